@@ -1,0 +1,50 @@
+#include "day_photo.h"
+
+#include <stdexcept>
+
+namespace velto {
+
+QString ContentVisibility::description(const QString &visibility)
+{
+    return visibility == everyone ? QStringLiteral("친구가 볼 수 있는 사진으로 담아요")
+                                  : QStringLiteral("나만 볼 수 있어요");
+}
+
+QString dayKey(const QDateTime &dateTime)
+{
+    const QDate date = dateTime.date();
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+int decimalPiece(QStringView piece)
+{
+    bool ok = !piece.isEmpty();
+    for (const QChar c : piece)
+        ok = ok && c >= u'0' && c <= u'9';
+    const int value = ok ? piece.toInt(&ok) : 0;
+    if (!ok)
+        throw std::invalid_argument("day key piece is not a decimal number");
+    return value;
+}
+
+} // namespace
+
+QDateTime parseDayKey(const QString &key)
+{
+    const QList<QStringView> pieces = QStringView(key).split(u'-');
+    QList<int> numbers;
+    for (const QStringView piece : pieces)
+        numbers.append(decimalPiece(piece));
+    if (numbers.size() < 3)
+        throw std::out_of_range("day key has fewer than three pieces");
+    // Built from the first of the year so that out-of-range months and days roll over.
+    const QDate date = QDate(numbers[0], 1, 1).addMonths(numbers[1] - 1).addDays(numbers[2] - 1);
+    return QDateTime(date, QTime(0, 0), Qt::LocalTime);
+}
+
+} // namespace velto

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace velto {
+
+// Visibility of photos and memos: plain text, "private" (the default) or "everyone".
+namespace ContentVisibility {
+inline const QString private_ = QStringLiteral("private");
+inline const QString everyone = QStringLiteral("everyone");
+// The hint line under the photo visibility choice.
+[[nodiscard]] QString description(const QString &visibility);
+} // namespace ContentVisibility
+
+// A photo filed under a day, optionally linked to an entry. Matched by id.
+struct DayPhoto {
+    QString id;
+    QDateTime day; // 00:00 of the day it is filed under
+    QString fileName;
+    QDateTime createdAt;
+    std::optional<QDateTime> takenAt;
+    std::optional<QString> eventId;
+    QString visibility = ContentVisibility::private_;
+};
+
+// The one memo of a day. Matched by the day key of `day`.
+struct DayNote {
+    QDateTime day;
+    QString text;
+    QDateTime updatedAt;
+    QString visibility = ContentVisibility::private_;
+};
+
+// "YYYY-MM-DD" of the date as the date-time reads it; the year has at least four digits.
+[[nodiscard]] QString dayKey(const QDateTime &dateTime);
+
+// Local 00:00 of a day key. Out-of-range numbers roll over ("2026-02-30" is 2 March).
+// Throws std::invalid_argument for a piece that is not a number and std::out_of_range for
+// fewer than three pieces.
+[[nodiscard]] QDateTime parseDayKey(const QString &key);
+
+} // namespace velto

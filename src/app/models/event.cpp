@@ -1,0 +1,61 @@
+#include "event.h"
+
+namespace velto {
+
+namespace {
+constexpr std::array<EnumEntry<EventVisibility::Value>, 3> kVisibilities{{
+    {EventVisibility::everyone, u"everyone", u"친구 공개"},
+    {EventVisibility::busyOnly, u"busyOnly", u"바쁨만"},
+    {EventVisibility::private_, u"private", u"비공개"},
+}};
+} // namespace
+
+QString EventVisibility::name() const
+{
+    return QString::fromUtf16(enumEntry(kVisibilities, m_value).name);
+}
+
+QString EventVisibility::label() const
+{
+    return QString::fromUtf16(enumEntry(kVisibilities, m_value).label);
+}
+
+EventVisibility EventVisibility::fromName(const QString &name)
+{
+    return enumFromName(kVisibilities, name, EventVisibility::busyOnly);
+}
+
+EventRunState Event::runState() const
+{
+    if (!startedAt)
+        return EventRunState::idle;
+    return endedAt ? EventRunState::ended : EventRunState::running;
+}
+
+bool Event::occursOn(const QDateTime &day) const
+{
+    const QDate asked = dateOnly(day).date();
+    const QDate first = dateOnly(startAt).date();
+    QDate last = dateOnly(endAt).date();
+    // A timed entry that ends exactly at midnight does not occupy the day it ends on.
+    if (!allDay && endAt > startAt && endAt == dateOnly(endAt))
+        last = last.addDays(-1);
+    return first <= asked && asked <= last;
+}
+
+std::optional<qint64> Event::runMinutes(const QDateTime &now) const
+{
+    if (!startedAt)
+        return std::nullopt;
+    const QDateTime end = endedAt.value_or(now);
+    if (end < *startedAt)
+        return 0;
+    return startedAt->msecsTo(end) / 60000;
+}
+
+QDateTime dateOnly(const QDateTime &dateTime)
+{
+    return QDateTime(dateTime.date(), QTime(0, 0), Qt::LocalTime);
+}
+
+} // namespace velto

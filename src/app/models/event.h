@@ -1,0 +1,57 @@
+#pragma once
+
+#include "named_enum.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace velto {
+
+// Who among friends may see an entry. Stored and sent by name.
+class EventVisibility
+{
+public:
+    enum Value : quint8 { everyone, busyOnly, private_ };
+
+    constexpr EventVisibility(Value value = everyone) : m_value(value) {}
+    constexpr operator Value() const { return m_value; }
+
+    [[nodiscard]] QString name() const;
+    [[nodiscard]] QString label() const;
+    // Unknown names, the empty text included, read as busyOnly.
+    [[nodiscard]] static EventVisibility fromName(const QString &name);
+    static constexpr std::array<Value, 3> values{everyone, busyOnly, private_};
+
+private:
+    Value m_value;
+};
+
+enum class EventRunState { idle, running, ended };
+
+// One calendar entry. A value: a change builds a new record; matched by id, never by content.
+struct Event {
+    QString id;
+    QString title;
+    QDateTime startAt;
+    QDateTime endAt;
+    bool allDay = false;
+    QString memo;
+    EventVisibility visibility = EventVisibility::everyone;
+    std::optional<QString> themeId;
+    bool done = false;
+    std::optional<QString> seriesId;
+    std::optional<QDateTime> startedAt;
+    std::optional<QDateTime> endedAt;
+
+    [[nodiscard]] EventRunState runState() const;
+    [[nodiscard]] bool occursOn(const QDateTime &day) const;
+    // Whole minutes run so far, counted to endedAt or to now; none when never started.
+    [[nodiscard]] std::optional<qint64> runMinutes(const QDateTime &now) const;
+};
+
+// Local 00:00 of the calendar day the given date-time reads as.
+[[nodiscard]] QDateTime dateOnly(const QDateTime &dateTime);
+
+} // namespace velto

@@ -1,0 +1,7 @@
+#include "time_range.h"
+
+namespace velto {
+
+std::function<QDateTime()> veltoNow = [] { return QDateTime::currentDateTime(); };
+
+} // namespace velto
