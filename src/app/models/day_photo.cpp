@@ -10,6 +10,16 @@ QString ContentVisibility::description(const QString &visibility)
                                   : QStringLiteral("나만 볼 수 있어요");
 }
 
+QString noteTextForSaving(const QString &text)
+{
+    QString trimmed = text.trimmed();
+    if (trimmed.size() <= kNoteTextLimit)
+        return trimmed;
+    const bool splitsPair = trimmed.at(kNoteTextLimit - 1).isHighSurrogate();
+    trimmed.truncate(splitsPair ? kNoteTextLimit - 1 : kNoteTextLimit);
+    return trimmed;
+}
+
 QString dayKey(const QDateTime &dateTime)
 {
     const QDate date = dateTime.date();

@@ -34,6 +34,13 @@ struct DayNote {
     QString visibility = ContentVisibility::private_;
 };
 
+// The longest memo text kept, in UTF-16 code units.
+inline constexpr qsizetype kNoteTextLimit = 500;
+
+// A memo's text as stored: trimmed and cut to the limit, never splitting a surrogate pair.
+// Empty means the day's memo is to be removed.
+[[nodiscard]] QString noteTextForSaving(const QString &text);
+
 // "YYYY-MM-DD" of the date as the date-time reads it; the year has at least four digits.
 [[nodiscard]] QString dayKey(const QDateTime &dateTime);
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/day_photo.h"
+#include "repositories/list_stream.h"
+
+#include <QCoro/QCoroTask>
+
+namespace velto {
+
+// Day memos, one per day key.
+class NoteRepository
+{
+public:
+    virtual ~NoteRepository() = default;
+
+    // At most one memo per day, in no fixed order.
+    [[nodiscard]] virtual ListStream<DayNote> watchAll() = 0;
+    // Stores the trimmed and cut text, or removes the day's memo when nothing is left.
+    virtual QCoro::Task<> save(DayNote note) = 0;
+    // Only the date of `day` counts.
+    virtual QCoro::Task<> delete_(QDateTime day) = 0;
+};
+
+} // namespace velto

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "models/day_photo.h"
+#include "repositories/list_stream.h"
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace velto {
+
+// Photo records only; the picture files belong to the photo service.
+class PhotoRepository
+{
+public:
+    virtual ~PhotoRepository() = default;
+
+    // Ordered by createdAt.
+    [[nodiscard]] virtual ListStream<DayPhoto> watchAll() = 0;
+    // A photo whose id is stored replaces the stored one entirely.
+    virtual QCoro::Task<> addAll(QList<DayPhoto> photos) = 0;
+    virtual QCoro::Task<> delete_(QString id) = 0;
+    // Links the photo to an event, or unlinks it with none.
+    virtual QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) = 0;
+};
+
+} // namespace velto

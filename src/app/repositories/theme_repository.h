@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/event_theme.h"
+#include "repositories/list_stream.h"
+
+#include <QCoro/QCoroTask>
+
+namespace velto {
+
+class ThemeRepository
+{
+public:
+    virtual ~ThemeRepository() = default;
+
+    // Ordered by sortOrder, then by name.
+    [[nodiscard]] virtual ListStream<EventTheme> watchAll() = 0;
+    virtual QCoro::Task<> save(EventTheme theme) = 0;
+    // Events of the theme lose it first; then the theme is removed.
+    virtual QCoro::Task<> delete_(QString id) = 0;
+};
+
+} // namespace velto
