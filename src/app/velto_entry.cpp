@@ -2,6 +2,7 @@
 
 #include "models/korean_format.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QWidget>
 
@@ -9,6 +10,8 @@ extern "C" int veltoAppMain(QWidget *mainWindow)
 {
     if (mainWindow == nullptr)
         return 1;
+    // Names the application data folder.
+    QCoreApplication::setApplicationName(QStringLiteral("velto"));
     QLocale::setDefault(velto::koreanLocale());
     return 0;
 }
