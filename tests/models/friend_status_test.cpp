@@ -1,0 +1,130 @@
+#include "models/friend_status.h"
+
+#include <gtest/gtest.h>
+
+namespace velto {
+namespace {
+
+QDateTime at(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min));
+}
+
+// Entries of 14 April 2026 unless said otherwise.
+QDateTime today(int h, int min = 0)
+{
+    return at(2026, 4, 14, h, min);
+}
+
+Event timed(const QString &title, const QDateTime &start, const QDateTime &end)
+{
+    return Event{.id = title, .title = title, .startAt = start, .endAt = end};
+}
+
+Event allDayOn(const QDateTime &day)
+{
+    return Event{
+        .id = QStringLiteral("all-day"), .title = QStringLiteral("휴가"), .startAt = day, .endAt = day, .allDay = true};
+}
+
+Event running(Event event, EventVisibility visibility = EventVisibility::everyone)
+{
+    event.visibility = visibility;
+    event.startedAt = event.startAt;
+    return event;
+}
+
+FriendStatus busyUntil(const QString &clock)
+{
+    return {FriendStatusKind::busy, clock + QStringLiteral("까지 바쁨")};
+}
+
+TEST(FriendTodayStatus, RulesInOrder)
+{
+    struct Case {
+        const char *name;
+        QList<Event> entries;
+        QDateTime now;
+        FriendStatus expected;
+    };
+    const Event workout = timed(QStringLiteral("운동"), today(13), today(15));
+    Event doneAllDay = allDayOn(today(0));
+    doneAllDay.done = true;
+    Event endedRun = running(timed(QStringLiteral("회의"), today(13), today(17)));
+    endedRun.endedAt = today(13, 30);
+
+    const Case cases[] = {
+        {"nothing", {}, today(14), FriendStatus::freeToday()},
+        {"running and visible",
+         {running(workout)},
+         today(14),
+         {FriendStatusKind::running, QStringLiteral("운동 하는 중")}},
+        {"running but busy only",
+         {running(workout, EventVisibility::busyOnly)},
+         today(14),
+         busyUntil(QStringLiteral("오후 3시"))},
+        {"running but private",
+         {running(workout, EventVisibility::private_)},
+         today(14),
+         busyUntil(QStringLiteral("오후 3시"))},
+        {"running without a title",
+         {running(timed(QString(), today(13), today(16)))},
+         today(14),
+         busyUntil(QStringLiteral("오후 4시"))},
+        {"first running entry wins",
+         {running(timed(QStringLiteral("독서"), today(9), today(10))), running(workout)},
+         today(14),
+         {FriendStatusKind::running, QStringLiteral("독서 하는 중")}},
+        {"latest end of today",
+         {timed(QStringLiteral("b"), today(17), today(18, 30)), timed(QStringLiteral("a"), today(14), today(15))},
+         today(14),
+         busyUntil(QStringLiteral("오후 6시 30분"))},
+        {"every end has passed",
+         {timed(QStringLiteral("b"), today(17), today(18, 30)), timed(QStringLiteral("a"), today(14), today(15))},
+         today(19),
+         FriendStatus::freeToday()},
+        {"ends exactly now", {timed(QStringLiteral("a"), today(13), today(14))}, today(14), FriendStatus::freeToday()},
+        {"all day beats timed",
+         {timed(QStringLiteral("a"), today(14), today(15)), allDayOn(today(0))},
+         today(14),
+         FriendStatus::busyAllDay()},
+        {"done all day does not count",
+         {doneAllDay, timed(QStringLiteral("a"), today(14), today(15))},
+         today(14),
+         busyUntil(QStringLiteral("오후 3시"))},
+        {"finished run does not count", {endedRun}, today(14), FriendStatus::freeToday()},
+        {"another day does not count",
+         {allDayOn(at(2026, 4, 15)), timed(QStringLiteral("a"), at(2026, 4, 13, 9), at(2026, 4, 13, 23))},
+         today(14),
+         FriendStatus::freeToday()},
+        {"through midnight",
+         {timed(QStringLiteral("밤"), today(23), at(2026, 4, 15, 1))},
+         today(22),
+         busyUntil(QStringLiteral("자정"))},
+        {"from yesterday into today",
+         {timed(QStringLiteral("밤샘"), at(2026, 4, 13, 20), today(10))},
+         today(9),
+         busyUntil(QStringLiteral("오전 10시"))},
+        // 8 March 2026 loses an hour in New York; the end is still shown as the clock reads it.
+        {"day with a clock change",
+         {timed(QStringLiteral("a"), at(2026, 3, 8, 14), at(2026, 3, 8, 15)),
+          timed(QStringLiteral("b"), at(2026, 3, 8, 17), at(2026, 3, 8, 18, 30))},
+         at(2026, 3, 8, 14),
+         busyUntil(QStringLiteral("오후 6시 30분"))},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(friendTodayStatus(c.entries, c.now), c.expected) << c.name;
+}
+
+TEST(FriendStatusEquality, ComparesKindAndTextAndHashesAlike)
+{
+    EXPECT_EQ(FriendStatus::busyAllDay(),
+              (FriendStatus{FriendStatusKind::busy, QStringLiteral("오늘 하루 종일 바쁨")}));
+    EXPECT_EQ(FriendStatus::freeToday(), (FriendStatus{FriendStatusKind::free, QStringLiteral("오늘 비어 있어요")}));
+    EXPECT_EQ(qHash(FriendStatus::busyAllDay(), 7), qHash(FriendStatus::busyAllDay(), 7));
+    EXPECT_NE(FriendStatus::busyAllDay(), FriendStatus::freeToday());
+    EXPECT_NE(FriendStatus::freeToday(), (FriendStatus{FriendStatusKind::busy, QStringLiteral("오늘 비어 있어요")}));
+}
+
+} // namespace
+} // namespace velto
