@@ -22,4 +22,15 @@ QString clockHHMM(int hour, int minute)
     return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
+QString koreanTwelveHour(int hour)
+{
+    const QString half = hour < 12 ? QStringLiteral("오전") : QStringLiteral("오후");
+    return QStringLiteral("%1 %2").arg(half).arg(hour % 12 == 0 ? 12 : hour % 12);
+}
+
+QString koreanMonthDay(const QDate &date)
+{
+    return QStringLiteral("%1월 %2일").arg(date.month()).arg(date.day());
+}
+
 } // namespace velto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -14,5 +15,11 @@ namespace velto {
 
 // Two-digit "HH:MM", 00 to 23.
 [[nodiscard]] QString clockHHMM(int hour, int minute);
+
+// "오전 12", "오후 7": the half of the day and the hour on a 12-hour dial, not zero-filled.
+[[nodiscard]] QString koreanTwelveHour(int hour);
+
+// "3월 7일", without the year and not zero-filled.
+[[nodiscard]] QString koreanMonthDay(const QDate &date);
 
 } // namespace velto

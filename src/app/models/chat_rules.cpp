@@ -1,0 +1,64 @@
+#include "chat_rules.h"
+
+#include <algorithm>
+
+namespace velto {
+
+namespace {
+
+// Someone who has read up to readAt (none: never) has not seen the message yet.
+bool readBefore(const ChatMessage &message, const std::optional<QDateTime> &readAt)
+{
+    return !readAt || *readAt < message.createdAt;
+}
+
+bool hasNotRead(const ChatMessage &message, const QString &userId, const std::optional<QDateTime> &readAt)
+{
+    return userId != message.senderId && readBefore(message, readAt);
+}
+
+} // namespace
+
+OrderedSet<QString> unreadOwnMessageIds(const QList<ChatMessage> &messages, const QString &myId,
+                                        const std::optional<QDateTime> &otherReadAt)
+{
+    OrderedSet<QString> ids;
+    for (const ChatMessage &message : messages) {
+        if (message.senderId == myId && !message.deleted && readBefore(message, otherReadAt))
+            ids.insert(message.id);
+    }
+    return ids;
+}
+
+int unreadCountOf(const ChatMessage &message, const QList<GroupMember> &members)
+{
+    return static_cast<int>(std::count_if(members.cbegin(), members.cend(), [&message](const GroupMember &member) {
+        return !member.isMe && hasNotRead(message, member.userId, member.readAt);
+    }));
+}
+
+QList<ChatParticipant> unreadParticipants(const ChatMessage &message, const QList<ChatParticipant> &participants)
+{
+    QList<ChatParticipant> result;
+    std::copy_if(participants.cbegin(), participants.cend(), std::back_inserter(result),
+                 [&message](const ChatParticipant &participant) {
+                     return hasNotRead(message, participant.userId, participant.readAt);
+                 });
+    return result;
+}
+
+QList<ChatMessage> sortedMessages(const QList<ChatMessage> &messages)
+{
+    OrderedMap<QString, ChatMessage> byId;
+    for (const ChatMessage &message : messages)
+        byId.insert(message.id, message);
+    QList<ChatMessage> sorted = byId.values();
+    std::sort(sorted.begin(), sorted.end(), [](const ChatMessage &a, const ChatMessage &b) {
+        if (a.createdAt != b.createdAt)
+            return a.createdAt < b.createdAt;
+        return a.id < b.id;
+    });
+    return sorted;
+}
+
+} // namespace velto

@@ -1,0 +1,129 @@
+#include "models/chat_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace velto {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QDateTime at(int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2026, 3, 5), QTime(hour, minute, second));
+}
+
+ChatMessage message(const QString &id, const QString &sender, const QDateTime &createdAt, bool deleted = false)
+{
+    return ChatMessage{.id = id, .senderId = sender, .createdAt = createdAt, .deleted = deleted};
+}
+
+QStringList idsOf(const QList<ChatMessage> &messages)
+{
+    QStringList ids;
+    for (const ChatMessage &m : messages)
+        ids.append(m.id);
+    return ids;
+}
+
+TEST(UnreadOwnMessageIds, MineNotDeletedAndAfterTheOtherReadTime)
+{
+    const QList<ChatMessage> messages{
+        message(u"m1"_s, u"me"_s, at(10, 0)),       message(u"m2"_s, u"other"_s, at(10, 1)),
+        message(u"m3"_s, u"me"_s, at(10, 2), true), message(u"m4"_s, u"me"_s, at(10, 3)),
+        message(u"m5"_s, u"me"_s, at(10, 5)),
+    };
+    struct Case {
+        const char *name;
+        std::optional<QDateTime> readAt;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"never read", std::nullopt, {u"m1"_s, u"m4"_s, u"m5"_s}},
+        {"read before all", at(9, 0), {u"m1"_s, u"m4"_s, u"m5"_s}},
+        {"read exactly at m4", at(10, 3), {u"m5"_s}},
+        {"read a second before m4", at(10, 2, 59), {u"m4"_s, u"m5"_s}},
+        {"read after all", at(11, 0), {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(unreadOwnMessageIds(messages, u"me"_s, c.readAt).values(), c.expected) << c.name;
+
+    const QList<ChatMessage> reversed(messages.crbegin(), messages.crend());
+    EXPECT_EQ(unreadOwnMessageIds(reversed, u"me"_s, std::nullopt).values(), (QStringList{u"m5"_s, u"m4"_s, u"m1"_s}))
+        << "message order is kept";
+}
+
+TEST(UnreadCountOf, CountsOthersWhoHaveNotReadIt)
+{
+    const ChatMessage sent = message(u"m"_s, u"B"_s, at(12, 0));
+    const GroupMember me{.userId = u"A"_s, .readAt = std::nullopt, .isMe = true};
+    const GroupMember sender{.userId = u"B"_s, .readAt = std::nullopt};
+    const GroupMember never{.userId = u"C"_s, .readAt = std::nullopt};
+    const GroupMember after{.userId = u"D"_s, .readAt = at(12, 1)};
+    const GroupMember exactly{.userId = u"E"_s, .readAt = at(12, 0)};
+    const GroupMember before{.userId = u"F"_s, .readAt = at(11, 59)};
+    struct Case {
+        const char *name;
+        QList<GroupMember> members;
+        int expected;
+    };
+    const Case cases[] = {
+        {"me, the sender, one never read, one read after", {me, sender, never, after}, 1},
+        {"read exactly at the message", {me, sender, exactly}, 0},
+        {"read before the message", {me, sender, before, never}, 2},
+        {"nobody else", {me, sender}, 0},
+        {"no members", {}, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(unreadCountOf(sent, c.members), c.expected) << c.name;
+}
+
+TEST(UnreadParticipants, KeepsGivenOrder)
+{
+    const ChatMessage sent = message(u"m"_s, u"B"_s, at(12, 0));
+    const QList<ChatParticipant> participants{
+        {.userId = u"E"_s, .nickname = u"이"_s, .readAt = at(11, 0)},
+        {.userId = u"B"_s, .nickname = u"비"_s, .readAt = std::nullopt},
+        {.userId = u"D"_s, .nickname = u"디"_s, .readAt = at(12, 0)},
+        {.userId = u"C"_s, .nickname = u"씨"_s, .readAt = std::nullopt},
+        {.userId = u"F"_s, .nickname = u"에프"_s, .readAt = at(13, 0)},
+    };
+    QStringList unread;
+    for (const ChatParticipant &p : unreadParticipants(sent, participants))
+        unread.append(p.userId);
+    EXPECT_EQ(unread, (QStringList{u"E"_s, u"C"_s}));
+}
+
+TEST(SortedMessages, OnePerIdByTimeThenId)
+{
+    struct Case {
+        const char *name;
+        QList<ChatMessage> messages;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"equal times order by id",
+         {message(u"b"_s, u"u"_s, at(9, 0)), message(u"a"_s, u"u"_s, at(9, 0))},
+         {u"a"_s, u"b"_s}},
+        {"time before id", {message(u"a"_s, u"u"_s, at(10, 0)), message(u"z"_s, u"u"_s, at(9, 0))}, {u"z"_s, u"a"_s}},
+        {"ids by code unit", {message(u"a"_s, u"u"_s, at(9, 0)), message(u"B"_s, u"u"_s, at(9, 0))}, {u"B"_s, u"a"_s}},
+        {"repeated id listed once at its last time",
+         {message(u"x"_s, u"u"_s, at(8, 0)), message(u"y"_s, u"u"_s, at(9, 0)), message(u"x"_s, u"u"_s, at(10, 0))},
+         {u"y"_s, u"x"_s}},
+        {"empty", {}, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(idsOf(sortedMessages(c.messages)), c.expected) << c.name;
+
+    ChatMessage first = message(u"x"_s, u"u"_s, at(9, 0));
+    first.body = u"처음"_s;
+    ChatMessage edited = first;
+    edited.body = u"고침"_s;
+    edited.deleted = true;
+    const QList<ChatMessage> sorted = sortedMessages({first, edited});
+    ASSERT_EQ(sorted.size(), 1);
+    EXPECT_EQ(sorted.front().body, u"고침"_s);
+    EXPECT_TRUE(sorted.front().deleted);
+}
+
+} // namespace
+} // namespace velto

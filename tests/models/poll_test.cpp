@@ -1,0 +1,106 @@
+#include "models/poll.h"
+
+#include <gtest/gtest.h>
+
+namespace velto {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+PollOption option(const QString &id, const QString &text)
+{
+    return PollOption{.id = id, .text = text};
+}
+
+TEST(PollEquality, OptionsComparePositionByPosition)
+{
+    const PollOption pizza = option(u"o1"_s, u"피자"_s);
+    const PollOption noodles = option(u"o2"_s, u"국수"_s);
+    const Poll base{.question = u"점심 뭐 먹지?"_s, .options = {pizza, noodles}, .rev = 2};
+    struct Case {
+        const char *name;
+        Poll other;
+        bool equal;
+    };
+    Poll swapped = base, shorter = base, renamed = base, question = base, multi = base, anonymous = base, closed = base,
+         rev = base;
+    swapped.options = {noodles, pizza};
+    shorter.options = {pizza};
+    renamed.options = {pizza, option(u"o2"_s, u"라면"_s)};
+    question.question = u"저녁 뭐 먹지?"_s;
+    multi.multi = true;
+    anonymous.anonymous = true;
+    closed.closed = true;
+    rev.rev = 3;
+    const Case cases[] = {
+        {"same", base, true},
+        {"options in another order", swapped, false},
+        {"fewer options", shorter, false},
+        {"option text", renamed, false},
+        {"question", question, false},
+        {"multi", multi, false},
+        {"anonymous", anonymous, false},
+        {"closed", closed, false},
+        {"revision", rev, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(base == c.other, c.equal) << c.name;
+        EXPECT_EQ(c.other == base, c.equal) << c.name;
+    }
+    const Poll copy = base;
+    EXPECT_EQ(qHash(copy, 3), qHash(base, 3));
+}
+
+TEST(PollOptionEquality, ComparesIdAndText)
+{
+    EXPECT_EQ(option(u"o1"_s, u"피자"_s), option(u"o1"_s, u"피자"_s));
+    EXPECT_EQ(qHash(option(u"o1"_s, u"피자"_s), 5), qHash(option(u"o1"_s, u"피자"_s), 5));
+    EXPECT_NE(option(u"o1"_s, u"피자"_s), option(u"o2"_s, u"피자"_s));
+    EXPECT_NE(option(u"o1"_s, u"피자"_s), option(u"o1"_s, u"국수"_s));
+}
+
+TEST(PollResultsMine, FollowsResultOrder)
+{
+    PollResults results;
+    results.results.insert(u"c"_s, PollOptionResult{.voteCount = 2, .mine = true});
+    results.results.insert(u"a"_s, PollOptionResult{.voteCount = 1});
+    results.results.insert(u"b"_s, PollOptionResult{.voteCount = 1, .mine = true});
+    EXPECT_EQ(results.mine().values(), (QStringList{u"c"_s, u"b"_s}));
+
+    // A repeated option id keeps its place and takes the later result.
+    results.results.insert(u"c"_s, PollOptionResult{.voteCount = 1});
+    results.results.insert(u"a"_s, PollOptionResult{.voteCount = 2, .mine = true});
+    EXPECT_EQ(results.mine().values(), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_TRUE(PollResults().mine().isEmpty());
+}
+
+TEST(NextPollSelection, SingleChoiceReplacesAndMultipleChoiceToggles)
+{
+    struct Case {
+        const char *name;
+        QStringList selection;
+        QString tapped;
+        bool multi;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"single: tap the chosen one", {u"a"_s}, u"a"_s, false, {}},
+        {"single: tap another", {u"a"_s}, u"b"_s, false, {u"b"_s}},
+        {"single: first tap", {}, u"a"_s, false, {u"a"_s}},
+        {"single: tap one of several chosen", {u"a"_s, u"b"_s}, u"b"_s, false, {}},
+        {"multiple: add", {u"a"_s}, u"b"_s, true, {u"a"_s, u"b"_s}},
+        {"multiple: remove the last", {u"a"_s}, u"a"_s, true, {}},
+        {"multiple: remove keeps the others in order", {u"c"_s, u"a"_s, u"b"_s}, u"a"_s, true, {u"c"_s, u"b"_s}},
+        {"multiple: first tap", {}, u"a"_s, true, {u"a"_s}},
+    };
+    for (const Case &c : cases) {
+        OrderedSet<QString> selection;
+        for (const QString &id : c.selection)
+            selection.insert(id);
+        EXPECT_EQ(nextPollSelection(selection, c.tapped, c.multi).values(), c.expected) << c.name;
+        EXPECT_EQ(selection.values(), c.selection) << c.name << ": the selection passed in stays as it was";
+    }
+}
+
+} // namespace
+} // namespace velto
