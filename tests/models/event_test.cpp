@@ -1,14 +1,12 @@
 #include "models/event.h"
+#include "support/test_values.h"
 
 #include <gtest/gtest.h>
 
 namespace velto {
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min, s));
-}
+using test::at;
 
 Event timed(const QDateTime &start, const QDateTime &end)
 {

@@ -44,8 +44,9 @@ Hsl toHsl(const QColor &color)
     }
     if (hue < 0.0)
         hue += 360.0;
+    // Greys, black and white included, have no saturation; dividing would give 0/0.
     const double saturation =
-        lightness == 1.0 ? 0.0 : std::clamp(delta / (1.0 - std::abs(2.0 * lightness - 1.0)), 0.0, 1.0);
+        delta == 0.0 ? 0.0 : std::clamp(delta / (1.0 - std::abs(2.0 * lightness - 1.0)), 0.0, 1.0);
     return {hue, saturation, lightness};
 }
 

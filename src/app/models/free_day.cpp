@@ -1,8 +1,147 @@
 #include "free_day.h"
 
 #include "korean_format.h"
+#include "local_time.h"
+
+#include <QHashFunctions>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace velto {
+
+namespace {
+
+constexpr int kMinutesPerDay = 1440;
+constexpr int kFreeDayMinutes = 180;
+constexpr int kPreferredPlanStart = 1140; // 19:00
+
+// Minute of the day of a time between the day's start and the following midnight, read on the
+// wall clock so that a clock change inside the day does not shift the later hours.
+int clippedMinute(const QDateTime &dateTime, const QDate &day)
+{
+    return dateTime.date() > day ? kMinutesPerDay : minuteOfDay(dateTime);
+}
+
+std::optional<FreeInterval> busyIntervalOf(const Event &entry, const QDateTime &dayStart, const QDateTime &dayEnd)
+{
+    if (entry.allDay) {
+        const QDate day = dayStart.date();
+        if (entry.startAt.date() <= day && day <= entry.endAt.date())
+            return FreeInterval{.start = 0, .end = kMinutesPerDay};
+        return std::nullopt;
+    }
+    if (entry.endAt <= entry.startAt)
+        return std::nullopt;
+    const QDateTime from = std::max(entry.startAt, dayStart);
+    const QDateTime to = std::min(entry.endAt, dayEnd);
+    if (from >= to)
+        return std::nullopt;
+    const int start = clippedMinute(from, dayStart.date());
+    const int end = clippedMinute(to, dayStart.date());
+    if (start >= end)
+        return std::nullopt;
+    return FreeInterval{.start = start, .end = end};
+}
+
+// Within an interval that ends by 19:00: the latest whole hour that fits the plan, else the
+// latest whole hour inside it, else its start.
+int latePlanStart(const FreeInterval &interval, int planMinutes)
+{
+    // Division rounds toward zero, so a plan longer than the interval's end would get hour 0
+    // without the explicit check that it fits.
+    const int fitting = (interval.end - planMinutes) / 60 * 60;
+    if (fitting >= interval.start && fitting + planMinutes <= interval.end)
+        return fitting;
+    const int inside = (interval.end - 1) / 60 * 60;
+    return inside >= interval.start ? inside : interval.start;
+}
+
+int planStartWithin(const FreeInterval &interval, int planMinutes)
+{
+    if (interval.start <= kPreferredPlanStart && kPreferredPlanStart < interval.end)
+        return kPreferredPlanStart;
+    if (interval.start > kPreferredPlanStart)
+        return interval.start;
+    return latePlanStart(interval, planMinutes);
+}
+
+} // namespace
+
+QString FreeInterval::toString() const
+{
+    return QStringLiteral("FreeInterval(%1~%2)").arg(start).arg(end);
+}
+
+size_t qHash(const FreeInterval &interval, size_t seed) noexcept
+{
+    return qHashMulti(seed, interval.start, interval.end);
+}
+
+std::optional<FreeInterval> FreeDay::longest() const
+{
+    std::optional<FreeInterval> best;
+    for (const FreeInterval &interval : intervals) {
+        if (!best || interval.length() > best->length())
+            best = interval;
+    }
+    return best;
+}
+
+bool FreeDay::isFreeDay() const
+{
+    const std::optional<FreeInterval> gap = longest();
+    return gap && gap->length() >= kFreeDayMinutes;
+}
+
+QList<FreeInterval> busyIntervalsOn(const QList<Event> &entries, const QDateTime &day)
+{
+    const QDateTime dayStart = localDateTime(day.date(), 0);
+    const QDateTime dayEnd = localDateTime(day.date(), kMinutesPerDay);
+    QList<FreeInterval> busy;
+    for (const Event &entry : entries) {
+        if (const std::optional<FreeInterval> interval = busyIntervalOf(entry, dayStart, dayEnd))
+            busy.append(*interval);
+    }
+    return mergeIntervals(busy);
+}
+
+QList<FreeInterval> mergeIntervals(const QList<FreeInterval> &intervals)
+{
+    QList<FreeInterval> sorted = intervals;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const FreeInterval &a, const FreeInterval &b) { return a.start < b.start; });
+    QList<FreeInterval> merged;
+    for (const FreeInterval &interval : sorted) {
+        if (!merged.isEmpty() && merged.last().end >= interval.start)
+            merged.last().end = std::max(merged.last().end, interval.end);
+        else
+            merged.append(interval);
+    }
+    return merged;
+}
+
+QList<FreeInterval> complementOf(const QList<FreeInterval> &busy)
+{
+    QList<FreeInterval> free;
+    int cursor = 0;
+    for (const FreeInterval &interval : mergeIntervals(busy)) {
+        if (cursor < interval.start)
+            free.append({.start = cursor, .end = interval.start});
+        cursor = std::max(cursor, interval.end);
+    }
+    if (cursor < kMinutesPerDay)
+        free.append({.start = cursor, .end = kMinutesPerDay});
+    return free;
+}
+
+FreeDay commonFreeOn(const QDateTime &day, const QList<QList<Event>> &entryLists)
+{
+    QList<FreeInterval> busy;
+    for (const QList<Event> &entries : entryLists)
+        busy.append(busyIntervalsOn(entries, day));
+    return FreeDay{.intervals = complementOf(busy)};
+}
 
 QString koreanClock(int minuteOfDay)
 {
@@ -13,6 +152,42 @@ QString koreanClock(int minuteOfDay)
     if (minute == 0)
         return hour;
     return QStringLiteral("%1 %2분").arg(hour).arg(minute);
+}
+
+QString koreanRange(const FreeInterval &interval)
+{
+    return koreanClock(interval.start) + QStringLiteral("부터 ") + koreanClock(interval.end) + QStringLiteral("까지");
+}
+
+QString freeDayTitle(const QStringList &names)
+{
+    if (names.size() < 5)
+        return names.join(u'·') + QStringLiteral(" 모두 비어 있어요");
+    // One multi-argument call: a nickname holding "%2" must not be substituted again.
+    return QStringLiteral("%1 외 %2명 모두 비어 있어요").arg(names.first(), QString::number(names.size() - 1));
+}
+
+QString freeDayShareText(const QDateTime &day, const FreeInterval &interval)
+{
+    const QDate date = day.date();
+    return QStringLiteral("%1월 %2일(%3) %4~%5 다 같이 비어요! - 벨토")
+        .arg(QString::number(date.month()), QString::number(date.day()), koreanWeekdayLetter(date.dayOfWeek()),
+             koreanClock(interval.start), koreanClock(interval.end));
+}
+
+int defaultPlanStart(const QList<FreeInterval> &freeIntervals, int planMinutes)
+{
+    int best = kPreferredPlanStart;
+    int bestDistance = -1;
+    for (const FreeInterval &interval : freeIntervals) {
+        const int candidate = planStartWithin(interval, planMinutes);
+        const int distance = std::abs(candidate - kPreferredPlanStart);
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace velto

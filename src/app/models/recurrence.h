@@ -1,0 +1,45 @@
+#pragma once
+
+#include "event.h"
+#include "named_enum.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <array>
+
+namespace velto {
+
+// How a new entry repeats. The rule is expanded into dates when the entry is saved, never stored.
+class RepeatKind
+{
+public:
+    enum Value : quint8 { none, daily, weekly, monthly, yearly };
+
+    constexpr RepeatKind(Value value = none) : m_value(value) {}
+    constexpr operator Value() const { return m_value; }
+
+    [[nodiscard]] QString label() const;
+    // What the editor offers, in its order; `none` is the state with no choice made.
+    static constexpr std::array<Value, 4> choices{daily, weekly, monthly, yearly};
+
+private:
+    Value m_value;
+};
+
+struct RepeatRule {
+    RepeatKind kind = RepeatKind::none;
+    QSet<int> weekdays; // 1 = Monday .. 7 = Sunday; weekly only
+    QDateTime until;    // only its date counts, and that date is included
+};
+
+// Local 00:00 of every date the rule gives: the start's date first, ascending, at most 100 dates.
+[[nodiscard]] QList<QDateTime> repeatDates(const QDateTime &start, const RepeatRule &rule);
+
+// A fresh copy of the entry on the given date, keeping its times of day and its span of days.
+// The copy is not done and has no run times.
+[[nodiscard]] Event copyToDate(const Event &entry, const QDateTime &date, const QString &id, const QString &seriesId);
+
+} // namespace velto
