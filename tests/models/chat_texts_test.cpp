@@ -1,5 +1,7 @@
 #include "models/chat_texts.h"
 
+#include "support/test_values.h"
+
 #include <gtest/gtest.h>
 
 namespace velto {
@@ -7,10 +9,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QDateTime at(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute));
-}
+using test::at;
 
 ChatMessage withKind(const QString &kind)
 {

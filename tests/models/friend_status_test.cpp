@@ -1,14 +1,13 @@
 #include "models/friend_status.h"
 
+#include "support/test_values.h"
+
 #include <gtest/gtest.h>
 
 namespace velto {
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min));
-}
+using test::at;
 
 // Entries of 14 April 2026 unless said otherwise.
 QDateTime today(int h, int min = 0)

@@ -1,14 +1,13 @@
 #include "models/friend.h"
 
+#include "support/test_values.h"
+
 #include <gtest/gtest.h>
 
 namespace velto {
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 0, int min = 0, int s = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min, s));
-}
+using test::at;
 
 TEST(FriendRequestResultFromServer, MapsKnownWordsAndFallsBackToNotFound)
 {
