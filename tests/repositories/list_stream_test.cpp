@@ -134,15 +134,25 @@ TEST(ListStreamReplay, LateSubscriberGetsTheLatestItemOnce)
     const Case cases[] = {
         {"latest is a list",
          [](const Source &s) {
-             s.add({1}), s.add({1, 2});
+             s.add({1});
+             s.add({1, 2});
          },
          {{1, 2}},
          {}},
         {"latest is an error",
-         [](const Source &s) { s.add({1}), s.addError(failure("read")); },
+         [](const Source &s) {
+             s.add({1});
+             s.addError(failure("read"));
+         },
          {},
          {QStringLiteral("read")}},
-        {"list after an error", [](const Source &s) { s.addError(failure("read")), s.add({3}); }, {{3}}, {}},
+        {"list after an error",
+         [](const Source &s) {
+             s.addError(failure("read"));
+             s.add({3});
+         },
+         {{3}},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
