@@ -99,10 +99,12 @@ public:
         Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
         const quint64 id = m_state->add(owner, std::move(onList), std::move(onError));
         std::weak_ptr<State> weak = m_state;
-        QObject::connect(owner, &QObject::destroyed, QCoreApplication::instance(), [weak, id] {
-            if (auto state = weak.lock())
-                state->remove(id);
-        });
+        // Kept so that a cancel lets go of the owner; a long-lived owner would pile up connections.
+        m_state->find(id)->ownerGone =
+            QObject::connect(owner, &QObject::destroyed, QCoreApplication::instance(), [weak, id] {
+                if (auto state = weak.lock())
+                    state->remove(id);
+            });
         if (!std::holds_alternative<std::monostate>(m_state->latest)) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
@@ -124,6 +126,7 @@ private:
         ListHandler onList;
         ErrorHandler onError;
         bool received = false;
+        QMetaObject::Connection ownerGone;
     };
 
     struct State {
@@ -143,9 +146,12 @@ private:
 
         void remove(quint64 id)
         {
-            const auto before = subscribers.size();
-            std::erase_if(subscribers, [id](const Subscriber &s) { return s.id == id; });
-            if (before != subscribers.size() && subscribers.empty() && activityChanged)
+            Subscriber *s = find(id);
+            if (s == nullptr)
+                return;
+            QObject::disconnect(s->ownerGone);
+            std::erase_if(subscribers, [id](const Subscriber &each) { return each.id == id; });
+            if (subscribers.empty() && activityChanged)
                 activityChanged(false);
         }
 

@@ -1,0 +1,115 @@
+#include "record_fields.h"
+
+namespace velto {
+
+namespace {
+
+QString shown(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+QString shown(const QDateTime &time)
+{
+    return time.isValid() ? time.toString(Qt::ISODateWithMs) : QStringLiteral("invalid");
+}
+
+QString shown(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+template <typename V> QString shown(const std::optional<V> &value)
+{
+    return value ? shown(*value) : QStringLiteral("none");
+}
+
+template <typename T> void print(const T &record, std::ostream *out)
+{
+    *out << describe(record).toStdString();
+}
+
+} // namespace
+
+FieldTexts fieldTexts(const Event &event)
+{
+    return {
+        {QStringLiteral("id"), shown(event.id)},
+        {QStringLiteral("title"), shown(event.title)},
+        {QStringLiteral("startAt"), shown(event.startAt)},
+        {QStringLiteral("endAt"), shown(event.endAt)},
+        {QStringLiteral("allDay"), shown(event.allDay)},
+        {QStringLiteral("memo"), shown(event.memo)},
+        {QStringLiteral("visibility"), event.visibility.name()},
+        {QStringLiteral("themeId"), shown(event.themeId)},
+        {QStringLiteral("done"), shown(event.done)},
+        {QStringLiteral("seriesId"), shown(event.seriesId)},
+        {QStringLiteral("startedAt"), shown(event.startedAt)},
+        {QStringLiteral("endedAt"), shown(event.endedAt)},
+    };
+}
+
+FieldTexts fieldTexts(const EventTheme &theme)
+{
+    return {
+        {QStringLiteral("id"), shown(theme.id)},
+        {QStringLiteral("name"), shown(theme.name)},
+        {QStringLiteral("colorValue"), QStringLiteral("0x%1").arg(theme.colorValue, 8, 16, QLatin1Char('0'))},
+        {QStringLiteral("sortOrder"), QString::number(theme.sortOrder)},
+    };
+}
+
+FieldTexts fieldTexts(const DayPhoto &photo)
+{
+    return {
+        {QStringLiteral("id"), shown(photo.id)},
+        {QStringLiteral("day"), shown(photo.day)},
+        {QStringLiteral("fileName"), shown(photo.fileName)},
+        {QStringLiteral("createdAt"), shown(photo.createdAt)},
+        {QStringLiteral("takenAt"), shown(photo.takenAt)},
+        {QStringLiteral("eventId"), shown(photo.eventId)},
+        {QStringLiteral("visibility"), shown(photo.visibility)},
+    };
+}
+
+FieldTexts fieldTexts(const DayNote &note)
+{
+    return {
+        {QStringLiteral("day"), shown(note.day)},
+        {QStringLiteral("text"), shown(note.text)},
+        {QStringLiteral("updatedAt"), shown(note.updatedAt)},
+        {QStringLiteral("visibility"), shown(note.visibility)},
+    };
+}
+
+void PrintTo(const Event &event, std::ostream *out)
+{
+    print(event, out);
+}
+
+void PrintTo(const EventTheme &theme, std::ostream *out)
+{
+    print(theme, out);
+}
+
+void PrintTo(const DayPhoto &photo, std::ostream *out)
+{
+    print(photo, out);
+}
+
+void PrintTo(const DayNote &note, std::ostream *out)
+{
+    print(note, out);
+}
+
+} // namespace velto
+
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << velto::shown(text).toStdString();
+}
+
+void PrintTo(const QDateTime &time, std::ostream *out)
+{
+    *out << velto::shown(time).toStdString();
+}
