@@ -6,27 +6,35 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
 #include <QThread>
 
 #include <QCoro/QCoroFuture>
 
+#include <memory>
 #include <utility>
 
 namespace velto {
 
 namespace {
 
-// One queue for the whole process: stores opened anew by each caller still keep call order.
-// Owned by the application object, whose end drains it.
+std::unique_ptr<SerialWorker> &workerSlot()
+{
+    static std::unique_ptr<SerialWorker> worker;
+    return worker;
+}
+
+// One queue for the whole process: stores opened anew by each caller still keep call order. It
+// ends with the application object, after running every job still waiting.
 SerialWorker *preferenceWorker()
 {
-    static QPointer<SerialWorker> worker;
     Q_ASSERT(QCoreApplication::instance() != nullptr);
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
-    if (worker.isNull())
-        worker = new SerialWorker(QCoreApplication::instance());
-    return worker;
+    std::unique_ptr<SerialWorker> &worker = workerSlot();
+    if (!worker) {
+        worker = std::make_unique<SerialWorker>();
+        qAddPostRoutine([] { workerSlot().reset(); });
+    }
+    return worker.get();
 }
 
 // A free coroutine, so that a store handle may be gone by the time the result arrives.

@@ -1,27 +1,42 @@
 #include "serial_worker.h"
 
-#include <QMetaObject>
-
 namespace velto {
 
-SerialWorker::SerialWorker(QObject *parent) : QObject(parent), m_context(std::make_unique<QObject>())
-{
-    m_context->moveToThread(&m_thread);
-    m_thread.start();
-}
+SerialWorker::SerialWorker() : m_thread([this] { work(); }) {}
 
 SerialWorker::~SerialWorker()
 {
-    // Queued behind every earlier job, so the thread ends only after all of them ran.
-    post([this] { m_thread.quit(); });
-    m_thread.wait();
-    m_context.reset();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
 }
 
 void SerialWorker::post(std::function<void()> job)
 {
-    // Events posted to one object are delivered in the order they were posted.
-    QMetaObject::invokeMethod(m_context.get(), std::move(job), Qt::QueuedConnection);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
+void SerialWorker::work()
+{
+    for (;;) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            if (m_jobs.empty())
+                return;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        job();
+    }
 }
 
 } // namespace velto

@@ -1,27 +1,31 @@
 #pragma once
 
 #include <QFuture>
-#include <QObject>
 #include <QPromise>
-#include <QThread>
 
+#include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace velto {
 
 // One thread that runs jobs one at a time, in the order they were handed in, so that the UI thread
 // never waits for the disk and writes nobody awaits still land in call order. Results come back as
-// futures that the UI thread can co_await.
-class SerialWorker : public QObject
+// futures that the UI thread can co_await. The queue is our own rather than the thread's event
+// loop: Qt stops delivering events once the application object is being torn down, and the last
+// writes must still land then.
+class SerialWorker
 {
-    Q_OBJECT
-
 public:
-    explicit SerialWorker(QObject *parent = nullptr);
+    SerialWorker();
     // Runs every job handed in so far, then stops the thread.
-    ~SerialWorker() override;
+    ~SerialWorker();
+    SerialWorker(const SerialWorker &) = delete;
+    SerialWorker &operator=(const SerialWorker &) = delete;
 
     template <typename R> [[nodiscard]] QFuture<R> run(std::function<R()> job)
     {
@@ -42,9 +46,13 @@ public:
 
 private:
     void post(std::function<void()> job);
+    void work();
 
-    QThread m_thread;
-    std::unique_ptr<QObject> m_context;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_stopping = false;
+    std::thread m_thread;
 };
 
 } // namespace velto
