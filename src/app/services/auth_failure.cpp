@@ -1,0 +1,34 @@
+#include "auth_failure.h"
+
+namespace velto {
+
+AuthFailure::AuthFailure(AuthFailureKind kind) : m_kind(kind), m_utf8(message().toUtf8()) {}
+
+QString AuthFailure::message() const
+{
+    switch (m_kind) {
+    case AuthFailureKind::offline:
+        return QStringLiteral("인터넷 연결을 확인해 주세요");
+    case AuthFailureKind::serverUnreachable:
+        return QStringLiteral("서버에 연결하지 못했어요. 인터넷 연결을 확인해 주세요");
+    case AuthFailureKind::wrongCredentials:
+        return QStringLiteral("이메일 또는 비밀번호를 다시 확인해 주세요");
+    case AuthFailureKind::alreadyRegistered:
+        return QStringLiteral("이미 가입된 이메일이에요. 로그인할까요?");
+    case AuthFailureKind::weakPassword:
+        return QStringLiteral("비밀번호가 너무 짧거나 쉬워요. 8자 이상으로 만들어 주세요");
+    case AuthFailureKind::emailNotConfirmed:
+        return QStringLiteral("이메일 인증이 아직이에요. 메일의 링크를 눌러 주세요");
+    case AuthFailureKind::rateLimited:
+        return QStringLiteral("잠시 후 다시 시도해 주세요 (요청이 너무 많아요)");
+    case AuthFailureKind::signUpDisabled:
+        return QStringLiteral("지금은 새로 가입할 수 없어요");
+    case AuthFailureKind::invalidEmail:
+        return QStringLiteral("이메일 주소를 다시 확인해 주세요");
+    case AuthFailureKind::tryLater:
+        break;
+    }
+    return QStringLiteral("잠시 후 다시 시도해 주세요");
+}
+
+} // namespace velto

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace velto {
+
+// Every way an account operation can fail. The texts are fixed: nothing the server says is shown.
+enum class AuthFailureKind {
+    offline,           // no network, or a time-out
+    serverUnreachable, // the account server could not be reached
+    wrongCredentials,
+    alreadyRegistered,
+    weakPassword,
+    emailNotConfirmed,
+    rateLimited,
+    signUpDisabled,
+    invalidEmail,
+    tryLater, // anything else
+};
+
+// The failure of every account operation: a Korean message shown unchanged, and whether the screen
+// should offer signing in instead.
+class AuthFailure : public std::exception
+{
+public:
+    explicit AuthFailure(AuthFailureKind kind);
+
+    [[nodiscard]] AuthFailureKind kind() const { return m_kind; }
+    [[nodiscard]] QString message() const;
+    // Only for an address that is already registered.
+    [[nodiscard]] bool offerSignIn() const { return m_kind == AuthFailureKind::alreadyRegistered; }
+    [[nodiscard]] const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    AuthFailureKind m_kind;
+    QByteArray m_utf8;
+};
+
+} // namespace velto

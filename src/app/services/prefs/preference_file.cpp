@@ -1,0 +1,58 @@
+#include "preference_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <utility>
+
+namespace velto {
+
+PreferenceFile::PreferenceFile(QString path) : m_path(std::move(path)) {}
+
+PreferenceFile::Snapshot PreferenceFile::read() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {.state = QFileInfo::exists(m_path) ? State::unreadable : State::missing};
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {.state = State::unreadable};
+    std::optional<PreferenceDocument> values = decodePreferences(text);
+    if (!values)
+        return {.state = State::corrupt};
+    return {.state = State::loaded, .values = std::move(*values)};
+}
+
+bool PreferenceFile::write(State found, const PreferenceDocument &values) const
+{
+    if (found == State::unreadable)
+        return false;
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return false;
+    if (found == State::corrupt && !moveAside())
+        return false;
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Set on the temporary file, so the name never points at a file others can read.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    const QByteArray text = encodePreferences(values);
+    if (file.write(text) != text.size())
+        return false;
+    return file.commit();
+}
+
+bool PreferenceFile::moveAside() const
+{
+    const QString base = m_path + QStringLiteral(".broken");
+    for (int n = 1;; ++n) {
+        const QString target = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        if (!QFileInfo::exists(target))
+            return QFile::rename(m_path, target);
+    }
+}
+
+} // namespace velto

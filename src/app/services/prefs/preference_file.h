@@ -1,0 +1,42 @@
+#pragma once
+
+#include "preference_document.h"
+
+#include <QString>
+
+namespace velto {
+
+// The preference file on disk. Only the preference worker thread touches it.
+class PreferenceFile
+{
+public:
+    enum class State {
+        missing,    // nothing stored yet
+        loaded,     // read and understood
+        corrupt,    // read, but not a preference file
+        unreadable, // there, but could not be read
+    };
+
+    struct Snapshot {
+        State state = State::missing;
+        // Empty unless loaded: every read of a broken file answers absent.
+        PreferenceDocument values;
+    };
+
+    explicit PreferenceFile(QString path);
+
+    [[nodiscard]] Snapshot read() const;
+
+    // Writes the whole document atomically, readable by the owner alone. A file that could not be
+    // read is never replaced: it may hold settings we merely failed to see this time. A corrupt
+    // one is moved aside to "<name>.broken" (or "<name>.broken-2", ...) first, so the user's old
+    // file survives while the program goes on saving.
+    [[nodiscard]] bool write(State found, const PreferenceDocument &values) const;
+
+private:
+    [[nodiscard]] bool moveAside() const;
+
+    QString m_path;
+};
+
+} // namespace velto

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "pref_value.h"
+#include "preference_document.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+namespace velto {
+
+class SerialWorker;
+
+// The device's typed key-value preferences: one JSON file in the application data folder, readable
+// by the owner alone. Every operation of every store in the process goes through one queue on one
+// worker thread, so writes that nobody awaits still land in call order, and a read sees every
+// write handed in before it. Stores are cheap handles; open one wherever it is needed.
+//
+// Reads of a missing, corrupt or unreadable file answer absent. Writes resolve to whether the file
+// now holds the change; callers that ignore storage errors may drop the result. How a broken file
+// is kept safe is described at PreferenceFile::write.
+//
+// Use on the UI thread only, while the application object exists; the queue ends with it, after
+// it has run every job still waiting.
+class PreferenceStore
+{
+public:
+    // The file "preferences.json" in the application data folder as it is at this moment.
+    PreferenceStore();
+    explicit PreferenceStore(QString filePath);
+
+    [[nodiscard]] const QString &filePath() const { return m_path; }
+
+    [[nodiscard]] QCoro::Task<PrefValue<bool>> getBool(const QString &key) const;
+    [[nodiscard]] QCoro::Task<PrefValue<int>> getInt(const QString &key) const;
+    [[nodiscard]] QCoro::Task<PrefValue<qint64>> getInt64(const QString &key) const;
+    [[nodiscard]] QCoro::Task<PrefValue<double>> getDouble(const QString &key) const;
+    [[nodiscard]] QCoro::Task<PrefValue<QString>> getString(const QString &key) const;
+    [[nodiscard]] QCoro::Task<PrefValue<QStringList>> getStringList(const QString &key) const;
+
+    // int and int64 are one stored kind; getInt answers a wrong type for values past 32 bits.
+    QCoro::Task<bool> setBool(const QString &key, bool value) const;
+    QCoro::Task<bool> setInt(const QString &key, int value) const;
+    QCoro::Task<bool> setInt64(const QString &key, qint64 value) const;
+    QCoro::Task<bool> setDouble(const QString &key, double value) const;
+    QCoro::Task<bool> setString(const QString &key, const QString &value) const;
+    QCoro::Task<bool> setStringList(const QString &key, const QStringList &value) const;
+    QCoro::Task<bool> remove(const QString &key) const;
+
+private:
+    template <typename T> [[nodiscard]] QCoro::Task<PrefValue<T>> get(const QString &key) const;
+    [[nodiscard]] QCoro::Task<bool> set(const QString &key, PrefEntry value) const;
+    [[nodiscard]] QCoro::Task<bool> change(std::function<void(PreferenceDocument &)> edit) const;
+
+    QString m_path;
+    SerialWorker *m_worker;
+};
+
+} // namespace velto

@@ -1,0 +1,32 @@
+#include "sync_exception.h"
+
+#include <utility>
+
+namespace velto {
+
+SyncException::SyncException(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+SyncException SyncException::networkFailure()
+{
+    return SyncException(QStringLiteral("저장하지 못했어요. 인터넷 연결을 확인해 주세요"));
+}
+
+SyncException SyncException::saveRefused(const QString &serverMessage)
+{
+    return SyncException(QStringLiteral("저장하지 못했어요 (%1)").arg(serverMessage));
+}
+
+PhotoLimitException::PhotoLimitException(QString message) : SyncException(std::move(message)) {}
+
+PhotoLimitException PhotoLimitException::perEvent()
+{
+    return PhotoLimitException(QStringLiteral("한 일정에는 사진을 4장까지 담을 수 있어요."));
+}
+
+PhotoLimitException PhotoLimitException::perAccount()
+{
+    return PhotoLimitException(
+        QStringLiteral("사진은 내 계정에 최대 1500장까지 담을 수 있어요. 안 쓰는 사진을 지워 주세요."));
+}
+
+} // namespace velto

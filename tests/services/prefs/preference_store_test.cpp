@@ -1,0 +1,296 @@
+#include "services/app_paths.h"
+#include "services/prefs/preference_store.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <QCoro/QCoroTask>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace velto {
+namespace {
+
+QString key()
+{
+    return QStringLiteral("k");
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeRaw(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text), text.size());
+}
+
+class PreferenceStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        setAppDataFolder(m_folder.path());
+    }
+    void TearDown() override { setAppDataFolder({}); }
+
+    [[nodiscard]] QString filePath() const { return m_folder.filePath(QStringLiteral("preferences.json")); }
+
+    QTemporaryDir m_folder;
+};
+
+bool sameValue(double a, double b)
+{
+    return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
+}
+template <typename T> bool sameValue(const T &a, const T &b)
+{
+    return a == b;
+}
+
+// Writes each value with one store and reads it back with a second one.
+template <typename T, typename Set, typename Get> void expectRoundTrips(const QList<T> &values, Set set, Get get)
+{
+    for (const T &value : values) {
+        ASSERT_TRUE(QCoro::waitFor(std::invoke(set, PreferenceStore(), key(), value)));
+        const PrefValue<T> read = QCoro::waitFor(std::invoke(get, PreferenceStore(), key()));
+        ASSERT_TRUE(read.hasValue());
+        EXPECT_TRUE(sameValue(read.value(), value));
+    }
+}
+
+TEST_F(PreferenceStoreTest, EveryTypeRoundTrips)
+{
+    expectRoundTrips<bool>({true, false}, &PreferenceStore::setBool, &PreferenceStore::getBool);
+    expectRoundTrips<int>({0, -5, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+                          &PreferenceStore::setInt, &PreferenceStore::getInt);
+    expectRoundTrips<qint64>({qint64{0xFFFFFFFF}, (qint64{1} << 53) + 1, std::numeric_limits<qint64>::max(),
+                              std::numeric_limits<qint64>::min()},
+                             &PreferenceStore::setInt64, &PreferenceStore::getInt64);
+    expectRoundTrips<double>({0.35, 0.1, -1.0, 1e-310, std::numeric_limits<double>::max(), 9007199254740993.0,
+                              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()},
+                             &PreferenceStore::setDouble, &PreferenceStore::getDouble);
+    expectRoundTrips<QString>({QString(), QStringLiteral("gowunBatang"), QStringLiteral("사진 \"1\"\n\t\\")},
+                              &PreferenceStore::setString, &PreferenceStore::getString);
+    expectRoundTrips<QStringList>({{}, {QStringLiteral("room|1700000000000"), QString(), QStringLiteral("a=b")}},
+                                  &PreferenceStore::setStringList, &PreferenceStore::getStringList);
+}
+
+TEST_F(PreferenceStoreTest, AbsentWrongTypeAndRemoved)
+{
+    const PreferenceStore store;
+    EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
+    ASSERT_TRUE(QCoro::waitFor(store.setString(key(), QStringLiteral("true"))));
+    EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isWrongType());
+    EXPECT_TRUE(QCoro::waitFor(store.getStringList(key())).isWrongType());
+    EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).valueOr(true));
+    ASSERT_TRUE(QCoro::waitFor(store.setInt64(key(), qint64{1} << 40)));
+    EXPECT_TRUE(QCoro::waitFor(store.getInt(key())).isWrongType());
+    EXPECT_TRUE(QCoro::waitFor(store.getDouble(key())).isWrongType());
+    ASSERT_TRUE(QCoro::waitFor(store.remove(key())));
+    EXPECT_TRUE(QCoro::waitFor(store.getInt64(key())).isAbsent());
+    // Removing what is not there succeeds and leaves no file behind.
+    QFile::remove(filePath());
+    EXPECT_TRUE(QCoro::waitFor(store.remove(key())));
+    EXPECT_FALSE(QFileInfo::exists(filePath()));
+}
+
+TEST_F(PreferenceStoreTest, Int64PastDoublePrecisionIsExactOnDisk)
+{
+    const qint64 value = (qint64{1} << 62) + 1;
+    ASSERT_TRUE(QCoro::waitFor(PreferenceStore().setInt64(key(), value)));
+    EXPECT_TRUE(contents(filePath()).contains("\"4611686018427387905\""));
+    EXPECT_EQ(QCoro::waitFor(PreferenceStore(filePath()).getInt64(key())).value(), value);
+}
+
+TEST_F(PreferenceStoreTest, FileIsReadableByTheOwnerOnly)
+{
+    writeRaw(filePath(), "{}");
+    ASSERT_EQ(::chmod(QFile::encodeName(filePath()).constData(), 0644), 0);
+    ASSERT_TRUE(QCoro::waitFor(PreferenceStore().setBool(key(), true)));
+    struct stat info {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(filePath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    QFile::remove(filePath());
+    ASSERT_TRUE(QCoro::waitFor(PreferenceStore().setBool(key(), true)));
+    ASSERT_EQ(::stat(QFile::encodeName(filePath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(PreferenceStoreTest, CreatesTheFolderWhenMissing)
+{
+    const QString nested = m_folder.filePath(QStringLiteral("a/b/preferences.json"));
+    ASSERT_TRUE(QCoro::waitFor(PreferenceStore(nested).setInt(key(), 3)));
+    EXPECT_EQ(QCoro::waitFor(PreferenceStore(nested).getInt(key())).value(), 3);
+}
+
+TEST_F(PreferenceStoreTest, WritesNobodyAwaitsLandInCallOrder)
+{
+    constexpr int kWrites = 1000;
+    QStringList expectedList;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kWrites; ++i) {
+        // A fresh handle for every call: the order holds across stores, not only within one.
+        PreferenceStore().setInt(QStringLiteral("counter"), i);
+        expectedList.append(QString::number(i % 7));
+        PreferenceStore().setStringList(QStringLiteral("list"), expectedList);
+    }
+    const PreferenceStore store;
+    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("counter"))).value(), kWrites - 1);
+    EXPECT_EQ(QCoro::waitFor(store.getStringList(QStringLiteral("list"))).value(), expectedList);
+    QJsonParseError error;
+    EXPECT_TRUE(QJsonDocument::fromJson(contents(filePath()), &error).isObject()) << error.errorString().toStdString();
+    RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
+}
+
+TEST_F(PreferenceStoreTest, AnotherStoreSeesWhatTheFirstWrote)
+{
+    {
+        const PreferenceStore first;
+        first.setString(QStringLiteral("app_font"), QStringLiteral("gaegu"));
+        ASSERT_TRUE(QCoro::waitFor(first.setBool(QStringLiteral("keep_signed_in"), false)));
+    }
+    const PreferenceStore second(filePath());
+    EXPECT_EQ(QCoro::waitFor(second.getString(QStringLiteral("app_font"))).value(), QStringLiteral("gaegu"));
+    EXPECT_FALSE(QCoro::waitFor(second.getBool(QStringLiteral("keep_signed_in"))).valueOr(true));
+}
+
+TEST_F(PreferenceStoreTest, EntriesOfAnUnknownShapeSurviveOtherWrites)
+{
+    writeRaw(filePath(), R"({"later": {"colour": [1, 2]}, "k": {"bool": true}})");
+    const PreferenceStore store;
+    EXPECT_TRUE(QCoro::waitFor(store.getString(QStringLiteral("later"))).isWrongType());
+    ASSERT_TRUE(QCoro::waitFor(store.setBool(key(), false)));
+    EXPECT_TRUE(contents(filePath()).contains("\"colour\""));
+    EXPECT_FALSE(QCoro::waitFor(store.getBool(key())).value());
+}
+
+TEST_F(PreferenceStoreTest, CorruptFileGivesDefaultsAndIsKeptAside)
+{
+    const QByteArray broken[] = {"{\"k\": {\"bool\": true}", "[1, 2]", ""};
+    for (const QByteArray &text : broken) {
+        writeRaw(filePath(), text);
+        const PreferenceStore store;
+        EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent()) << text.constData();
+        EXPECT_EQ(contents(filePath()), text) << "reading never touches the file";
+    }
+    // Moved aside before the first write, never overwritten; a second broken file gets a new name.
+    const PreferenceStore store;
+    ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 1)));
+    EXPECT_EQ(contents(filePath() + QStringLiteral(".broken")), QByteArray());
+    EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
+    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).value(), 1);
+
+    writeRaw(filePath(), "not json");
+    ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 2)));
+    EXPECT_EQ(contents(filePath() + QStringLiteral(".broken-2")), QByteArray("not json"));
+    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).value(), 2);
+}
+
+TEST_F(PreferenceStoreTest, UnreadableFileIsNeverReplaced)
+{
+    // A folder where the file should be cannot be read, by anybody.
+    ASSERT_TRUE(QDir().mkpath(filePath()));
+    const PreferenceStore store;
+    EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
+    EXPECT_FALSE(QCoro::waitFor(store.setBool(key(), true)));
+    EXPECT_FALSE(QCoro::waitFor(store.remove(key())));
+    EXPECT_TRUE(QFileInfo(filePath()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(filePath() + QStringLiteral(".broken")));
+}
+
+TEST_F(PreferenceStoreTest, FolderThatCannotBeMadeFailsTheSave)
+{
+    writeRaw(m_folder.filePath(QStringLiteral("blocker")), "x");
+    const PreferenceStore store(m_folder.filePath(QStringLiteral("blocker/preferences.json")));
+    EXPECT_FALSE(QCoro::waitFor(store.setBool(key(), true)));
+    EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
+}
+
+// Makes a folder read-only for as long as it lives. Root ignores permission bits, so the
+// immutable flag is added where the file system has one.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        ::chmod(m_path.constData(), 0500);
+        if (writable())
+            m_immutable = setImmutable(true);
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_immutable)
+            setImmutable(false);
+        ::chmod(m_path.constData(), 0700);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    [[nodiscard]] bool writable() const
+    {
+        const QByteArray probe = m_path + "/probe";
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT, 0600);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        ::unlink(probe.constData());
+        return true;
+    }
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    QByteArray m_path;
+    bool m_immutable = false;
+};
+
+TEST_F(PreferenceStoreTest, ReadOnlyFolderFailsTheSaveAndStillReads)
+{
+    const PreferenceStore store;
+    ASSERT_TRUE(QCoro::waitFor(store.setString(key(), QStringLiteral("before"))));
+    const QByteArray before = contents(filePath());
+    const ReadOnlyFolder readOnly(m_folder.path());
+    if (readOnly.writable())
+        GTEST_SKIP() << "this file system cannot make the folder read-only for this user";
+    EXPECT_FALSE(QCoro::waitFor(store.setString(key(), QStringLiteral("after"))));
+    EXPECT_FALSE(QCoro::waitFor(store.remove(key())));
+    EXPECT_EQ(QCoro::waitFor(store.getString(key())).value(), QStringLiteral("before"));
+    EXPECT_EQ(contents(filePath()), before);
+}
+
+} // namespace
+} // namespace velto
