@@ -34,10 +34,15 @@ std::unique_ptr<Connection> Connection::open(const QString &path)
     // Another copy of the program may hold the file for a moment; wait rather than fail at once.
     sqlite3_busy_timeout(db, 5000);
     sqlite3_set_authorizer(db, &Connection::authorize, connection.get());
-    // The first statements read the file's header: a file that is no database fails here.
-    connection->prepare(QStringLiteral("PRAGMA journal_mode=WAL")).run();
     connection->prepare(QStringLiteral("PRAGMA synchronous=FULL")).run();
+    // Reads the header without changing it: a file that is no database fails here.
+    connection->prepare(QStringLiteral("PRAGMA schema_version")).run();
     return connection;
+}
+
+void Connection::useWriteAheadLog()
+{
+    prepare(QStringLiteral("PRAGMA journal_mode=WAL")).run();
 }
 
 Connection::Connection(sqlite3 *db) : m_db(db), m_thread(QThread::currentThread()) {}

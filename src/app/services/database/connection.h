@@ -14,13 +14,15 @@ class QThread;
 
 namespace velto {
 
-// One open SQLite connection in WAL mode with full syncs. Used only by the thread that opened it.
-// Keeps compiled statements, and the tables that committed writes changed, for the change hub.
+// One open SQLite connection with full syncs (and a write-ahead log once switched on). Used only by the thread that
+// opened it. Keeps compiled statements, and the tables that committed writes changed, for the change hub.
 class Connection
 {
 public:
-    // Opens or creates the file. Throws StorageError.
+    // Opens or creates the file without changing it. Throws StorageError.
     [[nodiscard]] static std::unique_ptr<Connection> open(const QString &path);
+    // Changes the file's header: done only once the schema is known to be ours.
+    void useWriteAheadLog();
 
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;

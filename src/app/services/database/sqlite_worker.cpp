@@ -135,6 +135,7 @@ Connection &SqliteWorker::connection()
         m_failure = std::current_exception();
         throw;
     }
+    opened->useWriteAheadLog();
     // Nobody has read anything yet, so the schema's own writes need no report.
     (void)opened->takeCommittedChanges();
     m_connection = std::move(opened);

@@ -22,8 +22,8 @@ class TableChangeHub;
 struct DatabaseSetup {
     // The file's path. A failure here is final for the database object.
     std::function<QString()> path;
-    // Brings the schema up to date inside the opening transaction. A failure rolls everything back
-    // and is final for the database object.
+    // Brings the schema up to date inside the opening transaction, before the file is switched to
+    // a write-ahead log. A failure rolls everything back and is final for the database object.
     std::function<void(Connection &)> migrate;
 };
 
