@@ -31,7 +31,10 @@ public:
     Database &operator=(const Database &) = delete;
 
     // Runs `work` on the worker with the open connection and hands back its result or its error.
-    template <typename Work, typename T = std::invoke_result_t<Work &, Connection &>> QCoro::Task<T> run(Work work)
+    // (GCC 12 destroys a capturing lambda twice when the lambda is written inside a co_await
+    // expression: callers name the lambda, or the task, before awaiting it.)
+    template <typename Work, typename T = std::invoke_result_t<Work &, Connection &>>
+    [[nodiscard]] QCoro::Task<T> run(Work work)
     {
         auto job = std::make_shared<PromiseJob<T>>(std::move(work));
         submit(job);
