@@ -1,4 +1,4 @@
-#include "database_test_support.h"
+#include "support/stream_recorder.h"
 
 #include "services/database/database.h"
 

@@ -1,5 +1,5 @@
-#include "database_test_support.h"
-#include "raw_file.h"
+#include "support/raw_file.h"
+#include "support/stream_recorder.h"
 
 #include "services/app_paths.h"
 #include "services/database/local_database.h"

@@ -3,6 +3,7 @@
 #include "repositories/list_stream.h"
 #include "services/database/database.h"
 #include "support/await_task.h"
+#include "support/qt_printers.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "raw_file.h"
+#include "support/raw_file.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
