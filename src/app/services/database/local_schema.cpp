@@ -1,6 +1,7 @@
 #include "local_schema.h"
 
 #include "connection.h"
+#include "sql_text.h"
 #include "storage_error.h"
 
 #include <QStringList>
@@ -13,6 +14,8 @@
 namespace velto::LocalSchema {
 
 namespace {
+
+using SqlText::quoted;
 
 enum class Nullable { no, yes };
 
@@ -73,11 +76,6 @@ const Table kEvents{events, kEventColumns, u"id"};
 const Table kThemes{eventThemes, kThemeColumns, u"id"};
 const Table kPhotos{dayPhotos, kPhotoColumns, u"id"};
 const Table kNotes{dayNotes, kNoteColumns, u"day"};
-
-QString quoted(QStringView identifier)
-{
-    return QStringLiteral("\"%1\"").arg(identifier);
-}
 
 QString definition(const Column &column)
 {

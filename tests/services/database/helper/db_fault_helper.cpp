@@ -2,6 +2,7 @@
 //   db_fault_helper save <folder>   saves events for ever, printing each id once its save is done
 //   db_fault_helper probe <folder>  reads and writes once, printing how each went
 
+#include "repositories/local_event_repository.h"
 #include "services/database/local_database.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,9 @@
 namespace {
 
 using velto::Connection;
+using velto::Event;
 using velto::LocalDatabase;
+using velto::LocalEventRepository;
 using velto::StorageError;
 
 const QString kInsert =
@@ -32,30 +35,27 @@ QString failure(const StorageError &error)
 }
 
 // Batches of one to five events, so that a kill may land inside a transaction as well.
-QCoro::Task<> saveBatches(LocalDatabase &database)
+QCoro::Task<> saveBatches(LocalEventRepository &events)
 {
     for (int batch = 0;; ++batch) {
-        QStringList ids;
-        for (int i = 0; i <= batch % 5; ++i)
-            ids.append(QStringLiteral("b%1-%2").arg(batch).arg(i));
-        auto save = [ids](Connection &connection) {
-            connection.transaction([&] {
-                for (const QString &id : ids) {
-                    const QDateTime start = QDateTime::currentDateTime();
-                    connection.execute(kInsert, id, QStringLiteral("일정 %1").arg(id), start, start.addSecs(3600));
-                }
-            });
-        };
-        co_await database.run(std::move(save));
-        for (const QString &id : ids)
-            say(id);
+        QList<Event> copies;
+        const QDateTime start = QDateTime::currentDateTime();
+        for (int i = 0; i <= batch % 5; ++i) {
+            copies.append(Event{.id = QStringLiteral("b%1-%2").arg(batch).arg(i),
+                                .title = QStringLiteral("일정 %1").arg(batch),
+                                .startAt = start,
+                                .endAt = start.addSecs(3600)});
+        }
+        co_await events.saveAll(copies);
+        for (const Event &event : copies)
+            say(event.id);
     }
 }
 
-QCoro::Task<> saveForever(LocalDatabase &database)
+QCoro::Task<> saveForever(LocalEventRepository &events)
 {
     try {
-        co_await saveBatches(database);
+        co_await saveBatches(events);
     } catch (const StorageError &error) {
         say(failure(error));
         QCoreApplication::exit(1);
@@ -93,12 +93,13 @@ int main(int argc, char **argv)
     if (arguments.size() != 3)
         return 2;
     const QString folder = arguments[2];
-    LocalDatabase database([folder] { return folder; });
+    const auto database = std::make_shared<LocalDatabase>([folder] { return folder; });
+    LocalEventRepository events(database);
     QTimer::singleShot(0, [&] {
         if (arguments[1] == QStringLiteral("save"))
-            saveForever(database);
+            saveForever(events);
         else
-            probe(database);
+            probe(*database);
     });
     return application.exec();
 }
