@@ -86,7 +86,7 @@ struct ProbeResult {
     QString write;
 };
 
-ProbeResult probeAsOrdinaryUser(const QString &folder)
+ProbeResult probeAsOrdinaryUser(const QString &helper, const QString &folder)
 {
     QProcess child;
     if (geteuid() == 0) {
@@ -96,7 +96,7 @@ ProbeResult probeAsOrdinaryUser(const QString &folder)
                 _exit(3);
         });
     }
-    child.start(kHelper, {QStringLiteral("probe"), folder});
+    child.start(helper, {QStringLiteral("probe"), folder});
     EXPECT_TRUE(child.waitForFinished());
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -112,6 +112,10 @@ protected:
         QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("data")));
+        // A copy the ordinary user can run, wherever the build folder lies.
+        ASSERT_TRUE(QFile::copy(kHelper, helper()));
+        QFile::setPermissions(helper(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::ExeOther);
     }
     void lockFolder() const
     {
@@ -126,6 +130,7 @@ protected:
         QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     [[nodiscard]] QString folder() const { return m_root.filePath(QStringLiteral("data")); }
+    [[nodiscard]] QString helper() const { return m_root.filePath(QStringLiteral("db_fault_helper")); }
 
     QTemporaryDir m_root;
 };
@@ -133,7 +138,7 @@ protected:
 TEST_F(ReadOnlyFolderTest, NewFileCannotBeCreated)
 {
     lockFolder();
-    const ProbeResult result = probeAsOrdinaryUser(folder());
+    const ProbeResult result = probeAsOrdinaryUser(helper(), folder());
     const QString cantOpen = QStringLiteral("error %1 ").arg(SQLITE_CANTOPEN);
     EXPECT_TRUE(result.read.startsWith(QStringLiteral("read ") + cantOpen)) << result.read.toStdString();
     EXPECT_TRUE(result.write.startsWith(QStringLiteral("write ") + cantOpen)) << result.write.toStdString();
@@ -156,7 +161,7 @@ TEST_F(ReadOnlyFolderTest, StoredFileStaysAsItWas)
     file.close();
     lockFolder();
 
-    const ProbeResult result = probeAsOrdinaryUser(folder());
+    const ProbeResult result = probeAsOrdinaryUser(helper(), folder());
     EXPECT_TRUE(result.write.startsWith(QStringLiteral("write error "))) << result.write.toStdString();
     EXPECT_TRUE(result.read.startsWith(QStringLiteral("read "))) << result.read.toStdString();
 
