@@ -1,0 +1,32 @@
+#pragma once
+
+#include "repositories/event_repository.h"
+
+#include <memory>
+
+namespace velto {
+
+class LocalDatabase;
+
+// Events in the local file's `events` table, listed by start.
+class LocalEventRepository : public EventRepository
+{
+public:
+    explicit LocalEventRepository(std::shared_ptr<LocalDatabase> database);
+
+    [[nodiscard]] ListStream<Event> watchAll() override;
+    QCoro::Task<> save(Event event) override;
+    // One transaction: every event or none.
+    QCoro::Task<> saveAll(QList<Event> events) override;
+    QCoro::Task<> delete_(QString id) override;
+    QCoro::Task<> deleteSeries(QString seriesId) override;
+    QCoro::Task<> setDone(QString id, bool done) override;
+    // One transaction: the running events end, then this one starts.
+    QCoro::Task<> startNow(QString id, QDateTime time) override;
+    QCoro::Task<> endNow(QString id, QDateTime time) override;
+
+private:
+    std::shared_ptr<LocalDatabase> m_database;
+};
+
+} // namespace velto

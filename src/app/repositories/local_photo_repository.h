@@ -1,0 +1,42 @@
+#pragma once
+
+#include "repositories/note_repository.h"
+#include "repositories/photo_repository.h"
+
+#include <memory>
+
+namespace velto {
+
+class LocalDatabase;
+
+// Day photo records in the local file's `day_photos` table, listed by when they were added.
+class LocalPhotoRepository : public PhotoRepository
+{
+public:
+    explicit LocalPhotoRepository(std::shared_ptr<LocalDatabase> database);
+
+    [[nodiscard]] ListStream<DayPhoto> watchAll() override;
+    // One transaction; a stored id is replaced with the whole new row.
+    QCoro::Task<> addAll(QList<DayPhoto> photos) override;
+    QCoro::Task<> delete_(QString id) override;
+    QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
+
+private:
+    std::shared_ptr<LocalDatabase> m_database;
+};
+
+// Day memos in the local file's `day_notes` table, one row per day key.
+class LocalNoteRepository : public NoteRepository
+{
+public:
+    explicit LocalNoteRepository(std::shared_ptr<LocalDatabase> database);
+
+    [[nodiscard]] ListStream<DayNote> watchAll() override;
+    QCoro::Task<> save(DayNote note) override;
+    QCoro::Task<> delete_(QDateTime day) override;
+
+private:
+    std::shared_ptr<LocalDatabase> m_database;
+};
+
+} // namespace velto

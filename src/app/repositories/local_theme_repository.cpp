@@ -1,0 +1,55 @@
+#include "local_theme_repository.h"
+
+#include "services/database/local_database.h"
+#include "services/database/sql_text.h"
+
+namespace velto {
+
+namespace {
+
+const QStringList kColumns = {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("color_value"),
+                              QStringLiteral("sort_order")};
+// Names compare by SQLite's binary order.
+const QString kSelectAll =
+    SqlText::selectAll(LocalSchema::eventThemes, kColumns, {QStringLiteral("sort_order"), QStringLiteral("name")});
+const QString kSave = SqlText::insertOrUpdate(LocalSchema::eventThemes, kColumns, QStringLiteral("id"));
+const QString kClearFromEvents = QStringLiteral(R"(UPDATE "events" SET "theme_id" = NULL WHERE "theme_id" = ?1)");
+const QString kDelete = QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = ?1)");
+
+EventTheme toTheme(const Row &row)
+{
+    return EventTheme{
+        .id = row.text(0),
+        .name = row.text(1),
+        .colorValue = static_cast<quint32>(row.integer(2)),
+        .sortOrder = static_cast<int>(row.integer(3)),
+    };
+}
+
+} // namespace
+
+LocalThemeRepository::LocalThemeRepository(std::shared_ptr<LocalDatabase> database) : m_database(std::move(database)) {}
+
+ListStream<EventTheme> LocalThemeRepository::watchAll()
+{
+    return m_database->watch<EventTheme>(kSelectAll, {LocalSchema::eventThemes}, toTheme);
+}
+
+QCoro::Task<> LocalThemeRepository::save(EventTheme theme)
+{
+    return m_database->run([theme = std::move(theme)](Connection &connection) {
+        connection.execute(kSave, theme.id, theme.name, theme.colorValue, theme.sortOrder);
+    });
+}
+
+QCoro::Task<> LocalThemeRepository::delete_(QString id)
+{
+    return m_database->run([id = std::move(id)](Connection &connection) {
+        connection.transaction([&] {
+            connection.execute(kClearFromEvents, id);
+            connection.execute(kDelete, id);
+        });
+    });
+}
+
+} // namespace velto

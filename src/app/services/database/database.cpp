@@ -1,0 +1,50 @@
+#include "database.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace velto {
+
+Database::Database(DatabaseSetup setup) : m_setup(std::move(setup))
+{
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+Database::~Database()
+{
+    m_watches.clear();
+}
+
+void Database::submit(std::shared_ptr<DatabaseJob> job)
+{
+    if (!m_closed && !m_startFailure && !m_worker) {
+        m_worker = std::make_unique<SqliteWorker>(m_setup, m_hub);
+        if (!m_worker->isRunning()) {
+            m_startFailure = std::make_exception_ptr(
+                StorageError(SQLITE_ERROR, QStringLiteral("the database worker thread could not be started")));
+        }
+    }
+    const std::exception_ptr refusal = m_closed ? std::make_exception_ptr(StorageError::closed()) : m_startFailure;
+    if (refusal) {
+        job->fail(refusal);
+        job->complete();
+        return;
+    }
+    m_worker->post(std::move(job));
+}
+
+QCoro::Task<> Database::close()
+{
+    if (m_closed)
+        co_return;
+    m_closed = true;
+    if (!m_worker || m_startFailure)
+        co_return;
+    auto job = std::make_shared<PromiseJob<void>>([](Connection &) {});
+    m_worker->postClose(job);
+    co_await job->outcome();
+}
+
+} // namespace velto

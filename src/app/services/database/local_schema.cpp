@@ -1,0 +1,214 @@
+#include "local_schema.h"
+
+#include "connection.h"
+#include "sql_text.h"
+#include "storage_error.h"
+
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <span>
+#include <stdexcept>
+
+namespace velto::LocalSchema {
+
+namespace {
+
+using SqlText::quoted;
+
+enum class Nullable { no, yes };
+
+struct Column {
+    const char16_t *name;
+    const char16_t *type;
+    Nullable nullable = Nullable::no;
+    const char16_t *defaultValue = nullptr;
+    bool boolean = false; // adds the 0-or-1 check
+};
+
+struct Table {
+    const QString &name;
+    std::span<const Column> columns;
+    const char16_t *primaryKey;
+};
+
+constexpr Column kEventColumns[] = {
+    {u"id", u"TEXT"},
+    {u"title", u"TEXT"},
+    {u"start_at", u"INTEGER"},
+    {u"end_at", u"INTEGER"},
+    {u"all_day", u"INTEGER", Nullable::no, u"0", true},
+    {u"memo", u"TEXT", Nullable::no, u"''"},
+    {u"visibility", u"TEXT", Nullable::no, u"'everyone'"},
+    {u"theme_id", u"TEXT", Nullable::yes},
+    {u"done", u"INTEGER", Nullable::no, u"0", true},
+    {u"series_id", u"TEXT", Nullable::yes},
+    {u"started_at", u"INTEGER", Nullable::yes},
+    {u"ended_at", u"INTEGER", Nullable::yes},
+};
+
+constexpr Column kThemeColumns[] = {
+    {u"id", u"TEXT"},
+    {u"name", u"TEXT"},
+    {u"color_value", u"INTEGER"},
+    {u"sort_order", u"INTEGER", Nullable::no, u"0"},
+};
+
+constexpr Column kPhotoColumns[] = {
+    {u"id", u"TEXT"},
+    {u"day", u"TEXT"},
+    {u"file_name", u"TEXT"},
+    {u"created_at", u"INTEGER"},
+    {u"taken_at", u"INTEGER", Nullable::yes},
+    {u"event_id", u"TEXT", Nullable::yes},
+    {u"visibility", u"TEXT", Nullable::no, u"'private'"},
+};
+
+constexpr Column kNoteColumns[] = {
+    {u"day", u"TEXT"},
+    {u"text", u"TEXT"},
+    {u"updated_at", u"INTEGER"},
+    {u"visibility", u"TEXT", Nullable::no, u"'private'"},
+};
+
+const Table kEvents{events, kEventColumns, u"id"};
+const Table kThemes{eventThemes, kThemeColumns, u"id"};
+const Table kPhotos{dayPhotos, kPhotoColumns, u"id"};
+const Table kNotes{dayNotes, kNoteColumns, u"day"};
+
+QString definition(const Column &column)
+{
+    QString text = QStringLiteral("%1 %2 %3")
+                       .arg(quoted(column.name), QStringView(column.type),
+                            column.nullable == Nullable::yes ? QStringLiteral("NULL") : QStringLiteral("NOT NULL"));
+    if (column.defaultValue != nullptr)
+        text += QStringLiteral(" DEFAULT %1").arg(QStringView(column.defaultValue));
+    if (column.boolean)
+        text += QStringLiteral(" CHECK (%1 IN (0, 1))").arg(quoted(column.name));
+    return text;
+}
+
+void createTable(Connection &connection, const Table &table)
+{
+    QStringList parts;
+    for (const Column &column : table.columns)
+        parts.append(definition(column));
+    parts.append(QStringLiteral("PRIMARY KEY (%1)").arg(quoted(table.primaryKey)));
+    connection.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2);")
+                           .arg(quoted(table.name), parts.join(QStringLiteral(", "))));
+}
+
+// Added columns are written with exactly the definition they have in a new file.
+void addColumn(Connection &connection, const Table &table, QStringView name)
+{
+    for (const Column &column : table.columns) {
+        if (QStringView(column.name) == name) {
+            connection.execute(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2;").arg(quoted(table.name), definition(column)));
+            return;
+        }
+    }
+    throw std::logic_error("unknown column");
+}
+
+struct DefaultTheme {
+    const char16_t *id;
+    const char16_t *name;
+    quint32 color;
+};
+
+constexpr DefaultTheme kDefaultThemes[] = {
+    {u"theme-daily", u"일상", 0xFFC8623A},
+    {u"theme-work", u"업무", 0xFF3F7680},
+    {u"theme-meet", u"약속", 0xFFB04F78},
+    {u"theme-study", u"공부", 0xFFB08A2E},
+};
+
+void seedThemes(Connection &connection)
+{
+    const QString insert = QStringLiteral(
+        R"(INSERT INTO "event_themes" ("id", "name", "color_value", "sort_order") VALUES (?1, ?2, ?3, ?4))");
+    int sortOrder = 0;
+    for (const DefaultTheme &theme : kDefaultThemes) {
+        connection.execute(insert, QString::fromUtf16(theme.id), QString::fromUtf16(theme.name), theme.color,
+                           sortOrder++);
+    }
+}
+
+struct Recolour {
+    const char16_t *id;
+    quint32 oldColor;
+    quint32 newColor;
+};
+
+// Only a default theme that still has its first colour is changed; one the user recoloured is not.
+void updateDefaultThemeColors(Connection &connection)
+{
+    static constexpr Recolour kRecolours[] = {
+        {u"theme-work", 0xFF2F7F86, 0xFF3F7680},
+        {u"theme-meet", 0xFFC24B7D, 0xFFB04F78},
+        {u"theme-study", 0xFFB8892B, 0xFFB08A2E},
+    };
+    const QString update =
+        QStringLiteral(R"(UPDATE "event_themes" SET "color_value" = ?1 WHERE "id" = ?2 AND "color_value" = ?3)");
+    for (const Recolour &recolour : kRecolours)
+        connection.execute(update, recolour.newColor, QString::fromUtf16(recolour.id), recolour.oldColor);
+}
+
+void create(Connection &connection)
+{
+    for (const Table *table : {&kEvents, &kThemes, &kPhotos, &kNotes})
+        createTable(connection, *table);
+    seedThemes(connection);
+}
+
+void upgrade(Connection &connection, int from)
+{
+    if (from < 2) {
+        createTable(connection, kThemes);
+        addColumn(connection, kEvents, u"theme_id");
+        seedThemes(connection);
+    }
+    if (from < 3)
+        addColumn(connection, kEvents, u"done");
+    if (from < 4)
+        addColumn(connection, kEvents, u"series_id");
+    if (from < 5)
+        updateDefaultThemeColors(connection);
+    if (from < 6) {
+        createTable(connection, kPhotos);
+    } else if (from == 6) {
+        for (const auto *name : {u"taken_at", u"event_id", u"visibility"})
+            addColumn(connection, kPhotos, name);
+    }
+    if (from < 7)
+        createTable(connection, kNotes);
+    if (from < 8) {
+        for (const auto *name : {u"started_at", u"ended_at"})
+            addColumn(connection, kEvents, name);
+    }
+}
+
+} // namespace
+
+void migrate(Connection &connection)
+{
+    const qint64 stored = connection.queryInteger(QStringLiteral("PRAGMA user_version"));
+    if (stored > version) {
+        throw StorageError(SQLITE_ERROR, QStringLiteral("velto.sqlite has schema version %1, newer than this "
+                                                        "program's %2; it is left as it is")
+                                             .arg(stored)
+                                             .arg(version));
+    }
+    if (stored == version)
+        return;
+    if (stored == 0)
+        create(connection);
+    else
+        upgrade(connection, static_cast<int>(stored));
+    // A pragma takes no bound values; the number is our own constant.
+    connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+} // namespace velto::LocalSchema

@@ -1,0 +1,145 @@
+#include "sqlite_worker.h"
+
+#include "connection.h"
+#include "storage_error.h"
+#include "table_change_hub.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <sqlite3.h>
+
+namespace velto {
+
+SqliteWorker::SqliteWorker(DatabaseSetup setup, std::weak_ptr<TableChangeHub> hub)
+    : m_setup(std::move(setup)), m_hub(std::move(hub)), m_thread(QThread::create([this] { loop(); }))
+{
+    m_thread->setObjectName(QStringLiteral("velto-sqlite"));
+    m_thread->start();
+}
+
+SqliteWorker::~SqliteWorker()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread->wait();
+}
+
+bool SqliteWorker::isRunning() const
+{
+    return m_thread->isRunning();
+}
+
+void SqliteWorker::post(std::shared_ptr<DatabaseJob> job)
+{
+    enqueue(Entry{std::move(job)});
+}
+
+void SqliteWorker::postClose(std::shared_ptr<DatabaseJob> job)
+{
+    enqueue(Entry{std::move(job), true});
+}
+
+void SqliteWorker::enqueue(Entry entry)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(entry));
+    }
+    m_wake.notify_one();
+}
+
+void SqliteWorker::loop()
+{
+    for (;;) {
+        Entry entry;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                break;
+            entry = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        if (entry.close)
+            closeConnection();
+        else
+            execute(*entry.job);
+        finish(std::move(entry.job), m_connection ? m_connection->takeCommittedChanges() : QStringList());
+    }
+    m_connection.reset();
+}
+
+void SqliteWorker::execute(DatabaseJob &job)
+{
+    try {
+        job.run(connection());
+    } catch (...) {
+        job.fail(std::current_exception());
+    }
+}
+
+void SqliteWorker::closeConnection()
+{
+    m_connection.reset();
+    m_failure = std::make_exception_ptr(StorageError::closed());
+}
+
+void SqliteWorker::finish(std::shared_ptr<DatabaseJob> job, QStringList changes)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [hub = m_hub, job = std::move(job), changes = std::move(changes)] {
+            if (auto target = hub.lock(); target && !changes.isEmpty())
+                target->report(changes);
+            job->complete();
+        },
+        Qt::QueuedConnection);
+}
+
+Connection &SqliteWorker::connection()
+{
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    if (m_connection)
+        return *m_connection;
+
+    QString path;
+    try {
+        path = m_setup.path();
+        if (path.isEmpty())
+            throw StorageError(SQLITE_CANTOPEN, QStringLiteral("the application data folder is unknown"));
+    } catch (...) {
+        m_failure = std::current_exception();
+        throw;
+    }
+    // A missing folder is created; when that fails, opening fails and the next job tries again.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw StorageError(SQLITE_CANTOPEN, QStringLiteral("cannot create the folder %1").arg(folder));
+
+    std::unique_ptr<Connection> opened = Connection::open(path);
+    try {
+        opened->transaction([&] { m_setup.migrate(*opened); });
+    } catch (const StorageError &error) {
+        // Another program holding the file is no fault of the file: the next job tries again.
+        if (error.primaryCode() != SQLITE_BUSY && error.primaryCode() != SQLITE_LOCKED)
+            m_failure = std::current_exception();
+        throw;
+    } catch (...) {
+        m_failure = std::current_exception();
+        throw;
+    }
+    opened->useWriteAheadLog();
+    // Nobody has read anything yet, so the schema's own writes need no report.
+    (void)opened->takeCommittedChanges();
+    m_connection = std::move(opened);
+    return *m_connection;
+}
+
+} // namespace velto
