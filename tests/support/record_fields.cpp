@@ -103,13 +103,3 @@ void PrintTo(const DayNote &note, std::ostream *out)
 }
 
 } // namespace velto
-
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << velto::shown(text).toStdString();
-}
-
-void PrintTo(const QDateTime &time, std::ostream *out)
-{
-    *out << velto::shown(time).toStdString();
-}

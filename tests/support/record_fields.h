@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/test_values.h"
+
 #include "models/day_photo.h"
 #include "models/event.h"
 #include "models/event_theme.h"
@@ -85,7 +87,3 @@ void PrintTo(const DayNote &note, std::ostream *out);
 
 } // namespace velto
 
-// GoogleTest shows Qt texts and times readably through these; they belong with QString's own
-// namespace for lookup to find them.
-void PrintTo(const QString &text, std::ostream *out);
-void PrintTo(const QDateTime &time, std::ostream *out);

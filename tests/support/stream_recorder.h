@@ -2,8 +2,8 @@
 
 #include "repositories/list_stream.h"
 #include "services/database/database.h"
-#include "support/await_task.h"
-#include "support/qt_printers.h"
+#include "support/wait_for_task.h"
+#include "support/test_values.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -59,7 +59,7 @@ private:
 inline void settle(Database &database)
 {
     for (int round = 0; round < 3; ++round) {
-        awaitTask(database.run([](Connection &) {}));
+        waitForTask(database.run([](Connection &) {}));
         QCoreApplication::processEvents();
     }
 }

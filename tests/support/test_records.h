@@ -2,6 +2,7 @@
 
 #include "models/day_photo.h"
 #include "models/event.h"
+#include "support/test_values.h"
 
 #include <QUuid>
 
@@ -13,11 +14,6 @@ namespace velto::test {
 [[nodiscard]] inline QString newId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-[[nodiscard]] inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute));
 }
 
 [[nodiscard]] inline Event plainEvent(const QString &title, const QDateTime &start)

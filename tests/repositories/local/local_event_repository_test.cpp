@@ -9,7 +9,6 @@ namespace velto {
 namespace {
 
 using testing::at;
-using testing::awaitTask;
 using testing::Recorder;
 using testing::seconds;
 using testing::settle;
@@ -82,7 +81,7 @@ TEST_F(LocalEventRepositoryTest, EveryFieldMakesTheRoundTripInWholeSeconds)
     full.seriesId = QStringLiteral("s1");
     full.startedAt = at(2026, 3, 7, 9, 31, 5).addMSecs(999);
     full.endedAt = at(2026, 3, 7, 10, 0).toUTC();
-    awaitTask(m_events.save(full));
+    waitForTask(m_events.save(full));
 
     Recorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
@@ -102,10 +101,10 @@ TEST_F(LocalEventRepositoryTest, SaveReplacesEveryColumnOfAStoredEvent)
     stored.done = true;
     stored.seriesId = QStringLiteral("s1");
     stored.startedAt = at(2026, 3, 7, 9, 5);
-    awaitTask(m_events.save(stored));
+    waitForTask(m_events.save(stored));
 
     const Event plain = event(QStringLiteral("e1"), at(2026, 3, 8, 10));
-    awaitTask(m_events.save(plain));
+    waitForTask(m_events.save(plain));
     EXPECT_EQ(rows(kRows), QStringList{describe(plain)});
     EXPECT_EQ(rows(kRows).front().section(u'|', 7), QStringLiteral("NULL|0|NULL|NULL|NULL"));
 }
@@ -114,7 +113,7 @@ TEST_F(LocalEventRepositoryTest, ThemeIdIsStoredWithoutLookingItUp)
 {
     Event themed = event(QStringLiteral("e1"), at(2026, 3, 7, 9));
     themed.themeId = QStringLiteral("no-such-theme");
-    awaitTask(m_events.save(themed));
+    waitForTask(m_events.save(themed));
     Recorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     EXPECT_EQ(recorder.lists.front().front().themeId, QStringLiteral("no-such-theme"));
@@ -136,7 +135,7 @@ TEST_F(LocalEventRepositoryTest, VisibilityIsStoredByNameAndUnknownNamesReadAsBu
     for (int i = 0; i < 3; ++i) {
         Event saved = event(QStringLiteral("e%1").arg(i), at(2026, 3, 1 + i));
         saved.visibility = cases[i].read;
-        awaitTask(m_events.save(saved));
+        waitForTask(m_events.save(saved));
     }
     for (int i = 3; i < 5; ++i) {
         exec(QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "visibility") )"
@@ -160,7 +159,7 @@ TEST_F(LocalEventRepositoryTest, ListIsOrderedByStart)
     for (const auto &[id, start] :
          {std::pair(QStringLiteral("late"), at(2026, 3, 9)), std::pair(QStringLiteral("early"), at(2026, 3, 1)),
           std::pair(QStringLiteral("middle"), at(2026, 3, 5))})
-        awaitTask(m_events.save(event(id, start)));
+        waitForTask(m_events.save(event(id, start)));
     Recorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     QStringList ids;
@@ -180,15 +179,15 @@ TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
         copy.seriesId = QStringLiteral("series");
         copies.append(copy);
     }
-    awaitTask(m_events.saveAll(copies));
+    waitForTask(m_events.saveAll(copies));
     settle(*m_database);
     ASSERT_EQ(recorder.lists.size(), 2);
     EXPECT_EQ(describe(recorder.lists.back()), describe(copies));
 
     // A copy that cannot be stored takes the others with it.
     QList<Event> broken = {event(QStringLiteral("x1"), at(2026, 4, 1)), event(QStringLiteral("x2"), QDateTime())};
-    EXPECT_THROW(awaitTask(m_events.saveAll(broken)), StorageError);
-    awaitTask(m_events.saveAll({}));
+    EXPECT_THROW(waitForTask(m_events.saveAll(broken)), StorageError);
+    waitForTask(m_events.saveAll({}));
     settle(*m_database);
     EXPECT_EQ(recorder.lists.size(), 2);
     EXPECT_EQ(rows(kRows).size(), 3);
@@ -199,20 +198,20 @@ TEST_F(LocalEventRepositoryTest, SaveAllWithOneIdTwiceKeepsTheLaterElement)
     Event first = event(QStringLiteral("e1"), at(2026, 3, 7));
     Event second = first;
     second.title = QStringLiteral("later");
-    awaitTask(m_events.saveAll({first, second}));
+    waitForTask(m_events.saveAll({first, second}));
     EXPECT_EQ(rows(kRows), QStringList{describe(second)});
 }
 
 TEST_F(LocalEventRepositoryTest, DeleteLeavesLinkedPhotosAlone)
 {
-    awaitTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
+    waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
     LocalPhotoRepository photos(m_database);
-    awaitTask(photos.addAll({DayPhoto{.id = QStringLiteral("p1"),
+    waitForTask(photos.addAll({DayPhoto{.id = QStringLiteral("p1"),
                                       .day = at(2026, 3, 7),
                                       .fileName = QStringLiteral("p1.jpg"),
                                       .createdAt = at(2026, 3, 7, 12),
                                       .eventId = QStringLiteral("e1")}}));
-    awaitTask(m_events.delete_(QStringLiteral("e1")));
+    waitForTask(m_events.delete_(QStringLiteral("e1")));
     EXPECT_TRUE(rows(kRows).isEmpty());
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "event_id" FROM "day_photos")")), QStringList{QStringLiteral("e1")});
 }
@@ -228,9 +227,9 @@ TEST_F(LocalEventRepositoryTest, DeleteSeriesRemovesEveryCopyAndNothingElse)
         e.seriesId = series;
         events.append(e);
     }
-    awaitTask(m_events.saveAll(events));
-    awaitTask(m_events.deleteSeries(QStringLiteral("A")));
-    awaitTask(m_events.deleteSeries(QStringLiteral("unknown")));
+    waitForTask(m_events.saveAll(events));
+    waitForTask(m_events.deleteSeries(QStringLiteral("A")));
+    waitForTask(m_events.deleteSeries(QStringLiteral("unknown")));
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "id" FROM "events" ORDER BY "id")")),
               (QStringList{QStringLiteral("b1"), QStringLiteral("single")}));
 }
@@ -238,12 +237,12 @@ TEST_F(LocalEventRepositoryTest, DeleteSeriesRemovesEveryCopyAndNothingElse)
 TEST_F(LocalEventRepositoryTest, SetDoneChangesOnlyTheFlag)
 {
     const Event stored = event(QStringLiteral("e1"), at(2026, 3, 7));
-    awaitTask(m_events.save(stored));
-    awaitTask(m_events.setDone(QStringLiteral("e1"), true));
+    waitForTask(m_events.save(stored));
+    waitForTask(m_events.setDone(QStringLiteral("e1"), true));
     Event expected = stored;
     expected.done = true;
     EXPECT_EQ(rows(kRows), QStringList{describe(expected)});
-    awaitTask(m_events.setDone(QStringLiteral("e1"), false));
+    waitForTask(m_events.setDone(QStringLiteral("e1"), false));
     EXPECT_EQ(rows(kRows), QStringList{describe(stored)});
 }
 
@@ -255,12 +254,12 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
     Event ended = event(QStringLiteral("c"), at(2026, 3, 7, 11));
     ended.startedAt = at(2026, 3, 7, 8);
     ended.endedAt = at(2026, 3, 7, 8, 30);
-    awaitTask(m_events.saveAll({a, b, ended}));
+    waitForTask(m_events.saveAll({a, b, ended}));
     Recorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
 
     const QDateTime time = at(2026, 3, 7, 10, 15);
-    awaitTask(m_events.startNow(QStringLiteral("b"), time));
+    waitForTask(m_events.startNow(QStringLiteral("b"), time));
     settle(*m_database);
     a.endedAt = time;
     b.startedAt = time;
@@ -269,10 +268,10 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
 
     // Restarting the running one, and starting an ended one again.
     const QDateTime later = time.addSecs(600);
-    awaitTask(m_events.startNow(QStringLiteral("b"), later));
+    waitForTask(m_events.startNow(QStringLiteral("b"), later));
     b.startedAt = later;
     EXPECT_EQ(rows(kRows)[1], describe(b));
-    awaitTask(m_events.startNow(QStringLiteral("c"), later.addSecs(60)));
+    waitForTask(m_events.startNow(QStringLiteral("c"), later.addSecs(60)));
     b.endedAt = later.addSecs(60);
     ended.startedAt = later.addSecs(60);
     ended.endedAt.reset();
@@ -283,8 +282,8 @@ TEST_F(LocalEventRepositoryTest, StartNowOfAnUnknownIdStillEndsTheRunningEvent)
 {
     Event a = event(QStringLiteral("a"), at(2026, 3, 7, 9));
     a.startedAt = at(2026, 3, 7, 9);
-    awaitTask(m_events.save(a));
-    awaitTask(m_events.startNow(QStringLiteral("nobody"), at(2026, 3, 7, 9, 30)));
+    waitForTask(m_events.save(a));
+    waitForTask(m_events.startNow(QStringLiteral("nobody"), at(2026, 3, 7, 9, 30)));
     a.endedAt = at(2026, 3, 7, 9, 30);
     EXPECT_EQ(rows(kRows), QStringList{describe(a)});
 }
@@ -297,17 +296,17 @@ TEST_F(LocalEventRepositoryTest, EndNowEndsOnlyARunningEvent)
     Event ended = event(QStringLiteral("ended"), at(2026, 3, 7, 11));
     ended.startedAt = at(2026, 3, 7, 11);
     ended.endedAt = at(2026, 3, 7, 11, 5);
-    awaitTask(m_events.saveAll({idle, running, ended}));
+    waitForTask(m_events.saveAll({idle, running, ended}));
     Recorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
 
     const QDateTime time = at(2026, 3, 7, 12);
     for (const QString &id : {QStringLiteral("idle"), QStringLiteral("ended"), QStringLiteral("unknown")})
-        awaitTask(m_events.endNow(id, time));
+        waitForTask(m_events.endNow(id, time));
     settle(*m_database);
     EXPECT_EQ(recorder.lists.size(), 1) << "a write that changed nothing produced a list";
 
-    awaitTask(m_events.endNow(QStringLiteral("running"), time));
+    waitForTask(m_events.endNow(QStringLiteral("running"), time));
     running.endedAt = time;
     EXPECT_EQ(rows(kRows), describe(QList{ended, idle, running}));
 }
@@ -317,7 +316,7 @@ TEST_F(LocalEventRepositoryTest, FailuresReachTheCallerUnchanged)
     exec(QStringLiteral(
         R"(CREATE TRIGGER "refuse" BEFORE INSERT ON "events" BEGIN SELECT RAISE(ABORT, 'refused'); END)"));
     try {
-        awaitTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
+        waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
         ADD_FAILURE() << "the save went through";
     } catch (const StorageError &error) {
         EXPECT_EQ(error.primaryCode(), SQLITE_CONSTRAINT);

@@ -7,7 +7,6 @@ namespace velto {
 namespace {
 
 using testing::at;
-using testing::awaitTask;
 using testing::Recorder;
 using testing::seconds;
 using testing::settle;
@@ -31,7 +30,7 @@ TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAtMidnight
     DayPhoto taken = photo(QStringLiteral("p1"), at(2025, 3, 9, 15, 21));
     taken.day = at(2025, 3, 9, 15, 20);
     taken.takenAt = at(2025, 3, 8, 23, 59, 59);
-    awaitTask(m_photos.addAll({taken}));
+    waitForTask(m_photos.addAll({taken}));
     EXPECT_EQ(rows(kPhotoRows), QStringList{QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|NULL|private")
                                                 .arg(seconds(taken.createdAt), seconds(*taken.takenAt))});
 
@@ -50,13 +49,13 @@ TEST_F(LocalPhotoRepositoryTest, AddAllReplacesAStoredPhotoWhollyAndListsByCreat
     DayPhoto first = photo(QStringLiteral("p1"), at(2025, 3, 9, 12));
     first.eventId = QStringLiteral("e1");
     first.visibility = QStringLiteral("everyone");
-    awaitTask(m_photos.addAll({first, photo(QStringLiteral("p2"), at(2025, 3, 9, 11))}));
+    waitForTask(m_photos.addAll({first, photo(QStringLiteral("p2"), at(2025, 3, 9, 11))}));
 
     Recorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     const DayPhoto replacement = photo(QStringLiteral("p1"), at(2025, 3, 9, 10));
-    awaitTask(m_photos.addAll({replacement}));
-    awaitTask(m_photos.addAll({}));
+    waitForTask(m_photos.addAll({replacement}));
+    waitForTask(m_photos.addAll({}));
     settle(*m_database);
 
     ASSERT_EQ(recorder.lists.size(), 2);
@@ -71,7 +70,7 @@ TEST_F(LocalPhotoRepositoryTest, AddAllReplacesAStoredPhotoWhollyAndListsByCreat
 TEST_F(LocalPhotoRepositoryTest, AddAllStoresAllOrNothing)
 {
     DayPhoto broken = photo(QStringLiteral("p2"), QDateTime());
-    EXPECT_THROW(awaitTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12)), broken})), StorageError);
+    EXPECT_THROW(waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12)), broken})), StorageError);
     EXPECT_TRUE(rows(kPhotoRows).isEmpty());
 }
 
@@ -80,22 +79,22 @@ TEST_F(LocalPhotoRepositoryTest, SetEventLinksAndUnlinksWithoutTouchingAnythingE
     DayPhoto stored = photo(QStringLiteral("p1"), at(2025, 3, 9, 12));
     stored.takenAt = at(2025, 3, 9, 11);
     stored.visibility = QStringLiteral("everyone");
-    awaitTask(m_photos.addAll({stored}));
+    waitForTask(m_photos.addAll({stored}));
     const QString row = QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|%3|everyone")
                             .arg(seconds(stored.createdAt), seconds(*stored.takenAt));
 
-    awaitTask(m_photos.setEvent(QStringLiteral("p1"), QStringLiteral("not-checked")));
+    waitForTask(m_photos.setEvent(QStringLiteral("p1"), QStringLiteral("not-checked")));
     EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(QStringLiteral("not-checked"))});
-    awaitTask(m_photos.setEvent(QStringLiteral("p1"), std::nullopt));
+    waitForTask(m_photos.setEvent(QStringLiteral("p1"), std::nullopt));
     EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(QStringLiteral("NULL"))});
 }
 
 TEST_F(LocalPhotoRepositoryTest, DeleteRemovesOnlyThatRecord)
 {
-    awaitTask(m_photos.addAll(
+    waitForTask(m_photos.addAll(
         {photo(QStringLiteral("p1"), at(2025, 3, 9, 12)), photo(QStringLiteral("p2"), at(2025, 3, 9, 13))}));
-    awaitTask(m_photos.delete_(QStringLiteral("p1")));
-    awaitTask(m_photos.delete_(QStringLiteral("unknown")));
+    waitForTask(m_photos.delete_(QStringLiteral("p1")));
+    waitForTask(m_photos.delete_(QStringLiteral("unknown")));
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "id" FROM "day_photos")")), QStringList{QStringLiteral("p2")});
 }
 
@@ -109,14 +108,14 @@ TEST_F(LocalPhotoRepositoryTest, RowWithAMalformedDayGivesAnErrorOnlyToThePhotoL
         R"(INSERT INTO "day_photos" ("id", "day", "file_name", "created_at") VALUES ('bad', '2025-3', 'x.jpg', 0))"));
 
     // The next write of the table makes the watch read the bad row.
-    awaitTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12))}));
+    waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12))}));
     ASSERT_TRUE(photos.waitForErrors(1));
-    awaitTask(events.save(Event{
+    waitForTask(events.save(Event{
         .id = QStringLiteral("e1"), .title = QStringLiteral("t"), .startAt = at(2025, 3, 9), .endAt = at(2025, 3, 9)}));
     ASSERT_TRUE(eventList.waitForLists(2));
     EXPECT_EQ(eventList.lists.back().size(), 1);
 
-    awaitTask(m_photos.delete_(QStringLiteral("bad")));
+    waitForTask(m_photos.delete_(QStringLiteral("bad")));
     ASSERT_TRUE(photos.waitForLists(2));
     EXPECT_EQ(photos.lists.back().size(), 1);
 }
@@ -151,19 +150,19 @@ TEST_F(LocalNoteRepositoryTest, SaveTrimsCutsOrDeletes)
         {"only white space deletes the day's memo", QStringLiteral(" \t\n "), {}},
     };
     for (const Case &c : cases) {
-        awaitTask(m_notes.save(note(at(2025, 3, 9, 8), c.text)));
+        waitForTask(m_notes.save(note(at(2025, 3, 9, 8), c.text)));
         EXPECT_EQ(rows(kNoteRows), c.rows) << c.name;
     }
 }
 
 TEST_F(LocalNoteRepositoryTest, OneMemoPerDateWhateverTheTimeOfDay)
 {
-    awaitTask(m_notes.save(note(at(2025, 3, 9, 8), QStringLiteral("first"))));
+    waitForTask(m_notes.save(note(at(2025, 3, 9, 8), QStringLiteral("first"))));
     DayNote later = note(at(2025, 3, 9, 23, 30), QStringLiteral("second"));
     later.updatedAt = at(2025, 3, 9, 23, 31);
     later.visibility = QStringLiteral("private");
-    awaitTask(m_notes.save(later));
-    awaitTask(m_notes.save(note(at(2025, 3, 10), QStringLiteral("next day"))));
+    waitForTask(m_notes.save(later));
+    waitForTask(m_notes.save(note(at(2025, 3, 10), QStringLiteral("next day"))));
     EXPECT_EQ(rows(kNoteRows),
               (QStringList{QStringLiteral("2025-03-09|second|%1|private").arg(seconds(later.updatedAt)),
                            QStringLiteral("2025-03-10|next day|%1|everyone").arg(seconds(at(2025, 3, 9, 21)))}));
@@ -174,7 +173,7 @@ TEST_F(LocalNoteRepositoryTest, OneMemoPerDateWhateverTheTimeOfDay)
     for (const DayNote &read : recorder.lists.front())
         EXPECT_EQ(read.day.time(), QTime(0, 0));
 
-    awaitTask(m_notes.delete_(at(2025, 3, 9, 17, 45)));
+    waitForTask(m_notes.delete_(at(2025, 3, 9, 17, 45)));
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "day" FROM "day_notes")")), QStringList{QStringLiteral("2025-03-10")});
 }
 

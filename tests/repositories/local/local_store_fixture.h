@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/await_task.h"
+#include "support/wait_for_task.h"
 #include "support/raw_file.h"
 #include "support/stream_recorder.h"
 

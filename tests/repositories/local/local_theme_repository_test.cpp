@@ -7,7 +7,6 @@ namespace velto {
 namespace {
 
 using testing::at;
-using testing::awaitTask;
 using testing::Recorder;
 using testing::settle;
 
@@ -46,14 +45,14 @@ TEST_F(LocalThemeRepositoryTest, SaveAddsOrReplacesAndTheListSortsByOrderThenNam
 {
     Recorder<EventTheme> recorder(m_themes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    awaitTask(m_themes.save(
+    waitForTask(m_themes.save(
         EventTheme{.id = QStringLiteral("u1"), .name = QStringLiteral("b"), .colorValue = 0xFF000001, .sortOrder = 4}));
-    awaitTask(m_themes.save(
+    waitForTask(m_themes.save(
         EventTheme{.id = QStringLiteral("u2"), .name = QStringLiteral("B"), .colorValue = 0xFF000002, .sortOrder = 4}));
-    awaitTask(m_themes.save(
+    waitForTask(m_themes.save(
         EventTheme{.id = QStringLiteral("u3"), .name = QStringLiteral("a"), .colorValue = 0xFF000003, .sortOrder = 4}));
     // The default work theme recoloured and renamed.
-    awaitTask(m_themes.save(EventTheme{
+    waitForTask(m_themes.save(EventTheme{
         .id = QStringLiteral("theme-work"), .name = QStringLiteral("회사"), .colorValue = 0xFF123456, .sortOrder = 1}));
     settle(*m_database);
 
@@ -76,14 +75,14 @@ TEST_F(LocalThemeRepositoryTest, DeleteTakesTheThemeOffItsEventsAndTellsBothList
                      .themeId = theme,
                      .done = true};
     };
-    awaitTask(m_events.saveAll({make("e1", QStringLiteral("theme-work")), make("e2", QStringLiteral("theme-work")),
+    waitForTask(m_events.saveAll({make("e1", QStringLiteral("theme-work")), make("e2", QStringLiteral("theme-work")),
                                 make("e3", QStringLiteral("theme-meet"))}));
     Recorder<EventTheme> themes(m_themes.watchAll());
     Recorder<Event> events(m_events.watchAll());
     ASSERT_TRUE(themes.waitForLists(1));
     ASSERT_TRUE(events.waitForLists(1));
 
-    awaitTask(m_themes.delete_(QStringLiteral("theme-work")));
+    waitForTask(m_themes.delete_(QStringLiteral("theme-work")));
     ASSERT_TRUE(themes.waitForLists(2));
     ASSERT_TRUE(events.waitForLists(2));
     EXPECT_EQ(describe(themes.lists.back()), (QStringList{kDefaults[0], kDefaults[2], kDefaults[3]}));
@@ -97,8 +96,8 @@ TEST_F(LocalThemeRepositoryTest, DeleteOfAnUnusedThemeLeavesTheEventListAlone)
 {
     Recorder<Event> events(m_events.watchAll());
     ASSERT_TRUE(events.waitForLists(1));
-    awaitTask(m_themes.delete_(QStringLiteral("theme-study")));
-    awaitTask(m_themes.delete_(QStringLiteral("no-such-theme")));
+    waitForTask(m_themes.delete_(QStringLiteral("theme-study")));
+    waitForTask(m_themes.delete_(QStringLiteral("no-such-theme")));
     settle(*m_database);
     EXPECT_EQ(events.lists.size(), 1);
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT count(*) FROM "event_themes")")), QStringList{QStringLiteral("3")});

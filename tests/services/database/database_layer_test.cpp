@@ -14,7 +14,6 @@
 namespace velto {
 namespace {
 
-using testing::awaitTask;
 using testing::Recorder;
 using testing::settle;
 
@@ -53,12 +52,12 @@ protected:
 
     QStringList bodies()
     {
-        return awaitTask(m_database.run([](Connection &c) { return c.select(kBodies, body); }));
+        return waitForTask(m_database.run([](Connection &c) { return c.select(kBodies, body); }));
     }
 
     void insert(const QString &id, const QString &text)
     {
-        awaitTask(m_database.run([=](Connection &c) { c.execute(kInsertNote, id, text); }));
+        waitForTask(m_database.run([=](Connection &c) { c.execute(kInsertNote, id, text); }));
     }
 
     // Every report of the hub, one entry per committed job.
@@ -74,7 +73,7 @@ protected:
 template <typename Exception, typename Work> Exception expectFailure(Database &database, Work work)
 {
     try {
-        awaitTask(database.run(std::move(work)));
+        waitForTask(database.run(std::move(work)));
     } catch (const Exception &error) {
         return error;
     }
@@ -116,7 +115,7 @@ TEST_F(DatabaseLayerTest, DateTimesAreWholeSecondsReadBackInLocalTime)
         {"fraction before 1970 dropped toward zero", QDateTime::fromMSecsSinceEpoch(-1500, Qt::UTC), -1},
     };
     for (const Case &c : cases) {
-        const auto [stored, read] = awaitTask(m_database.run([&](Connection &connection) {
+        const auto [stored, read] = waitForTask(m_database.run([&](Connection &connection) {
             connection.execute(
                 QStringLiteral(R"(INSERT OR REPLACE INTO "notes" ("id", "body", "at") VALUES ('t', '', ?1))"),
                 c.written);
@@ -134,7 +133,7 @@ TEST_F(DatabaseLayerTest, DateTimesAreWholeSecondsReadBackInLocalTime)
 
 TEST_F(DatabaseLayerTest, BooleansAndColoursAreIntegers)
 {
-    const auto [stored, flags] = awaitTask(m_database.run([](Connection &connection) {
+    const auto [stored, flags] = waitForTask(m_database.run([](Connection &connection) {
         const QString insert = QStringLiteral(R"(INSERT INTO "notes" ("id", "body", "flag") VALUES (?1, '', ?2))");
         connection.execute(insert, QStringLiteral("a"), true);
         connection.execute(insert, QStringLiteral("b"), false);
@@ -188,7 +187,7 @@ TEST_F(DatabaseLayerTest, WritesReportTheirTableOnlyWhenRowsChanged)
     };
     for (const Case &c : cases) {
         reports.clear();
-        awaitTask(m_database.run([&](Connection &connection) { connection.prepare(c.sql).run(); }));
+        waitForTask(m_database.run([&](Connection &connection) { connection.prepare(c.sql).run(); }));
         QList<QStringList> expected;
         if (!c.expected.isEmpty())
             expected.append(c.expected);
@@ -198,7 +197,7 @@ TEST_F(DatabaseLayerTest, WritesReportTheirTableOnlyWhenRowsChanged)
 
 TEST_F(DatabaseLayerTest, TransactionReportsOnceAfterCommit)
 {
-    awaitTask(m_database.run([](Connection &connection) {
+    waitForTask(m_database.run([](Connection &connection) {
         connection.transaction([&] {
             connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("1"));
             connection.execute(kInsertTag, QStringLiteral("t"));
@@ -239,8 +238,8 @@ TEST_F(DatabaseLayerTest, StatementCommittedBeforeAFailureIsStillReported)
 TEST_F(DatabaseLayerTest, JobsAndRowConversionsRunOnOneWorkerThread)
 {
     QThread *const applicationThread = QThread::currentThread();
-    QThread *const first = awaitTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
-    QThread *const second = awaitTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
+    QThread *const first = waitForTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
+    QThread *const second = waitForTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
     EXPECT_NE(first, applicationThread);
     EXPECT_EQ(first, second);
 
@@ -319,7 +318,7 @@ TEST_F(DatabaseLayerTest, WriteThatChangesNothingGivesNoNewList)
     CountingWatch counting(m_database);
     Recorder<qint64> recorder(counting.stream());
     ASSERT_TRUE(recorder.waitForLists(1));
-    awaitTask(m_database.run([](Connection &connection) {
+    waitForTask(m_database.run([](Connection &connection) {
         connection.execute(QStringLiteral(R"(DELETE FROM "notes" WHERE "id" = ?1)"), QStringLiteral("nope"));
         connection.execute(kInsertTag, QStringLiteral("elsewhere"));
     }));
@@ -345,7 +344,7 @@ TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
             QCoreApplication::processEvents();
     }
     for (auto &write : writes)
-        awaitTask(std::move(write));
+        waitForTask(std::move(write));
     settle(m_database);
 
     ASSERT_FALSE(recorder.lists.isEmpty());
@@ -373,7 +372,7 @@ TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWrite
     ASSERT_TRUE(other.waitForLists(2));
     EXPECT_EQ(other.lists.back(), QList<qint64>{1});
 
-    awaitTask(
+    waitForTask(
         m_database.run([](Connection &c) { c.execute(QStringLiteral(R"(UPDATE "notes" SET "body" = 'good')")); }));
     ASSERT_TRUE(strictRecorder.waitForLists(2));
     EXPECT_EQ(strictRecorder.lists.back(), QStringList{QStringLiteral("good")});
@@ -435,7 +434,7 @@ TEST(DatabaseOpening, FileThatCannotBeOpenedIsTriedAgain)
     EXPECT_EQ(error.code(), SQLITE_CANTOPEN);
 
     ASSERT_TRUE(QFile::remove(blocker));
-    EXPECT_NO_THROW(awaitTask(database.run([](Connection &) {})));
+    EXPECT_NO_THROW(waitForTask(database.run([](Connection &) {})));
     EXPECT_TRUE(QFile::exists(blocker + QStringLiteral("/data/layer.sqlite")));
 }
 
@@ -461,7 +460,7 @@ TEST(DatabaseOpening, FailedMigrationRollsBackAndIsFinal)
     EXPECT_EQ(migrations, 1);
 
     Database plain(DatabaseSetup{.path = [&] { return path; }, .migrate = [](Connection &) {}});
-    const auto [version, tables] = awaitTask(plain.run([](Connection &connection) {
+    const auto [version, tables] = waitForTask(plain.run([](Connection &connection) {
         return std::pair(connection.queryInteger(QStringLiteral("PRAGMA user_version")),
                          connection.queryInteger(QStringLiteral("SELECT count(*) FROM sqlite_master")));
     }));
@@ -474,8 +473,8 @@ TEST(DatabaseOpening, ClosedDatabaseRefusesEveryLaterStatement)
     QTemporaryDir folder;
     Database database(DatabaseSetup{.path = [&] { return folder.filePath(QStringLiteral("layer.sqlite")); },
                                     .migrate = [](Connection &) {}});
-    awaitTask(database.run([](Connection &) {}));
-    awaitTask(database.close());
+    waitForTask(database.run([](Connection &) {}));
+    waitForTask(database.close());
     EXPECT_TRUE(database.isClosed());
     const auto error = expectFailure<StorageError>(database, [](Connection &) {});
     EXPECT_EQ(error.code(), SQLITE_MISUSE);

@@ -18,7 +18,6 @@
 namespace velto {
 namespace {
 
-using testing::awaitTask;
 using testing::RawFile;
 
 const QString kHelper = QStringLiteral(VELTO_DB_FAULT_HELPER);
@@ -66,7 +65,7 @@ TEST(LocalDatabaseCrash, EveryAcknowledgedSaveSurvivesAKill)
         ASSERT_GE(acknowledged.size(), target);
 
         LocalDatabase local([path = folder.path()] { return path; });
-        const auto [integrity, stored] = awaitTask(local.run([](Connection &connection) {
+        const auto [integrity, stored] = waitForTask(local.run([](Connection &connection) {
             const QStringList integrity =
                 connection.select(QStringLiteral("PRAGMA integrity_check"), [](const Row &row) { return row.text(0); });
             const QStringList ids = connection.select(QStringLiteral(R"(SELECT "id" FROM "events")"),
@@ -149,7 +148,7 @@ TEST_F(ReadOnlyFolderTest, StoredFileStaysAsItWas)
 {
     {
         LocalDatabase local([this] { return folder(); });
-        awaitTask(local.run([](Connection &connection) {
+        waitForTask(local.run([](Connection &connection) {
             connection.execute(QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at") )"
                                               R"(VALUES ('kept', 't', 0, 0))"));
         }));

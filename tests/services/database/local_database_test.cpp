@@ -16,7 +16,6 @@
 namespace velto {
 namespace {
 
-using testing::awaitTask;
 using testing::RawFile;
 using testing::Recorder;
 
@@ -194,8 +193,8 @@ protected:
     void openOnce() const
     {
         const auto local = database();
-        awaitTask(local->run([](Connection &) {}));
-        awaitTask(local->close());
+        waitForTask(local->run([](Connection &) {}));
+        waitForTask(local->close());
     }
     [[nodiscard]] QByteArray fileBytes() const
     {
@@ -209,7 +208,7 @@ protected:
 StorageError storageFailure(Database &database)
 {
     try {
-        awaitTask(database.run([](Connection &) {}));
+        waitForTask(database.run([](Connection &) {}));
     } catch (const StorageError &error) {
         return error;
     }
@@ -232,7 +231,7 @@ TEST_F(LocalDatabaseTest, NothingTouchesTheDiskBeforeTheFirstStatement)
     EXPECT_EQ(asked, 0);
     EXPECT_FALSE(QDir(folder).exists());
 
-    awaitTask(local.run([](Connection &) {}));
+    waitForTask(local.run([](Connection &) {}));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/velto.sqlite")));
 }
@@ -242,7 +241,7 @@ TEST_F(LocalDatabaseTest, LivesInTheApplicationDataFolderByDefault)
     setAppDataFolder(m_folder.path());
     {
         LocalDatabase local;
-        awaitTask(local.run([](Connection &) {}));
+        waitForTask(local.run([](Connection &) {}));
     }
     setAppDataFolder({});
     EXPECT_TRUE(QFile::exists(path()));
@@ -274,7 +273,7 @@ TEST_F(LocalDatabaseTest, BooleanColumnsRefuseOtherNumbers)
     const QString insert = QStringLiteral(
         R"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "all_day") VALUES ('e', 't', 0, 0, ?1))");
     try {
-        awaitTask(local->run([&](Connection &connection) { connection.execute(insert, 2); }));
+        waitForTask(local->run([&](Connection &connection) { connection.execute(insert, 2); }));
         ADD_FAILURE() << "2 was stored in a boolean column";
     } catch (const StorageError &error) {
         EXPECT_EQ(error.code(), SQLITE_CONSTRAINT_CHECK);
@@ -402,7 +401,7 @@ TEST_F(LocalDatabaseTest, FileOfANewerVersionIsRefusedUntouched)
         const StorageError error = storageFailure(*local);
         EXPECT_TRUE(error.message().contains(QStringLiteral("schema version 9, newer"))) << error.what();
     }
-    awaitTask(local->close());
+    waitForTask(local->close());
     EXPECT_EQ(fileBytes(), before);
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
 }
@@ -425,17 +424,17 @@ TEST_F(LocalDatabaseTest, FileThatIsNoDatabaseFailsEveryStatementAndStaysAsItWas
                                                      {LocalSchema::events},
                                                      [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
-    awaitTask(local->close());
+    waitForTask(local->close());
     EXPECT_EQ(fileBytes(), junk);
 }
 
 TEST_F(LocalDatabaseTest, ClosedDatabaseNeverOpensAgain)
 {
     const auto local = database();
-    awaitTask(local->run([](Connection &connection) {
+    waitForTask(local->run([](Connection &connection) {
         connection.execute(QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = 'theme-study')"));
     }));
-    awaitTask(local->close());
+    waitForTask(local->close());
     // The connection is gone: its write-ahead log has been folded into the file and removed.
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
 
