@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-namespace velto::testing {
+namespace velto::test {
 
 RawFile::RawFile(const QString &path)
 {
@@ -47,4 +47,4 @@ qint64 RawFile::userVersion()
     return version.isEmpty() ? -1 : version.front().toLongLong();
 }
 
-} // namespace velto::testing
+} // namespace velto::test

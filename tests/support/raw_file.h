@@ -5,7 +5,7 @@
 
 struct sqlite3;
 
-namespace velto::testing {
+namespace velto::test {
 
 // A database file opened with plain SQLite, to build old files and inspect results without the
 // layer under test.
@@ -27,4 +27,4 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
-} // namespace velto::testing
+} // namespace velto::test

@@ -13,7 +13,7 @@
 
 #include <exception>
 
-namespace velto::testing {
+namespace velto::test {
 
 // What a stream delivered to one subscriber, in order.
 template <typename T> class Recorder
@@ -64,4 +64,4 @@ inline void settle(Database &database)
     }
 }
 
-} // namespace velto::testing
+} // namespace velto::test

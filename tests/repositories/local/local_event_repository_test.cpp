@@ -8,10 +8,10 @@
 namespace velto {
 namespace {
 
-using testing::at;
-using testing::Recorder;
-using testing::seconds;
-using testing::settle;
+using test::at;
+using test::Recorder;
+using test::seconds;
+using test::settle;
 
 QString optional(const std::optional<QString> &value)
 {
@@ -56,7 +56,7 @@ Event event(const QString &id, const QDateTime &start)
 
 const QString kRows = QStringLiteral(R"(SELECT * FROM "events" ORDER BY "id")");
 
-class LocalEventRepositoryTest : public testing::LocalStoreTest
+class LocalEventRepositoryTest : public test::LocalStoreTest
 {
 protected:
     LocalEventRepository m_events{m_database};

@@ -6,10 +6,10 @@
 namespace velto {
 namespace {
 
-using testing::at;
-using testing::Recorder;
-using testing::seconds;
-using testing::settle;
+using test::at;
+using test::Recorder;
+using test::seconds;
+using test::settle;
 
 DayPhoto photo(const QString &id, const QDateTime &createdAt)
 {
@@ -19,7 +19,7 @@ DayPhoto photo(const QString &id, const QDateTime &createdAt)
 const QString kPhotoRows = QStringLiteral(R"(SELECT * FROM "day_photos" ORDER BY "id")");
 const QString kNoteRows = QStringLiteral(R"(SELECT * FROM "day_notes" ORDER BY "day")");
 
-class LocalPhotoRepositoryTest : public testing::LocalStoreTest
+class LocalPhotoRepositoryTest : public test::LocalStoreTest
 {
 protected:
     LocalPhotoRepository m_photos{m_database};
@@ -120,7 +120,7 @@ TEST_F(LocalPhotoRepositoryTest, RowWithAMalformedDayGivesAnErrorOnlyToThePhotoL
     EXPECT_EQ(photos.lists.back().size(), 1);
 }
 
-class LocalNoteRepositoryTest : public testing::LocalStoreTest
+class LocalNoteRepositoryTest : public test::LocalStoreTest
 {
 protected:
     LocalNoteRepository m_notes{m_database};

@@ -2,6 +2,7 @@
 
 #include "support/wait_for_task.h"
 #include "support/raw_file.h"
+#include "support/test_values.h"
 #include "support/stream_recorder.h"
 
 #include "services/database/local_database.h"
@@ -12,7 +13,7 @@
 
 #include <memory>
 
-namespace velto::testing {
+namespace velto::test {
 
 // A fresh local store in a temporary folder, with a plain second connection to look at its rows.
 class LocalStoreTest : public ::testing::Test
@@ -37,15 +38,10 @@ protected:
         std::make_shared<LocalDatabase>([folder = m_folder.path()] { return folder; });
 };
 
-inline QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
-}
-
 // Unix seconds of a local date-time, as a stored row shows it.
 inline QString seconds(const QDateTime &dateTime)
 {
     return QString::number(dateTime.toSecsSinceEpoch());
 }
 
-} // namespace velto::testing
+} // namespace velto::test

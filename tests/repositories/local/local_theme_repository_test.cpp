@@ -6,9 +6,9 @@
 namespace velto {
 namespace {
 
-using testing::at;
-using testing::Recorder;
-using testing::settle;
+using test::at;
+using test::Recorder;
+using test::settle;
 
 QStringList describe(const QList<EventTheme> &themes)
 {
@@ -26,7 +26,7 @@ const QStringList kDefaults = {
     QStringLiteral("theme-study|공부|%1|3").arg(0xFFB08A2Eu),
 };
 
-class LocalThemeRepositoryTest : public testing::LocalStoreTest
+class LocalThemeRepositoryTest : public test::LocalStoreTest
 {
 protected:
     LocalThemeRepository m_themes{m_database};

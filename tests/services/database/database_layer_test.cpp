@@ -14,8 +14,8 @@
 namespace velto {
 namespace {
 
-using testing::Recorder;
-using testing::settle;
+using test::Recorder;
+using test::settle;
 
 const QString kCreateNotes = QStringLiteral(
     R"(CREATE TABLE "notes" ("id" TEXT NOT NULL, "body" TEXT NOT NULL, "at" INTEGER NULL, "flag" INTEGER NULL, )"

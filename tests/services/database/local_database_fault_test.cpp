@@ -18,7 +18,7 @@
 namespace velto {
 namespace {
 
-using testing::RawFile;
+using test::RawFile;
 
 const QString kHelper = QStringLiteral(VELTO_DB_FAULT_HELPER);
 

@@ -16,8 +16,8 @@
 namespace velto {
 namespace {
 
-using testing::RawFile;
-using testing::Recorder;
+using test::RawFile;
+using test::Recorder;
 
 const QStringList kEventColumns = {
     QStringLiteral(R"("id" TEXT NOT NULL)"),
