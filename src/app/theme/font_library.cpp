@@ -1,0 +1,65 @@
+#include "font_library.h"
+
+#include "services/asset_bundle.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QtDebug>
+
+namespace velto {
+
+FontLibrary::FontLibrary(QString folder, Register registerFile)
+    : m_folder(std::move(folder)), m_register(std::move(registerFile))
+{
+}
+
+QStringList FontLibrary::addApplicationFont(const QString &path)
+{
+    const int id = QFontDatabase::addApplicationFont(path);
+    return id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+}
+
+bool FontLibrary::load(AppFont font)
+{
+    std::optional<bool> &loaded = m_loaded[font];
+    if (loaded)
+        return *loaded;
+    const QString family = font.spec().family;
+    const QDir folder(m_folder + u'/' + family);
+    const QStringList files = folder.entryList(QDir::Files, QDir::Name);
+    loaded = !files.isEmpty();
+    if (files.isEmpty())
+        qWarning() << "no font files in" << folder.path();
+    for (const QString &file : files) {
+        const QStringList fileFamilies = m_register(folder.filePath(file));
+        if (fileFamilies.isEmpty()) {
+            qWarning() << "cannot register the font file" << folder.filePath(file);
+            loaded = false;
+            continue;
+        }
+        // The first name is the typographic family; the others are per-weight legacy names.
+        const QString &fileFamily = fileFamilies.front();
+        if (fileFamily != family && !QFont::substitutes(family).contains(fileFamily))
+            QFont::insertSubstitution(family, fileFamily);
+    }
+    return *loaded;
+}
+
+void FontLibrary::loadFamily(const QString &family)
+{
+    for (const AppFont font : AppFont::values) {
+        if (font.spec().family == family) {
+            load(font);
+            return;
+        }
+    }
+}
+
+FontLibrary &appFontLibrary()
+{
+    static FontLibrary library(rootAssetBundle().path(QStringLiteral("assets/fonts")));
+    return library;
+}
+
+} // namespace velto

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app_font.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+// Registers the font files with Qt, one family at a time and only when it is first asked for, so
+// that start-up reads the chosen font alone. Each family's files lie in a folder of the family's
+// name; the files call themselves "Gowun Batang" or "Song Myung", so the program's family name is
+// made to reach theirs here, and nowhere else.
+class FontLibrary
+{
+public:
+    // Registers one file; gives the families it holds, none when it failed.
+    using Register = std::function<QStringList(const QString &path)>;
+
+    explicit FontLibrary(QString folder, Register registerFile = addApplicationFont);
+
+    // Whether the font's files are registered; registers them the first time.
+    bool load(AppFont font);
+    // load() for the font of that family; a family of none of the five is left alone.
+    void loadFamily(const QString &family);
+
+    [[nodiscard]] static QStringList addApplicationFont(const QString &path);
+
+private:
+    QString m_folder;
+    Register m_register;
+    std::array<std::optional<bool>, AppFont::values.size()> m_loaded;
+};
+
+// The library over the program's assets/fonts folder.
+[[nodiscard]] FontLibrary &appFontLibrary();
+
+} // namespace velto

@@ -1,0 +1,43 @@
+#include "font_licenses.h"
+
+#include "services/asset_bundle.h"
+#include "services/license_registry.h"
+
+#include <array>
+
+namespace velto {
+
+namespace {
+
+struct FontLicense {
+    const char16_t *name;
+    const char16_t *asset;
+};
+
+constexpr std::array<FontLicense, 5> kFontLicenses{{
+    {u"고운바탕 (Gowun Batang)", u"assets/fonts/licenses/GowunBatang-OFL.txt"},
+    {u"Pretendard", u"assets/fonts/licenses/Pretendard-OFL.txt"},
+    {u"썬플라워 (Sunflower)", u"assets/fonts/licenses/Sunflower-OFL.txt"},
+    {u"송명 (Song Myung)", u"assets/fonts/licenses/SongMyung-OFL.txt"},
+    {u"개구 (Gaegu)", u"assets/fonts/licenses/Gaegu-OFL.txt"},
+}};
+
+} // namespace
+
+void registerFontLicenses(LicenseRegistry &registry, AssetBundle &bundle)
+{
+    for (const FontLicense &license : kFontLicenses) {
+        const QString asset = QString::fromUtf16(license.asset);
+        registry.add(LicenseEntry{
+            .packages = {QStringLiteral("글꼴 · ") + QString::fromUtf16(license.name)},
+            .text = [&bundle, asset] { return bundle.loadString(asset); },
+        });
+    }
+}
+
+void registerFontLicenses()
+{
+    registerFontLicenses(licenseRegistry(), rootAssetBundle());
+}
+
+} // namespace velto
