@@ -1,0 +1,121 @@
+#include "gateway_server.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QTcpSocket>
+
+namespace velto::gateway {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRequests, "velto.localbase.requests", QtWarningMsg)
+
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    const char *key = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method));
+    return key == nullptr ? QByteArrayLiteral("UNKNOWN") : QByteArray(key).toUpper();
+}
+
+HttpRequest toHttpRequest(const QHttpServerRequest &request)
+{
+    HttpRequest converted{
+        .method = methodName(request.method()),
+        .path = request.url().path(),
+        .query = request.url().query(QUrl::FullyEncoded).toLatin1(),
+        .headers = {},
+        .body = request.body(),
+    };
+    for (const auto &[name, value] : request.headers()) {
+        converted.headers.append({name.toLower(), value});
+    }
+    return converted;
+}
+
+bool isWebSocketUpgrade(const HttpRequest &request)
+{
+    return request.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
+bool hasPrefix(const QString &path, const QString &prefix)
+{
+    return path.startsWith(prefix) && (path.size() == prefix.size() || path.at(prefix.size()) == u'/');
+}
+
+void writeResponse(QHttpServerResponder &responder, const HttpResponse &response)
+{
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
+    for (const auto &[name, value] : response.headers) {
+        responder.writeHeader(name, value);
+    }
+    responder.writeHeader(QByteArrayLiteral("content-length"), QByteArray::number(response.body.size()));
+    responder.writeBody(response.body);
+}
+
+} // namespace
+
+GatewayServer::GatewayServer(QObject *parent) : QAbstractHttpServer(parent)
+{
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &GatewayServer::takeWebSockets);
+}
+
+void GatewayServer::addService(const QString &prefix, GatewayService *service)
+{
+    m_services.append({prefix, service});
+}
+
+void GatewayServer::setRealtimeHandler(RealtimeHandler *handler)
+{
+    m_realtime = handler;
+}
+
+quint16 GatewayServer::listenLocally(quint16 port)
+{
+    return listen(QHostAddress::LocalHost, port);
+}
+
+bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const HttpRequest converted = toHttpRequest(request);
+    if (converted.path == realtimePath && isWebSocketUpgrade(converted)) {
+        // Returning true lets the server finish the upgrade and report the new WebSocket.
+        return true;
+    }
+    const HttpResponse response = dispatch(converted);
+    qCInfo(lcRequests).noquote() << converted.method << converted.path << response.status;
+    QHttpServerResponder responder = makeResponder(request, socket);
+    writeResponse(responder, response);
+    return true;
+}
+
+void GatewayServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    // Every request is answered in handleRequest; this only runs for a refused upgrade.
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+HttpResponse GatewayServer::dispatch(const HttpRequest &request)
+{
+    for (const auto &[prefix, service] : m_services) {
+        if (hasPrefix(request.path, prefix)) {
+            return service->handle(request, request.path.mid(prefix.size()));
+        }
+    }
+    return HttpResponse::json(404, QJsonObject{{u"message"_s, u"no Route matched with those values"_s}});
+}
+
+void GatewayServer::takeWebSockets()
+{
+    while (std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection()) {
+        if (m_realtime == nullptr) {
+            socket->close(QWebSocketProtocol::CloseCodeGoingAway, u"realtime is not available"_s);
+            continue;
+        }
+        m_realtime->acceptConnection(std::move(socket));
+    }
+}
+
+} // namespace velto::gateway

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gateway_service.h"
+#include "realtime_handler.h"
+
+#include <QAbstractHttpServer>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+namespace velto::gateway {
+
+// The HTTP server on 127.0.0.1: hands each request to the service whose prefix matches and
+// passes WebSocket upgrades of the realtime path to the realtime handler.
+class GatewayServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+
+public:
+    static constexpr QStringView realtimePath = u"/realtime/v1/websocket";
+
+    explicit GatewayServer(QObject *parent = nullptr);
+
+    // The service answers the paths equal to the prefix or continuing it after a "/".
+    void addService(const QString &prefix, GatewayService *service);
+    void setRealtimeHandler(RealtimeHandler *handler);
+
+    // Listens on 127.0.0.1 (port 0 picks a free one); the port, or 0 when that failed.
+    [[nodiscard]] quint16 listenLocally(quint16 port);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    [[nodiscard]] HttpResponse dispatch(const HttpRequest &request);
+    void takeWebSockets();
+
+    QList<std::pair<QString, GatewayService *>> m_services;
+    RealtimeHandler *m_realtime = nullptr;
+};
+
+} // namespace velto::gateway
