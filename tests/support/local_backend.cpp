@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QJsonDocument>
 #include <QProcessEnvironment>
+#include <QUuid>
 
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -144,8 +146,19 @@ void LocalBackend::stop()
 HttpCall LocalBackend::call(const QByteArray &method, const QString &path, const QByteArray &bearer,
                             const QByteArray &body) const
 {
+    return makeCall(method, path, m_anonKey, bearer, body);
+}
+
+HttpCall LocalBackend::serviceCall(const QByteArray &method, const QString &path, const QByteArray &body) const
+{
+    return makeCall(method, path, m_serviceKey, m_serviceKey, body);
+}
+
+HttpCall LocalBackend::makeCall(const QByteArray &method, const QString &path, const QByteArray &apiKey,
+                                const QByteArray &bearer, const QByteArray &body) const
+{
     HttpCall call{.method = method, .url = QUrl(m_url.toString() + path), .headers = {}, .body = body};
-    call.headers.append({QByteArrayLiteral("apikey"), m_anonKey});
+    call.headers.append({QByteArrayLiteral("apikey"), apiKey});
     if (!bearer.isEmpty()) {
         call.headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + bearer});
     }
@@ -153,6 +166,39 @@ HttpCall LocalBackend::call(const QByteArray &method, const QString &path, const
         call.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     }
     return call;
+}
+
+BackendUser LocalBackend::createUser(const QJsonObject &metadata)
+{
+    BackendUser user{.id = {},
+                     .email = QStringLiteral("user-%1@example.test").arg(QUuid::createUuid().toString(QUuid::Id128)),
+                     .password = QStringLiteral("correct horse battery"),
+                     .accessToken = {},
+                     .refreshToken = {}};
+    const QJsonObject credentials{{QStringLiteral("email"), user.email}, {QStringLiteral("password"), user.password}};
+    QJsonObject signUp = credentials;
+    signUp.insert(QStringLiteral("data"), metadata);
+    const auto json = [](const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); };
+
+    const HttpReply signedUp = sendAndWait(call("POST", QStringLiteral("/auth/v1/signup"), {}, json(signUp)));
+    const HttpReply confirmed = control(QStringLiteral("confirm"), {{QStringLiteral("email"), user.email}});
+    const HttpReply signedIn =
+        sendAndWait(call("POST", QStringLiteral("/auth/v1/token?grant_type=password"), {}, json(credentials)));
+    if (signedUp.status != 200 || confirmed.status != 200 || signedIn.status != 200) {
+        fail(QStringLiteral("could not make a user: ") +
+             QString::fromUtf8(signedUp.body + confirmed.body + signedIn.body));
+    }
+    const QJsonObject session = signedIn.json().toObject();
+    user.id = session.value(QStringLiteral("user")).toObject().value(QStringLiteral("id")).toString();
+    user.accessToken = session.value(QStringLiteral("access_token")).toString().toUtf8();
+    user.refreshToken = session.value(QStringLiteral("refresh_token")).toString().toUtf8();
+    return user;
+}
+
+HttpReply LocalBackend::control(const QString &name, const QJsonObject &body, const QByteArray &method)
+{
+    return sendAndWait(serviceCall(method, QStringLiteral("/_test/") + name,
+                                   body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace velto::test

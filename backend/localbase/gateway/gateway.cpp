@@ -1,11 +1,15 @@
 #include "gateway.h"
 
+#include "auth_service.h"
+#include "test_controls.h"
+
 namespace velto::gateway {
 
 using namespace Qt::StringLiterals;
 
 Gateway::Gateway(const QByteArray &conninfo)
-    : m_conninfo(conninfo), m_jwt(JwtCodec::randomSecret()), m_identities(m_jwt), m_database(conninfo)
+    : m_conninfo(conninfo), m_jwt(JwtCodec::randomSecret()), m_identities(m_jwt), m_database(conninfo),
+      m_server(m_identities)
 {
 }
 
@@ -22,6 +26,11 @@ bool Gateway::start(quint16 port)
         m_error = u"cannot listen on 127.0.0.1:%1"_s.arg(port);
         return false;
     }
+    // Tokens name the issuer by the address, known only now.
+    auto &auth = mount(u"/auth/v1"_s, std::make_unique<AuthService>(m_database, m_jwt, m_identities,
+                                                                    url().toString() + u"/auth/v1"_s, m_mails));
+    mount(u"/_test"_s, std::make_unique<TestControls>(m_database, m_identities, auth, m_mails),
+          GatewayServer::KeyCheck::none);
     return true;
 }
 
@@ -30,10 +39,13 @@ QUrl Gateway::url() const
     return QUrl(u"http://127.0.0.1:%1"_s.arg(m_port));
 }
 
-void Gateway::mount(const QString &prefix, std::unique_ptr<GatewayService> service)
+template <typename Service>
+Service &Gateway::mount(const QString &prefix, std::unique_ptr<Service> service, GatewayServer::KeyCheck keyCheck)
 {
-    m_server.addService(prefix, service.get());
+    Service &mounted = *service;
+    m_server.addService(prefix, service.get(), keyCheck);
     m_services.push_back(std::move(service));
+    return mounted;
 }
 
 } // namespace velto::gateway

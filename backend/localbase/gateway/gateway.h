@@ -3,6 +3,7 @@
 #include "gateway_server.h"
 #include "identity_resolver.h"
 #include "jwt_codec.h"
+#include "mail_log.h"
 #include "pg_connection.h"
 
 #include <QUrl>
@@ -32,13 +33,16 @@ public:
     [[nodiscard]] GatewayServer &server() { return m_server; }
 
 private:
-    void mount(const QString &prefix, std::unique_ptr<GatewayService> service);
+    template <typename Service>
+    Service &mount(const QString &prefix, std::unique_ptr<Service> service,
+                   GatewayServer::KeyCheck keyCheck = GatewayServer::KeyCheck::apiKey);
 
     QByteArray m_conninfo;
     JwtCodec m_jwt;
     IdentityResolver m_identities;
     PgConnection m_database;
     GatewayServer m_server;
+    MailLog m_mails;
     std::vector<std::unique_ptr<GatewayService>> m_services;
     quint16 m_port = 0;
     QString m_error;

@@ -57,14 +57,15 @@ void writeResponse(QHttpServerResponder &responder, const HttpResponse &response
 
 } // namespace
 
-GatewayServer::GatewayServer(QObject *parent) : QAbstractHttpServer(parent)
+GatewayServer::GatewayServer(const IdentityResolver &identities, QObject *parent)
+    : QAbstractHttpServer(parent), m_identities(identities)
 {
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &GatewayServer::takeWebSockets);
 }
 
-void GatewayServer::addService(const QString &prefix, GatewayService *service)
+void GatewayServer::addService(const QString &prefix, GatewayService *service, KeyCheck keyCheck)
 {
-    m_services.append({prefix, service});
+    m_services.append(Mount{.prefix = prefix, .service = service, .keyCheck = keyCheck});
 }
 
 void GatewayServer::setRealtimeHandler(RealtimeHandler *handler)
@@ -99,10 +100,20 @@ void GatewayServer::missingHandler(const QHttpServerRequest &request, QTcpSocket
 
 HttpResponse GatewayServer::dispatch(const HttpRequest &request)
 {
-    for (const auto &[prefix, service] : m_services) {
-        if (hasPrefix(request.path, prefix)) {
-            return service->handle(request, request.path.mid(prefix.size()));
+    for (const Mount &mount : m_services) {
+        if (!hasPrefix(request.path, mount.prefix)) {
+            continue;
         }
+        if (mount.keyCheck == KeyCheck::apiKey) {
+            const QByteArray key = request.header("apikey");
+            if (key.isEmpty()) {
+                return HttpResponse::json(401, QJsonObject{{u"message"_s, u"No API key found in request"_s}});
+            }
+            if (!m_identities.isApiKey(key)) {
+                return HttpResponse::json(401, QJsonObject{{u"message"_s, u"Invalid API key"_s}});
+            }
+        }
+        return mount.service->handle(request, request.path.mid(mount.prefix.size()));
     }
     return HttpResponse::json(404, QJsonObject{{u"message"_s, u"no Route matched with those values"_s}});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gateway_service.h"
+#include "identity_resolver.h"
 #include "realtime_handler.h"
 
 #include <QAbstractHttpServer>
@@ -20,10 +21,15 @@ class GatewayServer : public QAbstractHttpServer
 public:
     static constexpr QStringView realtimePath = u"/realtime/v1/websocket";
 
-    explicit GatewayServer(QObject *parent = nullptr);
+    enum class KeyCheck {
+        apiKey, // the "apikey" header must hold one of the project's keys, as Supabase's gateway wants
+        none,   // the service checks for itself
+    };
+
+    explicit GatewayServer(const IdentityResolver &identities, QObject *parent = nullptr);
 
     // The service answers the paths equal to the prefix or continuing it after a "/".
-    void addService(const QString &prefix, GatewayService *service);
+    void addService(const QString &prefix, GatewayService *service, KeyCheck keyCheck = KeyCheck::apiKey);
     void setRealtimeHandler(RealtimeHandler *handler);
 
     // Listens on 127.0.0.1 (port 0 picks a free one); the port, or 0 when that failed.
@@ -37,7 +43,14 @@ private:
     [[nodiscard]] HttpResponse dispatch(const HttpRequest &request);
     void takeWebSockets();
 
-    QList<std::pair<QString, GatewayService *>> m_services;
+    struct Mount {
+        QString prefix;
+        GatewayService *service;
+        KeyCheck keyCheck;
+    };
+
+    const IdentityResolver &m_identities;
+    QList<Mount> m_services;
     RealtimeHandler *m_realtime = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "jwt_codec.h"
 
+#include "constant_time_equal.h"
+
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
@@ -41,19 +43,6 @@ std::optional<QJsonObject> decodeObject(QByteArrayView part)
     return document.object();
 }
 
-// Compares in time independent of where the first difference is.
-bool sameBytes(QByteArrayView a, QByteArrayView b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    }
-    return difference == 0;
-}
-
 } // namespace
 
 JwtCodec::JwtCodec(QByteArray secret) : m_secret(std::move(secret)) {}
@@ -86,7 +75,7 @@ std::variant<QJsonObject, JwtProblem> JwtCodec::verify(QByteArrayView token, qin
         return JwtProblem::malformed;
     }
     const qsizetype signedLength = parts[0].size() + 1 + parts[1].size();
-    if (!sameBytes(signature(token.first(signedLength)), *givenSignature)) {
+    if (!constantTimeEqual(signature(token.first(signedLength)), *givenSignature)) {
         return JwtProblem::badSignature;
     }
     const QJsonValue expiry = claims->value(u"exp"_s);
