@@ -1,6 +1,7 @@
 #include "gateway.h"
 
 #include "auth_service.h"
+#include "rest_service.h"
 #include "test_controls.h"
 
 namespace velto::gateway {
@@ -21,6 +22,12 @@ bool Gateway::start(quint16 port)
         m_error = u"cannot connect to the database: "_s + m_database.errorMessage();
         return false;
     }
+    try {
+        m_schema.load(m_database);
+    } catch (const PgException &exception) {
+        m_error = u"cannot read the schema: "_s + exception.error().message;
+        return false;
+    }
     m_port = m_server.listenLocally(port);
     if (m_port == 0) {
         m_error = u"cannot listen on 127.0.0.1:%1"_s.arg(port);
@@ -29,6 +36,7 @@ bool Gateway::start(quint16 port)
     // Tokens name the issuer by the address, known only now.
     auto &auth = mount(u"/auth/v1"_s, std::make_unique<AuthService>(m_database, m_jwt, m_identities,
                                                                     url().toString() + u"/auth/v1"_s, m_mails));
+    mount(u"/rest/v1"_s, std::make_unique<RestService>(m_database, m_identities, m_schema));
     mount(u"/_test"_s, std::make_unique<TestControls>(m_database, m_identities, auth, m_mails),
           GatewayServer::KeyCheck::none);
     return true;

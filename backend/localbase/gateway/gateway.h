@@ -5,6 +5,7 @@
 #include "jwt_codec.h"
 #include "mail_log.h"
 #include "pg_connection.h"
+#include "schema_cache.h"
 
 #include <QUrl>
 
@@ -43,6 +44,7 @@ private:
     PgConnection m_database;
     GatewayServer m_server;
     MailLog m_mails;
+    SchemaCache m_schema;
     std::vector<std::unique_ptr<GatewayService>> m_services;
     quint16 m_port = 0;
     QString m_error;
