@@ -1,11 +1,14 @@
 #pragma once
 
+#include "function_replies.h"
 #include "gateway_server.h"
 #include "identity_resolver.h"
 #include "jwt_codec.h"
 #include "mail_log.h"
+#include "object_files.h"
 #include "pg_connection.h"
 #include "schema_cache.h"
+#include "traffic_rules.h"
 
 #include <QUrl>
 
@@ -45,6 +48,9 @@ private:
     GatewayServer m_server;
     MailLog m_mails;
     SchemaCache m_schema;
+    ObjectFiles m_objectFiles;
+    TrafficRules m_trafficRules;
+    FunctionReplies m_functionReplies;
     std::vector<std::unique_ptr<GatewayService>> m_services;
     quint16 m_port = 0;
     QString m_error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "json_body.h"
 #include "support/local_backend.h"
 
 #include <QJsonArray>
@@ -14,12 +15,7 @@ namespace velto::test {
 // JSON text of a value; nothing for an undefined one.
 [[nodiscard]] inline QByteArray jsonText(const QJsonValue &value)
 {
-    if (value.isUndefined()) {
-        return {};
-    }
-    // Wrapped and unwrapped again, because a document alone cannot hold a bare value.
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
+    return value.isUndefined() ? QByteArray() : gateway::jsonText(value);
 }
 
 // A request to the shared backend with the anonymous key, as the app makes them.
