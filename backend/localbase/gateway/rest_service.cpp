@@ -23,6 +23,21 @@ bool prefers(const HttpRequest &request, QByteArrayView preference)
     return request.headerTokens("prefer").contains(preference);
 }
 
+// The keys of a written body must all be columns of the table.
+void requireColumns(const QStringList &keys, const TableInfo &table)
+{
+    for (const QString &key : keys) {
+        if (table.column(key) == nullptr) {
+            throw RestError{.status = 400,
+                            .code = u"PGRST204"_s,
+                            .message =
+                                u"Could not find the '%1' column of '%2' in the schema cache"_s.arg(key, table.name),
+                            .details = {},
+                            .hint = {}};
+        }
+    }
+}
+
 // The rows of an insert: one object or an array of objects, all with the same keys, each a
 // column of the table. Returns the keys and the rows as a JSON array text.
 std::pair<QStringList, QByteArray> insertedRows(const HttpRequest &request, const TableInfo &table)
@@ -44,16 +59,7 @@ std::pair<QStringList, QByteArray> insertedRows(const HttpRequest &request, cons
             throw invalidJson(u"All object keys must match"_s);
         }
     }
-    for (const QString &key : keys) {
-        if (table.column(key) == nullptr) {
-            throw RestError{.status = 400,
-                            .code = u"PGRST204"_s,
-                            .message =
-                                u"Could not find the '%1' column of '%2' in the schema cache"_s.arg(key, table.name),
-                            .details = {},
-                            .hint = {}};
-        }
-    }
+    requireColumns(keys, table);
     return {keys, body->isArray() ? request.body : '[' + request.body + ']'};
 }
 
@@ -143,6 +149,7 @@ HttpResponse RestService::table(const HttpRequest &request, const TableInfo &tab
         if (!changes) {
             throw invalidJson();
         }
+        requireColumns(changes->keys(), table);
         if (!changes->isEmpty()) {
             statement = sql.update(query, changes->keys(), request.body, representation);
         }

@@ -10,6 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// JSON prints as its text in failure messages.
+inline void PrintTo(const QJsonValue &value, std::ostream *out)
+{
+    *out << (value.isUndefined() ? QByteArray("undefined") : velto::gateway::jsonText(value)).toStdString();
+}
+
+inline void PrintTo(const QJsonArray &value, std::ostream *out)
+{
+    PrintTo(QJsonValue(value), out);
+}
+
+inline void PrintTo(const QJsonObject &value, std::ostream *out)
+{
+    PrintTo(QJsonValue(value), out);
+}
+
 namespace velto::test {
 
 // JSON text of a value; nothing for an undefined one.
