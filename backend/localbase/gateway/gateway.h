@@ -31,10 +31,12 @@ public:
     [[nodiscard]] QString errorMessage() const { return m_error; }
 
     [[nodiscard]] QUrl url() const;
-    [[nodiscard]] const QByteArray &conninfo() const { return m_conninfo; }
-    [[nodiscard]] const JwtCodec &jwt() const { return m_jwt; }
     [[nodiscard]] const IdentityResolver &identities() const { return m_identities; }
-    [[nodiscard]] GatewayServer &server() { return m_server; }
+
+    // For the realtime module, which keeps connections of its own: how to reach the cluster,
+    // and where the server hands it the WebSocket connections.
+    [[nodiscard]] const QByteArray &conninfo() const { return m_conninfo; }
+    void setRealtimeHandler(RealtimeHandler *handler) { m_server.setRealtimeHandler(handler); }
 
 private:
     template <typename Service>

@@ -90,9 +90,10 @@ quint16 GatewayServer::listenLocally(quint16 port)
 bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     const HttpRequest converted = toHttpRequest(request);
-    if (converted.path == realtimePath && isWebSocketUpgrade(converted)) {
-        // Returning true lets the server finish the upgrade and report the new WebSocket.
-        return true;
+    if (isWebSocketUpgrade(converted)) {
+        // True lets the server finish the upgrade and report the new WebSocket; false makes it
+        // answer through missingHandler and close.
+        return converted.path == realtimePath;
     }
     const bool controlled = m_trafficRules != nullptr && !hasPrefix(converted.path, u"/_test"_s);
     const std::optional<InjectedFailure> failure =
@@ -127,7 +128,7 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
 
 void GatewayServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    // Every request is answered in handleRequest; this only runs for a refused upgrade.
+    // Every other request is answered in handleRequest; this only runs for a refused upgrade.
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 

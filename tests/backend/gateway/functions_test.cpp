@@ -108,6 +108,7 @@ TEST_F(FunctionsTest, TheCountIsCommittedBeforeTheReplyLeaves)
         seen = used();
     }
     EXPECT_EQ(seen, 1);
+    EXPECT_FALSE(pending.isReady());
     EXPECT_EQ(QCoro::waitFor(pending).json(), QJsonValue(oneEvent));
 }
 

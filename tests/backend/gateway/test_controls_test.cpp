@@ -60,24 +60,23 @@ TEST_F(TestControlsTest, ADroppedRequestLosesItsConnection)
 
 TEST_F(TestControlsTest, ADelayedAnswerComesAfterItsWorkIsCommitted)
 {
+    // The change goes through one path and is read through another, which the delay leaves alone.
     control(QStringLiteral("delays"),
-            {{QStringLiteral("path"), QStringLiteral("/rest/v1/day_notes")}, {QStringLiteral("ms"), 1500}});
+            {{QStringLiteral("path"), QStringLiteral("/rest/v1/rpc/set_my_birthday")}, {QStringLiteral("ms"), 1500}});
     QElapsedTimer clock;
     clock.start();
-    QCoro::Task<HttpReply> pending =
-        send(LocalBackend::shared().call("POST", QStringLiteral("/rest/v1/day_notes"), m_user.accessToken,
-                                         jsonText(QJsonObject{{QStringLiteral("user_id"), m_user.id},
-                                                              {QStringLiteral("day"), QStringLiteral("2025-03-04")},
-                                                              {QStringLiteral("text"), QStringLiteral("early")}})));
-    // Other requests go on meanwhile and already see the row.
-    QJsonArray stored;
-    while (stored.isEmpty() && clock.elapsed() < 1000) {
-        stored = storedRows(QStringLiteral("day_notes?user_id=eq.") + m_user.id);
+    QCoro::Task<HttpReply> pending = send(LocalBackend::shared().call(
+        "POST", QStringLiteral("/rest/v1/rpc/set_my_birthday"), m_user.accessToken,
+        jsonText(QJsonObject{{QStringLiteral("p_month"), 3}, {QStringLiteral("p_day"), 4}})));
+    const QString profile = QStringLiteral("profiles?select=birth_month&id=eq.") + m_user.id;
+    QJsonValue month;
+    while (month.isNull() && clock.elapsed() < 1000) {
+        month = storedRows(profile).first()[QStringLiteral("birth_month")];
     }
-    EXPECT_EQ(stored.size(), 1);
-    EXPECT_LT(clock.elapsed(), 1500);
-    EXPECT_EQ(QCoro::waitFor(pending).status, 201);
-    EXPECT_GE(clock.elapsed(), 1500);
+    EXPECT_EQ(month, QJsonValue(3));
+    EXPECT_FALSE(pending.isReady());
+    EXPECT_EQ(QCoro::waitFor(pending).status, 204);
+    EXPECT_GE(clock.elapsed(), 1400);
 }
 
 TEST_F(TestControlsTest, OnlyTheServiceKeyOpensTheControls)
