@@ -5,7 +5,6 @@
 #include "rpc_call.h"
 
 #include <QJsonArray>
-#include <QSet>
 
 namespace velto::gateway {
 
@@ -38,9 +37,15 @@ void requireColumns(const QStringList &keys, const TableInfo &table)
     }
 }
 
+struct InsertedRows {
+    QStringList columns;
+    QByteArray text; // a JSON array
+    qsizetype count = 0;
+};
+
 // The rows of an insert: one object or an array of objects, all with the same keys, each a
-// column of the table. Returns the keys and the rows as a JSON array text.
-std::pair<QStringList, QByteArray> insertedRows(const HttpRequest &request, const TableInfo &table)
+// column of the table.
+InsertedRows insertedRows(const HttpRequest &request, const TableInfo &table)
 {
     const std::optional<QJsonValue> body = jsonBody(request);
     if (!body || !(body->isObject() || body->isArray())) {
@@ -60,7 +65,7 @@ std::pair<QStringList, QByteArray> insertedRows(const HttpRequest &request, cons
         }
     }
     requireColumns(keys, table);
-    return {keys, body->isArray() ? request.body : '[' + request.body + ']'};
+    return {.columns = keys, .text = body->isArray() ? request.body : '[' + request.body + ']', .count = rows.size()};
 }
 
 } // namespace
@@ -136,13 +141,13 @@ HttpResponse RestService::table(const HttpRequest &request, const TableInfo &tab
     std::optional<SqlStatement> statement;
     int status = representation ? 200 : 204;
     if (request.method == "POST") {
-        const auto [columns, rows] = insertedRows(request, table);
+        const InsertedRows rows = insertedRows(request, table);
         const OnConflict onConflict = prefers(request, "resolution=merge-duplicates")    ? OnConflict::merge
                                       : prefers(request, "resolution=ignore-duplicates") ? OnConflict::ignore
                                                                                          : OnConflict::fail;
         status = 201;
-        if (rows != "[]") {
-            statement = sql.insert(query, columns, rows, onConflict, representation);
+        if (rows.count > 0) {
+            statement = sql.insert(query, rows.columns, rows.text, onConflict, representation);
         }
     } else if (request.method == "PATCH") {
         const std::optional<QJsonObject> changes = jsonObjectBody(request);
