@@ -160,7 +160,7 @@ void FakeBackendServer::onFrame(QWebSocket *socket, const QString &text)
             for (const QJsonValue &entry : asked) {
                 QJsonObject withId = entry.toObject();
                 withId.insert("id"_L1, m_nextId);
-                joined.ids.append(m_nextId++);
+                joined.ids.append({m_nextId++, withId.value("table"_L1).toString()});
                 changes.append(withId);
             }
             m_joined.append(joined);
@@ -180,8 +180,10 @@ void FakeBackendServer::pushChange(const QString &topic, const QString &type, co
         if (!joined.socket || joined.topic != topic)
             continue;
         QJsonArray ids;
-        for (const qint64 id : joined.ids)
-            ids.append(id);
+        for (const auto &[id, listened] : joined.ids) {
+            if (listened == table)
+                ids.append(id);
+        }
         const QJsonObject data{{"type"_L1, type},
                                {"schema"_L1, "public"_L1},
                                {"table"_L1, table},

@@ -74,7 +74,7 @@ private:
     struct Joined {
         QPointer<QWebSocket> socket;
         QString topic;
-        QList<qint64> ids;
+        QList<std::pair<qint64, QString>> ids; // the id given to each listener, with its table
     };
 
     void accept();
