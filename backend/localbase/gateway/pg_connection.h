@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+struct pg_conn;
+struct pg_result;
+
+namespace velto::gateway {
+
+// What PostgreSQL said about a failed statement.
+struct PgError {
+    QByteArray sqlState;
+    QString message;
+    QString detail;
+    QString hint;
+};
+
+class PgException : public std::exception
+{
+public:
+    explicit PgException(PgError error);
+
+    [[nodiscard]] const PgError &error() const { return m_error; }
+    [[nodiscard]] const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    PgError m_error;
+    QByteArray m_what;
+};
+
+// A statement parameter: its text form, or SQL null.
+using PgValue = std::optional<QByteArray>;
+
+// The rows of one statement, every value in text form.
+class PgResult
+{
+public:
+    explicit PgResult(pg_result *result);
+
+    [[nodiscard]] int rowCount() const;
+    [[nodiscard]] bool isNull(int row, int column) const;
+    [[nodiscard]] QByteArray value(int row, int column) const;
+    [[nodiscard]] QString text(int row, int column) const { return QString::fromUtf8(value(row, column)); }
+    // Rows changed by an insert, update or delete.
+    [[nodiscard]] int affectedRows() const;
+
+private:
+    friend class PgConnection;
+
+    struct Clear {
+        void operator()(pg_result *result) const;
+    };
+    std::unique_ptr<pg_result, Clear> m_result;
+};
+
+// One libpq connection. Statements always travel with their values as separate parameters.
+class PgConnection
+{
+public:
+    // conninfo: a libpq connection string or URL.
+    explicit PgConnection(const QByteArray &conninfo);
+    ~PgConnection();
+    PgConnection(const PgConnection &) = delete;
+    PgConnection &operator=(const PgConnection &) = delete;
+
+    [[nodiscard]] bool isOpen() const;
+    [[nodiscard]] QString errorMessage() const;
+
+    // Runs one statement; throws PgException when it fails. Reconnects first when the
+    // connection was lost.
+    PgResult exec(const QByteArray &sql, const QList<PgValue> &values = {});
+
+private:
+    pg_conn *m_connection = nullptr;
+};
+
+} // namespace velto::gateway

@@ -1,0 +1,44 @@
+#include "pg_transaction.h"
+
+#include <QJsonDocument>
+
+namespace velto::gateway {
+
+using namespace Qt::StringLiterals;
+
+PgTransaction::PgTransaction(PgConnection &connection) : m_connection(connection)
+{
+    m_connection.exec("begin"_ba);
+}
+
+PgTransaction::~PgTransaction()
+{
+    if (!m_open) {
+        return;
+    }
+    try {
+        m_connection.exec("rollback"_ba);
+    } catch (const PgException &) {
+        // A lost connection has ended the transaction already.
+    }
+}
+
+void PgTransaction::actAs(const Identity &identity)
+{
+    // Both settings are local to the transaction, so the next request starts clean.
+    m_connection.exec("select set_config('role', $1, true), set_config('request.jwt.claims', $2, true)"_ba,
+                      {dbRoleName(identity.role), QJsonDocument(identity.claims).toJson(QJsonDocument::Compact)});
+}
+
+PgResult PgTransaction::exec(const QByteArray &sql, const QList<PgValue> &values)
+{
+    return m_connection.exec(sql, values);
+}
+
+void PgTransaction::commit()
+{
+    m_connection.exec("commit"_ba);
+    m_open = false;
+}
+
+} // namespace velto::gateway

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "identity.h"
+#include "pg_connection.h"
+
+namespace velto::gateway {
+
+// One transaction on a connection: rolled back when it goes out of scope uncommitted, so a
+// request that fails half-way changes nothing.
+class PgTransaction
+{
+public:
+    explicit PgTransaction(PgConnection &connection);
+    ~PgTransaction();
+    PgTransaction(const PgTransaction &) = delete;
+    PgTransaction &operator=(const PgTransaction &) = delete;
+
+    // From here on statements run with the identity's role and see its claims, as under
+    // PostgREST, so row-level security applies. Until then they run as the connection's owner.
+    void actAs(const Identity &identity);
+    PgResult exec(const QByteArray &sql, const QList<PgValue> &values = {});
+    void commit();
+
+private:
+    PgConnection &m_connection;
+    bool m_open = true;
+};
+
+} // namespace velto::gateway

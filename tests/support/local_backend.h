@@ -1,0 +1,73 @@
+#pragma once
+
+#include "http_call.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace velto::test {
+
+// A user of the local backend, signed in.
+struct BackendUser {
+    QString id;
+    QString email;
+    QString password;
+    QByteArray accessToken;
+    QByteArray refreshToken;
+};
+
+// The local test backend of one test executable: a PostgreSQL cluster (backend/localbase/start)
+// and the gateway (velto-localbase) over it. Both start at the first use of shared() and stop
+// when the application ends.
+class LocalBackend
+{
+public:
+    // Throws std::runtime_error when the cluster or the gateway cannot start.
+    static LocalBackend &shared();
+
+    ~LocalBackend();
+    LocalBackend(const LocalBackend &) = delete;
+    LocalBackend &operator=(const LocalBackend &) = delete;
+
+    [[nodiscard]] const QUrl &url() const { return m_url; }
+    [[nodiscard]] const QByteArray &anonKey() const { return m_anonKey; }
+    [[nodiscard]] const QByteArray &serviceKey() const { return m_serviceKey; }
+
+    // A request to the gateway at path (with its query), carrying the anonymous key as
+    // "apikey"; bearer, when given, goes into "Authorization".
+    [[nodiscard]] HttpCall call(const QByteArray &method, const QString &path, const QByteArray &bearer = {},
+                                const QByteArray &body = {}) const;
+    // The same with the service key as "apikey" and bearer: the role that bypasses row-level
+    // security, for setting up and checking data.
+    [[nodiscard]] HttpCall serviceCall(const QByteArray &method, const QString &path,
+                                       const QByteArray &body = {}) const;
+
+    // A new user with a unique address and this sign-up metadata, confirmed and signed in.
+    // Throws std::runtime_error when a step is refused.
+    [[nodiscard]] BackendUser createUser(const QJsonObject &metadata = {});
+    // A test control: method on /_test/<name> with the service key.
+    HttpReply control(const QString &name, const QJsonObject &body = {}, const QByteArray &method = "POST");
+
+private:
+    LocalBackend();
+    void startCluster();
+    void startGateway();
+    void stop();
+    static void stopShared();
+    [[nodiscard]] HttpCall makeCall(const QByteArray &method, const QString &path, const QByteArray &apiKey,
+                                    const QByteArray &bearer, const QByteArray &body) const;
+
+    QString m_clusterDir;
+    QByteArray m_databaseUrl;
+    std::unique_ptr<QProcess> m_gateway;
+    QUrl m_url;
+    QByteArray m_anonKey;
+    QByteArray m_serviceKey;
+};
+
+} // namespace velto::test
