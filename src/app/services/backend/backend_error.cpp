@@ -1,0 +1,98 @@
+#include "backend_error.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace velto::backend {
+
+namespace {
+
+// The first of `keys` that holds a text (numbers too: GoTrue sends its HTTP status as "code").
+QString firstText(const QJsonObject &object, std::initializer_list<QLatin1StringView> keys, bool numbers)
+{
+    for (const QLatin1StringView key : keys) {
+        const QJsonValue value = object.value(key);
+        if (value.isString())
+            return value.toString();
+        if (numbers && value.isDouble())
+            return QString::number(value.toInteger());
+    }
+    return {};
+}
+
+} // namespace
+
+BackendError::BackendError(BackendApi api, BackendFailure failure, QString message)
+    : api(api), failure(failure), message(std::move(message))
+{
+}
+
+const char *BackendError::what() const noexcept
+{
+    QString text;
+    if (status != 0)
+        text += QStringLiteral("HTTP %1 ").arg(status);
+    if (!code.isEmpty())
+        text += code + QStringLiteral(": ");
+    text += message;
+    m_what = text.toUtf8();
+    return m_what.constData();
+}
+
+BackendFailure transferFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return BackendFailure::socket;
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return BackendFailure::timeout;
+    default:
+        return BackendFailure::badReply;
+    }
+}
+
+BackendError BackendError::fromHttp(BackendApi api, int status, const QByteArray &body)
+{
+    using namespace Qt::StringLiterals;
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    QString code;
+    QString message;
+    switch (api) {
+    case BackendApi::auth:
+        // GoTrue puts the HTTP status in "code" and the word in "error_code"; older servers
+        // answer in the OAuth form with "error" and "error_description".
+        code = firstText(object, {"error_code"_L1, "code"_L1, "error"_L1}, false);
+        message = firstText(object, {"msg"_L1, "message"_L1, "error_description"_L1}, false);
+        break;
+    case BackendApi::storage:
+        code = firstText(object, {"error"_L1, "code"_L1}, false);
+        message = firstText(object, {"message"_L1}, false);
+        break;
+    case BackendApi::rest:
+    case BackendApi::functions:
+    case BackendApi::realtime:
+        code = firstText(object, {"code"_L1, "error"_L1}, true);
+        message = firstText(object, {"message"_L1, "msg"_L1, "error"_L1}, false);
+        break;
+    }
+    if (message.isEmpty())
+        message = QString::fromUtf8(body.left(500));
+    BackendError error(api, BackendFailure::http, message);
+    error.status = status;
+    error.code = code;
+    error.body = body;
+    return error;
+}
+
+} // namespace velto::backend

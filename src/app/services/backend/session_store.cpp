@@ -1,0 +1,85 @@
+#include "session_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace velto::backend {
+
+namespace {
+
+QString storeName(const QString &projectHost)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9.-]"));
+    return QStringLiteral("backend-session-") + QString(projectHost).replace(unsafe, QStringLiteral("_"));
+}
+
+std::optional<Session> parse(const QByteArray &data)
+{
+    return Session::fromTokenReply(QJsonDocument::fromJson(data).object(), QDateTime::currentDateTimeUtc());
+}
+
+} // namespace
+
+SessionStore::SessionStore(const QString &folder, const QString &projectHost, Backing backing)
+    : m_filePath(QDir(folder).filePath(storeName(projectHost) + QStringLiteral(".json"))),
+      m_keychain(QStringLiteral("velto"), storeName(projectHost)), m_backing(backing)
+{
+}
+
+QCoro::Task<std::optional<Session>> SessionStore::load() const
+{
+    if (m_backing == Backing::keychainOrFile) {
+        const KeychainSecret::Read read = co_await m_keychain.read();
+        if (read.outcome == KeychainSecret::Outcome::done)
+            co_return parse(read.value.toUtf8());
+    }
+    co_return readFile();
+}
+
+QCoro::Task<> SessionStore::save(Session session) const
+{
+    const QByteArray data = QJsonDocument(session.toJson()).toJson(QJsonDocument::Compact);
+    if (m_backing == Backing::keychainOrFile) {
+        const KeychainSecret::Outcome outcome = co_await m_keychain.write(QString::fromUtf8(data));
+        if (outcome == KeychainSecret::Outcome::done) {
+            // Once the keychain holds it, no copy may stay behind on disk.
+            QFile::remove(m_filePath);
+            co_return;
+        }
+    }
+    if (!writeFile(data))
+        QFile::remove(m_filePath);
+}
+
+QCoro::Task<> SessionStore::clear() const
+{
+    if (m_backing == Backing::keychainOrFile)
+        co_await m_keychain.remove();
+    QFile::remove(m_filePath);
+}
+
+std::optional<Session> SessionStore::readFile() const
+{
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parse(file.readAll());
+}
+
+bool SessionStore::writeFile(const QByteArray &data) const
+{
+    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
+        return false;
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Narrowed before the first byte goes in, so the secret is never readable by others.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    return file.write(data) == data.size() && file.commit();
+}
+
+} // namespace velto::backend

@@ -1,0 +1,119 @@
+#include "supabase_server_checker.h"
+
+#include "backend_client.h"
+#include "supabase_setup.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <QCoro/QCoroSignal>
+
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace velto {
+
+namespace {
+
+constexpr auto kConnectLimit = 8s;
+constexpr auto kAnswerLimit = 10s;
+
+ServerStatus failed(const QString &detail)
+{
+    return ServerStatus{.kind = ServerStatusKind::failed, .detail = detail};
+}
+
+ServerStatus unreachable()
+{
+    return failed(QStringLiteral("서버에 연결할 수 없어요 (주소나 인터넷을 확인해 주세요)"));
+}
+
+ServerStatus unchecked(const QString &error)
+{
+    return failed(QStringLiteral("확인하지 못했어요 (") + error + u')');
+}
+
+enum class Limit { none, connect, answer };
+
+} // namespace
+
+QCoro::Task<ServerStatus> SupabaseServerChecker::check()
+{
+    if (!SupabaseSetup::isConfigured())
+        co_return ServerStatus{.kind = ServerStatusKind::notConfigured,
+                               .detail = QStringLiteral("URL 과 키가 아직 없어요")};
+    const SupabaseSetup::Configuration configuration = SupabaseSetup::configuration();
+    const QUrl url(backend::withoutTrailingSlashes(configuration.projectUrl) + QStringLiteral("/auth/v1/health"),
+                   QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
+        co_return failed(QStringLiteral("Project URL 형식이 올바르지 않아요"));
+
+    // Declared first, so it goes last, aborting whatever is still in flight.
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setRawHeader("apikey", configuration.clientKey.toUtf8());
+    const std::unique_ptr<QNetworkReply> reply(network.get(request));
+
+    auto limitHit = std::make_shared<Limit>(Limit::none);
+    QTimer connectTimer;
+    QTimer answerTimer;
+    connectTimer.setSingleShot(true);
+    answerTimer.setSingleShot(true);
+    QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), [&reply, limitHit] {
+        *limitHit = Limit::connect;
+        reply->abort();
+    });
+    QObject::connect(&answerTimer, &QTimer::timeout, reply.get(), [&reply, limitHit] {
+        *limitHit = Limit::answer;
+        reply->abort();
+    });
+    // The request goes out once the connection stands; from then on the answer has its own limit.
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, &connectTimer, [&connectTimer, &answerTimer] {
+        connectTimer.stop();
+        answerTimer.start(kAnswerLimit);
+    });
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &answerTimer, &QTimer::stop);
+    connectTimer.start(kConnectLimit);
+    if (!reply->isFinished())
+        co_await qCoro(reply.get(), &QNetworkReply::finished);
+    connectTimer.stop();
+    answerTimer.stop();
+
+    switch (*limitHit) {
+    case Limit::connect:
+        co_return unreachable();
+    case Limit::answer:
+        co_return unchecked(QStringLiteral("응답이 %1초 안에 오지 않았어요").arg(kAnswerLimit.count()));
+    case Limit::none:
+        break;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool transferFailed =
+        error != QNetworkReply::NoError && backend::transferFailure(error) != backend::BackendFailure::badReply;
+    if (transferFailed || !status.isValid()) {
+        if (backend::transferFailure(error) == backend::BackendFailure::socket)
+            co_return unreachable();
+        co_return unchecked(reply->errorString());
+    }
+
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString body = decoder.decode(reply->readAll());
+    if (decoder.hasError())
+        co_return unchecked(QStringLiteral("응답이 올바른 UTF-8 이 아니에요"));
+    const int code = status.toInt();
+    if (code == 200)
+        co_return ServerStatus{.kind = ServerStatusKind::ok, .detail = url.host()};
+    if (code == 401 || code == 403)
+        co_return failed(QStringLiteral("Publishable key 가 올바르지 않아요"));
+    QString detail = QStringLiteral("서버 응답 ") + QString::number(code);
+    if (!body.isEmpty())
+        detail += QStringLiteral(" · ") + body;
+    co_return failed(detail);
+}
+
+} // namespace velto
