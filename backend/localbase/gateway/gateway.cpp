@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 Gateway::Gateway(const QByteArray &conninfo)
     : m_conninfo(conninfo), m_jwt(JwtCodec::randomSecret()), m_identities(m_jwt), m_database(conninfo),
-      m_server(m_identities)
+      m_realtime(conninfo, m_identities), m_server(m_identities)
 {
 }
 
@@ -21,6 +21,11 @@ bool Gateway::start(quint16 port)
         m_error = u"cannot connect to the database: "_s + m_database.errorMessage();
         return false;
     }
+    if (!m_realtime.start()) {
+        m_error = m_realtime.errorMessage();
+        return false;
+    }
+    m_server.setRealtimeHandler(&m_realtime);
     m_port = m_server.listenLocally(port);
     if (m_port == 0) {
         m_error = u"cannot listen on 127.0.0.1:%1"_s.arg(port);

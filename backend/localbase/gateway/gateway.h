@@ -5,6 +5,7 @@
 #include "jwt_codec.h"
 #include "mail_log.h"
 #include "pg_connection.h"
+#include "realtime/realtime_service.h"
 
 #include <QUrl>
 
@@ -41,6 +42,7 @@ private:
     JwtCodec m_jwt;
     IdentityResolver m_identities;
     PgConnection m_database;
+    RealtimeService m_realtime;
     GatewayServer m_server;
     MailLog m_mails;
     std::vector<std::unique_ptr<GatewayService>> m_services;
