@@ -63,6 +63,7 @@ QCoro::Task<HttpReply> send(HttpCall call)
     co_await reply.get();
     HttpReply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.error = reply->error();
     result.body = reply->readAll();
     for (const auto &[name, value] : reply->rawHeaderPairs()) {
         result.headers.append({name, value});

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QJsonValue>
 #include <QList>
+#include <QNetworkReply>
 #include <QUrl>
 
 #include <qcorotask.h>
@@ -19,9 +20,10 @@ struct HttpCall {
     QByteArray body;
 };
 
-// What came back: status 0 when no answer arrived (refused, dropped, timed out).
+// What came back: status 0 when no answer arrived (refused, timed out), and the transfer's error.
 struct HttpReply {
     int status = 0;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
 

@@ -7,10 +7,12 @@
 #include <QProcessEnvironment>
 #include <QUuid>
 
-#include <stdexcept>
 #include <sys/prctl.h>
 
 #include <csignal>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace velto::test {
 
@@ -21,6 +23,8 @@ constexpr int gatewayStartMs = 30'000;
 constexpr int stopMs = 30'000;
 
 LocalBackend *sharedBackend = nullptr;
+// Why the backend could not start, so that later tests fail at once instead of trying again.
+std::optional<std::string> startFailure;
 
 QString localbaseScript(const QString &name)
 {
@@ -56,9 +60,16 @@ QByteArray settingValue(const QByteArray &output, QByteArrayView name)
 
 LocalBackend &LocalBackend::shared()
 {
+    if (startFailure) {
+        throw std::runtime_error(*startFailure);
+    }
     if (sharedBackend == nullptr) {
-        auto backend = std::unique_ptr<LocalBackend>(new LocalBackend());
-        sharedBackend = backend.release();
+        try {
+            sharedBackend = new LocalBackend();
+        } catch (const std::runtime_error &failure) {
+            startFailure = failure.what();
+            throw;
+        }
         // Runs while the application object is being destroyed, after the last test.
         qAddPostRoutine(&LocalBackend::stopShared);
     }

@@ -1,6 +1,9 @@
 #include "gateway.h"
 
 #include "auth_service.h"
+#include "functions_service.h"
+#include "rest_service.h"
+#include "storage_service.h"
 #include "test_controls.h"
 
 namespace velto::gateway {
@@ -9,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 Gateway::Gateway(const QByteArray &conninfo)
     : m_conninfo(conninfo), m_jwt(JwtCodec::randomSecret()), m_identities(m_jwt), m_database(conninfo),
-      m_realtime(conninfo, m_identities), m_server(m_identities)
+      m_server(m_identities)
 {
 }
 
@@ -21,11 +24,16 @@ bool Gateway::start(quint16 port)
         m_error = u"cannot connect to the database: "_s + m_database.errorMessage();
         return false;
     }
-    if (!m_realtime.start()) {
-        m_error = m_realtime.errorMessage();
+    if (!m_objectFiles.isValid()) {
+        m_error = u"cannot make a folder for storage objects"_s;
         return false;
     }
-    m_server.setRealtimeHandler(&m_realtime);
+    try {
+        m_schema.load(m_database);
+    } catch (const PgException &exception) {
+        m_error = u"cannot read the schema: "_s + exception.error().message;
+        return false;
+    }
     m_port = m_server.listenLocally(port);
     if (m_port == 0) {
         m_error = u"cannot listen on 127.0.0.1:%1"_s.arg(port);
@@ -34,8 +42,13 @@ bool Gateway::start(quint16 port)
     // Tokens name the issuer by the address, known only now.
     auto &auth = mount(u"/auth/v1"_s, std::make_unique<AuthService>(m_database, m_jwt, m_identities,
                                                                     url().toString() + u"/auth/v1"_s, m_mails));
-    mount(u"/_test"_s, std::make_unique<TestControls>(m_database, m_identities, auth, m_mails),
+    mount(u"/rest/v1"_s, std::make_unique<RestService>(m_database, m_identities, m_schema));
+    mount(u"/storage/v1"_s, std::make_unique<StorageService>(m_database, m_identities, m_objectFiles));
+    mount(u"/functions/v1"_s, std::make_unique<FunctionsService>(m_database, m_identities, m_functionReplies));
+    mount(u"/_test"_s,
+          std::make_unique<TestControls>(m_database, m_identities, auth, m_mails, m_trafficRules, m_functionReplies),
           GatewayServer::KeyCheck::none);
+    m_server.setTrafficRules(&m_trafficRules);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "function_replies.h"
 #include "gateway_server.h"
 #include "identity_resolver.h"
 #include "jwt_codec.h"
 #include "mail_log.h"
+#include "object_files.h"
 #include "pg_connection.h"
-#include "realtime/realtime_service.h"
+#include "schema_cache.h"
+#include "traffic_rules.h"
 
 #include <QUrl>
 
@@ -28,10 +31,12 @@ public:
     [[nodiscard]] QString errorMessage() const { return m_error; }
 
     [[nodiscard]] QUrl url() const;
-    [[nodiscard]] const QByteArray &conninfo() const { return m_conninfo; }
-    [[nodiscard]] const JwtCodec &jwt() const { return m_jwt; }
     [[nodiscard]] const IdentityResolver &identities() const { return m_identities; }
-    [[nodiscard]] GatewayServer &server() { return m_server; }
+
+    // For the realtime module, which keeps connections of its own: how to reach the cluster,
+    // and where the server hands it the WebSocket connections.
+    [[nodiscard]] const QByteArray &conninfo() const { return m_conninfo; }
+    void setRealtimeHandler(RealtimeHandler *handler) { m_server.setRealtimeHandler(handler); }
 
 private:
     template <typename Service>
@@ -42,9 +47,12 @@ private:
     JwtCodec m_jwt;
     IdentityResolver m_identities;
     PgConnection m_database;
-    RealtimeService m_realtime;
     GatewayServer m_server;
     MailLog m_mails;
+    SchemaCache m_schema;
+    ObjectFiles m_objectFiles;
+    TrafficRules m_trafficRules;
+    FunctionReplies m_functionReplies;
     std::vector<std::unique_ptr<GatewayService>> m_services;
     quint16 m_port = 0;
     QString m_error;

@@ -4,7 +4,11 @@
 #include <QHttpServerResponder>
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace velto::gateway {
 
@@ -73,6 +77,11 @@ void GatewayServer::setRealtimeHandler(RealtimeHandler *handler)
     m_realtime = handler;
 }
 
+void GatewayServer::setTrafficRules(TrafficRules *rules)
+{
+    m_trafficRules = rules;
+}
+
 quint16 GatewayServer::listenLocally(quint16 port)
 {
     return listen(QHostAddress::LocalHost, port);
@@ -81,20 +90,45 @@ quint16 GatewayServer::listenLocally(quint16 port)
 bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     const HttpRequest converted = toHttpRequest(request);
-    if (converted.path == realtimePath && isWebSocketUpgrade(converted)) {
-        // Returning true lets the server finish the upgrade and report the new WebSocket.
+    if (isWebSocketUpgrade(converted)) {
+        // True lets the server finish the upgrade and report the new WebSocket; false makes it
+        // answer through missingHandler and close.
+        return converted.path == realtimePath;
+    }
+    const bool controlled = m_trafficRules != nullptr && !hasPrefix(converted.path, u"/_test"_s);
+    const std::optional<InjectedFailure> failure =
+        controlled ? m_trafficRules->takeFailure(converted.path) : std::nullopt;
+    if (failure && failure->drop) {
+        // The answer breaks off in its body: clients quietly send a request again when a kept-alive
+        // connection closes before any answer, but not once one has begun.
+        qCInfo(lcRequests).noquote() << converted.method << converted.path << "dropped";
+        socket->write("HTTP/1.1 503 Service Unavailable\r\ncontent-length: 64\r\n\r\n{");
+        socket->disconnectFromHost();
         return true;
     }
-    const HttpResponse response = dispatch(converted);
+    const HttpResponse response =
+        failure ? HttpResponse::jsonText(failure->status, failure->body) : dispatch(converted);
     qCInfo(lcRequests).noquote() << converted.method << converted.path << response.status;
-    QHttpServerResponder responder = makeResponder(request, socket);
-    writeResponse(responder, response);
+    const std::chrono::milliseconds delay =
+        controlled ? m_trafficRules->takeDelay(converted.path) : std::chrono::milliseconds::zero();
+    if (delay <= std::chrono::milliseconds::zero()) {
+        QHttpServerResponder responder = makeResponder(request, socket);
+        writeResponse(responder, response);
+        return true;
+    }
+    // The work is done and committed; only the answer waits.
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    QTimer::singleShot(delay, this, [responder, response, connection = QPointer<QTcpSocket>(socket)] {
+        if (connection && connection->state() == QAbstractSocket::ConnectedState) {
+            writeResponse(*responder, response);
+        }
+    });
     return true;
 }
 
 void GatewayServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    // Every request is answered in handleRequest; this only runs for a refused upgrade.
+    // Every other request is answered in handleRequest; this only runs for a refused upgrade.
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 

@@ -3,6 +3,7 @@
 #include "gateway_service.h"
 #include "identity_resolver.h"
 #include "realtime_handler.h"
+#include "traffic_rules.h"
 
 #include <QAbstractHttpServer>
 #include <QList>
@@ -31,6 +32,8 @@ public:
     // The service answers the paths equal to the prefix or continuing it after a "/".
     void addService(const QString &prefix, GatewayService *service, KeyCheck keyCheck = KeyCheck::apiKey);
     void setRealtimeHandler(RealtimeHandler *handler);
+    // Failures and delays that tests inject; paths under /_test are never touched.
+    void setTrafficRules(TrafficRules *rules);
 
     // Listens on 127.0.0.1 (port 0 picks a free one); the port, or 0 when that failed.
     [[nodiscard]] quint16 listenLocally(quint16 port);
@@ -52,6 +55,7 @@ private:
     const IdentityResolver &m_identities;
     QList<Mount> m_services;
     RealtimeHandler *m_realtime = nullptr;
+    TrafficRules *m_trafficRules = nullptr;
 };
 
 } // namespace velto::gateway

@@ -1,6 +1,8 @@
 #include "http_response.h"
 
+#include <QHttpServerResponder>
 #include <QJsonDocument>
+#include <QMetaEnum>
 
 namespace velto::gateway {
 
@@ -33,6 +35,11 @@ HttpResponse HttpResponse::empty(int status)
 HttpResponse HttpResponse::bytes(int status, const QByteArray &contentType, const QByteArray &body)
 {
     return HttpResponse{.status = status, .headers = {{QByteArrayLiteral("content-type"), contentType}}, .body = body};
+}
+
+bool isKnownStatus(int status)
+{
+    return status <= 511 && QMetaEnum::fromType<QHttpServerResponder::StatusCode>().valueToKey(status) != nullptr;
 }
 
 } // namespace velto::gateway

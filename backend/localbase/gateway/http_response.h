@@ -23,4 +23,7 @@ struct HttpResponse {
     [[nodiscard]] static HttpResponse bytes(int status, const QByteArray &contentType, const QByteArray &body);
 };
 
+// Whether the HTTP server can write this status (the standard codes from 100 to 511).
+[[nodiscard]] bool isKnownStatus(int status);
+
 } // namespace velto::gateway

@@ -44,16 +44,9 @@ bool IdentityResolver::isApiKey(QByteArrayView key) const
 
 std::variant<Identity, IdentityProblem> IdentityResolver::resolve(const HttpRequest &request) const
 {
-    const QByteArray apiKey = request.header("apikey");
-    if (apiKey.isEmpty()) {
-        return IdentityProblem::noApiKey;
-    }
-    if (!isApiKey(apiKey)) {
-        return IdentityProblem::badApiKey;
-    }
     const QByteArray authorization = request.header("authorization");
     if (authorization.isEmpty()) {
-        return identityOf(apiKey);
+        return identityOf(request.header("apikey"));
     }
     constexpr QByteArrayView scheme = "bearer ";
     if (!authorization.toLower().startsWith(scheme)) {

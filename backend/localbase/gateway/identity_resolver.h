@@ -9,15 +9,13 @@
 namespace velto::gateway {
 
 enum class IdentityProblem {
-    noApiKey,     // no "apikey" header
-    badApiKey,    // an "apikey" that is neither of the project's keys
-    badToken,     // a bearer token that is malformed, forged or names an unknown role
-    expiredToken, // a bearer token past its "exp"
+    badToken,     // malformed, forged, or naming an unknown role
+    expiredToken, // past its "exp"
 };
 
 // The project's two API keys and the identity behind a request, as Supabase's gateway and
-// PostgREST work it out: the "apikey" header must be one of the keys, and the bearer token
-// (or, without one, the key itself) gives the role and claims.
+// PostgREST work it out: the "apikey" must be one of the keys (the server checks that for every
+// service), and the bearer token, or without one the key itself, gives the role and claims.
 class IdentityResolver
 {
 public:

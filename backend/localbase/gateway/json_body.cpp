@@ -27,6 +27,13 @@ std::optional<QJsonObject> jsonObjectBody(const HttpRequest &request)
     return body->toObject();
 }
 
+QByteArray jsonText(const QJsonValue &value)
+{
+    // Wrapped and unwrapped again, because a document alone cannot hold a bare value.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
 std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 minimum, qint64 maximum)
 {
     if (!value.isDouble()) {

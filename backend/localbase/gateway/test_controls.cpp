@@ -25,11 +25,35 @@ HttpResponse done()
     return HttpResponse::json(200, QJsonObject{{u"ok"_s, true}});
 }
 
+std::optional<int> statusIn(const QJsonObject &body, int fallback)
+{
+    const QJsonValue given = body.value(u"status"_s);
+    const std::optional<qint64> status = given.isUndefined() ? fallback : wholeNumber(given, 100, 599);
+    if (!status || !isKnownStatus(int(*status))) {
+        return std::nullopt;
+    }
+    return int(*status);
+}
+
+std::optional<int> countIn(const QJsonObject &body)
+{
+    const QJsonValue given = body.value(u"count"_s);
+    const std::optional<qint64> count = given.isUndefined() ? 1 : wholeNumber(given, 1, 1000);
+    return count ? std::optional<int>(int(*count)) : std::nullopt;
+}
+
+QString pathIn(const QJsonObject &body)
+{
+    const QString path = body.value(u"path"_s).toString();
+    return path.startsWith(u'/') ? path : QString();
+}
+
 } // namespace
 
 TestControls::TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth,
-                           MailLog &mails)
-    : m_database(database), m_identities(identities), m_auth(auth), m_mails(mails)
+                           MailLog &mails, TrafficRules &traffic, FunctionReplies &replies)
+    : m_database(database), m_identities(identities), m_auth(auth), m_mails(mails), m_traffic(traffic),
+      m_replies(replies)
 {
 }
 
@@ -47,6 +71,9 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         {"POST", u"/confirm", [this](const QJsonObject &body) { return confirm(body); }},
         {"POST", u"/token-lifetime", [this](const QJsonObject &body) { return setTokenLifetime(body); }},
         {"GET", u"/mails", [this](const QJsonObject &) { return mails(); }},
+        {"POST", u"/failures", [this](const QJsonObject &body) { return addFailure(body); }},
+        {"POST", u"/delays", [this](const QJsonObject &body) { return addDelay(body); }},
+        {"POST", u"/function-replies", [this](const QJsonObject &body) { return queueReply(body); }},
         {"POST", u"/reset", [this](const QJsonObject &) { return reset(); }},
     };
     for (const Route &route : routes) {
@@ -101,10 +128,67 @@ HttpResponse TestControls::mails() const
     return HttpResponse::json(200, list);
 }
 
+HttpResponse TestControls::addFailure(const QJsonObject &body)
+{
+    const QString path = pathIn(body);
+    const std::optional<int> count = countIn(body);
+    const std::optional<int> status = statusIn(body, 503);
+    if (path.isEmpty() || !count || !status) {
+        return refusal(400, u"a failure needs a path, and count and status when given must be valid"_s);
+    }
+    const QJsonValue reply = body.value(u"body"_s);
+    m_traffic.addFailure(path, *count,
+                         InjectedFailure{.status = *status,
+                                         .body = reply.isUndefined()
+                                                     ? jsonText(QJsonObject{{u"message"_s, u"injected failure"_s}})
+                                                     : jsonText(reply),
+                                         .drop = body.value(u"drop"_s).toBool()});
+    return done();
+}
+
+HttpResponse TestControls::addDelay(const QJsonObject &body)
+{
+    const QString path = pathIn(body);
+    const std::optional<int> count = countIn(body);
+    const std::optional<qint64> ms = wholeNumber(body.value(u"ms"_s), 1, 10 * 60 * 1000);
+    if (path.isEmpty() || !count || !ms) {
+        return refusal(400, u"a delay needs a path and ms, and count when given must be valid"_s);
+    }
+    m_traffic.addDelay(path, *count, std::chrono::milliseconds(*ms));
+    return done();
+}
+
+HttpResponse TestControls::queueReply(const QJsonObject &body)
+{
+    const std::optional<int> status = statusIn(body, 200);
+    const QJsonValue json = body.value(u"body"_s);
+    const QJsonValue raw = body.value(u"raw_body"_s);
+    const QJsonValue headers = body.value(u"headers"_s);
+    if (!status || (!json.isUndefined() && !raw.isUndefined()) || (!raw.isUndefined() && !raw.isString()) ||
+        (!headers.isUndefined() && !headers.isObject())) {
+        return refusal(400, u"a reply has a status, a JSON body or a raw_body text, and headers as an object"_s);
+    }
+    QueuedReply reply{.status = *status, .headers = {}, .body = {}};
+    if (!json.isUndefined()) {
+        reply.headers.append({"content-type"_ba, "application/json"_ba});
+        reply.body = jsonText(json);
+    } else {
+        reply.body = raw.toString().toUtf8();
+    }
+    const QJsonObject extra = headers.toObject();
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        reply.headers.append({it.key().toLower().toLatin1(), it.value().toString().toUtf8()});
+    }
+    m_replies.enqueue(reply);
+    return done();
+}
+
 HttpResponse TestControls::reset()
 {
     m_auth.setAccessTokenSeconds(AuthService::defaultAccessTokenSeconds);
     m_mails.clear();
+    m_traffic.clear();
+    m_replies.clear();
     return done();
 }
 

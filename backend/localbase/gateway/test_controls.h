@@ -1,10 +1,12 @@
 #pragma once
 
 #include "auth_service.h"
+#include "function_replies.h"
 #include "gateway_service.h"
 #include "identity_resolver.h"
 #include "mail_log.h"
 #include "pg_connection.h"
+#include "traffic_rules.h"
 
 namespace velto::gateway {
 
@@ -12,11 +14,19 @@ namespace velto::gateway {
 //   POST /_test/confirm {"email"}            confirms an address
 //   POST /_test/token-lifetime {"seconds"}   lifetime of access tokens issued from now on
 //   GET  /_test/mails                        the mails the auth service would have sent
+//   POST /_test/failures {"path", "count"?, "status"?, "body"?, "drop"?}
+//                                            the next requests below path fail (503 by default)
+//                                            without being handled, or lose their connection
+//   POST /_test/delays {"path", "ms", "count"?} the next answers below path wait, after the work
+//   POST /_test/function-replies {"status"?, "body"?, "raw_body"?, "headers"?}
+//                                            queues what the function stand-in answers next
 //   POST /_test/reset                        back to the state at start (the data stays)
+// "count" defaults to 1.
 class TestControls : public GatewayService
 {
 public:
-    TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth, MailLog &mails);
+    TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth, MailLog &mails,
+                 TrafficRules &traffic, FunctionReplies &replies);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
 
@@ -24,12 +34,17 @@ private:
     [[nodiscard]] HttpResponse confirm(const QJsonObject &body);
     [[nodiscard]] HttpResponse setTokenLifetime(const QJsonObject &body);
     [[nodiscard]] HttpResponse mails() const;
+    [[nodiscard]] HttpResponse addFailure(const QJsonObject &body);
+    [[nodiscard]] HttpResponse addDelay(const QJsonObject &body);
+    [[nodiscard]] HttpResponse queueReply(const QJsonObject &body);
     [[nodiscard]] HttpResponse reset();
 
     PgConnection &m_database;
     const IdentityResolver &m_identities;
     AuthService &m_auth;
     MailLog &m_mails;
+    TrafficRules &m_traffic;
+    FunctionReplies &m_replies;
 };
 
 } // namespace velto::gateway
