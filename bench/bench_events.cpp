@@ -1,0 +1,75 @@
+#include "bench_events.h"
+
+#include <QUuid>
+
+namespace velto::bench {
+
+namespace {
+
+QDateTime firstStart()
+{
+    return QDateTime(QDate(2026, 1, 5), QTime(9, 0));
+}
+
+// Same seed, same id: runs and sides store identical rows.
+QString stableId(const QString &seed)
+{
+    static const QUuid kNamespace(QStringLiteral("3f2b8e4a-5c1d-4e7f-9a60-1b2c3d4e5f60"));
+    return QUuid::createUuidV5(kNamespace, seed).toString(QUuid::WithoutBraces);
+}
+
+template <typename T>
+std::optional<T> when(bool condition, T value)
+{
+    return condition ? std::optional<T>(std::move(value)) : std::nullopt;
+}
+
+} // namespace
+
+QList<Event> storedEvents(int count)
+{
+    QList<Event> events;
+    events.reserve(count);
+    for (int n = 0; n < count; ++n) {
+        // A prime stride spreads the starts over `count` hours in an order unlike n's.
+        const QDateTime start = firstStart().addSecs(3600LL * ((n * 7919LL) % count));
+        const bool allDay = n % 10 == 0;
+        events.append(Event{
+            .id = stableId(QStringLiteral("stored-%1").arg(n)),
+            .title = QStringLiteral("일정 %1").arg(n),
+            .startAt = allDay ? dateOnly(start) : start,
+            .endAt = allDay ? dateOnly(start) : start.addSecs(3600),
+            .allDay = allDay,
+            .memo = n % 3 == 0 ? QStringLiteral("메모 %1: 준비물 챙기기").arg(n) : QString(),
+            .visibility = EventVisibility::values[static_cast<std::size_t>(n % 3)],
+            .themeId = when(n % 2 == 0, QStringLiteral("theme-work")),
+            .done = n % 5 == 0,
+            .seriesId = std::nullopt,
+            .startedAt = when(n % 7 == 0, start),
+            .endedAt = when(n % 14 == 0, start.addSecs(1800)),
+        });
+    }
+    return events;
+}
+
+QList<Event> repeatedEvent(const QString &seriesId, int count)
+{
+    QList<Event> events;
+    events.reserve(count);
+    for (int day = 0; day < count; ++day) {
+        const QDateTime start = QDateTime(firstStart().date().addDays(day), QTime(19, 30));
+        events.append(Event{
+            .id = stableId(QStringLiteral("%1-%2").arg(seriesId).arg(day)),
+            .title = QStringLiteral("저녁 운동"),
+            .startAt = start,
+            .endAt = start.addSecs(5400),
+            .allDay = false,
+            .memo = QStringLiteral("매일"),
+            .themeId = QStringLiteral("theme-meet"),
+            .seriesId = seriesId,
+        });
+    }
+    return events;
+}
+
+} // namespace velto::bench
