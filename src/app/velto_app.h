@@ -3,6 +3,7 @@
 #include "models/appearance.h"
 #include "models/event_theme.h"
 #include "theme/app_font.h"
+#include "theme/app_theme.h"
 
 #include <QWidget>
 
@@ -16,7 +17,6 @@ class Container;
 }
 
 class AuthGate;
-struct AppTheme;
 
 // The program's root view in one window: puts the chosen look, mode and font in force (the desktop's
 // light or dark setting when the mode follows the system), in Korean, and shows the gate as its home.
