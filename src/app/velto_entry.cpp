@@ -1,10 +1,13 @@
 #include "velto_entry.h"
 
-#include "models/korean_format.h"
+#include "app_startup.h"
+#include "providers/state/container.h"
+#include "velto_views.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QWidget>
+
+#include <QCoro/QCoroTask>
 
 extern "C" int veltoAppMain(QWidget *mainWindow)
 {
@@ -12,6 +15,9 @@ extern "C" int veltoAppMain(QWidget *mainWindow)
         return 1;
     // Names the application data folder.
     QCoreApplication::setApplicationName(QStringLiteral("velto"));
-    QLocale::setDefault(velto::koreanLocale());
+    // The host shows its window once this returns: the settings are in before the first frame.
+    const velto::StartupSettings settings = QCoro::waitFor(velto::prepareStartup(velto::StartupSteps::standard()));
+    new velto::VeltoViews(std::make_unique<velto::state::Container>(velto::startupOverrides(settings)), {mainWindow},
+                          mainWindow);
     return 0;
 }

@@ -1,0 +1,64 @@
+#include "app_startup.h"
+
+#include "models/korean_format.h"
+#include "providers/look_providers.h"
+#include "providers/widget_providers.h"
+#include "services/window/unsupported_widget_window.h"
+#include "theme/font_licenses.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace velto {
+
+StartupSteps StartupSteps::standard()
+{
+    return StartupSteps{
+        .useKorean = &velto::useKorean,
+        .registerLicenses = [] { registerFontLicenses(); },
+        .window = std::make_shared<UnsupportedWidgetWindow>(),
+        .appearancePrefs = std::make_shared<SharedAppearancePrefs>(),
+        .fontPrefs = std::make_shared<SharedFontPrefs>(),
+        .widgetPrefs = std::make_shared<SharedWidgetPrefs>(),
+    };
+}
+
+void useKorean()
+{
+    QLocale::setDefault(koreanLocale());
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(koreanLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        qWarning("velto: Qt's Korean texts (qtbase_ko.qm) are missing; its own texts stay in English");
+}
+
+QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps)
+{
+    steps.useKorean();
+    steps.registerLicenses();
+    // The backend client comes up here (SupabaseSetup::initialize) once it is part of the program.
+    // Clicks go to the window as usual; on this host the call does nothing.
+    co_await steps.window->setPassThrough(false);
+    const Appearance appearance = co_await steps.appearancePrefs->load();
+    const AppFont font = co_await steps.fontPrefs->load();
+    const WidgetSettings widget = co_await steps.widgetPrefs->load();
+    co_return StartupSettings{.appearance = appearance, .font = font, .widget = widget};
+}
+
+std::vector<state::Override> startupOverrides(const StartupSettings &settings)
+{
+    return {
+        state::overrideValue(initialAppearanceProvider, settings.appearance),
+        state::overrideValue(initialFontProvider, settings.font),
+        state::overrideValue(initialWidgetSettingsProvider, settings.widget),
+    };
+}
+
+} // namespace velto

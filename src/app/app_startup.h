@@ -1,0 +1,51 @@
+#pragma once
+
+#include "models/appearance.h"
+#include "models/widget_settings.h"
+#include "providers/state/override.h"
+#include "services/prefs/appearance_prefs.h"
+#include "services/prefs/font_prefs.h"
+#include "services/prefs/widget_prefs.h"
+#include "services/window/widget_window.h"
+#include "theme/app_font.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velto {
+
+// The three settings the first frame is drawn with.
+struct StartupSettings {
+    Appearance appearance;
+    AppFont font;
+    WidgetSettings widget;
+};
+
+// What the start-up does before the first view, step by step; tests replace them.
+struct StartupSteps {
+    std::function<void()> useKorean;
+    std::function<void()> registerLicenses;
+    std::shared_ptr<WidgetWindow> window;
+    std::shared_ptr<AppearancePrefs> appearancePrefs;
+    std::shared_ptr<FontPrefs> fontPrefs;
+    std::shared_ptr<WidgetPrefs> widgetPrefs;
+
+    // The program's own.
+    [[nodiscard]] static StartupSteps standard();
+};
+
+// Korean everywhere: the default locale for dates and numbers, and Qt's own texts (dialogs, menus,
+// text-editing actions) in Korean. Once per process.
+void useKorean();
+
+// Runs the steps in order, each after the one before: Korean texts, the font licences, the widget
+// window's pass-through, then the three settings. Opens no database and asks no server.
+[[nodiscard]] QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps);
+
+// The state graph's initial settings, fixed to the loaded ones.
+[[nodiscard]] std::vector<state::Override> startupOverrides(const StartupSettings &settings);
+
+} // namespace velto

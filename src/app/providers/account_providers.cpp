@@ -1,0 +1,11 @@
+#include "account_providers.h"
+
+namespace velto {
+
+const state::Holder<bool> supabaseConfiguredProvider =
+    state::provider<bool>("supabaseConfiguredProvider", [](state::Ref &) { return false; });
+
+const state::Holder<std::optional<QString>> signedInUserIdProvider = state::provider<std::optional<QString>>(
+    "signedInUserIdProvider", [](state::Ref &) -> std::optional<QString> { return std::nullopt; });
+
+} // namespace velto

@@ -1,0 +1,80 @@
+#include "look_providers.h"
+
+#include "background_save.h"
+#include "services/window/desktop_color_scheme.h"
+
+namespace velto {
+
+const state::Holder<std::shared_ptr<AppearancePrefs>> appearancePrefsProvider =
+    state::provider<std::shared_ptr<AppearancePrefs>>(
+        "appearancePrefsProvider", [](state::Ref &) { return std::make_shared<SharedAppearancePrefs>(); });
+
+const state::Holder<Appearance> initialAppearanceProvider =
+    state::provider<Appearance>("initialAppearanceProvider", [](state::Ref &) { return Appearance{}; });
+
+Appearance AppearanceNotifier::build(state::Ref &ref)
+{
+    return ref.read(initialAppearanceProvider);
+}
+
+void AppearanceNotifier::setChoice(VeltoThemeChoice choice)
+{
+    set(state().copyWith({.choice = choice}));
+}
+
+void AppearanceNotifier::setMode(ThemeMode mode)
+{
+    set(state().copyWith({.mode = mode}));
+}
+
+void AppearanceNotifier::set(const Appearance &next)
+{
+    if (next == state())
+        return;
+    setState(next);
+    saveInBackground(container().read(appearancePrefsProvider), next);
+}
+
+const state::NotifierHolder<AppearanceNotifier> appearanceProvider =
+    state::notifierProvider<AppearanceNotifier>("appearanceProvider");
+
+const state::Holder<std::shared_ptr<FontPrefs>> fontPrefsProvider = state::provider<std::shared_ptr<FontPrefs>>(
+    "fontPrefsProvider", [](state::Ref &) { return std::make_shared<SharedFontPrefs>(); });
+
+const state::Holder<AppFont> initialFontProvider =
+    state::provider<AppFont>("initialFontProvider", [](state::Ref &) { return AppFont(AppFont::gowunBatang); });
+
+AppFont FontChoiceNotifier::build(state::Ref &ref)
+{
+    return ref.read(initialFontProvider);
+}
+
+void FontChoiceNotifier::set(AppFont font)
+{
+    if (font == state())
+        return;
+    setState(font);
+    saveInBackground(container().read(fontPrefsProvider), font);
+}
+
+const state::NotifierHolder<FontChoiceNotifier> fontChoiceProvider =
+    state::notifierProvider<FontChoiceNotifier>("fontChoiceProvider");
+
+const state::Holder<AppFont> appFontProvider =
+    state::provider<AppFont>("appFontProvider", [](state::Ref &ref) { return ref.watch(fontChoiceProvider); });
+
+DesktopBrightnessNotifier::DesktopBrightnessNotifier() = default;
+DesktopBrightnessNotifier::~DesktopBrightnessNotifier() = default;
+
+Brightness DesktopBrightnessNotifier::build(state::Ref &)
+{
+    m_scheme = std::make_unique<DesktopColorScheme>();
+    QObject::connect(m_scheme.get(), &DesktopColorScheme::changed, m_scheme.get(),
+                     [this](Brightness brightness) { setState(brightness); });
+    return m_scheme->brightness();
+}
+
+const state::NotifierHolder<DesktopBrightnessNotifier> desktopBrightnessProvider =
+    state::notifierProvider<DesktopBrightnessNotifier>("desktopBrightnessProvider");
+
+} // namespace velto

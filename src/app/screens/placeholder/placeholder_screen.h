@@ -1,0 +1,37 @@
+#pragma once
+
+#include "widgets/glyph.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace velto {
+
+// What a tab says in place of its content while the service it needs is missing.
+struct PlaceholderNotice {
+    QString title;
+    QString message; // two parts, one line each
+    Glyph glyph;
+
+    // The friends, capture and social tabs without their services.
+    [[nodiscard]] static PlaceholderNotice friends();
+    [[nodiscard]] static PlaceholderNotice capture();
+    [[nodiscard]] static PlaceholderNotice social();
+};
+
+// A page that says what signing in would offer here: the title in the top bar and, centred, the
+// glyph, "준비 중이에요" and the notice's message.
+class PlaceholderScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static inline const QString heading = QStringLiteral("준비 중이에요");
+
+    explicit PlaceholderScreen(const PlaceholderNotice &notice, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace velto

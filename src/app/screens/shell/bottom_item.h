@@ -1,0 +1,24 @@
+#pragma once
+
+#include "nav_tab_button.h"
+
+namespace velto {
+
+// A tab in the bottom bar: its glyph above its label.
+class BottomItem final : public NavTabButton
+{
+    Q_OBJECT
+
+public:
+    using NavTabButton::NavTabButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void placeBadge() override;
+
+private:
+    [[nodiscard]] QRectF glyphBox() const;
+    [[nodiscard]] QFont labelFont() const;
+};
+
+} // namespace velto

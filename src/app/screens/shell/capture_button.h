@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace velto {
+
+// The round capture button in the middle of the bottom bar, raised further while its tab is
+// selected.
+class CaptureButton final : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    static constexpr int diameter = 48;
+
+    explicit CaptureButton(QWidget *parent = nullptr);
+
+    void setSelected(bool selected);
+    [[nodiscard]] bool isSelected() const { return m_selected; }
+    // How high it stands: 4 while selected, 1 otherwise.
+    [[nodiscard]] int elevation() const { return m_selected ? 4 : 1; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_selected = false;
+};
+
+} // namespace velto

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/nav_tab.h"
+
+#include <QWidget>
+
+namespace velto {
+
+// The page of a tab whose screen this version of the program does not have yet: the tab's name
+// in the top bar over an empty page.
+class EmptyTabPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EmptyTabPage(NavTab tab, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace velto

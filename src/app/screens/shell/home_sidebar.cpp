@@ -1,0 +1,126 @@
+#include "home_sidebar.h"
+
+#include "sidebar_item.h"
+#include "theme/theme_scope.h"
+#include "widgets/filled_button.h"
+#include "widgets/icon_button.h"
+#include "widgets/logo_mark.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace velto {
+
+namespace {
+
+constexpr std::array<NavTab::Value, 4> kListedTabs{NavTab::calendar, NavTab::friends, NavTab::social, NavTab::settings};
+
+} // namespace
+
+HomeSidebar::HomeSidebar(bool collapsed, QWidget *parent) : QWidget(parent), m_collapsed(collapsed)
+{
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    build();
+}
+
+void HomeSidebar::setCollapsed(bool collapsed)
+{
+    if (collapsed == m_collapsed)
+        return;
+    m_collapsed = collapsed;
+    build();
+}
+
+void HomeSidebar::setSelected(NavTab tab)
+{
+    m_selected = tab;
+    for (SidebarItem *item : m_items)
+        item->setSelected(item->tab() == tab);
+}
+
+void HomeSidebar::setUnread(int count)
+{
+    m_unread = count;
+    for (SidebarItem *item : m_items)
+        item->setUnread(count);
+}
+
+void HomeSidebar::build()
+{
+    // The old content goes once its events are done: the collapse button itself is in it.
+    if (m_content != nullptr) {
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_items.clear();
+    setFixedWidth(m_collapsed ? collapsedWidth : expandedWidth);
+
+    m_content = new QWidget(this);
+    auto *column = new QVBoxLayout(m_content);
+    const int side = m_collapsed ? 8 : 12;
+    column->setContentsMargins(side, 20, side, 12);
+    column->setSpacing(0);
+    addHeader(column);
+
+    for (const NavTab tab : kListedTabs) {
+        auto *item = new SidebarItem(tab, m_collapsed);
+        item->setSelected(tab == m_selected);
+        item->setUnread(m_unread);
+        connect(item, &QAbstractButton::clicked, this, [this, tab] { Q_EMIT tabChosen(tab); });
+        column->addWidget(item, 0, m_collapsed ? Qt::AlignHCenter : Qt::Alignment());
+        m_items.append(item);
+    }
+    column->addStretch(1);
+    layout()->addWidget(m_content);
+}
+
+void HomeSidebar::addHeader(QVBoxLayout *column)
+{
+    FilledButton *capture = nullptr;
+    if (m_collapsed) {
+        auto *expand = new IconButton(Glyph::doubleArrowRight, QStringLiteral("메뉴 펼치기"));
+        expand->setObjectName(QStringLiteral("sidebar-expand"));
+        connect(expand, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
+        capture = new FilledButton(Glyph::addPhoto, {});
+        capture->setObjectName(QStringLiteral("sidebar-capture"));
+        capture->setToolTip(QStringLiteral("캡처 등록"));
+        capture->setAccessibleName(QStringLiteral("캡처 등록"));
+        column->addWidget(new LogoMark(28), 0, Qt::AlignHCenter);
+        column->addSpacing(8);
+        column->addWidget(expand, 0, Qt::AlignHCenter);
+        column->addSpacing(8);
+        column->addWidget(capture, 0, Qt::AlignHCenter);
+        column->addSpacing(16);
+    } else {
+        auto *collapse = new IconButton(Glyph::doubleArrowLeft, QStringLiteral("메뉴 접기"));
+        collapse->setObjectName(QStringLiteral("sidebar-collapse"));
+        connect(collapse, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
+        auto *name = new TextView(QStringLiteral("벨토"),
+                                  {.style = [](const AppTheme &theme) { return theme.textTheme.headlineSmall; },
+                                   .color = [](const AppTheme &theme) { return theme.colorScheme.onSurface; }});
+        name->setElided(true);
+        auto *header = new QHBoxLayout;
+        header->setSpacing(8);
+        header->addWidget(new LogoMark(24));
+        header->addWidget(name, 1);
+        header->addWidget(collapse);
+        capture = new FilledButton(Glyph::addPhoto, QStringLiteral("캡처로 등록"));
+        column->addLayout(header);
+        column->addSpacing(24);
+        column->addWidget(capture);
+        column->addSpacing(16);
+    }
+    connect(capture, &QAbstractButton::clicked, this, [this] { Q_EMIT tabChosen(NavTab::capture); });
+}
+
+void HomeSidebar::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), themeOf(this)->colorScheme.surface);
+}
+
+} // namespace velto

@@ -1,0 +1,91 @@
+#include "sidebar_item.h"
+
+#include "nav_tab_glyphs.h"
+#include "theme/theme_scope.h"
+#include "unread_badge.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace velto {
+
+namespace {
+constexpr int kHeight = 44;
+constexpr int kCompactWidth = 48;
+constexpr int kGlyph = 24;
+constexpr int kPadding = 12;
+constexpr int kLabelGap = 12;
+constexpr int kBadgeGap = 8;
+constexpr double kRadius = 10;
+} // namespace
+
+SidebarItem::SidebarItem(NavTab tab, bool compact, QWidget *parent) : NavTabButton(tab, parent), m_compact(compact)
+{
+    if (compact) {
+        setObjectName(QStringLiteral("sidebar-item-") + tab.name());
+        setToolTip(tab.label());
+        setFixedSize(kCompactWidth, kHeight);
+    } else {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+}
+
+QSize SidebarItem::sizeHint() const
+{
+    if (m_compact)
+        return {kCompactWidth, kHeight};
+    return {kPadding + kGlyph + kLabelGap + QFontMetrics(labelFont()).horizontalAdvance(tab().label()) + kPadding,
+            kHeight};
+}
+
+QFont SidebarItem::labelFont() const
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    AppTextStyle style = theme->textTheme.labelLarge;
+    // The nearest weight the font has: semi-bold for the selected tab, regular for the others.
+    style.weight = AppFont::fromFamily(style.family).spec().weightFor(isSelected() ? QFont::DemiBold : QFont::Normal);
+    return theme->font(style);
+}
+
+QRectF SidebarItem::glyphBox() const
+{
+    const double left = m_compact ? (width() - kGlyph) / 2.0 : kPadding;
+    return {left, (height() - kGlyph) / 2.0, kGlyph, kGlyph};
+}
+
+void SidebarItem::paintEvent(QPaintEvent *)
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const QColor ink = isSelected() ? theme->colorScheme.secondary : withOpacity(theme->colorScheme.onSurface, 0.7);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isSelected()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withOpacity(theme->colorScheme.secondary, 0.12));
+        painter.drawRoundedRect(rect(), kRadius, kRadius);
+    }
+    paintGlyph(painter, navTabGlyph(tab(), isSelected()), glyphBox(), ink);
+    if (m_compact)
+        return;
+    painter.setFont(labelFont());
+    painter.setPen(ink);
+    const double left = glyphBox().right() + kLabelGap;
+    painter.drawText(QRectF(left, 0, width() - left - kPadding, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     tab().label());
+}
+
+void SidebarItem::placeBadge()
+{
+    UnreadBadge *const shown = badge();
+    if (shown == nullptr)
+        return;
+    if (m_compact) {
+        shown->move(width() - shown->width(), 0);
+        return;
+    }
+    const int labelEnd =
+        static_cast<int>(glyphBox().right()) + kLabelGap + QFontMetrics(labelFont()).horizontalAdvance(tab().label());
+    shown->move(labelEnd + kBadgeGap, (height() - shown->height()) / 2);
+}
+
+} // namespace velto

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velto {
+
+// The count of unread messages on the social tab: a pill in the primary colour, shown only while
+// something is unread.
+class UnreadBadge : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int pillHeight = 18;
+
+    explicit UnreadBadge(QWidget *parent = nullptr);
+
+    // "1" to "99", then "99+".
+    [[nodiscard]] static QString textFor(int count);
+
+    void setCount(int count);
+    [[nodiscard]] int count() const { return m_count; }
+    [[nodiscard]] QString text() const { return textFor(m_count); }
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    [[nodiscard]] QFont textFont() const;
+
+    int m_count = 0;
+};
+
+} // namespace velto

@@ -1,0 +1,28 @@
+#include "appearance_prefs.h"
+
+#include "preference_store.h"
+
+namespace velto {
+
+QCoro::Task<Appearance> SharedAppearancePrefs::load()
+{
+    const PreferenceStore store;
+    const PrefValue<QString> mode = co_await store.getString(modeKey);
+    const PrefValue<QString> theme = co_await store.getString(themeKey);
+    // A value of another kind is a broken store, not a choice.
+    if (mode.isWrongType() || theme.isWrongType())
+        co_return Appearance{};
+    co_return Appearance{
+        .choice = VeltoThemeChoice::fromName(theme.valueOr({})),
+        .mode = ThemeMode::fromName(mode.valueOr({})),
+    };
+}
+
+QCoro::Task<> SharedAppearancePrefs::save(Appearance appearance)
+{
+    const PreferenceStore store;
+    if (co_await store.setString(themeKey, appearance.choice.name()))
+        co_await store.setString(modeKey, appearance.mode.name());
+}
+
+} // namespace velto

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "models/appearance.h"
+
+#include <QCoro/QCoroTask>
+
+namespace velto {
+
+// Where the chosen look is kept between runs.
+class AppearancePrefs
+{
+public:
+    virtual ~AppearancePrefs() = default;
+
+    // Never fails: anything wrong with the store gives the default look (morning, system).
+    [[nodiscard]] virtual QCoro::Task<Appearance> load() = 0;
+    // A failure stops the writes and is ignored.
+    virtual QCoro::Task<> save(Appearance appearance) = 0;
+};
+
+// The look in the preference store, under "appearance_theme" and "appearance_mode"; the keys are
+// not per user.
+class SharedAppearancePrefs final : public AppearancePrefs
+{
+public:
+    static inline const QString themeKey = QStringLiteral("appearance_theme");
+    static inline const QString modeKey = QStringLiteral("appearance_mode");
+
+    [[nodiscard]] QCoro::Task<Appearance> load() override;
+    QCoro::Task<> save(Appearance appearance) override;
+};
+
+} // namespace velto

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "theme/app_font.h"
+
+#include <QCoro/QCoroTask>
+
+namespace velto {
+
+// Where the chosen font is kept between runs.
+class FontPrefs
+{
+public:
+    virtual ~FontPrefs() = default;
+
+    // Never fails: anything wrong with the store gives gowunBatang.
+    [[nodiscard]] virtual QCoro::Task<AppFont> load() = 0;
+    // A failure is ignored.
+    virtual QCoro::Task<> save(AppFont font) = 0;
+};
+
+// The font's name in the preference store under "app_font", the same for every account.
+class SharedFontPrefs final : public FontPrefs
+{
+public:
+    static inline const QString fontKey = QStringLiteral("app_font");
+
+    [[nodiscard]] QCoro::Task<AppFont> load() override;
+    QCoro::Task<> save(AppFont font) override;
+};
+
+} // namespace velto

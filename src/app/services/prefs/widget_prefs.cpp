@@ -1,0 +1,94 @@
+#include "widget_prefs.h"
+
+#include "preference_store.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace velto {
+
+namespace {
+
+// A value of the wrong kind under any key spoils the whole record.
+class WrongKind
+{
+};
+
+template <typename T>
+[[nodiscard]] std::optional<T> present(const PrefValue<T> &value)
+{
+    if (value.isWrongType())
+        throw WrongKind();
+    return value.hasValue() ? std::optional<T>(value.value()) : std::nullopt;
+}
+
+[[nodiscard]] QCoro::Task<WidgetSettings> read(const PreferenceStore &store)
+{
+    std::array<std::optional<double>, 4> edges;
+    const std::array<QString, 4> edgeKeys{SharedWidgetPrefs::xKey, SharedWidgetPrefs::yKey, SharedWidgetPrefs::wKey,
+                                          SharedWidgetPrefs::hKey};
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        edges[i] = present(co_await store.getDouble(edgeKeys[i]));
+
+    WidgetMode mode = WidgetMode::off;
+    if (const std::optional<QString> name = present(co_await store.getString(SharedWidgetPrefs::modeKey)))
+        mode = WidgetMode::fromName(*name);
+    else if (present(co_await store.getBool(SharedWidgetPrefs::enabledKey)).value_or(false))
+        mode = WidgetMode::replace;
+
+    std::optional<WidgetFrame> frame;
+    if (edges[0] && edges[1] && edges[2] && edges[3])
+        frame = WidgetFrame{.x = *edges[0], .y = *edges[1], .w = *edges[2], .h = *edges[3]};
+
+    // A stored NaN would make the card invisible for good; it counts as missing.
+    double opacity =
+        present(co_await store.getDouble(SharedWidgetPrefs::opacityKey)).value_or(WidgetSettings::defaultOpacity);
+    if (std::isnan(opacity))
+        opacity = WidgetSettings::defaultOpacity;
+
+    co_return WidgetSettings{
+        .mode = mode,
+        .frame = frame,
+        .opacity = qBound(0.0, opacity, 1.0),
+        .pinned = present(co_await store.getBool(SharedWidgetPrefs::pinnedKey)).value_or(false),
+    };
+}
+
+} // namespace
+
+QCoro::Task<WidgetSettings> SharedWidgetPrefs::load()
+{
+    const PreferenceStore store;
+    try {
+        co_return co_await read(store);
+    } catch (const WrongKind &) {
+        co_return kDefaultWidgetSettings;
+    }
+}
+
+QCoro::Task<> SharedWidgetPrefs::save(WidgetSettings settings)
+{
+    const PreferenceStore store;
+    if (!co_await store.setString(modeKey, settings.mode.name()))
+        co_return;
+    if (!co_await store.setBool(enabledKey, settings.mode == WidgetMode::replace))
+        co_return;
+    if (!co_await store.setDouble(opacityKey, settings.opacity))
+        co_return;
+    if (!co_await store.setBool(pinnedKey, settings.pinned))
+        co_return;
+    if (!settings.frame)
+        co_return;
+    const std::array<std::pair<QString, double>, 4> edges{
+        {{xKey, settings.frame->x}, {yKey, settings.frame->y}, {wKey, settings.frame->w}, {hKey, settings.frame->h}}};
+    for (const auto &[key, value] : edges) {
+        if (!co_await store.setDouble(key, value))
+            co_return;
+    }
+}
+
+} // namespace velto

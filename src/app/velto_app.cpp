@@ -1,0 +1,66 @@
+#include "velto_app.h"
+
+#include "models/korean_format.h"
+#include "providers/look_providers.h"
+#include "providers/state/state.h"
+#include "screens/auth/auth_gate.h"
+#include "theme/theme_scope.h"
+#include "widgets/cross_fade.h"
+
+#include <QVBoxLayout>
+
+namespace velto {
+
+VeltoApp::VeltoApp(state::Container &container, QWidget *parent) : QWidget(parent)
+{
+    setLocale(koreanLocale());
+    setAutoFillBackground(true);
+    state::Watcher *watcher = container.watcher(this);
+    watcher->watch(appearanceProvider, [this](const Appearance &appearance) {
+        m_appearance = appearance;
+        applyLook();
+    });
+    watcher->watch(appFontProvider, [this](AppFont font) {
+        m_font = font;
+        applyLook();
+    });
+    watcher->watch(desktopBrightnessProvider, [this](Brightness brightness) {
+        m_desktop = brightness;
+        applyLook();
+    });
+
+    // The desktop widget never takes the home page here: this host has no widget window, so the
+    // widget mode stays off.
+    m_gate = new AuthGate(container, this);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(m_gate);
+}
+
+AppTheme VeltoApp::themeFor(const Appearance &appearance, AppFont font, Brightness desktop)
+{
+    Brightness brightness = desktop;
+    if (appearance.mode == ThemeMode::light)
+        brightness = Brightness::light;
+    else if (appearance.mode == ThemeMode::dark)
+        brightness = Brightness::dark;
+    AppTheme theme = brightness == Brightness::dark ? AppTheme::dark(appearance.choice, font)
+                                                    : AppTheme::light(appearance.choice, font);
+    // The desktop's own text size reaches Qt as its font resolution, so the system scale is unset.
+    theme.textScale = font.spec().textScale(std::nullopt).value_or(1.0);
+    return theme;
+}
+
+void VeltoApp::applyLook()
+{
+    // The three watches each report once on the way in; the look is put in force after the last.
+    if (!m_appearance || !m_font || !m_desktop)
+        return;
+    crossFade(this, themeFade);
+    const AppTheme theme = themeFor(*m_appearance, *m_font, *m_desktop);
+    // Dialogs, menus and tool tips outside this view take the look from the application.
+    setAppTheme(theme);
+    setTheme(this, theme);
+}
+
+} // namespace velto

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "models/appearance.h"
+#include "models/event_theme.h"
+#include "theme/app_font.h"
+#include "theme/app_theme.h"
+
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+namespace velto {
+
+namespace state {
+class Container;
+}
+
+class AuthGate;
+
+// The program's root view in one window: puts the chosen look, mode and font in force (the desktop's
+// light or dark setting when the mode follows the system), in Korean, and shows the gate as its home.
+class VeltoApp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How long a new look takes to blend in.
+    static constexpr std::chrono::milliseconds themeFade{200};
+
+    explicit VeltoApp(state::Container &container, QWidget *parent = nullptr);
+
+    [[nodiscard]] AuthGate *gate() const { return m_gate; }
+    // The theme of the look in force.
+    [[nodiscard]] static AppTheme themeFor(const Appearance &appearance, AppFont font, Brightness desktop);
+
+private:
+    void applyLook();
+
+    std::optional<Appearance> m_appearance;
+    std::optional<AppFont> m_font;
+    std::optional<Brightness> m_desktop;
+    AuthGate *m_gate = nullptr;
+};
+
+} // namespace velto

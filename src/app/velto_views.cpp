@@ -1,0 +1,70 @@
+#include "velto_views.h"
+
+#include "providers/state/state.h"
+#include "providers/widget_providers.h"
+#include "services/task_launcher.h"
+#include "velto_app.h"
+
+#include <QVBoxLayout>
+
+namespace velto {
+
+VeltoViews::VeltoViews(std::unique_ptr<state::Container> container, QList<QWidget *> views, QObject *parent)
+    : QObject(parent), m_container(std::move(container))
+{
+    for (QWidget *view : views)
+        m_views.append(view);
+    const std::shared_ptr<WidgetWindow> window = m_container->read(widgetWindowProvider);
+    connect(window.get(), &WidgetWindow::sideView, this, [this](std::optional<qint64> viewId) {
+        m_sideViewId = viewId;
+        rebuild();
+    });
+    rebuild();
+    launchTask(askViewIds(), this);
+}
+
+VeltoViews::~VeltoViews()
+{
+    // The views go before the graph they watch.
+    for (const QPointer<VeltoApp> &app : std::as_const(m_apps))
+        delete app.data();
+}
+
+VeltoApp *VeltoViews::app(qsizetype viewId) const
+{
+    return viewId < m_apps.size() ? m_apps[viewId].data() : nullptr;
+}
+
+void VeltoViews::rebuild()
+{
+    m_apps.resize(m_views.size());
+    for (qsizetype id = 0; id < m_views.size(); ++id) {
+        QWidget *view = m_views[id];
+        if (view == nullptr || m_apps[id] != nullptr)
+            continue;
+        auto *app = new VeltoApp(*m_container, view);
+        app->setObjectName(QStringLiteral("view-") + QString::number(id));
+        view->setWindowTitle(QStringLiteral("벨토"));
+        QLayout *fill = view->layout();
+        if (fill == nullptr) {
+            fill = new QVBoxLayout(view);
+            fill->setContentsMargins(0, 0, 0, 0);
+        }
+        fill->addWidget(app);
+        m_apps[id] = app;
+    }
+}
+
+QCoro::Task<> VeltoViews::askViewIds()
+{
+    const QPointer<VeltoViews> self(this);
+    const std::shared_ptr<WidgetWindow> window = m_container->read(widgetWindowProvider);
+    const WidgetViewIds ids = co_await window->viewIds();
+    if (!self)
+        co_return;
+    if (ids.side)
+        m_sideViewId = ids.side;
+    rebuild();
+}
+
+} // namespace velto

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace velto {
+
+namespace state {
+class Container;
+}
+
+class VeltoApp;
+
+// Gives every window the host has its own root view, all over one state graph that lives as long
+// as this object. Follows the widget window service's reports of a side view; the views are
+// (re)filled when it reports one, when it answers which views it has, and at first.
+class VeltoViews : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `views` are the host's windows, in its order; a view's id is its place in that list.
+    VeltoViews(std::unique_ptr<state::Container> container, QList<QWidget *> views, QObject *parent = nullptr);
+    ~VeltoViews() override;
+
+    [[nodiscard]] state::Container &container() const { return *m_container; }
+    // The root view shown in the host's view of that id, if any.
+    [[nodiscard]] VeltoApp *app(qsizetype viewId) const;
+    [[nodiscard]] std::optional<qint64> sideViewId() const { return m_sideViewId; }
+
+private:
+    void rebuild();
+    QCoro::Task<> askViewIds();
+
+    std::unique_ptr<state::Container> m_container;
+    QList<QPointer<QWidget>> m_views;
+    QList<QPointer<VeltoApp>> m_apps;
+    std::optional<qint64> m_sideViewId;
+};
+
+} // namespace velto

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "theme/app_theme.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace velto {
+
+// How a text looks under a theme: its style and its colour.
+struct TextLook {
+    std::function<AppTextStyle(const AppTheme &)> style;
+    std::function<QColor(const AppTheme &)> color;
+};
+
+// A text drawn in the theme in force, so that a new look or font reaches it at once. Lines break
+// only where the text has line breaks; an elided text takes one line and cuts with an ellipsis.
+class TextView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TextView(const QString &text, TextLook look, QWidget *parent = nullptr);
+
+    [[nodiscard]] const QString &text() const { return m_text; }
+    void setText(const QString &text);
+    void setAlignment(Qt::Alignment alignment);
+    void setElided(bool elided);
+    // The font the text is drawn in now.
+    [[nodiscard]] QFont textFont() const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    TextLook m_look;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_elided = false;
+};
+
+} // namespace velto

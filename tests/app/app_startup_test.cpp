@@ -1,0 +1,115 @@
+#include "app_startup.h"
+#include "providers/look_providers.h"
+#include "providers/state/container.h"
+#include "providers/widget_providers.h"
+#include "services/database/local_database.h"
+#include "services/license_registry.h"
+#include "services/prefs/preference_store.h"
+#include "support/temp_app_data.h"
+#include "support/wait_for_task.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto::test {
+namespace {
+
+using Log = std::shared_ptr<QStringList>;
+
+class LoggingWindow final : public WidgetWindow
+{
+public:
+    explicit LoggingWindow(Log log) : m_log(std::move(log)) {}
+    [[nodiscard]] bool isSupported() const override { return false; }
+    QCoro::Task<> setPassThrough(bool, std::optional<QRectF>) override
+    {
+        m_log->append(u"passThrough"_s);
+        co_return;
+    }
+    QCoro::Task<> startDrag() override { co_return; }
+    QCoro::Task<> focusApp() override { co_return; }
+    QCoro::Task<> setGlassStrength(double) override { co_return; }
+    QCoro::Task<WidgetViewIds> viewIds() override { co_return WidgetViewIds{}; }
+
+private:
+    Log m_log;
+};
+
+// Logs its load and answers with `value`.
+template <typename Base, typename Value>
+class LoggingPrefs final : public Base
+{
+public:
+    LoggingPrefs(Log log, QString name, Value value) : m_log(std::move(log)), m_name(std::move(name)), m_value(value) {}
+    QCoro::Task<Value> load() override
+    {
+        m_log->append(m_name);
+        co_return m_value;
+    }
+    QCoro::Task<> save(Value) override { co_return; }
+
+private:
+    Log m_log;
+    QString m_name;
+    Value m_value;
+};
+
+TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
+{
+    const Log log = std::make_shared<QStringList>();
+    const Appearance appearance{VeltoThemeChoice::dusk, ThemeMode::dark};
+    const StartupSteps steps{
+        .useKorean = [log] { log->append(u"korean"_s); },
+        .registerLicenses = [log] { log->append(u"licences"_s); },
+        .window = std::make_shared<LoggingWindow>(log),
+        .appearancePrefs =
+            std::make_shared<LoggingPrefs<AppearancePrefs, Appearance>>(log, u"appearance"_s, appearance),
+        .fontPrefs = std::make_shared<LoggingPrefs<FontPrefs, AppFont>>(log, u"font"_s, AppFont::songMyung),
+        .widgetPrefs = std::make_shared<LoggingPrefs<WidgetPrefs, WidgetSettings>>(
+            log, u"widget"_s, WidgetSettings{.mode = WidgetMode::alongside, .opacity = 0.3}),
+    };
+    const StartupSettings settings = waitForTask(prepareStartup(steps));
+    EXPECT_EQ(*log,
+              (QStringList{u"korean"_s, u"licences"_s, u"passThrough"_s, u"appearance"_s, u"font"_s, u"widget"_s}));
+    EXPECT_EQ(settings.appearance, appearance);
+    EXPECT_EQ(settings.font, AppFont::songMyung);
+    EXPECT_EQ(settings.widget.mode, WidgetMode::alongside);
+
+    // The graph starts from them.
+    state::Container container(startupOverrides(settings));
+    EXPECT_EQ(container.read(appearanceProvider), appearance);
+    EXPECT_EQ(container.read(appFontProvider), AppFont::songMyung);
+    EXPECT_DOUBLE_EQ(container.read(initialWidgetSettingsProvider).opacity, 0.3);
+}
+
+TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheDatabase)
+{
+    const TempAppData data;
+    ASSERT_TRUE(data.isValid());
+    const PreferenceStore store;
+    ASSERT_TRUE(waitForTask(store.setString(u"appearance_theme"_s, u"forest"_s)));
+    ASSERT_TRUE(waitForTask(store.setString(u"appearance_mode"_s, u"light"_s)));
+    ASSERT_TRUE(waitForTask(store.setString(u"app_font"_s, u"gaegu"_s)));
+    ASSERT_TRUE(waitForTask(store.setBool(u"widget_enabled"_s, true)));
+    const qsizetype licencesBefore = licenseRegistry().entries().size();
+
+    const StartupSettings settings = waitForTask(prepareStartup(StartupSteps::standard()));
+    EXPECT_EQ(settings.appearance, (Appearance{VeltoThemeChoice::forest, ThemeMode::light}));
+    EXPECT_EQ(settings.font, AppFont::gaegu);
+    EXPECT_EQ(settings.widget.mode, WidgetMode::replace) << "loaded as stored; the widget holder turns it off";
+
+    EXPECT_EQ(QLocale().language(), QLocale::Korean);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"취소"_s) << "Qt's own texts in Korean";
+    EXPECT_EQ(licenseRegistry().entries().size(), licencesBefore + 5) << "the five font licences";
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(LocalDatabase::fileName)));
+}
+
+} // namespace
+} // namespace velto::test

@@ -1,0 +1,185 @@
+#include "providers/account_providers.h"
+#include "providers/data_providers.h"
+#include "providers/state/state_fixture.h"
+#include "repositories/local_event_repository.h"
+#include "repositories/local_photo_repository.h"
+#include "repositories/local_theme_repository.h"
+#include "support/temp_app_data.h"
+#include "support/test_records.h"
+#include "support/wait_for_task.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+using state::Cell;
+using state::Ref;
+
+// A session of the account service: renewing it keeps the user and changes the token.
+struct Session {
+    QString userId;
+    int token = 0;
+    friend bool operator==(const Session &, const Session &) = default;
+};
+
+const auto sessionCell = state::notifierProvider<Cell<std::optional<Session>>>("session");
+
+// The user id as the account service will give it: from the latest session.
+state::Override userIdFromSession()
+{
+    return state::overrideWith(signedInUserIdProvider, [](Ref &ref) -> std::optional<QString> {
+        const std::optional<Session> session = ref.watch(sessionCell);
+        return session ? std::optional<QString>(session->userId) : std::nullopt;
+    });
+}
+
+class DataHolders : public state::StateTest
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
+
+    [[nodiscard]] bool databaseFileExists() const
+    {
+        return QFileInfo::exists(m_data.filePath(LocalDatabase::fileName));
+    }
+
+    // Lets the database's worker deliver until `done` holds.
+    [[nodiscard]] bool settleUntil(const std::function<bool()> &done)
+    {
+        return QTest::qWaitFor([&] {
+            settle();
+            return done();
+        });
+    }
+
+    // Ends the graph and waits until its database has let go of the file, which is closed on the
+    // database's own thread.
+    static void endGraph(std::unique_ptr<state::Container> container)
+    {
+        const std::weak_ptr<LocalDatabase> database = container->read(databaseProvider);
+        container.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
+    }
+
+    test::TempAppData m_data;
+};
+
+TEST_F(DataHolders, WithoutABackendNobodyIsSignedIn)
+{
+    const auto container = makeContainer();
+    EXPECT_FALSE(container->read(supabaseConfiguredProvider));
+    EXPECT_FALSE(container->read(signedInUserIdProvider).has_value());
+}
+
+TEST_F(DataHolders, TheRepositoriesAreLocalAndShareOneDatabase)
+{
+    const auto container = makeContainer();
+    const auto events = container->read(eventRepositoryProvider);
+    EXPECT_NE(dynamic_cast<LocalEventRepository *>(events.get()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalThemeRepository *>(container->read(themeRepositoryProvider).get()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalPhotoRepository *>(container->read(photoRepositoryProvider).get()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalNoteRepository *>(container->read(noteRepositoryProvider).get()), nullptr);
+    EXPECT_EQ(container->read(eventRepositoryProvider), events) << "built once";
+    EXPECT_FALSE(databaseFileExists()) << "a repository alone opens nothing";
+}
+
+TEST_F(DataHolders, TheFileIsOpenedWhenTheFirstListIsWanted)
+{
+    auto container = makeContainer();
+    EXPECT_FALSE(databaseFileExists());
+    state::Subscription keep = container->listen(eventsProvider, [](const auto &) {});
+    ASSERT_TRUE(settleUntil([&] { return container->read(eventsProvider).hasValue(); }));
+    EXPECT_TRUE(databaseFileExists());
+    EXPECT_TRUE(container->read(eventsProvider).latest()->isEmpty());
+    keep.cancel();
+    endGraph(std::move(container));
+}
+
+TEST_F(DataHolders, TheDatabaseIsClosedOnlyWhenTheGraphEnds)
+{
+    auto container = makeContainer({userIdFromSession()});
+    const std::shared_ptr<LocalDatabase> database = container->read(databaseProvider);
+    (void)container->read(eventRepositoryProvider);
+    container->notifier(sessionCell).setState(Session{.userId = u"a"_s});
+    settle();
+    (void)container->read(eventRepositoryProvider);
+    EXPECT_EQ(container->read(databaseProvider), database) << "the database outlives changes of user";
+    EXPECT_FALSE(database->isClosed());
+
+    container.reset();
+    EXPECT_TRUE(database->isClosed());
+}
+
+TEST_F(DataHolders, TheRepositoriesFollowTheUserIdButNotARenewedSession)
+{
+    const auto container = makeContainer({userIdFromSession()});
+    const state::Subscription keep = container->listen(eventRepositoryProvider, [](const auto &) {});
+    const auto local = container->read(eventRepositoryProvider);
+
+    struct Step {
+        const char *name;
+        std::optional<Session> session;
+        bool rebuilt;
+    };
+    const Step steps[] = {
+        {"signing in as a", Session{.userId = u"a"_s, .token = 1}, true},
+        {"a renewed session of a", Session{.userId = u"a"_s, .token = 2}, false},
+        {"signing out", std::nullopt, true},
+        {"signing in as b", Session{.userId = u"b"_s, .token = 3}, true},
+    };
+    auto before = local;
+    for (const Step &step : steps) {
+        container->notifier(sessionCell).setState(step.session);
+        settle();
+        const auto now = container->read(eventRepositoryProvider);
+        EXPECT_EQ(now != before, step.rebuilt) << step.name;
+        EXPECT_NE(dynamic_cast<LocalEventRepository *>(now.get()), nullptr) << "no backend client: " << step.name;
+        before = now;
+    }
+}
+
+TEST_F(DataHolders, EachListShowsItsRepositorysRows)
+{
+    auto container = makeContainer();
+    std::vector<state::Subscription> keep;
+    keep.push_back(container->listen(eventsProvider, [](const auto &) {}));
+    keep.push_back(container->listen(themesProvider, [](const auto &) {}));
+    keep.push_back(container->listen(photosProvider, [](const auto &) {}));
+    keep.push_back(container->listen(notesProvider, [](const auto &) {}));
+
+    const QDateTime day = test::at(2026, 3, 7);
+    const Event event = test::plainEvent(u"치과"_s, test::at(2026, 3, 7, 10));
+    const EventTheme theme{.id = u"t1"_s, .name = u"일"_s, .colorValue = 0xFF336699};
+    const DayPhoto photo = test::plainPhoto(day, test::at(2026, 3, 7, 12));
+    const DayNote note{.day = day, .text = u"메모"_s, .updatedAt = test::at(2026, 3, 7, 13)};
+    waitForTask(container->read(eventRepositoryProvider)->save(event));
+    waitForTask(container->read(themeRepositoryProvider)->save(theme));
+    waitForTask(container->read(photoRepositoryProvider)->addAll({photo}));
+    waitForTask(container->read(noteRepositoryProvider)->save(note));
+
+    // Whether each list holds the row written through its repository (the themes list also holds
+    // the store's starting themes).
+    const auto listed = [&] {
+        const auto has = [](const auto &list, const auto &key) {
+            return std::ranges::any_of(list.latestOr({}), [&](const auto &row) { return key(row); });
+        };
+        return has(container->read(eventsProvider), [&](const Event &row) { return row.id == event.id; }) &&
+               has(container->read(themesProvider), [&](const EventTheme &row) { return row.id == theme.id; }) &&
+               has(container->read(photosProvider), [&](const DayPhoto &row) { return row.id == photo.id; }) &&
+               has(container->read(notesProvider), [&](const DayNote &row) { return row.text == note.text; });
+    };
+    EXPECT_TRUE(settleUntil(listed));
+    keep.clear();
+    endGraph(std::move(container));
+}
+
+} // namespace
+} // namespace velto

@@ -1,0 +1,292 @@
+#include "providers/shell_providers.h"
+#include "screens/placeholder/placeholder_screen.h"
+#include "screens/shell/bottom_bar.h"
+#include "screens/shell/bottom_item.h"
+#include "screens/shell/capture_button.h"
+#include "screens/shell/empty_tab_page.h"
+#include "screens/shell/home_sidebar.h"
+#include "screens/shell/sidebar_item.h"
+#include "screens/shell/unread_badge.h"
+#include "services/prefs/preference_store.h"
+#include "shell_fixture.h"
+#include "support/wait_for_task.h"
+#include "widgets/filled_button.h"
+#include "widgets/icon_button.h"
+#include "widgets/page_top_bar.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto::test {
+namespace {
+
+[[nodiscard]] int screensAlive(const HomeShell &shell)
+{
+    return static_cast<int>(shell.findChildren<PlaceholderScreen *>().size() +
+                            shell.findChildren<EmptyTabPage *>().size());
+}
+
+[[nodiscard]] QString screenTitle(const HomeShell &shell)
+{
+    const auto *bar = shell.tabScreen()->findChild<PageTopBar *>();
+    return bar == nullptr ? QString() : bar->title();
+}
+
+void click(QWidget *widget)
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    settleEvents();
+}
+
+using HomeShellTest = ShellTest;
+
+TEST_F(HomeShellTest, ItStartsOnTheCalendar)
+{
+    const HomeShell &shell = openShell({1280, 720});
+    EXPECT_EQ(shell.selectedTab(), NavTab::calendar);
+    EXPECT_EQ(screenTitle(shell), u"캘린더"_s);
+    EXPECT_EQ(screensAlive(shell), 1);
+}
+
+TEST_F(HomeShellTest, TheSideBarFromEightHundredPixelsOnTheBottomBarBelow)
+{
+    struct Case {
+        int width;
+        bool sideBar;
+    };
+    HomeShell &shell = openShell({1280, 720});
+    for (const Case c : {Case{799, false}, Case{800, true}, Case{400, false}, Case{1280, true}}) {
+        shell.resize(c.width, 720);
+        settleEvents();
+        EXPECT_EQ(shell.sidebar() != nullptr, c.sideBar) << c.width;
+        EXPECT_EQ(shell.bottomBar() != nullptr, !c.sideBar) << c.width;
+        EXPECT_EQ(shell.findChildren<HomeSidebar *>().size(), c.sideBar ? 1 : 0) << "the other bar is gone";
+        EXPECT_EQ(shell.findChildren<BottomBar *>().size(), c.sideBar ? 0 : 1);
+        EXPECT_EQ(shell.tabScreen()->width(), c.sideBar ? c.width - HomeSidebar::expandedWidth - 1 : c.width)
+            << c.width;
+    }
+}
+
+TEST_F(HomeShellTest, TheBottomBarHasFiveEqualCellsInTabOrder)
+{
+    const HomeShell &shell = openShell({400, 800});
+    const BottomBar *bar = shell.bottomBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->height(), BottomBar::barHeight);
+    QList<NavTab> order;
+    QList<int> lefts;
+    for (const BottomItem *item : bar->items()) {
+        order.append(item->tab());
+        lefts.append(item->mapTo(bar, QPoint(0, 0)).x());
+        EXPECT_EQ(item->width(), 80) << item->tab().name().toStdString();
+    }
+    EXPECT_EQ(order, (QList<NavTab>{NavTab::calendar, NavTab::friends, NavTab::social, NavTab::settings}));
+    const CaptureButton *capture = bar->captureButton();
+    EXPECT_EQ(capture->mapTo(bar, QPoint(capture->width() / 2, 0)).x(), 200) << "the capture button in the middle";
+    EXPECT_EQ(lefts, (QList<int>{0, 80, 240, 320}));
+    EXPECT_EQ(capture->accessibleName(), u"캡처 등록"_s);
+}
+
+TEST_F(HomeShellTest, TheSideBarListsFourTabsAndCollapses)
+{
+    HomeShell &shell = openShell({1280, 720});
+    HomeSidebar *bar = shell.sidebar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->width(), HomeSidebar::expandedWidth);
+    QList<NavTab> order;
+    for (const SidebarItem *item : bar->items())
+        order.append(item->tab());
+    const QList<NavTab> listed{NavTab::calendar, NavTab::friends, NavTab::social, NavTab::settings};
+    EXPECT_EQ(order, listed);
+    auto *collapse = bar->findChild<IconButton *>(u"sidebar-collapse"_s);
+    ASSERT_NE(collapse, nullptr);
+    EXPECT_EQ(collapse->toolTip(), u"메뉴 접기"_s);
+    EXPECT_EQ(bar->findChild<QWidget *>(u"sidebar-item-calendar"_s), nullptr) << "keys are on the collapsed bar";
+
+    click(collapse);
+    EXPECT_TRUE(shell.isSidebarCollapsed());
+    EXPECT_EQ(bar->width(), HomeSidebar::collapsedWidth);
+    for (const NavTab tab : listed) {
+        const auto *item = bar->findChild<SidebarItem *>(u"sidebar-item-"_s + tab.name());
+        ASSERT_NE(item, nullptr) << tab.name().toStdString();
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(item->size(), QSize(48, 44));
+        EXPECT_EQ(item->toolTip(), tab.label());
+    }
+    const auto *capture = bar->findChild<FilledButton *>(u"sidebar-capture"_s);
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(capture->toolTip(), u"캡처 등록"_s);
+    auto *expand = bar->findChild<IconButton *>(u"sidebar-expand"_s);
+    ASSERT_NE(expand, nullptr);
+    EXPECT_EQ(expand->toolTip(), u"메뉴 펼치기"_s);
+
+    click(expand);
+    EXPECT_FALSE(shell.isSidebarCollapsed());
+    EXPECT_EQ(bar->width(), HomeSidebar::expandedWidth);
+}
+
+TEST_F(HomeShellTest, TheCollapsedSideBarStaysCollapsedAfterARestart)
+{
+    HomeShell &first = openShell({1280, 720});
+    click(first.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
+    const PreferenceStore store;
+    ASSERT_TRUE(settleUntil([&] { return waitForTask(store.getBool(HomeShell::collapsedKey)).valueOr(false); }));
+
+    const HomeShell &next = openShell({1280, 720});
+    ASSERT_TRUE(settleUntil([&] { return next.isSidebarCollapsed(); }));
+    EXPECT_EQ(next.sidebar()->width(), HomeSidebar::collapsedWidth);
+}
+
+TEST_F(HomeShellTest, TheFlagWaitsInANarrowWindowAndAppliesWhenWidened)
+{
+    HomeShell &shell = openShell({1280, 720});
+    click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
+    shell.resize(600, 720);
+    settleEvents();
+    EXPECT_TRUE(shell.isSidebarCollapsed());
+    shell.resize(1000, 720);
+    settleEvents();
+    ASSERT_NE(shell.sidebar(), nullptr);
+    EXPECT_EQ(shell.sidebar()->width(), HomeSidebar::collapsedWidth);
+}
+
+TEST_F(HomeShellTest, AToggleWhileTheFlagIsLoadingIsKept)
+{
+    ASSERT_TRUE(waitForTask(PreferenceStore().setBool(HomeShell::collapsedKey, false)));
+    HomeShell shell(*m_container);
+    setTheme(&shell, AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+    shell.resize(1280, 720);
+    shell.show();
+    click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
+    settleEvents();
+    EXPECT_TRUE(shell.isSidebarCollapsed());
+}
+
+TEST_F(HomeShellTest, BarItemsAndCaptureButtonsSelectTheirTabs)
+{
+    HomeShell &shell = openShell({400, 800});
+    BottomBar *bottom = shell.bottomBar();
+    click(bottom->items()[1]);
+    EXPECT_EQ(shell.selectedTab(), NavTab::friends);
+    EXPECT_TRUE(bottom->items()[1]->isSelected());
+    EXPECT_FALSE(bottom->items()[0]->isSelected());
+    click(bottom->captureButton());
+    EXPECT_EQ(shell.selectedTab(), NavTab::capture);
+    EXPECT_TRUE(bottom->captureButton()->isSelected());
+    EXPECT_EQ(bottom->captureButton()->elevation(), 4);
+
+    shell.resize(1280, 720);
+    settleEvents();
+    HomeSidebar *side = shell.sidebar();
+    click(side->items()[3]);
+    EXPECT_EQ(shell.selectedTab(), NavTab::settings);
+    click(side->findChild<FilledButton *>());
+    EXPECT_EQ(shell.selectedTab(), NavTab::capture);
+    EXPECT_EQ(screenTitle(shell), u"캡처 등록"_s);
+}
+
+TEST_F(HomeShellTest, OnlyTheSelectedTabsScreenExists)
+{
+    HomeShell &shell = openShell({1280, 720});
+    const QPointer<QWidget> calendar = shell.tabScreen();
+    for (const NavTab tab : NavTab::values) {
+        m_container->notifier(navTabRequestProvider).request(tab);
+        settleEvents();
+        EXPECT_EQ(shell.selectedTab(), tab);
+        EXPECT_EQ(screensAlive(shell), 1) << tab.name().toStdString();
+        EXPECT_EQ(screenTitle(shell), tab.label());
+    }
+    EXPECT_TRUE(calendar.isNull()) << "the calendar's screen went when another tab was chosen";
+}
+
+TEST_F(HomeShellTest, ChoosingTheSelectedTabKeepsItsScreen)
+{
+    HomeShell &shell = openShell({1280, 720});
+    const QPointer<QWidget> screen = shell.tabScreen();
+    click(shell.sidebar()->items()[0]);
+    EXPECT_EQ(shell.tabScreen(), screen.data());
+    EXPECT_FALSE(screen.isNull());
+}
+
+TEST_F(HomeShellTest, ATabRequestSwitchesAndIsCleared)
+{
+    const HomeShell &shell = openShell({1280, 720});
+    m_container->notifier(navTabRequestProvider).request(NavTab::friends);
+    settleEvents();
+    EXPECT_EQ(shell.selectedTab(), NavTab::friends);
+    EXPECT_NE(qobject_cast<PlaceholderScreen *>(shell.tabScreen()), nullptr);
+    EXPECT_FALSE(m_container->read(navTabRequestProvider).has_value());
+
+    // For the tab already shown: only cleared.
+    const QPointer<QWidget> screen = shell.tabScreen();
+    m_container->notifier(navTabRequestProvider).request(NavTab::friends);
+    settleEvents();
+    EXPECT_EQ(shell.tabScreen(), screen.data());
+    EXPECT_FALSE(m_container->read(navTabRequestProvider).has_value());
+}
+
+TEST_F(HomeShellTest, ARequestMadeBeforeTheShellIsTakenWhenItOpens)
+{
+    m_container->notifier(navTabRequestProvider).request(NavTab::social);
+    const HomeShell &shell = openShell({1280, 720});
+    EXPECT_EQ(shell.selectedTab(), NavTab::social);
+    EXPECT_FALSE(m_container->read(navTabRequestProvider).has_value());
+}
+
+TEST_F(HomeShellTest, TheScreenSurvivesCrossingTheWidthWhereTheBarsChange)
+{
+    HomeShell &shell = openShell({1280, 720});
+    m_container->notifier(navTabRequestProvider).request(NavTab::capture);
+    settleEvents();
+    const QPointer<QWidget> screen = shell.tabScreen();
+    for (const int width : {600, 1280, 799, 800}) {
+        shell.resize(width, 720);
+        settleEvents();
+        EXPECT_EQ(shell.tabScreen(), screen.data()) << width;
+        ASSERT_FALSE(screen.isNull());
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screensAlive(shell), 1);
+    }
+}
+
+TEST_F(HomeShellTest, TheBadgeShowsTheUnreadCountOnTheSocialTabOnly)
+{
+    HomeShell &shell = openShell({1280, 720});
+    const auto visibleBadges = [&] {
+        QStringList texts;
+        for (const UnreadBadge *badge : shell.findChildren<UnreadBadge *>()) {
+            if (badge->isVisible())
+                texts.append(badge->text());
+        }
+        return texts;
+    };
+    EXPECT_TRUE(visibleBadges().isEmpty()) << "nothing unread";
+    const std::pair<int, QString> cases[] = {{7, u"7"_s}, {99, u"99"_s}, {100, u"99+"_s}, {1, u"1"_s}};
+    for (const auto &[count, text] : cases) {
+        setUnread(count);
+        EXPECT_EQ(visibleBadges(), QStringList{text}) << count;
+    }
+    const auto *badge = shell.findChild<UnreadBadge *>(u"nav-unread-badge"_s);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(qobject_cast<SidebarItem *>(badge->parentWidget())->tab(), NavTab::social);
+
+    shell.resize(400, 800);
+    settleEvents();
+    EXPECT_EQ(visibleBadges(), QStringList{u"1"_s}) << "the bottom bar shows it too";
+    setUnread(0);
+    EXPECT_TRUE(visibleBadges().isEmpty());
+}
+
+TEST(UnreadBadgeText, UpToNinetyNineThenNinetyNinePlus)
+{
+    const std::pair<int, QString> cases[] = {{1, u"1"_s},     {7, u"7"_s},     {99, u"99"_s},
+                                             {100, u"99+"_s}, {101, u"99+"_s}, {12345, u"99+"_s}};
+    for (const auto &[count, text] : cases)
+        EXPECT_EQ(UnreadBadge::textFor(count), text) << count;
+}
+
+} // namespace
+} // namespace velto::test

@@ -1,0 +1,175 @@
+#include "app_startup.h"
+#include "providers/look_providers.h"
+#include "providers/shell_providers.h"
+#include "providers/state/container.h"
+#include "screens/auth/auth_gate.h"
+#include "screens/shell/bottom_bar.h"
+#include "screens/shell/bottom_item.h"
+#include "screens/shell/home_shell.h"
+#include "screens/shell/home_sidebar.h"
+#include "screens/shell/sidebar_item.h"
+#include "support/gui/settle.h"
+#include "support/temp_app_data.h"
+#include "velto_app.h"
+#include "velto_views.h"
+#include "widgets/page_top_bar.h"
+#include "widgets/text_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QRawFont>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto::test {
+namespace {
+
+// The shell as the program shows it, rendered to a picture in the build folder for a person to
+// look at.
+class ShellRender : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
+
+    void showAt(QSize size)
+    {
+        m_window.resize(size);
+        m_window.show();
+        settleEvents();
+    }
+
+    [[nodiscard]] QImage render(QSize size, const QString &name)
+    {
+        showAt(size);
+        const QImage picture = m_window.grab().toImage();
+        const QDir folder(QCoreApplication::applicationDirPath() + u"/../renders"_s);
+        EXPECT_TRUE(folder.mkpath(u"."_s));
+        EXPECT_TRUE(picture.save(folder.filePath(name + u".png"_s))) << folder.path().toStdString();
+        return picture;
+    }
+
+    [[nodiscard]] HomeShell *shell() const
+    {
+        const VeltoApp *app = m_views->app(0);
+        return app == nullptr ? nullptr : app->gate()->homeShell();
+    }
+
+    // How many pixels in the widget's `area` differ clearly from its commonest colour.
+    [[nodiscard]] int inkedPixels(const QImage &picture, const QWidget *widget, QRect area) const
+    {
+        const QRect inWindow(widget->mapTo(&m_window, area.topLeft()), area.size());
+        std::map<QRgb, int> counts;
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            for (int x = inWindow.left(); x <= inWindow.right(); ++x)
+                ++counts[picture.pixel(x, y)];
+        }
+        QRgb background = 0;
+        int most = 0;
+        for (const auto &[colour, count] : counts) {
+            if (count > most) {
+                most = count;
+                background = colour;
+            }
+        }
+        int inked = 0;
+        for (int y = inWindow.top(); y <= inWindow.bottom(); ++y) {
+            for (int x = inWindow.left(); x <= inWindow.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAbs(qGray(pixel) - qGray(background)) > 60)
+                    ++inked;
+            }
+        }
+        return inked;
+    }
+
+    static void expectHangulIn(const QFont &font, const QString &text)
+    {
+        const QRawFont raw = QRawFont::fromFont(font);
+        for (const QChar character : text) {
+            if (character.script() == QChar::Script_Hangul) {
+                EXPECT_TRUE(raw.supportsCharacter(character))
+                    << raw.familyName().toStdString() << " lacks " << QString(character).toStdString();
+            }
+        }
+    }
+
+    TempAppData m_data;
+    QWidget m_window;
+    VeltoViews *m_views =
+        new VeltoViews(std::make_unique<state::Container>(startupOverrides(StartupSettings{})), {&m_window}, &m_window);
+};
+
+TEST_F(ShellRender, WideWindowShowsTheSideBarInKorean)
+{
+    const QImage picture = render({1280, 720}, u"shell-1280x720"_s);
+    ASSERT_NE(shell(), nullptr);
+    const HomeSidebar *bar = shell()->sidebar();
+    ASSERT_NE(bar, nullptr);
+    for (const SidebarItem *item : bar->items()) {
+        // The label, right of the glyph.
+        const QRect label(48, 0, item->width() - 60, item->height());
+        EXPECT_GT(inkedPixels(picture, item, label), 30) << item->tab().name().toStdString();
+    }
+    const auto *title = shell()->tabScreen()->findChild<TextView *>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), u"캘린더"_s);
+    expectHangulIn(title->textFont(), title->text());
+    EXPECT_GT(inkedPixels(picture, title, QRect(0, 0, 120, title->height())), 40);
+}
+
+TEST_F(ShellRender, NarrowWindowShowsTheBottomBarInKorean)
+{
+    const QImage picture = render({400, 800}, u"shell-400x800"_s);
+    ASSERT_NE(shell(), nullptr);
+    const BottomBar *bar = shell()->bottomBar();
+    ASSERT_NE(bar, nullptr);
+    for (const BottomItem *item : bar->items()) {
+        // The label, under the glyph.
+        const QRect label(0, item->height() / 2 + 6, item->width(), item->height() / 2 - 6);
+        EXPECT_GT(inkedPixels(picture, item, label), 15) << item->tab().name().toStdString();
+    }
+    const auto *title = shell()->tabScreen()->findChild<TextView *>();
+    ASSERT_NE(title, nullptr);
+    expectHangulIn(title->textFont(), u"캘린더 친구 소셜 설정 캡처 등록"_s);
+
+    // A tab with a notice: the most Korean text the shell shows without a backend.
+    m_views->container().notifier(navTabRequestProvider).request(NavTab::friends);
+    const QImage notice = render({400, 800}, u"shell-400x800-friends"_s);
+    const QList<TextView *> texts = shell()->tabScreen()->findChildren<TextView *>();
+    ASSERT_EQ(texts.size(), 3);
+    const TextView *message = texts.back();
+    expectHangulIn(message->textFont(), message->text());
+    EXPECT_GT(inkedPixels(notice, message, message->rect()), 200);
+}
+
+TEST_F(ShellRender, ASwitchedLookIsDrawnAtOnce)
+{
+    showAt({1280, 720});
+    state::Container &graph = m_views->container();
+    graph.notifier(appearanceProvider).setChoice(VeltoThemeChoice::dusk);
+    graph.notifier(appearanceProvider).setMode(ThemeMode::dark);
+    graph.notifier(fontChoiceProvider).set(AppFont::gaegu);
+    settleEvents();
+    // Past the blend of the old look into the new.
+    QTest::qWait(static_cast<int>(VeltoApp::themeFade.count()) + 100);
+    const QImage picture = render({1280, 720}, u"shell-1280x720-dusk-dark-gaegu"_s);
+    const AppTheme dark = AppTheme::dark(VeltoThemeChoice::dusk, AppFont::gaegu);
+    const HomeSidebar *bar = shell()->sidebar();
+    EXPECT_EQ(QColor(picture.pixel(bar->mapTo(&m_window, QPoint(4, bar->height() - 4)))), dark.colorScheme.surface);
+    const QWidget *screen = shell()->tabScreen();
+    EXPECT_EQ(QColor(picture.pixel(screen->mapTo(&m_window, QPoint(screen->width() / 2, screen->height() / 2)))),
+              dark.scaffoldBackground);
+    const auto *title = screen->findChild<TextView *>();
+    EXPECT_EQ(title->textFont().family(), u"Gaegu"_s);
+    expectHangulIn(title->textFont(), title->text());
+}
+
+} // namespace
+} // namespace velto::test
