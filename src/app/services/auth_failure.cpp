@@ -25,6 +25,8 @@ QString AuthFailure::message() const
         return QStringLiteral("지금은 새로 가입할 수 없어요");
     case AuthFailureKind::invalidEmail:
         return QStringLiteral("이메일 주소를 다시 확인해 주세요");
+    case AuthFailureKind::notSignedIn:
+        return QStringLiteral("로그인이 풀렸어요. 다시 로그인해 주세요");
     case AuthFailureKind::tryLater:
         break;
     }

@@ -18,7 +18,8 @@ enum class AuthFailureKind {
     rateLimited,
     signUpDisabled,
     invalidEmail,
-    tryLater, // anything else
+    notSignedIn, // the session ended before an operation that needs one
+    tryLater,    // anything else
 };
 
 // The failure of every account operation: a Korean message shown unchanged, and whether the screen

@@ -58,6 +58,7 @@ TEST(AuthFailureMessages, EveryKindHasItsFixedText)
         {AuthFailureKind::rateLimited, QStringLiteral("잠시 후 다시 시도해 주세요 (요청이 너무 많아요)"), false},
         {AuthFailureKind::signUpDisabled, QStringLiteral("지금은 새로 가입할 수 없어요"), false},
         {AuthFailureKind::invalidEmail, QStringLiteral("이메일 주소를 다시 확인해 주세요"), false},
+        {AuthFailureKind::notSignedIn, QStringLiteral("로그인이 풀렸어요. 다시 로그인해 주세요"), false},
         {AuthFailureKind::tryLater, QStringLiteral("잠시 후 다시 시도해 주세요"), false},
     };
     for (const Case &c : cases) {

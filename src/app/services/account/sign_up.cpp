@@ -1,0 +1,21 @@
+#include "sign_up.h"
+
+#include "services/backend/iso_time.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velto {
+
+QJsonObject signUpMetadata(const SignUpForm &form, const QDateTime &now)
+{
+    QJsonObject metadata{{"marketing_opt_in"_L1, form.marketingOptIn}, {"terms_agreed_at"_L1, backend::utcStamp(now)}};
+    if (const QString nickname = form.nickname.trimmed(); !nickname.isEmpty())
+        metadata.insert("nickname"_L1, nickname);
+    if (form.birthday) {
+        metadata.insert("birth_month"_L1, form.birthday->month);
+        metadata.insert("birth_day"_L1, form.birthday->day);
+    }
+    return metadata;
+}
+
+} // namespace velto

@@ -1,0 +1,71 @@
+#include "services/account/session_preference.h"
+#include "services/app_paths.h"
+#include "services/prefs/preference_store.h"
+#include "support/wait_for_task.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace velto {
+namespace {
+
+class SessionPreferenceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        setAppDataFolder(m_folder.path());
+    }
+    void TearDown() override { setAppDataFolder({}); }
+
+    void writeFile(const QString &name, const QByteArray &text) const
+    {
+        QFile file(m_folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+
+    QTemporaryDir m_folder;
+    PrefsSessionPreference m_preference;
+};
+
+TEST_F(SessionPreferenceTest, AFreshDeviceStaysSignedIn)
+{
+    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+}
+
+TEST_F(SessionPreferenceTest, TheChoiceIsStoredUnderItsKey)
+{
+    waitForTask(m_preference.setKeepSignedIn(false));
+    EXPECT_FALSE(waitForTask(m_preference.keepSignedIn()));
+    const PrefValue<bool> stored = waitForTask(PreferenceStore().getBool(u"keep_signed_in"_s));
+    ASSERT_TRUE(stored.hasValue());
+    EXPECT_FALSE(stored.value());
+    waitForTask(m_preference.setKeepSignedIn(true));
+    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+}
+
+TEST_F(SessionPreferenceTest, AChoiceThatCannotBeReadCountsAsStayingSignedIn)
+{
+    waitForTask(PreferenceStore().setString(u"keep_signed_in"_s, u"false"_s));
+    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+    writeFile(u"preferences.json"_s, "{\"keep_signed_in\": fal");
+    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+}
+
+TEST_F(SessionPreferenceTest, AChoiceThatCannotBeStoredIsDropped)
+{
+    // A file where the folder should be: nothing can be written below it.
+    writeFile(u"blocker"_s, "x");
+    setAppDataFolder(m_folder.filePath(u"blocker"_s));
+    EXPECT_NO_THROW(waitForTask(m_preference.setKeepSignedIn(false)));
+    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+}
+
+} // namespace
+} // namespace velto
