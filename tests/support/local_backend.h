@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const QUrl &url() const { return m_url; }
     [[nodiscard]] const QByteArray &anonKey() const { return m_anonKey; }
     [[nodiscard]] const QByteArray &serviceKey() const { return m_serviceKey; }
+    // The cluster as its owner (a libpq URL), for setting up and changing rows behind the gateway.
+    [[nodiscard]] const QByteArray &databaseUrl() const { return m_databaseUrl; }
 
     // A request to the gateway at path (with its query), carrying the anonymous key as
     // "apikey"; bearer, when given, goes into "Authorization".

@@ -1,5 +1,6 @@
 #include "gateway.h"
 #include "quit_on_signal.h"
+#include "realtime/realtime_service.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,6 +48,12 @@ int main(int argc, char **argv)
         err << "velto-localbase: " << gateway.errorMessage() << '\n';
         return 1;
     }
+    velto::gateway::RealtimeService realtime(gateway.conninfo(), gateway.identities());
+    if (!realtime.start()) {
+        err << "velto-localbase: " << realtime.errorMessage() << '\n';
+        return 1;
+    }
+    gateway.setRealtimeHandler(&realtime);
     velto::gateway::quitOnTerminationSignals();
 
     QTextStream out(stdout);

@@ -1,0 +1,67 @@
+#include "pg_listener.h"
+
+#include "realtime_log.h"
+
+#include <libpq-fe.h>
+
+namespace velto::gateway {
+
+PgListener::PgListener(const QByteArray &conninfo, const QByteArray &channel, QObject *parent)
+    : QObject(parent), m_connection(PQconnectdb(conninfo.constData())), m_channel(channel)
+{
+    listen();
+}
+
+PgListener::~PgListener()
+{
+    m_notifier.reset();
+    PQfinish(m_connection);
+}
+
+QString PgListener::errorMessage() const
+{
+    return QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
+}
+
+bool PgListener::listen()
+{
+    if (PQstatus(m_connection) != CONNECTION_OK) {
+        return false;
+    }
+    PGresult *result = PQexec(m_connection, QByteArray("LISTEN " + m_channel).constData());
+    const bool listening = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    if (!listening) {
+        return false;
+    }
+    m_notifier = std::make_unique<QSocketNotifier>(qintptr(PQsocket(m_connection)), QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &PgListener::readInput);
+    return true;
+}
+
+void PgListener::readInput()
+{
+    if (PQconsumeInput(m_connection) == 0) {
+        qCWarning(lcRealtime) << "lost the notification connection:" << errorMessage();
+        // The notifier is inside its own signal here.
+        m_notifier->setEnabled(false);
+        m_notifier.release()->deleteLater();
+        PQreset(m_connection);
+        if (listen()) {
+            emit notified();
+        } else {
+            qCWarning(lcRealtime) << "cannot listen again:" << errorMessage();
+        }
+        return;
+    }
+    bool arrived = false;
+    while (PGnotify *notification = PQnotifies(m_connection)) {
+        PQfreemem(notification);
+        arrived = true;
+    }
+    if (arrived) {
+        emit notified();
+    }
+}
+
+} // namespace velto::gateway

@@ -1,0 +1,152 @@
+-- Row changes of the published tables for the gateway's realtime endpoint. Supabase reads them
+-- from the write-ahead log; here a trigger queues each change and wakes the gateway, which
+-- LISTENs on "localbase_realtime" and takes the queue. The rows travel in a table and not in
+-- the notification, because a notification holds at most 8000 bytes and rows can be longer.
+-- Runs after the migrations, so that it sees every table they publish.
+create schema localbase_realtime;
+grant usage on schema localbase_realtime to anon, authenticated, service_role;
+
+-- Read and emptied by the gateway, as the owner only.
+create table localbase_realtime.changes (
+  id bigint generated always as identity primary key,
+  table_id regclass not null,
+  type text not null check (type in ('INSERT', 'UPDATE', 'DELETE')),
+  record jsonb,
+  old_record jsonb,
+  changed_at timestamptz not null default now()
+);
+
+create function localbase_realtime.queue_change() returns trigger
+language plpgsql security definer
+set search_path = ''
+as $$
+begin
+  insert into localbase_realtime.changes (table_id, type, record, old_record)
+  values (tg_relid, tg_op,
+          case when tg_op <> 'DELETE' then to_jsonb(new) end,
+          case when tg_op <> 'INSERT' then to_jsonb(old) end);
+  -- Equal notifications fold into one per transaction; one wake-up takes the whole queue.
+  perform pg_notify('localbase_realtime', '');
+  return null;
+end
+$$;
+revoke all on function localbase_realtime.queue_change() from public;
+
+-- Each published table has a stage: an empty copy with the same readers and the same select
+-- policies. The gateway puts a changed row there inside a transaction that it rolls back, and
+-- reads it as each subscriber, so row-level security judges the row as it was changed, deleted
+-- rows included, exactly as it judges the table's own rows.
+create table localbase_realtime.stages (
+  table_id regclass primary key,
+  stage regclass not null unique
+);
+grant select on localbase_realtime.stages to anon, authenticated, service_role;
+
+do $$
+declare
+  published record;
+  stage regclass;
+  reader oid;
+  policy record;
+begin
+  for published in
+    select format('%I.%I', p.schemaname, p.tablename)::regclass as table_id, p.schemaname, p.tablename
+      from pg_publication_tables p
+     where p.pubname = 'supabase_realtime'
+  loop
+    execute format('create trigger localbase_realtime_change after insert or update or delete on %s '
+                   'for each row execute function localbase_realtime.queue_change()', published.table_id);
+
+    execute format('create table localbase_realtime.%I (like %s)',
+                   'stage_' || published.schemaname || '_' || published.tablename, published.table_id);
+    stage := format('localbase_realtime.%I', 'stage_' || published.schemaname || '_' || published.tablename);
+    insert into localbase_realtime.stages (table_id, stage) values (published.table_id, stage);
+
+    for reader in
+      select distinct a.grantee
+        from pg_class c, aclexplode(c.relacl) a
+       where c.oid = published.table_id and a.privilege_type = 'SELECT'
+    loop
+      execute format('grant select on %s to %s', stage,
+                     case when reader = 0 then 'public' else reader::regrole::text end);
+    end loop;
+
+    if (select c.relrowsecurity from pg_class c where c.oid = published.table_id) then
+      execute format('alter table %s enable row level security', stage);
+    end if;
+    -- A policy without a using expression lets no one read.
+    for policy in
+      select p.polname, p.polpermissive, pg_get_expr(p.polqual, p.polrelid) as qual,
+             (select string_agg(case when r = 0 then 'public' else r::regrole::text end, ', ')
+                from unnest(p.polroles) r) as roles
+        from pg_policy p
+       where p.polrelid = published.table_id and p.polcmd in ('r', '*') and p.polqual is not null
+    loop
+      execute format('create policy %I on %s as %s for select to %s using (%s)', policy.polname, stage,
+                     case when policy.polpermissive then 'permissive' else 'restrictive' end,
+                     policy.roles, policy.qual);
+    end loop;
+  end loop;
+end
+$$;
+
+-- Puts one row on its table's stage; the gateway calls it as the owner and rolls it back.
+create function localbase_realtime.stage_row(p_table regclass, p_row jsonb) returns void
+language plpgsql
+set search_path = ''
+as $$
+declare
+  stage regclass := (select s.stage from localbase_realtime.stages s where s.table_id = p_table);
+begin
+  if stage is null then
+    raise exception 'table % is not published', p_table;
+  end if;
+  execute format('insert into %1$s select * from jsonb_populate_record(null::%1$s, $1)', stage) using p_row;
+end
+$$;
+revoke all on function localbase_realtime.stage_row(regclass, jsonb) from public;
+
+-- What the caller, acting as a subscriber with its role and claims, may see of the staged row of
+-- a change; no row when row-level security hides it. An insert or update gives the row; an
+-- update or delete gives the old row's key columns only. row_text holds every column of the
+-- staged row as text, for the subscriptions' filters.
+create function localbase_realtime.visible_change(p_table regclass, p_type text, p_old_record jsonb)
+returns table (record jsonb, old_record jsonb, columns jsonb, row_text jsonb)
+language plpgsql stable
+set search_path = ''
+as $$
+declare
+  stage regclass := (select s.stage from localbase_realtime.stages s where s.table_id = p_table);
+  key_columns text[] := (
+    select array_agg(a.attname::text)
+      from pg_catalog.pg_index i
+      join pg_catalog.pg_attribute a on a.attrelid = i.indrelid and a.attnum = any (i.indkey)
+     where i.indrelid = p_table and i.indisprimary);
+  seen jsonb;
+begin
+  if stage is null or not has_table_privilege(stage, 'select') then
+    return;
+  end if;
+  execute format('select to_jsonb(s) from %s s', stage) into seen;
+  if seen is null then
+    return;
+  end if;
+  if p_type <> 'DELETE' then
+    record := seen;
+  end if;
+  if p_type <> 'INSERT' then
+    old_record := coalesce((select jsonb_object_agg(e.key, e.value) from jsonb_each(p_old_record) e
+                             where e.key = any (key_columns)), '{}');
+  end if;
+  columns := (
+    select jsonb_agg(jsonb_build_object('name', a.attname, 'type', t.typname) order by a.attnum)
+      from pg_catalog.pg_attribute a
+      join pg_catalog.pg_type t on t.oid = a.atttypid
+     where a.attrelid = p_table and a.attnum > 0 and not a.attisdropped
+       and has_column_privilege(p_table, a.attnum, 'select'));
+  row_text := (select jsonb_object_agg(e.key, e.value) from jsonb_each_text(seen) e);
+  return next;
+end
+$$;
+grant execute on function localbase_realtime.visible_change(regclass, text, jsonb)
+  to anon, authenticated, service_role;

@@ -1,0 +1,139 @@
+#include "realtime_fixture.h"
+
+#include "pg_connection.h"
+
+#include <QUuid>
+
+#include <stdexcept>
+
+namespace velto::test {
+
+using namespace Qt::StringLiterals;
+using gateway::PgConnection;
+using gateway::PgValue;
+
+namespace {
+
+const QString markerTopic = u"realtime:marker"_s;
+
+PgConnection &ownerDatabase()
+{
+    static PgConnection connection(LocalBackend::shared().databaseUrl());
+    return connection;
+}
+
+gateway::PgResult exec(const char *sql, const QStringList &values)
+{
+    QList<PgValue> parameters;
+    for (const QString &value : values) {
+        parameters.append(value.toUtf8());
+    }
+    return ownerDatabase().exec(QByteArray(sql), parameters);
+}
+
+} // namespace
+
+namespace rows {
+
+void insertEvent(const QString &userId, const QString &id, const QString &memo)
+{
+    exec("insert into public.events (user_id, id, title, start_at, end_at, memo) "
+         "values ($1, $2, 'planned', '2025-03-07 10:00', '2025-03-07 11:00', $3)",
+         {userId, id, memo});
+}
+
+void renameEvent(const QString &userId, const QString &id, const QString &title)
+{
+    exec("update public.events set title = $3 where user_id = $1 and id = $2", {userId, id, title});
+}
+
+void deleteEvent(const QString &userId, const QString &id)
+{
+    exec("delete from public.events where user_id = $1 and id = $2", {userId, id});
+}
+
+void writeNote(const QString &userId, const QString &text)
+{
+    exec("insert into public.day_notes (user_id, day, text) values ($1, '2025-03-07', $2) "
+         "on conflict (user_id, day) do update set text = excluded.text",
+         {userId, text});
+}
+
+QString createRoom(const QStringList &memberIds)
+{
+    const QString roomId =
+        exec("insert into public.conversations (kind, title) values ('group', 'room') returning id", {}).text(0, 0);
+    for (const QString &memberId : memberIds) {
+        exec("insert into public.conversation_members (conversation_id, user_id) values ($1, $2)", {roomId, memberId});
+    }
+    return roomId;
+}
+
+void removeMember(const QString &roomId, const QString &userId)
+{
+    exec("delete from public.conversation_members where conversation_id = $1 and user_id = $2", {roomId, userId});
+}
+
+QString sendMessage(const QString &roomId, const QString &senderId, const QString &body)
+{
+    return exec("insert into public.messages (conversation_id, sender_id, body) values ($1, $2, $3) returning id",
+                {roomId, senderId, body})
+        .text(0, 0);
+}
+
+void deleteMessage(const QString &messageId)
+{
+    exec("delete from public.messages where id = $1", {messageId});
+}
+
+} // namespace rows
+
+Subscriber::Subscriber() : user(LocalBackend::shared().createUser()), client(LocalBackend::shared().anonKey())
+{
+    const QJsonObject reply =
+        client.join(markerTopic, {changesOf(u"day_notes"_s, u"*"_s, u"user_id=eq."_s + user.id)}, user.accessToken);
+    if (reply.value(u"status"_s) != u"ok"_s) {
+        throw std::runtime_error("the marker channel was refused");
+    }
+}
+
+void Subscriber::settle()
+{
+    const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    rows::writeNote(user.id, marker);
+    const std::optional<QJsonObject> seen = client.take([&](const QJsonObject &frame) {
+        return onTopic(markerTopic, u"postgres_changes"_s)(frame) &&
+               dataOf(frame.value(u"payload"_s).toObject())[u"record"_s][u"text"_s] == marker;
+    });
+    if (!seen) {
+        throw std::runtime_error("the marker change did not arrive");
+    }
+    client.takeAll(onTopic(markerTopic, u"postgres_changes"_s));
+}
+
+QList<QJsonObject> Subscriber::changesOn(const QString &topic)
+{
+    QList<QJsonObject> payloads;
+    for (const QJsonObject &frame : client.takeAll(onTopic(topic, u"postgres_changes"_s))) {
+        payloads.append(frame.value(u"payload"_s).toObject());
+    }
+    return payloads;
+}
+
+QJsonObject Subscriber::nextChangeOn(const QString &topic)
+{
+    const std::optional<QJsonObject> frame = client.take(onTopic(topic, u"postgres_changes"_s));
+    return frame ? frame->value(u"payload"_s).toObject() : QJsonObject();
+}
+
+QJsonObject dataOf(const QJsonObject &payload)
+{
+    return payload.value(u"data"_s).toObject();
+}
+
+QString typeOf(const QJsonObject &payload)
+{
+    return dataOf(payload).value(u"type"_s).toString();
+}
+
+} // namespace velto::test

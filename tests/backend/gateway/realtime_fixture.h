@@ -1,0 +1,50 @@
+#pragma once
+
+#include "phoenix_test_client.h"
+#include "support/local_backend.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velto::test {
+
+// Rows written as the cluster's owner, past row-level security, the way any user's app
+// could have written them.
+namespace rows {
+
+void insertEvent(const QString &userId, const QString &id, const QString &memo = {});
+void renameEvent(const QString &userId, const QString &id, const QString &title);
+void deleteEvent(const QString &userId, const QString &id);
+void writeNote(const QString &userId, const QString &text);
+// A group room of these members; its id.
+[[nodiscard]] QString createRoom(const QStringList &memberIds);
+void removeMember(const QString &roomId, const QString &userId);
+// A text message; its id.
+[[nodiscard]] QString sendMessage(const QString &roomId, const QString &senderId, const QString &body);
+void deleteMessage(const QString &messageId);
+
+} // namespace rows
+
+// A new signed-in user with an open realtime socket (the anonymous key as "apikey"), joined
+// to a marker channel on its own day notes.
+struct Subscriber {
+    Subscriber();
+
+    // Writes a day note and waits for it, so that each change made before has reached the socket.
+    void settle();
+    // The postgres_changes that reached the topic and were not taken yet.
+    [[nodiscard]] QList<QJsonObject> changesOn(const QString &topic);
+    // Waits for the next postgres_changes on the topic; its payload, empty when none came.
+    [[nodiscard]] QJsonObject nextChangeOn(const QString &topic);
+
+    BackendUser user;
+    PhoenixTestClient client;
+};
+
+// Shorthands for a change's payload.
+[[nodiscard]] QJsonObject dataOf(const QJsonObject &payload);
+[[nodiscard]] QString typeOf(const QJsonObject &payload);
+
+} // namespace velto::test
