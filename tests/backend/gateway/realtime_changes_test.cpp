@@ -1,3 +1,4 @@
+#include "gateway_calls.h"
 #include "phoenix_test_client.h"
 #include "realtime_fixture.h"
 
@@ -240,6 +241,50 @@ TEST(RealtimeChangesTest, ManyChannelsShareOneSocket)
     const QJsonArray granted = both[u"response"_s][u"postgres_changes"_s].toArray();
     EXPECT_EQ(bothSaw.at(3)[u"ids"_s], (QJsonArray{granted.at(0)[u"id"_s], granted.at(1)[u"id"_s]}));
     EXPECT_EQ(bothSaw.at(4)[u"ids"_s], QJsonArray{granted.at(0)[u"id"_s]});
+}
+
+TEST(RealtimeChangesTest, ChangesMadeThroughTheAppsCallsArrive)
+{
+    Subscriber sender;
+    Subscriber receiver;
+    befriend(sender.user, receiver.user);
+    const QString room = rpc(sender.user, u"get_or_create_dm"_s, {{u"p_friend"_s, receiver.user.id}}).json().toString();
+    ASSERT_FALSE(room.isEmpty());
+    ASSERT_EQ(receiver.client.join(u"realtime:room"_s,
+                                   {changesOf(u"messages"_s, u"*"_s, u"conversation_id=eq."_s + room)},
+                                   receiver.user.accessToken)[u"status"_s],
+              u"ok"_s);
+    ASSERT_EQ(sender.client.join(u"realtime:events"_s, {changesOf(u"events"_s, u"*"_s, ownRows(sender.user))},
+                                 sender.user.accessToken)[u"status"_s],
+              u"ok"_s);
+
+    ASSERT_EQ(rpc(sender.user, u"send_message"_s, {{u"p_conv"_s, room}, {u"p_body"_s, u"안녕"_s}}).status, 204);
+    const QJsonObject sent = dataOf(receiver.nextChangeOn(u"realtime:room"_s));
+    EXPECT_EQ(sent[u"type"_s], u"INSERT"_s);
+    EXPECT_EQ(sent[u"record"_s][u"body"_s], u"안녕"_s);
+    EXPECT_EQ(sent[u"record"_s][u"sender_id"_s], sender.user.id);
+    ASSERT_EQ(rpc(sender.user, u"delete_message"_s, {{u"p_id"_s, sent[u"record"_s][u"id"_s]}}).status, 204);
+    const QJsonObject deleted = dataOf(receiver.nextChangeOn(u"realtime:room"_s));
+    EXPECT_EQ(deleted[u"type"_s], u"UPDATE"_s);
+    EXPECT_FALSE(deleted[u"record"_s][u"deleted_at"_s].isNull());
+
+    const QJsonObject event{{u"user_id"_s, sender.user.id},
+                            {u"id"_s, u"rest"_s},
+                            {u"title"_s, u"first"_s},
+                            {u"start_at"_s, u"2025-03-07T10:00:00"_s},
+                            {u"end_at"_s, u"2025-03-07T11:00:00"_s}};
+    upsert(sender.user, u"events"_s, {event});
+    QJsonObject renamed = event;
+    renamed.insert(u"title"_s, u"second"_s);
+    upsert(sender.user, u"events"_s, {renamed});
+    ASSERT_EQ(
+        request("DELETE", u"/rest/v1/events?user_id=eq.%1&id=eq.rest"_s.arg(sender.user.id), sender.user.accessToken)
+            .status,
+        204);
+    sender.settle();
+    const QList<QJsonObject> changes = sender.changesOn(u"realtime:events"_s);
+    ASSERT_THAT(typesOf(changes), ::testing::ElementsAre(u"INSERT"_s, u"UPDATE"_s, u"DELETE"_s));
+    EXPECT_EQ(dataOf(changes.at(1))[u"record"_s][u"title"_s], u"second"_s);
 }
 
 TEST(RealtimeChangesTest, LongRowsArriveWhole)
