@@ -1,7 +1,6 @@
 #include "services/account/app_user.h"
 #include "services/account/profile.h"
 #include "services/account/sign_up.h"
-#include "services/backend/iso_time.h"
 
 #include <QJsonArray>
 #include <QTimeZone>
@@ -100,46 +99,6 @@ TEST(AppUsers, TakeIdAndAddressOfTheBackendUser)
     const auto withoutAddress = appUserOf(backend::AuthUser{.id = u"u2"_s, .email = {}, .identities = {}, .raw = {}});
     ASSERT_TRUE(withoutAddress);
     EXPECT_TRUE(withoutAddress->email.isEmpty());
-}
-
-TEST(BackendMoments, ZonesAreHonouredAndTheResultIsLocal)
-{
-    struct Case {
-        const char *text;
-        QDateTime moment;
-    };
-    const Case cases[] = {
-        {"2025-03-05T09:00:00Z", utc(2025, 3, 5, 9, 0, 0)},
-        {"2025-03-05T09:00:00.123456+00:00", utc(2025, 3, 5, 9, 0, 0, 123)},
-        {"2025-03-05T18:00:00+09:00", utc(2025, 3, 5, 9, 0, 0)},
-        {"2025-11-02T01:30:00-04:00", utc(2025, 11, 2, 5, 30, 0)},
-    };
-    for (const Case &c : cases) {
-        const std::optional<QDateTime> read = backend::localMomentOf(QString::fromLatin1(c.text));
-        ASSERT_TRUE(read) << c.text;
-        EXPECT_EQ(read->toMSecsSinceEpoch(), c.moment.toMSecsSinceEpoch()) << c.text;
-        EXPECT_EQ(read->timeSpec(), Qt::LocalTime) << c.text;
-    }
-}
-
-TEST(BackendMoments, ATextWithoutZoneIsLocalWallClock)
-{
-    const std::optional<QDateTime> read = backend::localMomentOf(u"2025-03-05T09:15:00"_s);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(*read, QDateTime(QDate(2025, 3, 5), QTime(9, 15), Qt::LocalTime));
-}
-
-TEST(BackendMoments, OtherTextsAreNoMoment)
-{
-    for (const QString &text : {u""_s, u"yesterday"_s, u"2025-13-01T00:00:00Z"_s, u"2025-03-05T25:00:00Z"_s})
-        EXPECT_FALSE(backend::localMomentOf(text)) << text.toStdString();
-}
-
-TEST(BackendMoments, UtcStampsKeepMilliseconds)
-{
-    EXPECT_EQ(backend::utcStamp(utc(2025, 1, 2, 3, 4, 5, 6)), u"2025-01-02T03:04:05.006Z"_s);
-    const QDateTime ny(QDate(2025, 7, 1), QTime(20, 0), QTimeZone("America/New_York"));
-    EXPECT_EQ(backend::utcStamp(ny), u"2025-07-02T00:00:00.000Z"_s);
 }
 
 } // namespace

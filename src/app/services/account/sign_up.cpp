@@ -1,6 +1,6 @@
 #include "sign_up.h"
 
-#include "services/backend/iso_time.h"
+#include "services/remote/wire_time.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,7 +8,8 @@ namespace velto {
 
 QJsonObject signUpMetadata(const SignUpForm &form, const QDateTime &now)
 {
-    QJsonObject metadata{{"marketing_opt_in"_L1, form.marketingOptIn}, {"terms_agreed_at"_L1, backend::utcStamp(now)}};
+    QJsonObject metadata{{"marketing_opt_in"_L1, form.marketingOptIn},
+                         {"terms_agreed_at"_L1, utcStamp(MicroDateTime(now))}};
     if (const QString nickname = form.nickname.trimmed(); !nickname.isEmpty())
         metadata.insert("nickname"_L1, nickname);
     if (form.birthday) {

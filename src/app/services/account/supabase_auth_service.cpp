@@ -1,7 +1,7 @@
 #include "supabase_auth_service.h"
 
 #include "models/time_range.h"
-#include "services/backend/iso_time.h"
+#include "services/remote/wire_time.h"
 #include "translate_auth_error.h"
 
 #include <QJsonArray>
@@ -167,9 +167,12 @@ QCoro::Task<std::optional<QDateTime>> SupabaseAuthService::deletionRequestedAt()
     const QJsonValue answer = co_await std::move(asking);
     if (answer.isNull())
         co_return std::nullopt;
-    const std::optional<QDateTime> requestedAt = backend::localMomentOf(answer.toString());
-    if (!requestedAt)
+    std::optional<QDateTime> requestedAt;
+    try {
+        requestedAt = parseMoment(answer.toString()).dateTime();
+    } catch (const std::invalid_argument &) {
         throw AuthFailure(AuthFailureKind::tryLater);
+    }
     co_return requestedAt;
 }
 
