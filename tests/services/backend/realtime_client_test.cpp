@@ -199,5 +199,25 @@ TEST(RealtimeClient, RemovingChannelsLeavesThemAndTheLastClosesTheSocket)
     EXPECT_EQ(f.server.openSockets(), 0);
 }
 
+TEST(RealtimeFilter, ValuesTheServerWouldSplitTrimOrUnquoteGoInQuotes)
+{
+    const struct {
+        QString value;
+        QString filter;
+    } cases[] = {
+        {u"7c9e6679-7425-40de-944b-e07fc1f90ae7"_s, u"id=eq.7c9e6679-7425-40de-944b-e07fc1f90ae7"_s},
+        {u"a&b+c=d.e %2C 메모"_s, u"id=eq.a&b+c=d.e %2C 메모"_s},
+        {u""_s, u"id=eq."_s},
+        {u"a,b"_s, u"id=eq.\"a,b\""_s},
+        {u"(x)"_s, u"id=eq.\"(x)\""_s},
+        {u"say \"hi\""_s, u"id=eq.\"say \\\"hi\\\"\""_s},
+        {u"back\\slash"_s, u"id=eq.\"back\\\\slash\""_s},
+        {u" padded"_s, u"id=eq.\" padded\""_s},
+        {u"padded\t"_s, u"id=eq.\"padded\t\""_s},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(eqFilter(u"id"_s, entry.value), entry.filter) << entry.value.toStdString();
+}
+
 } // namespace
 } // namespace velto
