@@ -199,6 +199,26 @@ TEST(RealtimeClient, RemovingChannelsLeavesThemAndTheLastClosesTheSocket)
     EXPECT_EQ(f.server.openSockets(), 0);
 }
 
+TEST(RealtimeClient, AChannelEndedWithAReasonAndACloseFailsOnceAndRejoins)
+{
+    RealtimeFixture f;
+    QList<PostgresChange> changes;
+    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(1));
+    // How a server ends a channel whose token ran out: the reason, then the close.
+    f.server.sendToAll({{"topic"_L1, "realtime:a"_L1},
+                        {"event"_L1, "system"_L1},
+                        {"payload"_L1, QJsonObject{{"status"_L1, "error"_L1}, {"message"_L1, "Token has expired"_L1}}},
+                        {"ref"_L1, QJsonValue::Null}});
+    f.server.sendToAll({{"topic"_L1, "realtime:a"_L1}, {"event"_L1, "phx_close"_L1}, {"payload"_L1, QJsonObject()}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(QStringLiteral("phx_join")).size() >= 2; }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.last() == ChannelStatus::subscribed; }, 3'000));
+    QTest::qWait(300);
+    EXPECT_EQ(f.statuses, (QList<ChannelStatus>{ChannelStatus::subscribed, ChannelStatus::channelError,
+                                                ChannelStatus::subscribed}));
+    EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_join")).size(), 2);
+}
+
 TEST(RealtimeFilter, ValuesTheServerWouldSplitTrimOrUnquoteGoInQuotes)
 {
     const struct {

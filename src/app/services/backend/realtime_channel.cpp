@@ -138,7 +138,8 @@ void RealtimeChannel::joined(const QJsonObject &response)
 void RealtimeChannel::fail(ChannelStatus status, const QString &detail)
 {
     m_joinTimer.stop();
-    if (m_state == State::closed || m_state == State::leaving)
+    // Already failed: a server ends a channel with its reason and then a close, one failure.
+    if (m_state == State::closed || m_state == State::leaving || m_state == State::errored)
         return;
     if (m_state == State::joined && m_client.isConnected())
         m_client.push(topic(), QStringLiteral("phx_leave"), {}, m_joinRef);
