@@ -1,5 +1,9 @@
 #include "record_fields.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
 namespace velto {
 
 namespace {
@@ -41,6 +45,17 @@ template <typename T> void print(const T &record, std::ostream *out)
 }
 
 } // namespace
+
+FieldTexts fieldTexts(const QJsonObject &row)
+{
+    FieldTexts texts;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        // Wrapped in an array: QJsonDocument writes only arrays and objects.
+        const QByteArray json = QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact);
+        texts.append({it.key(), QString::fromUtf8(json.sliced(1, json.size() - 2))});
+    }
+    return texts;
+}
 
 FieldTexts fieldTexts(const Event &event)
 {

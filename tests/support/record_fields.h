@@ -6,6 +6,7 @@
 #include "models/event.h"
 #include "models/event_theme.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ using FieldTexts = QList<std::pair<QString, QString>>;
 [[nodiscard]] FieldTexts fieldTexts(const EventTheme &theme);
 [[nodiscard]] FieldTexts fieldTexts(const DayPhoto &photo);
 [[nodiscard]] FieldTexts fieldTexts(const DayNote &note);
+// A backend table's row: its columns by name, each value as JSON.
+[[nodiscard]] FieldTexts fieldTexts(const QJsonObject &row);
 
 // One line per field that differs: `title: "a" expected, "b" found`.
 template <typename T> [[nodiscard]] QStringList fieldDifferences(const T &expected, const T &actual)

@@ -32,6 +32,7 @@ public:
     // The service answers the paths equal to the prefix or continuing it after a "/".
     void addService(const QString &prefix, GatewayService *service, KeyCheck keyCheck = KeyCheck::apiKey);
     void setRealtimeHandler(RealtimeHandler *handler);
+    [[nodiscard]] RealtimeHandler *realtimeHandler() const { return m_realtime; }
     // Failures and delays that tests inject; paths under /_test are never touched.
     void setTrafficRules(TrafficRules *rules);
 

@@ -14,6 +14,8 @@ public:
     virtual ~RealtimeHandler() = default;
 
     virtual void acceptConnection(std::unique_ptr<QWebSocket> socket) = 0;
+    // Cuts every open connection without a closing handshake, as a lost network does; how many.
+    virtual int dropConnections() = 0;
 };
 
 } // namespace velto::gateway

@@ -51,9 +51,9 @@ QString pathIn(const QJsonObject &body)
 } // namespace
 
 TestControls::TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth,
-                           MailLog &mails, TrafficRules &traffic, FunctionReplies &replies)
+                           MailLog &mails, TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server)
     : m_database(database), m_identities(identities), m_auth(auth), m_mails(mails), m_traffic(traffic),
-      m_replies(replies)
+      m_replies(replies), m_server(server)
 {
 }
 
@@ -74,6 +74,7 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         {"POST", u"/failures", [this](const QJsonObject &body) { return addFailure(body); }},
         {"POST", u"/delays", [this](const QJsonObject &body) { return addDelay(body); }},
         {"POST", u"/function-replies", [this](const QJsonObject &body) { return queueReply(body); }},
+        {"POST", u"/realtime-drop", [this](const QJsonObject &) { return dropRealtime(); }},
         {"POST", u"/reset", [this](const QJsonObject &) { return reset(); }},
     };
     for (const Route &route : routes) {
@@ -181,6 +182,15 @@ HttpResponse TestControls::queueReply(const QJsonObject &body)
     }
     m_replies.enqueue(reply);
     return done();
+}
+
+HttpResponse TestControls::dropRealtime()
+{
+    RealtimeHandler *realtime = m_server.realtimeHandler();
+    if (realtime == nullptr) {
+        return refusal(503, u"realtime is not running"_s);
+    }
+    return HttpResponse::json(200, QJsonObject{{u"dropped"_s, realtime->dropConnections()}});
 }
 
 HttpResponse TestControls::reset()

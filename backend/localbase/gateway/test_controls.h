@@ -2,6 +2,7 @@
 
 #include "auth_service.h"
 #include "function_replies.h"
+#include "gateway_server.h"
 #include "gateway_service.h"
 #include "identity_resolver.h"
 #include "mail_log.h"
@@ -20,13 +21,15 @@ namespace velto::gateway {
 //   POST /_test/delays {"path", "ms", "count"?} the next answers below path wait, after the work
 //   POST /_test/function-replies {"status"?, "body"?, "raw_body"?, "headers"?}
 //                                            queues what the function stand-in answers next
+//   POST /_test/realtime-drop                cuts every realtime socket, as a lost network does;
+//                                            answers {"dropped": <how many>}
 //   POST /_test/reset                        back to the state at start (the data stays)
 // "count" defaults to 1.
 class TestControls : public GatewayService
 {
 public:
     TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth, MailLog &mails,
-                 TrafficRules &traffic, FunctionReplies &replies);
+                 TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
 
@@ -37,6 +40,7 @@ private:
     [[nodiscard]] HttpResponse addFailure(const QJsonObject &body);
     [[nodiscard]] HttpResponse addDelay(const QJsonObject &body);
     [[nodiscard]] HttpResponse queueReply(const QJsonObject &body);
+    [[nodiscard]] HttpResponse dropRealtime();
     [[nodiscard]] HttpResponse reset();
 
     PgConnection &m_database;
@@ -45,6 +49,7 @@ private:
     MailLog &m_mails;
     TrafficRules &m_traffic;
     FunctionReplies &m_replies;
+    const GatewayServer &m_server;
 };
 
 } // namespace velto::gateway

@@ -10,7 +10,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST(ChangeFilterTest, ReadsColumnEqualsValueWithPercentEscapesUndone)
+TEST(ChangeFilterTest, ReadsValuesAsWrittenOrUnquoted)
 {
     const struct {
         QString text;
@@ -18,11 +18,18 @@ TEST(ChangeFilterTest, ReadsColumnEqualsValueWithPercentEscapesUndone)
         QString value;
     } cases[] = {
         {u"user_id=eq.42"_s, u"user_id"_s, u"42"_s},
-        {u"id=eq.a,b&c+d"_s, u"id"_s, u"a,b&c+d"_s},
-        {u"id=eq.a%2Cb%26c%2Bd"_s, u"id"_s, u"a,b&c+d"_s},
+        {u"id=eq.a&c+d"_s, u"id"_s, u"a&c+d"_s},
+        {u"id=eq.a%2Cb%26c%2Bd"_s, u"id"_s, u"a%2Cb%26c%2Bd"_s},
         {u"id=eq.x=y.z"_s, u"id"_s, u"x=y.z"_s},
-        {u"id=eq.%EB%A9%94%EB%AA%A8"_s, u"id"_s, u"메모"_s},
-        {u"id=eq.%252C"_s, u"id"_s, u"%2C"_s},
+        {u"id=eq.메모"_s, u"id"_s, u"메모"_s},
+        {u"id=eq.\"a,b&c+d\""_s, u"id"_s, u"a,b&c+d"_s},
+        {u"id=eq.\"say \\\"hi\\\", \\\\o/\""_s, u"id"_s, u"say \"hi\", \\o/"_s},
+        {u"id=eq.\" padded, \""_s, u"id"_s, u" padded, "_s},
+        {u"  id=eq.trimmed  "_s, u"id"_s, u"trimmed"_s},
+        {u"id=eq.(a,b)"_s, u"id"_s, u"(a,b)"_s},
+        {u"id=eq.say\"hi\""_s, u"id"_s, u"say\"hi\""_s},
+        {u"id=eq.\"open"_s, u"id"_s, u"\"open"_s},
+        {u"id=eq.\"a\"b"_s, u"id"_s, u"\"a\"b"_s},
         {u"id=eq."_s, u"id"_s, u""_s},
     };
     for (const auto &entry : cases) {
@@ -35,7 +42,9 @@ TEST(ChangeFilterTest, ReadsColumnEqualsValueWithPercentEscapesUndone)
 
 TEST(ChangeFilterTest, RefusesOtherShapes)
 {
-    for (const QString &text : {u"id"_s, u"=eq.1"_s, u"id=neq.1"_s, u"id=in.(1,2)"_s, u"id=1"_s, u"id=EQ.1"_s}) {
+    // A bare comma starts a second filter, which is not served.
+    for (const QString &text : {u"id"_s, u"=eq.1"_s, u"id=neq.1"_s, u"id=in.(1,2)"_s, u"id=1"_s, u"id=EQ.1"_s,
+                                u"id=eq.a,b"_s, u"id=eq.1,id=eq.2"_s, u"id=eq.\"a\",b"_s}) {
         EXPECT_FALSE(ChangeFilter::parse(text)) << text.toStdString();
     }
 }

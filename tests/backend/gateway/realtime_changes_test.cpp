@@ -185,16 +185,17 @@ TEST(RealtimeChangesTest, FilterValuesMatchAsExactText)
 {
     Subscriber subscriber;
     const QString tricky = u"a,b&c+d=e.f"_s;
-    const QStringList ids{tricky, u"a,b&c d=e.f"_s, u"a,b"_s, u"A,B&C+D=E.F"_s, u"a%2Cb"_s};
+    const QStringList ids{tricky, u"a,b&c d=e.f"_s, u"a,b"_s, u"A,B&C+D=E.F"_s, u"a%2Cb"_s, u"x\"y"_s};
+    // Values with a comma come in double quotes; nothing is percent-decoded.
     const struct {
         QString topic;
         QString value;
         QSet<QString> expected;
     } channels[] = {
-        {u"realtime:encoded"_s, u"a%2Cb%26c%2Bd%3De.f"_s, {tricky}},
-        {u"realtime:raw"_s, tricky, {tricky}},
-        {u"realtime:prefix"_s, u"a,b"_s, {u"a,b"_s}},
-        {u"realtime:percent"_s, u"a%252Cb"_s, {u"a%2Cb"_s}},
+        {u"realtime:quoted"_s, u"\"a,b&c+d=e.f\""_s, {tricky}},
+        {u"realtime:prefix"_s, u"\"a,b\""_s, {u"a,b"_s}},
+        {u"realtime:percent"_s, u"a%2Cb"_s, {u"a%2Cb"_s}},
+        {u"realtime:escaped"_s, u"\"x\\\"y\""_s, {u"x\"y"_s}},
         {u"realtime:none"_s, u"a"_s, {}},
     };
     for (const auto &channel : channels) {

@@ -188,5 +188,21 @@ TEST_F(RealtimeProtocolTest, ASecondJoinOfATopicReplacesTheFirst)
     EXPECT_EQ(dataOf(changes.first())[u"record"_s][u"id"_s], u"second"_s);
 }
 
+TEST_F(RealtimeProtocolTest, ADropCutsEverySocketAndLaterOnesAreServed)
+{
+    Subscriber first;
+    PhoenixTestClient second(LocalBackend::shared().anonKey());
+    ASSERT_TRUE(second.isOpen());
+
+    const HttpReply dropped = LocalBackend::shared().control(u"realtime-drop"_s);
+    ASSERT_EQ(dropped.status, 200) << dropped.body.toStdString();
+    EXPECT_GE(dropped.json()[u"dropped"_s].toInt(), 2);
+    EXPECT_TRUE(first.client.waitForClose());
+    EXPECT_TRUE(second.waitForClose());
+
+    Subscriber later;
+    EXPECT_NO_THROW(later.settle());
+}
+
 } // namespace
 } // namespace velto::test

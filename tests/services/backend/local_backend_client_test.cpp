@@ -1,4 +1,5 @@
 #include "backend_test_support.h"
+#include "event_rows.h"
 #include "services/backend/supabase_client.h"
 #include "support/local_backend.h"
 
@@ -30,20 +31,6 @@ protected:
 
     QTemporaryDir m_folder;
 };
-
-QJsonObject eventRow(const QString &userId, const QString &id)
-{
-    return {{"id"_L1, id},
-            {"user_id"_L1, userId},
-            {"title"_L1, "t"_L1},
-            {"start_at"_L1, "2025-03-05T09:00:00"_L1},
-            {"end_at"_L1, "2025-03-05T10:00:00"_L1},
-            {"all_day"_L1, false},
-            {"memo"_L1, ""_L1},
-            {"visibility"_L1, "private"_L1},
-            {"done"_L1, false},
-            {"updated_at"_L1, "2025-03-05T00:00:00.000Z"_L1}};
-}
 
 TEST_F(LocalBackendClient, ShortTokensKeepWorkingByRenewal)
 {

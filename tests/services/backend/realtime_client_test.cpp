@@ -199,5 +199,45 @@ TEST(RealtimeClient, RemovingChannelsLeavesThemAndTheLastClosesTheSocket)
     EXPECT_EQ(f.server.openSockets(), 0);
 }
 
+TEST(RealtimeClient, AChannelEndedWithAReasonAndACloseFailsOnceAndRejoins)
+{
+    RealtimeFixture f;
+    QList<PostgresChange> changes;
+    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(1));
+    // How a server ends a channel whose token ran out: the reason, then the close.
+    f.server.sendToAll({{"topic"_L1, "realtime:a"_L1},
+                        {"event"_L1, "system"_L1},
+                        {"payload"_L1, QJsonObject{{"status"_L1, "error"_L1}, {"message"_L1, "Token has expired"_L1}}},
+                        {"ref"_L1, QJsonValue::Null}});
+    f.server.sendToAll({{"topic"_L1, "realtime:a"_L1}, {"event"_L1, "phx_close"_L1}, {"payload"_L1, QJsonObject()}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(QStringLiteral("phx_join")).size() >= 2; }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.last() == ChannelStatus::subscribed; }, 3'000));
+    QTest::qWait(300);
+    EXPECT_EQ(f.statuses, (QList<ChannelStatus>{ChannelStatus::subscribed, ChannelStatus::channelError,
+                                                ChannelStatus::subscribed}));
+    EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_join")).size(), 2);
+}
+
+TEST(RealtimeFilter, ValuesTheServerWouldSplitTrimOrUnquoteGoInQuotes)
+{
+    const struct {
+        QString value;
+        QString filter;
+    } cases[] = {
+        {u"7c9e6679-7425-40de-944b-e07fc1f90ae7"_s, u"id=eq.7c9e6679-7425-40de-944b-e07fc1f90ae7"_s},
+        {u"a&b+c=d.e %2C 메모"_s, u"id=eq.a&b+c=d.e %2C 메모"_s},
+        {u""_s, u"id=eq."_s},
+        {u"a,b"_s, u"id=eq.\"a,b\""_s},
+        {u"(x)"_s, u"id=eq.\"(x)\""_s},
+        {u"say \"hi\""_s, u"id=eq.\"say \\\"hi\\\"\""_s},
+        {u"back\\slash"_s, u"id=eq.\"back\\\\slash\""_s},
+        {u" padded"_s, u"id=eq.\" padded\""_s},
+        {u"padded\t"_s, u"id=eq.\"padded\t\""_s},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(eqFilter(u"id"_s, entry.value), entry.filter) << entry.value.toStdString();
+}
+
 } // namespace
 } // namespace velto

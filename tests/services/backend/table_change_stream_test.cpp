@@ -181,8 +181,9 @@ TEST(TableChangeStream, FilterValueWithSpecialCharactersRoundTripsExactly)
     EXPECT_EQ(query.queryItemValue(QStringLiteral("conversation_id"), QUrl::FullyDecoded),
               QStringLiteral("eq.") + room);
     const QJsonObject join = f.server.framesOf(QStringLiteral("phx_join")).first();
+    // The comma would split the realtime filter: the value goes in quotes.
     EXPECT_EQ(join["payload"_L1]["config"_L1]["postgres_changes"_L1][0]["filter"_L1].toString(),
-              QStringLiteral("conversation_id=eq.") + room);
+              QStringLiteral("conversation_id=eq.\"") + room + u'"');
     f.push(QStringLiteral("INSERT"), message(QStringLiteral("m"), QStringLiteral("2025-03-05T09:00:00+00:00"), room));
     ASSERT_TRUE(f.waitForLists(2));
     EXPECT_EQ(f.lists.last(), QStringList{QStringLiteral("m")});

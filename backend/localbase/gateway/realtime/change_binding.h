@@ -10,10 +10,12 @@
 
 namespace velto::gateway {
 
-// A subscription filter "column=eq.value": rows whose column, as text, equals the value.
+// A subscription filter "column=eq.value": rows whose column, as text, equals the value. The
+// value is read as Supabase Realtime reads it: as written, or in double quotes (needed for a
+// comma) with backslash escapes; never percent-decoded.
 struct ChangeFilter {
     QString column;
-    QString value; // percent-decoded
+    QString value;
 
     // Nothing when the text is not of that form (the only operator served is "eq").
     [[nodiscard]] static std::optional<ChangeFilter> parse(const QString &text);

@@ -88,6 +88,11 @@ void RealtimeConnection::deliver(const RowChange &change, ChangeViews &views)
     }
 }
 
+void RealtimeConnection::drop()
+{
+    m_socket->abort();
+}
+
 void RealtimeConnection::receive(const QString &text)
 {
     const std::optional<PhoenixMessage> message = PhoenixMessage::parse(text.toUtf8());

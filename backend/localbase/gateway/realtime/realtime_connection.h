@@ -31,6 +31,8 @@ public:
 
     // Pushes the change to each channel that wants it and whose identity may see the row.
     void deliver(const RowChange &change, ChangeViews &views);
+    // Cuts the socket without a closing handshake.
+    void drop();
 
 signals:
     void closed();

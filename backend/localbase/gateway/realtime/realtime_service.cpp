@@ -43,6 +43,16 @@ void RealtimeService::acceptConnection(std::unique_ptr<QWebSocket> socket)
     });
 }
 
+int RealtimeService::dropConnections()
+{
+    // Copied: each dropped connection leaves the list as it reports its closing.
+    const QList<RealtimeConnection *> connections = m_connections;
+    for (RealtimeConnection *connection : connections) {
+        connection->drop();
+    }
+    return int(connections.size());
+}
+
 void RealtimeService::deliverChanges()
 {
     QList<RowChange> changes;

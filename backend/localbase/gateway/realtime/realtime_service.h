@@ -29,6 +29,7 @@ public:
     [[nodiscard]] QString errorMessage() const { return m_error; }
 
     void acceptConnection(std::unique_ptr<QWebSocket> socket) override;
+    int dropConnections() override;
 
 private:
     void deliverChanges();

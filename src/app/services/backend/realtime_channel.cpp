@@ -31,6 +31,16 @@ bool sameTable(const PostgresChangesFilter &filter, const QJsonObject &server)
 
 } // namespace
 
+QString eqFilter(const QString &column, const QString &value)
+{
+    const auto reserved = [](QChar c) { return QStringView(u",()\"\\").contains(c); };
+    if (value == value.trimmed() && std::none_of(value.begin(), value.end(), reserved))
+        return column + QStringLiteral("=eq.") + value;
+    QString escaped = value;
+    escaped.replace(u'\\', QStringLiteral(R"(\\)")).replace(u'"', QStringLiteral(R"(\")"));
+    return column + QStringLiteral("=eq.\"") + escaped + u'"';
+}
+
 RealtimeChannel::RealtimeChannel(RealtimeClient &client, QString name) : m_client(client), m_name(std::move(name))
 {
     m_joinTimer.setSingleShot(true);
@@ -128,7 +138,8 @@ void RealtimeChannel::joined(const QJsonObject &response)
 void RealtimeChannel::fail(ChannelStatus status, const QString &detail)
 {
     m_joinTimer.stop();
-    if (m_state == State::closed || m_state == State::leaving)
+    // Already failed: a server ends a channel with its reason and then a close, one failure.
+    if (m_state == State::closed || m_state == State::leaving || m_state == State::errored)
         return;
     if (m_state == State::joined && m_client.isConnected())
         m_client.push(topic(), QStringLiteral("phx_leave"), {}, m_joinRef);

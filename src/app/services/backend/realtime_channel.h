@@ -22,6 +22,11 @@ struct PostgresChangesFilter {
     QString filter;
 };
 
+// The filter "column=eq.value" for PostgresChangesFilter. The server splits filters at commas
+// and trims them, so a value with a comma, a parenthesis, a quote, a backslash or space at
+// either end goes in double quotes with backslash escapes; others go as they are.
+[[nodiscard]] QString eqFilter(const QString &column, const QString &value);
+
 // One row change as the server reports it.
 struct PostgresChange {
     QString type; // INSERT, UPDATE or DELETE

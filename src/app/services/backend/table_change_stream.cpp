@@ -48,7 +48,7 @@ void TableChangeStream::start()
     m_channel = m_realtime.channel(QStringLiteral("table-%1-%2").arg(m_spec.table).arg(nextChannelNumber()));
     PostgresChangesFilter filter{.table = m_spec.table};
     if (m_spec.filter)
-        filter.filter = m_spec.filter->column + QStringLiteral("=eq.") + m_spec.filter->value;
+        filter.filter = eqFilter(m_spec.filter->column, m_spec.filter->value);
     m_channel->onPostgresChanges(filter, [this](const PostgresChange &change) { onChange(change); });
     connect(m_channel, &RealtimeChannel::statusChanged, this, &TableChangeStream::onStatus);
     m_channel->subscribe();

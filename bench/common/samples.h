@@ -1,15 +1,22 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <vector>
 
 namespace velto::bench {
+
+using BenchClock = std::chrono::steady_clock;
 
 // The milliseconds of one side's counted runs.
 class Samples
 {
 public:
     void add(double milliseconds) { m_values.push_back(milliseconds); }
+    void add(BenchClock::duration duration) { add(std::chrono::duration<double, std::milli>(duration).count()); }
 
+    [[nodiscard]] bool isEmpty() const { return m_values.empty(); }
+    [[nodiscard]] std::size_t size() const { return m_values.size(); }
     // The middle value; the mean of the two middle ones for an even count.
     [[nodiscard]] double median() const;
     [[nodiscard]] double min() const;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "samples.h"
+
+#include <QString>
+#include <QTextStream>
+
+namespace velto::bench {
+
+// A plain table on standard output: a label, then median, min and max in milliseconds.
+class Report
+{
+public:
+    explicit Report(QTextStream &out) : m_out(out) {}
+
+    void heading(const QString &text);
+    void columns();
+    void row(const QString &label, const Samples &samples);
+    // Median over median.
+    void ratio(const QString &label, const Samples &part, const Samples &whole);
+
+private:
+    QTextStream &m_out;
+};
+
+} // namespace velto::bench

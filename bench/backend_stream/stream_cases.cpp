@@ -1,0 +1,161 @@
+#include "stream_cases.h"
+
+#include "bench_client.h"
+#include "list_waiter.h"
+
+#include "services/backend/event_rows.h"
+#include "support/wait_for_task.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace velto::bench {
+
+namespace {
+
+constexpr int warmUps = 3;
+constexpr std::chrono::milliseconds listTimeout = 30s;
+constexpr qsizetype seedBatch = 1'000;
+
+ListStream<QJsonObject> watchEvents(backend::SupabaseClient &client, const QString &userId)
+{
+    // As the app watches them: the user's events, newest first.
+    return client.watchTable(backend::TableStreamSpec{.table = u"events"_s,
+                                                      .keyColumns = {u"user_id"_s, u"id"_s},
+                                                      .filter = backend::EqFilter{u"user_id"_s, userId},
+                                                      .order = backend::RowOrder{u"start_at"_s, false}});
+}
+
+// Event rows a minute apart, so that the stream has an order to keep.
+QJsonObject benchRow(const QString &userId, const QString &id, int minute)
+{
+    const QDateTime start(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC);
+    return eventRow(userId, id, u"t"_s, start.addSecs(60LL * minute).toString(u"yyyy-MM-ddTHH:mm:ss"_s));
+}
+
+// Runs the step for the warm-ups, then `repetitions` times more into the samples.
+void measure(Samples &samples, int repetitions, const std::function<BenchClock::duration(int round)> &step)
+{
+    for (int round = 0; round < warmUps + repetitions; ++round) {
+        const BenchClock::duration took = step(round);
+        if (round >= warmUps)
+            samples.add(took);
+    }
+}
+
+BenchClock::time_point waitedFor(ListWaiter &waiter, const char *what)
+{
+    const std::optional<BenchClock::time_point> passed = waiter.wait(listTimeout);
+    if (!passed) {
+        throw std::runtime_error(std::string("no list ") + what +
+                                 "; stream errors: " + waiter.errors().join(u"; "_s).toStdString());
+    }
+    return *passed;
+}
+
+BenchClock::duration timedWrite(backend::SupabaseClient &client, const QJsonObject &row)
+{
+    const BenchClock::time_point start = BenchClock::now();
+    waitForTask(client.from(u"events"_s).upsert({row}));
+    return BenchClock::now() - start;
+}
+
+BenchClock::duration timedBareWrite(const test::LocalBackend &backend, const QByteArray &token, const QJsonObject &row)
+{
+    test::HttpCall call = backend.call("POST", u"/rest/v1/events"_s, token,
+                                       QJsonDocument(QJsonArray{row}).toJson(QJsonDocument::Compact));
+    call.headers.append({"Prefer"_ba, "resolution=merge-duplicates,return=minimal"_ba});
+    const BenchClock::time_point start = BenchClock::now();
+    const test::HttpReply reply = test::sendAndWait(std::move(call));
+    const BenchClock::duration took = BenchClock::now() - start;
+    if (reply.status / 100 != 2)
+        throw std::runtime_error("a bare write failed: " + reply.body.toStdString());
+    return took;
+}
+
+void seed(backend::SupabaseClient &client, const QString &userId, qsizetype rows)
+{
+    for (qsizetype first = 0; first < rows; first += seedBatch) {
+        QJsonArray batch;
+        for (qsizetype i = first; i < std::min(rows, first + seedBatch); ++i)
+            batch.append(benchRow(userId, u"row-%1"_s.arg(i), int(i)));
+        waitForTask(client.from(u"events"_s).upsert(batch));
+    }
+}
+
+} // namespace
+
+SmallTableFigures measureSmallTable(test::LocalBackend &backend, int repetitions)
+{
+    const test::BackendUser user = backend.createUser();
+    BenchClient a(backend, user);
+    BenchClient b(backend, user);
+    SmallTableFigures figures;
+    int minute = 0;
+    {
+        ListWaiter stream(watchEvents(*b, user.id));
+        stream.expect(ofSize(0));
+        waitedFor(stream, "at the start");
+        for (int round = 0; round < warmUps + repetitions; ++round) {
+            const QString id = u"stream-%1"_s.arg(round);
+            stream.expect(holdingId(id));
+            const BenchClock::time_point start = BenchClock::now();
+            const BenchClock::duration write = timedWrite(*a, benchRow(user.id, id, ++minute));
+            const BenchClock::time_point emitted = waitedFor(stream, "with the new row");
+            if (round >= warmUps) {
+                figures.toStream.add(emitted - start);
+                figures.writeWithStream.add(write);
+            }
+        }
+        figures.tableRows = stream.latest().size();
+    }
+    // Nobody watches from here on.
+    measure(figures.writeAlone, repetitions,
+            [&](int round) { return timedWrite(*a, benchRow(user.id, u"alone-%1"_s.arg(round), ++minute)); });
+    const QByteArray token = a->auth().currentSession()->accessToken.toUtf8();
+    measure(figures.bareWrite, repetitions, [&](int round) {
+        return timedBareWrite(backend, token, benchRow(user.id, u"bare-%1"_s.arg(round), ++minute));
+    });
+    return figures;
+}
+
+OneChangeFigures measureOneChange(test::LocalBackend &backend, qsizetype rows, int repetitions)
+{
+    const test::BackendUser user = backend.createUser();
+    BenchClient a(backend, user);
+    BenchClient b(backend, user);
+    seed(*a, user.id, rows);
+    OneChangeFigures figures{.rows = rows};
+
+    // Fresh subscriptions, each with a read of the whole table.
+    for (int round = 0; round < std::min(repetitions, 5); ++round) {
+        const BenchClock::time_point start = BenchClock::now();
+        ListWaiter fresh(watchEvents(*b, user.id));
+        fresh.expect(ofSize(rows));
+        figures.firstList.add(waitedFor(fresh, "with every row") - start);
+    }
+
+    ListWaiter stream(watchEvents(*b, user.id));
+    stream.expect(ofSize(rows));
+    waitedFor(stream, "with every row");
+    measure(figures.reEmit, repetitions, [&](int round) {
+        // A row from the middle of the list changes its title.
+        const QString id = u"row-%1"_s.arg((rows / 2 + round) % rows);
+        const QString title = u"changed-%1"_s.arg(round);
+        stream.expect(holdingTitle(id, title));
+        const BenchClock::time_point start = BenchClock::now();
+        waitForTask(a->from(u"events"_s).eq(u"user_id"_s, user.id).eq(u"id"_s, id).update({{u"title"_s, title}}));
+        return waitedFor(stream, "with the changed row") - start;
+    });
+    return figures;
+}
+
+} // namespace velto::bench
