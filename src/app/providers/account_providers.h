@@ -10,8 +10,7 @@
 // id, directly or through a repository, so that a change of user rebuilds exactly those holders.
 namespace velto {
 
-// Whether the program has a backend project to sign in to. Local-only until the backend client is
-// part of the program; then this is SupabaseSetup::isConfigured().
+// Whether the program has a backend project to sign in to.
 extern const state::Holder<bool> supabaseConfiguredProvider;
 
 // The id of the signed-in user; absent while nobody is signed in, and always without a backend
