@@ -32,6 +32,18 @@ TEST(LocalDateTime, TimeSkippedByAClockChangeMovesPastTheGap)
     EXPECT_EQ(result.date(), springForward);
 }
 
+TEST(LocalWallClock, KeepsSecondsAndMillisecondsAcrossTheGap)
+{
+    const QDate springForward(2026, 3, 8);
+    const QTime inGap(2, 30, 15, 250);
+    const QDateTime result = localWallClock(springForward, inGap);
+    ASSERT_TRUE(result.isValid());
+    EXPECT_EQ(result.timeSpec(), Qt::LocalTime);
+    const bool skipped = !QDateTime(springForward, inGap, Qt::LocalTime).isValid();
+    EXPECT_EQ(result.time(), skipped ? QTime(3, 30, 15, 250) : inGap);
+    EXPECT_EQ(localWallClock(QDate(2026, 3, 3), QTime(9, 7, 3)), at(2026, 3, 3, 9, 7, 3));
+}
+
 TEST(MinuteOfDay, ReadsTheWallClockWithoutSeconds)
 {
     EXPECT_EQ(minuteOfDay(at(2026, 3, 3)), 0);

@@ -14,6 +14,17 @@ QString shown(const QDateTime &time)
     return time.isValid() ? time.toString(Qt::ISODateWithMs) : QStringLiteral("invalid");
 }
 
+// The microseconds beyond the milliseconds follow them, when there are any.
+QString shown(const MicroDateTime &time)
+{
+    QString text = shown(time.dateTime());
+    if (time.extraMicroseconds() != 0) {
+        const QString micros = QStringLiteral("%1").arg(time.extraMicroseconds(), 3, 10, QLatin1Char('0'));
+        text.insert(text.indexOf(u'.') + 4, micros);
+    }
+    return text;
+}
+
 QString shown(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");

@@ -19,10 +19,21 @@
 //     QCoro::Task<RepositorySet> create();
 // giving the four repositories over a store of its own. The store may already hold themes (the
 // local store seeds its defaults); the tests look only at the records they write themselves.
+// A backing whose subscriptions may see a multi-record write half done (the backend reports
+// each row's change on its own) says so with
+//     static constexpr bool partialBatchLists = true;
 // Instantiate it inside namespace velto::test:
 //     INSTANTIATE_TYPED_TEST_SUITE_P(Local, RepositoryContract, ::testing::Types<LocalBacking>);
 
 namespace velto::test {
+
+template <typename Backing>
+[[nodiscard]] constexpr bool listsShowWholeBatches()
+{
+    if constexpr (requires { Backing::partialBatchLists; })
+        return !Backing::partialBatchLists;
+    return true;
+}
 
 // The four repositories of one backing; the backing owns them.
 struct RepositorySet {
@@ -216,10 +227,12 @@ TYPED_TEST_P(RepositoryContract, EventSaveAllStoresEveryEventInOneList)
     waitForTask(this->events().saveAll(copies));
     ASSERT_TRUE(nextHolding(recorder, "all three copies are stored", copies));
 
-    const QStringList ids = keysOf(copies);
-    for (const QList<Event> &list : recorder.lists()) {
-        const qsizetype present = onlyKeys(list, ids).size();
-        EXPECT_TRUE(present == 0 || present == ids.size()) << "a list held " << present << " of the three";
+    if constexpr (listsShowWholeBatches<TypeParam>()) {
+        const QStringList ids = keysOf(copies);
+        for (const QList<Event> &list : recorder.lists()) {
+            const qsizetype present = onlyKeys(list, ids).size();
+            EXPECT_TRUE(present == 0 || present == ids.size()) << "a list held " << present << " of the three";
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "micro_date_time.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -20,7 +22,7 @@ struct DayPhoto {
     QString id;
     QDateTime day; // 00:00 of the day it is filed under
     QString fileName;
-    QDateTime createdAt;
+    MicroDateTime createdAt; // to the microsecond: photos added together differ by one
     std::optional<QDateTime> takenAt;
     std::optional<QString> eventId;
     QString visibility = ContentVisibility::private_;

@@ -10,6 +10,10 @@ namespace velto {
 // past the gap, so the result is always a valid date-time.
 [[nodiscard]] QDateTime localDateTime(const QDate &date, qint64 minutes);
 
+// The local date-time that reads `time` on `date`. A time skipped by a clock change moves
+// forward past the gap by as much as it lies inside it, so the result is always valid.
+[[nodiscard]] QDateTime localWallClock(const QDate &date, const QTime &time);
+
 // Wall-clock minute of the day the date-time reads, 0..1439; seconds are dropped.
 [[nodiscard]] int minuteOfDay(const QDateTime &dateTime);
 

@@ -60,7 +60,7 @@ QCoro::Task<> LocalPhotoRepository::addAll(QList<DayPhoto> photos)
     return m_database->run([photos = std::move(photos)](Connection &connection) {
         connection.transaction([&] {
             for (const DayPhoto &photo : photos) {
-                connection.execute(kAddPhoto, photo.id, dayKey(photo.day), photo.fileName, photo.createdAt,
+                connection.execute(kAddPhoto, photo.id, dayKey(photo.day), photo.fileName, photo.createdAt.dateTime(),
                                    photo.takenAt, photo.eventId, photo.visibility);
             }
         });

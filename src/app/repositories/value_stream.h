@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -127,7 +128,17 @@ public:
 
     [[nodiscard]] bool isValid() const { return m_state != nullptr; }
 
+    // A stream of `mapper` applied to every value of this one. A value that `mapper` throws on
+    // arrives as that error, and later values go on as usual. It listens to this stream only
+    // while it has subscribers of its own.
+    template <typename Mapper>
+    [[nodiscard]] auto map(Mapper mapper) const
+        -> ValueStream<std::decay_t<std::invoke_result_t<const Mapper &, const T &>>>;
+
 private:
+    template <typename>
+    friend class ValueStream;
+
     struct Subscriber {
         quint64 id;
         QPointer<QObject> owner;
@@ -213,6 +224,41 @@ private:
 
     std::shared_ptr<State> m_state;
 };
+
+template <typename T>
+template <typename Mapper>
+auto ValueStream<T>::map(Mapper mapper) const
+    -> ValueStream<std::decay_t<std::invoke_result_t<const Mapper &, const T &>>>
+{
+    using Mapped = ValueStream<std::decay_t<std::invoke_result_t<const Mapper &, const T &>>>;
+    using MappedState = typename Mapped::State;
+    auto mapped = std::make_shared<MappedState>();
+    // Owns the subscription to this stream while the mapped one has subscribers. That
+    // subscription keeps the mapped state alive, since a subscriber holds no stream.
+    auto link = std::make_shared<std::unique_ptr<QObject>>();
+    mapped->activityChanged = [source = *this, mapper = std::move(mapper), weak = std::weak_ptr(mapped),
+                               link](bool active) {
+        if (!active) {
+            // Later: the mapped state may go with the subscription, and it is running this call.
+            if (*link)
+                link->release()->deleteLater();
+            return;
+        }
+        *link = std::make_unique<QObject>();
+        const std::shared_ptr<MappedState> state = weak.lock();
+        source.listen(
+            link->get(),
+            [state, mapper](const T &item) {
+                try {
+                    state->publish(mapper(item));
+                } catch (...) {
+                    state->publish(std::current_exception());
+                }
+            },
+            [state](std::exception_ptr error) { state->publish(error); });
+    };
+    return Mapped(std::move(mapped));
+}
 
 // The first value of a fresh subscription: the snapshot a caller takes before acting on the
 // data. A stream error is raised.

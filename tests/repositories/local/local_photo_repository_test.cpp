@@ -32,7 +32,7 @@ TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAtMidnight
     taken.takenAt = at(2025, 3, 8, 23, 59, 59);
     waitForTask(m_photos.addAll({taken}));
     EXPECT_EQ(rows(kPhotoRows), QStringList{QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|NULL|private")
-                                                .arg(seconds(taken.createdAt), seconds(*taken.takenAt))});
+                                                .arg(seconds(taken.createdAt.dateTime()), seconds(*taken.takenAt))});
 
     Recorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
@@ -63,8 +63,9 @@ TEST_F(LocalPhotoRepositoryTest, AddAllReplacesAStoredPhotoWhollyAndListsByCreat
     for (const DayPhoto &p : recorder.lists.back())
         ids.append(p.id);
     EXPECT_EQ(ids, (QStringList{QStringLiteral("p1"), QStringLiteral("p2")}));
-    EXPECT_EQ(rows(kPhotoRows).front(),
-              QStringLiteral("p1|2025-03-09|p1.jpg|%1|NULL|NULL|private").arg(seconds(replacement.createdAt)));
+    EXPECT_EQ(
+        rows(kPhotoRows).front(),
+        QStringLiteral("p1|2025-03-09|p1.jpg|%1|NULL|NULL|private").arg(seconds(replacement.createdAt.dateTime())));
 }
 
 TEST_F(LocalPhotoRepositoryTest, AddAllStoresAllOrNothing)
@@ -81,7 +82,7 @@ TEST_F(LocalPhotoRepositoryTest, SetEventLinksAndUnlinksWithoutTouchingAnythingE
     stored.visibility = QStringLiteral("everyone");
     waitForTask(m_photos.addAll({stored}));
     const QString row = QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|%3|everyone")
-                            .arg(seconds(stored.createdAt), seconds(*stored.takenAt));
+                            .arg(seconds(stored.createdAt.dateTime()), seconds(*stored.takenAt));
 
     waitForTask(m_photos.setEvent(QStringLiteral("p1"), QStringLiteral("not-checked")));
     EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(QStringLiteral("not-checked"))});

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace velto {
+
+// A backend row that the program cannot read: a required key is missing, or a key holds a
+// value of the wrong JSON type.
+class RowFormatError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Typed reads of one key of a backend row. Missing and null are the same; a value of another
+// JSON type raises RowFormatError.
+namespace row_fields {
+
+[[nodiscard]] QString requiredText(const QJsonObject &row, const QString &key);
+[[nodiscard]] std::optional<QString> optionalText(const QJsonObject &row, const QString &key);
+[[nodiscard]] QString textOr(const QJsonObject &row, const QString &key, const QString &fallback);
+[[nodiscard]] bool flagOr(const QJsonObject &row, const QString &key, bool fallback);
+// Any JSON number, truncated toward zero.
+[[nodiscard]] qint64 requiredWholeNumber(const QJsonObject &row, const QString &key);
+[[nodiscard]] qint64 wholeNumberOr(const QJsonObject &row, const QString &key, qint64 fallback);
+
+} // namespace row_fields
+
+} // namespace velto
