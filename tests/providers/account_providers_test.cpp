@@ -170,6 +170,21 @@ TEST_F(AccountHolders, AChangeOfUserRebuildsThePerUserHoldersButARenewedSessionD
     }
 }
 
+TEST_F(AccountHolders, AUserSignedInFromTheStartIsThereBeforeTheFirstReport)
+{
+    m_service->report(AppUser{.id = u"a"_s});
+    const auto container = withAccount();
+    const state::Subscription keep = container->listen(eventRepositoryProvider, [](const auto &) {});
+    EXPECT_TRUE(container->read(authUserProvider).isLoading()) << "the report is still on its way";
+    EXPECT_EQ(container->read(signedInUserIdProvider), u"a"_s);
+    const auto events = container->read(eventRepositoryProvider);
+    EXPECT_TRUE(is<SupabaseEventRepository>(events)) << "the local file is never wanted";
+
+    settle();
+    EXPECT_TRUE(container->read(authUserProvider).hasValue());
+    EXPECT_EQ(container->read(eventRepositoryProvider), events) << "the report repeats the same user";
+}
+
 TEST_F(AccountHolders, ThePendingDeletionIsAbsentWhenItCannotBeAsked)
 {
     struct Case {

@@ -77,9 +77,15 @@ const state::Holder<std::optional<QString>> signedInUserIdProvider =
         if (!ref.watch(remoteTableFactoryProvider))
             return std::nullopt;
         const UserValue user = ref.watch(authUserProvider);
-        if (!user.latest() || !*user.latest())
-            return std::nullopt;
-        return user.latest()->value().id;
+        std::optional<AppUser> signedIn;
+        if (user.latest()) {
+            signedIn = *user.latest();
+        } else if (const std::shared_ptr<AuthService> service = ref.watch(authServiceProvider)) {
+            // Until the stream's first report, which repeats it: a user restored at start-up is
+            // signed in from the first frame, so the lists never start on the local file.
+            signedIn = service->currentUser();
+        }
+        return signedIn ? std::optional(signedIn->id) : std::nullopt;
     });
 
 const state::AsyncHolder<std::optional<Profile>> profileProvider = state::asyncProvider<std::optional<Profile>>(

@@ -43,9 +43,10 @@ using RemoteTableFactory = std::function<std::unique_ptr<RemoteTable>(const Tabl
 // None without a backend client.
 extern const state::Holder<std::optional<RemoteTableFactory>> remoteTableFactoryProvider;
 
-// The id of the signed-in user: from authUserProvider's latest value, and absent while nobody is
-// signed in and always without a backend client. A renewed session of the same user carries the
-// same id, so it changes nothing downstream.
+// The id of the signed-in user: from authUserProvider's latest value (before its first one, the
+// account service's current user), and absent while nobody is signed in and always without a
+// backend client. A renewed session of the same user carries the same id, so it changes nothing
+// downstream.
 extern const state::Holder<std::optional<QString>> signedInUserIdProvider;
 
 // The signed-in user's profile; none while nobody is signed in. Fetched again when another user
