@@ -3,6 +3,7 @@
 #include "models/korean_format.h"
 #include "providers/look_providers.h"
 #include "providers/widget_providers.h"
+#include "services/backend/supabase_setup.h"
 #include "services/window/unsupported_widget_window.h"
 #include "theme/font_licenses.h"
 
@@ -11,6 +12,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <exception>
+
 namespace velto {
 
 StartupSteps StartupSteps::standard()
@@ -18,6 +21,7 @@ StartupSteps StartupSteps::standard()
     return StartupSteps{
         .useKorean = &velto::useKorean,
         .registerLicenses = [] { registerFontLicenses(); },
+        .initializeBackend = &SupabaseSetup::initialize,
         .window = std::make_shared<UnsupportedWidgetWindow>(),
         .appearancePrefs = std::make_shared<SharedAppearancePrefs>(),
         .fontPrefs = std::make_shared<SharedFontPrefs>(),
@@ -43,7 +47,11 @@ QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps)
 {
     steps.useKorean();
     steps.registerLicenses();
-    // The backend client comes up here (SupabaseSetup::initialize) once it is part of the program.
+    try {
+        co_await steps.initializeBackend();
+    } catch (const std::exception &failure) {
+        qWarning("velto: the backend client could not be brought up (%s); starting without it", failure.what());
+    }
     // Clicks go to the window as usual; on this host the call does nothing.
     co_await steps.window->setPassThrough(false);
     const Appearance appearance = co_await steps.appearancePrefs->load();

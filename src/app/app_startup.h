@@ -28,6 +28,8 @@ struct StartupSettings {
 struct StartupSteps {
     std::function<void()> useKorean;
     std::function<void()> registerLicenses;
+    // Brings the backend client up once when the program has a backend; does nothing otherwise.
+    std::function<QCoro::Task<>()> initializeBackend;
     std::shared_ptr<WidgetWindow> window;
     std::shared_ptr<AppearancePrefs> appearancePrefs;
     std::shared_ptr<FontPrefs> fontPrefs;
@@ -41,8 +43,10 @@ struct StartupSteps {
 // text-editing actions) in Korean. Once per process.
 void useKorean();
 
-// Runs the steps in order, each after the one before: Korean texts, the font licences, the widget
-// window's pass-through, then the three settings. Opens no database and asks no server.
+// Runs the steps in order, each after the one before: Korean texts, the font licences, the backend
+// client, the widget window's pass-through, then the three settings. Opens no database and asks
+// no server. A backend client that cannot be brought up leaves the program without one: it then
+// starts with the data on this device rather than not at all.
 [[nodiscard]] QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps);
 
 // The state graph's initial settings, fixed to the loaded ones.

@@ -2,6 +2,7 @@
 #include "providers/look_providers.h"
 #include "providers/state/container.h"
 #include "providers/widget_providers.h"
+#include "services/backend/supabase_setup.h"
 #include "services/database/local_database.h"
 #include "services/license_registry.h"
 #include "services/prefs/preference_store.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -61,13 +63,26 @@ private:
     Value m_value;
 };
 
-TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
+QCoro::Task<> logBackend(Log log)
 {
-    const Log log = std::make_shared<QStringList>();
-    const Appearance appearance{VeltoThemeChoice::dusk, ThemeMode::dark};
-    const StartupSteps steps{
+    log->append(u"backend"_s);
+    co_return;
+}
+
+QCoro::Task<> failBackend(Log log)
+{
+    log->append(u"backend"_s);
+    throw std::invalid_argument("not a web address");
+    co_return;
+}
+
+// Steps that log themselves; the backend step is `backend` over the log.
+StartupSteps loggingSteps(const Log &log, const Appearance &appearance, QCoro::Task<> (*backend)(Log))
+{
+    return StartupSteps{
         .useKorean = [log] { log->append(u"korean"_s); },
         .registerLicenses = [log] { log->append(u"licences"_s); },
+        .initializeBackend = [log, backend] { return backend(log); },
         .window = std::make_shared<LoggingWindow>(log),
         .appearancePrefs =
             std::make_shared<LoggingPrefs<AppearancePrefs, Appearance>>(log, u"appearance"_s, appearance),
@@ -75,9 +90,17 @@ TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
         .widgetPrefs = std::make_shared<LoggingPrefs<WidgetPrefs, WidgetSettings>>(
             log, u"widget"_s, WidgetSettings{.mode = WidgetMode::alongside, .opacity = 0.3}),
     };
-    const StartupSettings settings = waitForTask(prepareStartup(steps));
-    EXPECT_EQ(*log,
-              (QStringList{u"korean"_s, u"licences"_s, u"passThrough"_s, u"appearance"_s, u"font"_s, u"widget"_s}));
+}
+
+const QStringList allSteps{u"korean"_s,     u"licences"_s, u"backend"_s, u"passThrough"_s,
+                           u"appearance"_s, u"font"_s,     u"widget"_s};
+
+TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
+{
+    const Log log = std::make_shared<QStringList>();
+    const Appearance appearance{VeltoThemeChoice::dusk, ThemeMode::dark};
+    const StartupSettings settings = waitForTask(prepareStartup(loggingSteps(log, appearance, &logBackend)));
+    EXPECT_EQ(*log, allSteps) << "the backend client once, before anything asks for it";
     EXPECT_EQ(settings.appearance, appearance);
     EXPECT_EQ(settings.font, AppFont::songMyung);
     EXPECT_EQ(settings.widget.mode, WidgetMode::alongside);
@@ -87,6 +110,15 @@ TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
     EXPECT_EQ(container.read(appearanceProvider), appearance);
     EXPECT_EQ(container.read(appFontProvider), AppFont::songMyung);
     EXPECT_DOUBLE_EQ(container.read(initialWidgetSettingsProvider).opacity, 0.3);
+}
+
+TEST(AppStartup, ABackendThatCannotComeUpLeavesTheProgramWithoutIt)
+{
+    const Log log = std::make_shared<QStringList>();
+    const Appearance appearance{VeltoThemeChoice::forest, ThemeMode::light};
+    const StartupSettings settings = waitForTask(prepareStartup(loggingSteps(log, appearance, &failBackend)));
+    EXPECT_EQ(*log, allSteps) << "the steps after it still run";
+    EXPECT_EQ(settings.appearance, appearance);
 }
 
 TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheDatabase)
@@ -109,6 +141,7 @@ TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheD
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"취소"_s) << "Qt's own texts in Korean";
     EXPECT_EQ(licenseRegistry().entries().size(), licencesBefore + 5) << "the five font licences";
     EXPECT_FALSE(QFileInfo::exists(data.filePath(LocalDatabase::fileName)));
+    EXPECT_EQ(SupabaseSetup::client(), nullptr) << "no backend is configured here";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/local_theme_repository.h"
+#include "scripted_account.h"
 #include "support/temp_app_data.h"
 #include "support/test_records.h"
 #include "support/wait_for_task.h"
@@ -19,27 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {
-
-using state::Cell;
-using state::Ref;
-
-// A session of the account service: renewing it keeps the user and changes the token.
-struct Session {
-    QString userId;
-    int token = 0;
-    friend bool operator==(const Session &, const Session &) = default;
-};
-
-const auto sessionCell = state::notifierProvider<Cell<std::optional<Session>>>("session");
-
-// The user id as the account service will give it: from the latest session.
-state::Override userIdFromSession()
-{
-    return state::overrideWith(signedInUserIdProvider, [](Ref &ref) -> std::optional<QString> {
-        const std::optional<Session> session = ref.watch(sessionCell);
-        return session ? std::optional<QString>(session->userId) : std::nullopt;
-    });
-}
 
 class DataHolders : public state::StateTest
 {
@@ -72,13 +52,6 @@ protected:
     test::TempAppData m_data;
 };
 
-TEST_F(DataHolders, WithoutABackendNobodyIsSignedIn)
-{
-    const auto container = makeContainer();
-    EXPECT_FALSE(container->read(supabaseConfiguredProvider));
-    EXPECT_FALSE(container->read(signedInUserIdProvider).has_value());
-}
-
 TEST_F(DataHolders, TheRepositoriesAreLocalAndShareOneDatabase)
 {
     const auto container = makeContainer();
@@ -105,45 +78,20 @@ TEST_F(DataHolders, TheFileIsOpenedWhenTheFirstListIsWanted)
 
 TEST_F(DataHolders, TheDatabaseIsClosedOnlyWhenTheGraphEnds)
 {
-    auto container = makeContainer({userIdFromSession()});
+    const auto account = std::make_shared<test::ScriptedAuthService>();
+    auto container = makeContainer(test::scriptedAccount(account, std::make_shared<QStringList>()));
+    state::Subscription keep = container->listen(eventRepositoryProvider, [](const auto &) {});
     const std::shared_ptr<LocalDatabase> database = container->read(databaseProvider);
-    (void)container->read(eventRepositoryProvider);
-    container->notifier(sessionCell).setState(Session{.userId = u"a"_s});
-    settle();
-    (void)container->read(eventRepositoryProvider);
-    EXPECT_EQ(container->read(databaseProvider), database) << "the database outlives changes of user";
-    EXPECT_FALSE(database->isClosed());
+    for (const std::optional<AppUser> &user : {std::optional(AppUser{.id = u"a"_s}), std::optional<AppUser>()}) {
+        account->report(user);
+        settle();
+        EXPECT_EQ(container->read(databaseProvider), database) << "the database outlives changes of user";
+        EXPECT_FALSE(database->isClosed());
+    }
 
+    keep.cancel();
     container.reset();
     EXPECT_TRUE(database->isClosed());
-}
-
-TEST_F(DataHolders, TheRepositoriesFollowTheUserIdButNotARenewedSession)
-{
-    const auto container = makeContainer({userIdFromSession()});
-    const state::Subscription keep = container->listen(eventRepositoryProvider, [](const auto &) {});
-    const auto local = container->read(eventRepositoryProvider);
-
-    struct Step {
-        const char *name;
-        std::optional<Session> session;
-        bool rebuilt;
-    };
-    const Step steps[] = {
-        {"signing in as a", Session{.userId = u"a"_s, .token = 1}, true},
-        {"a renewed session of a", Session{.userId = u"a"_s, .token = 2}, false},
-        {"signing out", std::nullopt, true},
-        {"signing in as b", Session{.userId = u"b"_s, .token = 3}, true},
-    };
-    auto before = local;
-    for (const Step &step : steps) {
-        container->notifier(sessionCell).setState(step.session);
-        settle();
-        const auto now = container->read(eventRepositoryProvider);
-        EXPECT_EQ(now != before, step.rebuilt) << step.name;
-        EXPECT_NE(dynamic_cast<LocalEventRepository *>(now.get()), nullptr) << "no backend client: " << step.name;
-        before = now;
-    }
 }
 
 TEST_F(DataHolders, EachListShowsItsRepositorysRows)

@@ -165,6 +165,14 @@ HttpCall LocalBackend::serviceCall(const QByteArray &method, const QString &path
     return makeCall(method, path, m_serviceKey, m_serviceKey, body);
 }
 
+std::unique_ptr<backend::SupabaseClient> LocalBackend::client(const QString &sessionFolder,
+                                                              backend::SupabaseOptions options) const
+{
+    options.sessionFolder = sessionFolder;
+    options.sessionBacking = backend::SessionStore::Backing::fileOnly;
+    return std::make_unique<backend::SupabaseClient>(m_url, QString::fromUtf8(m_anonKey), std::move(options));
+}
+
 HttpCall LocalBackend::makeCall(const QByteArray &method, const QString &path, const QByteArray &apiKey,
                                 const QByteArray &bearer, const QByteArray &body) const
 {

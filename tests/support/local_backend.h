@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http_call.h"
+#include "services/backend/supabase_client.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -48,6 +49,11 @@ public:
     // security, for setting up and checking data.
     [[nodiscard]] HttpCall serviceCall(const QByteArray &method, const QString &path,
                                        const QByteArray &body = {}) const;
+
+    // A client of this backend whose session is kept as a file in `sessionFolder` alone: no
+    // environment, application folder or keychain is involved.
+    [[nodiscard]] std::unique_ptr<backend::SupabaseClient> client(const QString &sessionFolder,
+                                                                  backend::SupabaseOptions options = {}) const;
 
     // A new user with a unique address and this sign-up metadata, confirmed and signed in.
     // Throws std::runtime_error when a step is refused.

@@ -4,6 +4,9 @@
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/local_theme_repository.h"
+#include "repositories/supabase_event_repository.h"
+#include "repositories/supabase_photo_repository.h"
+#include "repositories/supabase_theme_repository.h"
 #include "services/task_launcher.h"
 
 #include <optional>
@@ -17,14 +20,18 @@ QCoro::Task<> closeDatabase(std::shared_ptr<LocalDatabase> database)
     co_await database->close();
 }
 
-// Every user id, none included, is served from the local file until the backend repositories join:
-// they take the case of a user id with a backend client here. Watching the id already makes a
-// change of user rebuild the repository, and a renewed session of the same user keep it.
-template <typename Repository, typename Local>
+// The signed-in user's backend repository over its tables when there is a user and a backend
+// client, the local one otherwise. Only the id is watched, so a change of user rebuilds the
+// repository and a renewed session of the same user keeps it; the local file is watched, and so
+// opened, only in the local case.
+template <typename Repository, typename Local, typename Backend, const TableKey &...tables>
 [[nodiscard]] std::shared_ptr<Repository> repositoryFor(state::Ref &ref)
 {
-    [[maybe_unused]] const std::optional<QString> userId = ref.watch(signedInUserIdProvider);
-    return std::make_shared<Local>(ref.watch(databaseProvider));
+    const std::optional<QString> userId = ref.watch(signedInUserIdProvider);
+    const std::optional<RemoteTableFactory> factory = ref.watch(remoteTableFactoryProvider);
+    if (!userId || !factory)
+        return std::make_shared<Local>(ref.watch(databaseProvider));
+    return std::make_shared<Backend>((*factory)(tables, *userId)...);
 }
 
 template <typename T, typename Repository>
@@ -45,17 +52,21 @@ const state::Holder<std::shared_ptr<LocalDatabase>> databaseProvider =
     });
 
 const state::Holder<std::shared_ptr<EventRepository>> eventRepositoryProvider =
-    state::provider<std::shared_ptr<EventRepository>>("eventRepositoryProvider",
-                                                      &repositoryFor<EventRepository, LocalEventRepository>);
+    state::provider<std::shared_ptr<EventRepository>>(
+        "eventRepositoryProvider",
+        &repositoryFor<EventRepository, LocalEventRepository, SupabaseEventRepository, CalendarTables::events>);
 const state::Holder<std::shared_ptr<ThemeRepository>> themeRepositoryProvider =
-    state::provider<std::shared_ptr<ThemeRepository>>("themeRepositoryProvider",
-                                                      &repositoryFor<ThemeRepository, LocalThemeRepository>);
+    state::provider<std::shared_ptr<ThemeRepository>>(
+        "themeRepositoryProvider", &repositoryFor<ThemeRepository, LocalThemeRepository, SupabaseThemeRepository,
+                                                  CalendarTables::eventThemes, CalendarTables::events>);
 const state::Holder<std::shared_ptr<PhotoRepository>> photoRepositoryProvider =
-    state::provider<std::shared_ptr<PhotoRepository>>("photoRepositoryProvider",
-                                                      &repositoryFor<PhotoRepository, LocalPhotoRepository>);
+    state::provider<std::shared_ptr<PhotoRepository>>(
+        "photoRepositoryProvider",
+        &repositoryFor<PhotoRepository, LocalPhotoRepository, SupabasePhotoRepository, CalendarTables::dayPhotos>);
 const state::Holder<std::shared_ptr<NoteRepository>> noteRepositoryProvider =
-    state::provider<std::shared_ptr<NoteRepository>>("noteRepositoryProvider",
-                                                     &repositoryFor<NoteRepository, LocalNoteRepository>);
+    state::provider<std::shared_ptr<NoteRepository>>(
+        "noteRepositoryProvider",
+        &repositoryFor<NoteRepository, LocalNoteRepository, SupabaseNoteRepository, CalendarTables::dayNotes>);
 
 const state::AsyncHolder<QList<Event>> eventsProvider = listOf<Event>("eventsProvider", eventRepositoryProvider);
 const state::AsyncHolder<QList<EventTheme>> themesProvider =

@@ -21,8 +21,8 @@ namespace velto {
 // who never works locally never opens it; closed when the holder goes.
 extern const state::Holder<std::shared_ptr<LocalDatabase>> databaseProvider;
 
-// The repositories serve the signed-in user's backend rows once the backend repositories are part
-// of the program, and the local file otherwise. Each is built anew when the user id changes.
+// The repositories serve the signed-in user's backend rows while somebody is signed in, and the
+// local file otherwise. Each is built anew when the user id changes.
 extern const state::Holder<std::shared_ptr<EventRepository>> eventRepositoryProvider;
 extern const state::Holder<std::shared_ptr<ThemeRepository>> themeRepositoryProvider;
 extern const state::Holder<std::shared_ptr<PhotoRepository>> photoRepositoryProvider;

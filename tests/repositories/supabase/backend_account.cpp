@@ -24,10 +24,7 @@ BackendAccount::BackendAccount() : BackendAccount(LocalBackend::shared().createU
 
 BackendAccount::BackendAccount(const BackendUser &user, backend::SupabaseOptions options) : m_user(user)
 {
-    options.sessionFolder = m_sessionFolder.path();
-    options.sessionBacking = backend::SessionStore::Backing::fileOnly;
-    m_client = std::make_unique<backend::SupabaseClient>(LocalBackend::shared().url(),
-                                                         QString::fromUtf8(LocalBackend::shared().anonKey()), options);
+    m_client = LocalBackend::shared().client(m_sessionFolder.path(), std::move(options));
     waitForTask(m_client->auth().signInWithPassword(user.email, user.password));
     m_events = std::make_unique<SupabaseEventRepository>(table(*m_client, CalendarTables::events, user.id));
     m_themes = std::make_unique<SupabaseThemeRepository>(table(*m_client, CalendarTables::eventThemes, user.id),

@@ -64,8 +64,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    std::unique_ptr<backend::SupabaseClient> m_client = test::clientFor(
-        LocalBackend::shared().url(), QString::fromUtf8(LocalBackend::shared().anonKey()), m_folder.path());
+    std::unique_ptr<backend::SupabaseClient> m_client = LocalBackend::shared().client(m_folder.path());
     SupabaseAuthService m_service{*m_client};
 };
 

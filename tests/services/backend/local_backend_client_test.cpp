@@ -22,12 +22,7 @@ class LocalBackendClient : public ::testing::Test
 protected:
     void TearDown() override { LocalBackend::shared().control(u"reset"_s); }
 
-    std::unique_ptr<SupabaseClient> makeClient() const
-    {
-        return std::make_unique<SupabaseClient>(
-            LocalBackend::shared().url(), QString::fromUtf8(LocalBackend::shared().anonKey()),
-            SupabaseOptions{.sessionFolder = m_folder.path(), .sessionBacking = SessionStore::Backing::fileOnly});
-    }
+    std::unique_ptr<SupabaseClient> makeClient() const { return LocalBackend::shared().client(m_folder.path()); }
 
     QTemporaryDir m_folder;
 };
