@@ -220,11 +220,13 @@ TEST_F(SupabaseRepositories, ARowThatCannotBeReadFailsThatListAndLaterListsGoOn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.errors().isEmpty(); }, 10'000));
     const qsizetype listsBefore = recorder.lists().size();
 
+    // A list delivered after the delete, not one that was already waiting (the save of `kept`
+    // may arrive as a change after the first read).
     deleteRows(u"events?id=eq."_s + odd + ofUser(account));
-    const auto list = nextHolding(recorder, "the list without the odd row", {kept});
-    ASSERT_TRUE(list);
-    EXPECT_GT(recorder.lists().size(), listsBefore);
-    EXPECT_TRUE(lacks(*list, odd));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.lists().size() > listsBefore; }, 10'000));
+    const QList<Event> list = recorder.lists().at(listsBefore);
+    EXPECT_TRUE(holdsAll(list, {kept}));
+    EXPECT_TRUE(lacks(list, odd));
 }
 
 } // namespace
