@@ -1,3 +1,4 @@
+#include "first_frame_report.h"
 #include "velto_entry.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     if (const int result = entry(&window); result != 0)
         return result;
 
+    velto::reportFirstFrame(window);
     window.show();
     return application.exec();
 }

@@ -1,0 +1,63 @@
+#include "first_frame_launch.h"
+
+#include "first_frame_report.h"
+
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace velto::bench {
+
+QProcessEnvironment firstStartEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    // The temporary folder is the user's alone, as a runtime folder must be.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    environment.insert(QStringLiteral("VELTO_SUPABASE_URL"), QString());
+    environment.insert(QStringLiteral("VELTO_SUPABASE_KEY"), QString());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QString::fromLatin1(kFirstFrameVariable), QStringLiteral("1"));
+    return environment;
+}
+
+std::optional<std::int64_t> readFirstFrame(QProcess &process, QDeadlineTimer deadline)
+{
+    const QByteArray prefix(kFirstFramePrefix);
+    while (process.canReadLine() || process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (!line.startsWith(prefix))
+                continue;
+            bool ok = false;
+            const std::int64_t stamp = line.sliced(prefix.size()).toLongLong(&ok);
+            if (ok)
+                return stamp;
+        }
+    }
+    return std::nullopt;
+}
+
+double timeToFirstFrame(const QString &program, std::chrono::milliseconds limit)
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        throw std::runtime_error("no temporary folder for the program's home");
+    QProcess process;
+    process.setProgram(program);
+    process.setProcessEnvironment(firstStartEnvironment(home.path()));
+    process.setStandardErrorFile(QProcess::nullDevice());
+    const std::int64_t started = monotonicNanoseconds();
+    process.start();
+    const std::optional<std::int64_t> frame = readFirstFrame(process, QDeadlineTimer(limit));
+    process.kill();
+    process.waitForFinished();
+    if (!frame)
+        throw std::runtime_error(program.toStdString() + " drew no first frame");
+    return static_cast<double>(*frame - started) / 1e6;
+}
+
+} // namespace velto::bench

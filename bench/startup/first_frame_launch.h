@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace velto::bench {
+
+// A first start: the offscreen platform, `home` as a new empty home (no settings, no store), no
+// backend, and the first frame reported.
+[[nodiscard]] QProcessEnvironment firstStartEnvironment(const QString &home);
+
+// Reads the program's output up to its first-frame line and gives the monotonic nanoseconds on
+// it; none when the program ends or `deadline` passes first.
+[[nodiscard]] std::optional<std::int64_t> readFirstFrame(QProcess &process, QDeadlineTimer deadline);
+
+// Starts the program for a first start in a temporary home, waits for its first frame and ends it.
+// Gives the milliseconds from just before the start to that frame. Throws when the program ends, or
+// stays silent for `limit`, first.
+[[nodiscard]] double timeToFirstFrame(const QString &program, std::chrono::milliseconds limit);
+
+} // namespace velto::bench

@@ -1,0 +1,90 @@
+#include "first_frame_launch.h"
+#include "theme/app_font.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+using velto::AppFont;
+using namespace Qt::Literals::StringLiterals;
+
+// The files a traced run opened, from strace's own log: "PID openat(AT_FDCWD, "/path", …) = 5".
+// A call left unfinished in the log counts as opened.
+struct Trace {
+    qint64 pid = 0;
+    QStringList opened;
+};
+
+Trace readTrace(const QString &path)
+{
+    QFile file(path);
+    Trace trace;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return trace;
+    static const QRegularExpression call(uR"re(^(\d+)\s+open(?:at)?\((?:[^,"]*, )?"([^"]*)"(.*)$)re"_s);
+    while (!file.atEnd()) {
+        const QRegularExpressionMatch match = call.match(QString::fromUtf8(file.readLine()));
+        if (!match.hasMatch())
+            continue;
+        if (trace.pid == 0)
+            trace.pid = match.captured(1).toLongLong();
+        if (!match.captured(3).contains(QStringLiteral("= -1")))
+            trace.opened.append(QDir::cleanPath(match.captured(2)));
+    }
+    return trace;
+}
+
+// The start reads the chosen font's files and no other font file, and no licence text: those wait
+// until a screen asks for them.
+TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString log = home.filePath(QStringLiteral("opened.trace"));
+    QProcess traced;
+    traced.setProcessEnvironment(velto::bench::firstStartEnvironment(home.path()));
+    traced.start(strace,
+                 {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                  QStringLiteral("trace=open,openat"), QStringLiteral("-o"), log, QStringLiteral(VELTO_HOST_PATH)});
+    ASSERT_TRUE(traced.waitForStarted(5000));
+    const bool drawn = velto::bench::readFirstFrame(traced, QDeadlineTimer(30000)).has_value();
+    const Trace trace = readTrace(log);
+    // Ending the host lets strace finish its log and end on its own.
+    if (trace.pid != 0)
+        ::kill(static_cast<pid_t>(trace.pid), SIGKILL);
+    if (!traced.waitForFinished(5000)) {
+        traced.kill();
+        traced.waitForFinished();
+    }
+    if (!drawn && trace.opened.isEmpty())
+        GTEST_SKIP() << "strace cannot trace here: " << traced.readAllStandardError().toStdString();
+    ASSERT_TRUE(drawn) << traced.readAllStandardError().toStdString();
+
+    const QString fonts = QFileInfo(QStringLiteral(VELTO_HOST_PATH)).absolutePath() + QStringLiteral("/assets/fonts/");
+    const QString chosen = fonts + AppFont().spec().family + u'/';
+    QStringList chosenFiles;
+    for (const QString &path : trace.opened) {
+        if (!path.startsWith(fonts) || QFileInfo(path).isDir())
+            continue;
+        if (path.startsWith(chosen))
+            chosenFiles.append(path);
+        else
+            ADD_FAILURE() << "read at start: " << path.toStdString();
+    }
+    EXPECT_FALSE(chosenFiles.isEmpty()) << "the trace shows no font of " << chosen.toStdString();
+}
+
+} // namespace
