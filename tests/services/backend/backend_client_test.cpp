@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QTcpServer>
 
+#include "support/fixed_token.h"
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -16,13 +18,7 @@ using namespace velto::backend;
 namespace velto {
 namespace {
 
-class FixedToken final : public AccessTokenSource
-{
-public:
-    std::optional<QString> token;
-    // A copy: QCoro 0.8 moves out of an lvalue given to co_return.
-    QCoro::Task<std::optional<QString>> accessToken() override { co_return std::optional<QString>(token); }
-};
+using test::FixedToken;
 
 struct ClientFixture {
     FakeBackendServer server;

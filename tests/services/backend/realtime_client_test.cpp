@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include "support/fixed_token.h"
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -15,12 +17,7 @@ using namespace velto::backend;
 namespace velto {
 namespace {
 
-class FixedToken final : public AccessTokenSource
-{
-public:
-    std::optional<QString> token;
-    QCoro::Task<std::optional<QString>> accessToken() override { co_return std::optional<QString>(token); }
-};
+using test::FixedToken;
 
 struct RealtimeFixture {
     FakeBackendServer server;
