@@ -95,8 +95,7 @@ SqlStatement RestSql::insert(const RestQuery &query, const QStringList &columns,
         if (target.isEmpty()) {
             throw RestError{.status = 400,
                             .code = u"42P10"_s,
-                            .message = u"there is no unique or exclusion constraint matching the ON CONFLICT "
-                                       u"specification"_s,
+                            .message = u"there is no unique or exclusion constraint matching the ON CONFLICT target"_s,
                             .details = {},
                             .hint = {}};
         }
