@@ -1,5 +1,6 @@
 #include "repositories/list_stream.h"
-#include "support/stream_recorder.h"
+#include "support/list_recorder.h"
+#include "support/wait_for_task.h"
 
 #include <QCoreApplication>
 
@@ -11,7 +12,6 @@ namespace velto {
 namespace {
 
 using Source = ListStream<int>::Source;
-using test::Recorder;
 
 // Doubles every number; a negative one cannot be read.
 QList<int> doubled(const QList<int> &numbers)
@@ -35,24 +35,24 @@ void deliverPending()
 TEST(MappedStream, DeliversEveryValueMapped)
 {
     const Source source;
-    Recorder<int> recorder(source.stream().map(doubled));
+    ListRecorder<int> recorder(source.stream().map(doubled));
     source.add({1, 2});
     source.add({3});
     ASSERT_TRUE(recorder.waitForLists(2));
-    EXPECT_EQ(recorder.lists, (QList<QList<int>>{{2, 4}, {6}}));
+    EXPECT_EQ(recorder.lists(), (QList<QList<int>>{{2, 4}, {6}}));
 }
 
 TEST(MappedStream, AValueThatCannotBeMappedIsAnErrorAndLaterValuesGoOn)
 {
     const Source source;
-    Recorder<int> recorder(source.stream().map(doubled));
+    ListRecorder<int> recorder(source.stream().map(doubled));
     source.add({1});
     source.add({2, -1});
     source.addError(std::make_exception_ptr(std::runtime_error("read failed")));
     source.add({5});
     ASSERT_TRUE(recorder.waitForLists(2));
-    EXPECT_EQ(recorder.lists, (QList<QList<int>>{{2}, {10}}));
-    EXPECT_EQ(recorder.errors, (QStringList{QStringLiteral("negative"), QStringLiteral("read failed")}));
+    EXPECT_EQ(recorder.lists(), (QList<QList<int>>{{2}, {10}}));
+    EXPECT_EQ(recorder.errors(), (QStringList{QStringLiteral("negative"), QStringLiteral("read failed")}));
 }
 
 TEST(MappedStream, ListensToItsSourceOnlyWhileItHasSubscribers)
@@ -61,11 +61,11 @@ TEST(MappedStream, ListensToItsSourceOnlyWhileItHasSubscribers)
     QList<bool> activity;
     source.onActivityChanged([&activity](bool active) { activity.append(active); });
     // Nobody keeps the mapped stream itself: its subscribers keep it going.
-    auto recorder = std::make_unique<Recorder<int>>(source.stream().map(doubled));
+    auto recorder = std::make_unique<ListRecorder<int>>(source.stream().map(doubled));
     EXPECT_EQ(activity, QList<bool>{true});
     source.add({4});
     ASSERT_TRUE(recorder->waitForLists(1));
-    EXPECT_EQ(recorder->lists.last(), QList<int>{8});
+    EXPECT_EQ(recorder->lists().last(), QList<int>{8});
 
     recorder.reset();
     deliverPending();
@@ -77,12 +77,12 @@ TEST(MappedStream, ALaterSubscriberGetsTheLatestValueMapped)
 {
     const Source source;
     const ListStream<int> mapped = source.stream().map(doubled);
-    Recorder<int> first(mapped);
+    ListRecorder<int> first(mapped);
     source.add({7});
     ASSERT_TRUE(first.waitForLists(1));
-    Recorder<int> second(mapped);
+    ListRecorder<int> second(mapped);
     ASSERT_TRUE(second.waitForLists(1));
-    EXPECT_EQ(second.lists, QList<QList<int>>{{14}});
+    EXPECT_EQ(second.lists(), QList<QList<int>>{{14}});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QObject>
+#include <QTest>
 #include <QStringList>
 #include <QTimer>
 
@@ -31,7 +32,7 @@ public:
 
     explicit ListRecorder(const ListStream<T> &stream)
     {
-        stream.listen(
+        m_subscription = stream.listen(
             &m_owner,
             [this](const List &list) {
                 m_lists.append(list);
@@ -80,6 +81,12 @@ public:
         return next(what, [](const List &) { return true; });
     }
 
+    // Waits until this many lists, or errors, have been received in all.
+    [[nodiscard]] bool waitForLists(qsizetype count) { return waitUntil([&] { return m_lists.size() >= count; }); }
+    [[nodiscard]] bool waitForErrors(qsizetype count) { return waitUntil([&] { return m_errors.size() >= count; }); }
+
+    void cancel() { m_subscription.cancel(); }
+
     // Every list received so far, in order.
     [[nodiscard]] const QList<List> &lists() const { return m_lists; }
     [[nodiscard]] const QStringList &errors() const { return m_errors; }
@@ -96,6 +103,11 @@ private:
         }
     }
 
+    template <typename Done> [[nodiscard]] static bool waitUntil(Done done)
+    {
+        return QTest::qWaitFor(done, static_cast<int>(kListTimeout.count()));
+    }
+
     void wake() const
     {
         if (m_wake)
@@ -106,6 +118,7 @@ private:
     QStringList m_errors;
     qsizetype m_cursor = 0;
     std::function<void()> m_wake;
+    typename ListStream<T>::Subscription m_subscription;
     // Last, so that the subscription ends before what its handlers write to goes away.
     QObject m_owner;
 };

@@ -65,6 +65,16 @@ template <typename T> [[nodiscard]] QString describe(const T &record)
     return u'{' + parts.join(QStringLiteral(", ")) + u'}';
 }
 
+[[nodiscard]] inline QString describe(const QString &text)
+{
+    return text;
+}
+
+[[nodiscard]] inline QString describe(int value)
+{
+    return QString::number(value);
+}
+
 template <typename T> [[nodiscard]] QString describe(const QList<T> &list)
 {
     QStringList records;

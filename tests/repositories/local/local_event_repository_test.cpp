@@ -9,7 +9,6 @@ namespace velto {
 namespace {
 
 using test::at;
-using test::Recorder;
 using test::seconds;
 using test::settle;
 
@@ -64,9 +63,9 @@ protected:
 
 TEST_F(LocalEventRepositoryTest, NewStoreListsNoEvents)
 {
-    Recorder<Event> recorder(m_events.watchAll());
+    ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    EXPECT_TRUE(recorder.lists.front().isEmpty());
+    EXPECT_TRUE(recorder.lists().front().isEmpty());
 }
 
 TEST_F(LocalEventRepositoryTest, EveryFieldMakesTheRoundTripInWholeSeconds)
@@ -83,10 +82,10 @@ TEST_F(LocalEventRepositoryTest, EveryFieldMakesTheRoundTripInWholeSeconds)
     full.endedAt = at(2026, 3, 7, 10, 0).toUTC();
     waitForTask(m_events.save(full));
 
-    Recorder<Event> recorder(m_events.watchAll());
+    ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    ASSERT_EQ(recorder.lists.front().size(), 1);
-    const Event &read = recorder.lists.front().front();
+    ASSERT_EQ(recorder.lists().front().size(), 1);
+    const Event &read = recorder.lists().front().front();
     EXPECT_EQ(describe(read), describe(full));
     EXPECT_EQ(read.startAt, at(2026, 3, 7, 9, 30)); // the fraction is gone
     EXPECT_EQ(read.endedAt->timeSpec(), Qt::LocalTime);
@@ -114,9 +113,9 @@ TEST_F(LocalEventRepositoryTest, ThemeIdIsStoredWithoutLookingItUp)
     Event themed = event(QStringLiteral("e1"), at(2026, 3, 7, 9));
     themed.themeId = QStringLiteral("no-such-theme");
     waitForTask(m_events.save(themed));
-    Recorder<Event> recorder(m_events.watchAll());
+    ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    EXPECT_EQ(recorder.lists.front().front().themeId, QStringLiteral("no-such-theme"));
+    EXPECT_EQ(recorder.lists().front().front().themeId, QStringLiteral("no-such-theme"));
 }
 
 TEST_F(LocalEventRepositoryTest, VisibilityIsStoredByNameAndUnknownNamesReadAsBusyOnly)
@@ -147,11 +146,11 @@ TEST_F(LocalEventRepositoryTest, VisibilityIsStoredByNameAndUnknownNamesReadAsBu
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "visibility" FROM "events" ORDER BY "id")")).first(3),
               (QStringList{cases[0].stored, cases[1].stored, cases[2].stored}));
 
-    Recorder<Event> recorder(m_events.watchAll());
+    ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    ASSERT_EQ(recorder.lists.front().size(), 5);
+    ASSERT_EQ(recorder.lists().front().size(), 5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(recorder.lists.front()[i].visibility, cases[i].read) << cases[i].stored.toStdString();
+        EXPECT_EQ(recorder.lists().front()[i].visibility, cases[i].read) << cases[i].stored.toStdString();
 }
 
 TEST_F(LocalEventRepositoryTest, ListIsOrderedByStart)
@@ -160,17 +159,17 @@ TEST_F(LocalEventRepositoryTest, ListIsOrderedByStart)
          {std::pair(QStringLiteral("late"), at(2026, 3, 9)), std::pair(QStringLiteral("early"), at(2026, 3, 1)),
           std::pair(QStringLiteral("middle"), at(2026, 3, 5))})
         waitForTask(m_events.save(event(id, start)));
-    Recorder<Event> recorder(m_events.watchAll());
+    ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     QStringList ids;
-    for (const Event &e : recorder.lists.front())
+    for (const Event &e : recorder.lists().front())
         ids.append(e.id);
     EXPECT_EQ(ids, (QStringList{QStringLiteral("early"), QStringLiteral("middle"), QStringLiteral("late")}));
 }
 
 TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
 {
-    Recorder<Event> recorder(m_events.watchAll());
+    ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
 
     QList<Event> copies;
@@ -181,15 +180,15 @@ TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
     }
     waitForTask(m_events.saveAll(copies));
     settle(*m_database);
-    ASSERT_EQ(recorder.lists.size(), 2);
-    EXPECT_EQ(describe(recorder.lists.back()), describe(copies));
+    ASSERT_EQ(recorder.lists().size(), 2);
+    EXPECT_EQ(describe(recorder.lists().back()), describe(copies));
 
     // A copy that cannot be stored takes the others with it.
     QList<Event> broken = {event(QStringLiteral("x1"), at(2026, 4, 1)), event(QStringLiteral("x2"), QDateTime())};
     EXPECT_THROW(waitForTask(m_events.saveAll(broken)), StorageError);
     waitForTask(m_events.saveAll({}));
     settle(*m_database);
-    EXPECT_EQ(recorder.lists.size(), 2);
+    EXPECT_EQ(recorder.lists().size(), 2);
     EXPECT_EQ(rows(kRows).size(), 3);
 }
 
@@ -255,7 +254,7 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
     ended.startedAt = at(2026, 3, 7, 8);
     ended.endedAt = at(2026, 3, 7, 8, 30);
     waitForTask(m_events.saveAll({a, b, ended}));
-    Recorder<Event> recorder(m_events.watchAll());
+    ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
 
     const QDateTime time = at(2026, 3, 7, 10, 15);
@@ -263,8 +262,8 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
     settle(*m_database);
     a.endedAt = time;
     b.startedAt = time;
-    ASSERT_EQ(recorder.lists.size(), 2);
-    EXPECT_EQ(describe(recorder.lists.back()), describe(QList{a, b, ended}));
+    ASSERT_EQ(recorder.lists().size(), 2);
+    EXPECT_EQ(describe(recorder.lists().back()), describe(QList{a, b, ended}));
 
     // Restarting the running one, and starting an ended one again.
     const QDateTime later = time.addSecs(600);
@@ -297,14 +296,14 @@ TEST_F(LocalEventRepositoryTest, EndNowEndsOnlyARunningEvent)
     ended.startedAt = at(2026, 3, 7, 11);
     ended.endedAt = at(2026, 3, 7, 11, 5);
     waitForTask(m_events.saveAll({idle, running, ended}));
-    Recorder<Event> recorder(m_events.watchAll());
+    ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
 
     const QDateTime time = at(2026, 3, 7, 12);
     for (const QString &id : {QStringLiteral("idle"), QStringLiteral("ended"), QStringLiteral("unknown")})
         waitForTask(m_events.endNow(id, time));
     settle(*m_database);
-    EXPECT_EQ(recorder.lists.size(), 1) << "a write that changed nothing produced a list";
+    EXPECT_EQ(recorder.lists().size(), 1) << "a write that changed nothing produced a list";
 
     waitForTask(m_events.endNow(QStringLiteral("running"), time));
     running.endedAt = time;

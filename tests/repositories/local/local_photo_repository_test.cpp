@@ -7,7 +7,6 @@ namespace velto {
 namespace {
 
 using test::at;
-using test::Recorder;
 using test::seconds;
 using test::settle;
 
@@ -34,9 +33,9 @@ TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAtMidnight
     EXPECT_EQ(rows(kPhotoRows), QStringList{QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|NULL|private")
                                                 .arg(seconds(taken.createdAt.dateTime()), seconds(*taken.takenAt))});
 
-    Recorder<DayPhoto> recorder(m_photos.watchAll());
+    ListRecorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    const DayPhoto &read = recorder.lists.front().front();
+    const DayPhoto &read = recorder.lists().front().front();
     EXPECT_EQ(read.day, at(2025, 3, 9));
     EXPECT_EQ(read.day.timeSpec(), Qt::LocalTime);
     EXPECT_EQ(read.takenAt, taken.takenAt);
@@ -51,16 +50,16 @@ TEST_F(LocalPhotoRepositoryTest, AddAllReplacesAStoredPhotoWhollyAndListsByCreat
     first.visibility = QStringLiteral("everyone");
     waitForTask(m_photos.addAll({first, photo(QStringLiteral("p2"), at(2025, 3, 9, 11))}));
 
-    Recorder<DayPhoto> recorder(m_photos.watchAll());
+    ListRecorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     const DayPhoto replacement = photo(QStringLiteral("p1"), at(2025, 3, 9, 10));
     waitForTask(m_photos.addAll({replacement}));
     waitForTask(m_photos.addAll({}));
     settle(*m_database);
 
-    ASSERT_EQ(recorder.lists.size(), 2);
+    ASSERT_EQ(recorder.lists().size(), 2);
     QStringList ids;
-    for (const DayPhoto &p : recorder.lists.back())
+    for (const DayPhoto &p : recorder.lists().back())
         ids.append(p.id);
     EXPECT_EQ(ids, (QStringList{QStringLiteral("p1"), QStringLiteral("p2")}));
     EXPECT_EQ(
@@ -102,8 +101,8 @@ TEST_F(LocalPhotoRepositoryTest, DeleteRemovesOnlyThatRecord)
 TEST_F(LocalPhotoRepositoryTest, RowWithAMalformedDayGivesAnErrorOnlyToThePhotoList)
 {
     LocalEventRepository events(m_database);
-    Recorder<DayPhoto> photos(m_photos.watchAll());
-    Recorder<Event> eventList(events.watchAll());
+    ListRecorder<DayPhoto> photos(m_photos.watchAll());
+    ListRecorder<Event> eventList(events.watchAll());
     ASSERT_TRUE(photos.waitForLists(1));
     exec(QStringLiteral(
         R"(INSERT INTO "day_photos" ("id", "day", "file_name", "created_at") VALUES ('bad', '2025-3', 'x.jpg', 0))"));
@@ -114,11 +113,11 @@ TEST_F(LocalPhotoRepositoryTest, RowWithAMalformedDayGivesAnErrorOnlyToThePhotoL
     waitForTask(events.save(Event{
         .id = QStringLiteral("e1"), .title = QStringLiteral("t"), .startAt = at(2025, 3, 9), .endAt = at(2025, 3, 9)}));
     ASSERT_TRUE(eventList.waitForLists(2));
-    EXPECT_EQ(eventList.lists.back().size(), 1);
+    EXPECT_EQ(eventList.lists().back().size(), 1);
 
     waitForTask(m_photos.delete_(QStringLiteral("bad")));
     ASSERT_TRUE(photos.waitForLists(2));
-    EXPECT_EQ(photos.lists.back().size(), 1);
+    EXPECT_EQ(photos.lists().back().size(), 1);
 }
 
 class LocalNoteRepositoryTest : public test::LocalStoreTest
@@ -168,10 +167,10 @@ TEST_F(LocalNoteRepositoryTest, OneMemoPerDateWhateverTheTimeOfDay)
               (QStringList{QStringLiteral("2025-03-09|second|%1|private").arg(seconds(later.updatedAt)),
                            QStringLiteral("2025-03-10|next day|%1|everyone").arg(seconds(at(2025, 3, 9, 21)))}));
 
-    Recorder<DayNote> recorder(m_notes.watchAll());
+    ListRecorder<DayNote> recorder(m_notes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    ASSERT_EQ(recorder.lists.front().size(), 2);
-    for (const DayNote &read : recorder.lists.front())
+    ASSERT_EQ(recorder.lists().front().size(), 2);
+    for (const DayNote &read : recorder.lists().front())
         EXPECT_EQ(read.day.time(), QTime(0, 0));
 
     waitForTask(m_notes.delete_(at(2025, 3, 9, 17, 45)));
@@ -181,9 +180,9 @@ TEST_F(LocalNoteRepositoryTest, OneMemoPerDateWhateverTheTimeOfDay)
 TEST_F(LocalNoteRepositoryTest, RowWithAMalformedDayGivesAStreamError)
 {
     exec(QStringLiteral(R"(INSERT INTO "day_notes" VALUES ('someday', 'x', 0, 'private'))"));
-    Recorder<DayNote> recorder(m_notes.watchAll());
+    ListRecorder<DayNote> recorder(m_notes.watchAll());
     ASSERT_TRUE(recorder.waitForErrors(1));
-    EXPECT_TRUE(recorder.lists.isEmpty());
+    EXPECT_TRUE(recorder.lists().isEmpty());
 }
 
 } // namespace

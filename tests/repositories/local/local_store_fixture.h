@@ -3,7 +3,8 @@
 #include "support/wait_for_task.h"
 #include "support/raw_file.h"
 #include "support/test_values.h"
-#include "support/stream_recorder.h"
+#include "support/database_settle.h"
+#include "support/list_recorder.h"
 
 #include "services/database/local_database.h"
 

@@ -7,7 +7,6 @@ namespace velto {
 namespace {
 
 using test::at;
-using test::Recorder;
 using test::settle;
 
 QStringList describe(const QList<EventTheme> &themes)
@@ -35,15 +34,15 @@ protected:
 
 TEST_F(LocalThemeRepositoryTest, NewStoreListsTheDefaultThemesInOrder)
 {
-    Recorder<EventTheme> recorder(m_themes.watchAll());
+    ListRecorder<EventTheme> recorder(m_themes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    EXPECT_EQ(describe(recorder.lists.front()), kDefaults);
-    EXPECT_EQ(recorder.lists.front().front().colorValue, 0xFFC8623Au);
+    EXPECT_EQ(describe(recorder.lists().front()), kDefaults);
+    EXPECT_EQ(recorder.lists().front().front().colorValue, 0xFFC8623Au);
 }
 
 TEST_F(LocalThemeRepositoryTest, SaveAddsOrReplacesAndTheListSortsByOrderThenName)
 {
-    Recorder<EventTheme> recorder(m_themes.watchAll());
+    ListRecorder<EventTheme> recorder(m_themes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     waitForTask(m_themes.save(
         EventTheme{.id = QStringLiteral("u1"), .name = QStringLiteral("b"), .colorValue = 0xFF000001, .sortOrder = 4}));
@@ -61,7 +60,7 @@ TEST_F(LocalThemeRepositoryTest, SaveAddsOrReplacesAndTheListSortsByOrderThenNam
     // Binary order: capitals before small letters.
     expected += {QStringLiteral("u2|B|%1|4").arg(0xFF000002u), QStringLiteral("u3|a|%1|4").arg(0xFF000003u),
                  QStringLiteral("u1|b|%1|4").arg(0xFF000001u)};
-    EXPECT_EQ(describe(recorder.lists.back()), expected);
+    EXPECT_EQ(describe(recorder.lists().back()), expected);
 }
 
 TEST_F(LocalThemeRepositoryTest, DeleteTakesTheThemeOffItsEventsAndTellsBothLists)
@@ -77,15 +76,15 @@ TEST_F(LocalThemeRepositoryTest, DeleteTakesTheThemeOffItsEventsAndTellsBothList
     };
     waitForTask(m_events.saveAll({make("e1", QStringLiteral("theme-work")), make("e2", QStringLiteral("theme-work")),
                                 make("e3", QStringLiteral("theme-meet"))}));
-    Recorder<EventTheme> themes(m_themes.watchAll());
-    Recorder<Event> events(m_events.watchAll());
+    ListRecorder<EventTheme> themes(m_themes.watchAll());
+    ListRecorder<Event> events(m_events.watchAll());
     ASSERT_TRUE(themes.waitForLists(1));
     ASSERT_TRUE(events.waitForLists(1));
 
     waitForTask(m_themes.delete_(QStringLiteral("theme-work")));
     ASSERT_TRUE(themes.waitForLists(2));
     ASSERT_TRUE(events.waitForLists(2));
-    EXPECT_EQ(describe(themes.lists.back()), (QStringList{kDefaults[0], kDefaults[2], kDefaults[3]}));
+    EXPECT_EQ(describe(themes.lists().back()), (QStringList{kDefaults[0], kDefaults[2], kDefaults[3]}));
     EXPECT_EQ(
         rows(QStringLiteral(R"(SELECT "id", "memo", "done", ifnull("theme_id", 'NULL') FROM "events" ORDER BY "id")")),
         (QStringList{QStringLiteral("e1|memo|1|NULL"), QStringLiteral("e2|memo|1|NULL"),
@@ -94,12 +93,12 @@ TEST_F(LocalThemeRepositoryTest, DeleteTakesTheThemeOffItsEventsAndTellsBothList
 
 TEST_F(LocalThemeRepositoryTest, DeleteOfAnUnusedThemeLeavesTheEventListAlone)
 {
-    Recorder<Event> events(m_events.watchAll());
+    ListRecorder<Event> events(m_events.watchAll());
     ASSERT_TRUE(events.waitForLists(1));
     waitForTask(m_themes.delete_(QStringLiteral("theme-study")));
     waitForTask(m_themes.delete_(QStringLiteral("no-such-theme")));
     settle(*m_database);
-    EXPECT_EQ(events.lists.size(), 1);
+    EXPECT_EQ(events.lists().size(), 1);
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT count(*) FROM "event_themes")")), QStringList{QStringLiteral("3")});
 }
 

@@ -1,4 +1,6 @@
-#include "support/stream_recorder.h"
+#include "support/database_settle.h"
+#include "support/list_recorder.h"
+#include "support/wait_for_task.h"
 
 #include "services/database/database.h"
 
@@ -14,7 +16,6 @@
 namespace velto {
 namespace {
 
-using test::Recorder;
 using test::settle;
 
 const QString kCreateNotes = QStringLiteral(
@@ -245,7 +246,7 @@ TEST_F(DatabaseLayerTest, JobsAndRowConversionsRunOnOneWorkerThread)
 
     insert(QStringLiteral("a"), QStringLiteral("x"));
     std::atomic<QThread *> converterThread = nullptr;
-    Recorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, [&](const Row &row) {
+    ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, [&](const Row &row) {
         converterThread = QThread::currentThread();
         return row.text(0);
     }));
@@ -274,8 +275,8 @@ private:
 TEST_F(DatabaseLayerTest, WatchIsSharedByItsSubscribersAndReplaysToLateOnes)
 {
     CountingWatch counting(m_database);
-    Recorder<qint64> first(counting.stream());
-    Recorder<qint64> second(counting.stream());
+    ListRecorder<qint64> first(counting.stream());
+    ListRecorder<qint64> second(counting.stream());
     ASSERT_TRUE(first.waitForLists(1));
     ASSERT_TRUE(second.waitForLists(1));
     settle(m_database);
@@ -286,12 +287,12 @@ TEST_F(DatabaseLayerTest, WatchIsSharedByItsSubscribersAndReplaysToLateOnes)
     ASSERT_TRUE(second.waitForLists(2));
     settle(m_database);
     EXPECT_EQ(counting.reads.load(), 2);
-    EXPECT_EQ(first.lists, (QList<QList<qint64>>{{0}, {1}}));
-    EXPECT_EQ(second.lists, first.lists);
+    EXPECT_EQ(first.lists(), (QList<QList<qint64>>{{0}, {1}}));
+    EXPECT_EQ(second.lists(), first.lists());
 
-    Recorder<qint64> late(counting.stream());
+    ListRecorder<qint64> late(counting.stream());
     ASSERT_TRUE(late.waitForLists(1));
-    EXPECT_EQ(late.lists, (QList<QList<qint64>>{{1}}));
+    EXPECT_EQ(late.lists(), (QList<QList<qint64>>{{1}}));
     settle(m_database);
     EXPECT_EQ(counting.reads.load(), 2);
 }
@@ -300,36 +301,36 @@ TEST_F(DatabaseLayerTest, WatchReadsOnlyWhileSomebodyListens)
 {
     CountingWatch counting(m_database);
     {
-        Recorder<qint64> recorder(counting.stream());
+        ListRecorder<qint64> recorder(counting.stream());
         ASSERT_TRUE(recorder.waitForLists(1));
     }
     insert(QStringLiteral("a"), QStringLiteral("x"));
     settle(m_database);
     EXPECT_EQ(counting.reads.load(), 1);
 
-    Recorder<qint64> again(counting.stream());
+    ListRecorder<qint64> again(counting.stream());
     ASSERT_TRUE(again.waitForLists(2)); // the old list at once, then a fresh read
-    EXPECT_EQ(again.lists.back(), QList<qint64>{1});
+    EXPECT_EQ(again.lists().back(), QList<qint64>{1});
     EXPECT_EQ(counting.reads.load(), 2);
 }
 
 TEST_F(DatabaseLayerTest, WriteThatChangesNothingGivesNoNewList)
 {
     CountingWatch counting(m_database);
-    Recorder<qint64> recorder(counting.stream());
+    ListRecorder<qint64> recorder(counting.stream());
     ASSERT_TRUE(recorder.waitForLists(1));
     waitForTask(m_database.run([](Connection &connection) {
         connection.execute(QStringLiteral(R"(DELETE FROM "notes" WHERE "id" = ?1)"), QStringLiteral("nope"));
         connection.execute(kInsertTag, QStringLiteral("elsewhere"));
     }));
     settle(m_database);
-    EXPECT_EQ(recorder.lists.size(), 1);
+    EXPECT_EQ(recorder.lists().size(), 1);
     EXPECT_EQ(counting.reads.load(), 1);
 }
 
 TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
 {
-    Recorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, body));
+    ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, body));
     ASSERT_TRUE(recorder.waitForLists(1));
 
     constexpr int kWrites = 60;
@@ -347,11 +348,11 @@ TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
         waitForTask(std::move(write));
     settle(m_database);
 
-    ASSERT_FALSE(recorder.lists.isEmpty());
-    EXPECT_EQ(recorder.lists.back(), expected);
-    EXPECT_LE(recorder.lists.size(), kWrites + 1);
-    for (qsizetype i = 1; i < recorder.lists.size(); ++i)
-        EXPECT_GE(recorder.lists[i].size(), recorder.lists[i - 1].size()) << "an older read arrived late";
+    ASSERT_FALSE(recorder.lists().isEmpty());
+    EXPECT_EQ(recorder.lists().back(), expected);
+    EXPECT_LE(recorder.lists().size(), kWrites + 1);
+    for (qsizetype i = 1; i < recorder.lists().size(); ++i)
+        EXPECT_GE(recorder.lists()[i].size(), recorder.lists()[i - 1].size()) << "an older read arrived late";
 }
 
 TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWritesRecover)
@@ -361,29 +362,29 @@ TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWrite
             throw std::invalid_argument("malformed row");
         return row.text(0);
     };
-    Recorder<QString> strictRecorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, strict));
+    ListRecorder<QString> strictRecorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, strict));
     CountingWatch counting(m_database);
-    Recorder<qint64> other(counting.stream());
+    ListRecorder<qint64> other(counting.stream());
     ASSERT_TRUE(strictRecorder.waitForLists(1));
 
     insert(QStringLiteral("a"), QStringLiteral("bad"));
     ASSERT_TRUE(strictRecorder.waitForErrors(1));
-    EXPECT_EQ(strictRecorder.errors, QStringList{QStringLiteral("malformed row")});
+    EXPECT_EQ(strictRecorder.errors(), QStringList{QStringLiteral("malformed row")});
     ASSERT_TRUE(other.waitForLists(2));
-    EXPECT_EQ(other.lists.back(), QList<qint64>{1});
+    EXPECT_EQ(other.lists().back(), QList<qint64>{1});
 
     waitForTask(
         m_database.run([](Connection &c) { c.execute(QStringLiteral(R"(UPDATE "notes" SET "body" = 'good')")); }));
     ASSERT_TRUE(strictRecorder.waitForLists(2));
-    EXPECT_EQ(strictRecorder.lists.back(), QStringList{QStringLiteral("good")});
+    EXPECT_EQ(strictRecorder.lists().back(), QStringList{QStringLiteral("good")});
 }
 
 TEST_F(DatabaseLayerTest, FailingQueryGivesAStreamError)
 {
-    Recorder<QString> recorder(
+    ListRecorder<QString> recorder(
         m_database.watch<QString>(QStringLiteral(R"(SELECT "body" FROM "missing")"), {QStringLiteral("notes")}, body));
     ASSERT_TRUE(recorder.waitForErrors(1));
-    EXPECT_TRUE(recorder.errors.front().contains(QStringLiteral("no such table: missing")));
+    EXPECT_TRUE(recorder.errors().front().contains(QStringLiteral("no such table: missing")));
 }
 
 TEST_F(DatabaseLayerTest, FullFileFailsWithStorageErrorAndKeepsWhatWasStored)

@@ -1,5 +1,6 @@
 #include "support/raw_file.h"
-#include "support/stream_recorder.h"
+#include "support/list_recorder.h"
+#include "support/wait_for_task.h"
 
 #include "services/database/local_database.h"
 

@@ -1,5 +1,6 @@
 #include "support/raw_file.h"
-#include "support/stream_recorder.h"
+#include "support/list_recorder.h"
+#include "support/wait_for_task.h"
 
 #include "services/app_paths.h"
 #include "services/database/local_database.h"
@@ -17,7 +18,6 @@ namespace velto {
 namespace {
 
 using test::RawFile;
-using test::Recorder;
 
 const QStringList kEventColumns = {
     QStringLiteral(R"("id" TEXT NOT NULL)"),
@@ -420,7 +420,7 @@ TEST_F(LocalDatabaseTest, FileThatIsNoDatabaseFailsEveryStatementAndStaysAsItWas
         EXPECT_EQ(error.code(), SQLITE_NOTADB);
         EXPECT_TRUE(error.message().contains(QStringLiteral("file is not a database"))) << error.what();
     }
-    Recorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "events")"),
+    ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "events")"),
                                                      {LocalSchema::events},
                                                      [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
@@ -440,11 +440,11 @@ TEST_F(LocalDatabaseTest, ClosedDatabaseNeverOpensAgain)
 
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(storageFailure(*local).code(), SQLITE_MISUSE);
-    Recorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "event_themes")"),
+    ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "event_themes")"),
                                                      {LocalSchema::eventThemes},
                                                      [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
-    EXPECT_TRUE(recorder.errors.front().contains(QStringLiteral("closed")));
+    EXPECT_TRUE(recorder.errors().front().contains(QStringLiteral("closed")));
 
     // A new object over the same file sees what was stored.
     RawFile file(path());
