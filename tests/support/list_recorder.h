@@ -5,8 +5,8 @@
 
 #include <QEventLoop>
 #include <QObject>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ inline constexpr std::chrono::milliseconds kListTimeout{10'000};
 // Subscribes on creation and keeps every list and error the stream delivers, so that a test can
 // wait for the list it expects even when quick changes arrive coalesced into fewer lists.
 // The subscription ends with the recorder.
-template <typename T> class ListRecorder
+template <typename T>
+class ListRecorder
 {
 public:
     using List = QList<T>;
@@ -82,8 +83,14 @@ public:
     }
 
     // Waits until this many lists, or errors, have been received in all.
-    [[nodiscard]] bool waitForLists(qsizetype count) { return waitUntil([&] { return m_lists.size() >= count; }); }
-    [[nodiscard]] bool waitForErrors(qsizetype count) { return waitUntil([&] { return m_errors.size() >= count; }); }
+    [[nodiscard]] bool waitForLists(qsizetype count)
+    {
+        return waitUntil([&] { return m_lists.size() >= count; });
+    }
+    [[nodiscard]] bool waitForErrors(qsizetype count)
+    {
+        return waitUntil([&] { return m_errors.size() >= count; });
+    }
 
     void cancel() { m_subscription.cancel(); }
 
@@ -103,7 +110,8 @@ private:
         }
     }
 
-    template <typename Done> [[nodiscard]] static bool waitUntil(Done done)
+    template <typename Done>
+    [[nodiscard]] static bool waitUntil(Done done)
     {
         return QTest::qWaitFor(done, static_cast<int>(kListTimeout.count()));
     }

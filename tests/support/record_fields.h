@@ -32,7 +32,8 @@ using FieldTexts = QList<std::pair<QString, QString>>;
 [[nodiscard]] FieldTexts fieldTexts(const QJsonObject &row);
 
 // One line per field that differs: `title: "a" expected, "b" found`.
-template <typename T> [[nodiscard]] QStringList fieldDifferences(const T &expected, const T &actual)
+template <typename T>
+[[nodiscard]] QStringList fieldDifferences(const T &expected, const T &actual)
 {
     const FieldTexts wanted = fieldTexts(expected);
     const FieldTexts found = fieldTexts(actual);
@@ -46,18 +47,21 @@ template <typename T> [[nodiscard]] QStringList fieldDifferences(const T &expect
     return differences;
 }
 
-template <typename T> [[nodiscard]] bool sameFields(const T &a, const T &b)
+template <typename T>
+[[nodiscard]] bool sameFields(const T &a, const T &b)
 {
     return fieldDifferences(a, b).isEmpty();
 }
 
-template <typename T> [[nodiscard]] bool sameLists(const QList<T> &a, const QList<T> &b)
+template <typename T>
+[[nodiscard]] bool sameLists(const QList<T> &a, const QList<T> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const T &x, const T &y) { return sameFields(x, y); });
 }
 
 // `{id: "…", title: "…", …}` for failure messages.
-template <typename T> [[nodiscard]] QString describe(const T &record)
+template <typename T>
+[[nodiscard]] QString describe(const T &record)
 {
     QStringList parts;
     for (const auto &[name, text] : fieldTexts(record))
@@ -75,7 +79,8 @@ template <typename T> [[nodiscard]] QString describe(const T &record)
     return QString::number(value);
 }
 
-template <typename T> [[nodiscard]] QString describe(const QList<T> &list)
+template <typename T>
+[[nodiscard]] QString describe(const QList<T> &list)
 {
     QStringList records;
     for (const T &record : list)
@@ -84,7 +89,8 @@ template <typename T> [[nodiscard]] QString describe(const QList<T> &list)
 }
 
 // EXPECT_TRUE(hasSameFields(expected, actual)) names the fields that differ.
-template <typename T> [[nodiscard]] ::testing::AssertionResult hasSameFields(const T &expected, const T &actual)
+template <typename T>
+[[nodiscard]] ::testing::AssertionResult hasSameFields(const T &expected, const T &actual)
 {
     const QStringList differences = fieldDifferences(expected, actual);
     if (differences.isEmpty())
@@ -99,4 +105,3 @@ void PrintTo(const DayPhoto &photo, std::ostream *out);
 void PrintTo(const DayNote &note, std::ostream *out);
 
 } // namespace velto
-

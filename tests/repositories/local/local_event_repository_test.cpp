@@ -206,10 +206,10 @@ TEST_F(LocalEventRepositoryTest, DeleteLeavesLinkedPhotosAlone)
     waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
     LocalPhotoRepository photos(m_database);
     waitForTask(photos.addAll({DayPhoto{.id = QStringLiteral("p1"),
-                                      .day = at(2026, 3, 7),
-                                      .fileName = QStringLiteral("p1.jpg"),
-                                      .createdAt = at(2026, 3, 7, 12),
-                                      .eventId = QStringLiteral("e1")}}));
+                                        .day = at(2026, 3, 7),
+                                        .fileName = QStringLiteral("p1.jpg"),
+                                        .createdAt = at(2026, 3, 7, 12),
+                                        .eventId = QStringLiteral("e1")}}));
     waitForTask(m_events.delete_(QStringLiteral("e1")));
     EXPECT_TRUE(rows(kRows).isEmpty());
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "event_id" FROM "day_photos")")), QStringList{QStringLiteral("e1")});

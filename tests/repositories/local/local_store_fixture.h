@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/wait_for_task.h"
-#include "support/raw_file.h"
-#include "support/test_values.h"
 #include "support/database_settle.h"
 #include "support/list_recorder.h"
+#include "support/raw_file.h"
+#include "support/test_values.h"
+#include "support/wait_for_task.h"
 
 #include "services/database/local_database.h"
 

@@ -75,7 +75,7 @@ TEST_F(LocalThemeRepositoryTest, DeleteTakesTheThemeOffItsEventsAndTellsBothList
                      .done = true};
     };
     waitForTask(m_events.saveAll({make("e1", QStringLiteral("theme-work")), make("e2", QStringLiteral("theme-work")),
-                                make("e3", QStringLiteral("theme-meet"))}));
+                                  make("e3", QStringLiteral("theme-meet"))}));
     ListRecorder<EventTheme> themes(m_themes.watchAll());
     ListRecorder<Event> events(m_events.watchAll());
     ASSERT_TRUE(themes.waitForLists(1));

@@ -71,7 +71,8 @@ protected:
                                     [this](const QStringList &tables) { reports.append(tables); });
 };
 
-template <typename Exception, typename Work> Exception expectFailure(Database &database, Work work)
+template <typename Exception, typename Work>
+Exception expectFailure(Database &database, Work work)
 {
     try {
         waitForTask(database.run(std::move(work)));

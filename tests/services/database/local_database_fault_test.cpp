@@ -1,5 +1,5 @@
-#include "support/raw_file.h"
 #include "support/list_recorder.h"
+#include "support/raw_file.h"
 #include "support/wait_for_task.h"
 
 #include "services/database/local_database.h"

@@ -1,5 +1,5 @@
-#include "support/raw_file.h"
 #include "support/list_recorder.h"
+#include "support/raw_file.h"
 #include "support/wait_for_task.h"
 
 #include "services/app_paths.h"
@@ -421,8 +421,8 @@ TEST_F(LocalDatabaseTest, FileThatIsNoDatabaseFailsEveryStatementAndStaysAsItWas
         EXPECT_TRUE(error.message().contains(QStringLiteral("file is not a database"))) << error.what();
     }
     ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "events")"),
-                                                     {LocalSchema::events},
-                                                     [](const Row &row) { return row.text(0); }));
+                                                         {LocalSchema::events},
+                                                         [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
     waitForTask(local->close());
     EXPECT_EQ(fileBytes(), junk);
@@ -441,8 +441,8 @@ TEST_F(LocalDatabaseTest, ClosedDatabaseNeverOpensAgain)
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(storageFailure(*local).code(), SQLITE_MISUSE);
     ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "event_themes")"),
-                                                     {LocalSchema::eventThemes},
-                                                     [](const Row &row) { return row.text(0); }));
+                                                         {LocalSchema::eventThemes},
+                                                         [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
     EXPECT_TRUE(recorder.errors().front().contains(QStringLiteral("closed")));
 
