@@ -37,6 +37,36 @@ from pg_proc p where p.prosecdef and p.pronamespace in ('public'::regnamespace, 
 select t.expect(c.relrowsecurity, c.relname || ' has row-level security')
 from pg_class c where c.relnamespace = 'public'::regnamespace and c.relkind = 'r';
 
+-- What a role may do with a table, in a fixed order.
+create function pg_temp.table_privileges(p_role text, p_table regclass) returns text
+language sql stable
+as $$
+  select array_to_string(array(
+    select privilege
+    from unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE', 'TRUNCATE', 'REFERENCES', 'TRIGGER']) privilege
+    where has_table_privilege(p_role, p_table, privilege)), ',')
+$$;
+
+-- Signed-in users hold on each table just what the app's reads and writes need, anonymous
+-- callers nothing: neither may empty a table, put a trigger on it or refer to it.
+create temporary table table_grants (name text, privileges text) on commit drop;
+insert into table_grants values
+  ('events', 'SELECT,INSERT,UPDATE,DELETE'), ('event_themes', 'SELECT,INSERT,UPDATE,DELETE'),
+  ('day_photos', 'SELECT,INSERT,UPDATE,DELETE'), ('day_notes', 'SELECT,INSERT,UPDATE,DELETE'),
+  ('friendships', 'SELECT,DELETE'), ('profiles', 'SELECT'), ('blocks', 'SELECT'), ('conversations', 'SELECT'),
+  ('conversation_members', 'SELECT'), ('messages', 'SELECT'), ('message_reactions', 'SELECT'),
+  ('poll_votes', 'SELECT'), ('ai_consents', 'SELECT'), ('ai_usage', 'SELECT'), ('reports', '');
+
+select t.expect_equal(pg_temp.table_privileges('authenticated', c.oid), coalesce(g.privileges, ''),
+                      'what authenticated may do with ' || c.relname)
+from pg_class c left join table_grants g on g.name = c.relname
+where c.relnamespace = 'public'::regnamespace and c.relkind in ('r', 'p', 'v', 'm', 'f');
+select t.expect_equal(pg_temp.table_privileges('anon', c.oid), '', 'what anon may do with ' || c.relname)
+from pg_class c where c.relnamespace = 'public'::regnamespace and c.relkind in ('r', 'p', 'v', 'm', 'f');
+select t.expect(not has_sequence_privilege(role, c.oid, 'SELECT, UPDATE, USAGE'), role || ' cannot use ' || c.relname)
+from pg_class c, unnest(array['anon', 'authenticated']) role
+where c.relnamespace = 'public'::regnamespace and c.relkind = 'S';
+
 -- The eight streamed tables and nothing else.
 select t.expect_equal(string_agg(tablename, ',' order by tablename),
                       'conversation_members,conversations,day_notes,day_photos,event_themes,events,message_reactions,messages',
@@ -45,5 +75,12 @@ from pg_publication_tables where pubname = 'supabase_realtime';
 
 -- Stamps travel in UTC.
 select t.expect_equal(current_setting('TimeZone'), 'UTC', 'the session time zone');
+
+-- A table that a later migration makes comes with rows to read and write, under its own
+-- row-level security, and nothing more.
+create table public.made_later (id integer);
+select t.expect_equal(pg_temp.table_privileges(role, 'public.made_later'), 'SELECT,INSERT,UPDATE,DELETE',
+                      'what ' || role || ' may do with a later table')
+from unnest(array['anon', 'authenticated']) role;
 
 rollback;

@@ -120,22 +120,34 @@ begin
 end
 $$;
 
+-- Runs a statement as the current role and gives the message it failed with (undoing what it
+-- changed), or null when it succeeded.
+create function t.error_of(p_statement text) returns text
+language plpgsql
+as $$
+begin
+  execute p_statement;
+  return null;
+exception
+  when others then
+    return sqlerrm;
+end
+$$;
+
 -- Runs a statement as the current role and expects it to fail with a message containing the
 -- given text (case-sensitive, as the app matches it).
 create function t.expect_error(p_statement text, p_message text) returns void
 language plpgsql
 as $$
+declare
+  message text := t.error_of(p_statement);
 begin
-  begin
-    execute p_statement;
-  exception
-    when others then
-      if strpos(sqlerrm, p_message) = 0 then
-        raise exception 'FAILED: % failed with "%", expected a message containing "%"', p_statement, sqlerrm, p_message;
-      end if;
-      return;
-  end;
-  raise exception 'FAILED: % succeeded, expected a message containing "%"', p_statement, p_message;
+  if message is null then
+    raise exception 'FAILED: % succeeded, expected a message containing "%"', p_statement, p_message;
+  end if;
+  if strpos(message, p_message) = 0 then
+    raise exception 'FAILED: % failed with "%", expected a message containing "%"', p_statement, message, p_message;
+  end if;
 end
 $$;
 
