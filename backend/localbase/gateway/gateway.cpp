@@ -46,9 +46,8 @@ bool Gateway::start(quint16 port)
     mount(u"/storage/v1"_s, std::make_unique<StorageService>(m_database, m_identities, m_objectFiles));
     mount(u"/functions/v1"_s, std::make_unique<FunctionsService>(m_database, m_identities, m_functionReplies));
     mount(u"/_test"_s,
-          std::make_unique<TestControls>(m_database, m_identities, auth, m_mails, m_trafficRules, m_functionReplies,
-                                         m_server),
-          GatewayServer::KeyCheck::none);
+          std::make_unique<TestControls>(m_database, auth, m_mails, m_trafficRules, m_functionReplies, m_server),
+          GatewayServer::KeyCheck::serviceKey);
     m_server.setTrafficRules(&m_trafficRules);
     return true;
 }

@@ -77,14 +77,6 @@ RestService::RestService(PgConnection &database, const IdentityResolver &identit
 
 HttpResponse RestService::handle(const HttpRequest &request, const QString &subPath)
 {
-    if (request.body.size() > maxJsonBodyBytes) {
-        return RestError{.status = 413,
-                         .code = u"PGRST413"_s,
-                         .message = u"Request body too large"_s,
-                         .details = u"The limit is %1 bytes"_s.arg(maxJsonBodyBytes),
-                         .hint = {}}
-            .response();
-    }
     const auto resolved = m_identities.resolve(request);
     if (const auto *problem = std::get_if<IdentityProblem>(&resolved)) {
         const bool expired = *problem == IdentityProblem::expiredToken;
@@ -116,6 +108,17 @@ HttpResponse RestService::handle(const HttpRequest &request, const QString &subP
     } catch (const PgException &exception) {
         return RestError::fromDatabase(exception.error(), identity.role).response();
     }
+}
+
+BodyLimit RestService::bodyLimit(const HttpRequest &, const QString &)
+{
+    return {.bytes = maxJsonBodyBytes,
+            .tooLarge = RestError{
+                .status = 413,
+                .code = u"PGRST413"_s,
+                .message = u"Request body too large"_s,
+                .details = u"The limit is %1 bytes"_s.arg(maxJsonBodyBytes),
+                .hint = {}}.response()};
 }
 
 HttpResponse RestService::table(const HttpRequest &request, const TableInfo &table, const Identity &identity)

@@ -18,6 +18,7 @@ public:
     RestService(PgConnection &database, const IdentityResolver &identities, const SchemaCache &schema);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
+    [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
 
 private:
     [[nodiscard]] HttpResponse table(const HttpRequest &request, const TableInfo &table, const Identity &identity);

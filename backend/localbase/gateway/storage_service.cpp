@@ -92,6 +92,26 @@ HttpResponse StorageService::handle(const HttpRequest &request, const QString &s
     return storageError(405, u"Method not allowed"_s, u"Method not allowed"_s);
 }
 
+BodyLimit StorageService::bodyLimit(const HttpRequest &head, const QString &subPath)
+{
+    const QStringList segments = subPath.mid(1).split(u'/');
+    const bool upload =
+        segments.size() > 2 && segments[0] == u"object"_s && (head.method == "POST" || head.method == "PUT");
+    if (!upload) {
+        return {.bytes = maxJsonBodyBytes,
+                .tooLarge = storageError(413, u"Payload too large"_s, u"The request body is too large"_s)};
+    }
+    qint64 limit = defaultSizeLimit;
+    try {
+        PgTransaction transaction(m_database);
+        limit = bucket(transaction, segments[1]).value_or(Bucket{}).sizeLimit.value_or(defaultSizeLimit);
+    } catch (const PgException &) {
+        // The upload itself reports what is wrong with the bucket; the general limit holds meanwhile.
+    }
+    return {.bytes = limit,
+            .tooLarge = storageError(413, u"Payload too large"_s, u"The object exceeded the maximum allowed size"_s)};
+}
+
 HttpResponse StorageService::upload(const HttpRequest &request, const Identity &identity, const QString &bucketId,
                                     const QString &name, bool upsert)
 {
@@ -169,9 +189,6 @@ from storage.objects where bucket_id = $1 and name = $2
 
 HttpResponse StorageService::remove(const HttpRequest &request, const Identity &identity, const QString &bucketId)
 {
-    if (request.body.size() > maxJsonBodyBytes) {
-        return storageError(413, u"Payload too large"_s, u"The request body is too large"_s);
-    }
     const std::optional<QJsonObject> body = jsonObjectBody(request);
     const QJsonValue prefixes = body ? body->value(u"prefixes"_s) : QJsonValue();
     const QJsonArray list = prefixes.toArray();

@@ -18,6 +18,7 @@ public:
     StorageService(PgConnection &database, const IdentityResolver &identities, ObjectFiles &files);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
+    [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
 
 private:
     struct Bucket {

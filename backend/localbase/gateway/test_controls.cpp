@@ -50,18 +50,14 @@ QString pathIn(const QJsonObject &body)
 
 } // namespace
 
-TestControls::TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth,
-                           MailLog &mails, TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server)
-    : m_database(database), m_identities(identities), m_auth(auth), m_mails(mails), m_traffic(traffic),
-      m_replies(replies), m_server(server)
+TestControls::TestControls(PgConnection &database, AuthService &auth, MailLog &mails, TrafficRules &traffic,
+                           FunctionReplies &replies, const GatewayServer &server)
+    : m_database(database), m_auth(auth), m_mails(mails), m_traffic(traffic), m_replies(replies), m_server(server)
 {
 }
 
 HttpResponse TestControls::handle(const HttpRequest &request, const QString &subPath)
 {
-    if (request.header("apikey") != m_identities.serviceKey()) {
-        return refusal(401, u"test controls need the service key"_s);
-    }
     struct Route {
         QByteArrayView method;
         QStringView path;
@@ -96,6 +92,11 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         }
     }
     return refusal(404, u"no such test control"_s);
+}
+
+BodyLimit TestControls::bodyLimit(const HttpRequest &, const QString &)
+{
+    return {.bytes = maxJsonBodyBytes, .tooLarge = refusal(413, u"the body is too large"_s)};
 }
 
 HttpResponse TestControls::confirm(const QJsonObject &body)

@@ -4,14 +4,14 @@
 #include "function_replies.h"
 #include "gateway_server.h"
 #include "gateway_service.h"
-#include "identity_resolver.h"
 #include "mail_log.h"
 #include "pg_connection.h"
 #include "traffic_rules.h"
 
 namespace velto::gateway {
 
-// /_test: what tests change about the gateway while it runs. Only the service key opens it.
+// /_test: what tests change about the gateway while it runs. The server lets only the service
+// key in.
 //   POST /_test/confirm {"email"}            confirms an address
 //   POST /_test/token-lifetime {"seconds"}   lifetime of access tokens issued from now on
 //   GET  /_test/mails                        the mails the auth service would have sent
@@ -28,10 +28,11 @@ namespace velto::gateway {
 class TestControls : public GatewayService
 {
 public:
-    TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth, MailLog &mails,
-                 TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server);
+    TestControls(PgConnection &database, AuthService &auth, MailLog &mails, TrafficRules &traffic,
+                 FunctionReplies &replies, const GatewayServer &server);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
+    [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
 
 private:
     [[nodiscard]] HttpResponse confirm(const QJsonObject &body);
@@ -44,7 +45,6 @@ private:
     [[nodiscard]] HttpResponse reset();
 
     PgConnection &m_database;
-    const IdentityResolver &m_identities;
     AuthService &m_auth;
     MailLog &m_mails;
     TrafficRules &m_traffic;
