@@ -50,9 +50,10 @@ QString pathIn(const QJsonObject &body)
 
 } // namespace
 
-TestControls::TestControls(PgConnection &database, AuthService &auth, MailLog &mails, TrafficRules &traffic,
-                           FunctionReplies &replies, const GatewayServer &server)
-    : m_database(database), m_auth(auth), m_mails(mails), m_traffic(traffic), m_replies(replies), m_server(server)
+TestControls::TestControls(PgConnection &database, AuthService &auth, RestService &rest, MailLog &mails,
+                           TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server)
+    : m_database(database), m_auth(auth), m_rest(rest), m_mails(mails), m_traffic(traffic), m_replies(replies),
+      m_server(server)
 {
 }
 
@@ -71,6 +72,7 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         {"POST", u"/delays", [this](const QJsonObject &body) { return addDelay(body); }},
         {"POST", u"/function-replies", [this](const QJsonObject &body) { return queueReply(body); }},
         {"POST", u"/realtime-drop", [this](const QJsonObject &) { return dropRealtime(); }},
+        {"POST", u"/max-rows", [this](const QJsonObject &body) { return setMaxRows(body); }},
         {"POST", u"/reset", [this](const QJsonObject &) { return reset(); }},
     };
     for (const Route &route : routes) {
@@ -194,9 +196,20 @@ HttpResponse TestControls::dropRealtime()
     return HttpResponse::json(200, QJsonObject{{u"dropped"_s, realtime->dropConnections()}});
 }
 
+HttpResponse TestControls::setMaxRows(const QJsonObject &body)
+{
+    const std::optional<qint64> rows = wholeNumber(body.value(u"rows"_s), 1, 1'000'000);
+    if (!rows) {
+        return refusal(400, u"rows must be a whole number from 1 to 1000000"_s);
+    }
+    m_rest.setMaxRows(*rows);
+    return done();
+}
+
 HttpResponse TestControls::reset()
 {
     m_auth.setAccessTokenSeconds(AuthService::defaultAccessTokenSeconds);
+    m_rest.setMaxRows(RestService::defaultMaxRows);
     m_mails.clear();
     m_traffic.clear();
     m_replies.clear();

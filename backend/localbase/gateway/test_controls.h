@@ -6,6 +6,7 @@
 #include "gateway_service.h"
 #include "mail_log.h"
 #include "pg_connection.h"
+#include "rest_service.h"
 #include "traffic_rules.h"
 
 namespace velto::gateway {
@@ -23,12 +24,13 @@ namespace velto::gateway {
 //                                            queues what the function stand-in answers next
 //   POST /_test/realtime-drop                cuts every realtime socket, as a lost network does;
 //                                            answers {"dropped": <how many>}
+//   POST /_test/max-rows {"rows"}            the most rows a read answers (1000 at start)
 //   POST /_test/reset                        back to the state at start (the data stays)
 // "count" defaults to 1.
 class TestControls : public GatewayService
 {
 public:
-    TestControls(PgConnection &database, AuthService &auth, MailLog &mails, TrafficRules &traffic,
+    TestControls(PgConnection &database, AuthService &auth, RestService &rest, MailLog &mails, TrafficRules &traffic,
                  FunctionReplies &replies, const GatewayServer &server);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
@@ -42,10 +44,12 @@ private:
     [[nodiscard]] HttpResponse addDelay(const QJsonObject &body);
     [[nodiscard]] HttpResponse queueReply(const QJsonObject &body);
     [[nodiscard]] HttpResponse dropRealtime();
+    [[nodiscard]] HttpResponse setMaxRows(const QJsonObject &body);
     [[nodiscard]] HttpResponse reset();
 
     PgConnection &m_database;
     AuthService &m_auth;
+    RestService &m_rest;
     MailLog &m_mails;
     TrafficRules &m_traffic;
     FunctionReplies &m_replies;
