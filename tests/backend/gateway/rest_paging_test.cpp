@@ -18,15 +18,6 @@ QJsonArray manyEvents(int count)
     return rows;
 }
 
-QStringList ids(const QJsonValue &rows)
-{
-    QStringList found;
-    for (const QJsonValue &row : rows.toArray()) {
-        found.append(row[QStringLiteral("id")].toString());
-    }
-    return found;
-}
-
 // Reads stop at the server's max rows, as on a hosted project; a client pages for the rest.
 class RestPagingTest : public ::testing::Test
 {
@@ -77,14 +68,14 @@ TEST_F(RestPagingTest, PagesWithRangeOffsetAndLimitUnderTheCap)
         QStringList expected;
         QByteArray contentRange;
     } cases[] = {
-        {"the first page", {}, {}, ids(QJsonArray(rows)).mid(0, 10), "0-9/*"},
-        {"a limit past the cap", QStringLiteral("limit=50"), {}, ids(QJsonArray(rows)).mid(0, 10), "0-9/*"},
-        {"an offset", QStringLiteral("offset=20"), {}, ids(QJsonArray(rows)).mid(20), "20-24/*"},
-        {"a range", {}, "10-14", ids(QJsonArray(rows)).mid(10, 5), "10-14/*"},
-        {"an open range", {}, "18-", ids(QJsonArray(rows)).mid(18, 7), "18-24/*"},
-        {"a range with a limit and offset", QStringLiteral("limit=3&offset=5"), "5-", ids(QJsonArray(rows)).mid(5, 3),
-         "5-7/*"},
-        {"a range that is not one", {}, "items=0-1", ids(QJsonArray(rows)).mid(0, 10), "0-9/*"},
+        {"the first page", {}, {}, columnValues(QJsonArray(rows)).mid(0, 10), "0-9/*"},
+        {"a limit past the cap", QStringLiteral("limit=50"), {}, columnValues(QJsonArray(rows)).mid(0, 10), "0-9/*"},
+        {"an offset", QStringLiteral("offset=20"), {}, columnValues(QJsonArray(rows)).mid(20), "20-24/*"},
+        {"a range", {}, "10-14", columnValues(QJsonArray(rows)).mid(10, 5), "10-14/*"},
+        {"an open range", {}, "18-", columnValues(QJsonArray(rows)).mid(18, 7), "18-24/*"},
+        {"a range with a limit and offset", QStringLiteral("limit=3&offset=5"), "5-",
+         columnValues(QJsonArray(rows)).mid(5, 3), "5-7/*"},
+        {"a range that is not one", {}, "items=0-1", columnValues(QJsonArray(rows)).mid(0, 10), "0-9/*"},
     };
     for (const auto &entry : cases) {
         QList<std::pair<QByteArray, QByteArray>> headers;
@@ -93,7 +84,7 @@ TEST_F(RestPagingTest, PagesWithRangeOffsetAndLimitUnderTheCap)
         }
         const HttpReply page = read(entry.query, headers);
         EXPECT_EQ(page.status, 200) << entry.what << ": " << page.body.toStdString();
-        EXPECT_EQ(ids(page.json()), entry.expected) << entry.what;
+        EXPECT_EQ(columnValues(page.json()), entry.expected) << entry.what;
         EXPECT_EQ(page.header("content-range"), entry.contentRange) << entry.what;
     }
     // Ranges that hold no row.
@@ -107,13 +98,13 @@ TEST_F(RestPagingTest, PagesWithRangeOffsetAndLimitUnderTheCap)
     QStringList paged;
     for (int offset = 0;; offset += 10) {
         const HttpReply page = read(QStringLiteral("offset=%1").arg(offset), {{"Prefer", "count=exact"}});
-        paged += ids(page.json());
+        paged += columnValues(page.json());
         const QByteArray total = page.header("content-range").split('/').last();
         if (paged.size() >= total.toInt() || page.json().toArray().isEmpty()) {
             break;
         }
     }
-    EXPECT_EQ(paged, ids(QJsonArray(rows)));
+    EXPECT_EQ(paged, columnValues(QJsonArray(rows)));
 }
 
 TEST_F(RestPagingTest, FunctionResultsStopAtTheCapToo)

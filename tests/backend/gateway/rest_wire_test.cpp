@@ -15,14 +15,14 @@ QJsonObject event(const QString &id, const QString &title, const QString &day)
                        {QStringLiteral("end_at"), day + QStringLiteral("T10:00:00")}};
 }
 
-QStringList ids(const QJsonValue &rows)
-{
-    QStringList found;
-    for (const QJsonValue &row : rows.toArray()) {
-        found.append(row[QStringLiteral("id")].toString());
-    }
-    return found;
-}
+// One request of a table of cases.
+struct EventsCall {
+    const char *what;
+    QByteArray method;
+    QString query;
+    QByteArray prefer;
+    QJsonValue body;
+};
 
 // The forms a standard client library sends that the app itself does not use, answered as
 // PostgREST answers them.
@@ -48,9 +48,17 @@ protected:
         return sendAndWait(call);
     }
 
+    [[nodiscard]] HttpReply send(const EventsCall &call, QList<std::pair<QByteArray, QByteArray>> headers = {}) const
+    {
+        if (!call.prefer.isEmpty()) {
+            headers.append({"Prefer", call.prefer});
+        }
+        return events(call.method, call.query, headers, call.body);
+    }
+
     [[nodiscard]] QStringList stored() const
     {
-        return ids(storedRows(QStringLiteral("events?select=id&order=id&user_id=eq.") + m_user.id));
+        return columnValues(storedRows(QStringLiteral("events?select=id&order=id&user_id=eq.") + m_user.id));
     }
 
     BackendUser m_user;
@@ -65,42 +73,37 @@ TEST_F(RestWireTest, AnswersOneObjectWhenAskedForOne)
                                                  {QStringLiteral("title"), QStringLiteral("second")}}));
 
     const struct {
-        const char *what;
-        QByteArray method;
-        QString query;
-        QByteArray prefer;
-        QJsonValue body;
+        EventsCall call;
         qint64 rows;
     } refused[] = {
-        {"a read of no row", "GET", QStringLiteral("id=eq.none"), {}, {}, 0},
-        {"a read of three rows", "GET", QStringLiteral("select=id"), {}, {}, 3},
-        {"a change of two rows", "PATCH", QStringLiteral("id=in.(a,b)"), "return=representation",
-         QJsonObject{{QStringLiteral("title"), QStringLiteral("changed")}}, 2},
-        {"a change without its rows", "PATCH", QStringLiteral("id=in.(a,b)"), "return=minimal",
-         QJsonObject{{QStringLiteral("title"), QStringLiteral("changed")}}, 2},
-        {"an insert of two rows",
-         "POST",
-         {},
-         "return=representation",
-         QJsonArray{event(QStringLiteral("d"), QStringLiteral("fourth"), QStringLiteral("2025-03-08")),
-                    event(QStringLiteral("e"), QStringLiteral("fifth"), QStringLiteral("2025-03-09"))},
+        {{"a read of no row", "GET", QStringLiteral("id=eq.none"), {}, {}}, 0},
+        {{"a read of three rows", "GET", QStringLiteral("select=id"), {}, {}}, 3},
+        {{"a change of two rows", "PATCH", QStringLiteral("id=in.(a,b)"), "return=representation",
+          QJsonObject{{QStringLiteral("title"), QStringLiteral("changed")}}},
          2},
-        {"a delete of no row", "DELETE", QStringLiteral("id=eq.none"), {}, {}, 0},
+        {{"a change without its rows", "PATCH", QStringLiteral("id=in.(a,b)"), "return=minimal",
+          QJsonObject{{QStringLiteral("title"), QStringLiteral("changed")}}},
+         2},
+        {{"an insert of two rows",
+          "POST",
+          {},
+          "return=representation",
+          QJsonArray{event(QStringLiteral("d"), QStringLiteral("fourth"), QStringLiteral("2025-03-08")),
+                     event(QStringLiteral("e"), QStringLiteral("fifth"), QStringLiteral("2025-03-09"))}},
+         2},
+        {{"a delete of no row", "DELETE", QStringLiteral("id=eq.none"), {}, {}}, 0},
     };
     for (const auto &entry : refused) {
-        QList<std::pair<QByteArray, QByteArray>> headers{{"Accept", objectType}};
-        if (!entry.prefer.isEmpty()) {
-            headers.append({"Prefer", entry.prefer});
-        }
-        const HttpReply reply = events(entry.method, entry.query, headers, entry.body);
-        EXPECT_EQ(reply.status, 406) << entry.what << ": " << reply.body.toStdString();
+        const HttpReply reply = send(entry.call, {{"Accept", objectType}});
+        const char *what = entry.call.what;
+        EXPECT_EQ(reply.status, 406) << what << ": " << reply.body.toStdString();
         EXPECT_EQ(reply.json(),
                   QJsonValue(QJsonObject{
                       {QStringLiteral("code"), QStringLiteral("PGRST116")},
                       {QStringLiteral("message"), QStringLiteral("Cannot coerce the result to a single JSON object")},
                       {QStringLiteral("details"), QStringLiteral("The result contains %1 rows").arg(entry.rows)},
                       {QStringLiteral("hint"), QJsonValue::Null}}))
-            << entry.what;
+            << what;
     }
     // A refused write changes nothing.
     EXPECT_EQ(stored(), QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
@@ -127,7 +130,7 @@ TEST_F(RestWireTest, InsertsTheNamedColumnsOfRowsWithDifferentKeys)
     const QString columns = QStringLiteral("columns=%22id%22,%22title%22,%22start_at%22,%22end_at%22,%22theme_id%22");
     const HttpReply inserted = events("POST", columns, {{"Prefer", "return=representation"}}, rows);
     ASSERT_EQ(inserted.status, 201) << inserted.body.toStdString();
-    EXPECT_EQ(ids(inserted.json()), QStringList({QStringLiteral("d"), QStringLiteral("e")}));
+    EXPECT_EQ(columnValues(inserted.json()), QStringList({QStringLiteral("d"), QStringLiteral("e")}));
     EXPECT_EQ(inserted.json()[0][QStringLiteral("theme_id")], QStringLiteral("theme-daily"));
     EXPECT_TRUE(inserted.json()[1][QStringLiteral("theme_id")].isNull());
 
@@ -162,49 +165,35 @@ TEST_F(RestWireTest, CountsTheMatchingRowsWhenAsked)
     EXPECT_EQ(past.json()[QStringLiteral("code")], QStringLiteral("PGRST103"));
     EXPECT_EQ(past.json()[QStringLiteral("details")],
               QStringLiteral("An offset of 5 was requested, but there are only 3 rows."));
+    const QJsonObject memo{{QStringLiteral("memo"), QStringLiteral("m")}};
     const struct {
-        const char *what;
-        QByteArray method;
-        QString query;
-        QByteArray prefer;
-        QJsonValue body;
+        EventsCall call;
         int status;
         QByteArray range;
     } cases[] = {
-        {"a whole read", "GET", QStringLiteral("select=id"), counted, {}, 200, "0-2/3"},
-        {"a read of part", "GET", QStringLiteral("select=id&order=id&limit=2"), counted, {}, 206, "0-1/3"},
-        {"a read from an offset", "GET", QStringLiteral("select=id&order=id&offset=1"), counted, {}, 206, "1-2/3"},
-        {"a read of nothing", "GET", QStringLiteral("id=eq.none"), counted, {}, 200, "*/0"},
-        {"a read past the end", "GET", QStringLiteral("offset=5"), counted, {}, 416, "*/3"},
-        {"a read not counted", "GET", QStringLiteral("select=id&limit=2"), {}, {}, 200, "0-1/*"},
-        {"the head of a read", "HEAD", QStringLiteral("select=id"), counted, {}, 200, "0-2/3"},
-        {"a change", "PATCH", QStringLiteral("id=in.(a,b)"), counted,
-         QJsonObject{{QStringLiteral("memo"), QStringLiteral("m")}}, 204, "0-1/2"},
-        {"a change not counted",
-         "PATCH",
-         QStringLiteral("id=eq.a"),
-         {},
-         QJsonObject{{QStringLiteral("memo"), QStringLiteral("n")}},
-         204,
-         "0-0/*"},
-        {"an insert",
-         "POST",
-         {},
-         counted,
-         QJsonArray{event(QStringLiteral("d"), QStringLiteral("fourth"), QStringLiteral("2025-03-08"))},
+        {{"a whole read", "GET", QStringLiteral("select=id"), counted, {}}, 200, "0-2/3"},
+        {{"a read of part", "GET", QStringLiteral("select=id&order=id&limit=2"), counted, {}}, 206, "0-1/3"},
+        {{"a read from an offset", "GET", QStringLiteral("select=id&order=id&offset=1"), counted, {}}, 206, "1-2/3"},
+        {{"a read of nothing", "GET", QStringLiteral("id=eq.none"), counted, {}}, 200, "*/0"},
+        {{"a read past the end", "GET", QStringLiteral("offset=5"), counted, {}}, 416, "*/3"},
+        {{"a read not counted", "GET", QStringLiteral("select=id&limit=2"), {}, {}}, 200, "0-1/*"},
+        {{"the head of a read", "HEAD", QStringLiteral("select=id"), counted, {}}, 200, "0-2/3"},
+        {{"a change", "PATCH", QStringLiteral("id=in.(a,b)"), counted, memo}, 204, "0-1/2"},
+        {{"a change not counted", "PATCH", QStringLiteral("id=eq.a"), {}, memo}, 204, "0-0/*"},
+        {{"an insert",
+          "POST",
+          {},
+          counted,
+          QJsonArray{event(QStringLiteral("d"), QStringLiteral("fourth"), QStringLiteral("2025-03-08"))}},
          201,
          "*/1"},
-        {"a delete", "DELETE", QStringLiteral("id=in.(c,d)"), counted, {}, 204, "*/2"},
-        {"a delete not counted", "DELETE", QStringLiteral("id=eq.none"), {}, {}, 204, "*/*"},
+        {{"a delete", "DELETE", QStringLiteral("id=in.(c,d)"), counted, {}}, 204, "*/2"},
+        {{"a delete not counted", "DELETE", QStringLiteral("id=eq.none"), {}, {}}, 204, "*/*"},
     };
     for (const auto &entry : cases) {
-        QList<std::pair<QByteArray, QByteArray>> headers;
-        if (!entry.prefer.isEmpty()) {
-            headers.append({"Prefer", entry.prefer});
-        }
-        const HttpReply reply = events(entry.method, entry.query, headers, entry.body);
-        EXPECT_EQ(reply.status, entry.status) << entry.what << ": " << reply.body.toStdString();
-        EXPECT_EQ(reply.header("content-range"), entry.range) << entry.what;
+        const HttpReply reply = send(entry.call);
+        EXPECT_EQ(reply.status, entry.status) << entry.call.what << ": " << reply.body.toStdString();
+        EXPECT_EQ(reply.header("content-range"), entry.range) << entry.call.what;
     }
 }
 
