@@ -1,6 +1,7 @@
 #include "gateway_server.h"
 
 #include "guarded_tcp_server.h"
+#include "pg_connection.h"
 
 #include <QHttpServerRequest>
 #include <QLoggingCategory>
@@ -158,8 +159,13 @@ std::optional<HttpResponse> GatewayServer::refusal(const RequestHead &head) cons
     if (std::optional<HttpResponse> refused = keyRefusal(*mount, head.request)) {
         return refused;
     }
-    BodyLimit limit = mount->service->bodyLimit(head.request, head.request.path.mid(mount->prefix.size()));
-    return head.bodyBytes > limit.bytes ? std::optional<HttpResponse>(std::move(limit.tooLarge)) : std::nullopt;
+    try {
+        BodyLimit limit = mount->service->bodyLimit(head.request, head.request.path.mid(mount->prefix.size()));
+        return head.bodyBytes > limit.bytes ? std::optional<HttpResponse>(std::move(limit.tooLarge)) : std::nullopt;
+    } catch (const PgException &exception) {
+        return HttpResponse::json(
+            503, QJsonObject{{u"message"_s, u"the database did not answer: "_s + exception.error().message}});
+    }
 }
 
 std::optional<HttpResponse> GatewayServer::keyRefusal(const Mount &mount, const HttpRequest &request) const

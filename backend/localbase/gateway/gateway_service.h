@@ -20,7 +20,8 @@ public:
     // Answers a request below the service's prefix; subPath is the rest of the path after the
     // prefix, starting with "/" or empty.
     [[nodiscard]] virtual HttpResponse handle(const HttpRequest &request, const QString &subPath) = 0;
-    // Asked with the request's head alone (its body empty), before the body is read.
+    // Asked with the request's head alone (its body empty), before the body is read. May throw
+    // PgException when the limit comes from the database.
     [[nodiscard]] virtual BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) = 0;
 };
 

@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QByteArray objectContentType = QByteArrayLiteral("application/vnd.pgrst.object+json; charset=utf-8");
+
 RestError invalidJson(const QString &message = u"Empty or invalid json"_s)
 {
     return RestError{.status = 400, .code = u"PGRST102"_s, .message = message, .details = {}, .hint = {}};
 }
-
-const QByteArray objectContentType = QByteArrayLiteral("application/vnd.pgrst.object+json; charset=utf-8");
 
 RestError notImplemented(const QString &details)
 {

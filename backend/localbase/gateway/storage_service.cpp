@@ -54,6 +54,11 @@ bool validName(const QString &name)
            name.toUtf8().size() <= StorageService::maxNameBytes;
 }
 
+HttpResponse objectTooLarge()
+{
+    return storageError(413, u"Payload too large"_s, u"The object exceeded the maximum allowed size"_s);
+}
+
 HttpResponse invalidName(const QString &name)
 {
     return storageError(400, u"Invalid key"_s, u"Invalid key: "_s + name);
@@ -131,15 +136,11 @@ BodyLimit StorageService::bodyLimit(const HttpRequest &head, const QString &subP
         return {.bytes = maxJsonBodyBytes,
                 .tooLarge = storageError(413, u"Payload too large"_s, u"The request body is too large"_s)};
     }
-    qint64 limit = defaultSizeLimit;
-    try {
-        PgTransaction transaction(m_database);
-        limit = bucket(transaction, found.bucketId).value_or(Bucket{}).sizeLimit.value_or(defaultSizeLimit);
-    } catch (const PgException &) {
-        // The upload itself reports what is wrong with the bucket; the general limit holds meanwhile.
-    }
-    return {.bytes = limit,
-            .tooLarge = storageError(413, u"Payload too large"_s, u"The object exceeded the maximum allowed size"_s)};
+    PgTransaction transaction(m_database);
+    const std::optional<Bucket> target = bucket(transaction, found.bucketId);
+    // An unknown bucket is reported by the upload itself; the general limit holds meanwhile.
+    return {.bytes = target ? target->sizeLimit.value_or(defaultSizeLimit) : defaultSizeLimit,
+            .tooLarge = objectTooLarge()};
 }
 
 StorageService::Route StorageService::route(const HttpRequest &request, const QString &subPath)
@@ -192,7 +193,7 @@ HttpResponse StorageService::upload(PgTransaction &transaction, const HttpReques
         return storageError(404, u"Bucket not found"_s, u"Bucket not found"_s);
     }
     if (request.body.size() > found->sizeLimit.value_or(defaultSizeLimit)) {
-        return storageError(413, u"Payload too large"_s, u"The object exceeded the maximum allowed size"_s);
+        return objectTooLarge();
     }
     const QByteArray contentType = request.header("content-type").split(';').first().trimmed();
     const QString mimeType = contentType.isEmpty() ? u"application/octet-stream"_s : QString::fromLatin1(contentType);
