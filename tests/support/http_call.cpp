@@ -59,7 +59,9 @@ QCoro::Task<HttpReply> send(HttpCall call)
     for (const auto &[name, value] : call.headers) {
         request.setRawHeader(name, value);
     }
-    std::unique_ptr<QNetworkReply> reply(manager().sendCustomRequest(request, call.method, call.body));
+    // HEAD goes through its own call: as a custom verb the reply would wait for a body.
+    std::unique_ptr<QNetworkReply> reply(
+        call.method == "HEAD" ? manager().head(request) : manager().sendCustomRequest(request, call.method, call.body));
     co_await reply.get();
     HttpReply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -1,15 +1,11 @@
 #include "local_backend.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
-#include <QProcessEnvironment>
+#include <QProcess>
 #include <QUuid>
 
-#include <sys/prctl.h>
-
-#include <csignal>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,8 +15,6 @@ namespace velto::test {
 namespace {
 
 constexpr int clusterStartMs = 180'000;
-constexpr int gatewayStartMs = 30'000;
-constexpr int stopMs = 30'000;
 
 LocalBackend *sharedBackend = nullptr;
 // Why the backend could not start, so that later tests fail at once instead of trying again.
@@ -34,26 +28,6 @@ QString localbaseScript(const QString &name)
 [[noreturn]] void fail(const QString &what)
 {
     throw std::runtime_error("local backend: " + what.toStdString());
-}
-
-// The value of NAME=value in lines printed by a script, with the shell's backslash quoting
-// undone.
-QByteArray settingValue(const QByteArray &output, QByteArrayView name)
-{
-    for (const QByteArray &line : output.split('\n')) {
-        if (line.startsWith(name) && line.size() > name.size() && line.at(name.size()) == '=') {
-            QByteArray value;
-            const QByteArray quoted = line.mid(name.size() + 1);
-            for (qsizetype i = 0; i < quoted.size(); ++i) {
-                if (quoted.at(i) == '\\' && i + 1 < quoted.size()) {
-                    ++i;
-                }
-                value.append(quoted.at(i));
-            }
-            return value;
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -86,7 +60,7 @@ LocalBackend::LocalBackend()
 {
     startCluster();
     try {
-        startGateway();
+        m_gateway = std::make_unique<GatewayProcess>(m_databaseUrl);
     } catch (...) {
         stop();
         throw;
@@ -107,46 +81,15 @@ void LocalBackend::startCluster()
         fail(QStringLiteral("the cluster did not start: ") + QString::fromUtf8(start.readAllStandardError()));
     }
     const QByteArray settings = start.readAllStandardOutput();
-    m_clusterDir = QString::fromUtf8(settingValue(settings, "VELTO_PG_DIR"));
-    m_databaseUrl = settingValue(settings, "VELTO_PG_URL");
+    m_clusterDir = QString::fromUtf8(printedSetting(settings, "VELTO_PG_DIR"));
+    m_databaseUrl = printedSetting(settings, "VELTO_PG_URL");
     if (m_clusterDir.isEmpty() || m_databaseUrl.isEmpty()) {
         fail(QStringLiteral("the cluster's settings are missing"));
     }
 }
 
-void LocalBackend::startGateway()
-{
-    m_gateway = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VELTO_PG_URL"), QString::fromUtf8(m_databaseUrl));
-    m_gateway->setProcessEnvironment(environment);
-    m_gateway->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The gateway ends with this process, even when a test crashes.
-    m_gateway->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_gateway->start(QCoreApplication::applicationDirPath() + QStringLiteral("/velto-localbase"), {});
-
-    QByteArray printed;
-    const QDeadlineTimer deadline(gatewayStartMs);
-    while (settingValue(printed, "VELTO_BACKEND_SERVICE_KEY").isEmpty()) {
-        if (deadline.hasExpired() || !m_gateway->waitForReadyRead(int(deadline.remainingTime()))) {
-            fail(QStringLiteral("the gateway did not start"));
-        }
-        printed += m_gateway->readAllStandardOutput();
-    }
-    m_url = QUrl(QString::fromUtf8(settingValue(printed, "VELTO_BACKEND_URL")));
-    m_anonKey = settingValue(printed, "VELTO_BACKEND_ANON_KEY");
-    m_serviceKey = settingValue(printed, "VELTO_BACKEND_SERVICE_KEY");
-}
-
 void LocalBackend::stop()
 {
-    if (m_gateway && m_gateway->state() != QProcess::NotRunning) {
-        m_gateway->terminate();
-        if (!m_gateway->waitForFinished(stopMs)) {
-            m_gateway->kill();
-            m_gateway->waitForFinished(stopMs);
-        }
-    }
     m_gateway.reset();
     if (!m_clusterDir.isEmpty()) {
         QProcess::execute(localbaseScript(QStringLiteral("stop")), {m_clusterDir});
@@ -157,12 +100,12 @@ void LocalBackend::stop()
 HttpCall LocalBackend::call(const QByteArray &method, const QString &path, const QByteArray &bearer,
                             const QByteArray &body) const
 {
-    return makeCall(method, path, m_anonKey, bearer, body);
+    return m_gateway->call(method, path, bearer, body);
 }
 
 HttpCall LocalBackend::serviceCall(const QByteArray &method, const QString &path, const QByteArray &body) const
 {
-    return makeCall(method, path, m_serviceKey, m_serviceKey, body);
+    return m_gateway->serviceCall(method, path, body);
 }
 
 std::unique_ptr<backend::SupabaseClient> LocalBackend::client(const QString &sessionFolder,
@@ -170,21 +113,7 @@ std::unique_ptr<backend::SupabaseClient> LocalBackend::client(const QString &ses
 {
     options.sessionFolder = sessionFolder;
     options.sessionBacking = backend::SessionStore::Backing::fileOnly;
-    return std::make_unique<backend::SupabaseClient>(m_url, QString::fromUtf8(m_anonKey), std::move(options));
-}
-
-HttpCall LocalBackend::makeCall(const QByteArray &method, const QString &path, const QByteArray &apiKey,
-                                const QByteArray &bearer, const QByteArray &body) const
-{
-    HttpCall call{.method = method, .url = QUrl(m_url.toString() + path), .headers = {}, .body = body};
-    call.headers.append({QByteArrayLiteral("apikey"), apiKey});
-    if (!bearer.isEmpty()) {
-        call.headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + bearer});
-    }
-    if (!body.isEmpty()) {
-        call.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
-    }
-    return call;
+    return std::make_unique<backend::SupabaseClient>(url(), QString::fromUtf8(anonKey()), std::move(options));
 }
 
 BackendUser LocalBackend::createUser(const QJsonObject &metadata)

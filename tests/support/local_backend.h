@@ -1,11 +1,11 @@
 #pragma once
 
+#include "gateway_process.h"
 #include "http_call.h"
 #include "services/backend/supabase_client.h"
 
 #include <QByteArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
 #include <QUrl>
 
@@ -35,9 +35,9 @@ public:
     LocalBackend(const LocalBackend &) = delete;
     LocalBackend &operator=(const LocalBackend &) = delete;
 
-    [[nodiscard]] const QUrl &url() const { return m_url; }
-    [[nodiscard]] const QByteArray &anonKey() const { return m_anonKey; }
-    [[nodiscard]] const QByteArray &serviceKey() const { return m_serviceKey; }
+    [[nodiscard]] const QUrl &url() const { return m_gateway->url(); }
+    [[nodiscard]] const QByteArray &anonKey() const { return m_gateway->anonKey(); }
+    [[nodiscard]] const QByteArray &serviceKey() const { return m_gateway->serviceKey(); }
     // The cluster as its owner (a libpq URL), for setting up and changing rows behind the gateway.
     [[nodiscard]] const QByteArray &databaseUrl() const { return m_databaseUrl; }
 
@@ -64,18 +64,12 @@ public:
 private:
     LocalBackend();
     void startCluster();
-    void startGateway();
     void stop();
     static void stopShared();
-    [[nodiscard]] HttpCall makeCall(const QByteArray &method, const QString &path, const QByteArray &apiKey,
-                                    const QByteArray &bearer, const QByteArray &body) const;
 
     QString m_clusterDir;
     QByteArray m_databaseUrl;
-    std::unique_ptr<QProcess> m_gateway;
-    QUrl m_url;
-    QByteArray m_anonKey;
-    QByteArray m_serviceKey;
+    std::unique_ptr<GatewayProcess> m_gateway;
 };
 
 } // namespace velto::test

@@ -33,10 +33,10 @@ HttpResponse invalidEmail()
 }
 
 // Addresses are kept in lower case, as GoTrue keeps them; nothing else is required than one
-// "@" with something on both sides and a dot in the domain.
+// "@" with something on both sides and a dot in the domain, and no control characters.
 std::optional<QString> emailIn(const QJsonObject &body)
 {
-    static const QRegularExpression shape(uR"(^[^\s@]+@[^\s@]+\.[^\s@]+$)"_s);
+    static const QRegularExpression shape(uR"(^[^\s@\p{Cc}]+@[^\s@\p{Cc}]+\.[^\s@\p{Cc}]+$)"_s);
     const QString email = body.value(u"email"_s).toString().trimmed().toLower();
     if (!shape.match(email).hasMatch()) {
         return std::nullopt;
@@ -109,9 +109,6 @@ HttpResponse AuthService::handle(const HttpRequest &request, const QString &subP
         if (route.method != request.method) {
             return authError(405, u"method_not_allowed"_s, u"Method not allowed"_s);
         }
-        if (request.body.size() > maxJsonBodyBytes) {
-            return authError(413, u"request_too_large"_s, u"Request body too large"_s);
-        }
         QJsonObject body;
         if (route.takesBody) {
             const std::optional<QJsonObject> parsed = jsonObjectBody(request);
@@ -127,6 +124,11 @@ HttpResponse AuthService::handle(const HttpRequest &request, const QString &subP
         }
     }
     return authError(404, u"not_found"_s, u"Not found"_s);
+}
+
+BodyLimit AuthService::bodyLimit(const HttpRequest &, const QString &)
+{
+    return {.bytes = maxJsonBodyBytes, .tooLarge = authError(413, u"request_too_large"_s, u"Request body too large"_s)};
 }
 
 HttpResponse AuthService::signUp(const QJsonObject &body)

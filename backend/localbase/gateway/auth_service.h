@@ -25,6 +25,7 @@ public:
                 MailLog &mails);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
+    [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
 
     // How long access tokens issued from now on stay valid (0: expired at once).
     void setAccessTokenSeconds(qint64 seconds) { m_accessTokenSeconds = seconds; }

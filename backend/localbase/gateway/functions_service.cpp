@@ -58,9 +58,6 @@ HttpResponse FunctionsService::handle(const HttpRequest &request, const QString 
     if (request.method != "POST") {
         return HttpResponse::json(405, QJsonObject{{u"message"_s, u"Method not allowed"_s}});
     }
-    if (request.body.size() > maxBodyBytes) {
-        return errorWord(413, u"payload_too_large"_s);
-    }
     const auto resolved = m_identities.resolve(request);
     if (std::holds_alternative<IdentityProblem>(resolved)) {
         return HttpResponse::json(401, QJsonObject{{u"code"_s, 401}, {u"message"_s, u"Invalid JWT"_s}});
@@ -75,6 +72,11 @@ HttpResponse FunctionsService::handle(const HttpRequest &request, const QString 
         return HttpResponse::json(500,
                                   QJsonObject{{u"error"_s, u"internal"_s}, {u"message"_s, exception.error().message}});
     }
+}
+
+BodyLimit FunctionsService::bodyLimit(const HttpRequest &, const QString &)
+{
+    return {.bytes = maxBodyBytes, .tooLarge = errorWord(413, u"payload_too_large"_s)};
 }
 
 HttpResponse FunctionsService::analyse(const HttpRequest &request, const Identity &identity)

@@ -21,6 +21,7 @@ public:
     FunctionsService(PgConnection &database, const IdentityResolver &identities, FunctionReplies &replies);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
+    [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
 
 private:
     [[nodiscard]] HttpResponse analyse(const HttpRequest &request, const Identity &identity);

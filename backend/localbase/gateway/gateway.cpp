@@ -24,10 +24,6 @@ bool Gateway::start(quint16 port)
         m_error = u"cannot connect to the database: "_s + m_database.errorMessage();
         return false;
     }
-    if (!m_objectFiles.isValid()) {
-        m_error = u"cannot make a folder for storage objects"_s;
-        return false;
-    }
     try {
         m_schema.load(m_database);
     } catch (const PgException &exception) {
@@ -42,13 +38,12 @@ bool Gateway::start(quint16 port)
     // Tokens name the issuer by the address, known only now.
     auto &auth = mount(u"/auth/v1"_s, std::make_unique<AuthService>(m_database, m_jwt, m_identities,
                                                                     url().toString() + u"/auth/v1"_s, m_mails));
-    mount(u"/rest/v1"_s, std::make_unique<RestService>(m_database, m_identities, m_schema));
-    mount(u"/storage/v1"_s, std::make_unique<StorageService>(m_database, m_identities, m_objectFiles));
+    auto &rest = mount(u"/rest/v1"_s, std::make_unique<RestService>(m_database, m_identities, m_schema));
+    mount(u"/storage/v1"_s, std::make_unique<StorageService>(m_database, m_identities));
     mount(u"/functions/v1"_s, std::make_unique<FunctionsService>(m_database, m_identities, m_functionReplies));
     mount(u"/_test"_s,
-          std::make_unique<TestControls>(m_database, m_identities, auth, m_mails, m_trafficRules, m_functionReplies,
-                                         m_server),
-          GatewayServer::KeyCheck::none);
+          std::make_unique<TestControls>(m_database, auth, rest, m_mails, m_trafficRules, m_functionReplies, m_server),
+          GatewayServer::KeyCheck::serviceKey);
     m_server.setTrafficRules(&m_trafficRules);
     return true;
 }

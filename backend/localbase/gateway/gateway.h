@@ -5,7 +5,6 @@
 #include "identity_resolver.h"
 #include "jwt_codec.h"
 #include "mail_log.h"
-#include "object_files.h"
 #include "pg_connection.h"
 #include "schema_cache.h"
 #include "traffic_rules.h"
@@ -50,7 +49,6 @@ private:
     GatewayServer m_server;
     MailLog m_mails;
     SchemaCache m_schema;
-    ObjectFiles m_objectFiles;
     TrafficRules m_trafficRules;
     FunctionReplies m_functionReplies;
     std::vector<std::unique_ptr<GatewayService>> m_services;

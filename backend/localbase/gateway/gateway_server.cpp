@@ -1,14 +1,14 @@
 #include "gateway_server.h"
 
+#include "guarded_tcp_server.h"
+#include "pg_connection.h"
+
 #include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
-
-#include <memory>
 
 namespace velto::gateway {
 
@@ -26,17 +26,11 @@ QByteArray methodName(QHttpServerRequest::Method method)
 
 HttpRequest toHttpRequest(const QHttpServerRequest &request)
 {
-    HttpRequest converted{
-        .method = methodName(request.method()),
-        .path = request.url().path(),
-        .query = request.url().query(QUrl::FullyEncoded).toLatin1(),
-        .headers = {},
-        .body = request.body(),
-    };
+    HeaderList headers;
     for (const auto &[name, value] : request.headers()) {
-        converted.headers.append({name.toLower(), value});
+        headers.append({name.toLower(), value});
     }
-    return converted;
+    return HttpRequest::at(methodName(request.method()), request.url(), std::move(headers), request.body());
 }
 
 bool isWebSocketUpgrade(const HttpRequest &request)
@@ -49,14 +43,22 @@ bool hasPrefix(const QString &path, const QString &prefix)
     return path.startsWith(prefix) && (path.size() == prefix.size() || path.at(prefix.size()) == u'/');
 }
 
-void writeResponse(QHttpServerResponder &responder, const HttpResponse &response)
+HttpResponse noRoute()
 {
-    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
-    for (const auto &[name, value] : response.headers) {
-        responder.writeHeader(name, value);
+    return HttpResponse::json(404, QJsonObject{{u"message"_s, u"no Route matched with those values"_s}});
+}
+
+HttpResponse keyRefused(const QString &message)
+{
+    return HttpResponse::json(401, QJsonObject{{u"message"_s, message}});
+}
+
+void deliver(QTcpSocket *socket, const HttpResponse &response, Delivery delivery)
+{
+    socket->write(wireBytes(response, delivery));
+    if (delivery.closing) {
+        socket->disconnectFromHost();
     }
-    responder.writeHeader(QByteArrayLiteral("content-length"), QByteArray::number(response.body.size()));
-    responder.writeBody(response.body);
 }
 
 } // namespace
@@ -84,7 +86,13 @@ void GatewayServer::setTrafficRules(TrafficRules *rules)
 
 quint16 GatewayServer::listenLocally(quint16 port)
 {
-    return listen(QHostAddress::LocalHost, port);
+    auto *server = new GuardedTcpServer([this](const RequestHead &head) { return refusal(head); }, this);
+    if (!server->listen(QHostAddress::LocalHost, port)) {
+        delete server;
+        return 0;
+    }
+    bind(server);
+    return server->serverPort();
 }
 
 bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -95,6 +103,10 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         // answer through missingHandler and close.
         return converted.path == realtimePath;
     }
+    // A request the guard did not see through its head cannot keep the connection.
+    ConnectionGuard *guard = ConnectionGuard::of(socket);
+    const Delivery delivery{.closing = guard == nullptr || !guard->takeKeepAlive(),
+                            .withoutBody = converted.method == "HEAD"};
     const bool controlled = m_trafficRules != nullptr && !hasPrefix(converted.path, u"/_test"_s);
     const std::optional<InjectedFailure> failure =
         controlled ? m_trafficRules->takeFailure(converted.path) : std::nullopt;
@@ -112,49 +124,84 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     const std::chrono::milliseconds delay =
         controlled ? m_trafficRules->takeDelay(converted.path) : std::chrono::milliseconds::zero();
     if (delay <= std::chrono::milliseconds::zero()) {
-        QHttpServerResponder responder = makeResponder(request, socket);
-        writeResponse(responder, response);
+        deliver(socket, response, delivery);
         return true;
     }
     // The work is done and committed; only the answer waits.
-    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    QTimer::singleShot(delay, this, [responder, response, connection = QPointer<QTcpSocket>(socket)] {
+    QTimer::singleShot(delay, this, [response, delivery, connection = QPointer<QTcpSocket>(socket)] {
         if (connection && connection->state() == QAbstractSocket::ConnectedState) {
-            writeResponse(*responder, response);
+            deliver(connection, response, delivery);
         }
     });
     return true;
 }
 
-void GatewayServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+void GatewayServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)
 {
     // Every other request is answered in handleRequest; this only runs for a refused upgrade.
-    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+    deliver(socket, noRoute(), {.closing = true});
+}
+
+const GatewayServer::Mount *GatewayServer::mountFor(const QString &path) const
+{
+    const auto found = std::find_if(m_services.cbegin(), m_services.cend(),
+                                    [&path](const Mount &mount) { return hasPrefix(path, mount.prefix); });
+    return found == m_services.cend() ? nullptr : &*found;
+}
+
+std::optional<HttpResponse> GatewayServer::refusal(const RequestHead &head) const
+{
+    const Mount *mount = mountFor(head.request.path);
+    if (mount == nullptr) {
+        // Nothing would read the body.
+        return head.bodyBytes > 0 ? std::optional<HttpResponse>(noRoute()) : std::nullopt;
+    }
+    if (std::optional<HttpResponse> refused = keyRefusal(*mount, head.request)) {
+        return refused;
+    }
+    try {
+        BodyLimit limit = mount->service->bodyLimit(head.request, head.request.path.mid(mount->prefix.size()));
+        return head.bodyBytes > limit.bytes ? std::optional<HttpResponse>(std::move(limit.tooLarge)) : std::nullopt;
+    } catch (const PgException &exception) {
+        return HttpResponse::json(
+            503, QJsonObject{{u"message"_s, u"the database did not answer: "_s + exception.error().message}});
+    }
+}
+
+std::optional<HttpResponse> GatewayServer::keyRefusal(const Mount &mount, const HttpRequest &request) const
+{
+    const QByteArray key = request.header("apikey");
+    if (key.isEmpty()) {
+        return keyRefused(u"No API key found in request"_s);
+    }
+    if (!m_identities.isApiKey(key)) {
+        return keyRefused(u"Invalid API key"_s);
+    }
+    if (mount.keyCheck == KeyCheck::serviceKey && key != m_identities.serviceKey()) {
+        return keyRefused(u"Only the service key opens this path"_s);
+    }
+    return std::nullopt;
 }
 
 HttpResponse GatewayServer::dispatch(const HttpRequest &request)
 {
-    for (const Mount &mount : m_services) {
-        if (!hasPrefix(request.path, mount.prefix)) {
-            continue;
-        }
-        if (mount.keyCheck == KeyCheck::apiKey) {
-            const QByteArray key = request.header("apikey");
-            if (key.isEmpty()) {
-                return HttpResponse::json(401, QJsonObject{{u"message"_s, u"No API key found in request"_s}});
-            }
-            if (!m_identities.isApiKey(key)) {
-                return HttpResponse::json(401, QJsonObject{{u"message"_s, u"Invalid API key"_s}});
-            }
-        }
-        return mount.service->handle(request, request.path.mid(mount.prefix.size()));
+    const Mount *mount = mountFor(request.path);
+    if (mount == nullptr) {
+        return noRoute();
     }
-    return HttpResponse::json(404, QJsonObject{{u"message"_s, u"no Route matched with those values"_s}});
+    // Checked again: the server's parser and the guard's read the path each on their own.
+    if (std::optional<HttpResponse> refused = keyRefusal(*mount, request)) {
+        return *refused;
+    }
+    return mount->service->handle(request, request.path.mid(mount->prefix.size()));
 }
 
 void GatewayServer::takeWebSockets()
 {
     while (std::unique_ptr<QWebSocket> socket = nextPendingWebSocketConnection()) {
+        // Set before the event loop runs again, so no frame arrives under the default limits.
+        socket->setMaxAllowedIncomingFrameSize(maxRealtimeMessageBytes);
+        socket->setMaxAllowedIncomingMessageSize(maxRealtimeMessageBytes);
         if (m_realtime == nullptr) {
             socket->close(QWebSocketProtocol::CloseCodeGoingAway, u"realtime is not available"_s);
             continue;

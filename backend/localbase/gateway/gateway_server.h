@@ -3,28 +3,33 @@
 #include "gateway_service.h"
 #include "identity_resolver.h"
 #include "realtime_handler.h"
+#include "request_head.h"
 #include "traffic_rules.h"
 
 #include <QAbstractHttpServer>
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 namespace velto::gateway {
 
-// The HTTP server on 127.0.0.1: hands each request to the service whose prefix matches and
-// passes WebSocket upgrades of the realtime path to the realtime handler.
+// The HTTP server on 127.0.0.1: judges each request by its head before its body is read, hands
+// it to the service whose prefix matches and passes WebSocket upgrades of the realtime path to
+// the realtime handler.
 class GatewayServer : public QAbstractHttpServer
 {
     Q_OBJECT
 
 public:
     static constexpr QStringView realtimePath = u"/realtime/v1/websocket";
+    // The largest realtime frame and message taken in; a bigger one closes the socket (1009).
+    static constexpr quint64 maxRealtimeMessageBytes = 1024 * 1024;
 
     enum class KeyCheck {
-        apiKey, // the "apikey" header must hold one of the project's keys, as Supabase's gateway wants
-        none,   // the service checks for itself
+        apiKey,     // the "apikey" header must hold one of the project's keys, as Supabase's gateway wants
+        serviceKey, // only the service key opens it
     };
 
     explicit GatewayServer(const IdentityResolver &identities, QObject *parent = nullptr);
@@ -44,14 +49,18 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
-    [[nodiscard]] HttpResponse dispatch(const HttpRequest &request);
-    void takeWebSockets();
-
     struct Mount {
         QString prefix;
         GatewayService *service;
         KeyCheck keyCheck;
     };
+
+    [[nodiscard]] const Mount *mountFor(const QString &path) const;
+    // The refusal of a request by its head: a missing or wrong key, or a body past the limit.
+    [[nodiscard]] std::optional<HttpResponse> refusal(const RequestHead &head) const;
+    [[nodiscard]] std::optional<HttpResponse> keyRefusal(const Mount &mount, const HttpRequest &request) const;
+    [[nodiscard]] HttpResponse dispatch(const HttpRequest &request);
+    void takeWebSockets();
 
     const IdentityResolver &m_identities;
     QList<Mount> m_services;

@@ -2,6 +2,15 @@
 
 namespace velto::gateway {
 
+HttpRequest HttpRequest::at(QByteArray method, const QUrl &url, HeaderList headers, QByteArray body)
+{
+    return HttpRequest{.method = std::move(method),
+                       .path = url.path(),
+                       .query = url.query(QUrl::FullyEncoded).toLatin1(),
+                       .headers = std::move(headers),
+                       .body = std::move(body)};
+}
+
 QByteArray HttpRequest::header(QByteArrayView name) const
 {
     for (const auto &[key, value] : headers) {

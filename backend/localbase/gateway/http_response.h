@@ -23,6 +23,15 @@ struct HttpResponse {
     [[nodiscard]] static HttpResponse bytes(int status, const QByteArray &contentType, const QByteArray &body);
 };
 
+// How an answer goes on the wire.
+struct Delivery {
+    bool closing = false;     // the connection ends after it ("Connection: close")
+    bool withoutBody = false; // the answer to a HEAD request: the headers of the body alone
+};
+
+// The answer as sent: status line, headers with Content-Length, and the body.
+[[nodiscard]] QByteArray wireBytes(const HttpResponse &response, Delivery delivery = {});
+
 // Whether the HTTP server can write this status (the standard codes from 100 to 511).
 [[nodiscard]] bool isKnownStatus(int status);
 

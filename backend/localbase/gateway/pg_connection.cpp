@@ -24,6 +24,16 @@ PgError connectionError(PGconn *connection)
                    .hint = {}};
 }
 
+// What the server says of a NUL byte in a text value; libpq sends values as C strings, which
+// would end at the NUL and run the statement with the value cut short.
+PgError nulInText()
+{
+    return PgError{.sqlState = "22021"_ba,
+                   .message = u"invalid byte sequence for encoding \"UTF8\": 0x00"_s,
+                   .detail = {},
+                   .hint = {}};
+}
+
 } // namespace
 
 PgException::PgException(PgError error) : m_error(std::move(error)), m_what(m_error.message.toUtf8()) {}
@@ -91,6 +101,9 @@ PgResult PgConnection::exec(const QByteArray &sql, const QList<PgValue> &values)
     texts.reserve(values.size());
     lengths.reserve(values.size());
     for (const PgValue &value : values) {
+        if (value && value->contains('\0')) {
+            throw PgException(nulInText());
+        }
         texts.push_back(value ? value->constData() : nullptr);
         lengths.push_back(value ? int(value->size()) : 0);
     }

@@ -72,8 +72,8 @@ public:
     [[nodiscard]] bool isOpen() const;
     [[nodiscard]] QString errorMessage() const;
 
-    // Runs one statement; throws PgException when it fails. Reconnects first when the
-    // connection was lost.
+    // Runs one statement; throws PgException when it fails, or when a value holds a NUL byte,
+    // which no text value may. Reconnects first when the connection was lost.
     PgResult exec(const QByteArray &sql, const QList<PgValue> &values = {});
 
 private:

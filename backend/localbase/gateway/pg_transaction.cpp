@@ -30,6 +30,11 @@ void PgTransaction::actAs(const Identity &identity)
                       {dbRoleName(identity.role), QJsonDocument(identity.claims).toJson(QJsonDocument::Compact)});
 }
 
+void PgTransaction::actAsOwner()
+{
+    m_connection.exec("select set_config('role', 'none', true), set_config('request.jwt.claims', '', true)"_ba);
+}
+
 PgResult PgTransaction::exec(const QByteArray &sql, const QList<PgValue> &values)
 {
     return m_connection.exec(sql, values);

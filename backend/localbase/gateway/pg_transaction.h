@@ -18,6 +18,8 @@ public:
     // From here on statements run with the identity's role and see its claims, as under
     // PostgREST, so row-level security applies. Until then they run as the connection's owner.
     void actAs(const Identity &identity);
+    // Statements from here on run as the connection's owner again, past row-level security.
+    void actAsOwner();
     PgResult exec(const QByteArray &sql, const QList<PgValue> &values = {});
     void commit();
 

@@ -167,15 +167,20 @@ qint64 count(const QString &name, const QString &value)
     return number;
 }
 
+// Column names separated by commas, each as written or in double quotes (as standard clients
+// send the columns of an insert).
 QStringList columnList(const QString &what, const QString &value)
 {
     QStringList columns;
     for (const QString &item : value.split(u',')) {
-        const QString trimmed = item.trimmed();
-        if (trimmed.isEmpty()) {
-            refuse(what, value, u"empty column name"_s);
+        QString name = item.trimmed();
+        if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"')) {
+            name = name.mid(1, name.size() - 2);
         }
-        columns.append(trimmed);
+        if (name.isEmpty() || name.contains(u'"')) {
+            refuse(what, value, u"a column name is empty or badly quoted"_s);
+        }
+        columns.append(name);
     }
     return columns;
 }
@@ -212,6 +217,8 @@ RestQuery RestQuery::parse(const QByteArray &query)
             parsed.offset = count(u"offset"_s, value);
         } else if (key == u"on_conflict"_s) {
             parsed.onConflict = columnList(u"on_conflict"_s, value);
+        } else if (key == u"columns"_s) {
+            parsed.columns = columnList(u"columns"_s, value);
         } else {
             parsed.filters.append(filter(key, value));
         }

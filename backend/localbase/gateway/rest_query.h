@@ -37,7 +37,8 @@ struct RestOrder {
 };
 
 // The query string of a table request, as PostgREST reads it: select, order, limit, offset,
-// on_conflict, and every other parameter a filter. Values are percent-decoded, "+" is a space.
+// on_conflict, columns, and every other parameter a filter. Values are percent-decoded, "+" is
+// a space.
 struct RestQuery {
     std::optional<QStringList> select; // none: every column
     QList<RestFilter> filters;
@@ -45,6 +46,7 @@ struct RestQuery {
     std::optional<qint64> limit;
     std::optional<qint64> offset;
     QStringList onConflict;
+    std::optional<QStringList> columns; // the columns an insert takes from each row
 
     // Throws RestError (PGRST100) for a parameter that does not parse.
     [[nodiscard]] static RestQuery parse(const QByteArray &query);

@@ -2,6 +2,7 @@
 
 #include "json_body.h"
 #include "pg_transaction.h"
+#include "rest_range.h"
 #include "rpc_call.h"
 
 #include <QJsonArray>
@@ -12,14 +13,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QByteArray objectContentType = QByteArrayLiteral("application/vnd.pgrst.object+json; charset=utf-8");
+
 RestError invalidJson(const QString &message = u"Empty or invalid json"_s)
 {
     return RestError{.status = 400, .code = u"PGRST102"_s, .message = message, .details = {}, .hint = {}};
 }
 
-bool prefers(const HttpRequest &request, QByteArrayView preference)
+RestError notImplemented(const QString &details)
 {
-    return request.headerTokens("prefer").contains(preference);
+    return RestError{
+        .status = 400, .code = u"PGRST127"_s, .message = u"Feature not implemented"_s, .details = details, .hint = {}};
+}
+
+// A result asked for as one object must hold exactly one row.
+void requireOneRow(qint64 rows)
+{
+    if (rows != 1) {
+        throw RestError{.status = 406,
+                        .code = u"PGRST116"_s,
+                        .message = u"Cannot coerce the result to a single JSON object"_s,
+                        .details = u"The result contains %1 rows"_s.arg(rows),
+                        .hint = {}};
+    }
+}
+
+// Rows as answered: the JSON array, or its one row as an object when asked for one. The array
+// comes from json_agg, which writes one row as "[<row>]".
+HttpResponse rowsResponse(int status, const QByteArray &rows, bool singular)
+{
+    if (!singular) {
+        return HttpResponse::jsonText(status, rows);
+    }
+    return HttpResponse::bytes(status, objectContentType, rows.mid(1, rows.size() - 2));
 }
 
 // The keys of a written body must all be columns of the table.
@@ -43,9 +69,10 @@ struct InsertedRows {
     qsizetype count = 0;
 };
 
-// The rows of an insert: one object or an array of objects, all with the same keys, each a
-// column of the table.
-InsertedRows insertedRows(const HttpRequest &request, const TableInfo &table)
+// The rows of an insert: one object or an array of objects. Without a list of columns they
+// must all have the same keys, each a column of the table; with one, each row gives what it
+// has of those columns and the rest is null.
+InsertedRows insertedRows(const HttpRequest &request, const TableInfo &table, const std::optional<QStringList> &columns)
 {
     const std::optional<QJsonValue> body = jsonBody(request);
     if (!body || !(body->isObject() || body->isArray())) {
@@ -60,9 +87,12 @@ InsertedRows insertedRows(const HttpRequest &request, const TableInfo &table)
         const QStringList rowKeys = rows[i].toObject().keys();
         if (i == 0) {
             keys = rowKeys;
-        } else if (rowKeys != keys) {
+        } else if (rowKeys != keys && !columns) {
             throw invalidJson(u"All object keys must match"_s);
         }
+    }
+    if (columns) {
+        keys = *columns;
     }
     requireColumns(keys, table);
     return {.columns = keys, .text = body->isArray() ? request.body : '[' + request.body + ']', .count = rows.size()};
@@ -77,14 +107,6 @@ RestService::RestService(PgConnection &database, const IdentityResolver &identit
 
 HttpResponse RestService::handle(const HttpRequest &request, const QString &subPath)
 {
-    if (request.body.size() > maxJsonBodyBytes) {
-        return RestError{.status = 413,
-                         .code = u"PGRST413"_s,
-                         .message = u"Request body too large"_s,
-                         .details = u"The limit is %1 bytes"_s.arg(maxJsonBodyBytes),
-                         .hint = {}}
-            .response();
-    }
     const auto resolved = m_identities.resolve(request);
     if (const auto *problem = std::get_if<IdentityProblem>(&resolved)) {
         const bool expired = *problem == IdentityProblem::expiredToken;
@@ -110,7 +132,8 @@ HttpResponse RestService::handle(const HttpRequest &request, const QString &subP
                             .details = {},
                             .hint = {}};
         }
-        return table(request, *found, identity);
+        return request.method == "GET" || request.method == "HEAD" ? read(request, *found, identity)
+                                                                   : write(request, *found, identity);
     } catch (const RestError &error) {
         return error.response();
     } catch (const PgException &exception) {
@@ -118,19 +141,40 @@ HttpResponse RestService::handle(const HttpRequest &request, const QString &subP
     }
 }
 
-HttpResponse RestService::table(const HttpRequest &request, const TableInfo &table, const Identity &identity)
+BodyLimit RestService::bodyLimit(const HttpRequest &, const QString &)
+{
+    return {.bytes = maxJsonBodyBytes,
+            .tooLarge = RestError{
+                .status = 413,
+                .code = u"PGRST413"_s,
+                .message = u"Request body too large"_s,
+                .details = u"The limit is %1 bytes"_s.arg(maxJsonBodyBytes),
+                .hint = {}}.response()};
+}
+
+HttpResponse RestService::read(const HttpRequest &request, const TableInfo &table, const Identity &identity)
 {
     const RestQuery query = RestQuery::parse(request.query);
-    const RestSql sql(table);
-    const bool representation = prefers(request, "return=representation");
-    if (request.method == "GET") {
-        const PgResult rows = run(sql.select(query), identity);
-        HttpResponse response = HttpResponse::jsonText(200, rows.value(0, 0));
-        const qint64 count = rows.value(0, 1).toLongLong();
-        response.headers.append(
-            {"content-range"_ba, count == 0 ? "*/*"_ba : "0-"_ba + QByteArray::number(count - 1) + "/*"_ba});
-        return response;
+    const RestPreferences preferences = RestPreferences::of(request);
+    const RowRange range = RowRange::of(request.header("range"), query, m_maxRows);
+    const PgResult result = run(RestSql(table).select(query, range, preferences.counted), identity);
+    const qint64 rows = result.value(0, 1).toLongLong();
+    const std::optional<qint64> total =
+        preferences.counted ? std::optional<qint64>(result.value(0, 2).toLongLong()) : std::nullopt;
+    const int status = range.status(rows, total);
+    if (status != 416 && preferences.singular) {
+        requireOneRow(rows);
     }
+    HttpResponse response = status == 416 ? range.pastTheEnd(*total).response()
+                                          : rowsResponse(status, result.value(0, 0), preferences.singular);
+    response.headers.append({"content-range"_ba, range.contentRange(rows, total)});
+    return response;
+}
+
+HttpResponse RestService::write(const HttpRequest &request, const TableInfo &table, const Identity &identity)
+{
+    const RestQuery query = RestQuery::parse(request.query);
+    const RestPreferences preferences = RestPreferences::of(request);
     if (query.limit || query.offset) {
         throw RestError{.status = 400,
                         .code = u"PGRST100"_s,
@@ -138,16 +182,14 @@ HttpResponse RestService::table(const HttpRequest &request, const TableInfo &tab
                         .details = {},
                         .hint = {}};
     }
+    const RestSql sql(table);
     std::optional<SqlStatement> statement;
-    int status = representation ? 200 : 204;
+    int status = preferences.representation ? 200 : 204;
     if (request.method == "POST") {
-        const InsertedRows rows = insertedRows(request, table);
-        const OnConflict onConflict = prefers(request, "resolution=merge-duplicates")    ? OnConflict::merge
-                                      : prefers(request, "resolution=ignore-duplicates") ? OnConflict::ignore
-                                                                                         : OnConflict::fail;
+        const InsertedRows rows = insertedRows(request, table, query.columns);
         status = 201;
         if (rows.count > 0) {
-            statement = sql.insert(query, rows.columns, rows.text, onConflict, representation);
+            statement = sql.insert(query, rows.columns, rows.text, preferences.onConflict, preferences.representation);
         }
     } else if (request.method == "PATCH") {
         const std::optional<QJsonObject> changes = jsonObjectBody(request);
@@ -156,19 +198,37 @@ HttpResponse RestService::table(const HttpRequest &request, const TableInfo &tab
         }
         requireColumns(changes->keys(), table);
         if (!changes->isEmpty()) {
-            statement = sql.update(query, changes->keys(), request.body, representation);
+            statement = sql.update(query, changes->keys(), request.body, preferences.representation);
         }
     } else if (request.method == "DELETE") {
-        statement = sql.remove(query, representation);
+        statement = sql.remove(query, preferences.representation);
     } else {
         throw RestError{
             .status = 405, .code = u"PGRST117"_s, .message = u"Unsupported HTTP method"_s, .details = {}, .hint = {}};
     }
-    const std::optional<PgResult> rows = statement ? std::optional<PgResult>(run(*statement, identity)) : std::nullopt;
-    if (!representation) {
-        return HttpResponse::empty(status);
+    qint64 affected = 0;
+    QByteArray rows = "[]"_ba;
+    if (statement) {
+        const PgResult result = run(*statement, identity, [&](const PgResult &written) {
+            affected = preferences.representation ? written.value(0, 1).toLongLong() : written.affectedRows();
+            if (preferences.singular) {
+                requireOneRow(affected);
+            }
+        });
+        if (preferences.representation) {
+            rows = result.value(0, 0);
+        }
+    } else if (preferences.singular) {
+        requireOneRow(0);
     }
-    return HttpResponse::jsonText(status, rows ? rows->value(0, 0) : "[]"_ba);
+    HttpResponse response =
+        preferences.representation ? rowsResponse(status, rows, preferences.singular) : HttpResponse::empty(status);
+    // As PostgREST gives it: the changed rows' range for an update, none for an insert or delete.
+    const qint64 ranged = request.method == "PATCH" ? affected : 0;
+    response.headers.append(
+        {"content-range"_ba,
+         RowRange{}.contentRange(ranged, preferences.counted ? std::optional<qint64>(affected) : std::nullopt)});
+    return response;
 }
 
 HttpResponse RestService::rpc(const HttpRequest &request, const QString &name, const Identity &identity)
@@ -180,6 +240,11 @@ HttpResponse RestService::rpc(const HttpRequest &request, const QString &name, c
                         .details = {},
                         .hint = {}};
     }
+    const RestQuery query = RestQuery::parse(request.query);
+    if (query.select || !query.filters.isEmpty() || !query.order.isEmpty()) {
+        throw notImplemented(u"select, order and filters on a function's result"_s);
+    }
+    const RestPreferences preferences = RestPreferences::of(request);
     const bool empty = request.body.trimmed().isEmpty();
     const std::optional<QJsonObject> arguments =
         empty ? std::optional<QJsonObject>(QJsonObject{}) : jsonObjectBody(request);
@@ -187,18 +252,32 @@ HttpResponse RestService::rpc(const HttpRequest &request, const QString &name, c
         throw invalidJson();
     }
     const FunctionInfo &function = rpc_call::find(m_schema, name, *arguments);
-    const PgResult result = run(rpc_call::statement(function, *arguments, empty ? "{}"_ba : request.body), identity);
-    if (function.returnsVoid) {
-        return HttpResponse::empty(204);
+    const QByteArray argumentsText = empty ? "{}"_ba : request.body;
+    if (!function.returnsSet) {
+        const PgResult result = run(rpc_call::statement(function, *arguments, argumentsText), identity);
+        return function.returnsVoid ? HttpResponse::empty(204) : HttpResponse::jsonText(200, result.value(0, 0));
     }
-    return HttpResponse::jsonText(200, result.value(0, 0));
+    const RowRange range = RowRange::of(request.header("range"), query, m_maxRows);
+    const PgResult result =
+        run(rpc_call::setStatement(function, *arguments, argumentsText, range), identity, [&](const PgResult &rows) {
+            if (preferences.singular) {
+                requireOneRow(rows.value(0, 1).toLongLong());
+            }
+        });
+    HttpResponse response = rowsResponse(200, result.value(0, 0), preferences.singular);
+    response.headers.append({"content-range"_ba, range.contentRange(result.value(0, 1).toLongLong(), std::nullopt)});
+    return response;
 }
 
-PgResult RestService::run(const SqlStatement &statement, const Identity &identity)
+PgResult RestService::run(const SqlStatement &statement, const Identity &identity,
+                          const std::function<void(const PgResult &)> &accept)
 {
     PgTransaction transaction(m_database);
     transaction.actAs(identity);
     PgResult result = transaction.exec(statement.sql, statement.values);
+    if (accept) {
+        accept(result);
+    }
     transaction.commit();
     return result;
 }

@@ -8,10 +8,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The rows of a query, aliased _j, as one JSON array and their number.
-QByteArray asJsonRows(const QByteArray &query)
+// The rows of a query, aliased _j, as one JSON array and their number, and what else is asked.
+QByteArray asJsonRows(const QByteArray &query, const QByteArray &extraColumn = {})
 {
-    return "select coalesce(json_agg(_j), '[]')::text, count(*) from ("_ba + query + ") _j"_ba;
+    return "select coalesce(json_agg(_j), '[]')::text, count(*)"_ba + (extraColumn.isEmpty() ? "" : ", ") +
+           extraColumn + " from ("_ba + query + ") _j"_ba;
 }
 
 QByteArray comparison(FilterOperator op)
@@ -56,11 +57,11 @@ QByteArray SqlStatement::bind(const QString &value)
 
 RestSql::RestSql(const TableInfo &table) : m_table(table) {}
 
-SqlStatement RestSql::select(const RestQuery &query) const
+SqlStatement RestSql::select(const RestQuery &query, const RowRange &range, bool counted) const
 {
     SqlStatement statement;
-    QByteArray sql = "select "_ba + columnList(query.select.value_or(QStringList()), "_t."_ba) + " from "_ba +
-                     tableName() + " as _t"_ba + where(query, statement);
+    const QByteArray filtered = " from "_ba + tableName() + " as _t"_ba + where(query, statement);
+    QByteArray sql = "select "_ba + columnList(query.select.value_or(QStringList()), "_t."_ba) + filtered;
     if (!query.order.isEmpty()) {
         QByteArrayList terms;
         for (const RestOrder &term : query.order) {
@@ -72,13 +73,9 @@ SqlStatement RestSql::select(const RestQuery &query) const
         }
         sql += " order by "_ba + terms.join(", ");
     }
-    if (query.limit) {
-        sql += " limit "_ba + statement.bind(QString::number(*query.limit));
-    }
-    if (query.offset) {
-        sql += " offset "_ba + statement.bind(QString::number(*query.offset));
-    }
-    statement.sql = asJsonRows(sql);
+    sql += " limit "_ba + statement.bind(QString::number(range.limit)) + " offset "_ba +
+           statement.bind(QString::number(range.offset));
+    statement.sql = asJsonRows(sql, counted ? "(select count(*)"_ba + filtered + ')' : QByteArray());
     return statement;
 }
 

@@ -2,6 +2,7 @@
 
 #include "pg_connection.h"
 #include "rest_query.h"
+#include "rest_range.h"
 #include "schema_cache.h"
 
 #include <QByteArray>
@@ -26,7 +27,8 @@ enum class OnConflict {
 
 // The statements of the table interface for one table. Every identifier comes from the schema
 // cache and is quoted; every value from the request is bound. Reading statements and those that
-// return rows give two columns: the rows as a JSON array and their number.
+// return rows give two columns: the rows as a JSON array and their number; a counted read gives
+// a third, the number of rows its filters match.
 class RestSql
 {
 public:
@@ -34,7 +36,7 @@ public:
 
     // Throw RestError for a column the table does not have, or a JSON step into a column that
     // is not JSON.
-    [[nodiscard]] SqlStatement select(const RestQuery &query) const;
+    [[nodiscard]] SqlStatement select(const RestQuery &query, const RowRange &range, bool counted) const;
     // rows: a JSON array of objects that have exactly the given columns.
     [[nodiscard]] SqlStatement insert(const RestQuery &query, const QStringList &columns, const QByteArray &rows,
                                       OnConflict onConflict, bool returnRows) const;

@@ -43,9 +43,18 @@ const FunctionInfo &find(const SchemaCache &schema, const QString &name, const Q
         .hint = {}};
 }
 
-SqlStatement statement(const FunctionInfo &function, const QJsonObject &arguments, const QByteArray &argumentsText)
-{
+namespace {
+
+// The call with its arguments taken from the JSON text, and where it reads them from.
+struct Call {
     SqlStatement statement;
+    QByteArray function; // public."name"("a" => _a."a", ...)
+    QByteArrayList sources;
+};
+
+Call call(const FunctionInfo &function, const QJsonObject &arguments, const QByteArray &argumentsText)
+{
+    Call built;
     QByteArrayList passed;
     QByteArrayList record;
     for (const FunctionArgument &argument : function.arguments) {
@@ -56,27 +65,49 @@ SqlStatement statement(const FunctionInfo &function, const QJsonObject &argument
             record.append(name + ' ' + argument.type.toUtf8());
         }
     }
-    const QByteArray call = "public."_ba + quoteIdentifier(function.name) + '(' + passed.join(", ") + ')';
-    QByteArrayList sources;
+    built.function = "public."_ba + quoteIdentifier(function.name) + '(' + passed.join(", ") + ')';
     if (!record.isEmpty()) {
-        sources.append("json_to_record("_ba + statement.bind(QString::fromUtf8(argumentsText)) + "::json) as _a("_ba +
-                       record.join(", ") + ')');
+        built.sources.append("json_to_record("_ba + built.statement.bind(QString::fromUtf8(argumentsText)) +
+                             "::json) as _a("_ba + record.join(", ") + ')');
     }
-    const QByteArray from = sources.isEmpty() ? QByteArray() : " from "_ba + sources.join(", ");
+    return built;
+}
 
-    if (function.returnsSet || function.returnsRow) {
-        sources.append((sources.isEmpty() ? QByteArray() : "lateral "_ba) + call +
-                       (function.returnsRow ? " as _r"_ba : " as _r(_v)"_ba));
-        const QByteArray value = function.returnsRow ? "_r"_ba : "_r._v"_ba;
-        const QByteArray json =
-            function.returnsSet ? "coalesce(json_agg("_ba + value + "), '[]')"_ba : "to_json("_ba + value + ')';
-        statement.sql = "select "_ba + json + "::text from "_ba + sources.join(", ");
+// The function's rows as a source, and the value of one row: the row itself, or its one column.
+QByteArray rowValue(const FunctionInfo &function, Call &built)
+{
+    built.sources.append((built.sources.isEmpty() ? QByteArray() : "lateral "_ba) + built.function +
+                         (function.returnsRow ? " as _r"_ba : " as _r(_v)"_ba));
+    return function.returnsRow ? "_r"_ba : "_r._v"_ba;
+}
+
+} // namespace
+
+SqlStatement statement(const FunctionInfo &function, const QJsonObject &arguments, const QByteArray &argumentsText)
+{
+    Call built = call(function, arguments, argumentsText);
+    const QByteArray from = built.sources.isEmpty() ? QByteArray() : " from "_ba + built.sources.join(", ");
+    if (function.returnsRow) {
+        const QByteArray value = rowValue(function, built);
+        built.statement.sql = "select to_json("_ba + value + ")::text from "_ba + built.sources.join(", ");
     } else if (function.returnsVoid) {
-        statement.sql = "select "_ba + call + from;
+        built.statement.sql = "select "_ba + built.function + from;
     } else {
-        statement.sql = "select coalesce(to_json("_ba + call + ")::text, 'null')"_ba + from;
+        built.statement.sql = "select coalesce(to_json("_ba + built.function + ")::text, 'null')"_ba + from;
     }
-    return statement;
+    return built.statement;
+}
+
+SqlStatement setStatement(const FunctionInfo &function, const QJsonObject &arguments, const QByteArray &argumentsText,
+                          const RowRange &range)
+{
+    Call built = call(function, arguments, argumentsText);
+    const QByteArray value = rowValue(function, built);
+    QByteArray rows = "select "_ba + value + " as _v from "_ba + built.sources.join(", ");
+    rows += " limit "_ba + built.statement.bind(QString::number(range.limit)) + " offset "_ba +
+            built.statement.bind(QString::number(range.offset));
+    built.statement.sql = "select coalesce(json_agg(_s._v), '[]')::text, count(*) from ("_ba + rows + ") _s"_ba;
+    return built.statement;
 }
 
 } // namespace velto::gateway::rpc_call

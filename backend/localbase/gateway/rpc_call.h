@@ -14,10 +14,14 @@ namespace velto::gateway::rpc_call {
 // a default are all given. Throws RestError (PGRST202, 404) when there is none.
 [[nodiscard]] const FunctionInfo &find(const SchemaCache &schema, const QString &name, const QJsonObject &arguments);
 
-// The call; its one value is the reply's JSON text: an array of rows for a function returning a
-// set, an object for one returning a row, else the JSON of the value (nothing for void).
+// The call of a function that does not return a set; its one value is the reply's JSON text: an
+// object for a function returning a row, else the JSON of the value (nothing for void).
 // argumentsText is the JSON text of the arguments object.
 [[nodiscard]] SqlStatement statement(const FunctionInfo &function, const QJsonObject &arguments,
                                      const QByteArray &argumentsText);
+// The call of a function returning a set, the range of its rows only: the rows as one JSON array
+// (objects for rows of several columns) and their number.
+[[nodiscard]] SqlStatement setStatement(const FunctionInfo &function, const QJsonObject &arguments,
+                                        const QByteArray &argumentsText, const RowRange &range);
 
 } // namespace velto::gateway::rpc_call

@@ -50,18 +50,15 @@ QString pathIn(const QJsonObject &body)
 
 } // namespace
 
-TestControls::TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth,
-                           MailLog &mails, TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server)
-    : m_database(database), m_identities(identities), m_auth(auth), m_mails(mails), m_traffic(traffic),
-      m_replies(replies), m_server(server)
+TestControls::TestControls(PgConnection &database, AuthService &auth, RestService &rest, MailLog &mails,
+                           TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server)
+    : m_database(database), m_auth(auth), m_rest(rest), m_mails(mails), m_traffic(traffic), m_replies(replies),
+      m_server(server)
 {
 }
 
 HttpResponse TestControls::handle(const HttpRequest &request, const QString &subPath)
 {
-    if (request.header("apikey") != m_identities.serviceKey()) {
-        return refusal(401, u"test controls need the service key"_s);
-    }
     struct Route {
         QByteArrayView method;
         QStringView path;
@@ -75,6 +72,7 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         {"POST", u"/delays", [this](const QJsonObject &body) { return addDelay(body); }},
         {"POST", u"/function-replies", [this](const QJsonObject &body) { return queueReply(body); }},
         {"POST", u"/realtime-drop", [this](const QJsonObject &) { return dropRealtime(); }},
+        {"POST", u"/max-rows", [this](const QJsonObject &body) { return setMaxRows(body); }},
         {"POST", u"/reset", [this](const QJsonObject &) { return reset(); }},
     };
     for (const Route &route : routes) {
@@ -96,6 +94,11 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         }
     }
     return refusal(404, u"no such test control"_s);
+}
+
+BodyLimit TestControls::bodyLimit(const HttpRequest &, const QString &)
+{
+    return {.bytes = maxJsonBodyBytes, .tooLarge = refusal(413, u"the body is too large"_s)};
 }
 
 HttpResponse TestControls::confirm(const QJsonObject &body)
@@ -193,9 +196,20 @@ HttpResponse TestControls::dropRealtime()
     return HttpResponse::json(200, QJsonObject{{u"dropped"_s, realtime->dropConnections()}});
 }
 
+HttpResponse TestControls::setMaxRows(const QJsonObject &body)
+{
+    const std::optional<qint64> rows = wholeNumber(body.value(u"rows"_s), 1, 1'000'000);
+    if (!rows) {
+        return refusal(400, u"rows must be a whole number from 1 to 1000000"_s);
+    }
+    m_rest.setMaxRows(*rows);
+    return done();
+}
+
 HttpResponse TestControls::reset()
 {
     m_auth.setAccessTokenSeconds(AuthService::defaultAccessTokenSeconds);
+    m_rest.setMaxRows(RestService::defaultMaxRows);
     m_mails.clear();
     m_traffic.clear();
     m_replies.clear();

@@ -4,14 +4,15 @@
 #include "function_replies.h"
 #include "gateway_server.h"
 #include "gateway_service.h"
-#include "identity_resolver.h"
 #include "mail_log.h"
 #include "pg_connection.h"
+#include "rest_service.h"
 #include "traffic_rules.h"
 
 namespace velto::gateway {
 
-// /_test: what tests change about the gateway while it runs. Only the service key opens it.
+// /_test: what tests change about the gateway while it runs. The server lets only the service
+// key in.
 //   POST /_test/confirm {"email"}            confirms an address
 //   POST /_test/token-lifetime {"seconds"}   lifetime of access tokens issued from now on
 //   GET  /_test/mails                        the mails the auth service would have sent
@@ -23,15 +24,17 @@ namespace velto::gateway {
 //                                            queues what the function stand-in answers next
 //   POST /_test/realtime-drop                cuts every realtime socket, as a lost network does;
 //                                            answers {"dropped": <how many>}
+//   POST /_test/max-rows {"rows"}            the most rows a read answers (1000 at start)
 //   POST /_test/reset                        back to the state at start (the data stays)
 // "count" defaults to 1.
 class TestControls : public GatewayService
 {
 public:
-    TestControls(PgConnection &database, const IdentityResolver &identities, AuthService &auth, MailLog &mails,
-                 TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server);
+    TestControls(PgConnection &database, AuthService &auth, RestService &rest, MailLog &mails, TrafficRules &traffic,
+                 FunctionReplies &replies, const GatewayServer &server);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
+    [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
 
 private:
     [[nodiscard]] HttpResponse confirm(const QJsonObject &body);
@@ -41,11 +44,12 @@ private:
     [[nodiscard]] HttpResponse addDelay(const QJsonObject &body);
     [[nodiscard]] HttpResponse queueReply(const QJsonObject &body);
     [[nodiscard]] HttpResponse dropRealtime();
+    [[nodiscard]] HttpResponse setMaxRows(const QJsonObject &body);
     [[nodiscard]] HttpResponse reset();
 
     PgConnection &m_database;
-    const IdentityResolver &m_identities;
     AuthService &m_auth;
+    RestService &m_rest;
     MailLog &m_mails;
     TrafficRules &m_traffic;
     FunctionReplies &m_replies;

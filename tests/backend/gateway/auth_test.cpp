@@ -134,6 +134,7 @@ TEST_F(AuthTest, RefusesBadSignUps)
         const char *code;
     } cases[] = {
         {"address without a domain", jsonText(credentials(QStringLiteral("someone@"))), 400, "validation_failed"},
+        {"address with a NUL", jsonText(credentials(email + QChar(0) + QStringLiteral("x"))), 400, "validation_failed"},
         {"short password", jsonText(credentials(email, QStringLiteral("short"))), 422, "weak_password"},
         {"no password", jsonText(QJsonObject{{QStringLiteral("email"), email}}), 422, "validation_failed"},
         {"metadata not an object", R"({"email":")" + email.toUtf8() + R"(","password":"long enough","data":[1]})", 400,

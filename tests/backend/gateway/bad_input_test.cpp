@@ -189,6 +189,18 @@ TEST_F(BadInputTest, QueriesWithUnknownNamesOrOperatorsAreRefused)
     });
 }
 
+TEST_F(BadInputTest, ANulByteInAValueIsRefusedInsteadOfEndingTheValue)
+{
+    const QString events = QStringLiteral("/rest/v1/events");
+    expectRefused({
+        {"a delete", "DELETE", events + QStringLiteral("?id=eq.kept%00other"), {}, 400, QStringLiteral("22021")},
+        {"a change", "PATCH", events + QStringLiteral("?id=eq.kept%00other"), R"({"title":"changed"})", 400,
+         QStringLiteral("22021")},
+        {"a read", "GET", events + QStringLiteral("?title=eq.kept%00other"), {}, 400, QStringLiteral("22021")},
+        {"a list", "DELETE", events + QStringLiteral("?id=in.(kept%00other)"), {}, 400, QStringLiteral("22021")},
+    });
+}
+
 TEST_F(BadInputTest, FunctionCallsWithBadArgumentsChangeNothing)
 {
     const auto call = [](const char *name) { return QStringLiteral("/rest/v1/rpc/") + QString::fromLatin1(name); };

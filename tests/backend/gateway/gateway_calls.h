@@ -47,6 +47,16 @@ namespace velto::test {
     return sendAndWait(call);
 }
 
+// The values of one column of rows, in order.
+[[nodiscard]] inline QStringList columnValues(const QJsonValue &rows, const QString &column = QStringLiteral("id"))
+{
+    QStringList values;
+    for (const QJsonValue &row : rows.toArray()) {
+        values.append(row[column].toString());
+    }
+    return values;
+}
+
 [[nodiscard]] inline HttpReply asService(const QByteArray &method, const QString &path,
                                          const QJsonValue &body = QJsonValue::Undefined)
 {

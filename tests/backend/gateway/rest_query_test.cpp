@@ -83,6 +83,14 @@ TEST(RestQueryTest, ReadsSelectOrderLimitAndOffsetApartFromFilters)
     ASSERT_EQ(query.filters.size(), 1);
     EXPECT_EQ(query.filters.first().path.column, u"user_id"_s);
     EXPECT_FALSE(RestQuery::parse("select=*").select.has_value());
+    EXPECT_FALSE(query.columns.has_value());
+}
+
+TEST(RestQueryTest, ReadsTheColumnsOfAnInsertAsWrittenOrQuoted)
+{
+    EXPECT_EQ(RestQuery::parse("columns=%22id%22,%22start_at%22,title").columns,
+              std::optional<QStringList>(QStringList({u"id"_s, u"start_at"_s, u"title"_s})));
+    EXPECT_TRUE(RestQuery::parse("columns=id").filters.isEmpty());
 }
 
 TEST(RestQueryTest, RefusesWhatDoesNotParse)
@@ -95,6 +103,7 @@ TEST(RestQueryTest, RefusesWhatDoesNotParse)
         "payload->>a->b=eq.1", "limit=-1",
         "limit=ten",           "offset=1.5",
         "select=id,,title",    "order=start_at.sideways",
+        "columns=%22id",       "columns=%22i%22d%22",
     };
     for (const QByteArray &query : queries) {
         try {

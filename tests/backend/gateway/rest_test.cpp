@@ -17,15 +17,6 @@ QJsonObject event(const QString &id, const QString &title, const QString &startA
     return row;
 }
 
-QStringList ids(const QJsonValue &rows, const QString &column = QStringLiteral("id"))
-{
-    QStringList found;
-    for (const QJsonValue &row : rows.toArray()) {
-        found.append(row[column].toString());
-    }
-    return found;
-}
-
 class RestTest : public ::testing::Test
 {
 protected:
@@ -62,10 +53,10 @@ TEST_F(RestTest, ReadsTheSelectedColumnsInTheAskedOrderUpToTheLimit)
     const HttpReply reply =
         events(QStringLiteral("select=id,start_at&order=start_at.desc&limit=2&user_id=eq.") + m_user.id);
     ASSERT_EQ(reply.status, 200);
-    EXPECT_EQ(ids(reply.json()), QStringList({QStringLiteral("c"), QStringLiteral("b")}));
+    EXPECT_EQ(columnValues(reply.json()), QStringList({QStringLiteral("c"), QStringLiteral("b")}));
     EXPECT_EQ(reply.json()[0].toObject().keys(), QStringList({QStringLiteral("id"), QStringLiteral("start_at")}));
     EXPECT_EQ(reply.header("content-range"), "0-1/*");
-    EXPECT_EQ(ids(events(QStringLiteral("select=id&order=start_at.asc&offset=1")).json()),
+    EXPECT_EQ(columnValues(events(QStringLiteral("select=id&order=start_at.asc&offset=1")).json()),
               QStringList({QStringLiteral("b"), QStringLiteral("c")}));
 }
 
@@ -90,7 +81,7 @@ TEST_F(RestTest, FiltersRowsByEveryOperatorTheAppUses)
     for (const auto &entry : cases) {
         const HttpReply reply = events(QStringLiteral("select=id&order=id.asc&") + entry.filter);
         EXPECT_EQ(reply.status, 200) << entry.filter.toStdString() << reply.body.toStdString();
-        EXPECT_EQ(ids(reply.json()), entry.expected) << entry.filter.toStdString();
+        EXPECT_EQ(columnValues(reply.json()), entry.expected) << entry.filter.toStdString();
     }
 }
 
@@ -159,14 +150,15 @@ TEST_F(RestTest, PatchAndDeleteTouchOnlyTheFilteredRows)
     EXPECT_EQ(patched.json(),
               QJsonValue(QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("b")},
                                                 {QStringLiteral("ended_at"), QStringLiteral("2025-03-06T10:00:00")}}}));
-    EXPECT_EQ(ids(events(QStringLiteral("select=id&ended_at=not.is.null")).json()), QStringList({QStringLiteral("b")}));
+    EXPECT_EQ(columnValues(events(QStringLiteral("select=id&ended_at=not.is.null")).json()),
+              QStringList({QStringLiteral("b")}));
 
     const HttpReply deleted =
         events(QStringLiteral("series_id=eq.s1"), "DELETE", QJsonValue::Undefined, "return=representation");
     ASSERT_EQ(deleted.status, 200);
-    EXPECT_EQ(ids(deleted.json()), QStringList({QStringLiteral("c")}));
+    EXPECT_EQ(columnValues(deleted.json()), QStringList({QStringLiteral("c")}));
     EXPECT_EQ(events(QStringLiteral("id=eq.a"), "DELETE").status, 204);
-    EXPECT_EQ(ids(events(QStringLiteral("select=id")).json()), QStringList({QStringLiteral("b")}));
+    EXPECT_EQ(columnValues(events(QStringLiteral("select=id")).json()), QStringList({QStringLiteral("b")}));
 }
 
 TEST_F(RestTest, FiltersInsideJsonColumns)

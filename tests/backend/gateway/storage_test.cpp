@@ -1,6 +1,10 @@
 #include "gateway_calls.h"
+#include "support/gateway_process.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace velto::test {
 namespace {
@@ -32,6 +36,20 @@ HttpReply download(const QByteArray &bearer, const QString &path)
     return sendAndWait(objectCall("GET", QStringLiteral("photos/") + path, bearer));
 }
 
+HttpReply listObjects(const QByteArray &bearer, const QJsonObject &options)
+{
+    return sendAndWait(objectCall("POST", QStringLiteral("list/photos"), bearer, jsonText(options)));
+}
+
+QStringList names(const HttpReply &listing)
+{
+    QStringList found;
+    for (const QJsonValue &entry : listing.json().toArray()) {
+        found.append(entry[QStringLiteral("name")].toString());
+    }
+    return found;
+}
+
 HttpReply removeObjects(const BackendUser &user, const QStringList &paths)
 {
     return sendAndWait(
@@ -48,6 +66,11 @@ protected:
         m_other = LocalBackend::shared().createUser();
         m_path = m_owner.id + QStringLiteral("/one.jpg");
         ASSERT_EQ(upload(m_owner, m_path, jpeg).status, 200);
+    }
+
+    [[nodiscard]] QStringList ownFolder() const
+    {
+        return names(listObjects(m_owner.accessToken, {{QStringLiteral("prefix"), m_owner.id}}));
     }
 
     BackendUser m_owner;
@@ -121,6 +144,129 @@ TEST_F(StorageTest, KeepsToTheBucketsRules)
     }
     HttpCall otherBucket = objectCall("POST", QStringLiteral("elsewhere/") + m_path, m_owner.accessToken, jpeg);
     EXPECT_EQ(sendAndWait(otherBucket).status, 404);
+}
+
+TEST_F(StorageTest, RefusesNamesWithControlCharactersOrPastTheKeyLimit)
+{
+    const QString folder = m_owner.id + u'/';
+    const struct {
+        const char *what;
+        QString path;
+    } cases[] = {
+        {"a NUL that would end the name early", folder + QStringLiteral("x%00/p1.jpg")},
+        {"a control character", folder + QStringLiteral("a%01b.jpg")},
+        {"a line break", folder + QStringLiteral("a%0Ab.jpg")},
+        {"a delete character", folder + QStringLiteral("a%7Fb.jpg")},
+        {"a name past 1024 bytes", folder + QString(1100, u'n') + QStringLiteral(".jpg")},
+    };
+    for (const auto &entry : cases) {
+        const HttpReply refused = upload(m_owner, entry.path, jpeg);
+        EXPECT_EQ(refused.status, 400) << entry.what << ": " << refused.body.toStdString();
+        EXPECT_EQ(refused.json()[QStringLiteral("error")], QStringLiteral("Invalid key")) << entry.what;
+    }
+    EXPECT_EQ(download(m_owner.accessToken, folder + QStringLiteral("x%00/p.jpg")).status, 400);
+    EXPECT_EQ(ownFolder(), QStringList{QStringLiteral("one.jpg")});
+    EXPECT_EQ(download(m_owner.accessToken, folder + QStringLiteral("x")).status, 404);
+}
+
+TEST_F(StorageTest, ListsAFolderLikeSupabaseStorage)
+{
+    for (const QString &name : {QStringLiteral("b.jpg"), QStringLiteral("sub/c.jpg"), QStringLiteral("sub/d/e.jpg")}) {
+        ASSERT_EQ(upload(m_owner, m_owner.id + u'/' + name, jpeg).status, 200) << name.toStdString();
+    }
+    const HttpReply listing = listObjects(m_owner.accessToken, {{QStringLiteral("prefix"), m_owner.id}});
+    ASSERT_EQ(listing.status, 200) << listing.body.toStdString();
+    EXPECT_EQ(names(listing), QStringList({QStringLiteral("sub"), QStringLiteral("b.jpg"), QStringLiteral("one.jpg")}));
+    const QJsonObject folder = listing.json()[0].toObject();
+    const QJsonObject file = listing.json()[2].toObject();
+    EXPECT_EQ(folder.keys(), file.keys());
+    EXPECT_TRUE(folder[QStringLiteral("id")].isNull());
+    EXPECT_TRUE(folder[QStringLiteral("metadata")].isNull());
+    EXPECT_FALSE(file[QStringLiteral("id")].toString().isEmpty());
+    EXPECT_EQ(file[QStringLiteral("metadata")][QStringLiteral("size")], jpeg.size());
+    EXPECT_EQ(file[QStringLiteral("metadata")][QStringLiteral("mimetype")], QStringLiteral("image/jpeg"));
+    EXPECT_TRUE(file[QStringLiteral("created_at")].isString());
+
+    const struct {
+        const char *what;
+        QJsonObject options;
+        QStringList names;
+    } cases[] = {
+        {"a deeper folder, its prefix ending in a slash",
+         {{QStringLiteral("prefix"), m_owner.id + QStringLiteral("/sub/")}},
+         {QStringLiteral("d"), QStringLiteral("c.jpg")}},
+        {"by name, downwards",
+         {{QStringLiteral("prefix"), m_owner.id},
+          {QStringLiteral("sortBy"), QJsonObject{{QStringLiteral("column"), QStringLiteral("name")},
+                                                 {QStringLiteral("order"), QStringLiteral("desc")}}}},
+         {QStringLiteral("sub"), QStringLiteral("one.jpg"), QStringLiteral("b.jpg")}},
+        {"a page",
+         {{QStringLiteral("prefix"), m_owner.id}, {QStringLiteral("limit"), 1}, {QStringLiteral("offset"), 1}},
+         {QStringLiteral("b.jpg")}},
+        {"names starting with a search",
+         {{QStringLiteral("prefix"), m_owner.id}, {QStringLiteral("search"), QStringLiteral("on")}},
+         {QStringLiteral("one.jpg")}},
+        {"the top level", {{QStringLiteral("prefix"), QString()}}, {m_owner.id}},
+    };
+    for (const auto &entry : cases) {
+        const HttpReply page = listObjects(m_owner.accessToken, entry.options);
+        EXPECT_EQ(page.status, 200) << entry.what << ": " << page.body.toStdString();
+        EXPECT_EQ(names(page), entry.names) << entry.what;
+    }
+    EXPECT_EQ(listObjects(m_other.accessToken, {{QStringLiteral("prefix"), m_owner.id}}).json(),
+              QJsonValue(QJsonArray{}));
+    const HttpReply badOrder =
+        listObjects(m_owner.accessToken,
+                    {{QStringLiteral("prefix"), m_owner.id},
+                     {QStringLiteral("sortBy"), QJsonObject{{QStringLiteral("column"), QStringLiteral("id;")}}}});
+    EXPECT_EQ(badOrder.status, 400);
+    EXPECT_EQ(listObjects(m_owner.accessToken, {}).status, 400);
+}
+
+TEST_F(StorageTest, AGoneUsersTokenNoLongerReachesStorage)
+{
+    ASSERT_EQ(asService("PATCH", QStringLiteral("/rest/v1/profiles?id=eq.") + m_owner.id,
+                        QJsonObject{{QStringLiteral("deletion_requested_at"), QStringLiteral("2000-01-01T00:00:00Z")}})
+                  .status,
+              204);
+    ASSERT_EQ(asService("POST", QStringLiteral("/rest/v1/rpc/purge_expired_accounts"), QJsonObject{}).json(), 1);
+    const HttpReply stored = upload(m_owner, m_owner.id + QStringLiteral("/after.jpg"), jpeg);
+    EXPECT_EQ(stored.status, 403);
+    EXPECT_EQ(stored.json()[QStringLiteral("message")], QStringLiteral("User not found"));
+    EXPECT_EQ(download(m_owner.accessToken, m_path).status, 403);
+    EXPECT_EQ(listObjects(m_owner.accessToken, {{QStringLiteral("prefix"), m_owner.id}}).status, 403);
+}
+
+TEST_F(StorageTest, ObjectsOutliveTheGatewayThatStoredThem)
+{
+    // A second gateway over the same cluster, as after a restart, with a folder of its own for
+    // temporary files.
+    const QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    const GatewayProcess restarted(LocalBackend::shared().databaseUrl(), environment);
+    const HttpReply signedIn =
+        sendAndWait(restarted.call("POST", QStringLiteral("/auth/v1/token?grant_type=password"), {},
+                                   jsonText(QJsonObject{{QStringLiteral("email"), m_owner.email},
+                                                        {QStringLiteral("password"), m_owner.password}})));
+    ASSERT_EQ(signedIn.status, 200);
+    const QByteArray token = signedIn.json()[QStringLiteral("access_token")].toString().toUtf8();
+
+    const HttpReply stored =
+        sendAndWait(restarted.call("GET", QStringLiteral("/storage/v1/object/photos/") + m_path, token));
+    ASSERT_EQ(stored.status, 200);
+    EXPECT_EQ(stored.body, jpeg);
+    HttpCall again = restarted.call("POST", QStringLiteral("/storage/v1/object/photos/") + m_path, token);
+    again.body = jpeg;
+    again.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("image/jpeg")});
+    EXPECT_EQ(sendAndWait(again).status, 409);
+    HttpCall another = again;
+    another.url = QUrl(restarted.url().toString() + QStringLiteral("/storage/v1/object/photos/") + m_owner.id +
+                       QStringLiteral("/two.jpg"));
+    ASSERT_EQ(sendAndWait(another).status, 200);
+    EXPECT_EQ(download(m_owner.accessToken, m_owner.id + QStringLiteral("/two.jpg")).body, jpeg);
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
 TEST_F(StorageTest, RefusesChangedTokens)
