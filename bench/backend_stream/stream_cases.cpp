@@ -1,14 +1,12 @@
 #include "stream_cases.h"
 
 #include "bench_client.h"
+#include "bench_writes.h"
 #include "list_waiter.h"
 
-#include "services/backend/event_rows.h"
 #include "support/wait_for_task.h"
 
-#include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 #include <functional>
@@ -32,13 +30,6 @@ ListStream<QJsonObject> watchEvents(backend::SupabaseClient &client, const QStri
                                                       .keyColumns = {u"user_id"_s, u"id"_s},
                                                       .filter = backend::EqFilter{u"user_id"_s, userId},
                                                       .order = backend::RowOrder{u"start_at"_s, false}});
-}
-
-// Event rows a minute apart, so that the stream has an order to keep.
-QJsonObject benchRow(const QString &userId, const QString &id, int minute)
-{
-    const QDateTime start(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC);
-    return eventRow(userId, id, u"t"_s, start.addSecs(60LL * minute).toString(u"yyyy-MM-ddTHH:mm:ss"_s));
 }
 
 // Runs the step for the warm-ups, then `repetitions` times more into the samples.
@@ -66,19 +57,6 @@ BenchClock::duration timedWrite(backend::SupabaseClient &client, const QJsonObje
     const BenchClock::time_point start = BenchClock::now();
     waitForTask(client.from(u"events"_s).upsert({row}));
     return BenchClock::now() - start;
-}
-
-BenchClock::duration timedBareWrite(const test::LocalBackend &backend, const QByteArray &token, const QJsonObject &row)
-{
-    test::HttpCall call = backend.call("POST", u"/rest/v1/events"_s, token,
-                                       QJsonDocument(QJsonArray{row}).toJson(QJsonDocument::Compact));
-    call.headers.append({"Prefer"_ba, "resolution=merge-duplicates,return=minimal"_ba});
-    const BenchClock::time_point start = BenchClock::now();
-    const test::HttpReply reply = test::sendAndWait(std::move(call));
-    const BenchClock::duration took = BenchClock::now() - start;
-    if (reply.status / 100 != 2)
-        throw std::runtime_error("a bare write failed: " + reply.body.toStdString());
-    return took;
 }
 
 void seed(backend::SupabaseClient &client, const QString &userId, qsizetype rows)
@@ -122,7 +100,7 @@ SmallTableFigures measureSmallTable(test::LocalBackend &backend, int repetitions
             [&](int round) { return timedWrite(*a, benchRow(user.id, u"alone-%1"_s.arg(round), ++minute)); });
     const QByteArray token = a->auth().currentSession()->accessToken.toUtf8();
     measure(figures.bareWrite, repetitions, [&](int round) {
-        return timedBareWrite(backend, token, benchRow(user.id, u"bare-%1"_s.arg(round), ++minute));
+        return timedBareWrite(backend, token, {benchRow(user.id, u"bare-%1"_s.arg(round), ++minute)});
     });
     return figures;
 }
