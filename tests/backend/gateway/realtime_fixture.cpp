@@ -1,6 +1,7 @@
 #include "realtime_fixture.h"
 
 #include "pg_connection.h"
+#include "realtime/change_fan_out.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,9 +102,8 @@ void deleteMessage(const QString &messageId)
 
 int cutRealtimeDatabaseConnections()
 {
-    return exec("select count(pg_terminate_backend(pid)) from pg_stat_activity "
-                "where application_name = 'velto-localbase realtime'",
-                {})
+    return exec("select count(pg_terminate_backend(pid)) from pg_stat_activity where application_name = $1",
+                {QString::fromLatin1(gateway::ChangeFanOut::applicationName)})
         .text(0, 0)
         .toInt();
 }
