@@ -69,6 +69,24 @@ void seed(backend::SupabaseClient &client, const QString &userId, qsizetype rows
     }
 }
 
+// A seed's changes go out after its writes are answered, and a stream that subscribed before
+// they were all through would get them too. A note written now reaches a stream of notes after
+// them.
+void waitForSeedChanges(backend::SupabaseClient &client, const QString &userId)
+{
+    ListWaiter notes(client.watchTable(backend::TableStreamSpec{.table = u"day_notes"_s,
+                                                                .keyColumns = {u"user_id"_s, u"day"_s},
+                                                                .filter = backend::EqFilter{u"user_id"_s, userId},
+                                                                .order = std::nullopt}));
+    notes.expect(ofSize(0));
+    waitedFor(notes, "of notes at the start");
+    notes.expect(ofSize(1));
+    waitForTask(
+        client.from(u"day_notes"_s)
+            .upsert({QJsonObject{{u"user_id"_s, userId}, {u"day"_s, u"2025-03-05"_s}, {u"text"_s, u"seeded"_s}}}));
+    waitedFor(notes, "with the note written after the seed");
+}
+
 } // namespace
 
 SmallTableFigures measureSmallTable(test::LocalBackend &backend, int repetitions)
@@ -111,6 +129,7 @@ OneChangeFigures measureOneChange(test::LocalBackend &backend, qsizetype rows, i
     BenchClient a(backend, user);
     BenchClient b(backend, user);
     seed(*a, user.id, rows);
+    waitForSeedChanges(*a, user.id);
     OneChangeFigures figures{.rows = rows};
 
     // Fresh subscriptions, each with a read of the whole table.
