@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 const QString bulkTopic = u"realtime:bulk"_s;
 
-// A one-row write that nothing holds up answers in milliseconds (bench_realtime_fanout times it);
+// A one-row write that nothing holds up answers in milliseconds (bench_backend_stream times it);
 // held behind the fan-out of a bulk insert it took tens of seconds.
 constexpr std::chrono::milliseconds unheldWrite = 5s;
 // Room for a Debug build on a busy machine to deliver a whole bulk.
