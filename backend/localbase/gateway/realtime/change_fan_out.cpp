@@ -56,8 +56,6 @@ ChangeFanOut::ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistr
 {
 }
 
-ChangeFanOut::~ChangeFanOut() = default;
-
 void ChangeFanOut::start()
 {
     m_database.emplace(m_conninfo, applicationName);

@@ -31,7 +31,6 @@ public:
     static constexpr const char *applicationName = "velto-localbase realtime";
 
     ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions);
-    ~ChangeFanOut() override;
 
     // Connects and starts listening; runs on the fan-out's thread.
     void start();

@@ -25,13 +25,11 @@ public:
                QObject *parent = nullptr);
     ~PgListener() override;
 
-    [[nodiscard]] bool isListening() const { return m_notifier != nullptr; }
-    [[nodiscard]] QString errorMessage() const;
-
 signals:
     void notified();
 
 private:
+    [[nodiscard]] QString errorMessage() const;
     bool listen();
     void readInput();
     void reconnect();
