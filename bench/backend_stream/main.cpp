@@ -1,3 +1,4 @@
+#include "bulk_case.h"
 #include "report.h"
 #include "stream_cases.h"
 
@@ -12,8 +13,9 @@
 using namespace Qt::StringLiterals;
 
 // Times a write of one client until another client's table stream emits the new list, next to
-// the write alone, and the re-emit of a large table after one change, over the local test
-// backend that it starts itself. --quick makes a short run that only has to finish.
+// the write alone, the re-emit of a large table after one change, and the realtime fan-out of a
+// bulk insert with another user's writes meanwhile, over the local test backend that it starts
+// itself. --quick makes a short run that only has to finish.
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -31,6 +33,8 @@ int main(int argc, char **argv)
     const int repetitions = quick ? 3 : std::max(1, parser.value(repetitionsOption).toInt());
     const qsizetype bigTable = quick ? 1'000 : 10'000;
     constexpr qsizetype smallTable = 10;
+    const qsizetype bulkRows = quick ? 1'000 : 10'000;
+    const int bulkRounds = quick ? 1 : 3;
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -62,6 +66,17 @@ int main(int argc, char **argv)
             report.row(u"change → re-emit of %1 rows"_s.arg(figures->rows), figures->reEmit);
         }
         report.ratio(u"re-emit of %1 rows / of %2 rows"_s.arg(big.rows).arg(small.rows), big.reEmit, small.reEmit);
+        out.flush();
+
+        const velto::bench::BulkFigures bulk = velto::bench::measureBulk(backend, bulkRows, bulkRounds);
+        report.heading(u"A inserts %1 events in one request; A (twice) and B watch; B writes one event at a time"_s.arg(
+            bulk.rows));
+        report.columns();
+        report.row(u"A's bulk insert answered"_s, bulk.bulkWrite);
+        report.row(u"B's one-row write, while the bulk goes out"_s, bulk.otherWrite);
+        report.row(u"bulk answered → first change at A's watchers"_s, bulk.firstChange);
+        report.row(u"bulk answered → last change at A's watchers"_s, bulk.lastChange);
+        report.rate(u"the bulk reaches each of A's watchers at"_s, bulk.rows, bulk.lastChange);
     } catch (const std::exception &failure) {
         err << "bench_backend_stream: " << failure.what() << '\n';
         return 1;

@@ -39,4 +39,11 @@ void Report::ratio(const QString &label, const Samples &part, const Samples &who
           << QString::number(part.median() / whole.median(), 'f', 2).rightJustified(figureWidth) << u"×"_s << '\n';
 }
 
+void Report::rate(const QString &label, qsizetype rows, const Samples &samples)
+{
+    m_out << label.leftJustified(labelWidth)
+          << QString::number(double(rows) * 1000 / samples.median(), 'f', 0).rightJustified(figureWidth) << u" rows/s"_s
+          << '\n';
+}
+
 } // namespace velto::bench

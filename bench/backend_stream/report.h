@@ -18,6 +18,8 @@ public:
     void row(const QString &label, const Samples &samples);
     // Median over median.
     void ratio(const QString &label, const Samples &part, const Samples &whole);
+    // So many rows in the median time, per second.
+    void rate(const QString &label, qsizetype rows, const Samples &samples);
 
 private:
     QTextStream &m_out;

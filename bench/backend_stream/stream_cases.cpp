@@ -1,14 +1,12 @@
 #include "stream_cases.h"
 
 #include "bench_client.h"
+#include "bench_writes.h"
 #include "list_waiter.h"
 
-#include "services/backend/event_rows.h"
 #include "support/wait_for_task.h"
 
-#include <QDateTime>
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <algorithm>
 #include <functional>
@@ -32,13 +30,6 @@ ListStream<QJsonObject> watchEvents(backend::SupabaseClient &client, const QStri
                                                       .keyColumns = {u"user_id"_s, u"id"_s},
                                                       .filter = backend::EqFilter{u"user_id"_s, userId},
                                                       .order = backend::RowOrder{u"start_at"_s, false}});
-}
-
-// Event rows a minute apart, so that the stream has an order to keep.
-QJsonObject benchRow(const QString &userId, const QString &id, int minute)
-{
-    const QDateTime start(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC);
-    return eventRow(userId, id, u"t"_s, start.addSecs(60LL * minute).toString(u"yyyy-MM-ddTHH:mm:ss"_s));
 }
 
 // Runs the step for the warm-ups, then `repetitions` times more into the samples.
@@ -68,19 +59,6 @@ BenchClock::duration timedWrite(backend::SupabaseClient &client, const QJsonObje
     return BenchClock::now() - start;
 }
 
-BenchClock::duration timedBareWrite(const test::LocalBackend &backend, const QByteArray &token, const QJsonObject &row)
-{
-    test::HttpCall call = backend.call("POST", u"/rest/v1/events"_s, token,
-                                       QJsonDocument(QJsonArray{row}).toJson(QJsonDocument::Compact));
-    call.headers.append({"Prefer"_ba, "resolution=merge-duplicates,return=minimal"_ba});
-    const BenchClock::time_point start = BenchClock::now();
-    const test::HttpReply reply = test::sendAndWait(std::move(call));
-    const BenchClock::duration took = BenchClock::now() - start;
-    if (reply.status / 100 != 2)
-        throw std::runtime_error("a bare write failed: " + reply.body.toStdString());
-    return took;
-}
-
 void seed(backend::SupabaseClient &client, const QString &userId, qsizetype rows)
 {
     for (qsizetype first = 0; first < rows; first += seedBatch) {
@@ -89,6 +67,24 @@ void seed(backend::SupabaseClient &client, const QString &userId, qsizetype rows
             batch.append(benchRow(userId, u"row-%1"_s.arg(i), int(i)));
         waitForTask(client.from(u"events"_s).upsert(batch));
     }
+}
+
+// A seed's changes go out after its writes are answered, and a stream that subscribed before
+// they were all through would get them too. A note written now reaches a stream of notes after
+// them.
+void waitForSeedChanges(backend::SupabaseClient &client, const QString &userId)
+{
+    ListWaiter notes(client.watchTable(backend::TableStreamSpec{.table = u"day_notes"_s,
+                                                                .keyColumns = {u"user_id"_s, u"day"_s},
+                                                                .filter = backend::EqFilter{u"user_id"_s, userId},
+                                                                .order = std::nullopt}));
+    notes.expect(ofSize(0));
+    waitedFor(notes, "of notes at the start");
+    notes.expect(ofSize(1));
+    waitForTask(
+        client.from(u"day_notes"_s)
+            .upsert({QJsonObject{{u"user_id"_s, userId}, {u"day"_s, u"2025-03-05"_s}, {u"text"_s, u"seeded"_s}}}));
+    waitedFor(notes, "with the note written after the seed");
 }
 
 } // namespace
@@ -122,7 +118,7 @@ SmallTableFigures measureSmallTable(test::LocalBackend &backend, int repetitions
             [&](int round) { return timedWrite(*a, benchRow(user.id, u"alone-%1"_s.arg(round), ++minute)); });
     const QByteArray token = a->auth().currentSession()->accessToken.toUtf8();
     measure(figures.bareWrite, repetitions, [&](int round) {
-        return timedBareWrite(backend, token, benchRow(user.id, u"bare-%1"_s.arg(round), ++minute));
+        return timedBareWrite(backend, token, {benchRow(user.id, u"bare-%1"_s.arg(round), ++minute)});
     });
     return figures;
 }
@@ -133,6 +129,7 @@ OneChangeFigures measureOneChange(test::LocalBackend &backend, qsizetype rows, i
     BenchClient a(backend, user);
     BenchClient b(backend, user);
     seed(*a, user.id, rows);
+    waitForSeedChanges(*a, user.id);
     OneChangeFigures figures{.rows = rows};
 
     // Fresh subscriptions, each with a read of the whole table.

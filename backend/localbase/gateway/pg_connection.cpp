@@ -65,12 +65,17 @@ int PgResult::affectedRows() const
     return QByteArray(PQcmdTuples(m_result.get())).toInt();
 }
 
-PgConnection::PgConnection(const QByteArray &conninfo)
+pg_conn *openPgConnection(const QByteArray &conninfo, const QByteArray &applicationName)
 {
     // Timestamps must come back in UTC whatever the server's default is.
     const char *keywords[] = {"dbname", "application_name", "client_encoding", "options", nullptr};
-    const char *values[] = {conninfo.constData(), "velto-localbase", "UTF8", "-c TimeZone=UTC", nullptr};
-    m_connection = PQconnectdbParams(keywords, values, 1);
+    const char *values[] = {conninfo.constData(), applicationName.constData(), "UTF8", "-c TimeZone=UTC", nullptr};
+    return PQconnectdbParams(keywords, values, 1);
+}
+
+PgConnection::PgConnection(const QByteArray &conninfo, const QByteArray &applicationName)
+    : m_connection(openPgConnection(conninfo, applicationName))
+{
 }
 
 PgConnection::~PgConnection()

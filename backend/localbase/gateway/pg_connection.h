@@ -59,12 +59,18 @@ private:
     std::unique_ptr<pg_result, Clear> m_result;
 };
 
+// Opens a libpq connection with the gateway's session settings under this application name,
+// which tells the gateway's connections apart in pg_stat_activity.
+[[nodiscard]] pg_conn *openPgConnection(const QByteArray &conninfo, const QByteArray &applicationName);
+
 // One libpq connection. Statements always travel with their values as separate parameters.
 class PgConnection
 {
 public:
+    static constexpr const char *defaultApplicationName = "velto-localbase";
+
     // conninfo: a libpq connection string or URL.
-    explicit PgConnection(const QByteArray &conninfo);
+    explicit PgConnection(const QByteArray &conninfo, const QByteArray &applicationName = defaultApplicationName);
     ~PgConnection();
     PgConnection(const PgConnection &) = delete;
     PgConnection &operator=(const PgConnection &) = delete;

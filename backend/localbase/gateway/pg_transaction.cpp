@@ -13,13 +13,14 @@ PgTransaction::PgTransaction(PgConnection &connection) : m_connection(connection
 
 PgTransaction::~PgTransaction()
 {
-    if (!m_open) {
+    // A lost connection has ended the transaction already.
+    if (!m_open || !m_connection.isOpen()) {
         return;
     }
     try {
         m_connection.exec("rollback"_ba);
     } catch (const PgException &) {
-        // A lost connection has ended the transaction already.
+        // Lost during the rollback: ended all the same.
     }
 }
 

@@ -98,16 +98,18 @@ TEST(ChangeBindingTest, ReadsAnEntryOrSaysWhatIsWrong)
 
 TEST(ChangeBindingTest, MatchesEventTableAndFilter)
 {
-    const auto change = [](const QString &table, const QString &type) {
-        return RowChange{.tableId = {},
+    const QJsonObject row{{u"conversation_id"_s, u"room-1"_s}, {u"deleted_at"_s, QJsonValue::Null}};
+    const auto change = [&row](const QString &table, const QString &type) {
+        return RowChange{.id = 1,
+                         .tableId = {},
                          .schema = u"public"_s,
                          .table = table,
                          .type = type,
                          .record = {},
                          .oldRecord = {},
+                         .rowText = row,
                          .commitTimestamp = {}};
     };
-    const QJsonObject row{{u"conversation_id"_s, u"room-1"_s}, {u"deleted_at"_s, QJsonValue::Null}};
     const auto binding = [](const QJsonObject &entry) {
         return std::get<ChangeBinding>(ChangeBinding::parse(entry, 1));
     };
@@ -140,7 +142,7 @@ TEST(ChangeBindingTest, MatchesEventTableAndFilter)
         {otherSchema, change(u"messages"_s, u"INSERT"_s), false},
     };
     for (const auto &entry : cases) {
-        EXPECT_EQ(entry.binding.matches(entry.change, row), entry.matches)
+        EXPECT_EQ(entry.binding.matches(entry.change), entry.matches)
             << entry.binding.requested.value(u"filter"_s).toString().toStdString() << ' '
             << entry.change.table.toStdString() << ' ' << entry.change.type.toStdString();
     }

@@ -110,6 +110,12 @@ QList<QJsonObject> PhoenixTestClient::takeAll(const FrameTest &test)
     return taken;
 }
 
+bool PhoenixTestClient::waitFor(const FrameTest &test, qsizetype count, std::chrono::milliseconds time)
+{
+    return QTest::qWaitFor([&] { return std::count_if(m_frames.begin(), m_frames.end(), test) >= count; },
+                           int(time.count()));
+}
+
 PhoenixTestClient::FrameTest onTopic(const QString &topic, const QString &event)
 {
     return [topic, event](const QJsonObject &frame) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWebSocket>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -45,6 +46,8 @@ public:
     std::optional<QJsonObject> take(const FrameTest &test);
     // Takes every kept frame that passes the test, without waiting.
     QList<QJsonObject> takeAll(const FrameTest &test);
+    // Waits until `count` kept frames pass the test; whether they came within the time.
+    [[nodiscard]] bool waitFor(const FrameTest &test, qsizetype count, std::chrono::milliseconds time);
 
 private:
     QWebSocket m_socket;

@@ -1,7 +1,10 @@
 #include "realtime_fixture.h"
 
 #include "pg_connection.h"
+#include "realtime/change_fan_out.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QUuid>
 
 #include <stdexcept>
@@ -40,6 +43,15 @@ void insertEvent(const QString &userId, const QString &id, const QString &memo)
     exec("insert into public.events (user_id, id, title, start_at, end_at, memo) "
          "values ($1, $2, 'planned', '2025-03-07 10:00', '2025-03-07 11:00', $3)",
          {userId, id, memo});
+}
+
+void insertEvents(const QString &userId, const QStringList &ids)
+{
+    const QJsonArray idList = QJsonArray::fromStringList(ids);
+    exec("insert into public.events (user_id, id, title, start_at, end_at) "
+         "select $1, e.id, 'planned', '2025-03-07 10:00', '2025-03-07 11:00' "
+         "from jsonb_array_elements_text($2) with ordinality e(id, n) order by e.n",
+         {userId, QString::fromUtf8(QJsonDocument(idList).toJson(QJsonDocument::Compact))});
 }
 
 void renameEvent(const QString &userId, const QString &id, const QString &title)
@@ -88,7 +100,27 @@ void deleteMessage(const QString &messageId)
 
 } // namespace rows
 
-Subscriber::Subscriber() : user(LocalBackend::shared().createUser()), client(LocalBackend::shared().anonKey())
+int cutRealtimeDatabaseConnections()
+{
+    return exec("select count(pg_terminate_backend(pid)) from pg_stat_activity where application_name = $1",
+                {QString::fromLatin1(gateway::ChangeFanOut::applicationName)})
+        .text(0, 0)
+        .toInt();
+}
+
+UnjudgedEvents::UnjudgedEvents()
+{
+    exec("alter table localbase_realtime.stage_public_events add constraint refused check (false)", {});
+}
+
+UnjudgedEvents::~UnjudgedEvents()
+{
+    exec("alter table localbase_realtime.stage_public_events drop constraint refused", {});
+}
+
+Subscriber::Subscriber() : Subscriber(LocalBackend::shared().createUser()) {}
+
+Subscriber::Subscriber(BackendUser signedIn) : user(std::move(signedIn)), client(LocalBackend::shared().anonKey())
 {
     const QJsonObject reply =
         client.join(markerTopic, {changesOf(u"day_notes"_s, u"*"_s, u"user_id=eq."_s + user.id)}, user.accessToken);

@@ -15,6 +15,8 @@ namespace velto::test {
 namespace rows {
 
 void insertEvent(const QString &userId, const QString &id, const QString &memo = {});
+// One event per id in one statement, in the order given.
+void insertEvents(const QString &userId, const QStringList &ids);
 void renameEvent(const QString &userId, const QString &id, const QString &title);
 void deleteEvent(const QString &userId, const QString &id);
 void writeNote(const QString &userId, const QString &text);
@@ -27,10 +29,26 @@ void deleteMessage(const QString &messageId);
 
 } // namespace rows
 
-// A new signed-in user with an open realtime socket (the anonymous key as "apikey"), joined
-// to a marker channel on its own day notes.
+// Ends the gateway's realtime database connections from outside, as a failing server does;
+// how many there were.
+int cutRealtimeDatabaseConnections();
+
+// While it lives, the gateway cannot judge who may see changes of the events table: their
+// rows are refused where it stages them.
+class UnjudgedEvents
+{
+public:
+    UnjudgedEvents();
+    ~UnjudgedEvents();
+    UnjudgedEvents(const UnjudgedEvents &) = delete;
+    UnjudgedEvents &operator=(const UnjudgedEvents &) = delete;
+};
+
+// A signed-in user (a new one unless given) with an open realtime socket (the anonymous key as
+// "apikey"), joined to a marker channel on its own day notes.
 struct Subscriber {
     Subscriber();
+    explicit Subscriber(BackendUser signedIn);
 
     // Writes a day note and waits for it, so that each change made before has reached the socket.
     void settle();

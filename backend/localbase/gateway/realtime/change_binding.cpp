@@ -120,7 +120,7 @@ bool ChangeBinding::wants(const RowChange &change) const
            (table.isEmpty() || table == change.table);
 }
 
-bool ChangeBinding::matches(const RowChange &change, const QJsonObject &rowText) const
+bool ChangeBinding::matches(const RowChange &change) const
 {
     if (!wants(change)) {
         return false;
@@ -128,7 +128,7 @@ bool ChangeBinding::matches(const RowChange &change, const QJsonObject &rowText)
     if (!filter) {
         return true;
     }
-    const QJsonValue value = rowText.value(filter->column);
+    const QJsonValue value = change.rowText.value(filter->column);
     return value.isString() && value.toString() == filter->value;
 }
 

@@ -35,8 +35,8 @@ struct ChangeBinding {
 
     // Whether the change is of the event and table asked for, before its row is looked at.
     [[nodiscard]] bool wants(const RowChange &change) const;
-    // The same, and the shown row (each column as text) passes the filter.
-    [[nodiscard]] bool matches(const RowChange &change, const QJsonObject &rowText) const;
+    // The same, and the shown row passes the filter.
+    [[nodiscard]] bool matches(const RowChange &change) const;
 };
 
 } // namespace velto::gateway

@@ -1,7 +1,5 @@
 #include "change_views.h"
 
-#include "realtime_log.h"
-
 #include <QJsonDocument>
 
 namespace velto::gateway {
@@ -15,70 +13,55 @@ QByteArray identityKey(const Identity &identity)
     return dbRoleName(identity.role) + ' ' + QJsonDocument(identity.claims).toJson(QJsonDocument::Compact);
 }
 
-PgValue jsonOrNull(const QByteArray &json)
-{
-    return json.isEmpty() ? PgValue() : PgValue(json);
-}
-
 } // namespace
 
-ChangeViews::ChangeViews(PgConnection &database, const RowChange &change) : m_database(database), m_change(change) {}
+ChangeViews::ChangeViews(PgConnection &database, const QList<RowChange> &changes) : m_database(database)
+{
+    QList<qint64> changeIds;
+    QList<qint64> tableIds;
+    for (const RowChange &change : changes) {
+        changeIds.append(change.id);
+        if (!tableIds.contains(change.tableId)) {
+            tableIds.append(change.tableId);
+        }
+    }
+    m_changeIds = sqlArray(changeIds);
+    m_tableIds = sqlArray(tableIds);
+}
 
-const std::optional<VisibleChange> &ChangeViews::viewFor(const Identity &identity)
+std::optional<QJsonArray> ChangeViews::columnsFor(const Identity &identity, const RowChange &change)
 {
     const QByteArray key = identityKey(identity);
-    auto found = m_views.constFind(key);
-    if (found == m_views.constEnd()) {
-        found = m_views.insert(key, stage() ? lookUp(identity) : std::nullopt);
+    auto found = m_judgements.constFind(key);
+    if (found == m_judgements.constEnd()) {
+        found = m_judgements.insert(key, judge(identity));
     }
-    return *found;
-}
-
-bool ChangeViews::stage()
-{
-    if (m_transaction || m_broken) {
-        return !m_broken;
-    }
-    try {
-        m_transaction.emplace(m_database);
-        m_transaction->exec("select localbase_realtime.stage_row($1::oid::regclass, $2::jsonb)"_ba,
-                            {m_change.tableId, m_change.shownRow()});
-        return true;
-    } catch (const PgException &exception) {
-        qCWarning(lcRealtime) << "cannot stage a change of" << m_change.table << exception.what();
-        m_broken = true;
-        return false;
-    }
-}
-
-std::optional<VisibleChange> ChangeViews::lookUp(const Identity &identity)
-{
-    try {
-        // The savepoint ends the identity's role and claims with its lookup.
-        m_transaction->exec("savepoint view"_ba);
-        m_transaction->actAs(identity);
-        const PgResult result =
-            m_transaction->exec("select record, old_record, columns, row_text "
-                                "from localbase_realtime.visible_change($1::oid::regclass, $2, $3::jsonb)"_ba,
-                                {m_change.tableId, m_change.type.toUtf8(), jsonOrNull(m_change.oldRecord)});
-        m_transaction->exec("rollback to savepoint view"_ba);
-        if (result.rowCount() == 0) {
-            return std::nullopt;
-        }
-        const auto json = [&](int column) { return QJsonDocument::fromJson(result.value(0, column)); };
-        return VisibleChange{.record = json(0).object(),
-                             .oldRecord = json(1).object(),
-                             .columns = json(2).array(),
-                             .rowText = json(3).object()};
-    } catch (const PgException &exception) {
-        qCWarning(lcRealtime) << "cannot judge a change of" << m_change.table << "for a subscriber:" << exception.what();
-        try {
-            m_transaction->exec("rollback to savepoint view"_ba);
-        } catch (const PgException &) {
-            m_broken = true;
-        }
+    if (!found->visibleChanges.contains(change.id)) {
         return std::nullopt;
     }
+    return found->columnsByTable.value(change.tableId);
+}
+
+ChangeViews::Judgement ChangeViews::judge(const Identity &identity)
+{
+    if (!m_transaction) {
+        m_transaction.emplace(m_database);
+        m_transaction->exec("select localbase_realtime.stage_changes($1::bigint[])"_ba, {m_changeIds});
+    }
+    // Each identity's role and claims replace the last one's; the rollback ends them all.
+    m_transaction->actAs(identity);
+    const PgResult result = m_transaction->exec("select table_id, array_to_string(change_ids, ','), columns "
+                                                "from localbase_realtime.visible_changes($1::oid[])"_ba,
+                                                {m_tableIds});
+    Judgement judgement;
+    for (int row = 0; row < result.rowCount(); ++row) {
+        for (const QByteArray &changeId : result.value(row, 1).split(',')) {
+            judgement.visibleChanges.insert(changeId.toLongLong());
+        }
+        judgement.columnsByTable.insert(result.value(row, 0).toLongLong(),
+                                        QJsonDocument::fromJson(result.value(row, 2)).array());
+    }
+    return judgement;
 }
 
 } // namespace velto::gateway

@@ -8,42 +8,40 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonObject>
+#include <QList>
+#include <QSet>
 
 #include <optional>
 
 namespace velto::gateway {
 
-// What one subscriber may see of a change.
-struct VisibleChange {
-    QJsonObject record;    // the new row; empty for a delete
-    QJsonObject oldRecord; // the old row's key columns; empty for an insert
-    QJsonArray columns;    // {name, type} of each column the subscriber may read
-    QJsonObject rowText;   // each column of the shown row as text (null for SQL null), for filters
-};
-
-// The views of one change, looked up once per identity. Row-level security decides them: the
-// shown row waits on its table's stage in a transaction that is rolled back when this object
-// goes, and is read there as each subscriber.
+// What each identity may see of a batch of changes, judged once per identity in one query.
+// Row-level security decides: the shown rows wait on their tables' stages in a transaction that
+// is rolled back when this object goes, and are read there as each subscriber.
 class ChangeViews
 {
 public:
-    ChangeViews(PgConnection &database, const RowChange &change);
+    ChangeViews(PgConnection &database, const QList<RowChange> &changes);
     ChangeViews(const ChangeViews &) = delete;
     ChangeViews &operator=(const ChangeViews &) = delete;
 
-    // None when the identity may not see the row, or when asking the database failed.
-    [[nodiscard]] const std::optional<VisibleChange> &viewFor(const Identity &identity);
+    // The {name, type} of each column of the change's table that the identity may read; none
+    // when it may not see the change's row. Throws PgException when the database cannot tell.
+    [[nodiscard]] std::optional<QJsonArray> columnsFor(const Identity &identity, const RowChange &change);
 
 private:
-    [[nodiscard]] bool stage();
-    [[nodiscard]] std::optional<VisibleChange> lookUp(const Identity &identity);
+    struct Judgement {
+        QSet<qint64> visibleChanges;
+        QHash<qint64, QJsonArray> columnsByTable;
+    };
+
+    [[nodiscard]] Judgement judge(const Identity &identity);
 
     PgConnection &m_database;
-    const RowChange &m_change;
+    QByteArray m_changeIds; // as SQL arrays
+    QByteArray m_tableIds;
     std::optional<PgTransaction> m_transaction;
-    bool m_broken = false;
-    QHash<QByteArray, std::optional<VisibleChange>> m_views;
+    QHash<QByteArray, Judgement> m_judgements; // by identity
 };
 
 } // namespace velto::gateway

@@ -1,15 +1,27 @@
 #include "pg_listener.h"
 
+#include "pg_connection.h"
 #include "realtime_log.h"
 
 #include <libpq-fe.h>
 
+#include <chrono>
+
 namespace velto::gateway {
 
-PgListener::PgListener(const QByteArray &conninfo, const QByteArray &channel, QObject *parent)
-    : QObject(parent), m_connection(PQconnectdb(conninfo.constData())), m_channel(channel)
+using namespace std::chrono_literals;
+
+PgListener::PgListener(const QByteArray &conninfo, const QByteArray &applicationName, const QByteArray &channel,
+                       QObject *parent)
+    : QObject(parent), m_connection(openPgConnection(conninfo, applicationName)), m_channel(channel)
 {
-    listen();
+    m_reconnectTimer.setSingleShot(true);
+    m_reconnectTimer.setInterval(1s);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &PgListener::reconnect);
+    if (!listen()) {
+        qCWarning(lcRealtime) << "cannot listen for changes yet:" << errorMessage();
+        m_reconnectTimer.start();
+    }
 }
 
 PgListener::~PgListener()
@@ -46,12 +58,7 @@ void PgListener::readInput()
         // The notifier is inside its own signal here.
         m_notifier->setEnabled(false);
         m_notifier.release()->deleteLater();
-        PQreset(m_connection);
-        if (listen()) {
-            emit notified();
-        } else {
-            qCWarning(lcRealtime) << "cannot listen again:" << errorMessage();
-        }
+        reconnect();
         return;
     }
     bool arrived = false;
@@ -62,6 +69,17 @@ void PgListener::readInput()
     if (arrived) {
         emit notified();
     }
+}
+
+void PgListener::reconnect()
+{
+    PQreset(m_connection);
+    if (listen()) {
+        emit notified();
+        return;
+    }
+    qCWarning(lcRealtime) << "cannot listen again yet:" << errorMessage();
+    m_reconnectTimer.start();
 }
 
 } // namespace velto::gateway

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "change_binding.h"
-#include "identity.h"
-#include "row_change.h"
+#include "channel_subscription.h"
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QTimer>
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace velto::gateway {
 
@@ -30,21 +24,14 @@ struct RealtimeChannel {
 
     static constexpr QStringView topicPrefix = u"realtime:";
 
-    QString topic;
-    QJsonValue joinRef; // the ref of its phx_join; phx_close carries it
+    ChannelSubscription subscription; // what the fan-out gets a copy of
+    QJsonValue joinRef;               // the ref of its phx_join; phx_close carries it
     QByteArray token;
-    Identity identity;
-    std::vector<ChangeBinding> bindings;
     std::unique_ptr<QTimer, StopAndDeleteLater> expiry; // runs out with the token
 
+    [[nodiscard]] const QString &topic() const { return subscription.topic; }
     // The topic without "realtime:", as system messages name the channel.
     [[nodiscard]] QString name() const;
-    // When the token runs out, in seconds since the epoch; none when it never does.
-    [[nodiscard]] std::optional<qint64> expiresAt() const;
-    [[nodiscard]] bool tokenExpired() const;
-    [[nodiscard]] bool wants(const RowChange &change) const;
-    // The ids of the bindings that the change, with the shown row as text, matches.
-    [[nodiscard]] QJsonArray matchingIds(const RowChange &change, const QJsonObject &rowText) const;
 };
 
 } // namespace velto::gateway

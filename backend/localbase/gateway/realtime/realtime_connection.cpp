@@ -19,25 +19,13 @@ PhoenixMessage errorReply(const PhoenixMessage &request, const QString &reason)
     return request.reply(u"error"_s, QJsonObject{{u"reason"_s, reason}});
 }
 
-QJsonObject changePayload(const RowChange &change, const VisibleChange &view, const QJsonArray &ids)
-{
-    QJsonObject data{
-        {u"schema"_s, change.schema}, {u"table"_s, change.table},   {u"commit_timestamp"_s, change.commitTimestamp},
-        {u"type"_s, change.type},     {u"columns"_s, view.columns}, {u"errors"_s, QJsonValue::Null}};
-    if (change.type != u"DELETE") {
-        data.insert(u"record"_s, view.record);
-    }
-    if (change.type != u"INSERT") {
-        data.insert(u"old_record"_s, view.oldRecord);
-    }
-    return QJsonObject{{u"data"_s, data}, {u"ids"_s, ids}};
-}
-
 } // namespace
 
-RealtimeConnection::RealtimeConnection(std::unique_ptr<QWebSocket> socket, const IdentityResolver &identities,
-                                       const PublishedTables &tables, QObject *parent)
-    : QObject(parent), m_socket(std::move(socket)), m_identities(identities), m_tables(tables)
+RealtimeConnection::RealtimeConnection(std::unique_ptr<QWebSocket> socket, quint64 id,
+                                       const IdentityResolver &identities, const PublishedTables &tables,
+                                       SubscriptionRegistry &subscriptions, QObject *parent)
+    : QObject(parent), m_socket(std::move(socket)), m_id(id), m_identities(identities), m_tables(tables),
+      m_subscriptions(subscriptions)
 {
     connect(m_socket.get(), &QWebSocket::disconnected, this, &RealtimeConnection::closed);
 
@@ -67,24 +55,19 @@ void RealtimeConnection::refuse(QWebSocketProtocol::CloseCode code, const QStrin
         this, [this, code, reason] { m_socket->close(code, reason); }, Qt::QueuedConnection);
 }
 
-void RealtimeConnection::deliver(const RowChange &change, ChangeViews &views)
+void RealtimeConnection::sendChanges(const QList<ChannelFrame> &frames)
 {
-    for (const auto &channel : m_channels) {
-        // An expired channel gets nothing more; its timer ends it.
-        if (!channel->wants(change) || channel->tokenExpired()) {
-            continue;
+    for (const ChannelFrame &frame : frames) {
+        if (channelWithId(frame.channelId) != nullptr) {
+            m_socket->sendTextMessage(frame.text);
         }
-        const std::optional<VisibleChange> &view = views.viewFor(channel->identity);
-        if (!view) {
-            continue;
-        }
-        const QJsonArray ids = channel->matchingIds(change, view->rowText);
-        if (!ids.isEmpty()) {
-            send(PhoenixMessage{.topic = channel->topic,
-                                .event = u"postgres_changes"_s,
-                                .payload = changePayload(change, *view, ids),
-                                .ref = QJsonValue::Null});
-        }
+    }
+}
+
+void RealtimeConnection::endChannel(quint64 channelId, const QString &reason)
+{
+    if (const RealtimeChannel *channel = channelWithId(channelId)) {
+        shutDown(*channel, u"postgres_changes"_s, reason);
     }
 }
 
@@ -160,16 +143,19 @@ void RealtimeConnection::join(const PhoenixMessage &message)
         close(*previous);
     }
     auto &channel = *m_channels.emplace_back(std::make_unique<RealtimeChannel>(RealtimeChannel{
-        .topic = message.topic,
+        .subscription = ChannelSubscription{.key = ChannelKey{.connectionId = m_id, .channelId = ++m_lastChannelId},
+                                            .topic = message.topic,
+                                            .identity = std::get<Identity>(identity),
+                                            .bindings = std::move(bindings)},
         .joinRef = message.ref,
         .token = token,
-        .identity = std::get<Identity>(identity),
-        .bindings = std::move(bindings),
         .expiry = nullptr,
     }));
     watchExpiry(channel);
+    // Before the answer: a change committed after the client has it must find the channel.
+    m_subscriptions.put(channel.subscription);
     send(message.reply(u"ok"_s, QJsonObject{{u"postgres_changes"_s, granted}}));
-    if (!channel.bindings.empty()) {
+    if (!channel.subscription.bindings.empty()) {
         sendSystem(channel, u"postgres_changes"_s, u"ok"_s, u"Subscribed to PostgreSQL"_s);
     }
 }
@@ -188,30 +174,32 @@ void RealtimeConnection::renewToken(RealtimeChannel &channel, const PhoenixMessa
     }
     const std::variant<Identity, QString> identity = identityOf(token);
     if (const auto *reason = std::get_if<QString>(&identity)) {
-        shutDown(channel, *reason);
+        shutDown(channel, u"system"_s, *reason);
         return;
     }
     channel.token = token;
-    channel.identity = std::get<Identity>(identity);
+    channel.subscription.identity = std::get<Identity>(identity);
+    m_subscriptions.put(channel.subscription);
     watchExpiry(channel);
 }
 
-void RealtimeConnection::shutDown(const RealtimeChannel &channel, const QString &reason)
+void RealtimeConnection::shutDown(const RealtimeChannel &channel, const QString &extension, const QString &reason)
 {
-    sendSystem(channel, u"system"_s, u"error"_s, reason);
+    sendSystem(channel, extension, u"error"_s, reason);
     close(channel);
 }
 
 void RealtimeConnection::close(const RealtimeChannel &channel)
 {
-    send(PhoenixMessage{.topic = channel.topic, .event = u"phx_close"_s, .payload = {}, .ref = channel.joinRef});
+    m_subscriptions.remove(channel.subscription.key);
+    send(PhoenixMessage{.topic = channel.topic(), .event = u"phx_close"_s, .payload = {}, .ref = channel.joinRef});
     std::erase_if(m_channels, [&](const auto &candidate) { return candidate.get() == &channel; });
 }
 
 void RealtimeConnection::watchExpiry(RealtimeChannel &channel)
 {
     channel.expiry.reset();
-    const std::optional<qint64> expiresAt = channel.expiresAt();
+    const std::optional<qint64> expiresAt = channel.subscription.expiresAt();
     const qint64 msecsLeft = expiresAt ? *expiresAt * 1000 - QDateTime::currentMSecsSinceEpoch() : 0;
     // Tokens that last longer than a timer can wait (the project keys) are still checked on delivery.
     if (!expiresAt || msecsLeft > std::numeric_limits<int>::max()) {
@@ -220,7 +208,7 @@ void RealtimeConnection::watchExpiry(RealtimeChannel &channel)
     channel.expiry.reset(new QTimer(this));
     channel.expiry->setSingleShot(true);
     connect(channel.expiry.get(), &QTimer::timeout, this,
-            [this, &channel] { shutDown(channel, u"InvalidJWTToken: Token has expired"_s); });
+            [this, &channel] { shutDown(channel, u"system"_s, u"InvalidJWTToken: Token has expired"_s); });
     channel.expiry->start(int(std::max<qint64>(msecsLeft, 0)));
 }
 
@@ -232,7 +220,7 @@ void RealtimeConnection::send(const PhoenixMessage &message)
 void RealtimeConnection::sendSystem(const RealtimeChannel &channel, const QString &extension, const QString &status,
                                     const QString &message)
 {
-    send(PhoenixMessage{.topic = channel.topic,
+    send(PhoenixMessage{.topic = channel.topic(),
                         .event = u"system"_s,
                         .payload = QJsonObject{{u"extension"_s, extension},
                                                {u"status"_s, status},
@@ -244,7 +232,15 @@ void RealtimeConnection::sendSystem(const RealtimeChannel &channel, const QStrin
 RealtimeChannel *RealtimeConnection::channelOn(const QString &topic) const
 {
     const auto found = std::find_if(m_channels.begin(), m_channels.end(),
-                                    [&](const auto &channel) { return channel->topic == topic; });
+                                    [&](const auto &channel) { return channel->topic() == topic; });
+    return found == m_channels.end() ? nullptr : found->get();
+}
+
+RealtimeChannel *RealtimeConnection::channelWithId(quint64 channelId) const
+{
+    const auto found = std::find_if(m_channels.begin(), m_channels.end(), [&](const auto &channel) {
+        return channel->subscription.key.channelId == channelId;
+    });
     return found == m_channels.end() ? nullptr : found->get();
 }
 

@@ -1,8 +1,8 @@
 #include "realtime_service.h"
 
-#include "change_views.h"
+#include "change_fan_out.h"
+#include "pg_connection.h"
 #include "realtime_log.h"
-#include "row_change.h"
 
 namespace velto::gateway {
 
@@ -11,63 +11,77 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcRealtime, "velto.localbase.realtime", QtWarningMsg)
 
 RealtimeService::RealtimeService(const QByteArray &conninfo, const IdentityResolver &identities, QObject *parent)
-    : QObject(parent), m_database(conninfo), m_listener(conninfo, "localbase_realtime"_ba), m_identities(identities)
+    : QObject(parent), m_conninfo(conninfo), m_identities(identities)
 {
-    connect(&m_listener, &PgListener::notified, this, &RealtimeService::deliverChanges);
+}
+
+RealtimeService::~RealtimeService()
+{
+    m_fanOutThread.quit();
+    m_fanOutThread.wait();
 }
 
 bool RealtimeService::start()
 {
-    if (!m_database.isOpen() || !m_listener.isListening()) {
-        m_error = u"realtime cannot reach the database: "_s +
-                  (m_database.isOpen() ? m_listener.errorMessage() : m_database.errorMessage());
+    PgConnection database(m_conninfo);
+    if (!database.isOpen()) {
+        m_error = u"realtime cannot reach the database: "_s + database.errorMessage();
         return false;
     }
     try {
-        m_tables = PublishedTables::load(m_database);
-        m_database.exec("delete from localbase_realtime.changes"_ba);
+        m_tables = PublishedTables::load(database);
+        database.exec("delete from localbase_realtime.changes"_ba);
     } catch (const PgException &exception) {
         m_error = u"realtime needs backend/localbase/shim/after/ applied: "_s + exception.error().message;
         return false;
     }
+    // Lives on the fan-out thread, and is deleted there as the thread ends.
+    auto *fanOut = new ChangeFanOut(m_conninfo, m_subscriptions);
+    fanOut->moveToThread(&m_fanOutThread);
+    connect(&m_fanOutThread, &QThread::started, fanOut, &ChangeFanOut::start);
+    connect(&m_fanOutThread, &QThread::finished, fanOut, &QObject::deleteLater);
+    connect(fanOut, &ChangeFanOut::delivered, this, &RealtimeService::sendChanges);
+    connect(fanOut, &ChangeFanOut::missed, this, &RealtimeService::endChannels);
+    m_fanOutThread.start();
     return true;
 }
 
 void RealtimeService::acceptConnection(std::unique_ptr<QWebSocket> socket)
 {
-    auto *connection = new RealtimeConnection(std::move(socket), m_identities, m_tables, this);
-    m_connections.append(connection);
-    connect(connection, &RealtimeConnection::closed, this, [this, connection] {
-        m_connections.removeOne(connection);
+    const quint64 id = ++m_lastConnectionId;
+    auto *connection = new RealtimeConnection(std::move(socket), id, m_identities, m_tables, m_subscriptions, this);
+    m_connections.insert(id, connection);
+    connect(connection, &RealtimeConnection::closed, this, [this, id, connection] {
+        m_subscriptions.removeConnection(id);
+        m_connections.remove(id);
         connection->deleteLater();
     });
 }
 
 int RealtimeService::dropConnections()
 {
-    // Copied: each dropped connection leaves the list as it reports its closing.
-    const QList<RealtimeConnection *> connections = m_connections;
+    // Copied: each dropped connection leaves the table as it reports its closing.
+    const QList<RealtimeConnection *> connections = m_connections.values();
     for (RealtimeConnection *connection : connections) {
         connection->drop();
     }
     return int(connections.size());
 }
 
-void RealtimeService::deliverChanges()
+void RealtimeService::sendChanges(const ConnectionFrames &frames)
 {
-    QList<RowChange> changes;
-    try {
-        changes = takeRowChanges(m_database);
-    } catch (const PgException &exception) {
-        qCWarning(lcRealtime) << "cannot take the queued changes:" << exception.what();
-        return;
+    for (auto entry = frames.begin(); entry != frames.end(); ++entry) {
+        if (RealtimeConnection *connection = m_connections.value(entry.key())) {
+            connection->sendChanges(entry.value());
+        }
     }
-    // Connections only go later (deleteLater), so a copy stays valid while sending.
-    const QList<RealtimeConnection *> connections = m_connections;
-    for (const RowChange &change : changes) {
-        ChangeViews views(m_database, change);
-        for (RealtimeConnection *connection : connections) {
-            connection->deliver(change, views);
+}
+
+void RealtimeService::endChannels(const QList<ChannelKey> &channels, const QString &reason)
+{
+    for (const ChannelKey &key : channels) {
+        if (RealtimeConnection *connection = m_connections.value(key.connectionId)) {
+            connection->endChannel(key.channelId, reason);
         }
     }
 }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "channel_frame.h"
 #include "identity_resolver.h"
-#include "pg_connection.h"
-#include "pg_listener.h"
 #include "published_tables.h"
 #include "realtime_connection.h"
 #include "realtime_handler.h"
+#include "subscription_registry.h"
 
-#include <QList>
+#include <QHash>
 #include <QObject>
+#include <QThread>
 
 namespace velto::gateway {
 
 // /realtime/v1/websocket: the row changes of the published tables, pushed to each connection's
 // channels as far as row-level security lets their identities see the rows. The database
-// queues the changes (backend/localbase/shim/after/) and notifies; this service takes the queue.
+// queues the changes (backend/localbase/shim/after/) and notifies; a fan-out on a thread of its
+// own works through the queue and hands the frames back to the connections, which live and
+// write on this object's thread.
 class RealtimeService : public QObject, public RealtimeHandler
 {
     Q_OBJECT
@@ -22,9 +25,10 @@ class RealtimeService : public QObject, public RealtimeHandler
 public:
     // conninfo: how to reach the cluster as its owner.
     RealtimeService(const QByteArray &conninfo, const IdentityResolver &identities, QObject *parent = nullptr);
+    ~RealtimeService() override;
 
-    // Connects, reads the published tables and drops changes queued before; false with
-    // errorMessage() when that fails.
+    // Reads the published tables, drops changes queued before and starts the fan-out; false
+    // with errorMessage() when the database cannot be reached or lacks the realtime shim.
     [[nodiscard]] bool start();
     [[nodiscard]] QString errorMessage() const { return m_error; }
 
@@ -32,13 +36,16 @@ public:
     int dropConnections() override;
 
 private:
-    void deliverChanges();
+    void sendChanges(const ConnectionFrames &frames);
+    void endChannels(const QList<ChannelKey> &channels, const QString &reason);
 
-    PgConnection m_database;
-    PgListener m_listener;
+    QByteArray m_conninfo;
     const IdentityResolver &m_identities;
     PublishedTables m_tables;
-    QList<RealtimeConnection *> m_connections;
+    SubscriptionRegistry m_subscriptions;
+    QHash<quint64, RealtimeConnection *> m_connections;
+    quint64 m_lastConnectionId = 0;
+    QThread m_fanOutThread;
     QString m_error;
 };
 

@@ -1,31 +1,64 @@
 #include "row_change.h"
 
+#include <QJsonDocument>
+
 namespace velto::gateway {
 
 using namespace Qt::StringLiterals;
 
-QList<RowChange> takeRowChanges(PgConnection &database)
+QList<RowChange> oldestRowChanges(PgConnection &database, int limit)
 {
     const PgResult result = database.exec(R"(
-        with taken as (delete from localbase_realtime.changes returning *)
-        select t.table_id::oid, n.nspname, c.relname, t.type, t.record, t.old_record,
-               to_char(t.changed_at at time zone 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.MS"Z"')
-          from taken t
-          join pg_catalog.pg_class c on c.oid = t.table_id
-          join pg_catalog.pg_namespace n on n.oid = c.relnamespace
-         order by t.id)"_ba);
+        select c.id, c.table_id::oid, n.nspname, t.relname, c.type, c.record,
+               case when c.type <> 'INSERT' then coalesce(
+                 (select jsonb_object_agg(e.key, e.value) from jsonb_each(c.old_record) e
+                   where e.key in (select a.attname
+                                     from pg_catalog.pg_index i
+                                     join pg_catalog.pg_attribute a
+                                       on a.attrelid = i.indrelid and a.attnum = any (i.indkey)
+                                    where i.indrelid = c.table_id and i.indisprimary)),
+                 '{}') end,
+               (select jsonb_object_agg(e.key, e.value)
+                  from jsonb_each_text(coalesce(c.record, c.old_record)) e),
+               to_char(c.changed_at at time zone 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.MS"Z"')
+          from localbase_realtime.changes c
+          join pg_catalog.pg_class t on t.oid = c.table_id
+          join pg_catalog.pg_namespace n on n.oid = t.relnamespace
+         order by c.id
+         limit $1)"_ba,
+                                          {QByteArray::number(limit)});
+    const auto object = [&](int row, int column) {
+        return QJsonDocument::fromJson(result.value(row, column)).object();
+    };
     QList<RowChange> changes;
     changes.reserve(result.rowCount());
     for (int row = 0; row < result.rowCount(); ++row) {
-        changes.append(RowChange{.tableId = result.value(row, 0),
-                                 .schema = result.text(row, 1),
-                                 .table = result.text(row, 2),
-                                 .type = result.text(row, 3),
-                                 .record = result.value(row, 4),
-                                 .oldRecord = result.value(row, 5),
-                                 .commitTimestamp = result.text(row, 6)});
+        changes.append(RowChange{.id = result.value(row, 0).toLongLong(),
+                                 .tableId = result.value(row, 1).toLongLong(),
+                                 .schema = result.text(row, 2),
+                                 .table = result.text(row, 3),
+                                 .type = result.text(row, 4),
+                                 .record = object(row, 5),
+                                 .oldRecord = object(row, 6),
+                                 .rowText = object(row, 7),
+                                 .commitTimestamp = result.text(row, 8)});
     }
     return changes;
+}
+
+void removeRowChanges(PgConnection &database, const QList<qint64> &ids)
+{
+    database.exec("delete from localbase_realtime.changes where id = any ($1::bigint[])"_ba, {sqlArray(ids)});
+}
+
+QByteArray sqlArray(const QList<qint64> &values)
+{
+    QByteArrayList texts;
+    texts.reserve(values.size());
+    for (const qint64 value : values) {
+        texts.append(QByteArray::number(value));
+    }
+    return '{' + texts.join(',') + '}';
 }
 
 } // namespace velto::gateway

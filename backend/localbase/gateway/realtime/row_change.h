@@ -3,6 +3,7 @@
 #include "pg_connection.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -10,20 +11,24 @@ namespace velto::gateway {
 
 // One committed change of a published table, as the database queued it.
 struct RowChange {
-    QByteArray tableId; // the table's oid
+    qint64 id = 0;      // its place in the queue
+    qint64 tableId = 0; // the table's oid
     QString schema;
     QString table;
-    QString type; // "INSERT", "UPDATE" or "DELETE"
-    // Rows as JSON text: the new one (none for a delete) and the old one (none for an insert).
-    QByteArray record;
-    QByteArray oldRecord;
+    QString type;          // "INSERT", "UPDATE" or "DELETE"
+    QJsonObject record;    // the new row; empty for a delete
+    QJsonObject oldRecord; // the old row's key columns; empty for an insert
+    // Each column of the shown row (the new one, or the old one of a delete) as text, null for
+    // SQL null: what subscription filters compare.
+    QJsonObject rowText;
     QString commitTimestamp; // UTC, milliseconds, "Z"
-
-    // The row that subscribers are shown: the new one, or the old one of a delete.
-    [[nodiscard]] const QByteArray &shownRow() const { return type == u"DELETE" ? oldRecord : record; }
 };
 
-// Takes every queued change, oldest first, and empties the queue.
-[[nodiscard]] QList<RowChange> takeRowChanges(PgConnection &database);
+// The oldest queued changes, at most `limit`, oldest first. They stay queued until removed.
+[[nodiscard]] QList<RowChange> oldestRowChanges(PgConnection &database, int limit);
+void removeRowChanges(PgConnection &database, const QList<qint64> &ids);
+
+// A list as the text of an SQL array parameter.
+[[nodiscard]] QByteArray sqlArray(const QList<qint64> &values);
 
 } // namespace velto::gateway

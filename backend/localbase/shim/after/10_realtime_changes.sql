@@ -1,7 +1,8 @@
 -- Row changes of the published tables for the gateway's realtime endpoint. Supabase reads them
 -- from the write-ahead log; here a trigger queues each change and wakes the gateway, which
--- LISTENs on "localbase_realtime" and takes the queue. The rows travel in a table and not in
--- the notification, because a notification holds at most 8000 bytes and rows can be longer.
+-- LISTENs on "localbase_realtime" and works through the queue, oldest first, removing changes
+-- only once they are fanned out. The rows travel in a table and not in the notification,
+-- because a notification holds at most 8000 bytes and rows can be longer.
 -- Runs after the migrations, so that it sees every table they publish.
 create schema localbase_realtime;
 grant usage on schema localbase_realtime to anon, authenticated, service_role;
@@ -33,9 +34,10 @@ $$;
 revoke all on function localbase_realtime.queue_change() from public;
 
 -- Each published table has a stage: an empty copy with the same readers and the same select
--- policies. The gateway puts a changed row there inside a transaction that it rolls back, and
--- reads it as each subscriber, so row-level security judges the row as it was changed, deleted
--- rows included, exactly as it judges the table's own rows.
+-- policies, and a column naming the change each staged row comes from. The gateway puts a batch
+-- of changed rows there inside a transaction that it rolls back, and reads them as each
+-- subscriber, so row-level security judges each row as it was changed, deleted rows included,
+-- exactly as it judges the table's own rows.
 create table localbase_realtime.stages (
   table_id regclass primary key,
   stage regclass not null unique
@@ -57,7 +59,7 @@ begin
     execute format('create trigger localbase_realtime_change after insert or update or delete on %s '
                    'for each row execute function localbase_realtime.queue_change()', published.table_id);
 
-    execute format('create table localbase_realtime.%I (like %s)',
+    execute format('create table localbase_realtime.%I (like %s, localbase_change_id bigint)',
                    'stage_' || published.schemaname || '_' || published.tablename, published.table_id);
     stage := format('localbase_realtime.%I', 'stage_' || published.schemaname || '_' || published.tablename);
     insert into localbase_realtime.stages (table_id, stage) values (published.table_id, stage);
@@ -90,63 +92,58 @@ begin
 end
 $$;
 
--- Puts one row on its table's stage; the gateway calls it as the owner and rolls it back.
-create function localbase_realtime.stage_row(p_table regclass, p_row jsonb) returns void
+-- Puts the shown row of each of these queued changes (the new row; the old one of a delete) on
+-- its table's stage; the gateway calls it as the owner and rolls it back.
+create function localbase_realtime.stage_changes(p_ids bigint[]) returns void
 language plpgsql
 set search_path = ''
 as $$
 declare
-  stage regclass := (select s.stage from localbase_realtime.stages s where s.table_id = p_table);
+  staged record;
 begin
-  if stage is null then
-    raise exception 'table % is not published', p_table;
-  end if;
-  execute format('insert into %1$s select * from jsonb_populate_record(null::%1$s, $1)', stage) using p_row;
+  for staged in
+    select distinct s.table_id, s.stage
+      from localbase_realtime.changes c
+      join localbase_realtime.stages s on s.table_id = c.table_id
+     where c.id = any (p_ids)
+  loop
+    execute format('insert into %1$s select r.* from localbase_realtime.changes c, '
+                   'jsonb_populate_record(null::%1$s, coalesce(c.record, c.old_record) '
+                   '|| jsonb_build_object(''localbase_change_id'', c.id)) r '
+                   'where c.id = any ($1) and c.table_id = $2', staged.stage)
+      using p_ids, staged.table_id;
+  end loop;
 end
 $$;
-revoke all on function localbase_realtime.stage_row(regclass, jsonb) from public;
+revoke all on function localbase_realtime.stage_changes(bigint[]) from public;
 
--- What the caller, acting as a subscriber with its role and claims, may see of the staged row of
--- a change; no row when row-level security hides it. An insert or update gives the row; an
--- update or delete gives the old row's key columns only. row_text holds every column of the
--- staged row as text, for the subscriptions' filters.
-create function localbase_realtime.visible_change(p_table regclass, p_type text, p_old_record jsonb)
-returns table (record jsonb, old_record jsonb, columns jsonb, row_text jsonb)
+-- Which staged changes of these tables the caller, acting as a subscriber with its role and
+-- claims, may see, and the {name, type} of each column of the table that it may read: one row
+-- per table with anything visible.
+create function localbase_realtime.visible_changes(p_tables oid[])
+returns table (table_id oid, change_ids bigint[], columns jsonb)
 language plpgsql stable
 set search_path = ''
 as $$
 declare
-  stage regclass := (select s.stage from localbase_realtime.stages s where s.table_id = p_table);
-  key_columns text[] := (
-    select array_agg(a.attname::text)
-      from pg_catalog.pg_index i
-      join pg_catalog.pg_attribute a on a.attrelid = i.indrelid and a.attnum = any (i.indkey)
-     where i.indrelid = p_table and i.indisprimary);
-  seen jsonb;
+  staged record;
 begin
-  if stage is null or not has_table_privilege(stage, 'select') then
-    return;
-  end if;
-  execute format('select to_jsonb(s) from %s s', stage) into seen;
-  if seen is null then
-    return;
-  end if;
-  if p_type <> 'DELETE' then
-    record := seen;
-  end if;
-  if p_type <> 'INSERT' then
-    old_record := coalesce((select jsonb_object_agg(e.key, e.value) from jsonb_each(p_old_record) e
-                             where e.key = any (key_columns)), '{}');
-  end if;
-  columns := (
-    select jsonb_agg(jsonb_build_object('name', a.attname, 'type', t.typname) order by a.attnum)
-      from pg_catalog.pg_attribute a
-      join pg_catalog.pg_type t on t.oid = a.atttypid
-     where a.attrelid = p_table and a.attnum > 0 and not a.attisdropped
-       and has_column_privilege(p_table, a.attnum, 'select'));
-  row_text := (select jsonb_object_agg(e.key, e.value) from jsonb_each_text(seen) e);
-  return next;
+  for staged in
+    select s.table_id::oid as table_id, s.stage from localbase_realtime.stages s
+     where s.table_id::oid = any (p_tables)
+  loop
+    continue when not has_table_privilege(staged.stage, 'select');
+    execute format('select array_agg(s.localbase_change_id) from %s s', staged.stage) into change_ids;
+    continue when change_ids is null;
+    table_id := staged.table_id;
+    columns := (
+      select jsonb_agg(jsonb_build_object('name', a.attname, 'type', t.typname) order by a.attnum)
+        from pg_catalog.pg_attribute a
+        join pg_catalog.pg_type t on t.oid = a.atttypid
+       where a.attrelid = staged.table_id and a.attnum > 0 and not a.attisdropped
+         and has_column_privilege(staged.table_id, a.attnum, 'select'));
+    return next;
+  end loop;
 end
 $$;
-grant execute on function localbase_realtime.visible_change(regclass, text, jsonb)
-  to anon, authenticated, service_role;
+grant execute on function localbase_realtime.visible_changes(oid[]) to anon, authenticated, service_role;

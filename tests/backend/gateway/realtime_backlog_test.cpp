@@ -1,0 +1,168 @@
+#include "gateway_calls.h"
+#include "phoenix_test_client.h"
+#include "realtime_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace velto::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+const QString bulkTopic = u"realtime:bulk"_s;
+
+// A one-row write that nothing holds up answers in milliseconds (bench_backend_stream times it);
+// held behind the fan-out of a bulk insert it took tens of seconds.
+constexpr std::chrono::milliseconds unheldWrite = 5s;
+// Room for a Debug build on a busy machine to deliver a whole bulk.
+constexpr std::chrono::milliseconds bulkArrival = 60s;
+constexpr std::chrono::milliseconds cutEvery = 50ms;
+constexpr int maxCuts = 20;
+
+const PhoenixTestClient::FrameTest bulkChange = onTopic(bulkTopic, u"postgres_changes"_s);
+const PhoenixTestClient::FrameTest channelError = [](const QJsonObject &frame) {
+    return onTopic(bulkTopic, u"system"_s)(frame) && frame[u"payload"_s][u"status"_s] == u"error"_s;
+};
+
+QString bulkId(int index)
+{
+    return u"bulk-%1"_s.arg(index, 5, 10, QChar(u'0'));
+}
+
+QStringList bulkIds(int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i) {
+        ids.append(bulkId(i));
+    }
+    return ids;
+}
+
+QJsonObject eventOf(const BackendUser &user, const QString &id)
+{
+    return QJsonObject{{u"user_id"_s, user.id},
+                       {u"id"_s, id},
+                       {u"title"_s, u"imported"_s},
+                       {u"start_at"_s, u"2025-03-07T10:00:00"_s},
+                       {u"end_at"_s, u"2025-03-07T11:00:00"_s}};
+}
+
+// That many events of the user in one request, as an import would write them.
+void insertBulk(const BackendUser &user, int count)
+{
+    QJsonArray rows;
+    for (int i = 0; i < count; ++i) {
+        rows.append(eventOf(user, bulkId(i)));
+    }
+    const HttpReply reply = request("POST", u"/rest/v1/events"_s, user.accessToken, rows, "return=minimal");
+    ASSERT_EQ(reply.status, 201) << reply.body.toStdString();
+}
+
+void joinBulk(Subscriber &subscriber, const QString &filter = {})
+{
+    ASSERT_EQ(subscriber.client.join(bulkTopic, {changesOf(u"events"_s, u"*"_s, filter)},
+                                     subscriber.user.accessToken)[u"status"_s],
+              u"ok"_s);
+}
+
+// The record ids of the changes that reached the topic, in their order.
+QStringList arrivedIds(Subscriber &subscriber, const QString &topic)
+{
+    QStringList ids;
+    for (const QJsonObject &change : subscriber.changesOn(topic)) {
+        ids.append(dataOf(change)[u"record"_s][u"id"_s].toString());
+    }
+    return ids;
+}
+
+TEST(RealtimeBacklogTest, ABulkInsertHoldsUpNoOtherWriteAndReachesItsReadersInOrder)
+{
+    constexpr int bulkRows = 10'000;
+    Subscriber owner;
+    Subscriber ownerElsewhere(owner.user);
+    Subscriber other;
+    joinBulk(owner, u"user_id=eq."_s + owner.user.id);
+    joinBulk(ownerElsewhere);
+    joinBulk(other);
+
+    insertBulk(owner.user, bulkRows);
+    // Another user's write while the bulk's changes go out.
+    QElapsedTimer otherWrite;
+    otherWrite.start();
+    upsert(other.user, u"events"_s, {eventOf(other.user, u"theirs"_s)});
+    EXPECT_LT(otherWrite.elapsed(), unheldWrite.count());
+
+    for (Subscriber *reader : {&owner, &ownerElsewhere}) {
+        ASSERT_TRUE(reader->client.waitFor(bulkChange, bulkRows, bulkArrival));
+    }
+    for (Subscriber *subscriber : {&owner, &ownerElsewhere, &other}) {
+        subscriber->settle();
+    }
+    // Each of the owner's channels, filtered or not, has every row once and in order, and no
+    // row of the other user; the other user has its own row only.
+    EXPECT_EQ(arrivedIds(owner, bulkTopic), bulkIds(bulkRows));
+    EXPECT_EQ(arrivedIds(ownerElsewhere, bulkTopic), bulkIds(bulkRows));
+    EXPECT_EQ(arrivedIds(other, bulkTopic), QStringList{u"theirs"_s});
+}
+
+TEST(RealtimeBacklogTest, NoChangeIsLostSilentlyWhenTheRealtimeDatabaseConnectionsAreCut)
+{
+    constexpr int bulkRows = 5'000;
+    Subscriber owner;
+    joinBulk(owner);
+
+    rows::insertEvents(owner.user.id, bulkIds(bulkRows));
+    // Cut again and again while the backlog goes out.
+    int cut = 0;
+    for (int round = 0; round < maxCuts && !owner.client.waitFor(bulkChange, bulkRows, cutEvery); ++round) {
+        cut += cutRealtimeDatabaseConnections();
+    }
+    EXPECT_GT(cut, 0);
+    const bool allCame = owner.client.waitFor(bulkChange, bulkRows, bulkArrival);
+    // Nothing more is on its way once the marker is through.
+    owner.settle();
+
+    const QStringList arrived = arrivedIds(owner, bulkTopic);
+    const QList<QJsonObject> told = owner.client.takeAll(channelError);
+    if (told.isEmpty()) {
+        EXPECT_TRUE(allCame);
+        EXPECT_EQ(arrived, bulkIds(bulkRows));
+    } else {
+        // Told to read again: what came before still came once and in order.
+        EXPECT_EQ(std::ranges::adjacent_find(arrived, std::ranges::greater_equal()), arrived.end());
+    }
+}
+
+TEST(RealtimeBacklogTest, ChangesThatCannotBeJudgedEndTheChannelsThatWantedThemWithAnError)
+{
+    Subscriber subscriber;
+    joinBulk(subscriber);
+    {
+        const UnjudgedEvents unjudged;
+        rows::insertEvent(subscriber.user.id, u"unjudged"_s);
+        const std::optional<QJsonObject> error = subscriber.client.take(channelError);
+        ASSERT_TRUE(error);
+        const QJsonObject payload = (*error)[u"payload"_s].toObject();
+        EXPECT_EQ(payload[u"extension"_s], u"postgres_changes"_s);
+        EXPECT_EQ(payload[u"channel"_s], u"bulk"_s);
+        EXPECT_TRUE(subscriber.client.take(onTopic(bulkTopic, u"phx_close"_s)));
+    }
+    EXPECT_TRUE(subscriber.changesOn(bulkTopic).isEmpty());
+
+    // The client joins again and reads; what comes next arrives as before.
+    joinBulk(subscriber);
+    rows::insertEvent(subscriber.user.id, u"judged"_s);
+    subscriber.settle();
+    EXPECT_EQ(arrivedIds(subscriber, bulkTopic), QStringList{u"judged"_s});
+}
+
+} // namespace
+} // namespace velto::test
