@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "record_fields.h"
-#include "repositories/list_stream.h"
 
 #include <QEventLoop>
 #include <QObject>

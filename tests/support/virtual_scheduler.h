@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/scheduler.h"
+#include "base/scheduler.h"
 
 #include <QtGlobal>
 

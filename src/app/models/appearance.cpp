@@ -1,6 +1,6 @@
 #include "appearance.h"
 
-#include "named_enum.h"
+#include "base/named_enum.h"
 
 namespace velto {
 

@@ -1,6 +1,6 @@
 #include "capture_error.h"
 
-#include "named_enum.h"
+#include "base/named_enum.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "named_enum.h"
+#include "base/named_enum.h"
 
 #include <QDateTime>
 #include <QString>

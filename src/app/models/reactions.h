@@ -1,7 +1,7 @@
 #pragma once
 
-#include "named_enum.h"
-#include "ordered_map.h"
+#include "base/named_enum.h"
+#include "base/ordered_map.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/named_enum.h"
 #include "event.h"
-#include "named_enum.h"
 
 #include <QDateTime>
 #include <QList>

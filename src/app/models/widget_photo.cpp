@@ -1,6 +1,6 @@
 #include "widget_photo.h"
 
-#include "named_enum.h"
+#include "base/named_enum.h"
 
 #include <algorithm>
 

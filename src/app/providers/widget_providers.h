@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/scheduler.h"
 #include "models/widget_settings.h"
 #include "providers/state/state.h"
 #include "services/prefs/widget_prefs.h"
-#include "services/scheduler.h"
 #include "services/window/widget_window.h"
 
 #include <QCoro/QCoroTask>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "models/event.h"
-#include "repositories/list_stream.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "models/day_photo.h"
-#include "repositories/list_stream.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,6 +1,6 @@
 #include "app_font.h"
 
-#include "models/named_enum.h"
+#include "base/named_enum.h"
 
 #include <cstdlib>
 

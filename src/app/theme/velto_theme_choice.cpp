@@ -1,6 +1,6 @@
 #include "velto_theme_choice.h"
 
-#include "models/named_enum.h"
+#include "base/named_enum.h"
 
 namespace velto {
 

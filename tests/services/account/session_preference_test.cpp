@@ -1,5 +1,5 @@
+#include "base/app_paths.h"
 #include "services/account/session_preference.h"
-#include "services/app_paths.h"
 #include "services/prefs/preference_store.h"
 #include "support/wait_for_task.h"
 

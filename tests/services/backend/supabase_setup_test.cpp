@@ -1,5 +1,5 @@
 #include "backend_test_support.h"
-#include "services/app_paths.h"
+#include "base/app_paths.h"
 #include "services/backend/supabase_setup.h"
 #include "support/fake_backend_server.h"
 

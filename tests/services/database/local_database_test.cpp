@@ -2,7 +2,7 @@
 #include "support/raw_file.h"
 #include "support/wait_for_task.h"
 
-#include "services/app_paths.h"
+#include "base/app_paths.h"
 #include "services/database/local_database.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "services/app_paths.h"
+#include "base/app_paths.h"
 #include "services/prefs/preference_store.h"
 
 #include <QDir>
@@ -62,13 +62,15 @@ bool sameValue(double a, double b)
 {
     return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
 }
-template <typename T> bool sameValue(const T &a, const T &b)
+template <typename T>
+bool sameValue(const T &a, const T &b)
 {
     return a == b;
 }
 
 // Writes each value with one store and reads it back with a second one.
-template <typename T, typename Set, typename Get> void expectRoundTrips(const QList<T> &values, Set set, Get get)
+template <typename T, typename Set, typename Get>
+void expectRoundTrips(const QList<T> &values, Set set, Get get)
 {
     for (const T &value : values) {
         ASSERT_TRUE(QCoro::waitFor(std::invoke(set, PreferenceStore(), key(), value)));

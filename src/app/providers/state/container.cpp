@@ -1,7 +1,7 @@
 #include "providers/state/container.h"
 
+#include "base/qt_scheduler.h"
 #include "providers/state/watcher.h"
-#include "services/qt_scheduler.h"
 
 namespace velto::state {
 

@@ -1,10 +1,10 @@
 #include "providers/state/graph.h"
 
+#include "base/scheduler.h"
 #include "providers/state/listener.h"
 #include "providers/state/override.h"
 #include "providers/state/ref.h"
 #include "providers/state/retry_policy.h"
-#include "services/scheduler.h"
 
 #include <QtDebug>
 

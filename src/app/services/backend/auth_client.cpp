@@ -1,5 +1,5 @@
 #include "auth_client.h"
-#include "detached_task.h"
+#include "base/detached_task.h"
 
 #include <QCoro/QCoroFuture>
 

@@ -1,5 +1,5 @@
 #include "realtime_client.h"
-#include "detached_task.h"
+#include "base/detached_task.h"
 
 #include <QJsonDocument>
 

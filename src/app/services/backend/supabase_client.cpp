@@ -1,6 +1,6 @@
 #include "supabase_client.h"
 
-#include "services/app_paths.h"
+#include "base/app_paths.h"
 
 namespace velto::backend {
 

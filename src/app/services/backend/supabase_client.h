@@ -2,10 +2,10 @@
 
 #include "auth_client.h"
 #include "backend_client.h"
+#include "base/value_stream.h"
 #include "functions_client.h"
 #include "postgrest_query.h"
 #include "realtime_client.h"
-#include "repositories/list_stream.h"
 #include "session_store.h"
 #include "storage_client.h"
 #include "table_change_stream.h"

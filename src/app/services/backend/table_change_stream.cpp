@@ -1,5 +1,5 @@
 #include "table_change_stream.h"
-#include "detached_task.h"
+#include "base/detached_task.h"
 #include "postgrest_query.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend_client.h"
+#include "base/value_stream.h"
 #include "realtime_client.h"
-#include "repositories/list_stream.h"
 #include "table_rows.h"
 
 #include <QJsonObject>

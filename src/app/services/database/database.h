@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "connection.h"
 #include "database_job.h"
-#include "repositories/list_stream.h"
 #include "sqlite_worker.h"
 #include "storage_error.h"
 #include "table_change_hub.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/app_paths.h"
 #include "database.h"
 #include "local_schema.h"
-#include "services/app_paths.h"
 
 #include <functional>
 

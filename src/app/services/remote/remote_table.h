@@ -1,6 +1,6 @@
 #pragma once
 
-#include "repositories/list_stream.h"
+#include "base/value_stream.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -12,7 +12,8 @@ namespace velto {
 // A map that lists its keys in the order they were first inserted. Setting a key again
 // replaces its value but keeps its place. The hash is only a lookup index; the order lives
 // in the list.
-template <typename Key, typename Value> class OrderedMap
+template <typename Key, typename Value>
+class OrderedMap
 {
 public:
     using Entry = std::pair<Key, Value>;
@@ -68,7 +69,8 @@ private:
 };
 
 // A set that lists its members in the order they were first inserted.
-template <typename T> class OrderedSet
+template <typename T>
+class OrderedSet
 {
 public:
     OrderedSet() = default;

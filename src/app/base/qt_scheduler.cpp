@@ -1,4 +1,4 @@
-#include "services/qt_scheduler.h"
+#include "base/qt_scheduler.h"
 
 #include <QCoreApplication>
 #include <QPointer>

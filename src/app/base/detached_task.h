@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace velto::backend {
+namespace velto {
 
 // Runs a task that nobody awaits, from a timer or a socket signal. Whatever it raises ends
 // here: an exception must never reach the event loop. The task guards its own object.
@@ -18,4 +18,4 @@ inline void runDetached(QCoro::Task<> task)
     }(std::move(task));
 }
 
-} // namespace velto::backend
+} // namespace velto

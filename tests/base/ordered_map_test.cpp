@@ -1,4 +1,4 @@
-#include "models/ordered_map.h"
+#include "base/ordered_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/scheduler.h"
+#include "base/scheduler.h"
 
 #include <utility>
 

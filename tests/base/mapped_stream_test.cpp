@@ -1,4 +1,4 @@
-#include "repositories/list_stream.h"
+#include "base/value_stream.h"
 #include "support/list_recorder.h"
 #include "support/wait_for_task.h"
 

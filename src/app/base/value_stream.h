@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QPromise>
@@ -285,6 +286,18 @@ QCoro::Task<T> firstValue(ValueStream<T> stream)
             promise->finish();
         });
     co_return co_await future;
+}
+
+// A stream of whole lists: every delivery is the complete current list.
+template <typename T>
+using ListStream = ValueStream<QList<T>>;
+
+// The first list of a fresh subscription: the snapshot a caller takes before acting on the
+// data. A stream error is raised.
+template <typename T>
+QCoro::Task<QList<T>> firstList(ListStream<T> stream)
+{
+    return firstValue(std::move(stream));
 }
 
 } // namespace velto
