@@ -2,8 +2,8 @@
 
 #include "models/korean_format.h"
 #include "providers/look_providers.h"
-#include "providers/state/state.h"
 #include "screens/auth/auth_gate.h"
+#include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
 

@@ -1,11 +1,11 @@
 #include "app_startup.h"
 #include "providers/look_providers.h"
-#include "providers/state/container.h"
 #include "providers/widget_providers.h"
 #include "services/backend/supabase_setup.h"
 #include "services/database/local_database.h"
 #include "services/license_registry.h"
 #include "services/prefs/preference_store.h"
+#include "state/container.h"
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"
 

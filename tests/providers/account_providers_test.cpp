@@ -1,6 +1,5 @@
 #include "providers/account_providers.h"
 #include "providers/data_providers.h"
-#include "providers/state/state_fixture.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/local_theme_repository.h"
@@ -8,6 +7,7 @@
 #include "repositories/supabase_photo_repository.h"
 #include "repositories/supabase_theme_repository.h"
 #include "scripted_account.h"
+#include "state/state_fixture.h"
 #include "support/scoped_environment.h"
 #include "support/temp_app_data.h"
 

@@ -1,6 +1,6 @@
 #include "models/time_range.h"
 #include "providers/calendar_state_providers.h"
-#include "providers/state/state_fixture.h"
+#include "state/state_fixture.h"
 #include "support/test_values.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,5 +1,5 @@
 #include "providers/look_providers.h"
-#include "providers/state/state_fixture.h"
+#include "state/state_fixture.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "providers/account_providers.h"
-#include "providers/state/override.h"
 #include "services/auth_failure.h"
+#include "state/override.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "providers/server_status_providers.h"
-#include "providers/state/state_fixture.h"
 #include "services/backend/supabase_server_checker.h"
+#include "state/state_fixture.h"
 #include "support/pending.h"
 #include "support/scoped_environment.h"
 

@@ -1,6 +1,6 @@
 #include "providers/chat_state_providers.h"
 #include "providers/shell_providers.h"
-#include "providers/state/state_fixture.h"
+#include "state/state_fixture.h"
 
 namespace velto {
 namespace {

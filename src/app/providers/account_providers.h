@@ -1,12 +1,12 @@
 #pragma once
 
-#include "providers/state/state.h"
 #include "services/account/app_user.h"
 #include "services/account/auth_service.h"
 #include "services/account/profile.h"
 #include "services/account/session_preference.h"
 #include "services/remote/calendar_tables.h"
 #include "services/remote/remote_table.h"
+#include "state/state.h"
 
 #include <QDateTime>
 #include <QString>

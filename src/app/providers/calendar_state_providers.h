@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/state/state.h"
+#include "state/state.h"
 
 #include <QDateTime>
 #include <QString>

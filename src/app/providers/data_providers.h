@@ -3,12 +3,12 @@
 #include "models/day_photo.h"
 #include "models/event.h"
 #include "models/event_theme.h"
-#include "providers/state/state.h"
 #include "repositories/event_repository.h"
 #include "repositories/note_repository.h"
 #include "repositories/photo_repository.h"
 #include "repositories/theme_repository.h"
 #include "services/database/local_database.h"
+#include "state/state.h"
 
 #include <QList>
 

@@ -2,9 +2,9 @@
 
 #include "models/appearance.h"
 #include "models/event_theme.h"
-#include "providers/state/state.h"
 #include "services/prefs/appearance_prefs.h"
 #include "services/prefs/font_prefs.h"
+#include "state/state.h"
 #include "theme/app_font.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "providers/state/state.h"
 #include "services/backend/server_checker.h"
 #include "services/backend/server_status.h"
+#include "state/state.h"
 
 #include <memory>
 

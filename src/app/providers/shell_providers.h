@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/nav_tab.h"
-#include "providers/state/state.h"
+#include "state/state.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 
 #include "base/scheduler.h"
 #include "models/widget_settings.h"
-#include "providers/state/state.h"
 #include "services/prefs/widget_prefs.h"
 #include "services/window/widget_window.h"
+#include "state/state.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,7 +1,7 @@
 #include "app_startup.h"
 #include "providers/account_providers.h"
-#include "providers/state/container.h"
 #include "services/backend/supabase_setup.h"
+#include "state/container.h"
 #include "support/fake_backend_server.h"
 #include "support/scoped_environment.h"
 #include "support/temp_app_data.h"

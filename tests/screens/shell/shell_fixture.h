@@ -1,9 +1,9 @@
 #pragma once
 
 #include "providers/chat_state_providers.h"
-#include "providers/state/state_fixture.h"
 #include "screens/shell/home_shell.h"
 #include "services/prefs/preference_store.h"
+#include "state/state_fixture.h"
 #include "support/gui/settle.h"
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/state/value_node.h"
+#include "state/value_node.h"
 
 #include <functional>
 #include <utility>

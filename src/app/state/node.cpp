@@ -1,6 +1,6 @@
-#include "providers/state/node.h"
+#include "state/node.h"
 
-#include "providers/state/graph.h"
+#include "state/graph.h"
 
 namespace velto::state::detail {
 

@@ -1,4 +1,4 @@
-#include "providers/state/retry_policy.h"
+#include "state/retry_policy.h"
 #include "state_fixture.h"
 #include "support/pending.h"
 

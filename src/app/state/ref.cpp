@@ -1,4 +1,4 @@
-#include "providers/state/ref.h"
+#include "state/ref.h"
 
 #include <QtDebug>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "providers/state/graph.h"
-#include "providers/state/holder.h"
-#include "providers/state/listener.h"
-#include "providers/state/override.h"
-#include "providers/state/ref.h"
-#include "providers/state/subscription.h"
+#include "state/graph.h"
+#include "state/holder.h"
+#include "state/listener.h"
+#include "state/override.h"
+#include "state/ref.h"
+#include "state/subscription.h"
 
 #include <QObject>
 

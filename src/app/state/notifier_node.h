@@ -1,7 +1,7 @@
 #pragma once
 
-#include "providers/state/notifier.h"
-#include "providers/state/value_node.h"
+#include "state/notifier.h"
+#include "state/value_node.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "providers/state/graph.h"
-#include "providers/state/subscription.h"
-#include "providers/state/value_node.h"
+#include "state/graph.h"
+#include "state/subscription.h"
+#include "state/value_node.h"
 
 #include <functional>
 #include <memory>

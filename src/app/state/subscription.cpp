@@ -1,7 +1,7 @@
-#include "providers/state/subscription.h"
+#include "state/subscription.h"
 
-#include "providers/state/graph.h"
-#include "providers/state/listener.h"
+#include "state/graph.h"
+#include "state/listener.h"
 
 #include <utility>
 

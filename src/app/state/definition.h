@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/state/node_key.h"
+#include "state/node_key.h"
 
 #include <functional>
 #include <memory>

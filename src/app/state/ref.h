@@ -1,10 +1,10 @@
 #pragma once
 
-#include "providers/state/graph.h"
-#include "providers/state/holder.h"
-#include "providers/state/listener.h"
-#include "providers/state/notifier_node.h"
-#include "providers/state/value_node.h"
+#include "state/graph.h"
+#include "state/holder.h"
+#include "state/listener.h"
+#include "state/notifier_node.h"
+#include "state/value_node.h"
 
 #include <QObject>
 

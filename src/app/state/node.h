@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/scheduler.h"
-#include "providers/state/definition.h"
+#include "state/definition.h"
 
 #include <QtGlobal>
 

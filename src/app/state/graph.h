@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/state/node.h"
+#include "state/node.h"
 
 #include <memory>
 #include <unordered_map>

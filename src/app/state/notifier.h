@@ -1,7 +1,7 @@
 #pragma once
 
-#include "providers/state/graph.h"
-#include "providers/state/value_node.h"
+#include "state/graph.h"
+#include "state/value_node.h"
 
 #include <memory>
 #include <stdexcept>

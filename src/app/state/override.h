@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/state/makers.h"
+#include "state/makers.h"
 
 #include <type_traits>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "providers/state/graph.h"
+#include "state/graph.h"
 
 #include "base/scheduler.h"
-#include "providers/state/listener.h"
-#include "providers/state/override.h"
-#include "providers/state/ref.h"
-#include "providers/state/retry_policy.h"
+#include "state/listener.h"
+#include "state/override.h"
+#include "state/ref.h"
+#include "state/retry_policy.h"
 
 #include <QtDebug>
 

@@ -1,4 +1,4 @@
-#include "providers/state/async_value.h"
+#include "state/async_value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "providers/state/node.h"
-#include "providers/state/same_value.h"
+#include "state/node.h"
+#include "state/same_value.h"
 
 #include <optional>
 #include <stdexcept>

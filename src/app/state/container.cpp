@@ -1,7 +1,7 @@
-#include "providers/state/container.h"
+#include "state/container.h"
 
 #include "base/qt_scheduler.h"
-#include "providers/state/watcher.h"
+#include "state/watcher.h"
 
 namespace velto::state {
 

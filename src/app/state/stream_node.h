@@ -1,7 +1,7 @@
 #pragma once
 
-#include "providers/state/async_node.h"
-#include "providers/state/ref.h"
+#include "state/async_node.h"
+#include "state/ref.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/state/state.h"
+#include "state/state.h"
 #include "support/virtual_scheduler.h"
 
 #include <QCoreApplication>

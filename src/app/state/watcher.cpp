@@ -1,6 +1,6 @@
-#include "providers/state/watcher.h"
+#include "state/watcher.h"
 
-#include "providers/state/container.h"
+#include "state/container.h"
 
 namespace velto::state {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "providers/state/async_value.h"
-#include "providers/state/ref.h"
-#include "providers/state/value_node.h"
+#include "state/async_value.h"
+#include "state/ref.h"
+#include "state/value_node.h"
 
 #include <QCoro/QCoroTask>
 

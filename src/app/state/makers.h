@@ -1,11 +1,11 @@
 #pragma once
 
-#include "providers/state/async_node.h"
-#include "providers/state/definition.h"
-#include "providers/state/holder.h"
-#include "providers/state/notifier_node.h"
-#include "providers/state/plain_node.h"
-#include "providers/state/stream_node.h"
+#include "state/async_node.h"
+#include "state/definition.h"
+#include "state/holder.h"
+#include "state/notifier_node.h"
+#include "state/plain_node.h"
+#include "state/stream_node.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "providers/state/async_value.h"
-#include "providers/state/definition.h"
+#include "state/async_value.h"
+#include "state/definition.h"
 
 #include <memory>
 #include <utility>
