@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/app_font.h"
 #include "models/appearance.h"
 #include "models/widget_settings.h"
 #include "services/prefs/appearance_prefs.h"
@@ -7,7 +8,6 @@
 #include "services/prefs/widget_prefs.h"
 #include "services/window/widget_window.h"
 #include "state/override.h"
-#include "theme/app_font.h"
 
 #include <QCoro/QCoroTask>
 

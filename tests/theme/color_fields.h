@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/velto_theme_choice.h"
 #include "theme/velto_colors.h"
-#include "theme/velto_theme_choice.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "color_fields.h"
+#include "models/velto_theme_choice.h"
 #include "support/test_values.h"
-#include "theme/velto_theme_choice.h"
 
 #include <gtest/gtest.h>
 

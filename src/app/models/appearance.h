@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme/velto_theme_choice.h"
+#include "models/velto_theme_choice.h"
 
 #include <QHashFunctions>
 #include <QString>

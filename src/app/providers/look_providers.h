@@ -1,11 +1,11 @@
 #pragma once
 
+#include "models/app_font.h"
 #include "models/appearance.h"
 #include "models/event_theme.h"
 #include "services/prefs/appearance_prefs.h"
 #include "services/prefs/font_prefs.h"
 #include "state/state.h"
-#include "theme/app_font.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_font.h"
+#include "models/app_font.h"
 
 #include <QString>
 #include <QStringList>

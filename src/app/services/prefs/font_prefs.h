@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme/app_font.h"
+#include "models/app_font.h"
 
 #include <QCoro/QCoroTask>
 

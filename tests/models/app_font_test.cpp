@@ -1,5 +1,5 @@
+#include "models/app_font.h"
 #include "support/test_values.h"
-#include "theme/app_font.h"
 
 #include <gtest/gtest.h>
 
