@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/database/database.h"
+#include "data/database/database.h"
 #include "support/wait_for_task.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/backend/backend_client.h"
+#include "data/backend/backend_client.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/backend/supabase_client.h"
 #include "http_call.h"
-#include "services/backend/supabase_client.h"
 
 #include <QByteArray>
 #include <QJsonObject>

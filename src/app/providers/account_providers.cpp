@@ -1,8 +1,8 @@
 #include "account_providers.h"
 
+#include "data/backend/supabase_setup.h"
+#include "data/remote/supabase_table.h"
 #include "services/account/supabase_auth_service.h"
-#include "services/backend/supabase_setup.h"
-#include "services/remote/supabase_table.h"
 
 namespace velto {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/remote/calendar_tables.h"
+#include "data/remote/remote_table.h"
 #include "services/account/app_user.h"
 #include "services/account/auth_service.h"
 #include "services/account/profile.h"
 #include "services/account/session_preference.h"
-#include "services/remote/calendar_tables.h"
-#include "services/remote/remote_table.h"
 #include "state/state.h"
 
 #include <QDateTime>

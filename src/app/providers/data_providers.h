@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database/local_database.h"
 #include "models/day_photo.h"
 #include "models/event.h"
 #include "models/event_theme.h"
@@ -7,7 +8,6 @@
 #include "repositories/note_repository.h"
 #include "repositories/photo_repository.h"
 #include "repositories/theme_repository.h"
-#include "services/database/local_database.h"
 #include "state/state.h"
 
 #include <QList>

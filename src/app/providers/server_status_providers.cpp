@@ -1,6 +1,6 @@
 #include "server_status_providers.h"
 
-#include "services/backend/supabase_server_checker.h"
+#include "data/backend/supabase_server_checker.h"
 
 namespace velto {
 

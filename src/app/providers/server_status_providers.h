@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/backend/server_checker.h"
-#include "services/backend/server_status.h"
+#include "data/backend/server_checker.h"
+#include "data/backend/server_status.h"
 #include "state/state.h"
 
 #include <memory>

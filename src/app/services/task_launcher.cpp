@@ -1,8 +1,8 @@
 #include "task_launcher.h"
 
 #include "auth_failure.h"
+#include "data/sync_exception.h"
 #include "models/capture_error.h"
-#include "sync_exception.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
+#include "data/database/local_database.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/local_theme_repository.h"
-#include "services/database/local_database.h"
 #include "support/repository_contract.h"
 
 #include <QTemporaryDir>

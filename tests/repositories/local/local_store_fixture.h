@@ -6,7 +6,7 @@
 #include "support/test_values.h"
 #include "support/wait_for_task.h"
 
-#include "services/database/local_database.h"
+#include "data/database/local_database.h"
 
 #include <QTemporaryDir>
 

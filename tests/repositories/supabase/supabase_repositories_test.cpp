@@ -1,6 +1,6 @@
 #include "backend_account.h"
-#include "services/remote/supabase_table.h"
-#include "services/sync_exception.h"
+#include "data/remote/supabase_table.h"
+#include "data/sync_exception.h"
 #include "support/record_lists.h"
 #include "support/test_records.h"
 

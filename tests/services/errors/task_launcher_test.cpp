@@ -1,6 +1,6 @@
+#include "data/sync_exception.h"
 #include "models/capture_error.h"
 #include "services/auth_failure.h"
-#include "services/sync_exception.h"
 #include "services/task_launcher.h"
 
 #include <QCoreApplication>

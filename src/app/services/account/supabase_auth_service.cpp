@@ -1,7 +1,7 @@
 #include "supabase_auth_service.h"
 
+#include "data/remote/wire_time.h"
 #include "models/time_range.h"
-#include "services/remote/wire_time.h"
 #include "translate_auth_error.h"
 
 #include <QJsonArray>
