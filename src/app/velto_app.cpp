@@ -1,7 +1,7 @@
 #include "velto_app.h"
 
 #include "models/korean_format.h"
-#include "providers/look_providers.h"
+#include "providers/look/look_providers.h"
 #include "screens/auth/auth_gate.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"

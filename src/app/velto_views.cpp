@@ -1,6 +1,6 @@
 #include "velto_views.h"
 
-#include "providers/widget_providers.h"
+#include "providers/widget/widget_providers.h"
 #include "services/task_launcher.h"
 #include "state/state.h"
 #include "velto_app.h"

@@ -1,5 +1,5 @@
 #include "app_startup.h"
-#include "providers/look_providers.h"
+#include "providers/look/look_providers.h"
 #include "screens/auth/auth_gate.h"
 #include "screens/shell/home_shell.h"
 #include "state/container.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/account_providers.h"
+#include "providers/account/account_providers.h"
 #include "services/auth_failure.h"
 #include "state/override.h"
 

@@ -1,6 +1,6 @@
 #include "app_startup.h"
 #include "data/backend/supabase_setup.h"
-#include "providers/account_providers.h"
+#include "providers/account/account_providers.h"
 #include "state/container.h"
 #include "support/fake_backend_server.h"
 #include "support/scoped_environment.h"

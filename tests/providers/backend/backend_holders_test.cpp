@@ -1,6 +1,6 @@
 #include "data/database/local_database.h"
-#include "providers/account_providers.h"
-#include "providers/data_providers.h"
+#include "providers/account/account_providers.h"
+#include "providers/data/data_providers.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/supabase_event_repository.h"
 #include "services/account/supabase_auth_service.h"

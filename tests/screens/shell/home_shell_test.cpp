@@ -1,4 +1,4 @@
-#include "providers/shell_providers.h"
+#include "providers/shell/shell_providers.h"
 #include "screens/placeholder/placeholder_screen.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/bottom_item.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/chat_state_providers.h"
+#include "providers/chat/chat_state_providers.h"
 #include "screens/shell/home_shell.h"
 #include "services/prefs/preference_store.h"
 #include "state/state_fixture.h"

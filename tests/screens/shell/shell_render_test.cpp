@@ -1,6 +1,6 @@
 #include "app_startup.h"
-#include "providers/look_providers.h"
-#include "providers/shell_providers.h"
+#include "providers/look/look_providers.h"
+#include "providers/shell/shell_providers.h"
 #include "screens/auth/auth_gate.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/bottom_item.h"

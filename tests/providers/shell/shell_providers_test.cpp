@@ -1,5 +1,5 @@
-#include "providers/chat_state_providers.h"
-#include "providers/shell_providers.h"
+#include "providers/chat/chat_state_providers.h"
+#include "providers/shell/shell_providers.h"
 #include "state/state_fixture.h"
 
 namespace velto {

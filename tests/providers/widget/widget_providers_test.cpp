@@ -1,4 +1,4 @@
-#include "providers/widget_providers.h"
+#include "providers/widget/widget_providers.h"
 #include "services/window/unsupported_widget_window.h"
 #include "state/state_fixture.h"
 #include "support/wait_for_task.h"

@@ -1,5 +1,5 @@
 #include "data/backend/supabase_server_checker.h"
-#include "providers/server_status_providers.h"
+#include "providers/server/server_status_providers.h"
 #include "state/state_fixture.h"
 #include "support/pending.h"
 #include "support/scoped_environment.h"

@@ -1,5 +1,5 @@
 #include "models/time_range.h"
-#include "providers/calendar_state_providers.h"
+#include "providers/calendar/calendar_state_providers.h"
 #include "state/state_fixture.h"
 #include "support/test_values.h"
 

@@ -1,6 +1,6 @@
 #include "data_providers.h"
 
-#include "account_providers.h"
+#include "providers/account/account_providers.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/local_theme_repository.h"

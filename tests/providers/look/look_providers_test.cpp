@@ -1,4 +1,4 @@
-#include "providers/look_providers.h"
+#include "providers/look/look_providers.h"
 #include "state/state_fixture.h"
 
 #include <QList>
