@@ -3,7 +3,7 @@
 #include "bench_client.h"
 #include "list_waiter.h"
 
-#include "data/backend/event_rows.h"
+#include "support/event_rows.h"
 #include "support/wait_for_task.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
-#include "state_fixture.h"
 #include "support/pending.h"
+#include "support/state_fixture.h"
 
 #include <stdexcept>
 

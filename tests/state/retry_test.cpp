@@ -1,6 +1,6 @@
 #include "state/retry_policy.h"
-#include "state_fixture.h"
 #include "support/pending.h"
+#include "support/state_fixture.h"
 
 #include <functional>
 #include <optional>

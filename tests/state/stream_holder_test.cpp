@@ -1,5 +1,5 @@
 #include "base/value_stream.h"
-#include "state_fixture.h"
+#include "support/state_fixture.h"
 
 #include <stdexcept>
 

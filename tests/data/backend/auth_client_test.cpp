@@ -1,7 +1,7 @@
-#include "backend_test_support.h"
 #include "data/backend/auth_client.h"
 #include "data/backend/postgrest_query.h"
 #include "fake_auth_server.h"
+#include "support/backend_test_support.h"
 
 #include <QDirIterator>
 #include <QFile>

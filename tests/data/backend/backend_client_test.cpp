@@ -1,7 +1,7 @@
-#include "backend_test_support.h"
 #include "data/backend/backend_client.h"
 #include "data/backend/functions_client.h"
 #include "data/backend/storage_client.h"
+#include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
 
 #include <QJsonArray>

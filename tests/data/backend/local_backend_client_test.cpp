@@ -1,6 +1,6 @@
-#include "backend_test_support.h"
 #include "data/backend/supabase_client.h"
-#include "event_rows.h"
+#include "support/backend_test_support.h"
+#include "support/event_rows.h"
 #include "support/local_backend.h"
 
 #include <QJsonArray>

@@ -1,5 +1,5 @@
-#include "backend_test_support.h"
 #include "data/backend/realtime_client.h"
+#include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "backend_test_support.h"
 #include "data/backend/supabase_server_checker.h"
 #include "data/backend/supabase_setup.h"
+#include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
 
 #include <QTcpServer>

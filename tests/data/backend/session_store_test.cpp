@@ -1,5 +1,5 @@
-#include "backend_test_support.h"
 #include "data/backend/session_store.h"
+#include "support/backend_test_support.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "backend_test_support.h"
 #include "base/app_paths.h"
 #include "data/backend/supabase_setup.h"
+#include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
 
 #include <QTemporaryDir>

@@ -1,14 +1,14 @@
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
-#include "providers/scripted_account.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/local_theme_repository.h"
 #include "repositories/supabase_event_repository.h"
 #include "repositories/supabase_photo_repository.h"
 #include "repositories/supabase_theme_repository.h"
-#include "state/state_fixture.h"
 #include "support/scoped_environment.h"
+#include "support/scripted_account.h"
+#include "support/state_fixture.h"
 #include "support/temp_app_data.h"
 
 #include <QList>

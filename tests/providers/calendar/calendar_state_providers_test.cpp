@@ -1,6 +1,6 @@
 #include "models/time_range.h"
 #include "providers/calendar/calendar_state_providers.h"
-#include "state/state_fixture.h"
+#include "support/state_fixture.h"
 #include "support/test_values.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,5 +1,5 @@
 #include "providers/look/look_providers.h"
-#include "state/state_fixture.h"
+#include "support/state_fixture.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "data/backend/supabase_server_checker.h"
 #include "providers/server/server_status_providers.h"
-#include "state/state_fixture.h"
 #include "support/pending.h"
 #include "support/scoped_environment.h"
+#include "support/state_fixture.h"
 
 #include <QList>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/shell/shell_providers.h"
-#include "state/state_fixture.h"
+#include "support/state_fixture.h"
 
 namespace velto {
 namespace {

@@ -1,6 +1,6 @@
 #include "providers/widget/widget_providers.h"
 #include "services/window/unsupported_widget_window.h"
-#include "state/state_fixture.h"
+#include "support/state_fixture.h"
 #include "support/wait_for_task.h"
 
 #include <QSignalSpy>

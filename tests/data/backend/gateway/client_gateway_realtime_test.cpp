@@ -1,6 +1,6 @@
-#include "data/backend/backend_test_support.h"
-#include "data/backend/event_rows.h"
 #include "data/backend/supabase_client.h"
+#include "support/backend_test_support.h"
+#include "support/event_rows.h"
 #include "support/list_recorder.h"
 #include "support/local_backend.h"
 
