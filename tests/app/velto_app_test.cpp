@@ -5,7 +5,7 @@
 #include "screens/auth/auth_gate.h"
 #include "screens/shell/home_shell.h"
 #include "state/container.h"
-#include "support/gui/settle.h"
+#include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "theme/theme_scope.h"
 #include "velto_app.h"

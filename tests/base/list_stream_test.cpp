@@ -1,4 +1,5 @@
 #include "base/value_stream.h"
+#include "support/settle.h"
 #include "support/wait_for_task.h"
 
 #include <QCoreApplication>
@@ -49,13 +50,6 @@ std::exception_ptr failure(const char *message)
     return std::make_exception_ptr(std::runtime_error(message));
 }
 
-// Everything queued so far, and whatever that queues in turn, is delivered.
-void deliverPending()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 // A QObject that tells how many receivers its destroyed signal has.
 class Owner : public QObject
 {
@@ -75,7 +69,7 @@ TEST(ListStreamDelivery, EverySubscriberGetsEveryList)
 
     source.add({1});
     source.add({1, 2});
-    deliverPending();
+    test::settleEvents();
 
     const QList<QList<int>> expected{{1}, {1, 2}};
     EXPECT_EQ(a.lists, expected);
@@ -90,14 +84,14 @@ TEST(ListStreamDelivery, NeverInsideAddOrListen)
     record(source.stream(), &early, received);
     source.add({1});
     EXPECT_TRUE(received.lists.isEmpty()) << "delivered inside add";
-    deliverPending();
+    test::settleEvents();
     ASSERT_EQ(received.lists.size(), 1);
 
     QObject late;
     Received replayed;
     record(source.stream(), &late, replayed);
     EXPECT_TRUE(replayed.lists.isEmpty()) << "replayed inside listen";
-    deliverPending();
+    test::settleEvents();
     EXPECT_EQ(replayed.lists, QList<QList<int>>{{1}});
 }
 
@@ -158,13 +152,13 @@ TEST(ListStreamReplay, LateSubscriberGetsTheLatestItemOnce)
         SCOPED_TRACE(c.name);
         Source source;
         c.produce(source);
-        deliverPending();
+        test::settleEvents();
 
         QObject owner;
         Received received;
         record(source.stream(), &owner, received);
-        deliverPending();
-        deliverPending();
+        test::settleEvents();
+        test::settleEvents();
         EXPECT_EQ(received.lists, c.lists);
         EXPECT_EQ(received.errors, c.errors);
     }
@@ -187,7 +181,7 @@ TEST(ListStreamReplay, NoDuplicateWhenANewListArrivesAroundTheReplay)
         SCOPED_TRACE(c.name);
         Source source;
         source.add({1});
-        deliverPending();
+        test::settleEvents();
 
         QObject owner;
         Received received;
@@ -196,8 +190,8 @@ TEST(ListStreamReplay, NoDuplicateWhenANewListArrivesAroundTheReplay)
         record(source.stream(), &owner, received);
         if (!c.addBeforeListen)
             source.add({2});
-        deliverPending();
-        deliverPending();
+        test::settleEvents();
+        test::settleEvents();
         EXPECT_EQ(received.lists, c.expected);
     }
 }
@@ -212,7 +206,7 @@ TEST(ListStreamErrors, AnErrorDoesNotEndTheStream)
     source.add({1});
     source.addError(failure("offline"));
     source.add({1, 2});
-    deliverPending();
+    test::settleEvents();
 
     EXPECT_EQ(received.lists, (QList<QList<int>>{{1}, {1, 2}}));
     EXPECT_EQ(received.errors, QStringList{QStringLiteral("offline")});
@@ -228,7 +222,7 @@ TEST(ListStreamErrors, ASubscriberWithoutErrorHandlerSkipsErrors)
 
     source.addError(failure("offline"));
     source.add({4});
-    deliverPending();
+    test::settleEvents();
 
     EXPECT_EQ(lists, QList<QList<int>>{{4}});
 }
@@ -258,13 +252,13 @@ TEST(ListStreamSubscription, EndsWithItsOwnerOrOnCancel)
         Subscription subscription = record(source.stream(), owner.get(), ended);
         record(source.stream(), &stays, other);
         source.add({1});
-        deliverPending();
+        test::settleEvents();
 
         // A list already queued when the subscription ends is not delivered either.
         source.add({2});
         c.end(owner, subscription);
         source.add({3});
-        deliverPending();
+        test::settleEvents();
 
         EXPECT_EQ(ended.lists, QList<QList<int>>{{1}});
         EXPECT_EQ(other.lists, (QList<QList<int>>{{1}, {2}, {3}}));
@@ -310,23 +304,23 @@ TEST(ListStreamActivity, FollowsTheFirstAndTheLastSubscriber)
     Received b;
     record(source.stream(), first.get(), a);
     Subscription secondSubscription = record(source.stream(), &second, b);
-    deliverPending();
+    test::settleEvents();
     EXPECT_EQ(activity, QList<bool>{true});
     EXPECT_TRUE(source.hasSubscribers());
 
     secondSubscription.cancel();
-    deliverPending();
+    test::settleEvents();
     EXPECT_EQ(activity, QList<bool>{true});
 
     first.reset();
-    deliverPending();
+    test::settleEvents();
     EXPECT_EQ(activity, (QList<bool>{true, false}));
     EXPECT_FALSE(source.hasSubscribers());
 
     QObject third;
     Received c;
     record(source.stream(), &third, c).cancel();
-    deliverPending();
+    test::settleEvents();
     EXPECT_EQ(activity, (QList<bool>{true, false, true, false}));
 }
 
@@ -346,7 +340,7 @@ TEST(ListStreamReentrancy, HandlerCancelsItsOwnSubscription)
 
     source.add({1});
     source.add({2});
-    deliverPending();
+    test::settleEvents();
 
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(received.lists, (QList<QList<int>>{{1}, {2}}));
@@ -367,7 +361,7 @@ TEST(ListStreamReentrancy, HandlerDestroysItsOwner)
 
     source.add({1});
     source.add({2});
-    deliverPending();
+    test::settleEvents();
 
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(received.lists, (QList<QList<int>>{{1}, {2}}));
@@ -390,9 +384,9 @@ TEST(ListStreamReentrancy, HandlerSubscribesAnother)
     });
 
     source.add({1});
-    deliverPending();
+    test::settleEvents();
     source.add({2});
-    deliverPending();
+    test::settleEvents();
 
     EXPECT_EQ(first.lists, (QList<QList<int>>{{1}, {2}}));
     EXPECT_EQ(joiner.lists, (QList<QList<int>>{{1}, {2}}));

@@ -1,8 +1,7 @@
 #include "base/value_stream.h"
 #include "support/list_recorder.h"
+#include "support/settle.h"
 #include "support/wait_for_task.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +22,6 @@ QList<int> doubled(const QList<int> &numbers)
         result.append(2 * number);
     }
     return result;
-}
-
-void deliverPending()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(MappedStream, DeliversEveryValueMapped)
@@ -68,7 +60,7 @@ TEST(MappedStream, ListensToItsSourceOnlyWhileItHasSubscribers)
     EXPECT_EQ(recorder->lists().last(), QList<int>{8});
 
     recorder.reset();
-    deliverPending();
+    test::settleEvents();
     EXPECT_EQ(activity, (QList<bool>{true, false}));
     EXPECT_FALSE(source.hasSubscribers());
 }

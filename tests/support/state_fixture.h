@@ -1,12 +1,12 @@
 #pragma once
 
 #include "state/state.h"
+#include "support/settle.h"
 #include "support/virtual_scheduler.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,11 +30,12 @@ protected:
     }
 
     // Lets queued deliveries and the end of the event-loop turn happen, without moving the clock.
-    void settle()
+    void settle() { test::settle(*scheduler); }
+
+    // Settles until `done` holds, for work on other threads such as the database's.
+    [[nodiscard]] bool settleUntil(const std::function<bool()> &done)
     {
-        do {
-            QCoreApplication::processEvents();
-        } while (scheduler->runDue());
+        return test::settleUntil(done, [this] { settle(); });
     }
 
     void advance(std::chrono::milliseconds span)

@@ -2,6 +2,7 @@
 #include "data/backend/postgrest_query.h"
 #include "fake_auth_server.h"
 #include "support/backend_test_support.h"
+#include "support/settle.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -38,11 +39,6 @@ struct ProgramRun {
     QList<AuthEvent> events;
 };
 
-void settle()
-{
-    QTest::qWait(20);
-}
-
 TEST(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
 {
     FakeAuthServer auth;
@@ -53,7 +49,7 @@ TEST(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
     EXPECT_EQ(run.client.currentUser()->id, QStringLiteral("user-a"));
     EXPECT_EQ(waitForTask(run.readRows()), QJsonArray());
     EXPECT_EQ(auth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
-    settle();
+    test::settleEvents();
     EXPECT_EQ(run.events, QList<AuthEvent>{AuthEvent::signedIn});
 }
 
@@ -107,7 +103,7 @@ TEST(AuthSession, RestartRestoresTheUserWithoutTheNetwork)
     ASSERT_TRUE(second.client.currentUser());
     EXPECT_EQ(second.client.currentUser()->id, QStringLiteral("user-a"));
     EXPECT_EQ(auth.server.requests().size(), requestsBefore);
-    settle();
+    test::settleEvents();
     EXPECT_EQ(second.events, QList<AuthEvent>{AuthEvent::initialSession});
     EXPECT_EQ(waitForTask(second.readRows()), QJsonArray());
 }
@@ -121,7 +117,7 @@ TEST(AuthSession, RestoreWithNothingStoredAnnouncesNoSession)
     QObject listener;
     run.client.onAuthChange(&listener, [&seen](const AuthChange &change) { seen = change; });
     waitForTask(run.client.restore());
-    settle();
+    test::settleEvents();
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->event, AuthEvent::initialSession);
     EXPECT_FALSE(seen->session);
@@ -138,10 +134,10 @@ TEST(AuthSession, LatestChangeIsReplayedToANewListenerOnce)
     QObject listener;
     run.client.onAuthChange(&listener, [&late](const AuthChange &change) { late.append(change.event); });
     EXPECT_TRUE(late.isEmpty());
-    settle();
+    test::settleEvents();
     EXPECT_EQ(late, QList<AuthEvent>{AuthEvent::signedIn});
     waitForTask(run.client.signOut());
-    settle();
+    test::settleEvents();
     EXPECT_EQ(late, (QList<AuthEvent>{AuthEvent::signedIn, AuthEvent::signedOut}));
 }
 
@@ -180,7 +176,7 @@ TEST(AuthRenewal, FailedRenewalsAreRetriedWithGrowingWaits)
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth.refreshes == 4; }, 3'000));
     // 100, 300 and 300 ms between the tries.
     EXPECT_GE(clock.elapsed(), 650);
-    settle();
+    test::settleEvents();
     EXPECT_TRUE(run.client.currentSession());
     EXPECT_EQ(run.events.last(), AuthEvent::tokenRefreshed);
 }
@@ -201,7 +197,7 @@ TEST(AuthRenewal, RefusedRefreshTokenEndsTheSession)
     waitForTask(run.http.send(BackendApi::auth, spend));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !run.client.currentSession(); }, 5'000));
     EXPECT_EQ(auth.refreshes, 2);
-    settle();
+    test::settleEvents();
     EXPECT_EQ(run.events.last(), AuthEvent::signedOut);
     const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
     EXPECT_FALSE(waitForTask(store.load()));
@@ -245,7 +241,7 @@ TEST(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
         EXPECT_EQ(auth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
         const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
         EXPECT_FALSE(waitForTask(store.load())) << c.status;
-        settle();
+        test::settleEvents();
         EXPECT_EQ(run.events.last(), AuthEvent::signedOut);
     }
 }

@@ -1,5 +1,5 @@
-#include "support/database_settle.h"
 #include "support/list_recorder.h"
+#include "support/settle.h"
 #include "support/wait_for_task.h"
 
 #include "data/database/database.h"

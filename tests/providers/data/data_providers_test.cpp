@@ -31,15 +31,6 @@ protected:
         return QFileInfo::exists(m_data.filePath(LocalDatabase::fileName));
     }
 
-    // Lets the database's worker deliver until `done` holds.
-    [[nodiscard]] bool settleUntil(const std::function<bool()> &done)
-    {
-        return QTest::qWaitFor([&] {
-            settle();
-            return done();
-        });
-    }
-
     // Ends the graph and waits until its database has let go of the file, which is closed on the
     // database's own thread.
     static void endGraph(std::unique_ptr<state::Container> container)

@@ -3,7 +3,7 @@
 #include "providers/chat/chat_state_providers.h"
 #include "screens/shell/home_shell.h"
 #include "services/prefs/preference_store.h"
-#include "support/gui/settle.h"
+#include "support/settle.h"
 #include "support/state_fixture.h"
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"

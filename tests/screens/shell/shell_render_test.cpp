@@ -8,7 +8,7 @@
 #include "screens/shell/home_sidebar.h"
 #include "screens/shell/sidebar_item.h"
 #include "state/container.h"
-#include "support/gui/settle.h"
+#include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "velto_app.h"
 #include "velto_views.h"
