@@ -24,7 +24,7 @@ std::span<const Event> partOf(const QList<Event> &events, int part)
     return {events.constData() + begin, static_cast<std::size_t>(end - begin)};
 }
 
-QCoro::Task<> saveEach(EventRepository &repository, std::span<const Event> events)
+[[nodiscard]] QCoro::Task<> saveEach(EventRepository &repository, std::span<const Event> events)
 {
     for (const Event &event : events) {
         auto saved = repository.save(event);

@@ -30,15 +30,15 @@ class LoggingWindow final : public WidgetWindow
 public:
     explicit LoggingWindow(Log log) : m_log(std::move(log)) {}
     [[nodiscard]] bool isSupported() const override { return false; }
-    QCoro::Task<> setPassThrough(bool, std::optional<QRectF>) override
+    [[nodiscard]] QCoro::Task<> setPassThrough(bool, std::optional<QRectF>) override
     {
         m_log->append(u"passThrough"_s);
         co_return;
     }
-    QCoro::Task<> startDrag() override { co_return; }
-    QCoro::Task<> focusApp() override { co_return; }
-    QCoro::Task<> setGlassStrength(double) override { co_return; }
-    QCoro::Task<WidgetViewIds> viewIds() override { co_return WidgetViewIds{}; }
+    [[nodiscard]] QCoro::Task<> startDrag() override { co_return; }
+    [[nodiscard]] QCoro::Task<> focusApp() override { co_return; }
+    [[nodiscard]] QCoro::Task<> setGlassStrength(double) override { co_return; }
+    [[nodiscard]] QCoro::Task<WidgetViewIds> viewIds() override { co_return WidgetViewIds{}; }
 
 private:
     Log m_log;
@@ -50,12 +50,12 @@ class LoggingPrefs final : public Base
 {
 public:
     LoggingPrefs(Log log, QString name, Value value) : m_log(std::move(log)), m_name(std::move(name)), m_value(value) {}
-    QCoro::Task<Value> load() override
+    [[nodiscard]] QCoro::Task<Value> load() override
     {
         m_log->append(m_name);
         co_return m_value;
     }
-    QCoro::Task<> save(Value) override { co_return; }
+    [[nodiscard]] QCoro::Task<> save(Value) override { co_return; }
 
 private:
     Log m_log;
@@ -63,13 +63,13 @@ private:
     Value m_value;
 };
 
-QCoro::Task<> logBackend(Log log)
+[[nodiscard]] QCoro::Task<> logBackend(Log log)
 {
     log->append(u"backend"_s);
     co_return;
 }
 
-QCoro::Task<> failBackend(Log log)
+[[nodiscard]] QCoro::Task<> failBackend(Log log)
 {
     log->append(u"backend"_s);
     throw std::invalid_argument("not a web address");

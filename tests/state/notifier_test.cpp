@@ -104,12 +104,12 @@ public:
 
     int build(Ref &) override
     {
-        load();
+        (void)load();
         return 0;
     }
 
 private:
-    QCoro::Task<> load()
+    [[nodiscard]] QCoro::Task<> load()
     {
         const AliveToken token = alive();
         const int value = co_await stored;

@@ -26,22 +26,22 @@ public:
         m_users.add(std::move(user));
     }
 
-    QCoro::Task<> signIn(QString, QString) override { throw unused(); }
-    QCoro::Task<SignUpOutcome> signUp(SignUpForm) override { throw unused(); }
-    QCoro::Task<> resendConfirmation(QString) override { throw unused(); }
-    QCoro::Task<> sendPasswordReset(QString) override { throw unused(); }
-    QCoro::Task<> signOut() override { throw unused(); }
-    QCoro::Task<> setBirthday(std::optional<Birthday>) override { throw unused(); }
-    QCoro::Task<> deleteAccount() override { throw unused(); }
-    QCoro::Task<> cancelDeletion() override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> signIn(QString, QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<SignUpOutcome> signUp(SignUpForm) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> resendConfirmation(QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> sendPasswordReset(QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> signOut() override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> setBirthday(std::optional<Birthday>) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> deleteAccount() override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> cancelDeletion() override { throw unused(); }
 
     // The profile of whoever is signed in, named after the user's id.
-    QCoro::Task<std::optional<Profile>> fetchProfile() override
+    [[nodiscard]] QCoro::Task<std::optional<Profile>> fetchProfile() override
     {
         profileQuestions.append(m_current ? m_current->id : QString());
         co_return m_current ? std::optional(Profile{.nickname = m_current->id}) : std::nullopt;
     }
-    QCoro::Task<std::optional<QDateTime>> deletionRequestedAt() override
+    [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestedAt() override
     {
         deletionQuestions.append(m_current ? m_current->id : QString());
         if (deletionAnswersFail)
@@ -66,9 +66,9 @@ class NamedTable final : public RemoteTable
 {
 public:
     ListStream<QJsonObject> watch(std::optional<QString>) override { return ListStream<QJsonObject>::just({}); }
-    QCoro::Task<> upsert(QList<QJsonObject>) override { co_return; }
-    QCoro::Task<> updateWhere(QJsonObject, RowFilter) override { co_return; }
-    QCoro::Task<> deleteWhere(ColumnEquals) override { co_return; }
+    [[nodiscard]] QCoro::Task<> upsert(QList<QJsonObject>) override { co_return; }
+    [[nodiscard]] QCoro::Task<> updateWhere(QJsonObject, RowFilter) override { co_return; }
+    [[nodiscard]] QCoro::Task<> deleteWhere(ColumnEquals) override { co_return; }
 };
 
 // The account holders on `service`, with a table factory that notes "table:user" in `tables` for

@@ -264,7 +264,7 @@ auto ValueStream<T>::map(Mapper mapper) const
 // The first value of a fresh subscription: the snapshot a caller takes before acting on the
 // data. A stream error is raised.
 template <typename T>
-QCoro::Task<T> firstValue(ValueStream<T> stream)
+[[nodiscard]] QCoro::Task<T> firstValue(ValueStream<T> stream)
 {
     auto promise = std::make_shared<QPromise<T>>();
     QFuture<T> future = promise->future();
@@ -295,7 +295,7 @@ using ListStream = ValueStream<QList<T>>;
 // The first list of a fresh subscription: the snapshot a caller takes before acting on the
 // data. A stream error is raised.
 template <typename T>
-QCoro::Task<QList<T>> firstList(ListStream<T> stream)
+[[nodiscard]] QCoro::Task<QList<T>> firstList(ListStream<T> stream)
 {
     return firstValue(std::move(stream));
 }

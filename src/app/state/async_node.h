@@ -54,7 +54,8 @@ private:
     {
         this->startLoading();
         try {
-            drive(ref.shared_from_this(), m_compute, (*m_compute)(ref), this);
+            // Runs on its own: the outcome reaches the node through settle, not through the task.
+            (void)drive(ref.shared_from_this(), m_compute, (*m_compute)(ref), this);
         } catch (...) {
             this->settleFailure(std::current_exception(), ref);
         }
@@ -62,8 +63,9 @@ private:
 
     // Holds the run and the computation (whose captures the coroutine may still use) until the
     // coroutine is done, however long the node itself lives.
-    static QCoro::Task<> drive(std::shared_ptr<Ref> run, [[maybe_unused]] std::shared_ptr<const Compute> keepAlive,
-                               QCoro::Task<T> task, AsyncNode *node)
+    [[nodiscard]] static QCoro::Task<> drive(std::shared_ptr<Ref> run,
+                                             [[maybe_unused]] std::shared_ptr<const Compute> keepAlive,
+                                             QCoro::Task<T> task, AsyncNode *node)
     {
         std::optional<T> value;
         std::exception_ptr error;

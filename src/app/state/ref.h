@@ -105,7 +105,7 @@ public:
     // Waits for the result of an asynchronous or stream holder's current computation; its failure
     // is raised here. This computation runs again only when that holder starts a new computation.
     template <typename T>
-    QCoro::Task<T> future(AsyncHolder<T> holder)
+    [[nodiscard]] QCoro::Task<T> future(AsyncHolder<T> holder)
     {
         detail::NodeBase *source = &pull(holder.definition());
         depend(*source).accepts = [source, generation = source->generation()] {

@@ -31,7 +31,7 @@ struct ProgramRun {
         client.onAuthChange(&context, [this](const AuthChange &change) { events.append(change.event); });
     }
 
-    QCoro::Task<QJsonArray> readRows() { return PostgrestQuery(http, QStringLiteral("events")).get(); }
+    [[nodiscard]] QCoro::Task<QJsonArray> readRows() { return PostgrestQuery(http, QStringLiteral("events")).get(); }
 
     BackendClient http;
     AuthClient client;

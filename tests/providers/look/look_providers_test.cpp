@@ -13,8 +13,8 @@ template <typename Base, typename Value>
 class RecordingPrefs final : public Base
 {
 public:
-    QCoro::Task<Value> load() override { co_return Value{}; }
-    QCoro::Task<> save(Value value) override
+    [[nodiscard]] QCoro::Task<Value> load() override { co_return Value{}; }
+    [[nodiscard]] QCoro::Task<> save(Value value) override
     {
         saved.append(value);
         co_return;

@@ -20,7 +20,7 @@ namespace {
 class HandCheckedServer final : public ServerChecker
 {
 public:
-    QCoro::Task<ServerStatus> check() override
+    [[nodiscard]] QCoro::Task<ServerStatus> check() override
     {
         const Pending<ServerStatus> answer = answers.emplace_back();
         co_return co_await answer;

@@ -23,15 +23,15 @@ public:
     explicit FakeWidgetWindow(CallLog log) : m_log(std::move(log)) {}
 
     [[nodiscard]] bool isSupported() const override { return true; }
-    QCoro::Task<> setPassThrough(bool on, std::optional<QRectF> receiveRect) override
+    [[nodiscard]] QCoro::Task<> setPassThrough(bool on, std::optional<QRectF> receiveRect) override
     {
         m_log->append(u"passThrough %1%2"_s.arg(on ? u"on"_s : u"off"_s, receiveRect ? u" with rect"_s : QString()));
         co_return;
     }
-    QCoro::Task<> startDrag() override { co_return; }
-    QCoro::Task<> focusApp() override { co_return; }
-    QCoro::Task<> setGlassStrength(double) override { co_return; }
-    QCoro::Task<WidgetViewIds> viewIds() override { co_return WidgetViewIds{}; }
+    [[nodiscard]] QCoro::Task<> startDrag() override { co_return; }
+    [[nodiscard]] QCoro::Task<> focusApp() override { co_return; }
+    [[nodiscard]] QCoro::Task<> setGlassStrength(double) override { co_return; }
+    [[nodiscard]] QCoro::Task<WidgetViewIds> viewIds() override { co_return WidgetViewIds{}; }
 
 private:
     CallLog m_log;
@@ -42,8 +42,8 @@ class RecordingWidgetPrefs final : public WidgetPrefs
 public:
     explicit RecordingWidgetPrefs(CallLog log) : m_log(std::move(log)) {}
 
-    QCoro::Task<WidgetSettings> load() override { co_return kDefaultWidgetSettings; }
-    QCoro::Task<> save(WidgetSettings settings) override
+    [[nodiscard]] QCoro::Task<WidgetSettings> load() override { co_return kDefaultWidgetSettings; }
+    [[nodiscard]] QCoro::Task<> save(WidgetSettings settings) override
     {
         m_log->append(u"save"_s);
         saved.push_back(settings);

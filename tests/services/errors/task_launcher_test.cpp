@@ -22,13 +22,13 @@ namespace {
 using Failure = std::function<void()>;
 
 // Ends the way `finish` says once the test opens the gate.
-QCoro::Task<> gated(QFuture<void> gate, Failure finish)
+[[nodiscard]] QCoro::Task<> gated(QFuture<void> gate, Failure finish)
 {
     co_await gate;
     finish();
 }
 
-QCoro::Task<int> gatedWithResult(QFuture<void> gate, Failure finish)
+[[nodiscard]] QCoro::Task<int> gatedWithResult(QFuture<void> gate, Failure finish)
 {
     co_await gate;
     finish();
@@ -36,7 +36,7 @@ QCoro::Task<int> gatedWithResult(QFuture<void> gate, Failure finish)
 }
 
 // Ends before its first suspension.
-QCoro::Task<> atOnce(Failure finish)
+[[nodiscard]] QCoro::Task<> atOnce(Failure finish)
 {
     finish();
     co_return;

@@ -155,9 +155,9 @@ TEST_F(PreferenceStoreTest, WritesNobodyAwaitsLandInCallOrder)
     clock.start();
     for (int i = 0; i < kWrites; ++i) {
         // A fresh handle for every call: the order holds across stores, not only within one.
-        PreferenceStore().setInt(QStringLiteral("counter"), i);
+        (void)PreferenceStore().setInt(QStringLiteral("counter"), i);
         expectedList.append(QString::number(i % 7));
-        PreferenceStore().setStringList(QStringLiteral("list"), expectedList);
+        (void)PreferenceStore().setStringList(QStringLiteral("list"), expectedList);
     }
     const PreferenceStore store;
     EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("counter"))).value(), kWrites - 1);
@@ -171,7 +171,7 @@ TEST_F(PreferenceStoreTest, AnotherStoreSeesWhatTheFirstWrote)
 {
     {
         const PreferenceStore first;
-        first.setString(QStringLiteral("app_font"), QStringLiteral("gaegu"));
+        (void)first.setString(QStringLiteral("app_font"), QStringLiteral("gaegu"));
         ASSERT_TRUE(QCoro::waitFor(first.setBool(QStringLiteral("keep_signed_in"), false)));
     }
     const PreferenceStore second(filePath());

@@ -72,7 +72,7 @@ public:
     // The user object of the current session, fresh from the server.
     [[nodiscard]] QCoro::Task<AuthUser> user();
 
-    QCoro::Task<std::optional<QString>> accessToken() override;
+    [[nodiscard]] QCoro::Task<std::optional<QString>> accessToken() override;
 
 Q_SIGNALS:
     void authChanged(const velto::backend::AuthChange &change);
@@ -86,7 +86,7 @@ private:
     void announce(AuthEvent event);
     void scheduleRenewal(std::chrono::milliseconds delay);
     void scheduleRenewal();
-    QCoro::Task<> renew();
+    [[nodiscard]] QCoro::Task<> renew();
     [[nodiscard]] std::chrono::milliseconds marginFor(double fraction, std::chrono::milliseconds cap) const;
 
     BackendClient &m_http;

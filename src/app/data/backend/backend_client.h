@@ -32,7 +32,7 @@ public:
     virtual ~AccessTokenSource() = default;
     // A token that is good for the next request (renewed first when it is about to run out),
     // or none while nobody is signed in. Never fails.
-    virtual QCoro::Task<std::optional<QString>> accessToken() = 0;
+    [[nodiscard]] virtual QCoro::Task<std::optional<QString>> accessToken() = 0;
 };
 
 enum class Authorization {

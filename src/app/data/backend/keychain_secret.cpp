@@ -28,7 +28,7 @@ JobPtr<Job> makeJob(const QString &service, const QString &key)
 }
 
 // Starts the job and waits for it; the job reports on a later turn of the event loop.
-QCoro::Task<KeychainSecret::Outcome> run(QKeychain::Job *job)
+[[nodiscard]] QCoro::Task<KeychainSecret::Outcome> run(QKeychain::Job *job)
 {
     job->start();
     co_await qCoro(job, &QKeychain::Job::finished);

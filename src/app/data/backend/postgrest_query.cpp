@@ -7,7 +7,7 @@ namespace velto::backend {
 
 namespace {
 
-QCoro::Task<QJsonArray> readRows(BackendClient &http, HttpRequest request)
+[[nodiscard]] QCoro::Task<QJsonArray> readRows(BackendClient &http, HttpRequest request)
 {
     const HttpReply reply = co_await http.send(BackendApi::rest, std::move(request));
     const QJsonValue rows = parseJsonBody(BackendApi::rest, reply.body);
@@ -16,7 +16,7 @@ QCoro::Task<QJsonArray> readRows(BackendClient &http, HttpRequest request)
     co_return rows.toArray();
 }
 
-QCoro::Task<> discardReply(QCoro::Task<HttpReply> sending)
+[[nodiscard]] QCoro::Task<> discardReply(QCoro::Task<HttpReply> sending)
 {
     co_await std::move(sending);
 }

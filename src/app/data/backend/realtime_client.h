@@ -62,7 +62,7 @@ private:
     friend class RealtimeChannel;
 
     void join(RealtimeChannel *channel);
-    QCoro::Task<> sendJoin(QPointer<RealtimeChannel> channel);
+    [[nodiscard]] QCoro::Task<> sendJoin(QPointer<RealtimeChannel> channel);
     QString push(const QString &topic, const QString &event, const QJsonObject &payload, const QString &joinRef = {});
     [[nodiscard]] std::chrono::milliseconds retryDelay(qsizetype failures) const;
     void ensureConnected();

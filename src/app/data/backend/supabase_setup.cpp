@@ -28,7 +28,7 @@ QString setting(const char *variable, const char *builtIn)
     return QString::fromUtf8(builtIn).trimmed();
 }
 
-QCoro::Task<> bringUp(SupabaseSetup::Configuration configuration)
+[[nodiscard]] QCoro::Task<> bringUp(SupabaseSetup::Configuration configuration)
 {
     const QUrl url(configuration.projectUrl, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http"))

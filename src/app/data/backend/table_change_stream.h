@@ -46,7 +46,7 @@ private:
     void onStatus(ChannelStatus status, const QString &detail);
     void onChange(const PostgresChange &change);
     void startRead();
-    QCoro::Task<> read(quint64 generation);
+    [[nodiscard]] QCoro::Task<> read(quint64 generation);
     void publish();
 
     BackendClient &m_http;

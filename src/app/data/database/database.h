@@ -60,7 +60,7 @@ public:
     }
 
     // Closes the connection once the jobs sent before it have run. Later statements fail at once.
-    QCoro::Task<> close();
+    [[nodiscard]] QCoro::Task<> close();
     [[nodiscard]] bool isClosed() const { return m_closed; }
 
     // Reports of committed changes, for whoever wants to follow writes besides the watches.

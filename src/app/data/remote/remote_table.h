@@ -38,11 +38,11 @@ public:
     [[nodiscard]] virtual ListStream<QJsonObject> watch(std::optional<QString> orderBy) = 0;
     // Inserts the rows, replacing those with the same key, all in one request. Each row is
     // written as the user's; an empty list sends nothing.
-    virtual QCoro::Task<> upsert(QList<QJsonObject> rows) = 0;
+    [[nodiscard]] virtual QCoro::Task<> upsert(QList<QJsonObject> rows) = 0;
     // Sets the columns of `values` on every row of the user that passes the filter.
-    virtual QCoro::Task<> updateWhere(QJsonObject values, RowFilter filter) = 0;
+    [[nodiscard]] virtual QCoro::Task<> updateWhere(QJsonObject values, RowFilter filter) = 0;
     // Deletes every row of the user whose `eq` columns equal their texts.
-    virtual QCoro::Task<> deleteWhere(ColumnEquals eq) = 0;
+    [[nodiscard]] virtual QCoro::Task<> deleteWhere(ColumnEquals eq) = 0;
 };
 
 } // namespace velto

@@ -22,7 +22,7 @@ SyncException syncFailure(const backend::BackendError &error)
     return SyncException::networkFailure();
 }
 
-QCoro::Task<> guarded(QCoro::Task<> request)
+[[nodiscard]] QCoro::Task<> guarded(QCoro::Task<> request)
 {
     try {
         co_await std::move(request);

@@ -20,9 +20,9 @@ public:
     SupabaseTable(backend::SupabaseClient &client, const TableKey &key, QString userId);
 
     [[nodiscard]] ListStream<QJsonObject> watch(std::optional<QString> orderBy) override;
-    QCoro::Task<> upsert(QList<QJsonObject> rows) override;
-    QCoro::Task<> updateWhere(QJsonObject values, RowFilter filter) override;
-    QCoro::Task<> deleteWhere(ColumnEquals eq) override;
+    [[nodiscard]] QCoro::Task<> upsert(QList<QJsonObject> rows) override;
+    [[nodiscard]] QCoro::Task<> updateWhere(QJsonObject values, RowFilter filter) override;
+    [[nodiscard]] QCoro::Task<> deleteWhere(ColumnEquals eq) override;
 
 private:
     // A request on the user's rows that pass the filter.

@@ -20,14 +20,14 @@ using UserValue = state::AsyncValue<std::optional<AppUser>>;
 }
 
 // The service is held until its answer is in.
-QCoro::Task<std::optional<Profile>> profileFrom(std::shared_ptr<AuthService> service)
+[[nodiscard]] QCoro::Task<std::optional<Profile>> profileFrom(std::shared_ptr<AuthService> service)
 {
     if (!service)
         co_return std::nullopt;
     co_return co_await service->fetchProfile();
 }
 
-QCoro::Task<std::optional<QDateTime>> deletionRequestFrom(std::shared_ptr<AuthService> service)
+[[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestFrom(std::shared_ptr<AuthService> service)
 {
     if (!service)
         co_return std::nullopt;

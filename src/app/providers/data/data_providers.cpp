@@ -15,7 +15,7 @@ namespace velto {
 
 namespace {
 
-QCoro::Task<> closeDatabase(std::shared_ptr<LocalDatabase> database)
+[[nodiscard]] QCoro::Task<> closeDatabase(std::shared_ptr<LocalDatabase> database)
 {
     co_await database->close();
 }

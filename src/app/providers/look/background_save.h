@@ -10,7 +10,7 @@ namespace velto {
 namespace detail {
 
 template <typename Prefs, typename Value>
-QCoro::Task<> saveKeepingStore(std::shared_ptr<Prefs> prefs, Value value)
+[[nodiscard]] QCoro::Task<> saveKeepingStore(std::shared_ptr<Prefs> prefs, Value value)
 {
     co_await prefs->save(std::move(value));
 }

@@ -7,7 +7,7 @@ namespace velto {
 namespace {
 
 // Keeps the checker for as long as its check runs.
-QCoro::Task<ServerStatus> checkWith(std::shared_ptr<ServerChecker> checker)
+[[nodiscard]] QCoro::Task<ServerStatus> checkWith(std::shared_ptr<ServerChecker> checker)
 {
     co_return co_await checker->check();
 }

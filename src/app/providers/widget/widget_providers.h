@@ -31,11 +31,11 @@ public:
     WidgetSettings build(state::Ref &ref) override;
 
     // Does nothing where the window is not supported.
-    QCoro::Task<> setMode(WidgetMode mode);
+    [[nodiscard]] QCoro::Task<> setMode(WidgetMode mode);
     // Clamped to 0..1 and saved at once, on every call.
     void setOpacity(double opacity);
     // An unpinned card takes every click again.
-    QCoro::Task<> setPinned(bool pinned);
+    [[nodiscard]] QCoro::Task<> setPinned(bool pinned);
 
 private:
     [[nodiscard]] QCoro::Task<> save();

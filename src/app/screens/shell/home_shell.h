@@ -49,7 +49,7 @@ private:
     void setTab(NavTab tab);
     void arrange();
     void toggleCollapsed();
-    QCoro::Task<> loadCollapsed();
+    [[nodiscard]] QCoro::Task<> loadCollapsed();
 
     state::Container &m_container;
     NavTab m_tab = NavTab::calendar;

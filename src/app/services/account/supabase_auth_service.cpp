@@ -19,7 +19,7 @@ using UserStream = ValueStream<std::optional<AppUser>>;
 
 // Every failure of the work comes out as its AuthFailure.
 template <typename T>
-QCoro::Task<T> translated(QCoro::Task<T> work)
+[[nodiscard]] QCoro::Task<T> translated(QCoro::Task<T> work)
 {
     try {
         if constexpr (std::is_void_v<T>) {

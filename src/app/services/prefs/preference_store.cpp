@@ -39,7 +39,7 @@ SerialWorker *preferenceWorker()
 
 // A free coroutine, so that a store handle may be gone by the time the result arrives.
 template <typename T>
-QCoro::Task<T> awaited(QFuture<T> future)
+[[nodiscard]] QCoro::Task<T> awaited(QFuture<T> future)
 {
     co_return co_await future;
 }

@@ -35,7 +35,7 @@ QString failure(const StorageError &error)
 }
 
 // Batches of one to five events, so that a kill may land inside a transaction as well.
-QCoro::Task<> saveBatches(LocalEventRepository &events)
+[[nodiscard]] QCoro::Task<> saveBatches(LocalEventRepository &events)
 {
     for (int batch = 0;; ++batch) {
         QList<Event> copies;
@@ -52,7 +52,7 @@ QCoro::Task<> saveBatches(LocalEventRepository &events)
     }
 }
 
-QCoro::Task<> saveForever(LocalEventRepository &events)
+[[nodiscard]] QCoro::Task<> saveForever(LocalEventRepository &events)
 {
     try {
         co_await saveBatches(events);
@@ -62,7 +62,7 @@ QCoro::Task<> saveForever(LocalEventRepository &events)
     }
 }
 
-QCoro::Task<> probe(LocalDatabase &database)
+[[nodiscard]] QCoro::Task<> probe(LocalDatabase &database)
 {
     try {
         const qint64 count = co_await database.run([](Connection &connection) {
@@ -95,11 +95,12 @@ int main(int argc, char **argv)
     const QString folder = arguments[2];
     const auto database = std::make_shared<LocalDatabase>([folder] { return folder; });
     LocalEventRepository events(database);
+    // Each runs until the process ends; nobody awaits it.
     QTimer::singleShot(0, [&] {
         if (arguments[1] == QStringLiteral("save"))
-            saveForever(events);
+            (void)saveForever(events);
         else
-            probe(*database);
+            (void)probe(*database);
     });
     return application.exec();
 }
