@@ -58,11 +58,11 @@ TEST(AppFont, SpecsInEnumerationOrder)
          false,
          1.0},
     };
-    ASSERT_EQ(AppFont::values.size(), std::size(cases));
+    ASSERT_EQ(AppFont::values().size(), std::size(cases));
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const Case &c = cases[index];
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
-        EXPECT_EQ(AppFont::values[index], c.font);
+        EXPECT_EQ(AppFont::values()[index], c.font);
         EXPECT_EQ(c.font.name(), QString::fromUtf16(c.name));
         const AppFontSpec &spec = c.font.spec();
         EXPECT_EQ(spec.label, QString::fromUtf16(c.label));

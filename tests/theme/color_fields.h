@@ -59,7 +59,7 @@ inline constexpr ColorField kColorFields[] = {
 [[nodiscard]] inline QList<const VeltoPalette *> allPalettes()
 {
     QList<const VeltoPalette *> palettes;
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values)
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values())
         palettes << &choice.light() << &choice.dark();
     return palettes;
 }

@@ -1,59 +1,44 @@
 #include "app_font.h"
 
-#include "base/named_enum.h"
-
 #include <cstdlib>
 
 namespace velto {
 
 namespace {
 
-constexpr std::array<EnumEntry<AppFont::Value>, 5> kFonts{{
-    {AppFont::gowunBatang, u"gowunBatang", u"고운바탕"},
-    {AppFont::pretendard, u"pretendard", u"Pretendard"},
-    {AppFont::sunflower, u"sunflower", u"썬플라워"},
-    {AppFont::songMyung, u"songMyung", u"송명"},
-    {AppFont::gaegu, u"gaegu", u"개구"},
-}};
-
-[[nodiscard]] QString labelOf(AppFont::Value font)
-{
-    return QString::fromUtf16(enumEntry(kFonts, font).label);
-}
-
 // In enumeration order.
 [[nodiscard]] const std::array<AppFontSpec, 5> &specs()
 {
     static const std::array<AppFontSpec, 5> table{{
-        {.label = labelOf(AppFont::gowunBatang),
+        {.label = AppFont(AppFont::gowunBatang).label(),
          .tagline = QStringLiteral("감성 · 일기장"),
          .family = QStringLiteral("GowunBatang"),
          .scale = 1.0,
          .weights = {QFont::Normal, QFont::Bold},
          .tabularFigures = true,
          .headlineScale = 1.0},
-        {.label = labelOf(AppFont::pretendard),
+        {.label = AppFont(AppFont::pretendard).label(),
          .tagline = QStringLiteral("깔끔 · 또렷"),
          .family = QStringLiteral("Pretendard"),
          .scale = 0.95,
          .weights = {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold},
          .tabularFigures = true,
          .headlineScale = 1.0},
-        {.label = labelOf(AppFont::sunflower),
+        {.label = AppFont(AppFont::sunflower).label(),
          .tagline = QStringLiteral("부드럽고 가벼운"),
          .family = QStringLiteral("Sunflower"),
          .scale = 1.0,
          .weights = {QFont::Light, QFont::Medium, QFont::Bold},
          .tabularFigures = false,
          .headlineScale = 1.0},
-        {.label = labelOf(AppFont::songMyung),
+        {.label = AppFont(AppFont::songMyung).label(),
          .tagline = QStringLiteral("개성 · 레트로"),
          .family = QStringLiteral("SongMyung"),
          .scale = 1.0,
          .weights = {QFont::Normal},
          .tabularFigures = false,
          .headlineScale = 1.1},
-        {.label = labelOf(AppFont::gaegu),
+        {.label = AppFont(AppFont::gaegu).label(),
          .tagline = QStringLiteral("귀여움 · 손글씨"),
          .family = QStringLiteral("Gaegu"),
          .scale = 1.28,
@@ -87,24 +72,14 @@ std::optional<double> AppFontSpec::textScale(std::optional<double> systemScale) 
     return systemScale.value_or(1.0) * scale;
 }
 
-QString AppFont::name() const
-{
-    return QString::fromUtf16(enumEntry(kFonts, m_value).name);
-}
-
 const AppFontSpec &AppFont::spec() const
 {
     return specs()[m_value];
 }
 
-AppFont AppFont::fromName(const QString &name)
-{
-    return enumFromName(kFonts, name, AppFont::gowunBatang);
-}
-
 AppFont AppFont::fromFamily(const QString &family)
 {
-    for (const Value font : values) {
+    for (const Value font : values()) {
         if (specs()[font].family == family)
             return font;
     }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "base/named_enum.h"
+
 #include <QFont>
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace velto {
@@ -27,22 +28,26 @@ struct AppFontSpec {
 };
 
 // The font the user picks for the whole program. Stored by name.
-class AppFont
+class AppFont : public NamedEnum<AppFont>
 {
 public:
     enum Value : quint8 { gowunBatang, pretendard, sunflower, songMyung, gaegu };
 
+    static constexpr EnumTable<Value, 5> table{{
+        {gowunBatang, u"gowunBatang", u"고운바탕"},
+        {pretendard, u"pretendard", u"Pretendard"},
+        {sunflower, u"sunflower", u"썬플라워"},
+        {songMyung, u"songMyung", u"송명"},
+        {gaegu, u"gaegu", u"개구"},
+    }};
+
     constexpr AppFont(Value value = gowunBatang) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
 
-    [[nodiscard]] QString name() const;
     [[nodiscard]] const AppFontSpec &spec() const;
 
-    // Exact, case-sensitive match; anything else, a null text included, reads as gowunBatang.
-    [[nodiscard]] static AppFont fromName(const QString &name);
     // The first font whose family is `family`; gowunBatang for a family of none of them.
     [[nodiscard]] static AppFont fromFamily(const QString &family);
-    static constexpr std::array<Value, 5> values{gowunBatang, pretendard, sunflower, songMyung, gaegu};
 
 private:
     Value m_value;

@@ -1,24 +1,17 @@
 #include "velto_theme_choice.h"
 
-#include "base/named_enum.h"
-
 namespace velto {
 
 namespace {
 
 // A palette carries the label of its colour theme as its name.
-constexpr char16_t kMorningLabel[] = u"아침볕";
-constexpr char16_t kDuskLabel[] = u"해질녘";
-constexpr char16_t kForestLabel[] = u"숲길";
-
-constexpr std::array<EnumEntry<VeltoThemeChoice::Value>, 3> kChoices{{
-    {VeltoThemeChoice::morning, u"morning", kMorningLabel},
-    {VeltoThemeChoice::dusk, u"dusk", kDuskLabel},
-    {VeltoThemeChoice::forest, u"forest", kForestLabel},
-}};
+constexpr QStringView labelOf(VeltoThemeChoice::Value choice)
+{
+    return enumEntry(VeltoThemeChoice::table, choice).label;
+}
 
 constexpr VeltoPalette kMorningLight{
-    .name = kMorningLabel,
+    .name = labelOf(VeltoThemeChoice::morning),
     .brightness = Brightness::light,
     .background = 0xFFFBF6EE,
     .surface = 0xFFFFFFFF,
@@ -61,7 +54,7 @@ constexpr VeltoPalette kMorningLight{
 };
 
 constexpr VeltoPalette kMorningDark{
-    .name = kMorningLabel,
+    .name = labelOf(VeltoThemeChoice::morning),
     .brightness = Brightness::dark,
     .background = 0xFF1C1713,
     .surface = 0xFF27201A,
@@ -104,7 +97,7 @@ constexpr VeltoPalette kMorningDark{
 };
 
 constexpr VeltoPalette kDuskLight{
-    .name = kDuskLabel,
+    .name = labelOf(VeltoThemeChoice::dusk),
     .brightness = Brightness::light,
     .background = 0xFFFCF3F1,
     .surface = 0xFFFFFFFF,
@@ -147,7 +140,7 @@ constexpr VeltoPalette kDuskLight{
 };
 
 constexpr VeltoPalette kDuskDark{
-    .name = kDuskLabel,
+    .name = labelOf(VeltoThemeChoice::dusk),
     .brightness = Brightness::dark,
     .background = 0xFF1E1519,
     .surface = 0xFF2A1E24,
@@ -190,7 +183,7 @@ constexpr VeltoPalette kDuskDark{
 };
 
 constexpr VeltoPalette kForestLight{
-    .name = kForestLabel,
+    .name = labelOf(VeltoThemeChoice::forest),
     .brightness = Brightness::light,
     .background = 0xFFF3F5F0,
     .surface = 0xFFFFFFFF,
@@ -233,7 +226,7 @@ constexpr VeltoPalette kForestLight{
 };
 
 constexpr VeltoPalette kForestDark{
-    .name = kForestLabel,
+    .name = labelOf(VeltoThemeChoice::forest),
     .brightness = Brightness::dark,
     .background = 0xFF121A15,
     .surface = 0xFF1B2620,
@@ -277,16 +270,6 @@ constexpr VeltoPalette kForestDark{
 
 } // namespace
 
-QString VeltoThemeChoice::name() const
-{
-    return QString::fromUtf16(enumEntry(kChoices, m_value).name);
-}
-
-QString VeltoThemeChoice::label() const
-{
-    return QString::fromUtf16(enumEntry(kChoices, m_value).label);
-}
-
 const VeltoPalette &VeltoThemeChoice::light() const
 {
     switch (m_value) {
@@ -311,11 +294,6 @@ const VeltoPalette &VeltoThemeChoice::dark() const
         break;
     }
     return kMorningDark;
-}
-
-VeltoThemeChoice VeltoThemeChoice::fromName(const QString &name)
-{
-    return enumFromName(kChoices, name, VeltoThemeChoice::morning);
 }
 
 } // namespace velto

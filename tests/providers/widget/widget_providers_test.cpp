@@ -88,7 +88,7 @@ TEST_F(WidgetHolders, TheProgramHasTheDoNothingWindow)
 
 TEST_F(WidgetHolders, WithoutSupportTheModeStartsOffAndTheRestIsKept)
 {
-    for (const WidgetMode stored : WidgetMode::values) {
+    for (const WidgetMode stored : WidgetMode::values()) {
         const auto container = start(kStored.copyWith({.mode = stored}), false);
         const WidgetSettings settings = container->read(widgetModeProvider);
         EXPECT_EQ(settings.mode, WidgetMode::off) << stored.name().toStdString();

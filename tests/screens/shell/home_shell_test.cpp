@@ -192,7 +192,7 @@ TEST_F(HomeShellTest, OnlyTheSelectedTabsScreenExists)
 {
     HomeShell &shell = openShell({1280, 720});
     const QPointer<QWidget> calendar = shell.tabScreen();
-    for (const NavTab tab : NavTab::values) {
+    for (const NavTab tab : NavTab::values()) {
         m_container->notifier(navTabRequestProvider).request(tab);
         settleEvents();
         EXPECT_EQ(shell.selectedTab(), tab);

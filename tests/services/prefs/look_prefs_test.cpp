@@ -102,8 +102,8 @@ TEST_F(LookPrefs, ABrokenStoreGivesTheDefaults)
 
 TEST_F(LookPrefs, EveryChoiceIsSavedByNameAndLoadsBack)
 {
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values) {
-        for (const ThemeMode mode : ThemeMode::values) {
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
+        for (const ThemeMode mode : ThemeMode::values()) {
             const Appearance appearance{.choice = choice, .mode = mode};
             waitForTask(SharedAppearancePrefs().save(appearance));
             EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey), appearance.choice.name());
@@ -111,7 +111,7 @@ TEST_F(LookPrefs, EveryChoiceIsSavedByNameAndLoadsBack)
             EXPECT_EQ(waitForTask(SharedAppearancePrefs().load()), appearance);
         }
     }
-    for (const AppFont font : AppFont::values) {
+    for (const AppFont font : AppFont::values()) {
         waitForTask(SharedFontPrefs().save(font));
         EXPECT_EQ(storedString(SharedFontPrefs::fontKey), font.name());
         EXPECT_EQ(waitForTask(SharedFontPrefs().load()), font);
@@ -142,10 +142,10 @@ TEST(ThemeModeNames, NamesAndLabelsInOrder)
         {ThemeMode::light, u"light"_s, u"라이트"_s},
         {ThemeMode::dark, u"dark"_s, u"다크"_s},
     };
-    ASSERT_EQ(std::size(expected), ThemeMode::values.size());
-    for (std::size_t i = 0; i < ThemeMode::values.size(); ++i) {
+    ASSERT_EQ(std::size(expected), ThemeMode::values().size());
+    for (std::size_t i = 0; i < ThemeMode::values().size(); ++i) {
         const auto &[mode, name, label] = expected[i];
-        EXPECT_EQ(ThemeMode::values[i], mode);
+        EXPECT_EQ(ThemeMode::values()[i], mode);
         EXPECT_EQ(mode.name(), name);
         EXPECT_EQ(mode.label(), label);
     }

@@ -173,9 +173,9 @@ TEST(WidgetSettingsValue, CopyWithKeepsWhatIsNotGiven)
 
 TEST(WidgetModeNames, StoredByNameAnythingElseIsOff)
 {
-    EXPECT_EQ(WidgetMode::values,
+    EXPECT_EQ(WidgetMode::values(),
               (std::array<WidgetMode::Value, 3>{WidgetMode::off, WidgetMode::replace, WidgetMode::alongside}));
-    for (const WidgetMode mode : WidgetMode::values)
+    for (const WidgetMode mode : WidgetMode::values())
         EXPECT_EQ(WidgetMode::fromName(mode.name()), mode);
     EXPECT_EQ(WidgetMode(WidgetMode::alongside).name(), u"alongside"_s);
     EXPECT_EQ(WidgetMode::fromName(u"ALONGSIDE"_s), WidgetMode::off);
