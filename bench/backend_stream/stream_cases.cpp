@@ -38,7 +38,7 @@ ListStream<QJsonObject> watchEvents(backend::SupabaseClient &client, const QStri
 QJsonObject benchRow(const QString &userId, const QString &id, int minute)
 {
     const QDateTime start(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC);
-    return eventRow(userId, id, u"t"_s, start.addSecs(60LL * minute).toString(u"yyyy-MM-ddTHH:mm:ss"_s));
+    return test::eventRow(userId, id, u"t"_s, start.addSecs(60LL * minute).toString(u"yyyy-MM-ddTHH:mm:ss"_s));
 }
 
 // Runs the step for the warm-ups, then `repetitions` times more into the samples.
@@ -64,7 +64,7 @@ BenchClock::time_point waitedFor(ListWaiter &waiter, const char *what)
 BenchClock::duration timedWrite(backend::SupabaseClient &client, const QJsonObject &row)
 {
     const BenchClock::time_point start = BenchClock::now();
-    waitForTask(client.from(u"events"_s).upsert({row}));
+    test::waitForTask(client.from(u"events"_s).upsert({row}));
     return BenchClock::now() - start;
 }
 
@@ -87,7 +87,7 @@ void seed(backend::SupabaseClient &client, const QString &userId, qsizetype rows
         QJsonArray batch;
         for (qsizetype i = first; i < std::min(rows, first + seedBatch); ++i)
             batch.append(benchRow(userId, u"row-%1"_s.arg(i), int(i)));
-        waitForTask(client.from(u"events"_s).upsert(batch));
+        test::waitForTask(client.from(u"events"_s).upsert(batch));
     }
 }
 
@@ -152,7 +152,7 @@ OneChangeFigures measureOneChange(test::LocalBackend &backend, qsizetype rows, i
         const QString title = u"changed-%1"_s.arg(round);
         stream.expect(holdingTitle(id, title));
         const BenchClock::time_point start = BenchClock::now();
-        waitForTask(a->from(u"events"_s).eq(u"user_id"_s, user.id).eq(u"id"_s, id).update({{u"title"_s, title}}));
+        test::waitForTask(a->from(u"events"_s).eq(u"user_id"_s, user.id).eq(u"id"_s, id).update({{u"title"_s, title}}));
         return waitedFor(stream, "with the changed row") - start;
     });
     return figures;

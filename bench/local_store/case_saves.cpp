@@ -38,7 +38,7 @@ struct LayerStore {
         : folder(scratchTemplate(root)), database(openLocalStore(folder.path())), repository(database)
     {
     }
-    void save(std::span<const Event> events) { waitForTask(saveEach(repository, events)); }
+    void save(std::span<const Event> events) { test::waitForTask(saveEach(repository, events)); }
     [[nodiscard]] qint64 count() { return countEvents(*database); }
 
     QTemporaryDir folder;

@@ -10,11 +10,11 @@
 #include <chrono>
 #include <optional>
 
-namespace velto {
-
-namespace state {
+namespace velto::state {
 class Container;
-}
+} // namespace velto::state
+
+namespace velto {
 
 class AuthGate;
 

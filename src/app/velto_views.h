@@ -10,11 +10,11 @@
 #include <memory>
 #include <optional>
 
-namespace velto {
-
-namespace state {
+namespace velto::state {
 class Container;
-}
+} // namespace velto::state
+
+namespace velto {
 
 class VeltoApp;
 

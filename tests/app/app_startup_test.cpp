@@ -20,7 +20,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace velto::test {
+namespace velto {
 namespace {
 
 using Log = std::shared_ptr<QStringList>;
@@ -99,7 +99,7 @@ TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
 {
     const Log log = std::make_shared<QStringList>();
     const Appearance appearance{VeltoThemeChoice::dusk, ThemeMode::dark};
-    const StartupSettings settings = waitForTask(prepareStartup(loggingSteps(log, appearance, &logBackend)));
+    const StartupSettings settings = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &logBackend)));
     EXPECT_EQ(*log, allSteps) << "the backend client once, before anything asks for it";
     EXPECT_EQ(settings.appearance, appearance);
     EXPECT_EQ(settings.font, AppFont::songMyung);
@@ -116,23 +116,23 @@ TEST(AppStartup, ABackendThatCannotComeUpLeavesTheProgramWithoutIt)
 {
     const Log log = std::make_shared<QStringList>();
     const Appearance appearance{VeltoThemeChoice::forest, ThemeMode::light};
-    const StartupSettings settings = waitForTask(prepareStartup(loggingSteps(log, appearance, &failBackend)));
+    const StartupSettings settings = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &failBackend)));
     EXPECT_EQ(*log, allSteps) << "the steps after it still run";
     EXPECT_EQ(settings.appearance, appearance);
 }
 
 TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheDatabase)
 {
-    const TempAppData data;
+    const test::TempAppData data;
     ASSERT_TRUE(data.isValid());
     const PreferenceStore store;
-    ASSERT_TRUE(waitForTask(store.setString(u"appearance_theme"_s, u"forest"_s)));
-    ASSERT_TRUE(waitForTask(store.setString(u"appearance_mode"_s, u"light"_s)));
-    ASSERT_TRUE(waitForTask(store.setString(u"app_font"_s, u"gaegu"_s)));
-    ASSERT_TRUE(waitForTask(store.setBool(u"widget_enabled"_s, true)));
+    ASSERT_TRUE(test::waitForTask(store.setString(u"appearance_theme"_s, u"forest"_s)));
+    ASSERT_TRUE(test::waitForTask(store.setString(u"appearance_mode"_s, u"light"_s)));
+    ASSERT_TRUE(test::waitForTask(store.setString(u"app_font"_s, u"gaegu"_s)));
+    ASSERT_TRUE(test::waitForTask(store.setBool(u"widget_enabled"_s, true)));
     const qsizetype licencesBefore = licenseRegistry().entries().size();
 
-    const StartupSettings settings = waitForTask(prepareStartup(StartupSteps::standard()));
+    const StartupSettings settings = test::waitForTask(prepareStartup(StartupSteps::standard()));
     EXPECT_EQ(settings.appearance, (Appearance{VeltoThemeChoice::forest, ThemeMode::light}));
     EXPECT_EQ(settings.font, AppFont::gaegu);
     EXPECT_EQ(settings.widget.mode, WidgetMode::replace) << "loaded as stored; the widget holder turns it off";
@@ -145,4 +145,4 @@ TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheD
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

@@ -399,7 +399,7 @@ TEST(FirstList, ReturnsTheFirstListAndLeavesNoSubscriber)
     source.onActivityChanged([&activity](bool active) { activity.append(active); });
     source.add({1, 2});
 
-    EXPECT_EQ(waitForTask(firstList(source.stream())), (QList<int>{1, 2}));
+    EXPECT_EQ(test::waitForTask(firstList(source.stream())), (QList<int>{1, 2}));
     EXPECT_FALSE(source.hasSubscribers());
     EXPECT_EQ(activity, (QList<bool>{true, false}));
 }
@@ -410,7 +410,7 @@ TEST(FirstList, WaitsForAListStillToCome)
     QTimer::singleShot(10, [source] { source.add({7}); });
     QTimer::singleShot(20, [source] { source.add({8}); });
 
-    EXPECT_EQ(waitForTask(firstList(source.stream())), QList<int>{7});
+    EXPECT_EQ(test::waitForTask(firstList(source.stream())), QList<int>{7});
     EXPECT_FALSE(source.hasSubscribers());
 }
 
@@ -420,7 +420,7 @@ TEST(FirstList, RaisesAStreamError)
     source.addError(failure("read failed"));
 
     try {
-        (void)waitForTask(firstList(source.stream()));
+        (void)test::waitForTask(firstList(source.stream()));
         ADD_FAILURE() << "no error raised";
     } catch (const std::runtime_error &error) {
         EXPECT_STREQ(error.what(), "read failed");

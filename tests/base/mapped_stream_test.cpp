@@ -27,7 +27,7 @@ QList<int> doubled(const QList<int> &numbers)
 TEST(MappedStream, DeliversEveryValueMapped)
 {
     const Source source;
-    ListRecorder<int> recorder(source.stream().map(doubled));
+    test::ListRecorder<int> recorder(source.stream().map(doubled));
     source.add({1, 2});
     source.add({3});
     ASSERT_TRUE(recorder.waitForLists(2));
@@ -37,7 +37,7 @@ TEST(MappedStream, DeliversEveryValueMapped)
 TEST(MappedStream, AValueThatCannotBeMappedIsAnErrorAndLaterValuesGoOn)
 {
     const Source source;
-    ListRecorder<int> recorder(source.stream().map(doubled));
+    test::ListRecorder<int> recorder(source.stream().map(doubled));
     source.add({1});
     source.add({2, -1});
     source.addError(std::make_exception_ptr(std::runtime_error("read failed")));
@@ -53,7 +53,7 @@ TEST(MappedStream, ListensToItsSourceOnlyWhileItHasSubscribers)
     QList<bool> activity;
     source.onActivityChanged([&activity](bool active) { activity.append(active); });
     // Nobody keeps the mapped stream itself: its subscribers keep it going.
-    auto recorder = std::make_unique<ListRecorder<int>>(source.stream().map(doubled));
+    auto recorder = std::make_unique<test::ListRecorder<int>>(source.stream().map(doubled));
     EXPECT_EQ(activity, QList<bool>{true});
     source.add({4});
     ASSERT_TRUE(recorder->waitForLists(1));
@@ -69,10 +69,10 @@ TEST(MappedStream, ALaterSubscriberGetsTheLatestValueMapped)
 {
     const Source source;
     const ListStream<int> mapped = source.stream().map(doubled);
-    ListRecorder<int> first(mapped);
+    test::ListRecorder<int> first(mapped);
     source.add({7});
     ASSERT_TRUE(first.waitForLists(1));
-    ListRecorder<int> second(mapped);
+    test::ListRecorder<int> second(mapped);
     ASSERT_TRUE(second.waitForLists(1));
     EXPECT_EQ(second.lists(), QList<QList<int>>{{14}});
 }

@@ -6,18 +6,18 @@
 namespace velto::state {
 namespace {
 
-using AsyncHolderTest = StateTest;
+using AsyncHolderTest = test::StateTest;
 
 // An asynchronous holder whose every computation waits for a result the test hands over.
 struct Calls {
-    std::vector<Pending<int>> pending;
+    std::vector<test::Pending<int>> pending;
 
     [[nodiscard]] AsyncHolder<int> holder(const char *name, Options options = {})
     {
         return asyncProvider<int>(
             name,
             [this](Ref &) -> QCoro::Task<int> {
-                const Pending<int> result = pending.emplace_back();
+                const test::Pending<int> result = pending.emplace_back();
                 co_return co_await result;
             },
             options);
@@ -164,9 +164,9 @@ TEST_F(AsyncHolderTest, AFailureOfTheAwaitedHolderReachesTheAwaiter)
 TEST_F(AsyncHolderTest, ACycleClosedAfterAnAwaitIsReportedNotFollowedForever)
 {
     // `first` watches `next` only after an await, so no computation catches the cycle at once.
-    Pending<int> opened;
-    Pending<int> finished;
-    const auto cell = notifierProvider<Cell<int>>("cell");
+    test::Pending<int> opened;
+    test::Pending<int> finished;
+    const auto cell = notifierProvider<test::Cell<int>>("cell");
     const auto tens = provider<int>("tens", [&](Ref &ref) { return ref.watch(cell) / 10; });
     std::optional<Holder<int>> next;
     const auto first = asyncProvider<int>("first", [&](Ref &ref) -> QCoro::Task<int> {

@@ -7,7 +7,7 @@
 namespace velto::state {
 namespace {
 
-using FamilyTest = StateTest;
+using FamilyTest = test::StateTest;
 
 TEST_F(FamilyTest, HoldsOneHolderPerKey)
 {
@@ -47,7 +47,7 @@ TEST_F(FamilyTest, KeysArePairsToo)
     EXPECT_EQ(computations, 3);
 }
 
-using AutoDisposeTest = StateTest;
+using AutoDisposeTest = test::StateTest;
 
 TEST_F(AutoDisposeTest, AHolderNobodyWatchesGoesAtTheEndOfTheTurnAndComesBackFresh)
 {
@@ -105,7 +105,7 @@ TEST_F(AutoDisposeTest, WatchersKeepItAndItsSourcesAlive)
 
 TEST_F(AutoDisposeTest, OnDisposeAlsoRunsBeforeEachNewComputation)
 {
-    const auto cell = notifierProvider<Cell<int>>("cell");
+    const auto cell = notifierProvider<test::Cell<int>>("cell");
     std::vector<int> cleaned;
     const auto tracked = provider<int>("tracked", [&](Ref &ref) {
         const int value = ref.watch(cell);

@@ -3,7 +3,7 @@
 namespace velto::state {
 namespace {
 
-using ListenTest = StateTest;
+using ListenTest = test::StateTest;
 
 TEST_F(ListenTest, CallsBackOnRealChangesAndAtOnceWhenAsked)
 {
@@ -17,7 +17,7 @@ TEST_F(ListenTest, CallsBackOnRealChangesAndAtOnceWhenAsked)
         {"immediately", Fire::immediately, {0, 1, 2}},
     };
     for (const Case &c : cases) {
-        const auto cell = notifierProvider<Cell<int>>("cell");
+        const auto cell = notifierProvider<test::Cell<int>>("cell");
         const auto container = makeContainer();
         std::vector<int> heard;
         const Subscription subscription = container->listen(
@@ -32,7 +32,7 @@ TEST_F(ListenTest, CallsBackOnRealChangesAndAtOnceWhenAsked)
 
 TEST_F(ListenTest, CallsBackAfterTheCallThatChangedTheValueNotInsideIt)
 {
-    const auto cell = notifierProvider<Cell<int>>("cell");
+    const auto cell = notifierProvider<test::Cell<int>>("cell");
     const auto container = makeContainer();
     std::vector<int> heard;
     const Subscription subscription = container->listen(cell, [&](int value) { heard.push_back(value); });
@@ -44,7 +44,7 @@ TEST_F(ListenTest, CallsBackAfterTheCallThatChangedTheValueNotInsideIt)
 
 TEST_F(ListenTest, ACancelledListenerHearsNothing)
 {
-    const auto cell = notifierProvider<Cell<int>>("cell");
+    const auto cell = notifierProvider<test::Cell<int>>("cell");
     const auto container = makeContainer();
     int calls = 0;
     Subscription subscription = container->listen(cell, [&](int) { ++calls; });
@@ -56,7 +56,7 @@ TEST_F(ListenTest, ACancelledListenerHearsNothing)
 
 TEST_F(ListenTest, AListenerMayInvalidateAHolder)
 {
-    const auto inbox = notifierProvider<Cell<int>>("inbox");
+    const auto inbox = notifierProvider<test::Cell<int>>("inbox");
     int fetches = 0;
     const auto rooms = provider<int>("rooms", [&](Ref &) { return ++fetches; });
     const auto container = makeContainer();
@@ -70,7 +70,7 @@ TEST_F(ListenTest, AListenerMayInvalidateAHolder)
 
 TEST_F(ListenTest, AHolderMayListenWithoutWatchingAndInvalidateOthersOrItself)
 {
-    const auto photos = notifierProvider<Cell<int>>("photos");
+    const auto photos = notifierProvider<test::Cell<int>>("photos");
     int downloaderBuilds = 0;
     int versions = 0;
     const auto version = provider<int>("version", [&](Ref &) { return ++versions; });

@@ -9,9 +9,9 @@
 namespace velto::state {
 namespace {
 
-using NotifierTest = StateTest;
+using NotifierTest = test::StateTest;
 
-const auto userId = notifierProvider<Cell<QString>>("userId");
+const auto userId = notifierProvider<test::Cell<QString>>("userId");
 
 // Counts its instances and builds; its state starts from the watched user id.
 class Greeting : public Notifier<QString>
@@ -35,7 +35,7 @@ TEST_F(NotifierTest, TheInstanceSurvivesRebuildsOfItselfAndOfItsDependants)
     Greeting::instances = 0;
     Greeting::builds = 0;
     const auto greeting = notifierProvider<Greeting>("greeting");
-    const auto unrelated = notifierProvider<Cell<int>>("unrelated");
+    const auto unrelated = notifierProvider<test::Cell<int>>("unrelated");
     int dependantComputations = 0;
     const auto dependant = provider<QString>("dependant", [&](Ref &ref) {
         ++dependantComputations;
@@ -65,7 +65,7 @@ TEST_F(NotifierTest, TheInstanceSurvivesRebuildsOfItselfAndOfItsDependants)
 
 TEST_F(NotifierTest, AnEqualStateIsNoChange)
 {
-    const auto cell = notifierProvider<Cell<int>>("cell");
+    const auto cell = notifierProvider<test::Cell<int>>("cell");
     int computations = 0;
     const auto dependant = provider<int>("dependant", [&](Ref &ref) {
         ++computations;
@@ -99,7 +99,7 @@ TEST_F(NotifierTest, ItsStateIsTheResultOfItsBuildNotASetStateDuringIt)
 class Loader : public Notifier<int>
 {
 public:
-    static inline Pending<int> stored;
+    static inline test::Pending<int> stored;
     static inline std::optional<bool> aliveAfterLoad;
 
     int build(Ref &) override

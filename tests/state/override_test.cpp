@@ -5,7 +5,7 @@
 namespace velto::state {
 namespace {
 
-using OverrideTest = StateTest;
+using OverrideTest = test::StateTest;
 
 class Counter : public Notifier<int>
 {

@@ -8,7 +8,7 @@
 namespace velto::state {
 namespace {
 
-using PlainHolderTest = StateTest;
+using PlainHolderTest = test::StateTest;
 
 TEST_F(PlainHolderTest, IsBuiltOnFirstReadAndThenKept)
 {
@@ -30,7 +30,7 @@ struct Opaque {
 
 TEST_F(PlainHolderTest, ComputesAgainOnlyWhenAWatchedValueReallyChanges)
 {
-    const auto source = notifierProvider<Cell<int>>("source");
+    const auto source = notifierProvider<test::Cell<int>>("source");
     const auto parity = provider<int>("parity", [&](Ref &ref) { return ref.watch(source) % 2; });
     const auto opaqueParity = provider<Opaque>("opaqueParity", [&](Ref &ref) { return Opaque{ref.watch(source) % 2}; });
 
@@ -74,7 +74,7 @@ TEST_F(PlainHolderTest, ComputesAgainOnlyWhenAWatchedValueReallyChanges)
 TEST_F(PlainHolderTest, ReadingCreatesNoDependency)
 {
     int computations = 0;
-    const auto source = notifierProvider<Cell<int>>("source");
+    const auto source = notifierProvider<test::Cell<int>>("source");
     const auto reader = provider<int>("reader", [&](Ref &ref) {
         ++computations;
         return ref.read(source);
@@ -90,9 +90,9 @@ TEST_F(PlainHolderTest, ReadingCreatesNoDependency)
 TEST_F(PlainHolderTest, DependenciesAreCollectedAnewOnEveryComputation)
 {
     int computations = 0;
-    const auto useLeft = notifierProvider<Cell<bool>>("useLeft");
-    const auto left = notifierProvider<Cell<int>>("left");
-    const auto right = notifierProvider<Cell<int>>("right");
+    const auto useLeft = notifierProvider<test::Cell<bool>>("useLeft");
+    const auto left = notifierProvider<test::Cell<int>>("left");
+    const auto right = notifierProvider<test::Cell<int>>("right");
     const auto branch = provider<int>("branch", [&](Ref &ref) {
         ++computations;
         return ref.watch(useLeft) ? ref.watch(left) : ref.watch(right);
@@ -120,7 +120,7 @@ TEST_F(PlainHolderTest, DependenciesAreCollectedAnewOnEveryComputation)
 
 TEST_F(PlainHolderTest, ADiamondComputesItsBottomOncePerChangeAndNeverSeesHalfAnUpdate)
 {
-    const auto top = notifierProvider<Cell<int>>("top");
+    const auto top = notifierProvider<test::Cell<int>>("top");
     const auto plusOne = provider<int>("plusOne", [&](Ref &ref) { return ref.watch(top) + 1; });
     const auto twice = provider<int>("twice", [&](Ref &ref) { return ref.watch(top) * 2; });
     std::vector<std::pair<int, int>> seen;

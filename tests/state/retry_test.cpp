@@ -39,7 +39,7 @@ TEST(ProgrammingErrors, AreTheLogicErrorsAndBadAccesses)
         EXPECT_EQ(isProgrammingError(c.error), c.expected) << c.name;
 }
 
-using RetryTest = StateTest;
+using RetryTest = test::StateTest;
 
 TEST_F(RetryTest, AFailingHolderIsComputedAgainOnScheduleAtMostTenTimes)
 {
@@ -113,9 +113,9 @@ TEST_F(RetryTest, AFailureThatComesFromADependencyIsNotRetriedByTheDependant)
 
 TEST_F(RetryTest, ReadersSeeTheFailureUntilARetrySucceeds)
 {
-    std::vector<Pending<int>> pending;
+    std::vector<test::Pending<int>> pending;
     const auto number = asyncProvider<int>("number", [&](Ref &) -> QCoro::Task<int> {
-        const Pending<int> result = pending.emplace_back();
+        const test::Pending<int> result = pending.emplace_back();
         co_return co_await result;
     });
     const auto container = makeContainer();

@@ -6,7 +6,7 @@
 namespace velto::state {
 namespace {
 
-using StreamHolderTest = StateTest;
+using StreamHolderTest = test::StateTest;
 
 TEST_F(StreamHolderTest, ShowsTheLatestItemAndKeepsItThroughAnError)
 {
@@ -57,7 +57,7 @@ TEST_F(StreamHolderTest, TheSubscriptionEndsWhenTheHolderComputesAgainOrIsDispos
 {
     const ValueStream<int>::Source first;
     const ValueStream<int>::Source second;
-    const auto useSecond = notifierProvider<Cell<bool>>("useSecond");
+    const auto useSecond = notifierProvider<test::Cell<bool>>("useSecond");
     const auto latest = streamProvider<int>(
         "latest", [&](Ref &ref) { return ref.watch(useSecond) ? second.stream() : first.stream(); },
         Options{.autoDispose = true});
@@ -79,7 +79,7 @@ TEST_F(StreamHolderTest, AnItemOfAnOutdatedStreamIsDropped)
 {
     const ValueStream<int>::Source first;
     const ValueStream<int>::Source second;
-    const auto useSecond = notifierProvider<Cell<bool>>("useSecond");
+    const auto useSecond = notifierProvider<test::Cell<bool>>("useSecond");
     const auto latest = streamProvider<int>(
         "latest", [&](Ref &ref) { return ref.watch(useSecond) ? second.stream() : first.stream(); });
     const auto container = makeContainer();

@@ -5,11 +5,11 @@
 namespace velto::state {
 namespace {
 
-using WatcherTest = StateTest;
+using WatcherTest = test::StateTest;
 
 TEST_F(WatcherTest, CallsBackAtOnceAndOnChangesUntilItsOwnerIsGone)
 {
-    const auto cell = notifierProvider<Cell<int>>("cell");
+    const auto cell = notifierProvider<test::Cell<int>>("cell");
     int disposals = 0;
     const auto shown = provider<int>(
         "shown",
@@ -45,7 +45,7 @@ TEST_F(WatcherTest, CallsBackAtOnceAndOnChangesUntilItsOwnerIsGone)
 
 TEST_F(WatcherTest, OutlivingItsContainerIsHarmless)
 {
-    const auto cell = notifierProvider<Cell<int>>("cell");
+    const auto cell = notifierProvider<test::Cell<int>>("cell");
     auto container = makeContainer();
     QObject owner;
     int calls = 0;

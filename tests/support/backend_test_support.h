@@ -13,9 +13,7 @@
 
 #include <optional>
 
-namespace velto {
-
-using test::ScopedEnvironment;
+namespace velto::test {
 
 // The BackendError the task raised; fails the test when it raised none.
 template <typename T>
@@ -30,4 +28,4 @@ backend::BackendError failureOf(QCoro::Task<T> task)
     return backend::BackendError(backend::BackendApi::rest, backend::BackendFailure::badReply, QString());
 }
 
-} // namespace velto
+} // namespace velto::test

@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace velto {
+namespace velto::test {
 
 // A row of the events table as the app writes it, with the columns a test varies.
 [[nodiscard]] inline QJsonObject eventRow(const QString &userId, const QString &id,
@@ -22,4 +22,4 @@ namespace velto {
             {QStringLiteral("updated_at"), QStringLiteral("2025-03-05T00:00:00.000Z")}};
 }
 
-} // namespace velto
+} // namespace velto::test

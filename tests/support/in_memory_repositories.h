@@ -11,7 +11,7 @@
 #include <exception>
 #include <memory>
 
-namespace velto {
+namespace velto::test {
 
 // The content behind the four in-memory repositories. They share one store, so that a theme
 // delete reaches the events as it does in a real backing.
@@ -111,4 +111,4 @@ struct InMemoryRepositories {
     InMemoryNoteRepository notes{store};
 };
 
-} // namespace velto
+} // namespace velto::test

@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-namespace velto {
+namespace velto::test {
 
 // One kind of record held in memory, kept in its list order, with the stream of whole lists.
 // Watchers get a new list only when a change really altered the content.
@@ -45,4 +45,4 @@ private:
     typename ListStream<T>::Source m_source;
 };
 
-} // namespace velto
+} // namespace velto::test

@@ -10,23 +10,23 @@
 #include <memory>
 #include <vector>
 
-namespace velto::state {
+namespace velto::test {
 
 // A notifier whose state only changes through setState: the simplest source a test can move.
 template <typename T>
-class Cell : public Notifier<T>
+class Cell : public state::Notifier<T>
 {
 public:
-    T build(Ref &) override { return T{}; }
+    T build(state::Ref &) override { return T{}; }
 };
 
 // Every test runs its containers on virtual time.
 class StateTest : public ::testing::Test
 {
 protected:
-    [[nodiscard]] std::unique_ptr<Container> makeContainer(std::vector<Override> overrides = {})
+    [[nodiscard]] std::unique_ptr<state::Container> makeContainer(std::vector<state::Override> overrides = {})
     {
-        return std::make_unique<Container>(std::move(overrides), scheduler);
+        return std::make_unique<state::Container>(std::move(overrides), scheduler);
     }
 
     // Lets queued deliveries and the end of the event-loop turn happen, without moving the clock.
@@ -46,7 +46,7 @@ protected:
     }
 
     template <typename T>
-    void set(Container &on, const NotifierHolder<Cell<T>> &cell, T value)
+    void set(state::Container &on, const state::NotifierHolder<Cell<T>> &cell, T value)
     {
         on.notifier(cell).setState(std::move(value));
     }
@@ -54,4 +54,4 @@ protected:
     std::shared_ptr<VirtualScheduler> scheduler = std::make_shared<VirtualScheduler>();
 };
 
-} // namespace velto::state
+} // namespace velto::test

@@ -7,9 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace velto {
-
-namespace detail {
+namespace velto::test::detail {
 
 template <typename T>
 [[nodiscard]] QCoro::Task<> catchingTask(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error)
@@ -30,7 +28,9 @@ template <typename T>
     }
 }
 
-} // namespace detail
+} // namespace velto::test::detail
+
+namespace velto::test {
 
 // Runs a task to its end in a nested event loop and returns its result. QCoro's own waitFor
 // never returns when the task throws; here the exception comes out to the test instead.
@@ -51,4 +51,4 @@ T waitForTask(QCoro::Task<T> task)
     }
 }
 
-} // namespace velto
+} // namespace velto::test

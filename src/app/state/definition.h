@@ -14,7 +14,9 @@ struct Options {
     bool retry = true;
 };
 
-namespace detail {
+} // namespace velto::state
+
+namespace velto::state::detail {
 
 class Graph;
 class NodeBase;
@@ -101,5 +103,4 @@ private:
     std::shared_ptr<const Key<K>> m_key;
 };
 
-} // namespace detail
-} // namespace velto::state
+} // namespace velto::state::detail

@@ -5,11 +5,7 @@
 #include <memory>
 #include <utility>
 
-// Declaring holders. A computation's captures must outlive the containers that use it; globals
-// and captureless lambdas always do.
-namespace velto::state {
-
-namespace detail {
+namespace velto::state::detail {
 
 template <typename H, typename F>
 [[nodiscard]] H declare(const char *name, F compute, Options options)
@@ -24,7 +20,11 @@ template <typename H, typename K, typename F>
         std::make_shared<const FamilyDefinition<K>>(name, options, familyMakerFor<H, K>(std::move(compute))));
 }
 
-} // namespace detail
+} // namespace velto::state::detail
+
+// Declaring holders. A computation's captures must outlive the containers that use it; globals
+// and captureless lambdas always do.
+namespace velto::state {
 
 // A plain holder: `compute(Ref &)` returns a T.
 template <typename T, typename F>

@@ -16,7 +16,9 @@ class Container;
 class Override;
 class Ref;
 
-namespace detail {
+} // namespace velto::state
+
+namespace velto::state::detail {
 
 class ListenerBase;
 
@@ -81,5 +83,4 @@ private:
     bool m_closing = false;
 };
 
-} // namespace detail
-} // namespace velto::state
+} // namespace velto::state::detail

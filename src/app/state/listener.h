@@ -18,7 +18,9 @@ enum class Fire {
     immediately,
 };
 
-namespace detail {
+} // namespace velto::state
+
+namespace velto::state::detail {
 
 class ListenerBase
 {
@@ -105,5 +107,4 @@ template <typename V>
         graph, definition, [](const V &value) { return value; }, std::move(onValue), fire);
 }
 
-} // namespace detail
-} // namespace velto::state
+} // namespace velto::state::detail

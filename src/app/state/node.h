@@ -15,7 +15,9 @@ namespace velto::state {
 
 class Ref;
 
-namespace detail {
+} // namespace velto::state
+
+namespace velto::state::detail {
 
 class ListenerBase;
 class NodeBase;
@@ -87,5 +89,4 @@ private:
     Timer m_retryTimer;
 };
 
-} // namespace detail
-} // namespace velto::state
+} // namespace velto::state::detail

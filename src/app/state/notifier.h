@@ -13,10 +13,14 @@ namespace velto::state {
 class Container;
 class Ref;
 
-namespace detail {
+} // namespace velto::state
+
+namespace velto::state::detail {
 template <typename N>
 class NotifierNode;
-}
+} // namespace velto::state::detail
+
+namespace velto::state {
 
 // Tells work that resumes after an await whether the object that started it still exists.
 class AliveToken

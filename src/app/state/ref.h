@@ -35,7 +35,9 @@ public:
     using std::logic_error::logic_error;
 };
 
-namespace detail {
+} // namespace velto::state
+
+namespace velto::state::detail {
 
 // Suspends until the node's value changes next (or the node goes away).
 struct NextChange {
@@ -45,7 +47,9 @@ struct NextChange {
     void await_resume() const noexcept {}
 };
 
-} // namespace detail
+} // namespace velto::state::detail
+
+namespace velto::state {
 
 // What one computation of a holder uses to reach the others. Everything it watches is collected
 // anew on each computation; reading creates no dependency. Once the computation is outdated

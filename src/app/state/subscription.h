@@ -2,11 +2,11 @@
 
 #include <memory>
 
-namespace velto::state {
-
-namespace detail {
+namespace velto::state::detail {
 class ListenerBase;
-}
+} // namespace velto::state::detail
+
+namespace velto::state {
 
 // A listener of a holder. It ends when this object is destroyed or cancelled; while it lasts, it
 // keeps an auto-disposed holder alive.

@@ -14,16 +14,15 @@
 #include <memory>
 
 using namespace std::chrono_literals;
-using namespace velto::backend;
 
-namespace velto {
+namespace velto::backend {
 namespace {
 
 const QString kPassword = QStringLiteral("secret");
 
 // One program run: an HTTP client and an auth client over a session folder that outlives it.
 struct ProgramRun {
-    ProgramRun(FakeAuthServer &auth, const QString &folder, AuthTiming timing = {})
+    ProgramRun(test::FakeAuthServer &auth, const QString &folder, AuthTiming timing = {})
         : http(auth.server.url(), QStringLiteral("k")),
           client(http, SessionStore(folder, QStringLiteral("fake"), SessionStore::Backing::fileOnly), timing)
     {
@@ -41,13 +40,13 @@ struct ProgramRun {
 
 TEST(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    const Session session = waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     EXPECT_EQ(session.user.email, QStringLiteral("a@b.c"));
     EXPECT_EQ(run.client.currentUser()->id, QStringLiteral("user-a"));
-    EXPECT_EQ(waitForTask(run.readRows()), QJsonArray());
+    EXPECT_EQ(test::waitForTask(run.readRows()), QJsonArray());
     EXPECT_EQ(auth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
     test::settleEvents();
     EXPECT_EQ(run.events, QList<AuthEvent>{AuthEvent::signedIn});
@@ -55,10 +54,11 @@ TEST(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
 
 TEST(AuthSession, RefusedSignInKeepsTheServersCode)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    const BackendError error = failureOf(run.client.signInWithPassword(QStringLiteral("a@b.c"), QStringLiteral("no")));
+    const BackendError error =
+        test::failureOf(run.client.signInWithPassword(QStringLiteral("a@b.c"), QStringLiteral("no")));
     EXPECT_EQ(error.api, BackendApi::auth);
     EXPECT_EQ(error.code, QStringLiteral("invalid_credentials"));
     EXPECT_FALSE(run.client.currentSession());
@@ -66,10 +66,10 @@ TEST(AuthSession, RefusedSignInKeepsTheServersCode)
 
 TEST(AuthSession, SessionIsASecretKeptInItsOwnPrivateFile)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    const Session session = waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
     QFile file(store.filePath());
     ASSERT_TRUE(file.exists());
@@ -91,32 +91,32 @@ TEST(AuthSession, SessionIsASecretKeptInItsOwnPrivateFile)
 
 TEST(AuthSession, RestartRestoresTheUserWithoutTheNetwork)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     {
         ProgramRun first(auth, folder.path());
-        waitForTask(first.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+        test::waitForTask(first.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     }
     const qsizetype requestsBefore = auth.server.requests().size();
     ProgramRun second(auth, folder.path());
-    waitForTask(second.client.restore());
+    test::waitForTask(second.client.restore());
     ASSERT_TRUE(second.client.currentUser());
     EXPECT_EQ(second.client.currentUser()->id, QStringLiteral("user-a"));
     EXPECT_EQ(auth.server.requests().size(), requestsBefore);
     test::settleEvents();
     EXPECT_EQ(second.events, QList<AuthEvent>{AuthEvent::initialSession});
-    EXPECT_EQ(waitForTask(second.readRows()), QJsonArray());
+    EXPECT_EQ(test::waitForTask(second.readRows()), QJsonArray());
 }
 
 TEST(AuthSession, RestoreWithNothingStoredAnnouncesNoSession)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
     std::optional<AuthChange> seen;
     QObject listener;
     run.client.onAuthChange(&listener, [&seen](const AuthChange &change) { seen = change; });
-    waitForTask(run.client.restore());
+    test::waitForTask(run.client.restore());
     test::settleEvents();
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->event, AuthEvent::initialSession);
@@ -126,34 +126,34 @@ TEST(AuthSession, RestoreWithNothingStoredAnnouncesNoSession)
 
 TEST(AuthSession, LatestChangeIsReplayedToANewListenerOnce)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     QList<AuthEvent> late;
     QObject listener;
     run.client.onAuthChange(&listener, [&late](const AuthChange &change) { late.append(change.event); });
     EXPECT_TRUE(late.isEmpty());
     test::settleEvents();
     EXPECT_EQ(late, QList<AuthEvent>{AuthEvent::signedIn});
-    waitForTask(run.client.signOut());
+    test::waitForTask(run.client.signOut());
     test::settleEvents();
     EXPECT_EQ(late, (QList<AuthEvent>{AuthEvent::signedIn, AuthEvent::signedOut}));
 }
 
 TEST(AuthRenewal, FiveSecondTokensKeepWorkingForThirtySeconds)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     auth.lifetimeSeconds = 5;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     QElapsedTimer clock;
     clock.start();
     int reads = 0;
     while (clock.elapsed() < 30'000) {
         QTest::qWait(1'500);
-        EXPECT_NO_THROW(waitForTask(run.readRows()));
+        EXPECT_NO_THROW(test::waitForTask(run.readRows()));
         ++reads;
     }
     EXPECT_GE(reads, 19);
@@ -164,11 +164,11 @@ TEST(AuthRenewal, FiveSecondTokensKeepWorkingForThirtySeconds)
 
 TEST(AuthRenewal, FailedRenewalsAreRetriedWithGrowingWaits)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     auth.lifetimeSeconds = 2;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path(), AuthTiming{.retryDelays = {100ms, 300ms}});
-    waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     auth.refreshFailures = 3;
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth.refreshes == 1; }, 3'000));
     QElapsedTimer clock;
@@ -183,36 +183,36 @@ TEST(AuthRenewal, FailedRenewalsAreRetriedWithGrowingWaits)
 
 TEST(AuthRenewal, RefusedRefreshTokenEndsTheSession)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     auth.lifetimeSeconds = 2;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path(), AuthTiming{.retryDelays = {50ms}});
-    const Session session = waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     // Someone else spends the refresh token first.
     HttpRequest spend =
         jsonRequest("POST", QStringLiteral("/auth/v1/token"),
                     QJsonDocument(QJsonObject{{QStringLiteral("refresh_token"), session.refreshToken}}));
     spend.query = "grant_type=refresh_token";
     spend.authorization = Authorization::apiKey;
-    waitForTask(run.http.send(BackendApi::auth, spend));
+    test::waitForTask(run.http.send(BackendApi::auth, spend));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !run.client.currentSession(); }, 5'000));
     EXPECT_EQ(auth.refreshes, 2);
     test::settleEvents();
     EXPECT_EQ(run.events.last(), AuthEvent::signedOut);
     const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
-    EXPECT_FALSE(waitForTask(store.load()));
+    EXPECT_FALSE(test::waitForTask(store.load()));
 }
 
 TEST(AuthRenewal, OverlappingRefreshesShareOneRequest)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     QCoro::Task<Session> first = run.client.refreshSession();
     QCoro::Task<Session> second = run.client.refreshSession();
-    const Session a = waitForTask(std::move(first));
-    const Session b = waitForTask(std::move(second));
+    const Session a = test::waitForTask(std::move(first));
+    const Session b = test::waitForTask(std::move(second));
     EXPECT_EQ(a.accessToken, b.accessToken);
     EXPECT_EQ(auth.refreshes, 1);
 }
@@ -224,14 +224,14 @@ TEST(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
         bool raises;
     };
     for (const Case &c : {Case{204, false}, Case{500, true}, Case{401, false}, Case{403, false}}) {
-        FakeAuthServer auth;
+        test::FakeAuthServer auth;
         auth.logoutStatus = c.status;
         QTemporaryDir folder;
         ProgramRun run(auth, folder.path());
-        const Session session = waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+        const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
         bool raised = false;
         try {
-            waitForTask(run.client.signOut());
+            test::waitForTask(run.client.signOut());
         } catch (const BackendError &error) {
             raised = true;
             EXPECT_EQ(error.status, c.status);
@@ -240,7 +240,7 @@ TEST(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
         EXPECT_FALSE(run.client.currentSession());
         EXPECT_EQ(auth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
         const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
-        EXPECT_FALSE(waitForTask(store.load())) << c.status;
+        EXPECT_FALSE(test::waitForTask(store.load())) << c.status;
         test::settleEvents();
         EXPECT_EQ(run.events.last(), AuthEvent::signedOut);
     }
@@ -248,24 +248,25 @@ TEST(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
 
 TEST(AuthSignOut, RequestsAfterSignOutCarryNoToken)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
-    waitForTask(run.client.signOut());
-    (void)failureOf(run.readRows());
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signOut());
+    (void)test::failureOf(run.readRows());
     EXPECT_FALSE(auth.server.requests().last().hasHeader("authorization"));
 }
 
 TEST(AuthSignUp, SessionOrBareUser)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
     const QJsonObject metadata{{QStringLiteral("nickname"), QStringLiteral("벨토")},
                                {QStringLiteral("marketing_opt_in"), false}};
 
-    const SignUpResult confirm = waitForTask(run.client.signUp(QStringLiteral("confirm@b.c"), kPassword, metadata));
+    const SignUpResult confirm =
+        test::waitForTask(run.client.signUp(QStringLiteral("confirm@b.c"), kPassword, metadata));
     EXPECT_FALSE(confirm.session);
     EXPECT_EQ(confirm.user.identities->size(), 1);
     EXPECT_FALSE(run.client.currentSession());
@@ -274,23 +275,23 @@ TEST(AuthSignUp, SessionOrBareUser)
     EXPECT_EQ(sent.value(QStringLiteral("email")).toString(), QStringLiteral("confirm@b.c"));
     EXPECT_EQ(sent.value(QStringLiteral("password")).toString(), kPassword);
 
-    const SignUpResult taken = waitForTask(run.client.signUp(QStringLiteral("taken@b.c"), kPassword, metadata));
+    const SignUpResult taken = test::waitForTask(run.client.signUp(QStringLiteral("taken@b.c"), kPassword, metadata));
     EXPECT_FALSE(taken.session);
     ASSERT_TRUE(taken.user.identities);
     EXPECT_TRUE(taken.user.identities->isEmpty());
 
-    const SignUpResult fresh = waitForTask(run.client.signUp(QStringLiteral("new@b.c"), kPassword, metadata));
+    const SignUpResult fresh = test::waitForTask(run.client.signUp(QStringLiteral("new@b.c"), kPassword, metadata));
     ASSERT_TRUE(fresh.session);
     EXPECT_EQ(run.client.currentUser()->email, QStringLiteral("new@b.c"));
 }
 
 TEST(AuthMails, ResendAndRecoverSendTheAddress)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    waitForTask(run.client.resend(QStringLiteral("signup"), QStringLiteral("a@b.c")));
-    waitForTask(run.client.recover(QStringLiteral("a@b.c")));
+    test::waitForTask(run.client.resend(QStringLiteral("signup"), QStringLiteral("a@b.c")));
+    test::waitForTask(run.client.recover(QStringLiteral("a@b.c")));
     const auto &requests = auth.server.requests();
     EXPECT_EQ(requests[0].target, "/auth/v1/resend");
     EXPECT_EQ(requests[0].body, R"({"email":"a@b.c","type":"signup"})");
@@ -300,15 +301,15 @@ TEST(AuthMails, ResendAndRecoverSendTheAddress)
 
 TEST(AuthUserObject, ComesFromTheServerWithTheUsersToken)
 {
-    FakeAuthServer auth;
+    test::FakeAuthServer auth;
     QTemporaryDir folder;
     ProgramRun run(auth, folder.path());
-    EXPECT_EQ(failureOf(run.client.user()).code, QStringLiteral("session_missing"));
-    waitForTask(run.client.signInWithPassword(QStringLiteral("me@example.com"), kPassword));
-    const AuthUser user = waitForTask(run.client.user());
+    EXPECT_EQ(test::failureOf(run.client.user()).code, QStringLiteral("session_missing"));
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("me@example.com"), kPassword));
+    const AuthUser user = test::waitForTask(run.client.user());
     EXPECT_EQ(user.id, QStringLiteral("user-me"));
     EXPECT_EQ(auth.server.requests().last().target, "/auth/v1/user");
 }
 
 } // namespace
-} // namespace velto
+} // namespace velto::backend

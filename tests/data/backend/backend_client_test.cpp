@@ -13,15 +13,14 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using namespace velto::backend;
 
-namespace velto {
+namespace velto::backend {
 namespace {
 
 using test::FixedToken;
 
 struct ClientFixture {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     BackendClient client{server.url(), QStringLiteral("publishable"),
                          BackendTimeouts{.request = 400ms, .function = 900ms}};
     FixedToken tokens;
@@ -32,17 +31,17 @@ struct ClientFixture {
 TEST(BackendClientHeaders, CarryTheKeyAndTheUsersTokenWhenSignedIn)
 {
     ClientFixture f;
-    waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/a")}));
+    test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/a")}));
     f.tokens.token = QStringLiteral("user-token");
-    waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/b")}));
-    waitForTask(f.client.send(
+    test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/b")}));
+    test::waitForTask(f.client.send(
         BackendApi::auth, HttpRequest{.path = QStringLiteral("/auth/v1/c"), .authorization = Authorization::apiKey}));
-    waitForTask(f.client.send(BackendApi::auth, HttpRequest{.path = QStringLiteral("/auth/v1/d"),
-                                                            .authorization = Authorization::bearer,
-                                                            .bearerToken = QStringLiteral("other")}));
+    test::waitForTask(f.client.send(BackendApi::auth, HttpRequest{.path = QStringLiteral("/auth/v1/d"),
+                                                                  .authorization = Authorization::bearer,
+                                                                  .bearerToken = QStringLiteral("other")}));
     const auto &requests = f.server.requests();
     ASSERT_EQ(requests.size(), 4);
-    for (const RecordedRequest &request : requests)
+    for (const test::RecordedRequest &request : requests)
         EXPECT_EQ(request.header("apikey"), "publishable");
     EXPECT_FALSE(requests[0].hasHeader("authorization"));
     EXPECT_EQ(requests[1].header("authorization"), "Bearer user-token");
@@ -52,9 +51,9 @@ TEST(BackendClientHeaders, CarryTheKeyAndTheUsersTokenWhenSignedIn)
 
 TEST(BackendClientHeaders, TrailingSlashesOfTheProjectAddressAreIgnored)
 {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     BackendClient client(QUrl(server.url().toString() + QStringLiteral("//")), QStringLiteral("k"));
-    waitForTask(client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/events")}));
+    test::waitForTask(client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/events")}));
     EXPECT_EQ(server.requests().first().target, "/rest/v1/events");
 }
 
@@ -80,8 +79,9 @@ TEST(BackendClientFailures, ServerErrorsKeepTheServersCodeAndMessage)
     };
     for (const Case &c : cases) {
         ClientFixture f;
-        f.server.setHandler([&c](const RecordedRequest &) { return FakeResponse{.status = c.status, .body = c.body}; });
-        const BackendError error = failureOf(f.client.send(c.api, HttpRequest{.path = QStringLiteral("/x")}));
+        f.server.setHandler(
+            [&c](const test::RecordedRequest &) { return test::FakeResponse{.status = c.status, .body = c.body}; });
+        const BackendError error = test::failureOf(f.client.send(c.api, HttpRequest{.path = QStringLiteral("/x")}));
         EXPECT_EQ(error.failure, BackendFailure::http);
         EXPECT_EQ(error.api, c.api);
         EXPECT_EQ(error.status, c.status);
@@ -98,7 +98,8 @@ TEST(BackendClientFailures, ClosedPortIsASocketFailure)
     const quint16 port = probe.serverPort();
     probe.close();
     BackendClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), QStringLiteral("k"));
-    const BackendError error = failureOf(client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    const BackendError error =
+        test::failureOf(client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
     EXPECT_EQ(error.failure, BackendFailure::socket);
     EXPECT_FALSE(error.requestSent);
 }
@@ -106,8 +107,9 @@ TEST(BackendClientFailures, ClosedPortIsASocketFailure)
 TEST(BackendClientFailures, DroppedConnectionAfterTheRequestIsASocketFailureAfterSending)
 {
     ClientFixture f;
-    f.server.setHandler([](const RecordedRequest &) { return FakeResponse{.hangUp = true}; });
-    const BackendError error = failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.hangUp = true}; });
+    const BackendError error =
+        test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
     EXPECT_EQ(error.failure, BackendFailure::socket);
     EXPECT_TRUE(error.requestSent);
 }
@@ -115,18 +117,19 @@ TEST(BackendClientFailures, DroppedConnectionAfterTheRequestIsASocketFailureAfte
 TEST(BackendClientFailures, SilentServerRunsIntoTheTransferTimeout)
 {
     ClientFixture f;
-    f.server.setHandler([](const RecordedRequest &) { return FakeResponse{.delay = 2s}; });
-    const BackendError error = failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.delay = 2s}; });
+    const BackendError error =
+        test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
     EXPECT_EQ(error.failure, BackendFailure::timeout);
 }
 
 TEST(BackendClientFailures, FunctionsWaitLongerThanOtherRequests)
 {
     ClientFixture f;
-    f.server.setHandler([](const RecordedRequest &) { return FakeResponse{.body = "{}", .delay = 600ms}; });
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = "{}", .delay = 600ms}; });
     FunctionsClient functions(f.client);
-    EXPECT_EQ(waitForTask(functions.invoke(QStringLiteral("hyper-handler"), {})), "{}");
-    EXPECT_EQ(failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")})).failure,
+    EXPECT_EQ(test::waitForTask(functions.invoke(QStringLiteral("hyper-handler"), {})), "{}");
+    EXPECT_EQ(test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")})).failure,
               BackendFailure::timeout);
 }
 
@@ -152,8 +155,8 @@ TEST(Storage, UploadReplacesWithTypeAndCacheAge)
     ClientFixture f;
     f.tokens.token = QStringLiteral("t");
     StorageClient storage(f.client);
-    waitForTask(storage.upload(QStringLiteral("photos"), QStringLiteral("user-1/a b.jpg"), "JPEG", "image/jpeg"));
-    const RecordedRequest &request = f.server.requests().first();
+    test::waitForTask(storage.upload(QStringLiteral("photos"), QStringLiteral("user-1/a b.jpg"), "JPEG", "image/jpeg"));
+    const test::RecordedRequest &request = f.server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target.toStdString(), "/storage/v1/object/photos/user-1/a%20b.jpg");
     EXPECT_EQ(request.header("content-type"), "image/jpeg");
@@ -166,15 +169,15 @@ TEST(Storage, UploadReplacesWithTypeAndCacheAge)
 TEST(Storage, UploadRefusalCarriesTheStorageMessage)
 {
     ClientFixture f;
-    f.server.setHandler([](const RecordedRequest &) {
-        return FakeResponse{
+    f.server.setHandler([](const test::RecordedRequest &) {
+        return test::FakeResponse{
             .status = 403,
             .body =
                 R"({"statusCode":"403","error":"Unauthorized","message":"new row violates row-level security policy"})"};
     });
     const StorageClient storage(f.client);
     const BackendError error =
-        failureOf(storage.upload(QStringLiteral("photos"), QStringLiteral("x/y.jpg"), "b", "image/jpeg"));
+        test::failureOf(storage.upload(QStringLiteral("photos"), QStringLiteral("x/y.jpg"), "b", "image/jpeg"));
     EXPECT_EQ(error.api, BackendApi::storage);
     EXPECT_EQ(error.message, QStringLiteral("new row violates row-level security policy"));
 }
@@ -182,15 +185,17 @@ TEST(Storage, UploadRefusalCarriesTheStorageMessage)
 TEST(Storage, DownloadGivesTheBytesAndRemoveSendsPrefixesInOneRequest)
 {
     ClientFixture f;
-    f.server.setHandler([](const RecordedRequest &request) {
-        return FakeResponse{.body = request.method == "GET" ? QByteArray("\xff\xd8 bytes") : QByteArray("[]")};
+    f.server.setHandler([](const test::RecordedRequest &request) {
+        return test::FakeResponse{.body = request.method == "GET" ? QByteArray("\xff\xd8 bytes") : QByteArray("[]")};
     });
     StorageClient storage(f.client);
-    EXPECT_EQ(waitForTask(storage.download(QStringLiteral("photos"), QStringLiteral("u/p.jpg"))), "\xff\xd8 bytes");
-    waitForTask(storage.remove(QStringLiteral("photos"), {QStringLiteral("u/a.jpg"), QStringLiteral("u/t_a.jpg")}));
+    EXPECT_EQ(test::waitForTask(storage.download(QStringLiteral("photos"), QStringLiteral("u/p.jpg"))),
+              "\xff\xd8 bytes");
+    test::waitForTask(
+        storage.remove(QStringLiteral("photos"), {QStringLiteral("u/a.jpg"), QStringLiteral("u/t_a.jpg")}));
     ASSERT_EQ(f.server.requests().size(), 2);
     EXPECT_EQ(f.server.requests()[0].target, "/storage/v1/object/photos/u/p.jpg");
-    const RecordedRequest &removal = f.server.requests()[1];
+    const test::RecordedRequest &removal = f.server.requests()[1];
     EXPECT_EQ(removal.method, "DELETE");
     EXPECT_EQ(removal.target, "/storage/v1/object/photos");
     EXPECT_EQ(QJsonDocument::fromJson(removal.body).object(),
@@ -202,12 +207,12 @@ TEST(Functions, PostJsonWithTheUsersToken)
 {
     ClientFixture f;
     f.tokens.token = QStringLiteral("t");
-    f.server.setHandler([](const RecordedRequest &) { return FakeResponse{.body = R"({"events":[]})"}; });
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"({"events":[]})"}; });
     const FunctionsClient functions(f.client);
-    const QByteArray reply = waitForTask(
+    const QByteArray reply = test::waitForTask(
         functions.invoke(QStringLiteral("hyper-handler"), {{QStringLiteral("today"), QStringLiteral("2025-03-07")}}));
     EXPECT_EQ(reply, R"({"events":[]})");
-    const RecordedRequest &request = f.server.requests().first();
+    const test::RecordedRequest &request = f.server.requests().first();
     EXPECT_EQ(request.target, "/functions/v1/hyper-handler");
     EXPECT_EQ(request.header("authorization"), "Bearer t");
     EXPECT_EQ(request.header("content-type"), "application/json");
@@ -223,14 +228,14 @@ TEST(Functions, ErrorStatusOrRelayFlagIsAnErrorWithTheBody)
     };
     for (const Case &c : {Case{429, false}, Case{200, true}, Case{500, true}}) {
         ClientFixture f;
-        f.server.setHandler([&c](const RecordedRequest &) {
-            FakeResponse response{.status = c.status, .body = R"({"error":"quota_exceeded"})"};
+        f.server.setHandler([&c](const test::RecordedRequest &) {
+            test::FakeResponse response{.status = c.status, .body = R"({"error":"quota_exceeded"})"};
             if (c.relay)
                 response.headers.append(std::pair<QByteArray, QByteArray>("x-relay-error", "true"));
             return response;
         });
         const FunctionsClient functions(f.client);
-        const BackendError error = failureOf(functions.invoke(QStringLiteral("hyper-handler"), {}));
+        const BackendError error = test::failureOf(functions.invoke(QStringLiteral("hyper-handler"), {}));
         EXPECT_EQ(error.failure, BackendFailure::http);
         EXPECT_EQ(error.relayError, c.relay);
         EXPECT_EQ(error.code, QStringLiteral("quota_exceeded"));
@@ -239,4 +244,4 @@ TEST(Functions, ErrorStatusOrRelayFlagIsAnErrorWithTheBody)
 }
 
 } // namespace
-} // namespace velto
+} // namespace velto::backend

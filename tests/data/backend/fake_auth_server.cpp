@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace velto {
+namespace velto::test {
 
 namespace {
 
@@ -106,4 +106,4 @@ FakeResponse FakeAuthServer::handle(const RecordedRequest &request)
     return FakeResponse{.status = 200, .body = "{}"};
 }
 
-} // namespace velto
+} // namespace velto::test

@@ -7,7 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace velto {
+namespace velto::test {
 
 // Enough of the authentication server for the client's session handling, on a fake backend:
 // password "secret" signs in, refresh tokens rotate, and every /rest/v1 request answers 401
@@ -35,4 +35,4 @@ private:
     int m_issued = 0;
 };
 
-} // namespace velto
+} // namespace velto::test

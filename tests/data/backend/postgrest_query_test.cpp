@@ -8,20 +8,18 @@
 
 #include <gtest/gtest.h>
 
-using namespace velto::backend;
-
-namespace velto {
+namespace velto::backend {
 namespace {
 
 struct RestFixture {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     BackendClient client{server.url(), QStringLiteral("k")};
 };
 
 TEST(PostgrestQuery, FiltersOrderAndLimitTravelInTheQuery)
 {
     RestFixture f;
-    f.server.setHandler([](const RecordedRequest &) { return FakeResponse{.body = R"([{"id":"a"}])"}; });
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"([{"id":"a"}])"}; });
     PostgrestQuery query(f.client, QStringLiteral("messages"));
     query.select(QStringLiteral("id,payload"))
         .eq(QStringLiteral("kind"), QStringLiteral("plan"))
@@ -30,8 +28,8 @@ TEST(PostgrestQuery, FiltersOrderAndLimitTravelInTheQuery)
         .gte(QStringLiteral("payload->>start"), QStringLiteral("2025-03-05T09:00:00"))
         .order(QStringLiteral("created_at"), true)
         .limit(1);
-    EXPECT_EQ(waitForTask(query.get()), (QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")}}}));
-    const RecordedRequest &request = f.server.requests().first();
+    EXPECT_EQ(test::waitForTask(query.get()), (QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")}}}));
+    const test::RecordedRequest &request = f.server.requests().first();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.path(), "/rest/v1/messages");
     EXPECT_EQ(request.query(), "select=id%2Cpayload&kind=eq.plan&deleted_at=is.null&payload=not.is.null"
@@ -45,7 +43,7 @@ TEST(PostgrestQuery, EveryFilterValueArrivesExactly)
                                 QStringLiteral("1,2"),           QStringLiteral("(in):tricky"),
                                 QStringLiteral("100% 한글 /?#"), QStringLiteral("eq.nested")};
     for (const QString &value : values)
-        waitForTask(PostgrestQuery(f.client, QStringLiteral("events")).eq(QStringLiteral("id"), value).delete_());
+        test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events")).eq(QStringLiteral("id"), value).delete_());
     ASSERT_EQ(f.server.requests().size(), values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QUrlQuery received(QString::fromLatin1(f.server.requests()[i].query()));
@@ -59,8 +57,8 @@ TEST(PostgrestQuery, UpsertMergesDuplicatesInOneRequest)
     RestFixture f;
     const QJsonArray rows{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")}},
                           QJsonObject{{QStringLiteral("id"), QStringLiteral("b")}}};
-    waitForTask(PostgrestQuery(f.client, QStringLiteral("events")).upsert(rows));
-    const RecordedRequest &request = f.server.requests().first();
+    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events")).upsert(rows));
+    const test::RecordedRequest &request = f.server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/rest/v1/events");
     EXPECT_EQ(request.header("prefer"), "resolution=merge-duplicates,return=minimal");
@@ -71,14 +69,14 @@ TEST(PostgrestQuery, UpsertMergesDuplicatesInOneRequest)
 TEST(PostgrestQuery, UpdateAndDeleteCarryTheirFilters)
 {
     RestFixture f;
-    waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
-                    .eq(QStringLiteral("user_id"), QStringLiteral("u"))
-                    .isNull(QStringLiteral("ended_at"))
-                    .update({{QStringLiteral("done"), true}}));
-    waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
-                    .eq(QStringLiteral("series_id"), QStringLiteral("s"))
-                    .delete_());
-    const RecordedRequest &update = f.server.requests()[0];
+    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
+                          .eq(QStringLiteral("user_id"), QStringLiteral("u"))
+                          .isNull(QStringLiteral("ended_at"))
+                          .update({{QStringLiteral("done"), true}}));
+    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
+                          .eq(QStringLiteral("series_id"), QStringLiteral("s"))
+                          .delete_());
+    const test::RecordedRequest &update = f.server.requests()[0];
     EXPECT_EQ(update.method, "PATCH");
     EXPECT_EQ(update.target, "/rest/v1/events?user_id=eq.u&ended_at=is.null");
     EXPECT_EQ(update.header("prefer"), "return=minimal");
@@ -90,14 +88,15 @@ TEST(PostgrestQuery, UpdateAndDeleteCarryTheirFilters)
 TEST(PostgrestQuery, ReadThatIsNotARowListIsABadReply)
 {
     RestFixture f;
-    f.server.setHandler([](const RecordedRequest &) { return FakeResponse{.body = R"({"id":"a"})"}; });
-    EXPECT_EQ(failureOf(PostgrestQuery(f.client, QStringLiteral("events")).get()).failure, BackendFailure::badReply);
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"({"id":"a"})"}; });
+    EXPECT_EQ(test::failureOf(PostgrestQuery(f.client, QStringLiteral("events")).get()).failure,
+              BackendFailure::badReply);
 }
 
 TEST(RemoteProcedures, PostTheParametersAndReadAnyAnswer)
 {
     struct Case {
-        FakeResponse response;
+        test::FakeResponse response;
         QJsonValue expected;
     };
     const QList<Case> cases{
@@ -108,11 +107,11 @@ TEST(RemoteProcedures, PostTheParametersAndReadAnyAnswer)
     };
     for (const Case &c : cases) {
         RestFixture f;
-        f.server.setHandler([&c](const RecordedRequest &) { return c.response; });
-        EXPECT_EQ(waitForTask(callProcedure(f.client, QStringLiteral("get_or_create_dm"),
-                                            {{QStringLiteral("p_friend"), QStringLiteral("f")}})),
+        f.server.setHandler([&c](const test::RecordedRequest &) { return c.response; });
+        EXPECT_EQ(test::waitForTask(callProcedure(f.client, QStringLiteral("get_or_create_dm"),
+                                                  {{QStringLiteral("p_friend"), QStringLiteral("f")}})),
                   c.expected);
-        const RecordedRequest &request = f.server.requests().first();
+        const test::RecordedRequest &request = f.server.requests().first();
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.target, "/rest/v1/rpc/get_or_create_dm");
         EXPECT_EQ(request.body, R"({"p_friend":"f"})");
@@ -122,15 +121,15 @@ TEST(RemoteProcedures, PostTheParametersAndReadAnyAnswer)
 TEST(RemoteProcedures, NoParametersSendAnEmptyObjectAndErrorsKeepTheMessage)
 {
     RestFixture f;
-    f.server.setHandler([](const RecordedRequest &) {
-        return FakeResponse{.status = 400,
-                            .body = R"({"code":"P0001","message":"friend limit","details":null,"hint":null})"};
+    f.server.setHandler([](const test::RecordedRequest &) {
+        return test::FakeResponse{.status = 400,
+                                  .body = R"({"code":"P0001","message":"friend limit","details":null,"hint":null})"};
     });
-    const BackendError error = failureOf(callProcedure(f.client, QStringLiteral("respond_friend_request"), {}));
+    const BackendError error = test::failureOf(callProcedure(f.client, QStringLiteral("respond_friend_request"), {}));
     EXPECT_EQ(f.server.requests().first().body, "{}");
     EXPECT_EQ(error.api, BackendApi::rest);
     EXPECT_EQ(error.message, QStringLiteral("friend limit"));
 }
 
 } // namespace
-} // namespace velto
+} // namespace velto::backend

@@ -12,15 +12,14 @@
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using namespace velto::backend;
 
-namespace velto {
+namespace velto::backend {
 namespace {
 
 using test::FixedToken;
 
 struct RealtimeFixture {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     FixedToken tokens;
     RealtimeClient client{server.url(), QStringLiteral("publishable"),
                           RealtimeTiming{.heartbeat = 200ms, .joinTimeout = 300ms, .retryDelays = {50ms, 100ms}}};
@@ -237,4 +236,4 @@ TEST(RealtimeFilter, ValuesTheServerWouldSplitTrimOrUnquoteGoInQuotes)
 }
 
 } // namespace
-} // namespace velto
+} // namespace velto::backend

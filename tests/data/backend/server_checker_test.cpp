@@ -17,10 +17,10 @@ const QString kBadUrl = QStringLiteral("Project URL 형식이 올바르지 않�
 
 ServerStatus checkWith(const QByteArray &url, const QByteArray &key)
 {
-    const ScopedEnvironment address("VELTO_SUPABASE_URL", url);
-    const ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", key);
+    const test::ScopedEnvironment address("VELTO_SUPABASE_URL", url);
+    const test::ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", key);
     SupabaseServerChecker checker;
-    return waitForTask(checker.check());
+    return test::waitForTask(checker.check());
 }
 
 TEST(SupabaseSetupConfiguration, NeedsBothTrimmedValues)
@@ -33,23 +33,23 @@ TEST(SupabaseSetupConfiguration, NeedsBothTrimmedValues)
     for (const Case &c : {Case{"https://example.supabase.co", "sb_publishable_x", true},
                           Case{"https://example.supabase.co", "", false}, Case{"", "sb_publishable_x", false},
                           Case{"  ", "sb_publishable_x", false}, Case{"https://example.supabase.co", " \t", false}}) {
-        const ScopedEnvironment address("VELTO_SUPABASE_URL", c.url);
-        const ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", c.key);
+        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", c.url);
+        const test::ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", c.key);
         EXPECT_EQ(SupabaseSetup::isConfigured(), c.configured) << c.url.constData() << " / " << c.key.constData();
     }
 }
 
 TEST(SupabaseSetupConfiguration, TrimsTheValues)
 {
-    const ScopedEnvironment address("VELTO_SUPABASE_URL", "  https://example.supabase.co \n");
-    const ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", " key ");
+    const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "  https://example.supabase.co \n");
+    const test::ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", " key ");
     EXPECT_EQ(SupabaseSetup::configuration().projectUrl, QStringLiteral("https://example.supabase.co"));
     EXPECT_EQ(SupabaseSetup::configuration().clientKey, QStringLiteral("key"));
 }
 
 TEST(ServerCheck, WithoutAddressOrKeySaysSoAndAsksNothing)
 {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     const QByteArray url = server.url().toString().toUtf8();
     for (const auto &[address, key] : {std::pair<QByteArray, QByteArray>{url, ""}, {"", "key"}, {"", ""}}) {
         const ServerStatus status = checkWith(address, key);
@@ -61,7 +61,7 @@ TEST(ServerCheck, WithoutAddressOrKeySaysSoAndAsksNothing)
 
 TEST(ServerCheck, AddressWithoutSchemeOrHostIsRefusedWithoutARequest)
 {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     const QByteArray port = QByteArray::number(server.port());
     for (const QByteArray &address :
          {QByteArray("127.0.0.1:" + port), QByteArray("example.supabase.co"), QByteArray("localhost:" + port),
@@ -74,11 +74,11 @@ TEST(ServerCheck, AddressWithoutSchemeOrHostIsRefusedWithoutARequest)
 
 TEST(ServerCheck, TrailingSlashesGiveOneHealthPath)
 {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     for (const QByteArray &slashes : {QByteArray(""), QByteArray("/"), QByteArray("///")})
         EXPECT_EQ(checkWith(server.url().toString().toUtf8() + slashes, " the-key ").kind, ServerStatusKind::ok);
     ASSERT_EQ(server.requests().size(), 3);
-    for (const RecordedRequest &request : server.requests()) {
+    for (const test::RecordedRequest &request : server.requests()) {
         EXPECT_EQ(request.method, "GET");
         EXPECT_EQ(request.target, "/auth/v1/health");
         EXPECT_EQ(request.header("apikey"), "the-key");
@@ -104,16 +104,18 @@ TEST(ServerCheck, MapsTheStatusCode)
         {404, "{}", {ServerStatusKind::failed, QStringLiteral("서버 응답 404 · {}")}},
     };
     for (const Case &c : cases) {
-        FakeBackendServer server;
-        server.setHandler([&c](const RecordedRequest &) { return FakeResponse{.status = c.status, .body = c.body}; });
+        test::FakeBackendServer server;
+        server.setHandler(
+            [&c](const test::RecordedRequest &) { return test::FakeResponse{.status = c.status, .body = c.body}; });
         EXPECT_EQ(checkWith(server.url().toString().toUtf8(), "key"), c.expected) << c.status;
     }
 }
 
 TEST(ServerCheck, BodyThatIsNotUtf8IsAFailureOfItsOwn)
 {
-    FakeBackendServer server;
-    server.setHandler([](const RecordedRequest &) { return FakeResponse{.status = 200, .body = "ok \xff\xfe"}; });
+    test::FakeBackendServer server;
+    server.setHandler(
+        [](const test::RecordedRequest &) { return test::FakeResponse{.status = 200, .body = "ok \xff\xfe"}; });
     const ServerStatus status = checkWith(server.url().toString().toUtf8(), "key");
     EXPECT_EQ(status.kind, ServerStatusKind::failed);
     EXPECT_TRUE(status.detail.startsWith(QStringLiteral("확인하지 못했어요 ("))) << status.detail.toStdString();
@@ -131,16 +133,16 @@ TEST(ServerCheck, ClosedPortGivesTheConnectionText)
 
 TEST(ServerCheck, DroppedConnectionGivesTheConnectionText)
 {
-    FakeBackendServer server;
-    server.setHandler([](const RecordedRequest &) { return FakeResponse{.hangUp = true}; });
+    test::FakeBackendServer server;
+    server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.hangUp = true}; });
     EXPECT_EQ(checkWith(server.url().toString().toUtf8(), "key"),
               (ServerStatus{ServerStatusKind::failed, kUnreachable}));
 }
 
 TEST(ServerCheck, AnswerAfterElevenSecondsIsNotTheConnectionText)
 {
-    FakeBackendServer server;
-    server.setHandler([](const RecordedRequest &) { return FakeResponse{.status = 200, .delay = 11s}; });
+    test::FakeBackendServer server;
+    server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.status = 200, .delay = 11s}; });
     const ServerStatus status = checkWith(server.url().toString().toUtf8(), "key");
     EXPECT_EQ(status.kind, ServerStatusKind::failed);
     EXPECT_TRUE(status.detail.startsWith(QStringLiteral("확인하지 못했어요 ("))) << status.detail.toStdString();
@@ -149,17 +151,17 @@ TEST(ServerCheck, AnswerAfterElevenSecondsIsNotTheConnectionText)
 
 TEST(ServerCheck, OverlappingChecksEachGetTheirOwnAnswer)
 {
-    FakeBackendServer fast;
-    FakeBackendServer slow;
-    slow.setHandler([](const RecordedRequest &) { return FakeResponse{.status = 502, .delay = 300ms}; });
-    const ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", "key");
-    std::optional<ScopedEnvironment> address(std::in_place, "VELTO_SUPABASE_URL", slow.url().toString().toUtf8());
+    test::FakeBackendServer fast;
+    test::FakeBackendServer slow;
+    slow.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.status = 502, .delay = 300ms}; });
+    const test::ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", "key");
+    std::optional<test::ScopedEnvironment> address(std::in_place, "VELTO_SUPABASE_URL", slow.url().toString().toUtf8());
     SupabaseServerChecker checker;
     QCoro::Task<ServerStatus> first = checker.check();
     address.reset();
     address.emplace("VELTO_SUPABASE_URL", fast.url().toString().toUtf8());
-    EXPECT_EQ(waitForTask(checker.check()).kind, ServerStatusKind::ok);
-    EXPECT_EQ(waitForTask(std::move(first)).detail, QStringLiteral("서버 응답 502"));
+    EXPECT_EQ(test::waitForTask(checker.check()).kind, ServerStatusKind::ok);
+    EXPECT_EQ(test::waitForTask(std::move(first)).detail, QStringLiteral("서버 응답 502"));
 }
 
 } // namespace

@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace velto::backend;
-
-namespace velto {
+namespace velto::backend {
 namespace {
 
 Session sampleSession()
@@ -26,14 +24,14 @@ TEST(SessionStore, FileKeepsTheSessionForTheUserAlone)
 {
     QTemporaryDir folder;
     const SessionStore store(folder.path(), QStringLiteral("example.supabase.co"), SessionStore::Backing::fileOnly);
-    waitForTask(store.save(sampleSession()));
+    test::waitForTask(store.save(sampleSession()));
     QFile file(store.filePath());
     ASSERT_TRUE(file.exists());
     EXPECT_EQ(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(store.filePath().startsWith(folder.path()));
 
-    const std::optional<Session> loaded = waitForTask(store.load());
+    const std::optional<Session> loaded = test::waitForTask(store.load());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->accessToken, QStringLiteral("access-secret"));
     EXPECT_EQ(loaded->refreshToken, QStringLiteral("refresh-secret"));
@@ -46,17 +44,17 @@ TEST(SessionStore, ClearLeavesNothingAndUnreadableFilesGiveNone)
 {
     QTemporaryDir folder;
     const SessionStore store(folder.path(), QStringLiteral("host"), SessionStore::Backing::fileOnly);
-    EXPECT_FALSE(waitForTask(store.load()));
-    waitForTask(store.save(sampleSession()));
-    waitForTask(store.clear());
+    EXPECT_FALSE(test::waitForTask(store.load()));
+    test::waitForTask(store.save(sampleSession()));
+    test::waitForTask(store.clear());
     EXPECT_FALSE(QFile::exists(store.filePath()));
-    EXPECT_FALSE(waitForTask(store.load()));
+    EXPECT_FALSE(test::waitForTask(store.load()));
 
     QFile broken(store.filePath());
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("{\"access_token\": 1");
     broken.close();
-    EXPECT_FALSE(waitForTask(store.load()));
+    EXPECT_FALSE(test::waitForTask(store.load()));
 }
 
 TEST(SessionStore, ProjectsKeepSeparateSessions)
@@ -64,9 +62,9 @@ TEST(SessionStore, ProjectsKeepSeparateSessions)
     QTemporaryDir folder;
     const SessionStore one(folder.path(), QStringLiteral("127.0.0.1-5000"), SessionStore::Backing::fileOnly);
     const SessionStore other(folder.path(), QStringLiteral("127.0.0.1-5001"), SessionStore::Backing::fileOnly);
-    waitForTask(one.save(sampleSession()));
+    test::waitForTask(one.save(sampleSession()));
     EXPECT_NE(one.filePath(), other.filePath());
-    EXPECT_FALSE(waitForTask(other.load()));
+    EXPECT_FALSE(test::waitForTask(other.load()));
 }
 
 TEST(SessionStore, DefaultBackingRoundTripsWhereverItKeepsTheSession)
@@ -74,11 +72,11 @@ TEST(SessionStore, DefaultBackingRoundTripsWhereverItKeepsTheSession)
     // With a secret service the keychain holds it; without one (CI) the file does.
     QTemporaryDir folder;
     const SessionStore store(folder.path(), QStringLiteral("round-trip.test"));
-    waitForTask(store.save(sampleSession()));
-    EXPECT_EQ(waitForTask(store.load())->refreshToken, QStringLiteral("refresh-secret"));
-    waitForTask(store.clear());
-    EXPECT_FALSE(waitForTask(store.load()));
+    test::waitForTask(store.save(sampleSession()));
+    EXPECT_EQ(test::waitForTask(store.load())->refreshToken, QStringLiteral("refresh-secret"));
+    test::waitForTask(store.clear());
+    EXPECT_FALSE(test::waitForTask(store.load()));
 }
 
 } // namespace
-} // namespace velto
+} // namespace velto::backend

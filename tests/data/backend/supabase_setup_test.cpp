@@ -17,28 +17,28 @@ TEST(SupabaseSetupLifetime, BringsTheClientUpOnceAndOnlyWhenConfigured)
 {
     QTemporaryDir folder;
     setAppDataFolder(folder.path());
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     {
-        const ScopedEnvironment address("VELTO_SUPABASE_URL", server.url().toString().toUtf8());
-        const ScopedEnvironment key("VELTO_SUPABASE_KEY", "");
-        waitForTask(SupabaseSetup::initialize());
+        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", server.url().toString().toUtf8());
+        const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "");
+        test::waitForTask(SupabaseSetup::initialize());
         EXPECT_EQ(SupabaseSetup::client(), nullptr);
     }
     {
-        const ScopedEnvironment address("VELTO_SUPABASE_URL", "ftp://example.com");
-        const ScopedEnvironment key("VELTO_SUPABASE_KEY", "k");
-        EXPECT_THROW(waitForTask(SupabaseSetup::initialize()), std::invalid_argument);
+        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "ftp://example.com");
+        const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "k");
+        EXPECT_THROW(test::waitForTask(SupabaseSetup::initialize()), std::invalid_argument);
         EXPECT_EQ(SupabaseSetup::client(), nullptr);
     }
-    const ScopedEnvironment address("VELTO_SUPABASE_URL", "  " + server.url().toString().toUtf8() + "/ ");
-    const ScopedEnvironment key("VELTO_SUPABASE_KEY", " k ");
+    const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "  " + server.url().toString().toUtf8() + "/ ");
+    const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", " k ");
     QCoro::Task<> first = SupabaseSetup::initialize();
     QCoro::Task<> second = SupabaseSetup::initialize();
-    waitForTask(std::move(first));
-    waitForTask(std::move(second));
+    test::waitForTask(std::move(first));
+    test::waitForTask(std::move(second));
     backend::SupabaseClient *client = SupabaseSetup::client();
     ASSERT_NE(client, nullptr);
-    waitForTask(SupabaseSetup::initialize());
+    test::waitForTask(SupabaseSetup::initialize());
     EXPECT_EQ(SupabaseSetup::client(), client);
     EXPECT_EQ(client->http().apiKey(), QStringLiteral("k"));
     EXPECT_FALSE(client->auth().currentSession());

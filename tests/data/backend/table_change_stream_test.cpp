@@ -12,9 +12,8 @@
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using namespace velto::backend;
 
-namespace velto {
+namespace velto::backend {
 namespace {
 
 QJsonObject message(const QString &id, const QString &createdAt, const QString &room = QStringLiteral("c1"))
@@ -29,7 +28,7 @@ QStringList ids(const char *spaced)
 }
 
 struct StreamFixture {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     QTemporaryDir folder;
     SupabaseClient client{server.url(), QStringLiteral("k"),
                           SupabaseOptions{.realtime = RealtimeTiming{.heartbeat = 200ms, .retryDelays = {50ms}},
@@ -42,8 +41,8 @@ struct StreamFixture {
 
     StreamFixture()
     {
-        server.setHandler([this](const RecordedRequest &) {
-            return FakeResponse{.body = QJsonDocument(rows).toJson(QJsonDocument::Compact)};
+        server.setHandler([this](const test::RecordedRequest &) {
+            return test::FakeResponse{.body = QJsonDocument(rows).toJson(QJsonDocument::Compact)};
         });
     }
 
@@ -129,11 +128,11 @@ TEST(TableChangeStream, ChangesDuringTheReadAreMergedIntoIt)
     StreamFixture f;
     f.rows = {message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00")),
               message(QStringLiteral("gone"), QStringLiteral("2025-03-05T09:30:00+00:00"))};
-    f.server.setHandler([&f](const RecordedRequest &) {
+    f.server.setHandler([&f](const test::RecordedRequest &) {
         // The read was taken before these changes reached the server's answer.
         f.push(QStringLiteral("INSERT"), message(QStringLiteral("new"), QStringLiteral("2025-03-05T10:00:00+00:00")));
         f.push(QStringLiteral("DELETE"), {}, {{"id"_L1, "gone"_L1}});
-        return FakeResponse{.body = QJsonDocument(f.rows).toJson(QJsonDocument::Compact), .delay = 200ms};
+        return test::FakeResponse{.body = QJsonDocument(f.rows).toJson(QJsonDocument::Compact), .delay = 200ms};
     });
     f.watch();
     ASSERT_TRUE(f.waitForLists(1));
@@ -157,10 +156,10 @@ TEST(TableChangeStream, FailedReadIsAStreamErrorAndTheNextChangeReadsAgain)
 {
     StreamFixture f;
     bool fail = true;
-    f.server.setHandler([&](const RecordedRequest &) {
+    f.server.setHandler([&](const test::RecordedRequest &) {
         if (fail)
-            return FakeResponse{.status = 500, .body = R"({"message":"down"})"};
-        return FakeResponse{.body = R"([{"id":"a","conversation_id":"c1"}])"};
+            return test::FakeResponse{.status = 500, .body = R"({"message":"down"})"};
+        return test::FakeResponse{.body = R"([{"id":"a","conversation_id":"c1"}])"};
     });
     f.watch();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000));
@@ -217,4 +216,4 @@ TEST(TableChangeStream, CancellingLeavesTheChannel)
 }
 
 } // namespace
-} // namespace velto
+} // namespace velto::backend

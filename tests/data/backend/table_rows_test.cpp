@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using namespace velto::backend;
 
-namespace velto {
+namespace velto::backend {
 namespace {
 
 TEST(TableRows, FilterTextOfColumnValues)
@@ -92,4 +91,4 @@ TEST(TableRows, NumericFilterColumnsCompareByTheirText)
 }
 
 } // namespace
-} // namespace velto
+} // namespace velto::backend

@@ -53,12 +53,12 @@ protected:
 
     QStringList bodies()
     {
-        return waitForTask(m_database.run([](Connection &c) { return c.select(kBodies, body); }));
+        return test::waitForTask(m_database.run([](Connection &c) { return c.select(kBodies, body); }));
     }
 
     void insert(const QString &id, const QString &text)
     {
-        waitForTask(m_database.run([=](Connection &c) { c.execute(kInsertNote, id, text); }));
+        test::waitForTask(m_database.run([=](Connection &c) { c.execute(kInsertNote, id, text); }));
     }
 
     // Every report of the hub, one entry per committed job.
@@ -75,7 +75,7 @@ template <typename Exception, typename Work>
 Exception expectFailure(Database &database, Work work)
 {
     try {
-        waitForTask(database.run(std::move(work)));
+        test::waitForTask(database.run(std::move(work)));
     } catch (const Exception &error) {
         return error;
     }
@@ -117,7 +117,7 @@ TEST_F(DatabaseLayerTest, DateTimesAreWholeSecondsReadBackInLocalTime)
         {"fraction before 1970 dropped toward zero", QDateTime::fromMSecsSinceEpoch(-1500, Qt::UTC), -1},
     };
     for (const Case &c : cases) {
-        const auto [stored, read] = waitForTask(m_database.run([&](Connection &connection) {
+        const auto [stored, read] = test::waitForTask(m_database.run([&](Connection &connection) {
             connection.execute(
                 QStringLiteral(R"(INSERT OR REPLACE INTO "notes" ("id", "body", "at") VALUES ('t', '', ?1))"),
                 c.written);
@@ -135,7 +135,7 @@ TEST_F(DatabaseLayerTest, DateTimesAreWholeSecondsReadBackInLocalTime)
 
 TEST_F(DatabaseLayerTest, BooleansAndColoursAreIntegers)
 {
-    const auto [stored, flags] = waitForTask(m_database.run([](Connection &connection) {
+    const auto [stored, flags] = test::waitForTask(m_database.run([](Connection &connection) {
         const QString insert = QStringLiteral(R"(INSERT INTO "notes" ("id", "body", "flag") VALUES (?1, '', ?2))");
         connection.execute(insert, QStringLiteral("a"), true);
         connection.execute(insert, QStringLiteral("b"), false);
@@ -189,7 +189,7 @@ TEST_F(DatabaseLayerTest, WritesReportTheirTableOnlyWhenRowsChanged)
     };
     for (const Case &c : cases) {
         reports.clear();
-        waitForTask(m_database.run([&](Connection &connection) { connection.prepare(c.sql).run(); }));
+        test::waitForTask(m_database.run([&](Connection &connection) { connection.prepare(c.sql).run(); }));
         QList<QStringList> expected;
         if (!c.expected.isEmpty())
             expected.append(c.expected);
@@ -199,7 +199,7 @@ TEST_F(DatabaseLayerTest, WritesReportTheirTableOnlyWhenRowsChanged)
 
 TEST_F(DatabaseLayerTest, TransactionReportsOnceAfterCommit)
 {
-    waitForTask(m_database.run([](Connection &connection) {
+    test::waitForTask(m_database.run([](Connection &connection) {
         connection.transaction([&] {
             connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("1"));
             connection.execute(kInsertTag, QStringLiteral("t"));
@@ -240,17 +240,18 @@ TEST_F(DatabaseLayerTest, StatementCommittedBeforeAFailureIsStillReported)
 TEST_F(DatabaseLayerTest, JobsAndRowConversionsRunOnOneWorkerThread)
 {
     QThread *const applicationThread = QThread::currentThread();
-    QThread *const first = waitForTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
-    QThread *const second = waitForTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
+    QThread *const first = test::waitForTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
+    QThread *const second = test::waitForTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
     EXPECT_NE(first, applicationThread);
     EXPECT_EQ(first, second);
 
     insert(QStringLiteral("a"), QStringLiteral("x"));
     std::atomic<QThread *> converterThread = nullptr;
-    ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, [&](const Row &row) {
-        converterThread = QThread::currentThread();
-        return row.text(0);
-    }));
+    test::ListRecorder<QString> recorder(
+        m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, [&](const Row &row) {
+            converterThread = QThread::currentThread();
+            return row.text(0);
+        }));
     ASSERT_TRUE(recorder.waitForLists(1));
     EXPECT_EQ(converterThread.load(), first);
 }
@@ -276,8 +277,8 @@ private:
 TEST_F(DatabaseLayerTest, WatchIsSharedByItsSubscribersAndReplaysToLateOnes)
 {
     CountingWatch counting(m_database);
-    ListRecorder<qint64> first(counting.stream());
-    ListRecorder<qint64> second(counting.stream());
+    test::ListRecorder<qint64> first(counting.stream());
+    test::ListRecorder<qint64> second(counting.stream());
     ASSERT_TRUE(first.waitForLists(1));
     ASSERT_TRUE(second.waitForLists(1));
     settle(m_database);
@@ -291,7 +292,7 @@ TEST_F(DatabaseLayerTest, WatchIsSharedByItsSubscribersAndReplaysToLateOnes)
     EXPECT_EQ(first.lists(), (QList<QList<qint64>>{{0}, {1}}));
     EXPECT_EQ(second.lists(), first.lists());
 
-    ListRecorder<qint64> late(counting.stream());
+    test::ListRecorder<qint64> late(counting.stream());
     ASSERT_TRUE(late.waitForLists(1));
     EXPECT_EQ(late.lists(), (QList<QList<qint64>>{{1}}));
     settle(m_database);
@@ -302,14 +303,14 @@ TEST_F(DatabaseLayerTest, WatchReadsOnlyWhileSomebodyListens)
 {
     CountingWatch counting(m_database);
     {
-        ListRecorder<qint64> recorder(counting.stream());
+        test::ListRecorder<qint64> recorder(counting.stream());
         ASSERT_TRUE(recorder.waitForLists(1));
     }
     insert(QStringLiteral("a"), QStringLiteral("x"));
     settle(m_database);
     EXPECT_EQ(counting.reads.load(), 1);
 
-    ListRecorder<qint64> again(counting.stream());
+    test::ListRecorder<qint64> again(counting.stream());
     ASSERT_TRUE(again.waitForLists(2)); // the old list at once, then a fresh read
     EXPECT_EQ(again.lists().back(), QList<qint64>{1});
     EXPECT_EQ(counting.reads.load(), 2);
@@ -318,9 +319,9 @@ TEST_F(DatabaseLayerTest, WatchReadsOnlyWhileSomebodyListens)
 TEST_F(DatabaseLayerTest, WriteThatChangesNothingGivesNoNewList)
 {
     CountingWatch counting(m_database);
-    ListRecorder<qint64> recorder(counting.stream());
+    test::ListRecorder<qint64> recorder(counting.stream());
     ASSERT_TRUE(recorder.waitForLists(1));
-    waitForTask(m_database.run([](Connection &connection) {
+    test::waitForTask(m_database.run([](Connection &connection) {
         connection.execute(QStringLiteral(R"(DELETE FROM "notes" WHERE "id" = ?1)"), QStringLiteral("nope"));
         connection.execute(kInsertTag, QStringLiteral("elsewhere"));
     }));
@@ -331,7 +332,7 @@ TEST_F(DatabaseLayerTest, WriteThatChangesNothingGivesNoNewList)
 
 TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
 {
-    ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, body));
+    test::ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, body));
     ASSERT_TRUE(recorder.waitForLists(1));
 
     constexpr int kWrites = 60;
@@ -346,7 +347,7 @@ TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
             QCoreApplication::processEvents();
     }
     for (auto &write : writes)
-        waitForTask(std::move(write));
+        test::waitForTask(std::move(write));
     settle(m_database);
 
     ASSERT_FALSE(recorder.lists().isEmpty());
@@ -363,9 +364,9 @@ TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWrite
             throw std::invalid_argument("malformed row");
         return row.text(0);
     };
-    ListRecorder<QString> strictRecorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, strict));
+    test::ListRecorder<QString> strictRecorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, strict));
     CountingWatch counting(m_database);
-    ListRecorder<qint64> other(counting.stream());
+    test::ListRecorder<qint64> other(counting.stream());
     ASSERT_TRUE(strictRecorder.waitForLists(1));
 
     insert(QStringLiteral("a"), QStringLiteral("bad"));
@@ -374,7 +375,7 @@ TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWrite
     ASSERT_TRUE(other.waitForLists(2));
     EXPECT_EQ(other.lists().back(), QList<qint64>{1});
 
-    waitForTask(
+    test::waitForTask(
         m_database.run([](Connection &c) { c.execute(QStringLiteral(R"(UPDATE "notes" SET "body" = 'good')")); }));
     ASSERT_TRUE(strictRecorder.waitForLists(2));
     EXPECT_EQ(strictRecorder.lists().back(), QStringList{QStringLiteral("good")});
@@ -382,7 +383,7 @@ TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWrite
 
 TEST_F(DatabaseLayerTest, FailingQueryGivesAStreamError)
 {
-    ListRecorder<QString> recorder(
+    test::ListRecorder<QString> recorder(
         m_database.watch<QString>(QStringLiteral(R"(SELECT "body" FROM "missing")"), {QStringLiteral("notes")}, body));
     ASSERT_TRUE(recorder.waitForErrors(1));
     EXPECT_TRUE(recorder.errors().front().contains(QStringLiteral("no such table: missing")));
@@ -436,7 +437,7 @@ TEST(DatabaseOpening, FileThatCannotBeOpenedIsTriedAgain)
     EXPECT_EQ(error.code(), SQLITE_CANTOPEN);
 
     ASSERT_TRUE(QFile::remove(blocker));
-    EXPECT_NO_THROW(waitForTask(database.run([](Connection &) {})));
+    EXPECT_NO_THROW(test::waitForTask(database.run([](Connection &) {})));
     EXPECT_TRUE(QFile::exists(blocker + QStringLiteral("/data/layer.sqlite")));
 }
 
@@ -462,7 +463,7 @@ TEST(DatabaseOpening, FailedMigrationRollsBackAndIsFinal)
     EXPECT_EQ(migrations, 1);
 
     Database plain(DatabaseSetup{.path = [&] { return path; }, .migrate = [](Connection &) {}});
-    const auto [version, tables] = waitForTask(plain.run([](Connection &connection) {
+    const auto [version, tables] = test::waitForTask(plain.run([](Connection &connection) {
         return std::pair(connection.queryInteger(QStringLiteral("PRAGMA user_version")),
                          connection.queryInteger(QStringLiteral("SELECT count(*) FROM sqlite_master")));
     }));
@@ -475,8 +476,8 @@ TEST(DatabaseOpening, ClosedDatabaseRefusesEveryLaterStatement)
     QTemporaryDir folder;
     Database database(DatabaseSetup{.path = [&] { return folder.filePath(QStringLiteral("layer.sqlite")); },
                                     .migrate = [](Connection &) {}});
-    waitForTask(database.run([](Connection &) {}));
-    waitForTask(database.close());
+    test::waitForTask(database.run([](Connection &) {}));
+    test::waitForTask(database.close());
     EXPECT_TRUE(database.isClosed());
     const auto error = expectFailure<StorageError>(database, [](Connection &) {});
     EXPECT_EQ(error.code(), SQLITE_MISUSE);

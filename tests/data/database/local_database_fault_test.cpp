@@ -66,7 +66,7 @@ TEST(LocalDatabaseCrash, EveryAcknowledgedSaveSurvivesAKill)
         ASSERT_GE(acknowledged.size(), target);
 
         LocalDatabase local([path = folder.path()] { return path; });
-        const auto [integrity, stored] = waitForTask(local.run([](Connection &connection) {
+        const auto [integrity, stored] = test::waitForTask(local.run([](Connection &connection) {
             const QStringList integrity =
                 connection.select(QStringLiteral("PRAGMA integrity_check"), [](const Row &row) { return row.text(0); });
             const QStringList ids = connection.select(QStringLiteral(R"(SELECT "id" FROM "events")"),
@@ -149,7 +149,7 @@ TEST_F(ReadOnlyFolderTest, StoredFileStaysAsItWas)
 {
     {
         LocalDatabase local([this] { return folder(); });
-        waitForTask(local.run([](Connection &connection) {
+        test::waitForTask(local.run([](Connection &connection) {
             connection.execute(QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at") )"
                                               R"(VALUES ('kept', 't', 0, 0))"));
         }));

@@ -193,8 +193,8 @@ protected:
     void openOnce() const
     {
         const auto local = database();
-        waitForTask(local->run([](Connection &) {}));
-        waitForTask(local->close());
+        test::waitForTask(local->run([](Connection &) {}));
+        test::waitForTask(local->close());
     }
     [[nodiscard]] QByteArray fileBytes() const
     {
@@ -208,7 +208,7 @@ protected:
 StorageError storageFailure(Database &database)
 {
     try {
-        waitForTask(database.run([](Connection &) {}));
+        test::waitForTask(database.run([](Connection &) {}));
     } catch (const StorageError &error) {
         return error;
     }
@@ -231,7 +231,7 @@ TEST_F(LocalDatabaseTest, NothingTouchesTheDiskBeforeTheFirstStatement)
     EXPECT_EQ(asked, 0);
     EXPECT_FALSE(QDir(folder).exists());
 
-    waitForTask(local.run([](Connection &) {}));
+    test::waitForTask(local.run([](Connection &) {}));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/velto.sqlite")));
 }
@@ -241,7 +241,7 @@ TEST_F(LocalDatabaseTest, LivesInTheApplicationDataFolderByDefault)
     setAppDataFolder(m_folder.path());
     {
         LocalDatabase local;
-        waitForTask(local.run([](Connection &) {}));
+        test::waitForTask(local.run([](Connection &) {}));
     }
     setAppDataFolder({});
     EXPECT_TRUE(QFile::exists(path()));
@@ -273,7 +273,7 @@ TEST_F(LocalDatabaseTest, BooleanColumnsRefuseOtherNumbers)
     const QString insert = QStringLiteral(
         R"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "all_day") VALUES ('e', 't', 0, 0, ?1))");
     try {
-        waitForTask(local->run([&](Connection &connection) { connection.execute(insert, 2); }));
+        test::waitForTask(local->run([&](Connection &connection) { connection.execute(insert, 2); }));
         ADD_FAILURE() << "2 was stored in a boolean column";
     } catch (const StorageError &error) {
         EXPECT_EQ(error.code(), SQLITE_CONSTRAINT_CHECK);
@@ -401,7 +401,7 @@ TEST_F(LocalDatabaseTest, FileOfANewerVersionIsRefusedUntouched)
         const StorageError error = storageFailure(*local);
         EXPECT_TRUE(error.message().contains(QStringLiteral("schema version 9, newer"))) << error.what();
     }
-    waitForTask(local->close());
+    test::waitForTask(local->close());
     EXPECT_EQ(fileBytes(), before);
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
 }
@@ -420,29 +420,29 @@ TEST_F(LocalDatabaseTest, FileThatIsNoDatabaseFailsEveryStatementAndStaysAsItWas
         EXPECT_EQ(error.code(), SQLITE_NOTADB);
         EXPECT_TRUE(error.message().contains(QStringLiteral("file is not a database"))) << error.what();
     }
-    ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "events")"),
-                                                         {LocalSchema::events},
-                                                         [](const Row &row) { return row.text(0); }));
+    test::ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "events")"),
+                                                               {LocalSchema::events},
+                                                               [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
-    waitForTask(local->close());
+    test::waitForTask(local->close());
     EXPECT_EQ(fileBytes(), junk);
 }
 
 TEST_F(LocalDatabaseTest, ClosedDatabaseNeverOpensAgain)
 {
     const auto local = database();
-    waitForTask(local->run([](Connection &connection) {
+    test::waitForTask(local->run([](Connection &connection) {
         connection.execute(QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = 'theme-study')"));
     }));
-    waitForTask(local->close());
+    test::waitForTask(local->close());
     // The connection is gone: its write-ahead log has been folded into the file and removed.
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
 
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(storageFailure(*local).code(), SQLITE_MISUSE);
-    ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "event_themes")"),
-                                                         {LocalSchema::eventThemes},
-                                                         [](const Row &row) { return row.text(0); }));
+    test::ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "event_themes")"),
+                                                               {LocalSchema::eventThemes},
+                                                               [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
     EXPECT_TRUE(recorder.errors().front().contains(QStringLiteral("closed")));
 

@@ -88,7 +88,7 @@ TEST(EventRow, CarriesEveryFieldWithWallClockTimesAndTheBuildStamp)
 
 TEST(EventRow, ReadsBackEveryField)
 {
-    EXPECT_TRUE(hasSameFields(kFullEvent, eventFromRow(kFullEventRow)));
+    EXPECT_TRUE(test::hasSameFields(kFullEvent, eventFromRow(kFullEventRow)));
 }
 
 TEST(EventRow, MissingOrNullKeysTakeTheirDefaults)
@@ -106,8 +106,8 @@ TEST(EventRow, MissingOrNullKeysTakeTheirDefaults)
                                                       {u"series_id"_s, QJsonValue::Null},
                                                       {u"started_at"_s, QJsonValue::Null},
                                                       {u"ended_at"_s, QJsonValue::Null}});
-    EXPECT_TRUE(hasSameFields(expected, eventFromRow(kMinimalEventRow)));
-    EXPECT_TRUE(hasSameFields(expected, eventFromRow(nulls)));
+    EXPECT_TRUE(test::hasSameFields(expected, eventFromRow(kMinimalEventRow)));
+    EXPECT_TRUE(test::hasSameFields(expected, eventFromRow(nulls)));
 }
 
 TEST(EventRow, ReadsVisibilityByNameAndTheUnknownAsBusyOnly)
@@ -167,7 +167,7 @@ TEST(ThemeRow, ReadsColoursAboveTwoToTheThirtyFirstAndTruncatesNumbers)
         EXPECT_EQ(theme.sortOrder, c.expectedSort) << c.color.toDouble();
     }
     const EventTheme theme{.id = u"t2"_s, .name = u"쉼"_s, .colorValue = 0xFFFFFFFF, .sortOrder = -4};
-    EXPECT_TRUE(hasSameFields(theme, themeFromRow(themeToRow(theme))));
+    EXPECT_TRUE(test::hasSameFields(theme, themeFromRow(themeToRow(theme))));
 }
 
 // ---- photos
@@ -209,7 +209,7 @@ TEST(PhotoRow, CarriesEveryFieldAndNoUpdateStamp)
 TEST(PhotoRow, ReadsBackEveryFieldToTheMicrosecond)
 {
     const DayPhoto read = photoFromRow(kFullPhotoRow);
-    EXPECT_TRUE(hasSameFields(kFullPhoto, read));
+    EXPECT_TRUE(test::hasSameFields(kFullPhoto, read));
     EXPECT_EQ(read.createdAt.extraMicroseconds(), 456);
 }
 
@@ -227,12 +227,12 @@ TEST(PhotoRow, MissingOrNullKeysTakeTheirDefaults)
 {
     const QJsonObject minimal{{u"id"_s, u"p3"_s}, {u"day"_s, u"2026-1-5"_s}, {u"file_name"_s, u"p3.jpg"_s}};
     const DayPhoto expected{.id = u"p3"_s, .day = at(2026, 1, 5), .fileName = u"p3.jpg"_s, .createdAt = epoch()};
-    EXPECT_TRUE(hasSameFields(expected, photoFromRow(minimal)));
+    EXPECT_TRUE(test::hasSameFields(expected, photoFromRow(minimal)));
     const QJsonObject nulls = with(minimal, {{u"taken_at"_s, QJsonValue::Null},
                                              {u"event_id"_s, QJsonValue::Null},
                                              {u"visibility"_s, QJsonValue::Null},
                                              {u"created_at"_s, QJsonValue::Null}});
-    EXPECT_TRUE(hasSameFields(expected, photoFromRow(nulls)));
+    EXPECT_TRUE(test::hasSameFields(expected, photoFromRow(nulls)));
 }
 
 // ---- memos
@@ -259,7 +259,7 @@ TEST(NoteRow, CarriesDayTextVisibilityAndStamp)
 
 TEST(NoteRow, ReadsTheStampHonouringItsZone)
 {
-    EXPECT_TRUE(hasSameFields(kNote, noteFromRow(kNoteRow)));
+    EXPECT_TRUE(test::hasSameFields(kNote, noteFromRow(kNoteRow)));
     const QDateTime midnightUtc = QDateTime(QDate(2026, 7, 1), QTime(0, 0), Qt::UTC).toLocalTime();
     const std::pair<const char *, QDateTime> cases[] = {
         {"2026-07-01T09:00:00+09:00", midnightUtc},
@@ -276,11 +276,11 @@ TEST(NoteRow, ReadsTheStampHonouringItsZone)
 TEST(NoteRow, MissingOrNullKeysTakeTheirDefaults)
 {
     const DayNote expected{.day = at(2026, 7, 1), .text = QString(), .updatedAt = epoch().dateTime()};
-    EXPECT_TRUE(hasSameFields(expected, noteFromRow({{u"day"_s, u"2026-07-01"_s}})));
-    EXPECT_TRUE(hasSameFields(expected, noteFromRow({{u"day"_s, u"2026-07-01"_s},
-                                                     {u"text"_s, QJsonValue::Null},
-                                                     {u"visibility"_s, QJsonValue::Null},
-                                                     {u"updated_at"_s, QJsonValue::Null}})));
+    EXPECT_TRUE(test::hasSameFields(expected, noteFromRow({{u"day"_s, u"2026-07-01"_s}})));
+    EXPECT_TRUE(test::hasSameFields(expected, noteFromRow({{u"day"_s, u"2026-07-01"_s},
+                                                           {u"text"_s, QJsonValue::Null},
+                                                           {u"visibility"_s, QJsonValue::Null},
+                                                           {u"updated_at"_s, QJsonValue::Null}})));
 }
 
 // ---- rows that cannot be read

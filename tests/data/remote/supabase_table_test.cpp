@@ -34,12 +34,12 @@ std::unique_ptr<backend::SupabaseClient> clientOf(const QUrl &url, const QTempor
 }
 
 struct TableFixture {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     QTemporaryDir folder;
     std::unique_ptr<backend::SupabaseClient> client = clientOf(server.url(), folder);
     SupabaseTable table{*client, CalendarTables::events, kUser};
 
-    [[nodiscard]] const RecordedRequest &onlyRequest() const
+    [[nodiscard]] const test::RecordedRequest &onlyRequest() const
     {
         EXPECT_EQ(server.requests().size(), 1);
         return server.requests().first();
@@ -56,7 +56,7 @@ QJsonValue json(const QByteArray &body)
 QString syncMessage(QCoro::Task<> task)
 {
     try {
-        waitForTask(std::move(task));
+        test::waitForTask(std::move(task));
     } catch (const SyncException &error) {
         return error.message();
     }
@@ -68,9 +68,9 @@ TEST(SupabaseTable, UpsertWritesEveryRowAsTheUsersInOneRequest)
     TableFixture f;
     const QJsonObject someoneElses{{u"id"_s, u"a"_s}, {u"user_id"_s, u"someone-else"_s}};
     const QJsonObject unowned{{u"id"_s, u"b"_s}, {u"title"_s, u"점심"_s}};
-    waitForTask(f.table.upsert({someoneElses, unowned}));
+    test::waitForTask(f.table.upsert({someoneElses, unowned}));
 
-    const RecordedRequest &request = f.onlyRequest();
+    const test::RecordedRequest &request = f.onlyRequest();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/rest/v1/events");
     EXPECT_TRUE(request.header("prefer").contains("resolution=merge-duplicates"));
@@ -82,7 +82,7 @@ TEST(SupabaseTable, UpsertWritesEveryRowAsTheUsersInOneRequest)
 TEST(SupabaseTable, UpsertOfNothingSendsNothing)
 {
     TableFixture f;
-    waitForTask(f.table.upsert({}));
+    test::waitForTask(f.table.upsert({}));
     QTest::qWait(50);
     EXPECT_TRUE(f.server.requests().isEmpty());
 }
@@ -105,8 +105,8 @@ TEST(SupabaseTable, UpdateWhereSetsTheValuesOnTheUsersRowsThatPassTheFilter)
     for (const auto &c : cases) {
         TableFixture f;
         const QJsonObject values{{u"ended_at"_s, u"2026-06-01T14:00:00"_s}, {u"theme_id"_s, QJsonValue::Null}};
-        waitForTask(f.table.updateWhere(values, c.filter));
-        const RecordedRequest &request = f.onlyRequest();
+        test::waitForTask(f.table.updateWhere(values, c.filter));
+        const test::RecordedRequest &request = f.onlyRequest();
         EXPECT_EQ(request.method, "PATCH") << c.name;
         EXPECT_EQ(request.path(), "/rest/v1/events") << c.name;
         EXPECT_EQ(request.query(), c.query) << c.name;
@@ -117,8 +117,8 @@ TEST(SupabaseTable, UpdateWhereSetsTheValuesOnTheUsersRowsThatPassTheFilter)
 TEST(SupabaseTable, DeleteWhereRemovesTheUsersRowsWithTheValues)
 {
     TableFixture f;
-    waitForTask(f.table.deleteWhere({{u"series_id"_s, u"s1"_s}}));
-    const RecordedRequest &request = f.onlyRequest();
+    test::waitForTask(f.table.deleteWhere({{u"series_id"_s, u"s1"_s}}));
+    const test::RecordedRequest &request = f.onlyRequest();
     EXPECT_EQ(request.method, "DELETE");
     EXPECT_EQ(request.path(), "/rest/v1/events");
     EXPECT_EQ(request.query(), "user_id=eq.7d3c9a52-0000-4000-8000-000000000001&series_id=eq.s1");
@@ -138,8 +138,8 @@ TEST(SupabaseTable, WatchFollowsTheUsersRowsWithTheLargestFirst)
     };
     for (const auto &c : cases) {
         TableFixture f;
-        f.server.setHandler([](const RecordedRequest &) {
-            return FakeResponse{.body = R"([{"user_id":"u","id":"early","start_at":"2026-01-01T09:00:00"},
+        f.server.setHandler([](const test::RecordedRequest &) {
+            return test::FakeResponse{.body = R"([{"user_id":"u","id":"early","start_at":"2026-01-01T09:00:00"},
                                             {"user_id":"u","id":"late","start_at":"2026-01-02T09:00:00"}])"};
         });
         QObject owner;
@@ -166,7 +166,7 @@ TEST(SupabaseTable, EveryWriteTurnsFailuresIntoOneOfTwoKoreanMessages)
 {
     const struct {
         const char *name;
-        FakeResponse response;
+        test::FakeResponse response;
         QString message;
     } failures[] = {
         {"a refusal of PostgREST",
@@ -198,7 +198,7 @@ TEST(SupabaseTable, EveryWriteTurnsFailuresIntoOneOfTwoKoreanMessages)
     for (const auto &failure : failures) {
         for (const auto &write : writes) {
             TableFixture f;
-            f.server.setHandler([&failure](const RecordedRequest &) { return failure.response; });
+            f.server.setHandler([&failure](const test::RecordedRequest &) { return failure.response; });
             EXPECT_EQ(syncMessage(write.write(f.table)), failure.message) << failure.name << ", " << write.name;
             // Nothing is tried again. (Qt's own HTTP layer sends a request once more when the
             // connection closed before any answer came, so a lost connection is left out.)

@@ -25,7 +25,7 @@ namespace {
 
 using UserValue = state::AsyncValue<std::optional<AppUser>>;
 
-class AccountHolders : public state::StateTest
+class AccountHolders : public test::StateTest
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }

@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-using CalendarState = state::StateTest;
+using CalendarState = test::StateTest;
 
 TEST_F(CalendarState, TheSelectedDayStartsTodayAndIsAlwaysADate)
 {

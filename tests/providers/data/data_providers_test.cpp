@@ -21,7 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-class DataHolders : public state::StateTest
+class DataHolders : public test::StateTest
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
@@ -99,10 +99,10 @@ TEST_F(DataHolders, EachListShowsItsRepositorysRows)
     const EventTheme theme{.id = u"t1"_s, .name = u"일"_s, .colorValue = 0xFF336699};
     const DayPhoto photo = test::plainPhoto(day, test::at(2026, 3, 7, 12));
     const DayNote note{.day = day, .text = u"메모"_s, .updatedAt = test::at(2026, 3, 7, 13)};
-    waitForTask(container->read(eventRepositoryProvider)->save(event));
-    waitForTask(container->read(themeRepositoryProvider)->save(theme));
-    waitForTask(container->read(photoRepositoryProvider)->addAll({photo}));
-    waitForTask(container->read(noteRepositoryProvider)->save(note));
+    test::waitForTask(container->read(eventRepositoryProvider)->save(event));
+    test::waitForTask(container->read(themeRepositoryProvider)->save(theme));
+    test::waitForTask(container->read(photoRepositoryProvider)->addAll({photo}));
+    test::waitForTask(container->read(noteRepositoryProvider)->save(note));
 
     // Whether each list holds the row written through its repository (the themes list also holds
     // the store's starting themes).

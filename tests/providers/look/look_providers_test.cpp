@@ -25,7 +25,7 @@ public:
 using AppearanceRecorder = RecordingPrefs<AppearancePrefs, Appearance>;
 using FontRecorder = RecordingPrefs<FontPrefs, AppFont>;
 
-class LookHolders : public state::StateTest
+class LookHolders : public test::StateTest
 {
 protected:
     [[nodiscard]] std::unique_ptr<state::Container> withStored(Appearance appearance, AppFont font)

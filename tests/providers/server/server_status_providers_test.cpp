@@ -22,13 +22,13 @@ class HandCheckedServer final : public ServerChecker
 public:
     [[nodiscard]] QCoro::Task<ServerStatus> check() override
     {
-        const Pending<ServerStatus> answer = answers.emplace_back();
+        const test::Pending<ServerStatus> answer = answers.emplace_back();
         co_return co_await answer;
     }
-    QList<Pending<ServerStatus>> answers;
+    QList<test::Pending<ServerStatus>> answers;
 };
 
-class ServerStatusHolder : public state::StateTest
+class ServerStatusHolder : public test::StateTest
 {
 protected:
     std::shared_ptr<HandCheckedServer> m_server = std::make_shared<HandCheckedServer>();

@@ -5,7 +5,7 @@
 namespace velto {
 namespace {
 
-using ShellHolders = state::StateTest;
+using ShellHolders = test::StateTest;
 
 TEST_F(ShellHolders, ATabRequestStaysUntilCleared)
 {

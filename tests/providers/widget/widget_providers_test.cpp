@@ -58,7 +58,7 @@ private:
 const WidgetSettings kStored{
     .mode = WidgetMode::replace, .frame = WidgetFrame{10, 20, 300, 400}, .opacity = 0.5, .pinned = true};
 
-class WidgetHolders : public state::StateTest
+class WidgetHolders : public test::StateTest
 {
 protected:
     [[nodiscard]] std::unique_ptr<state::Container> start(const WidgetSettings &stored, bool supported)
@@ -101,7 +101,7 @@ TEST_F(WidgetHolders, WithoutSupportTheModeStartsOffAndTheRestIsKept)
 TEST_F(WidgetHolders, WithoutSupportSetModeChangesAndSavesNothing)
 {
     const auto container = start(kStored, false);
-    waitForTask(container->notifier(widgetModeProvider).setMode(WidgetMode::alongside));
+    test::waitForTask(container->notifier(widgetModeProvider).setMode(WidgetMode::alongside));
     EXPECT_EQ(container->read(widgetModeProvider).mode, WidgetMode::off);
     EXPECT_TRUE(log->isEmpty());
 }
@@ -126,15 +126,15 @@ TEST_F(WidgetHolders, PinningTheSameWayDoesNothingAndUnpinningTakesClicksAgainAf
 {
     const auto container = start(kStored, true);
     WidgetModeNotifier &notifier = container->notifier(widgetModeProvider);
-    waitForTask(notifier.setPinned(true));
+    test::waitForTask(notifier.setPinned(true));
     EXPECT_TRUE(log->isEmpty());
 
-    waitForTask(notifier.setPinned(false));
+    test::waitForTask(notifier.setPinned(false));
     EXPECT_EQ(*log, (QStringList{u"save"_s, u"passThrough off"_s}));
     EXPECT_FALSE(container->read(widgetModeProvider).pinned);
 
     log->clear();
-    waitForTask(notifier.setPinned(true));
+    test::waitForTask(notifier.setPinned(true));
     EXPECT_EQ(*log, QStringList{u"save"_s}) << "pinning asks nothing of the window";
 }
 
@@ -195,11 +195,11 @@ TEST(UnsupportedWidgetWindowTest, AnswersAtOnceAndReportsNothing)
     QSignalSpy reopen(&window, &WidgetWindow::reopen);
     QSignalSpy sideView(&window, &WidgetWindow::sideView);
     EXPECT_FALSE(window.isSupported());
-    waitForTask(window.setPassThrough(true, QRectF(0, 0, 10, 10)));
-    waitForTask(window.startDrag());
-    waitForTask(window.focusApp());
-    waitForTask(window.setGlassStrength(0.5));
-    const WidgetViewIds ids = waitForTask(window.viewIds());
+    test::waitForTask(window.setPassThrough(true, QRectF(0, 0, 10, 10)));
+    test::waitForTask(window.startDrag());
+    test::waitForTask(window.focusApp());
+    test::waitForTask(window.setGlassStrength(0.5));
+    const WidgetViewIds ids = test::waitForTask(window.viewIds());
     EXPECT_FALSE(ids.main.has_value());
     EXPECT_FALSE(ids.side.has_value());
     EXPECT_EQ(frames.count() + reopen.count() + sideView.count(), 0);

@@ -20,7 +20,7 @@ namespace velto::test {
 class ShellTest : public ::testing::Test
 {
 protected:
-    static inline const auto unreadCell = state::notifierProvider<state::Cell<int>>("unread");
+    static inline const auto unreadCell = state::notifierProvider<test::Cell<int>>("unread");
 
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
     // Writes nobody waited for land before the temporary folder goes: the store runs its jobs in

@@ -3,12 +3,12 @@
 #include "calendar_tables.h"
 #include "remote_table.h"
 
-namespace velto {
-
-namespace backend {
+namespace velto::backend {
 class PostgrestQuery;
 class SupabaseClient;
-} // namespace backend
+} // namespace velto::backend
+
+namespace velto {
 
 // A RemoteTable on the backend project: PostgREST requests filtered by user_id, and a change
 // stream of the user's rows merged by the key columns.

@@ -15,13 +15,13 @@
 #include <memory>
 #include <optional>
 
+namespace velto::backend {
+class SupabaseClient;
+} // namespace velto::backend
+
 // The roots of the account. Every holder that differs between users watches the signed-in user's
 // id, directly or through a repository, so that a change of user rebuilds exactly those holders.
 namespace velto {
-
-namespace backend {
-class SupabaseClient;
-}
 
 // The backend client that the start-up brought up; none for local-only use. It never changes
 // while the graph lives, so neither does anything built on it. Tests put a client of their own here.

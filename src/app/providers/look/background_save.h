@@ -5,9 +5,7 @@
 #include <memory>
 #include <utility>
 
-namespace velto {
-
-namespace detail {
+namespace velto::detail {
 
 template <typename Prefs, typename Value>
 [[nodiscard]] QCoro::Task<> saveKeepingStore(std::shared_ptr<Prefs> prefs, Value value)
@@ -15,7 +13,9 @@ template <typename Prefs, typename Value>
     co_await prefs->save(std::move(value));
 }
 
-} // namespace detail
+} // namespace velto::detail
+
+namespace velto {
 
 // Saves a setting without waiting for it: the change is in effect already, and a failed save only
 // means the next start loads the older value. The store object lives until its save is done.

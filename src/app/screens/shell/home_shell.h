@@ -9,11 +9,11 @@
 
 #include <optional>
 
-namespace velto {
-
-namespace state {
+namespace velto::state {
 class Container;
-}
+} // namespace velto::state
+
+namespace velto {
 
 class BottomBar;
 class HomeSidebar;

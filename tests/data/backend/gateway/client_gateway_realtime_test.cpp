@@ -16,11 +16,10 @@
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using namespace velto::backend;
 using velto::test::BackendUser;
 using velto::test::LocalBackend;
 
-namespace velto {
+namespace velto::backend {
 namespace {
 
 using Rows = QList<QJsonObject>;
@@ -34,13 +33,13 @@ QStringList sortedIds(const Rows &rows)
     return ids;
 }
 
-ListRecorder<QJsonObject>::Predicate withIds(QStringList ids)
+test::ListRecorder<QJsonObject>::Predicate withIds(QStringList ids)
 {
     ids.sort();
     return [ids](const Rows &rows) { return sortedIds(rows) == ids; };
 }
 
-ListRecorder<QJsonObject>::Predicate holding(const QString &id)
+test::ListRecorder<QJsonObject>::Predicate holding(const QString &id)
 {
     return [id](const Rows &rows) { return sortedIds(rows).contains(id); };
 }
@@ -59,8 +58,8 @@ protected:
         auto client = std::make_unique<SupabaseClient>(
             LocalBackend::shared().url(), QString::fromUtf8(LocalBackend::shared().anonKey()),
             SupabaseOptions{.sessionFolder = folder->path(), .sessionBacking = SessionStore::Backing::fileOnly});
-        waitForTask(client->initialize());
-        waitForTask(client->auth().signInWithPassword(user.email, user.password));
+        test::waitForTask(client->initialize());
+        test::waitForTask(client->auth().signInWithPassword(user.email, user.password));
         return client;
     }
 
@@ -74,7 +73,7 @@ protected:
 
     static void write(SupabaseClient &client, const QJsonObject &row)
     {
-        waitForTask(client.from(u"events"_s).upsert({row}));
+        test::waitForTask(client.from(u"events"_s).upsert({row}));
     }
 
     std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
@@ -85,22 +84,22 @@ TEST_F(ClientGatewayRealtime, WritesOfOneClientReachTheOtherClientsStream)
     const BackendUser user = LocalBackend::shared().createUser();
     const auto a = signedIn(user);
     const auto b = signedIn(user);
-    write(*a, eventRow(user.id, u"early"_s));
-    ListRecorder<QJsonObject> stream(watchEvents(*b, EqFilter{u"user_id"_s, user.id}));
+    write(*a, test::eventRow(user.id, u"early"_s));
+    test::ListRecorder<QJsonObject> stream(watchEvents(*b, EqFilter{u"user_id"_s, user.id}));
     ASSERT_TRUE(stream.next("the first read holds the early event", withIds({u"early"_s})));
 
-    write(*a, eventRow(user.id, u"late"_s, u"t"_s, u"2025-03-06T09:00:00"_s));
+    write(*a, test::eventRow(user.id, u"late"_s, u"t"_s, u"2025-03-06T09:00:00"_s));
     const std::optional<Rows> inserted = stream.next("the insert arrived", withIds({u"early"_s, u"late"_s}));
     ASSERT_TRUE(inserted);
     // Newest first, as the stream orders them.
     EXPECT_EQ((*inserted)[0]["id"_L1], u"late"_s);
 
-    waitForTask(
+    test::waitForTask(
         a->from(u"events"_s).eq(u"user_id"_s, user.id).eq(u"id"_s, u"early"_s).update({{"title"_L1, "renamed"_L1}}));
     ASSERT_TRUE(stream.next("the update arrived",
                             [](const Rows &rows) { return rows.size() == 2 && rows[1]["title"_L1] == u"renamed"_s; }));
 
-    waitForTask(a->from(u"events"_s).eq(u"user_id"_s, user.id).eq(u"id"_s, u"late"_s).delete_());
+    test::waitForTask(a->from(u"events"_s).eq(u"user_id"_s, user.id).eq(u"id"_s, u"late"_s).delete_());
     ASSERT_TRUE(stream.next("the delete arrived", withIds({u"early"_s})));
     EXPECT_TRUE(stream.errors().isEmpty()) << stream.errors().join(u"; "_s).toStdString();
 }
@@ -116,18 +115,19 @@ TEST_F(ClientGatewayRealtime, FilterValuesWithReservedCharactersRoundTripExactly
     const auto a = signedIn(user);
     const auto b = signedIn(user);
     for (qsizetype i = 0; i < titles.size(); ++i)
-        write(*a, eventRow(user.id, u"first-%1"_s.arg(i), titles[i]));
+        write(*a, test::eventRow(user.id, u"first-%1"_s.arg(i), titles[i]));
 
-    std::vector<std::unique_ptr<ListRecorder<QJsonObject>>> streams;
+    std::vector<std::unique_ptr<test::ListRecorder<QJsonObject>>> streams;
     for (const QString &title : titles)
-        streams.push_back(std::make_unique<ListRecorder<QJsonObject>>(watchEvents(*b, EqFilter{u"title"_s, title})));
+        streams.push_back(
+            std::make_unique<test::ListRecorder<QJsonObject>>(watchEvents(*b, EqFilter{u"title"_s, title})));
     for (qsizetype i = 0; i < titles.size(); ++i) {
         SCOPED_TRACE(titles[i].toStdString());
         ASSERT_TRUE(streams[i]->next("the first read holds the one row", withIds({u"first-%1"_s.arg(i)})));
     }
 
     for (qsizetype i = 0; i < titles.size(); ++i)
-        write(*a, eventRow(user.id, u"second-%1"_s.arg(i), titles[i]));
+        write(*a, test::eventRow(user.id, u"second-%1"_s.arg(i), titles[i]));
     for (qsizetype i = 0; i < titles.size(); ++i) {
         SCOPED_TRACE(titles[i].toStdString());
         ASSERT_TRUE(streams[i]->next("the second row arrived", withIds({u"first-%1"_s.arg(i), u"second-%1"_s.arg(i)})));
@@ -140,19 +140,19 @@ TEST_F(ClientGatewayRealtime, ADroppedSocketRejoinsAndTheStreamCatchesUp)
     const BackendUser user = LocalBackend::shared().createUser();
     const auto a = signedIn(user);
     const auto b = signedIn(user);
-    write(*a, eventRow(user.id, u"before"_s));
-    ListRecorder<QJsonObject> stream(watchEvents(*b, EqFilter{u"user_id"_s, user.id}));
+    write(*a, test::eventRow(user.id, u"before"_s));
+    test::ListRecorder<QJsonObject> stream(watchEvents(*b, EqFilter{u"user_id"_s, user.id}));
     ASSERT_TRUE(stream.next("the first read", withIds({u"before"_s})));
 
     const test::HttpReply dropped = LocalBackend::shared().control(u"realtime-drop"_s);
     ASSERT_EQ(dropped.status, 200) << dropped.body.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stream.errors().isEmpty(); }, 5'000)) << "the loss was not reported";
     // Written while B has no socket: only the read after the rejoin can bring it.
-    write(*a, eventRow(user.id, u"missed"_s));
+    write(*a, test::eventRow(user.id, u"missed"_s));
     ASSERT_TRUE(stream.next("the read after the rejoin", withIds({u"before"_s, u"missed"_s})));
     EXPECT_TRUE(b->realtime().isConnected());
 
-    write(*a, eventRow(user.id, u"after"_s));
+    write(*a, test::eventRow(user.id, u"after"_s));
     ASSERT_TRUE(stream.next("a change after the rejoin", withIds({u"before"_s, u"missed"_s, u"after"_s})));
     EXPECT_EQ(stream.errors().size(), 1) << stream.errors().join(u"; "_s).toStdString();
 }
@@ -169,7 +169,7 @@ TEST_F(ClientGatewayRealtime, ShortTokensKeepBothClientsAndTheStreamWorkingForHa
         if (change.event == AuthEvent::tokenRefreshed)
             ++renewalsOfB;
     });
-    ListRecorder<QJsonObject> stream(watchEvents(*b, EqFilter{u"user_id"_s, user.id}));
+    test::ListRecorder<QJsonObject> stream(watchEvents(*b, EqFilter{u"user_id"_s, user.id}));
     ASSERT_TRUE(stream.next("the first read", withIds({})));
 
     QElapsedTimer clock;
@@ -177,7 +177,7 @@ TEST_F(ClientGatewayRealtime, ShortTokensKeepBothClientsAndTheStreamWorkingForHa
     int written = 0;
     while (clock.elapsed() < 30'000) {
         const QString id = u"row-%1"_s.arg(++written);
-        ASSERT_NO_THROW(write(*a, eventRow(user.id, id))) << "at " << clock.elapsed() << " ms";
+        ASSERT_NO_THROW(write(*a, test::eventRow(user.id, id))) << "at " << clock.elapsed() << " ms";
         ASSERT_TRUE(stream.next("the new row arrived", holding(id), 5s)) << "at " << clock.elapsed() << " ms";
         QTest::qWait(2'000);
     }
@@ -188,4 +188,4 @@ TEST_F(ClientGatewayRealtime, ShortTokensKeepBothClientsAndTheStreamWorkingForHa
 }
 
 } // namespace
-} // namespace velto
+} // namespace velto::backend
