@@ -176,9 +176,9 @@ TEST(AuthRenewal, FailedRenewalsAreRetriedWithGrowingWaits)
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth.refreshes == 4; }, 3'000));
     // 100, 300 and 300 ms between the tries.
     EXPECT_GE(clock.elapsed(), 650);
-    test::settleEvents();
+    // The fourth try's answer may still be on its way.
+    EXPECT_TRUE(test::settleUntil([&] { return run.events.last() == AuthEvent::tokenRefreshed; }));
     EXPECT_TRUE(run.client.currentSession());
-    EXPECT_EQ(run.events.last(), AuthEvent::tokenRefreshed);
 }
 
 TEST(AuthRenewal, RefusedRefreshTokenEndsTheSession)
