@@ -9,8 +9,8 @@ BenchClient::BenchClient(const test::LocalBackend &backend, const test::BackendU
                backend::SupabaseOptions{.sessionFolder = m_folder.path(),
                                         .sessionBacking = backend::SessionStore::Backing::fileOnly})
 {
-    waitForTask(m_client.initialize());
-    waitForTask(m_client.auth().signInWithPassword(user.email, user.password));
+    test::waitForTask(m_client.initialize());
+    test::waitForTask(m_client.auth().signInWithPassword(user.email, user.password));
 }
 
 } // namespace velto::bench

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/backend/supabase_client.h"
+#include "data/backend/supabase_client.h"
 #include "support/local_backend.h"
 
 #include <QTemporaryDir>

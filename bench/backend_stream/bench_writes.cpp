@@ -1,6 +1,6 @@
 #include "bench_writes.h"
 
-#include "services/backend/event_rows.h"
+#include "support/event_rows.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -14,7 +14,7 @@ namespace velto::bench {
 QJsonObject benchRow(const QString &userId, const QString &id, int minute)
 {
     const QDateTime start(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC);
-    return eventRow(userId, id, u"t"_s, start.addSecs(60LL * minute).toString(u"yyyy-MM-ddTHH:mm:ss"_s));
+    return test::eventRow(userId, id, u"t"_s, start.addSecs(60LL * minute).toString(u"yyyy-MM-ddTHH:mm:ss"_s));
 }
 
 BenchClock::duration timedBareWrite(const test::LocalBackend &backend, const QByteArray &token, const QJsonArray &rows)

@@ -2,8 +2,8 @@
 
 #include "bench_client.h"
 
-#include "services/backend/realtime_channel.h"
-#include "services/backend/realtime_client.h"
+#include "data/backend/realtime_channel.h"
+#include "data/backend/realtime_client.h"
 
 #include <QEventLoop>
 #include <QMutexLocker>

@@ -2,7 +2,7 @@
 
 #include "samples.h"
 
-#include "repositories/list_stream.h"
+#include "base/value_stream.h"
 
 #include <QJsonObject>
 #include <QObject>

@@ -41,7 +41,7 @@ QList<Event> storedEvents(int count)
             .endAt = allDay ? dateOnly(start) : start.addSecs(3600),
             .allDay = allDay,
             .memo = n % 3 == 0 ? QStringLiteral("메모 %1: 준비물 챙기기").arg(n) : QString(),
-            .visibility = EventVisibility::values[static_cast<std::size_t>(n % 3)],
+            .visibility = EventVisibility::values()[static_cast<std::size_t>(n % 3)],
             .themeId = when(n % 2 == 0, QStringLiteral("theme-work")),
             .done = n % 5 == 0,
             .seriesId = std::nullopt,

@@ -18,8 +18,7 @@
 #include <cstdlib>
 #include <exception>
 
-using namespace velto::bench;
-
+namespace velto::bench {
 namespace {
 
 using MakeCase = BenchCase (*)(const BenchSizes &, const QString &);
@@ -73,9 +72,7 @@ bool sidesRunTheSameStatements(const QString &root, QTextStream &err)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const Options options = parse(application);
@@ -101,4 +98,12 @@ int main(int argc, char **argv)
         err << "bench_local_store: " << error.what() << Qt::endl;
         return 1;
     }
+}
+
+} // namespace
+} // namespace velto::bench
+
+int main(int argc, char **argv)
+{
+    return velto::bench::run(argc, argv);
 }

@@ -26,7 +26,7 @@ public:
         : m_folder(scratchTemplate(root)), m_database(openLocalStore(m_folder.path())), m_repository(m_database),
           m_stored(stored.size())
     {
-        waitForTask(m_repository.saveAll(stored));
+        test::waitForTask(m_repository.saveAll(stored));
         m_repository.watchAll().listen(&m_owner, [this](const QList<Event> &events) { delivered(events); });
         waitUntil([this] { return m_size == m_stored; });
     }
@@ -37,10 +37,10 @@ public:
         m_measured.reset();
         m_stopwatch = &stopwatch;
         stopwatch.start();
-        waitForTask(m_repository.saveAll(batch));
+        test::waitForTask(m_repository.saveAll(batch));
         waitUntil([this] { return m_measured.has_value(); });
 
-        waitForTask(m_repository.deleteSeries(kSeries));
+        test::waitForTask(m_repository.deleteSeries(kSeries));
         waitUntil([this] { return m_size == m_stored; });
         return *m_measured;
     }

@@ -24,7 +24,7 @@ std::span<const Event> partOf(const QList<Event> &events, int part)
     return {events.constData() + begin, static_cast<std::size_t>(end - begin)};
 }
 
-QCoro::Task<> saveEach(EventRepository &repository, std::span<const Event> events)
+[[nodiscard]] QCoro::Task<> saveEach(EventRepository &repository, std::span<const Event> events)
 {
     for (const Event &event : events) {
         auto saved = repository.save(event);
@@ -38,7 +38,7 @@ struct LayerStore {
         : folder(scratchTemplate(root)), database(openLocalStore(folder.path())), repository(database)
     {
     }
-    void save(std::span<const Event> events) { waitForTask(saveEach(repository, events)); }
+    void save(std::span<const Event> events) { test::waitForTask(saveEach(repository, events)); }
     [[nodiscard]] qint64 count() { return countEvents(*database); }
 
     QTemporaryDir folder;

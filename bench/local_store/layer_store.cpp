@@ -14,13 +14,13 @@ namespace velto::bench {
 std::shared_ptr<LocalDatabase> openLocalStore(const QString &folder)
 {
     auto database = std::make_shared<LocalDatabase>([folder] { return folder; });
-    waitForTask(database->run([](Connection &) {}));
+    test::waitForTask(database->run([](Connection &) {}));
     return database;
 }
 
 void closeLocalStore(LocalDatabase &database)
 {
-    waitForTask(database.close());
+    test::waitForTask(database.close());
 }
 
 QString createCurrentFile(const QString &folder)
@@ -31,7 +31,7 @@ QString createCurrentFile(const QString &folder)
 
 qint64 queryInteger(LocalDatabase &database, const QString &sql)
 {
-    return waitForTask(database.run([sql](Connection &connection) { return connection.queryInteger(sql); }));
+    return test::waitForTask(database.run([sql](Connection &connection) { return connection.queryInteger(sql); }));
 }
 
 qint64 countEvents(LocalDatabase &database)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/database/local_database.h"
+#include "data/database/local_database.h"
 
 #include <functional>
 #include <memory>

@@ -14,8 +14,7 @@
 
 #include <exception>
 
-using namespace velto::bench;
-
+namespace velto::bench {
 namespace {
 
 // How much slower than the minimal program the host may start.
@@ -60,9 +59,7 @@ void printTimes(QTextStream &out, const QString &name, const Samples &times)
     printLine(out, name, {figure(times.median()), figure(times.min()), figure(times.max())});
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const int runs = parseRuns(application);
@@ -103,4 +100,12 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "bench_startup: " << error.what() << Qt::endl;
         return 1;
     }
+}
+
+} // namespace
+} // namespace velto::bench
+
+int main(int argc, char **argv)
+{
+    return velto::bench::run(argc, argv);
 }

@@ -1,9 +1,9 @@
 #include "app_startup.h"
 
+#include "data/backend/supabase_setup.h"
 #include "models/korean_format.h"
-#include "providers/look_providers.h"
-#include "providers/widget_providers.h"
-#include "services/backend/supabase_setup.h"
+#include "providers/look/look_providers.h"
+#include "providers/widget/widget_providers.h"
 #include "services/window/unsupported_widget_window.h"
 #include "theme/font_licenses.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "models/app_font.h"
 #include "models/appearance.h"
 #include "models/widget_settings.h"
-#include "providers/state/override.h"
 #include "services/prefs/appearance_prefs.h"
 #include "services/prefs/font_prefs.h"
 #include "services/prefs/widget_prefs.h"
 #include "services/window/widget_window.h"
-#include "theme/app_font.h"
+#include "state/override.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,9 +1,9 @@
 #include "velto_app.h"
 
 #include "models/korean_format.h"
-#include "providers/look_providers.h"
-#include "providers/state/state.h"
+#include "providers/look/look_providers.h"
 #include "screens/auth/auth_gate.h"
+#include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "models/app_font.h"
 #include "models/appearance.h"
 #include "models/event_theme.h"
-#include "theme/app_font.h"
 #include "theme/app_theme.h"
 
 #include <QWidget>
@@ -10,11 +10,11 @@
 #include <chrono>
 #include <optional>
 
-namespace velto {
-
-namespace state {
+namespace velto::state {
 class Container;
-}
+} // namespace velto::state
+
+namespace velto {
 
 class AuthGate;
 

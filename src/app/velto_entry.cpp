@@ -1,7 +1,7 @@
 #include "velto_entry.h"
 
 #include "app_startup.h"
-#include "providers/state/container.h"
+#include "state/container.h"
 #include "velto_views.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "velto_views.h"
 
-#include "providers/state/state.h"
-#include "providers/widget_providers.h"
+#include "providers/widget/widget_providers.h"
 #include "services/task_launcher.h"
+#include "state/state.h"
 #include "velto_app.h"
 
 #include <QVBoxLayout>

@@ -10,11 +10,11 @@
 #include <memory>
 #include <optional>
 
-namespace velto {
-
-namespace state {
+namespace velto::state {
 class Container;
-}
+} // namespace velto::state
+
+namespace velto {
 
 class VeltoApp;
 
@@ -37,7 +37,7 @@ public:
 
 private:
     void rebuild();
-    QCoro::Task<> askViewIds();
+    [[nodiscard]] QCoro::Task<> askViewIds();
 
     std::unique_ptr<state::Container> m_container;
     QList<QPointer<QWidget>> m_views;

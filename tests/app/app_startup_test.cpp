@@ -1,11 +1,11 @@
 #include "app_startup.h"
-#include "providers/look_providers.h"
-#include "providers/state/container.h"
-#include "providers/widget_providers.h"
-#include "services/backend/supabase_setup.h"
-#include "services/database/local_database.h"
+#include "data/backend/supabase_setup.h"
+#include "data/database/local_database.h"
+#include "providers/look/look_providers.h"
+#include "providers/widget/widget_providers.h"
 #include "services/license_registry.h"
 #include "services/prefs/preference_store.h"
+#include "state/container.h"
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"
 
@@ -20,7 +20,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace velto::test {
+namespace velto {
 namespace {
 
 using Log = std::shared_ptr<QStringList>;
@@ -30,15 +30,15 @@ class LoggingWindow final : public WidgetWindow
 public:
     explicit LoggingWindow(Log log) : m_log(std::move(log)) {}
     [[nodiscard]] bool isSupported() const override { return false; }
-    QCoro::Task<> setPassThrough(bool, std::optional<QRectF>) override
+    [[nodiscard]] QCoro::Task<> setPassThrough(bool, std::optional<QRectF>) override
     {
         m_log->append(u"passThrough"_s);
         co_return;
     }
-    QCoro::Task<> startDrag() override { co_return; }
-    QCoro::Task<> focusApp() override { co_return; }
-    QCoro::Task<> setGlassStrength(double) override { co_return; }
-    QCoro::Task<WidgetViewIds> viewIds() override { co_return WidgetViewIds{}; }
+    [[nodiscard]] QCoro::Task<> startDrag() override { co_return; }
+    [[nodiscard]] QCoro::Task<> focusApp() override { co_return; }
+    [[nodiscard]] QCoro::Task<> setGlassStrength(double) override { co_return; }
+    [[nodiscard]] QCoro::Task<WidgetViewIds> viewIds() override { co_return WidgetViewIds{}; }
 
 private:
     Log m_log;
@@ -50,12 +50,12 @@ class LoggingPrefs final : public Base
 {
 public:
     LoggingPrefs(Log log, QString name, Value value) : m_log(std::move(log)), m_name(std::move(name)), m_value(value) {}
-    QCoro::Task<Value> load() override
+    [[nodiscard]] QCoro::Task<Value> load() override
     {
         m_log->append(m_name);
         co_return m_value;
     }
-    QCoro::Task<> save(Value) override { co_return; }
+    [[nodiscard]] QCoro::Task<> save(Value) override { co_return; }
 
 private:
     Log m_log;
@@ -63,13 +63,13 @@ private:
     Value m_value;
 };
 
-QCoro::Task<> logBackend(Log log)
+[[nodiscard]] QCoro::Task<> logBackend(Log log)
 {
     log->append(u"backend"_s);
     co_return;
 }
 
-QCoro::Task<> failBackend(Log log)
+[[nodiscard]] QCoro::Task<> failBackend(Log log)
 {
     log->append(u"backend"_s);
     throw std::invalid_argument("not a web address");
@@ -99,7 +99,7 @@ TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
 {
     const Log log = std::make_shared<QStringList>();
     const Appearance appearance{VeltoThemeChoice::dusk, ThemeMode::dark};
-    const StartupSettings settings = waitForTask(prepareStartup(loggingSteps(log, appearance, &logBackend)));
+    const StartupSettings settings = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &logBackend)));
     EXPECT_EQ(*log, allSteps) << "the backend client once, before anything asks for it";
     EXPECT_EQ(settings.appearance, appearance);
     EXPECT_EQ(settings.font, AppFont::songMyung);
@@ -116,23 +116,23 @@ TEST(AppStartup, ABackendThatCannotComeUpLeavesTheProgramWithoutIt)
 {
     const Log log = std::make_shared<QStringList>();
     const Appearance appearance{VeltoThemeChoice::forest, ThemeMode::light};
-    const StartupSettings settings = waitForTask(prepareStartup(loggingSteps(log, appearance, &failBackend)));
+    const StartupSettings settings = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &failBackend)));
     EXPECT_EQ(*log, allSteps) << "the steps after it still run";
     EXPECT_EQ(settings.appearance, appearance);
 }
 
 TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheDatabase)
 {
-    const TempAppData data;
+    const test::TempAppData data;
     ASSERT_TRUE(data.isValid());
     const PreferenceStore store;
-    ASSERT_TRUE(waitForTask(store.setString(u"appearance_theme"_s, u"forest"_s)));
-    ASSERT_TRUE(waitForTask(store.setString(u"appearance_mode"_s, u"light"_s)));
-    ASSERT_TRUE(waitForTask(store.setString(u"app_font"_s, u"gaegu"_s)));
-    ASSERT_TRUE(waitForTask(store.setBool(u"widget_enabled"_s, true)));
+    ASSERT_TRUE(test::waitForTask(store.setString(u"appearance_theme"_s, u"forest"_s)));
+    ASSERT_TRUE(test::waitForTask(store.setString(u"appearance_mode"_s, u"light"_s)));
+    ASSERT_TRUE(test::waitForTask(store.setString(u"app_font"_s, u"gaegu"_s)));
+    ASSERT_TRUE(test::waitForTask(store.setBool(u"widget_enabled"_s, true)));
     const qsizetype licencesBefore = licenseRegistry().entries().size();
 
-    const StartupSettings settings = waitForTask(prepareStartup(StartupSteps::standard()));
+    const StartupSettings settings = test::waitForTask(prepareStartup(StartupSteps::standard()));
     EXPECT_EQ(settings.appearance, (Appearance{VeltoThemeChoice::forest, ThemeMode::light}));
     EXPECT_EQ(settings.font, AppFont::gaegu);
     EXPECT_EQ(settings.widget.mode, WidgetMode::replace) << "loaded as stored; the widget holder turns it off";
@@ -145,4 +145,4 @@ TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheD
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

@@ -1,11 +1,11 @@
 #include "app_startup.h"
-#include "providers/account_providers.h"
-#include "providers/look_providers.h"
-#include "providers/state/container.h"
-#include "providers/widget_providers.h"
+#include "providers/account/account_providers.h"
+#include "providers/look/look_providers.h"
+#include "providers/widget/widget_providers.h"
 #include "screens/auth/auth_gate.h"
 #include "screens/shell/home_shell.h"
-#include "support/gui/settle.h"
+#include "state/container.h"
+#include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "theme/theme_scope.h"
 #include "velto_app.h"
@@ -19,7 +19,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace velto::test {
+namespace velto {
 namespace {
 
 // A root view in a window, over a graph started with the given stored settings.
@@ -35,7 +35,7 @@ protected:
         m_app = std::make_unique<VeltoApp>(*m_container);
         m_app->resize(1280, 720);
         m_app->show();
-        settleEvents();
+        test::settleEvents();
         return *m_app;
     }
 
@@ -51,7 +51,7 @@ protected:
         return VeltoApp::themeFor({.choice = choice, .mode = ThemeMode::system}, font, brightness);
     }
 
-    TempAppData m_data;
+    test::TempAppData m_data;
     std::unique_ptr<state::Container> m_container;
     std::unique_ptr<VeltoApp> m_app;
 };
@@ -85,18 +85,18 @@ TEST_F(VeltoAppTest, ChangesOfPaletteModeAndFontTakeEffectAtOnce)
     open();
     const QPointer<QWidget> screen = m_app->gate()->homeShell()->tabScreen();
     m_container->notifier(appearanceProvider).setChoice(VeltoThemeChoice::dusk);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(shellTheme()->velto.accent,
               expected(VeltoThemeChoice::dusk, Brightness::light, AppFont::gowunBatang).velto.accent);
 
     m_container->notifier(appearanceProvider).setMode(ThemeMode::dark);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(shellTheme()->brightness, Brightness::dark);
     EXPECT_EQ(shellTheme()->velto.accent,
               expected(VeltoThemeChoice::dusk, Brightness::dark, AppFont::gowunBatang).velto.accent);
 
     m_container->notifier(fontChoiceProvider).set(AppFont::gaegu);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(shellTheme()->fontFamily, u"Gaegu"_s);
     EXPECT_FALSE(screen.isNull()) << "the open page stays and takes on the new look";
 }
@@ -111,7 +111,7 @@ TEST_F(VeltoAppTest, TheFontsSizeFactorScalesAllText)
     open();
     for (const auto &[font, scale] : cases) {
         m_container->notifier(fontChoiceProvider).set(font);
-        settleEvents();
+        test::settleEvents();
         EXPECT_DOUBLE_EQ(shellTheme()->textScale, scale) << font.name().toStdString();
         const auto *text = m_app->gate()->homeShell()->tabScreen()->findChild<TextView *>();
         const double size = *shellTheme()->textTheme.titleLarge.size;
@@ -123,16 +123,16 @@ TEST_F(VeltoAppTest, TheSystemModeFollowsTheDesktop)
 {
     open();
     m_container->notifier(desktopBrightnessProvider).setState(Brightness::dark);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(shellTheme()->brightness, Brightness::dark);
 
     m_container->notifier(appearanceProvider).setMode(ThemeMode::light);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(shellTheme()->brightness, Brightness::light) << "a chosen mode wins over the desktop";
 
     m_container->notifier(appearanceProvider).setMode(ThemeMode::system);
     m_container->notifier(desktopBrightnessProvider).setState(Brightness::light);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(shellTheme()->brightness, Brightness::light);
 }
 
@@ -155,4 +155,4 @@ TEST_F(VeltoAppTest, AStoredReplaceModeStillStartsWithTheGate)
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

@@ -1,9 +1,9 @@
 #include "app_startup.h"
-#include "providers/look_providers.h"
-#include "providers/state/container.h"
+#include "providers/look/look_providers.h"
 #include "screens/auth/auth_gate.h"
 #include "screens/shell/home_shell.h"
-#include "support/gui/settle.h"
+#include "state/container.h"
+#include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "theme/theme_scope.h"
 #include "velto_app.h"
@@ -16,7 +16,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace velto::test {
+namespace velto {
 namespace {
 
 class VeltoViewsTest : public ::testing::Test
@@ -25,7 +25,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
     void TearDown() override { setAppTheme(AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang)); }
 
-    TempAppData m_data;
+    test::TempAppData m_data;
 };
 
 TEST_F(VeltoViewsTest, EachWindowGetsItsOwnRootViewOverOneGraph)
@@ -33,7 +33,7 @@ TEST_F(VeltoViewsTest, EachWindowGetsItsOwnRootViewOverOneGraph)
     QWidget first;
     QWidget second;
     auto *views = new VeltoViews(std::make_unique<state::Container>(startupOverrides({})), {&first, &second}, &first);
-    settleEvents();
+    test::settleEvents();
     VeltoApp *one = views->app(0);
     VeltoApp *two = views->app(1);
     ASSERT_NE(one, nullptr);
@@ -46,7 +46,7 @@ TEST_F(VeltoViewsTest, EachWindowGetsItsOwnRootViewOverOneGraph)
     EXPECT_FALSE(views->sideViewId().has_value());
 
     views->container().notifier(appearanceProvider).setChoice(VeltoThemeChoice::forest);
-    settleEvents();
+    test::settleEvents();
     const auto accent = themeOf(two->gate()->homeShell())->velto.accent;
     EXPECT_EQ(themeOf(one->gate()->homeShell())->velto.accent, accent);
     EXPECT_EQ(accent, AppTheme::light(VeltoThemeChoice::forest, AppFont::gowunBatang).velto.accent)
@@ -57,11 +57,11 @@ TEST_F(VeltoViewsTest, TheRootViewsGoBeforeTheGraph)
 {
     QWidget window;
     auto *views = new VeltoViews(std::make_unique<state::Container>(startupOverrides({})), {&window}, &window);
-    settleEvents();
+    test::settleEvents();
     const QPointer<VeltoApp> app = views->app(0);
     delete views;
     EXPECT_TRUE(app.isNull());
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

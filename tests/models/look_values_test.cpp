@@ -211,7 +211,7 @@ TEST(WidgetPhotoEquality, ModeAndOwnCountAndTheHashAgrees)
 TEST(WidgetPhotos, MissingKindsCountAsTheDefaultChoice)
 {
     const WidgetPhotos empty;
-    for (const WidgetKind kind : WidgetKind::values) {
+    for (const WidgetKind kind : WidgetKind::values()) {
         EXPECT_EQ(empty.of(kind).mode, WidgetPhotoMode::off);
         EXPECT_EQ(empty.of(kind).own, CalendarBackground{});
     }

@@ -16,10 +16,10 @@ TEST(NavTabOrder, FiveTabsWithTheirNamesAndLabels)
         {NavTab::capture, u"capture"_s, u"캡처 등록"_s}, {NavTab::social, u"social"_s, u"소셜"_s},
         {NavTab::settings, u"settings"_s, u"설정"_s},
     };
-    ASSERT_EQ(NavTab::values.size(), std::size(expected));
-    for (std::size_t i = 0; i < NavTab::values.size(); ++i) {
+    ASSERT_EQ(NavTab::values().size(), std::size(expected));
+    for (std::size_t i = 0; i < NavTab::values().size(); ++i) {
         const auto &[tab, name, label] = expected[i];
-        EXPECT_EQ(NavTab::values[i], tab);
+        EXPECT_EQ(NavTab::values()[i], tab);
         EXPECT_EQ(tab.name(), name);
         EXPECT_EQ(tab.label(), label);
     }

@@ -40,7 +40,7 @@ TEST(ReactionKindValues, NamesLabelsAndGlyphs)
         EXPECT_EQ(c.kind.glyph(), c.glyph) << qPrintable(c.name);
         EXPECT_EQ(ReactionKind::fromName(c.name), c.kind) << qPrintable(c.name);
     }
-    EXPECT_EQ(ReactionKind::values, (std::array{ReactionKind::like, ReactionKind::heart, ReactionKind::check}));
+    EXPECT_EQ(ReactionKind::values(), (std::array{ReactionKind::like, ReactionKind::heart, ReactionKind::check}));
 }
 
 TEST(ReactionKindValues, UnknownNamesGiveNone)

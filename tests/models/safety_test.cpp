@@ -13,10 +13,10 @@ TEST(ReportReasonTexts, CodesAndLabelsInDeclarationOrder)
         {ReportReason::inappropriate, QStringLiteral("inappropriate"), QStringLiteral("부적절한 내용")},
         {ReportReason::other, QStringLiteral("other"), QStringLiteral("기타")},
     };
-    ASSERT_EQ(ReportReason::values.size(), std::size(expected));
+    ASSERT_EQ(ReportReason::values().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const auto &[value, code, label] = expected[i];
-        const ReportReason reason = ReportReason::values.at(i);
+        const ReportReason reason = ReportReason::values().at(i);
         EXPECT_EQ(reason, value);
         EXPECT_EQ(reason.code(), code);
         EXPECT_EQ(reason.label(), label);

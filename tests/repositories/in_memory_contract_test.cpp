@@ -8,7 +8,7 @@ namespace {
 class InMemoryBacking
 {
 public:
-    QCoro::Task<RepositorySet> create()
+    [[nodiscard]] QCoro::Task<RepositorySet> create()
     {
         co_return RepositorySet{.events = &m_repositories.events,
                                 .themes = &m_repositories.themes,

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 // What the in-memory fake promises beyond the repository contract, for the tests that use it.
-namespace velto::test {
+namespace velto {
 namespace {
 
 std::exception_ptr failure(const char *message)
@@ -18,106 +18,108 @@ std::exception_ptr failure(const char *message)
 
 TEST(InMemoryRepositories, AWriteCompletesOnALaterTurn)
 {
-    InMemoryRepositories repositories;
-    ListRecorder<Event> recorder(repositories.events.watchAll());
+    test::InMemoryRepositories repositories;
+    test::ListRecorder<Event> recorder(repositories.events.watchAll());
     ASSERT_TRUE(recorder.next("the first list"));
 
-    const Event event = plainEvent(QStringLiteral("회의"), at(2026, 5, 4, 10));
+    const Event event = test::plainEvent(QStringLiteral("회의"), test::at(2026, 5, 4, 10));
     QCoro::Task<> pending = repositories.events.save(event);
     EXPECT_FALSE(pending.isReady());
-    waitForTask(std::move(pending));
-    EXPECT_TRUE(nextHolding(recorder, "the event is stored", {event}));
+    test::waitForTask(std::move(pending));
+    EXPECT_TRUE(test::nextHolding(recorder, "the event is stored", {event}));
 }
 
 TEST(InMemoryRepositories, AWriteThatChangesNothingSendsNoList)
 {
-    InMemoryRepositories repositories;
-    Event event = plainEvent(QStringLiteral("회의"), at(2026, 5, 4, 10));
+    test::InMemoryRepositories repositories;
+    Event event = test::plainEvent(QStringLiteral("회의"), test::at(2026, 5, 4, 10));
     event.done = true;
-    waitForTask(repositories.events.save(event));
-    ListRecorder<Event> recorder(repositories.events.watchAll());
+    test::waitForTask(repositories.events.save(event));
+    test::ListRecorder<Event> recorder(repositories.events.watchAll());
     ASSERT_TRUE(recorder.next("the first list"));
 
-    waitForTask(repositories.events.save(event));
-    waitForTask(repositories.events.setDone(event.id, true));
-    waitForTask(repositories.events.endNow(event.id, at(2026, 5, 4, 11)));
-    waitForTask(repositories.events.delete_(newId()));
-    waitForTask(repositories.themes.delete_(newId()));
-    waitForTask(repositories.events.saveAll({}));
+    test::waitForTask(repositories.events.save(event));
+    test::waitForTask(repositories.events.setDone(event.id, true));
+    test::waitForTask(repositories.events.endNow(event.id, test::at(2026, 5, 4, 11)));
+    test::waitForTask(repositories.events.delete_(test::newId()));
+    test::waitForTask(repositories.themes.delete_(test::newId()));
+    test::waitForTask(repositories.events.saveAll({}));
 
-    const Event marker = plainEvent(QStringLiteral("표시"), at(2040, 1, 1));
-    waitForTask(repositories.events.save(marker));
-    ASSERT_TRUE(nextHolding(recorder, "the marker is stored", {marker}));
+    const Event marker = test::plainEvent(QStringLiteral("표시"), test::at(2040, 1, 1));
+    test::waitForTask(repositories.events.save(marker));
+    ASSERT_TRUE(test::nextHolding(recorder, "the marker is stored", {marker}));
     EXPECT_EQ(recorder.lists().size(), 2);
 }
 
 TEST(InMemoryRepositories, ListsKeepTheirOrder)
 {
-    InMemoryRepositories repositories;
-    const Event late = plainEvent(QStringLiteral("저녁"), at(2026, 5, 4, 19));
-    const Event early = plainEvent(QStringLiteral("아침"), at(2026, 5, 4, 7));
-    const Event alsoEarly = plainEvent(QStringLiteral("아침 운동"), at(2026, 5, 4, 7));
-    waitForTask(repositories.events.saveAll({late, early, alsoEarly}));
-    const DayNote second{.day = at(2026, 5, 5), .text = QStringLiteral("둘"), .updatedAt = at(2026, 5, 5, 9)};
-    const DayNote first{.day = at(2026, 5, 4), .text = QStringLiteral("하나"), .updatedAt = at(2026, 5, 4, 9)};
-    waitForTask(repositories.notes.save(second));
-    waitForTask(repositories.notes.save(first));
+    test::InMemoryRepositories repositories;
+    const Event late = test::plainEvent(QStringLiteral("저녁"), test::at(2026, 5, 4, 19));
+    const Event early = test::plainEvent(QStringLiteral("아침"), test::at(2026, 5, 4, 7));
+    const Event alsoEarly = test::plainEvent(QStringLiteral("아침 운동"), test::at(2026, 5, 4, 7));
+    test::waitForTask(repositories.events.saveAll({late, early, alsoEarly}));
+    const DayNote second{
+        .day = test::at(2026, 5, 5), .text = QStringLiteral("둘"), .updatedAt = test::at(2026, 5, 5, 9)};
+    const DayNote first{
+        .day = test::at(2026, 5, 4), .text = QStringLiteral("하나"), .updatedAt = test::at(2026, 5, 4, 9)};
+    test::waitForTask(repositories.notes.save(second));
+    test::waitForTask(repositories.notes.save(first));
 
     // Earliest start first, equal starts in the order they were written, as the local store.
-    EXPECT_EQ(keysOf(waitForTask(firstList(repositories.events.watchAll()))),
+    EXPECT_EQ(test::keysOf(test::waitForTask(firstList(repositories.events.watchAll()))),
               (QStringList{early.id, alsoEarly.id, late.id}));
-    EXPECT_EQ(keysOf(waitForTask(firstList(repositories.notes.watchAll()))),
-              (QStringList{keyOf(first), keyOf(second)}));
+    EXPECT_EQ(test::keysOf(test::waitForTask(firstList(repositories.notes.watchAll()))),
+              (QStringList{test::keyOf(first), test::keyOf(second)}));
 }
 
 TEST(InMemoryRepositories, DaysOfPhotosAndMemosReadBackAtMidnight)
 {
-    InMemoryRepositories repositories;
-    const DayPhoto photo = plainPhoto(at(2025, 3, 9, 15, 20), at(2025, 3, 9, 15, 21));
-    waitForTask(repositories.photos.addAll({photo}));
-    waitForTask(repositories.notes.save(
-        DayNote{.day = at(2025, 3, 9, 15, 20), .text = QStringLiteral("봄"), .updatedAt = at(2025, 3, 9, 15, 22)}));
+    test::InMemoryRepositories repositories;
+    const DayPhoto photo = test::plainPhoto(test::at(2025, 3, 9, 15, 20), test::at(2025, 3, 9, 15, 21));
+    test::waitForTask(repositories.photos.addAll({photo}));
+    test::waitForTask(repositories.notes.save(DayNote{
+        .day = test::at(2025, 3, 9, 15, 20), .text = QStringLiteral("봄"), .updatedAt = test::at(2025, 3, 9, 15, 22)}));
 
-    const QList<DayPhoto> photos = waitForTask(firstList(repositories.photos.watchAll()));
+    const QList<DayPhoto> photos = test::waitForTask(firstList(repositories.photos.watchAll()));
     ASSERT_EQ(photos.size(), 1);
-    EXPECT_EQ(photos[0].day, at(2025, 3, 9));
-    const QList<DayNote> notes = waitForTask(firstList(repositories.notes.watchAll()));
+    EXPECT_EQ(photos[0].day, test::at(2025, 3, 9));
+    const QList<DayNote> notes = test::waitForTask(firstList(repositories.notes.watchAll()));
     ASSERT_EQ(notes.size(), 1);
-    EXPECT_EQ(notes[0].day, at(2025, 3, 9));
+    EXPECT_EQ(notes[0].day, test::at(2025, 3, 9));
 }
 
 TEST(InMemoryRepositories, AFailedWriteRaisesAndChangesNothing)
 {
-    InMemoryRepositories repositories;
-    const Event event = plainEvent(QStringLiteral("회의"), at(2026, 5, 4, 10));
+    test::InMemoryRepositories repositories;
+    const Event event = test::plainEvent(QStringLiteral("회의"), test::at(2026, 5, 4, 10));
     repositories.store->setWriteFailure(failure("offline"));
 
     try {
-        waitForTask(repositories.events.save(event));
+        test::waitForTask(repositories.events.save(event));
         ADD_FAILURE() << "the write did not fail";
     } catch (const std::runtime_error &error) {
         EXPECT_STREQ(error.what(), "offline");
     }
-    EXPECT_TRUE(waitForTask(firstList(repositories.events.watchAll())).isEmpty());
+    EXPECT_TRUE(test::waitForTask(firstList(repositories.events.watchAll())).isEmpty());
 
     repositories.store->setWriteFailure(nullptr);
-    waitForTask(repositories.events.save(event));
-    expectHolds(waitForTask(firstList(repositories.events.watchAll())), {event});
+    test::waitForTask(repositories.events.save(event));
+    test::expectHolds(test::waitForTask(firstList(repositories.events.watchAll())), {event});
 }
 
 TEST(InMemoryRepositories, AFailedWatchRecoversWithTheNextChange)
 {
-    InMemoryRepositories repositories;
-    ListRecorder<EventTheme> recorder(repositories.themes.watchAll());
+    test::InMemoryRepositories repositories;
+    test::ListRecorder<EventTheme> recorder(repositories.themes.watchAll());
     ASSERT_TRUE(recorder.next("the first list"));
 
     repositories.store->failWatches(failure("read failed"));
-    const EventTheme theme{.id = newId(), .name = QStringLiteral("일"), .colorValue = 0xFFC8623A};
-    waitForTask(repositories.themes.save(theme));
+    const EventTheme theme{.id = test::newId(), .name = QStringLiteral("일"), .colorValue = 0xFFC8623A};
+    test::waitForTask(repositories.themes.save(theme));
 
-    EXPECT_TRUE(nextHolding(recorder, "the theme is stored", {theme}));
+    EXPECT_TRUE(test::nextHolding(recorder, "the theme is stored", {theme}));
     EXPECT_EQ(recorder.errors(), QStringList{QStringLiteral("read failed")});
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

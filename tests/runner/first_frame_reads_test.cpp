@@ -1,5 +1,5 @@
 #include "first_frame_launch.h"
-#include "theme/app_font.h"
+#include "models/app_font.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace velto {
+namespace velto::test {
 
 QByteArray RecordedRequest::header(QByteArrayView name) const
 {
@@ -215,4 +215,4 @@ void FakeBackendServer::dropSockets()
     }
 }
 
-} // namespace velto
+} // namespace velto::test

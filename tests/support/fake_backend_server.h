@@ -14,7 +14,7 @@
 #include <functional>
 #include <utility>
 
-namespace velto {
+namespace velto::test {
 
 struct RecordedRequest {
     QByteArray method;
@@ -100,4 +100,4 @@ private:
     qint64 m_nextId = 100;
 };
 
-} // namespace velto
+} // namespace velto::test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/backend/backend_client.h"
+#include "data/backend/backend_client.h"
 
 #include <QCoro/QCoroTask>
 
@@ -14,7 +14,10 @@ class FixedToken final : public backend::AccessTokenSource
 public:
     std::optional<QString> token;
     // A copy: QCoro 0.8 moves out of an lvalue given to co_return.
-    QCoro::Task<std::optional<QString>> accessToken() override { co_return std::optional<QString>(token); }
+    [[nodiscard]] QCoro::Task<std::optional<QString>> accessToken() override
+    {
+        co_return std::optional<QString>(token);
+    }
 };
 
 } // namespace velto::test

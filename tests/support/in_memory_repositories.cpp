@@ -6,12 +6,13 @@
 #include <chrono>
 #include <tuple>
 
-namespace velto {
+namespace velto::test {
 
 namespace {
 
 // Adds the record, or replaces the stored one with the same id.
-template <typename T> void put(QList<T> &rows, const T &record)
+template <typename T>
+void put(QList<T> &rows, const T &record)
 {
     const auto stored = std::find_if(rows.begin(), rows.end(), [&](const T &row) { return row.id == record.id; });
     if (stored == rows.end())
@@ -20,7 +21,8 @@ template <typename T> void put(QList<T> &rows, const T &record)
         *stored = record;
 }
 
-template <typename T, typename Change> void changeWhereId(QList<T> &rows, const QString &id, Change change)
+template <typename T, typename Change>
+void changeWhereId(QList<T> &rows, const QString &id, Change change)
 {
     for (T &row : rows) {
         if (row.id == id)
@@ -28,7 +30,8 @@ template <typename T, typename Change> void changeWhereId(QList<T> &rows, const 
     }
 }
 
-template <typename T> void removeWhereId(QList<T> &rows, const QString &id)
+template <typename T>
+void removeWhereId(QList<T> &rows, const QString &id)
 {
     rows.removeIf([&](const T &row) { return row.id == id; });
 }
@@ -229,4 +232,4 @@ QCoro::Task<> InMemoryNoteRepository::delete_(QDateTime day)
     replaceNote(*store, day, std::nullopt);
 }
 
-} // namespace velto
+} // namespace velto::test

@@ -11,7 +11,7 @@
 #include <exception>
 #include <memory>
 
-namespace velto {
+namespace velto::test {
 
 // The content behind the four in-memory repositories. They share one store, so that a theme
 // delete reaches the events as it does in a real backing.
@@ -49,13 +49,13 @@ public:
     explicit InMemoryEventRepository(std::shared_ptr<InMemoryStore> store) : m_store(std::move(store)) {}
 
     [[nodiscard]] ListStream<Event> watchAll() override;
-    QCoro::Task<> save(Event event) override;
-    QCoro::Task<> saveAll(QList<Event> events) override;
-    QCoro::Task<> delete_(QString id) override;
-    QCoro::Task<> deleteSeries(QString seriesId) override;
-    QCoro::Task<> setDone(QString id, bool done) override;
-    QCoro::Task<> startNow(QString id, QDateTime time) override;
-    QCoro::Task<> endNow(QString id, QDateTime time) override;
+    [[nodiscard]] QCoro::Task<> save(Event event) override;
+    [[nodiscard]] QCoro::Task<> saveAll(QList<Event> events) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> deleteSeries(QString seriesId) override;
+    [[nodiscard]] QCoro::Task<> setDone(QString id, bool done) override;
+    [[nodiscard]] QCoro::Task<> startNow(QString id, QDateTime time) override;
+    [[nodiscard]] QCoro::Task<> endNow(QString id, QDateTime time) override;
 
 private:
     std::shared_ptr<InMemoryStore> m_store;
@@ -67,8 +67,8 @@ public:
     explicit InMemoryThemeRepository(std::shared_ptr<InMemoryStore> store) : m_store(std::move(store)) {}
 
     [[nodiscard]] ListStream<EventTheme> watchAll() override;
-    QCoro::Task<> save(EventTheme theme) override;
-    QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> save(EventTheme theme) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
 
 private:
     std::shared_ptr<InMemoryStore> m_store;
@@ -80,9 +80,9 @@ public:
     explicit InMemoryPhotoRepository(std::shared_ptr<InMemoryStore> store) : m_store(std::move(store)) {}
 
     [[nodiscard]] ListStream<DayPhoto> watchAll() override;
-    QCoro::Task<> addAll(QList<DayPhoto> photos) override;
-    QCoro::Task<> delete_(QString id) override;
-    QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
+    [[nodiscard]] QCoro::Task<> addAll(QList<DayPhoto> photos) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
 
 private:
     std::shared_ptr<InMemoryStore> m_store;
@@ -95,8 +95,8 @@ public:
     explicit InMemoryNoteRepository(std::shared_ptr<InMemoryStore> store) : m_store(std::move(store)) {}
 
     [[nodiscard]] ListStream<DayNote> watchAll() override;
-    QCoro::Task<> save(DayNote note) override;
-    QCoro::Task<> delete_(QDateTime day) override;
+    [[nodiscard]] QCoro::Task<> save(DayNote note) override;
+    [[nodiscard]] QCoro::Task<> delete_(QDateTime day) override;
 
 private:
     std::shared_ptr<InMemoryStore> m_store;
@@ -111,4 +111,4 @@ struct InMemoryRepositories {
     InMemoryNoteRepository notes{store};
 };
 
-} // namespace velto
+} // namespace velto::test

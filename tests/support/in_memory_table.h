@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "record_fields.h"
-#include "repositories/list_stream.h"
 
 #include <QList>
 
@@ -10,11 +10,12 @@
 #include <functional>
 #include <utility>
 
-namespace velto {
+namespace velto::test {
 
 // One kind of record held in memory, kept in its list order, with the stream of whole lists.
 // Watchers get a new list only when a change really altered the content.
-template <typename T> class InMemoryTable
+template <typename T>
+class InMemoryTable
 {
 public:
     using Order = std::function<bool(const T &, const T &)>;
@@ -44,4 +45,4 @@ private:
     typename ListStream<T>::Source m_source;
 };
 
-} // namespace velto
+} // namespace velto::test

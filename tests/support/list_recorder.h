@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "record_fields.h"
-#include "repositories/list_stream.h"
 
 #include <QEventLoop>
 #include <QObject>
@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-namespace velto {
+namespace velto::test {
 
 // Long enough for a backend round trip on a slow machine; only a failing test waits this long.
 inline constexpr std::chrono::milliseconds kListTimeout{10'000};
@@ -131,4 +131,4 @@ private:
     QObject m_owner;
 };
 
-} // namespace velto
+} // namespace velto::test

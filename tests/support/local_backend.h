@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/backend/supabase_client.h"
 #include "gateway_process.h"
 #include "http_call.h"
-#include "services/backend/supabase_client.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace velto {
+namespace velto::test {
 
 // A result that a test hands over by hand. Coroutines awaiting it resume inside resolve() or
 // fail(), so the test decides exactly when an asynchronous step ends. Copies share one result.
@@ -58,4 +58,4 @@ private:
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
-} // namespace velto
+} // namespace velto::test

@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
-namespace velto {
+namespace velto::test {
 
 namespace {
 
@@ -34,12 +34,14 @@ QString shown(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-template <typename V> QString shown(const std::optional<V> &value)
+template <typename V>
+QString shown(const std::optional<V> &value)
 {
     return value ? shown(*value) : QStringLiteral("none");
 }
 
-template <typename T> void print(const T &record, std::ostream *out)
+template <typename T>
+void print(const T &record, std::ostream *out)
 {
     *out << describe(record).toStdString();
 }
@@ -108,24 +110,28 @@ FieldTexts fieldTexts(const DayNote &note)
     };
 }
 
+} // namespace velto::test
+
+namespace velto {
+
 void PrintTo(const Event &event, std::ostream *out)
 {
-    print(event, out);
+    test::print(event, out);
 }
 
 void PrintTo(const EventTheme &theme, std::ostream *out)
 {
-    print(theme, out);
+    test::print(theme, out);
 }
 
 void PrintTo(const DayPhoto &photo, std::ostream *out)
 {
-    print(photo, out);
+    test::print(photo, out);
 }
 
 void PrintTo(const DayNote &note, std::ostream *out)
 {
-    print(note, out);
+    test::print(note, out);
 }
 
 } // namespace velto

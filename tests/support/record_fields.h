@@ -17,7 +17,7 @@
 #include <ostream>
 #include <utility>
 
-namespace velto {
+namespace velto::test {
 
 // Records have no operator==; tests and fakes compare them field by field, through the text
 // of each field. Date-times are shown with milliseconds and zone, so a lost fraction or a
@@ -98,7 +98,11 @@ template <typename T>
     return ::testing::AssertionFailure() << differences.join(QStringLiteral("; ")).toStdString();
 }
 
-// GoogleTest prints records and lists of them through these.
+} // namespace velto::test
+
+// GoogleTest finds these beside the records: it prints records and lists of them through them.
+namespace velto {
+
 void PrintTo(const Event &event, std::ostream *out);
 void PrintTo(const EventTheme &theme, std::ostream *out);
 void PrintTo(const DayPhoto &photo, std::ostream *out);

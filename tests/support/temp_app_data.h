@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/app_paths.h"
+#include "base/app_paths.h"
 
 #include <QTemporaryDir>
 

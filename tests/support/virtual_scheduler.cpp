@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace velto {
+namespace velto::test {
 
 Timer VirtualScheduler::once(std::chrono::milliseconds delay, std::function<void()> job)
 {
@@ -75,4 +75,4 @@ bool VirtualScheduler::runUntil(std::chrono::milliseconds until)
     }
 }
 
-} // namespace velto
+} // namespace velto::test

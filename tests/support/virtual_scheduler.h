@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/scheduler.h"
+#include "base/scheduler.h"
 
 #include <QtGlobal>
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace velto {
+namespace velto::test {
 
 // A scheduler on virtual time: nothing runs until the test moves the clock. Jobs due at the same
 // moment run in the order they were scheduled; posted jobs are due at once.
@@ -45,4 +45,4 @@ private:
     quint64 m_nextOrder = 0;
 };
 
-} // namespace velto
+} // namespace velto::test

@@ -7,12 +7,10 @@
 #include <type_traits>
 #include <utility>
 
-namespace velto {
-
-namespace detail {
+namespace velto::test::detail {
 
 template <typename T>
-QCoro::Task<> catchingTask(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error)
+[[nodiscard]] QCoro::Task<> catchingTask(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error)
 {
     try {
         result.emplace(co_await std::move(task));
@@ -21,7 +19,7 @@ QCoro::Task<> catchingTask(QCoro::Task<T> task, std::optional<T> &result, std::e
     }
 }
 
-inline QCoro::Task<> catchingTask(QCoro::Task<> task, std::exception_ptr &error)
+[[nodiscard]] inline QCoro::Task<> catchingTask(QCoro::Task<> task, std::exception_ptr &error)
 {
     try {
         co_await std::move(task);
@@ -30,11 +28,14 @@ inline QCoro::Task<> catchingTask(QCoro::Task<> task, std::exception_ptr &error)
     }
 }
 
-} // namespace detail
+} // namespace velto::test::detail
+
+namespace velto::test {
 
 // Runs a task to its end in a nested event loop and returns its result. QCoro's own waitFor
 // never returns when the task throws; here the exception comes out to the test instead.
-template <typename T> T waitForTask(QCoro::Task<T> task)
+template <typename T>
+T waitForTask(QCoro::Task<T> task)
 {
     std::exception_ptr error;
     if constexpr (std::is_void_v<T>) {
@@ -50,4 +51,4 @@ template <typename T> T waitForTask(QCoro::Task<T> task)
     }
 }
 
-} // namespace velto
+} // namespace velto::test

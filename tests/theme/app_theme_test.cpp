@@ -98,7 +98,7 @@ TEST(AppTheme, FromPaletteSetsEveryRoleFromItsEntry)
 
 TEST(AppTheme, LightAndDarkTakeTheChoicesTwoPalettes)
 {
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values) {
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
         EXPECT_EQ(AppTheme::light(choice, AppFont::gaegu).scaffoldBackground, argb(choice.light().background));
         EXPECT_EQ(AppTheme::dark(choice, AppFont::gaegu).scaffoldBackground, argb(choice.dark().background));
     }
@@ -106,7 +106,7 @@ TEST(AppTheme, LightAndDarkTakeTheChoicesTwoPalettes)
 
 TEST(AppTheme, LightAndDarkDifferInEveryColourButTheErrorColours)
 {
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values) {
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
         SCOPED_TRACE(choice.name().toStdString());
         const AppTheme light = AppTheme::light(choice, AppFont::gowunBatang);
         const AppTheme dark = AppTheme::dark(choice, AppFont::gowunBatang);
@@ -122,7 +122,7 @@ TEST(AppTheme, LightAndDarkDifferInEveryColourButTheErrorColours)
 
 TEST(AppTheme, DarkThemesHaveOnePrimaryAndSecondary)
 {
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values) {
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
         const AppTheme dark = AppTheme::dark(choice, AppFont::sunflower);
         EXPECT_EQ(dark.colorScheme.primary, dark.colorScheme.secondary) << choice.name().toStdString();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "models/velto_theme_choice.h"
 #include "theme/velto_colors.h"
-#include "theme/velto_theme_choice.h"
 
 #include <QList>
 
@@ -59,7 +59,7 @@ inline constexpr ColorField kColorFields[] = {
 [[nodiscard]] inline QList<const VeltoPalette *> allPalettes()
 {
     QList<const VeltoPalette *> palettes;
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values)
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values())
         palettes << &choice.light() << &choice.dark();
     return palettes;
 }

@@ -32,7 +32,7 @@ TEST(OnPhotoTheme, WhiteTextWithASoftShadow)
 
 TEST(OnPhotoTheme, ColourSetChangesOnlyThreeFields)
 {
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values) {
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
         const AppTheme source = AppTheme::dark(choice, AppFont::gowunBatang);
         const VeltoColors photo = onPhotoTheme(source).velto;
         for (const ColorField &row : kColorFields) {

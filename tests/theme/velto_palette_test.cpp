@@ -1,6 +1,6 @@
 #include "color_fields.h"
+#include "models/velto_theme_choice.h"
 #include "support/test_values.h"
-#include "theme/velto_theme_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ TEST(VeltoThemeChoice, NamesAndLabelsInOrder)
         {VeltoThemeChoice::dusk, 1, u"dusk", u"해질녘"},
         {VeltoThemeChoice::forest, 2, u"forest", u"숲길"},
     };
-    ASSERT_EQ(VeltoThemeChoice::values.size(), std::size(cases));
+    ASSERT_EQ(VeltoThemeChoice::values().size(), std::size(cases));
     for (const Case &c : cases) {
-        EXPECT_EQ(VeltoThemeChoice::values[c.index], c.choice);
+        EXPECT_EQ(VeltoThemeChoice::values()[c.index], c.choice);
         EXPECT_EQ(c.choice.name(), QString::fromUtf16(c.name));
         EXPECT_EQ(c.choice.label(), QString::fromUtf16(c.label));
     }
@@ -51,7 +51,7 @@ TEST(VeltoThemeChoice, FromNameMatchesExactlyElseMorning)
 
 TEST(VeltoPalette, NamesAndBrightness)
 {
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values) {
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
         SCOPED_TRACE(choice.name().toStdString());
         EXPECT_EQ(choice.light().name, choice.label());
         EXPECT_EQ(choice.dark().name, choice.label());
@@ -234,7 +234,7 @@ TEST(VeltoPalette, EveryEntryOfEveryPalette)
 
 TEST(VeltoPalette, LightHasWhiteSurfaceAndOnAccentDarkHasOneAccent)
 {
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values) {
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
         SCOPED_TRACE(choice.name().toStdString());
         EXPECT_EQ(choice.light().surface, 0xFFFFFFFFU);
         EXPECT_EQ(choice.light().onAccent, 0xFFFFFFFFU);

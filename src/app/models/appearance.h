@@ -1,29 +1,29 @@
 #pragma once
 
-#include "theme/velto_theme_choice.h"
+#include "base/named_enum.h"
+#include "models/velto_theme_choice.h"
 
 #include <QHashFunctions>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace velto {
 
 // Whether the program is drawn light, dark, or as the desktop is. Stored by name.
-class ThemeMode
+class ThemeMode : public NamedEnum<ThemeMode>
 {
 public:
     enum Value : quint8 { system, light, dark };
 
+    static constexpr EnumTable<Value, 3> table{{
+        {system, u"system", u"시스템"},
+        {light, u"light", u"라이트"},
+        {dark, u"dark", u"다크"},
+    }};
+
     constexpr ThemeMode(Value value = system) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
-
-    [[nodiscard]] QString name() const;
-    [[nodiscard]] QString label() const;
-    // Exactly "light" or "dark"; anything else, a null text included, follows the system.
-    [[nodiscard]] static ThemeMode fromName(const QString &name);
-    static constexpr std::array<Value, 3> values{system, light, dark};
 
 private:
     Value m_value;

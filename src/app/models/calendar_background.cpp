@@ -1,6 +1,6 @@
 #include "calendar_background.h"
 
-#include "optional_hash.h"
+#include "base/optional_hash.h"
 
 #include <algorithm>
 

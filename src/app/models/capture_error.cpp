@@ -1,6 +1,6 @@
 #include "capture_error.h"
 
-#include "named_enum.h"
+#include "base/named_enum.h"
 
 #include <array>
 #include <utility>
@@ -10,7 +10,7 @@ namespace velto {
 namespace {
 
 // The label is the message shown for the kind.
-constexpr std::array<EnumEntry<CaptureErrorKind>, 5> kKinds{{
+constexpr EnumTable<CaptureErrorKind, 5> kKinds{{
     {CaptureErrorKind::consentRequired, u"consentRequired", u"AI 사용에 먼저 동의해 주세요"},
     {CaptureErrorKind::quotaExceeded, u"quotaExceeded", u"오늘 쓸 수 있는 횟수를 모두 썼어요. 내일 다시 해 주세요"},
     {CaptureErrorKind::unavailable, u"unavailable", u"AI가 지금 응답하지 못해요. 잠시 뒤에 다시 해 주세요"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ordered_map.h"
+#include "base/ordered_map.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ordered_map.h"
 #include "chat_records.h"
-#include "ordered_map.h"
 
 #include <QDateTime>
 #include <QList>

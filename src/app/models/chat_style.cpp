@@ -1,6 +1,6 @@
 #include "chat_style.h"
 
-#include "optional_hash.h"
+#include "base/optional_hash.h"
 
 #include <cmath>
 

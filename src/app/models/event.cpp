@@ -2,29 +2,6 @@
 
 namespace velto {
 
-namespace {
-constexpr std::array<EnumEntry<EventVisibility::Value>, 3> kVisibilities{{
-    {EventVisibility::everyone, u"everyone", u"친구 공개"},
-    {EventVisibility::busyOnly, u"busyOnly", u"바쁨만"},
-    {EventVisibility::private_, u"private", u"비공개"},
-}};
-} // namespace
-
-QString EventVisibility::name() const
-{
-    return QString::fromUtf16(enumEntry(kVisibilities, m_value).name);
-}
-
-QString EventVisibility::label() const
-{
-    return QString::fromUtf16(enumEntry(kVisibilities, m_value).label);
-}
-
-EventVisibility EventVisibility::fromName(const QString &name)
-{
-    return enumFromName(kVisibilities, name, EventVisibility::busyOnly);
-}
-
 EventRunState Event::runState() const
 {
     if (!startedAt)

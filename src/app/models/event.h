@@ -1,6 +1,6 @@
 #pragma once
 
-#include "named_enum.h"
+#include "base/named_enum.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,19 +10,22 @@
 namespace velto {
 
 // Who among friends may see an entry. Stored and sent by name.
-class EventVisibility
+class EventVisibility : public NamedEnum<EventVisibility>
 {
 public:
     enum Value : quint8 { everyone, busyOnly, private_ };
 
+    static constexpr EnumTable<Value, 3> table{{
+        {everyone, u"everyone", u"친구 공개"},
+        {busyOnly, u"busyOnly", u"바쁨만"},
+        {private_, u"private", u"비공개"},
+    }};
+
     constexpr EventVisibility(Value value = everyone) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
 
-    [[nodiscard]] QString name() const;
-    [[nodiscard]] QString label() const;
     // Unknown names, the empty text included, read as busyOnly.
-    [[nodiscard]] static EventVisibility fromName(const QString &name);
-    static constexpr std::array<Value, 3> values{everyone, busyOnly, private_};
+    [[nodiscard]] static EventVisibility fromName(const QString &name) { return byName(name).value_or(busyOnly); }
 
 private:
     Value m_value;

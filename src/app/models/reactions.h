@@ -1,32 +1,34 @@
 #pragma once
 
-#include "named_enum.h"
-#include "ordered_map.h"
+#include "base/named_enum.h"
+#include "base/ordered_map.h"
 
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace velto {
 
 // A reaction to a chat message. Sent and stored by name.
-class ReactionKind
+class ReactionKind : public NamedEnum<ReactionKind>
 {
 public:
     enum Value : quint8 { like, heart, check };
 
+    static constexpr EnumTable<Value, 3> table{{
+        {like, u"like", u"좋아요"},
+        {heart, u"heart", u"하트"},
+        {check, u"check", u"확인했어요"},
+    }};
+
     constexpr ReactionKind(Value value = like) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
 
-    [[nodiscard]] QString name() const;
-    [[nodiscard]] QString label() const;
     // The emoji shown for it; screens draw check as an icon instead.
     [[nodiscard]] QString glyph() const;
     // Exact match in declaration order; none for any other name.
-    [[nodiscard]] static std::optional<ReactionKind> fromName(const QString &name);
-    static constexpr std::array<Value, 3> values{like, heart, check};
+    [[nodiscard]] static std::optional<ReactionKind> fromName(const QString &name) { return byName(name); }
 
 private:
     Value m_value;

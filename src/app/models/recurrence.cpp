@@ -8,14 +8,6 @@ namespace velto {
 
 namespace {
 
-constexpr std::array<EnumEntry<RepeatKind::Value>, 5> kRepeatKinds{{
-    {RepeatKind::none, u"none", u"반복 안 함"},
-    {RepeatKind::daily, u"daily", u"매일"},
-    {RepeatKind::weekly, u"weekly", u"매주"},
-    {RepeatKind::monthly, u"monthly", u"매월"},
-    {RepeatKind::yearly, u"yearly", u"매년"},
-}};
-
 constexpr qsizetype kMaxDates = 100;
 
 // Days from the start; a weekly rule keeps only its weekdays. The start itself is never tested.
@@ -44,11 +36,6 @@ void appendMonthByMonth(QList<QDate> &dates, const QDate &first, const QDate &la
 }
 
 } // namespace
-
-QString RepeatKind::label() const
-{
-    return QString::fromUtf16(enumEntry(kRepeatKinds, m_value).label);
-}
 
 QList<QDateTime> repeatDates(const QDateTime &start, const RepeatRule &rule)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/named_enum.h"
 #include "event.h"
-#include "named_enum.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,15 +13,22 @@
 namespace velto {
 
 // How a new entry repeats. The rule is expanded into dates when the entry is saved, never stored.
-class RepeatKind
+class RepeatKind : public NamedEnum<RepeatKind>
 {
 public:
     enum Value : quint8 { none, daily, weekly, monthly, yearly };
 
+    static constexpr EnumTable<Value, 5> table{{
+        {none, u"none", u"반복 안 함"},
+        {daily, u"daily", u"매일"},
+        {weekly, u"weekly", u"매주"},
+        {monthly, u"monthly", u"매월"},
+        {yearly, u"yearly", u"매년"},
+    }};
+
     constexpr RepeatKind(Value value = none) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
 
-    [[nodiscard]] QString label() const;
     // What the editor offers, in its order; `none` is the state with no choice made.
     static constexpr std::array<Value, 4> choices{daily, weekly, monthly, yearly};
 

@@ -1,51 +1,8 @@
 #include "widget_photo.h"
 
-#include "named_enum.h"
-
 #include <algorithm>
 
 namespace velto {
-
-namespace {
-
-constexpr std::array<EnumEntry<WidgetKind::Value>, 3> kKinds{{
-    {WidgetKind::month, u"month", u"월간 위젯"},
-    {WidgetKind::list, u"list", u"일과 목록 위젯"},
-    {WidgetKind::desktop, u"desktop", u"바탕화면 위젯"},
-}};
-
-constexpr std::array<EnumEntry<WidgetPhotoMode::Value>, 3> kModes{{
-    {WidgetPhotoMode::same, u"same", u"달력과 같게"},
-    {WidgetPhotoMode::own, u"own", u"다른 사진"},
-    {WidgetPhotoMode::off, u"off", u"안 씀"},
-}};
-
-} // namespace
-
-QString WidgetKind::name() const
-{
-    return QString::fromUtf16(enumEntry(kKinds, m_value).name);
-}
-
-QString WidgetKind::label() const
-{
-    return QString::fromUtf16(enumEntry(kKinds, m_value).label);
-}
-
-QString WidgetPhotoMode::name() const
-{
-    return QString::fromUtf16(enumEntry(kModes, m_value).name);
-}
-
-QString WidgetPhotoMode::label() const
-{
-    return QString::fromUtf16(enumEntry(kModes, m_value).label);
-}
-
-WidgetPhotoMode WidgetPhotoMode::fromName(const QString &name)
-{
-    return enumFromName(kModes, name, WidgetPhotoMode::off);
-}
 
 WidgetPhoto WidgetPhoto::copyWith(const WidgetPhotoChanges &changes) const
 {
@@ -90,7 +47,7 @@ WidgetPhotos WidgetPhotos::with_(WidgetKind kind, const WidgetPhoto &photo) cons
 
 bool operator==(const WidgetPhotos &a, const WidgetPhotos &b)
 {
-    return std::all_of(WidgetKind::values.begin(), WidgetKind::values.end(),
+    return std::all_of(WidgetKind::values().begin(), WidgetKind::values().end(),
                        [&](WidgetKind::Value kind) { return a.of(kind) == b.of(kind); });
 }
 

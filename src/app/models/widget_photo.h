@@ -1,48 +1,50 @@
 #pragma once
 
+#include "base/named_enum.h"
 #include "calendar_background.h"
 
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <utility>
 
 namespace velto {
 
 // A kind of widget. The name goes into the widget-photo preference keys.
-class WidgetKind
+class WidgetKind : public NamedEnum<WidgetKind>
 {
 public:
     enum Value : quint8 { month, list, desktop };
 
+    static constexpr EnumTable<Value, 3> table{{
+        {month, u"month", u"월간 위젯"},
+        {list, u"list", u"일과 목록 위젯"},
+        {desktop, u"desktop", u"바탕화면 위젯"},
+    }};
+
     constexpr WidgetKind(Value value = month) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
-
-    [[nodiscard]] QString name() const;
-    [[nodiscard]] QString label() const;
-    static constexpr std::array<Value, 3> values{month, list, desktop};
 
 private:
     Value m_value;
 };
 
 // Which picture a widget shows. Stored by name.
-class WidgetPhotoMode
+class WidgetPhotoMode : public NamedEnum<WidgetPhotoMode>
 {
 public:
     enum Value : quint8 { same, own, off };
 
+    static constexpr EnumTable<Value, 3> table{{
+        {same, u"same", u"달력과 같게"},
+        {own, u"own", u"다른 사진"},
+        {off, u"off", u"안 씀"},
+    }};
+
     constexpr WidgetPhotoMode(Value value = off) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
-
-    [[nodiscard]] QString name() const;
-    [[nodiscard]] QString label() const;
-    // A name of no mode reads as off.
-    [[nodiscard]] static WidgetPhotoMode fromName(const QString &name);
-    static constexpr std::array<Value, 3> values{same, own, off};
 
 private:
     Value m_value;

@@ -1,29 +1,6 @@
 #include "widget_settings.h"
 
-#include "named_enum.h"
-
 namespace velto {
-
-namespace {
-
-// Not shown to the user, so without labels.
-constexpr std::array<EnumEntry<WidgetMode::Value>, 3> kModes{{
-    {WidgetMode::off, u"off", nullptr},
-    {WidgetMode::replace, u"replace", nullptr},
-    {WidgetMode::alongside, u"alongside", nullptr},
-}};
-
-} // namespace
-
-QString WidgetMode::name() const
-{
-    return QString::fromUtf16(enumEntry(kModes, m_value).name);
-}
-
-WidgetMode WidgetMode::fromName(const QString &name)
-{
-    return enumFromName(kModes, name, WidgetMode::off);
-}
 
 size_t qHash(const WidgetFrame &frame, size_t seed) noexcept
 {

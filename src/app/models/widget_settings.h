@@ -1,27 +1,30 @@
 #pragma once
 
+#include "base/named_enum.h"
+
 #include <QHashFunctions>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace velto {
 
 // How the desktop widget shows: not at all, in place of the program's home view, or in a side
 // view beside it. Stored by name.
-class WidgetMode
+class WidgetMode : public NamedEnum<WidgetMode>
 {
 public:
     enum Value : quint8 { off, replace, alongside };
 
+    // Not shown to the user, so without labels.
+    static constexpr EnumTable<Value, 3> table{{
+        {off, u"off", nullptr},
+        {replace, u"replace", nullptr},
+        {alongside, u"alongside", nullptr},
+    }};
+
     constexpr WidgetMode(Value value = off) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
-
-    [[nodiscard]] QString name() const;
-    // The first mode of that name; anything else reads as off.
-    [[nodiscard]] static WidgetMode fromName(const QString &name);
-    static constexpr std::array<Value, 3> values{off, replace, alongside};
 
 private:
     Value m_value;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "models/event.h"
-#include "repositories/list_stream.h"
 
 #include <QCoro/QCoroTask>
 
@@ -17,16 +17,16 @@ public:
     // The whole list, again after every change. The order is the backing's own.
     [[nodiscard]] virtual ListStream<Event> watchAll() = 0;
     // Adds the event, or replaces every field of the stored one with the same id.
-    virtual QCoro::Task<> save(Event event) = 0;
+    [[nodiscard]] virtual QCoro::Task<> save(Event event) = 0;
     // As save for each element; an empty list changes nothing.
-    virtual QCoro::Task<> saveAll(QList<Event> events) = 0;
-    virtual QCoro::Task<> delete_(QString id) = 0;
-    virtual QCoro::Task<> deleteSeries(QString seriesId) = 0;
-    virtual QCoro::Task<> setDone(QString id, bool done) = 0;
+    [[nodiscard]] virtual QCoro::Task<> saveAll(QList<Event> events) = 0;
+    [[nodiscard]] virtual QCoro::Task<> delete_(QString id) = 0;
+    [[nodiscard]] virtual QCoro::Task<> deleteSeries(QString seriesId) = 0;
+    [[nodiscard]] virtual QCoro::Task<> setDone(QString id, bool done) = 0;
     // Ends every running event at `time`, then starts this one at `time`.
-    virtual QCoro::Task<> startNow(QString id, QDateTime time) = 0;
+    [[nodiscard]] virtual QCoro::Task<> startNow(QString id, QDateTime time) = 0;
     // Sets endedAt only when the event is running.
-    virtual QCoro::Task<> endNow(QString id, QDateTime time) = 0;
+    [[nodiscard]] virtual QCoro::Task<> endNow(QString id, QDateTime time) = 0;
 };
 
 } // namespace velto

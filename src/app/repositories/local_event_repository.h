@@ -15,15 +15,15 @@ public:
     explicit LocalEventRepository(std::shared_ptr<LocalDatabase> database);
 
     [[nodiscard]] ListStream<Event> watchAll() override;
-    QCoro::Task<> save(Event event) override;
+    [[nodiscard]] QCoro::Task<> save(Event event) override;
     // One transaction: every event or none.
-    QCoro::Task<> saveAll(QList<Event> events) override;
-    QCoro::Task<> delete_(QString id) override;
-    QCoro::Task<> deleteSeries(QString seriesId) override;
-    QCoro::Task<> setDone(QString id, bool done) override;
+    [[nodiscard]] QCoro::Task<> saveAll(QList<Event> events) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> deleteSeries(QString seriesId) override;
+    [[nodiscard]] QCoro::Task<> setDone(QString id, bool done) override;
     // One transaction: the running events end, then this one starts.
-    QCoro::Task<> startNow(QString id, QDateTime time) override;
-    QCoro::Task<> endNow(QString id, QDateTime time) override;
+    [[nodiscard]] QCoro::Task<> startNow(QString id, QDateTime time) override;
+    [[nodiscard]] QCoro::Task<> endNow(QString id, QDateTime time) override;
 
 private:
     std::shared_ptr<LocalDatabase> m_database;

@@ -17,9 +17,9 @@ public:
 
     [[nodiscard]] ListStream<DayPhoto> watchAll() override;
     // One transaction; a stored id is replaced with the whole new row.
-    QCoro::Task<> addAll(QList<DayPhoto> photos) override;
-    QCoro::Task<> delete_(QString id) override;
-    QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
+    [[nodiscard]] QCoro::Task<> addAll(QList<DayPhoto> photos) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
 
 private:
     std::shared_ptr<LocalDatabase> m_database;
@@ -32,8 +32,8 @@ public:
     explicit LocalNoteRepository(std::shared_ptr<LocalDatabase> database);
 
     [[nodiscard]] ListStream<DayNote> watchAll() override;
-    QCoro::Task<> save(DayNote note) override;
-    QCoro::Task<> delete_(QDateTime day) override;
+    [[nodiscard]] QCoro::Task<> save(DayNote note) override;
+    [[nodiscard]] QCoro::Task<> delete_(QDateTime day) override;
 
 private:
     std::shared_ptr<LocalDatabase> m_database;

@@ -1,7 +1,7 @@
 #include "local_theme_repository.h"
 
-#include "services/database/local_database.h"
-#include "services/database/sql_text.h"
+#include "data/database/local_database.h"
+#include "data/database/sql_text.h"
 
 namespace velto {
 

@@ -15,9 +15,9 @@ public:
     explicit LocalThemeRepository(std::shared_ptr<LocalDatabase> database);
 
     [[nodiscard]] ListStream<EventTheme> watchAll() override;
-    QCoro::Task<> save(EventTheme theme) override;
+    [[nodiscard]] QCoro::Task<> save(EventTheme theme) override;
     // One transaction: the theme's events lose it, then the theme goes.
-    QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
 
 private:
     std::shared_ptr<LocalDatabase> m_database;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "models/day_photo.h"
-#include "repositories/list_stream.h"
 
 #include <QCoro/QCoroTask>
 
@@ -16,9 +16,9 @@ public:
     // At most one memo per day, in no fixed order.
     [[nodiscard]] virtual ListStream<DayNote> watchAll() = 0;
     // Stores the trimmed and cut text, or removes the day's memo when nothing is left.
-    virtual QCoro::Task<> save(DayNote note) = 0;
+    [[nodiscard]] virtual QCoro::Task<> save(DayNote note) = 0;
     // Only the date of `day` counts.
-    virtual QCoro::Task<> delete_(QDateTime day) = 0;
+    [[nodiscard]] virtual QCoro::Task<> delete_(QDateTime day) = 0;
 };
 
 } // namespace velto

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "models/day_photo.h"
-#include "repositories/list_stream.h"
 
 #include <QCoro/QCoroTask>
 
@@ -18,10 +18,10 @@ public:
     // Ordered by createdAt.
     [[nodiscard]] virtual ListStream<DayPhoto> watchAll() = 0;
     // A photo whose id is stored replaces the stored one entirely.
-    virtual QCoro::Task<> addAll(QList<DayPhoto> photos) = 0;
-    virtual QCoro::Task<> delete_(QString id) = 0;
+    [[nodiscard]] virtual QCoro::Task<> addAll(QList<DayPhoto> photos) = 0;
+    [[nodiscard]] virtual QCoro::Task<> delete_(QString id) = 0;
     // Links the photo to an event, or unlinks it with none.
-    virtual QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) = 0;
+    [[nodiscard]] virtual QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) = 0;
 };
 
 } // namespace velto

@@ -1,8 +1,8 @@
 #include "supabase_event_repository.h"
 
-#include "services/remote/calendar_rows.h"
-#include "services/remote/remote_table.h"
-#include "services/remote/wire_time.h"
+#include "data/remote/calendar_rows.h"
+#include "data/remote/remote_table.h"
+#include "data/remote/wire_time.h"
 
 #include <QJsonValue>
 

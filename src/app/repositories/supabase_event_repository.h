@@ -17,16 +17,16 @@ public:
     ~SupabaseEventRepository() override;
 
     [[nodiscard]] ListStream<Event> watchAll() override;
-    QCoro::Task<> save(Event event) override;
+    [[nodiscard]] QCoro::Task<> save(Event event) override;
     // One request for all of them.
-    QCoro::Task<> saveAll(QList<Event> events) override;
-    QCoro::Task<> delete_(QString id) override;
-    QCoro::Task<> deleteSeries(QString seriesId) override;
-    QCoro::Task<> setDone(QString id, bool done) override;
+    [[nodiscard]] QCoro::Task<> saveAll(QList<Event> events) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> deleteSeries(QString seriesId) override;
+    [[nodiscard]] QCoro::Task<> setDone(QString id, bool done) override;
     // Two requests, not atomic: when the second fails, the running events have ended and
     // this one has not started.
-    QCoro::Task<> startNow(QString id, QDateTime time) override;
-    QCoro::Task<> endNow(QString id, QDateTime time) override;
+    [[nodiscard]] QCoro::Task<> startNow(QString id, QDateTime time) override;
+    [[nodiscard]] QCoro::Task<> endNow(QString id, QDateTime time) override;
 
 private:
     std::unique_ptr<RemoteTable> m_events;

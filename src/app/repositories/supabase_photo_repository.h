@@ -19,9 +19,9 @@ public:
 
     [[nodiscard]] ListStream<DayPhoto> watchAll() override;
     // One request for all of them.
-    QCoro::Task<> addAll(QList<DayPhoto> photos) override;
-    QCoro::Task<> delete_(QString id) override;
-    QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
+    [[nodiscard]] QCoro::Task<> addAll(QList<DayPhoto> photos) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
 
 private:
     std::unique_ptr<RemoteTable> m_photos;
@@ -35,8 +35,8 @@ public:
     ~SupabaseNoteRepository() override;
 
     [[nodiscard]] ListStream<DayNote> watchAll() override;
-    QCoro::Task<> save(DayNote note) override;
-    QCoro::Task<> delete_(QDateTime day) override;
+    [[nodiscard]] QCoro::Task<> save(DayNote note) override;
+    [[nodiscard]] QCoro::Task<> delete_(QDateTime day) override;
 
 private:
     std::unique_ptr<RemoteTable> m_notes;

@@ -1,7 +1,7 @@
 #include "supabase_theme_repository.h"
 
-#include "services/remote/calendar_rows.h"
-#include "services/remote/remote_table.h"
+#include "data/remote/calendar_rows.h"
+#include "data/remote/remote_table.h"
 
 #include <QJsonValue>
 

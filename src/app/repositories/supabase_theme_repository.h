@@ -17,10 +17,10 @@ public:
     ~SupabaseThemeRepository() override;
 
     [[nodiscard]] ListStream<EventTheme> watchAll() override;
-    QCoro::Task<> save(EventTheme theme) override;
+    [[nodiscard]] QCoro::Task<> save(EventTheme theme) override;
     // Two requests, not atomic: when the second fails, the events have lost the theme and the
     // theme is still there.
-    QCoro::Task<> delete_(QString id) override;
+    [[nodiscard]] QCoro::Task<> delete_(QString id) override;
 
 private:
     std::unique_ptr<RemoteTable> m_themes;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "models/event_theme.h"
-#include "repositories/list_stream.h"
 
 #include <QCoro/QCoroTask>
 
@@ -14,9 +14,9 @@ public:
 
     // Ordered by sortOrder, then by name.
     [[nodiscard]] virtual ListStream<EventTheme> watchAll() = 0;
-    virtual QCoro::Task<> save(EventTheme theme) = 0;
+    [[nodiscard]] virtual QCoro::Task<> save(EventTheme theme) = 0;
     // Events of the theme lose it first; then the theme is removed.
-    virtual QCoro::Task<> delete_(QString id) = 0;
+    [[nodiscard]] virtual QCoro::Task<> delete_(QString id) = 0;
 };
 
 } // namespace velto

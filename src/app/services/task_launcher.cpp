@@ -1,8 +1,8 @@
 #include "task_launcher.h"
 
 #include "auth_failure.h"
+#include "data/sync_exception.h"
 #include "models/capture_error.h"
-#include "sync_exception.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ namespace velto {
 namespace {
 
 // Holds the task in its own frame; it ends on its own, nobody keeps it.
-QCoro::Task<> guarded(QCoro::Task<> task, QPointer<QObject> context, bool hasContext, MessageSink sink)
+[[nodiscard]] QCoro::Task<> guarded(QCoro::Task<> task, QPointer<QObject> context, bool hasContext, MessageSink sink)
 {
     std::optional<QString> message;
     try {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_font.h"
 #include "app_text_style.h"
+#include "models/app_font.h"
 #include "models/event_theme.h"
 
 #include <array>

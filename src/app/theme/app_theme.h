@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_font.h"
 #include "app_text_theme.h"
+#include "models/app_font.h"
+#include "models/velto_theme_choice.h"
 #include "velto_colors.h"
-#include "velto_theme_choice.h"
 
 #include <QColor>
 #include <QFont>

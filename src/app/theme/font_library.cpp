@@ -48,7 +48,7 @@ bool FontLibrary::load(AppFont font)
 
 void FontLibrary::loadFamily(const QString &family)
 {
-    for (const AppFont font : AppFont::values) {
+    for (const AppFont font : AppFont::values()) {
         if (font.spec().family == family) {
             load(font);
             return;

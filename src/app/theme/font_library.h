@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_font.h"
+#include "models/app_font.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +33,7 @@ public:
 private:
     QString m_folder;
     Register m_register;
-    std::array<std::optional<bool>, AppFont::values.size()> m_loaded;
+    std::array<std::optional<bool>, AppFont::values().size()> m_loaded;
 };
 
 // The library over the program's assets/fonts folder.

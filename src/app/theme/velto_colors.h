@@ -1,6 +1,6 @@
 #pragma once
 
-#include "velto_palette.h"
+#include "models/velto_palette.h"
 
 #include <QColor>
 

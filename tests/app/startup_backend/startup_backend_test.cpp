@@ -1,7 +1,7 @@
 #include "app_startup.h"
-#include "providers/account_providers.h"
-#include "providers/state/container.h"
-#include "services/backend/supabase_setup.h"
+#include "data/backend/supabase_setup.h"
+#include "providers/account/account_providers.h"
+#include "state/container.h"
 #include "support/fake_backend_server.h"
 #include "support/scoped_environment.h"
 #include "support/temp_app_data.h"
@@ -9,32 +9,32 @@
 
 #include <gtest/gtest.h>
 
-namespace velto::test {
+namespace velto {
 namespace {
 
 // The whole life of the backend client is one test: once up, it stays for the process.
 TEST(StartupBackend, BringsTheClientUpOnceWhenConfiguredAndAsksNothingWhenNot)
 {
-    const TempAppData data;
+    const test::TempAppData data;
     ASSERT_TRUE(data.isValid());
-    FakeBackendServer server;
-    const ScopedEnvironment address("VELTO_SUPABASE_URL", server.url().toString().toUtf8());
+    test::FakeBackendServer server;
+    const test::ScopedEnvironment address("VELTO_SUPABASE_URL", server.url().toString().toUtf8());
     {
-        const ScopedEnvironment key("VELTO_SUPABASE_KEY", " ");
-        (void)waitForTask(prepareStartup(StartupSteps::standard()));
+        const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", " ");
+        (void)test::waitForTask(prepareStartup(StartupSteps::standard()));
         EXPECT_EQ(SupabaseSetup::client(), nullptr);
         EXPECT_FALSE(state::Container().read(supabaseConfiguredProvider));
     }
-    const ScopedEnvironment key("VELTO_SUPABASE_KEY", "publishable");
-    (void)waitForTask(prepareStartup(StartupSteps::standard()));
+    const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "publishable");
+    (void)test::waitForTask(prepareStartup(StartupSteps::standard()));
     backend::SupabaseClient *client = SupabaseSetup::client();
     ASSERT_NE(client, nullptr);
     EXPECT_TRUE(state::Container().read(supabaseConfiguredProvider));
 
-    (void)waitForTask(prepareStartup(StartupSteps::standard()));
+    (void)test::waitForTask(prepareStartup(StartupSteps::standard()));
     EXPECT_EQ(SupabaseSetup::client(), client) << "a second start-up keeps the one client";
     EXPECT_TRUE(server.requests().isEmpty()) << "the stored session is restored without the network";
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

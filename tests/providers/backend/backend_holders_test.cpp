@@ -1,10 +1,10 @@
-#include "providers/account_providers.h"
-#include "providers/data_providers.h"
-#include "providers/state/container.h"
+#include "data/database/local_database.h"
+#include "providers/account/account_providers.h"
+#include "providers/data/data_providers.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/supabase_event_repository.h"
 #include "services/account/supabase_auth_service.h"
-#include "services/database/local_database.h"
+#include "state/container.h"
 #include "support/local_backend.h"
 #include "support/temp_app_data.h"
 #include "support/test_records.h"
@@ -55,7 +55,7 @@ protected:
     void start(backend::SupabaseOptions options = {})
     {
         m_client = LocalBackend::shared().client(m_sessions.path(), std::move(options));
-        waitForTask(m_client->initialize());
+        test::waitForTask(m_client->initialize());
         m_container = std::make_unique<state::Container>(
             std::vector{state::overrideValue(backendClientProvider, m_client.get())});
     }
@@ -88,12 +88,13 @@ protected:
 
     void save(const QString &title) const
     {
-        waitForTask(m_container->read(eventRepositoryProvider)->save(test::plainEvent(title, test::at(2026, 3, 7, 9))));
+        test::waitForTask(
+            m_container->read(eventRepositoryProvider)->save(test::plainEvent(title, test::at(2026, 3, 7, 9))));
     }
 
     void signIn(const BackendUser &user)
     {
-        waitForTask(account().signIn(user.email, user.password));
+        test::waitForTask(account().signIn(user.email, user.password));
         ASSERT_TRUE(eventually([&] { return userId() == user.id; }));
     }
 
@@ -148,7 +149,7 @@ TEST_F(BackendHolders, TheUserFollowsSignInAndSignOut)
     }));
     EXPECT_EQ((*m_container->read(profileProvider).latest())->nickname, u"별"_s);
 
-    waitForTask(account().signOut());
+    test::waitForTask(account().signOut());
     ASSERT_TRUE(eventually([&] { return !userId(); }));
     EXPECT_FALSE(*m_container->read(authUserProvider).latest());
     EXPECT_NE(dynamic_cast<LocalEventRepository *>(m_container->read(eventRepositoryProvider).get()), nullptr);
@@ -207,7 +208,7 @@ TEST_F(BackendHolders, TheListsGoFromOneUsersRowsToTheLocalOnesToAnothersRows)
     ASSERT_TRUE(eventsListed({u"a의 일정"_s}));
     const std::weak_ptr<EventRepository> repositoryOfA = m_container->read(eventRepositoryProvider);
 
-    waitForTask(account().signOut());
+    test::waitForTask(account().signOut());
     ASSERT_TRUE(eventsListed({u"이 기기"_s}));
     EXPECT_TRUE(eventually([&] { return repositoryOfA.expired(); })) << "nothing keeps a's tables";
 
@@ -220,7 +221,7 @@ TEST_F(BackendHolders, AUserSignedInFromTheStartNeverOpensTheLocalFile)
     const BackendUser user = LocalBackend::shared().createUser();
     {
         const auto earlier = LocalBackend::shared().client(m_sessions.path());
-        waitForTask(earlier->auth().signInWithPassword(user.email, user.password));
+        test::waitForTask(earlier->auth().signInWithPassword(user.email, user.password));
     }
     start();
     EXPECT_EQ(userId(), user.id) << "restored before the first frame";

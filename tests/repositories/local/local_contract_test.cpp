@@ -1,7 +1,7 @@
+#include "data/database/local_database.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/local_theme_repository.h"
-#include "services/database/local_database.h"
 #include "support/repository_contract.h"
 
 #include <QTemporaryDir>
@@ -13,12 +13,13 @@ namespace {
 class LocalBacking
 {
 public:
-    QCoro::Task<RepositorySet> create()
+    [[nodiscard]] QCoro::Task<RepositorySet> create()
     {
         co_return RepositorySet{.events = &m_events, .themes = &m_themes, .photos = &m_photos, .notes = &m_notes};
     }
 
-    ~LocalBacking() { m_database->close(); }
+    // The file closes on the database's own thread; nothing needs to wait for it.
+    ~LocalBacking() { (void)m_database->close(); }
 
 private:
     QTemporaryDir m_folder;

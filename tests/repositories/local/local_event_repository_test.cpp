@@ -63,7 +63,7 @@ protected:
 
 TEST_F(LocalEventRepositoryTest, NewStoreListsNoEvents)
 {
-    ListRecorder<Event> recorder(m_events.watchAll());
+    test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     EXPECT_TRUE(recorder.lists().front().isEmpty());
 }
@@ -80,9 +80,9 @@ TEST_F(LocalEventRepositoryTest, EveryFieldMakesTheRoundTripInWholeSeconds)
     full.seriesId = QStringLiteral("s1");
     full.startedAt = at(2026, 3, 7, 9, 31, 5).addMSecs(999);
     full.endedAt = at(2026, 3, 7, 10, 0).toUTC();
-    waitForTask(m_events.save(full));
+    test::waitForTask(m_events.save(full));
 
-    ListRecorder<Event> recorder(m_events.watchAll());
+    test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     ASSERT_EQ(recorder.lists().front().size(), 1);
     const Event &read = recorder.lists().front().front();
@@ -100,10 +100,10 @@ TEST_F(LocalEventRepositoryTest, SaveReplacesEveryColumnOfAStoredEvent)
     stored.done = true;
     stored.seriesId = QStringLiteral("s1");
     stored.startedAt = at(2026, 3, 7, 9, 5);
-    waitForTask(m_events.save(stored));
+    test::waitForTask(m_events.save(stored));
 
     const Event plain = event(QStringLiteral("e1"), at(2026, 3, 8, 10));
-    waitForTask(m_events.save(plain));
+    test::waitForTask(m_events.save(plain));
     EXPECT_EQ(rows(kRows), QStringList{describe(plain)});
     EXPECT_EQ(rows(kRows).front().section(u'|', 7), QStringLiteral("NULL|0|NULL|NULL|NULL"));
 }
@@ -112,8 +112,8 @@ TEST_F(LocalEventRepositoryTest, ThemeIdIsStoredWithoutLookingItUp)
 {
     Event themed = event(QStringLiteral("e1"), at(2026, 3, 7, 9));
     themed.themeId = QStringLiteral("no-such-theme");
-    waitForTask(m_events.save(themed));
-    ListRecorder<Event> recorder(m_events.watchAll());
+    test::waitForTask(m_events.save(themed));
+    test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     EXPECT_EQ(recorder.lists().front().front().themeId, QStringLiteral("no-such-theme"));
 }
@@ -134,7 +134,7 @@ TEST_F(LocalEventRepositoryTest, VisibilityIsStoredByNameAndUnknownNamesReadAsBu
     for (int i = 0; i < 3; ++i) {
         Event saved = event(QStringLiteral("e%1").arg(i), at(2026, 3, 1 + i));
         saved.visibility = cases[i].read;
-        waitForTask(m_events.save(saved));
+        test::waitForTask(m_events.save(saved));
     }
     for (int i = 3; i < 5; ++i) {
         exec(QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "visibility") )"
@@ -146,7 +146,7 @@ TEST_F(LocalEventRepositoryTest, VisibilityIsStoredByNameAndUnknownNamesReadAsBu
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "visibility" FROM "events" ORDER BY "id")")).first(3),
               (QStringList{cases[0].stored, cases[1].stored, cases[2].stored}));
 
-    ListRecorder<Event> recorder(m_events.watchAll());
+    test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     ASSERT_EQ(recorder.lists().front().size(), 5);
     for (int i = 0; i < 5; ++i)
@@ -158,8 +158,8 @@ TEST_F(LocalEventRepositoryTest, ListIsOrderedByStart)
     for (const auto &[id, start] :
          {std::pair(QStringLiteral("late"), at(2026, 3, 9)), std::pair(QStringLiteral("early"), at(2026, 3, 1)),
           std::pair(QStringLiteral("middle"), at(2026, 3, 5))})
-        waitForTask(m_events.save(event(id, start)));
-    ListRecorder<Event> recorder(m_events.watchAll());
+        test::waitForTask(m_events.save(event(id, start)));
+    test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     QStringList ids;
     for (const Event &e : recorder.lists().front())
@@ -169,7 +169,7 @@ TEST_F(LocalEventRepositoryTest, ListIsOrderedByStart)
 
 TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
 {
-    ListRecorder<Event> recorder(m_events.watchAll());
+    test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
 
     QList<Event> copies;
@@ -178,15 +178,15 @@ TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
         copy.seriesId = QStringLiteral("series");
         copies.append(copy);
     }
-    waitForTask(m_events.saveAll(copies));
+    test::waitForTask(m_events.saveAll(copies));
     settle(*m_database);
     ASSERT_EQ(recorder.lists().size(), 2);
     EXPECT_EQ(describe(recorder.lists().back()), describe(copies));
 
     // A copy that cannot be stored takes the others with it.
     QList<Event> broken = {event(QStringLiteral("x1"), at(2026, 4, 1)), event(QStringLiteral("x2"), QDateTime())};
-    EXPECT_THROW(waitForTask(m_events.saveAll(broken)), StorageError);
-    waitForTask(m_events.saveAll({}));
+    EXPECT_THROW(test::waitForTask(m_events.saveAll(broken)), StorageError);
+    test::waitForTask(m_events.saveAll({}));
     settle(*m_database);
     EXPECT_EQ(recorder.lists().size(), 2);
     EXPECT_EQ(rows(kRows).size(), 3);
@@ -197,20 +197,20 @@ TEST_F(LocalEventRepositoryTest, SaveAllWithOneIdTwiceKeepsTheLaterElement)
     Event first = event(QStringLiteral("e1"), at(2026, 3, 7));
     Event second = first;
     second.title = QStringLiteral("later");
-    waitForTask(m_events.saveAll({first, second}));
+    test::waitForTask(m_events.saveAll({first, second}));
     EXPECT_EQ(rows(kRows), QStringList{describe(second)});
 }
 
 TEST_F(LocalEventRepositoryTest, DeleteLeavesLinkedPhotosAlone)
 {
-    waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
+    test::waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
     LocalPhotoRepository photos(m_database);
-    waitForTask(photos.addAll({DayPhoto{.id = QStringLiteral("p1"),
-                                        .day = at(2026, 3, 7),
-                                        .fileName = QStringLiteral("p1.jpg"),
-                                        .createdAt = at(2026, 3, 7, 12),
-                                        .eventId = QStringLiteral("e1")}}));
-    waitForTask(m_events.delete_(QStringLiteral("e1")));
+    test::waitForTask(photos.addAll({DayPhoto{.id = QStringLiteral("p1"),
+                                              .day = at(2026, 3, 7),
+                                              .fileName = QStringLiteral("p1.jpg"),
+                                              .createdAt = at(2026, 3, 7, 12),
+                                              .eventId = QStringLiteral("e1")}}));
+    test::waitForTask(m_events.delete_(QStringLiteral("e1")));
     EXPECT_TRUE(rows(kRows).isEmpty());
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "event_id" FROM "day_photos")")), QStringList{QStringLiteral("e1")});
 }
@@ -226,9 +226,9 @@ TEST_F(LocalEventRepositoryTest, DeleteSeriesRemovesEveryCopyAndNothingElse)
         e.seriesId = series;
         events.append(e);
     }
-    waitForTask(m_events.saveAll(events));
-    waitForTask(m_events.deleteSeries(QStringLiteral("A")));
-    waitForTask(m_events.deleteSeries(QStringLiteral("unknown")));
+    test::waitForTask(m_events.saveAll(events));
+    test::waitForTask(m_events.deleteSeries(QStringLiteral("A")));
+    test::waitForTask(m_events.deleteSeries(QStringLiteral("unknown")));
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "id" FROM "events" ORDER BY "id")")),
               (QStringList{QStringLiteral("b1"), QStringLiteral("single")}));
 }
@@ -236,12 +236,12 @@ TEST_F(LocalEventRepositoryTest, DeleteSeriesRemovesEveryCopyAndNothingElse)
 TEST_F(LocalEventRepositoryTest, SetDoneChangesOnlyTheFlag)
 {
     const Event stored = event(QStringLiteral("e1"), at(2026, 3, 7));
-    waitForTask(m_events.save(stored));
-    waitForTask(m_events.setDone(QStringLiteral("e1"), true));
+    test::waitForTask(m_events.save(stored));
+    test::waitForTask(m_events.setDone(QStringLiteral("e1"), true));
     Event expected = stored;
     expected.done = true;
     EXPECT_EQ(rows(kRows), QStringList{describe(expected)});
-    waitForTask(m_events.setDone(QStringLiteral("e1"), false));
+    test::waitForTask(m_events.setDone(QStringLiteral("e1"), false));
     EXPECT_EQ(rows(kRows), QStringList{describe(stored)});
 }
 
@@ -253,12 +253,12 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
     Event ended = event(QStringLiteral("c"), at(2026, 3, 7, 11));
     ended.startedAt = at(2026, 3, 7, 8);
     ended.endedAt = at(2026, 3, 7, 8, 30);
-    waitForTask(m_events.saveAll({a, b, ended}));
-    ListRecorder<Event> recorder(m_events.watchAll());
+    test::waitForTask(m_events.saveAll({a, b, ended}));
+    test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
 
     const QDateTime time = at(2026, 3, 7, 10, 15);
-    waitForTask(m_events.startNow(QStringLiteral("b"), time));
+    test::waitForTask(m_events.startNow(QStringLiteral("b"), time));
     settle(*m_database);
     a.endedAt = time;
     b.startedAt = time;
@@ -267,10 +267,10 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
 
     // Restarting the running one, and starting an ended one again.
     const QDateTime later = time.addSecs(600);
-    waitForTask(m_events.startNow(QStringLiteral("b"), later));
+    test::waitForTask(m_events.startNow(QStringLiteral("b"), later));
     b.startedAt = later;
     EXPECT_EQ(rows(kRows)[1], describe(b));
-    waitForTask(m_events.startNow(QStringLiteral("c"), later.addSecs(60)));
+    test::waitForTask(m_events.startNow(QStringLiteral("c"), later.addSecs(60)));
     b.endedAt = later.addSecs(60);
     ended.startedAt = later.addSecs(60);
     ended.endedAt.reset();
@@ -281,8 +281,8 @@ TEST_F(LocalEventRepositoryTest, StartNowOfAnUnknownIdStillEndsTheRunningEvent)
 {
     Event a = event(QStringLiteral("a"), at(2026, 3, 7, 9));
     a.startedAt = at(2026, 3, 7, 9);
-    waitForTask(m_events.save(a));
-    waitForTask(m_events.startNow(QStringLiteral("nobody"), at(2026, 3, 7, 9, 30)));
+    test::waitForTask(m_events.save(a));
+    test::waitForTask(m_events.startNow(QStringLiteral("nobody"), at(2026, 3, 7, 9, 30)));
     a.endedAt = at(2026, 3, 7, 9, 30);
     EXPECT_EQ(rows(kRows), QStringList{describe(a)});
 }
@@ -295,17 +295,17 @@ TEST_F(LocalEventRepositoryTest, EndNowEndsOnlyARunningEvent)
     Event ended = event(QStringLiteral("ended"), at(2026, 3, 7, 11));
     ended.startedAt = at(2026, 3, 7, 11);
     ended.endedAt = at(2026, 3, 7, 11, 5);
-    waitForTask(m_events.saveAll({idle, running, ended}));
-    ListRecorder<Event> recorder(m_events.watchAll());
+    test::waitForTask(m_events.saveAll({idle, running, ended}));
+    test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
 
     const QDateTime time = at(2026, 3, 7, 12);
     for (const QString &id : {QStringLiteral("idle"), QStringLiteral("ended"), QStringLiteral("unknown")})
-        waitForTask(m_events.endNow(id, time));
+        test::waitForTask(m_events.endNow(id, time));
     settle(*m_database);
     EXPECT_EQ(recorder.lists().size(), 1) << "a write that changed nothing produced a list";
 
-    waitForTask(m_events.endNow(QStringLiteral("running"), time));
+    test::waitForTask(m_events.endNow(QStringLiteral("running"), time));
     running.endedAt = time;
     EXPECT_EQ(rows(kRows), describe(QList{ended, idle, running}));
 }
@@ -315,7 +315,7 @@ TEST_F(LocalEventRepositoryTest, FailuresReachTheCallerUnchanged)
     exec(QStringLiteral(
         R"(CREATE TRIGGER "refuse" BEFORE INSERT ON "events" BEGIN SELECT RAISE(ABORT, 'refused'); END)"));
     try {
-        waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
+        test::waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
         ADD_FAILURE() << "the save went through";
     } catch (const StorageError &error) {
         EXPECT_EQ(error.primaryCode(), SQLITE_CONSTRAINT);

@@ -29,11 +29,11 @@ TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAtMidnight
     DayPhoto taken = photo(QStringLiteral("p1"), at(2025, 3, 9, 15, 21));
     taken.day = at(2025, 3, 9, 15, 20);
     taken.takenAt = at(2025, 3, 8, 23, 59, 59);
-    waitForTask(m_photos.addAll({taken}));
+    test::waitForTask(m_photos.addAll({taken}));
     EXPECT_EQ(rows(kPhotoRows), QStringList{QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|NULL|private")
                                                 .arg(seconds(taken.createdAt.dateTime()), seconds(*taken.takenAt))});
 
-    ListRecorder<DayPhoto> recorder(m_photos.watchAll());
+    test::ListRecorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     const DayPhoto &read = recorder.lists().front().front();
     EXPECT_EQ(read.day, at(2025, 3, 9));
@@ -48,13 +48,13 @@ TEST_F(LocalPhotoRepositoryTest, AddAllReplacesAStoredPhotoWhollyAndListsByCreat
     DayPhoto first = photo(QStringLiteral("p1"), at(2025, 3, 9, 12));
     first.eventId = QStringLiteral("e1");
     first.visibility = QStringLiteral("everyone");
-    waitForTask(m_photos.addAll({first, photo(QStringLiteral("p2"), at(2025, 3, 9, 11))}));
+    test::waitForTask(m_photos.addAll({first, photo(QStringLiteral("p2"), at(2025, 3, 9, 11))}));
 
-    ListRecorder<DayPhoto> recorder(m_photos.watchAll());
+    test::ListRecorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     const DayPhoto replacement = photo(QStringLiteral("p1"), at(2025, 3, 9, 10));
-    waitForTask(m_photos.addAll({replacement}));
-    waitForTask(m_photos.addAll({}));
+    test::waitForTask(m_photos.addAll({replacement}));
+    test::waitForTask(m_photos.addAll({}));
     settle(*m_database);
 
     ASSERT_EQ(recorder.lists().size(), 2);
@@ -70,7 +70,8 @@ TEST_F(LocalPhotoRepositoryTest, AddAllReplacesAStoredPhotoWhollyAndListsByCreat
 TEST_F(LocalPhotoRepositoryTest, AddAllStoresAllOrNothing)
 {
     DayPhoto broken = photo(QStringLiteral("p2"), QDateTime());
-    EXPECT_THROW(waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12)), broken})), StorageError);
+    EXPECT_THROW(test::waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12)), broken})),
+                 StorageError);
     EXPECT_TRUE(rows(kPhotoRows).isEmpty());
 }
 
@@ -79,43 +80,43 @@ TEST_F(LocalPhotoRepositoryTest, SetEventLinksAndUnlinksWithoutTouchingAnythingE
     DayPhoto stored = photo(QStringLiteral("p1"), at(2025, 3, 9, 12));
     stored.takenAt = at(2025, 3, 9, 11);
     stored.visibility = QStringLiteral("everyone");
-    waitForTask(m_photos.addAll({stored}));
+    test::waitForTask(m_photos.addAll({stored}));
     const QString row = QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|%3|everyone")
                             .arg(seconds(stored.createdAt.dateTime()), seconds(*stored.takenAt));
 
-    waitForTask(m_photos.setEvent(QStringLiteral("p1"), QStringLiteral("not-checked")));
+    test::waitForTask(m_photos.setEvent(QStringLiteral("p1"), QStringLiteral("not-checked")));
     EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(QStringLiteral("not-checked"))});
-    waitForTask(m_photos.setEvent(QStringLiteral("p1"), std::nullopt));
+    test::waitForTask(m_photos.setEvent(QStringLiteral("p1"), std::nullopt));
     EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(QStringLiteral("NULL"))});
 }
 
 TEST_F(LocalPhotoRepositoryTest, DeleteRemovesOnlyThatRecord)
 {
-    waitForTask(m_photos.addAll(
+    test::waitForTask(m_photos.addAll(
         {photo(QStringLiteral("p1"), at(2025, 3, 9, 12)), photo(QStringLiteral("p2"), at(2025, 3, 9, 13))}));
-    waitForTask(m_photos.delete_(QStringLiteral("p1")));
-    waitForTask(m_photos.delete_(QStringLiteral("unknown")));
+    test::waitForTask(m_photos.delete_(QStringLiteral("p1")));
+    test::waitForTask(m_photos.delete_(QStringLiteral("unknown")));
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "id" FROM "day_photos")")), QStringList{QStringLiteral("p2")});
 }
 
 TEST_F(LocalPhotoRepositoryTest, RowWithAMalformedDayGivesAnErrorOnlyToThePhotoList)
 {
     LocalEventRepository events(m_database);
-    ListRecorder<DayPhoto> photos(m_photos.watchAll());
-    ListRecorder<Event> eventList(events.watchAll());
+    test::ListRecorder<DayPhoto> photos(m_photos.watchAll());
+    test::ListRecorder<Event> eventList(events.watchAll());
     ASSERT_TRUE(photos.waitForLists(1));
     exec(QStringLiteral(
         R"(INSERT INTO "day_photos" ("id", "day", "file_name", "created_at") VALUES ('bad', '2025-3', 'x.jpg', 0))"));
 
     // The next write of the table makes the watch read the bad row.
-    waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12))}));
+    test::waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12))}));
     ASSERT_TRUE(photos.waitForErrors(1));
-    waitForTask(events.save(Event{
+    test::waitForTask(events.save(Event{
         .id = QStringLiteral("e1"), .title = QStringLiteral("t"), .startAt = at(2025, 3, 9), .endAt = at(2025, 3, 9)}));
     ASSERT_TRUE(eventList.waitForLists(2));
     EXPECT_EQ(eventList.lists().back().size(), 1);
 
-    waitForTask(m_photos.delete_(QStringLiteral("bad")));
+    test::waitForTask(m_photos.delete_(QStringLiteral("bad")));
     ASSERT_TRUE(photos.waitForLists(2));
     EXPECT_EQ(photos.lists().back().size(), 1);
 }
@@ -150,37 +151,37 @@ TEST_F(LocalNoteRepositoryTest, SaveTrimsCutsOrDeletes)
         {"only white space deletes the day's memo", QStringLiteral(" \t\n "), {}},
     };
     for (const Case &c : cases) {
-        waitForTask(m_notes.save(note(at(2025, 3, 9, 8), c.text)));
+        test::waitForTask(m_notes.save(note(at(2025, 3, 9, 8), c.text)));
         EXPECT_EQ(rows(kNoteRows), c.rows) << c.name;
     }
 }
 
 TEST_F(LocalNoteRepositoryTest, OneMemoPerDateWhateverTheTimeOfDay)
 {
-    waitForTask(m_notes.save(note(at(2025, 3, 9, 8), QStringLiteral("first"))));
+    test::waitForTask(m_notes.save(note(at(2025, 3, 9, 8), QStringLiteral("first"))));
     DayNote later = note(at(2025, 3, 9, 23, 30), QStringLiteral("second"));
     later.updatedAt = at(2025, 3, 9, 23, 31);
     later.visibility = QStringLiteral("private");
-    waitForTask(m_notes.save(later));
-    waitForTask(m_notes.save(note(at(2025, 3, 10), QStringLiteral("next day"))));
+    test::waitForTask(m_notes.save(later));
+    test::waitForTask(m_notes.save(note(at(2025, 3, 10), QStringLiteral("next day"))));
     EXPECT_EQ(rows(kNoteRows),
               (QStringList{QStringLiteral("2025-03-09|second|%1|private").arg(seconds(later.updatedAt)),
                            QStringLiteral("2025-03-10|next day|%1|everyone").arg(seconds(at(2025, 3, 9, 21)))}));
 
-    ListRecorder<DayNote> recorder(m_notes.watchAll());
+    test::ListRecorder<DayNote> recorder(m_notes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     ASSERT_EQ(recorder.lists().front().size(), 2);
     for (const DayNote &read : recorder.lists().front())
         EXPECT_EQ(read.day.time(), QTime(0, 0));
 
-    waitForTask(m_notes.delete_(at(2025, 3, 9, 17, 45)));
+    test::waitForTask(m_notes.delete_(at(2025, 3, 9, 17, 45)));
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "day" FROM "day_notes")")), QStringList{QStringLiteral("2025-03-10")});
 }
 
 TEST_F(LocalNoteRepositoryTest, RowWithAMalformedDayGivesAStreamError)
 {
     exec(QStringLiteral(R"(INSERT INTO "day_notes" VALUES ('someday', 'x', 0, 'private'))"));
-    ListRecorder<DayNote> recorder(m_notes.watchAll());
+    test::ListRecorder<DayNote> recorder(m_notes.watchAll());
     ASSERT_TRUE(recorder.waitForErrors(1));
     EXPECT_TRUE(recorder.lists().isEmpty());
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "support/database_settle.h"
 #include "support/list_recorder.h"
 #include "support/raw_file.h"
+#include "support/settle.h"
 #include "support/test_values.h"
 #include "support/wait_for_task.h"
 
-#include "services/database/local_database.h"
+#include "data/database/local_database.h"
 
 #include <QTemporaryDir>
 

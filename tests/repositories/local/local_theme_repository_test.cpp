@@ -34,7 +34,7 @@ protected:
 
 TEST_F(LocalThemeRepositoryTest, NewStoreListsTheDefaultThemesInOrder)
 {
-    ListRecorder<EventTheme> recorder(m_themes.watchAll());
+    test::ListRecorder<EventTheme> recorder(m_themes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     EXPECT_EQ(describe(recorder.lists().front()), kDefaults);
     EXPECT_EQ(recorder.lists().front().front().colorValue, 0xFFC8623Au);
@@ -42,16 +42,16 @@ TEST_F(LocalThemeRepositoryTest, NewStoreListsTheDefaultThemesInOrder)
 
 TEST_F(LocalThemeRepositoryTest, SaveAddsOrReplacesAndTheListSortsByOrderThenName)
 {
-    ListRecorder<EventTheme> recorder(m_themes.watchAll());
+    test::ListRecorder<EventTheme> recorder(m_themes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    waitForTask(m_themes.save(
+    test::waitForTask(m_themes.save(
         EventTheme{.id = QStringLiteral("u1"), .name = QStringLiteral("b"), .colorValue = 0xFF000001, .sortOrder = 4}));
-    waitForTask(m_themes.save(
+    test::waitForTask(m_themes.save(
         EventTheme{.id = QStringLiteral("u2"), .name = QStringLiteral("B"), .colorValue = 0xFF000002, .sortOrder = 4}));
-    waitForTask(m_themes.save(
+    test::waitForTask(m_themes.save(
         EventTheme{.id = QStringLiteral("u3"), .name = QStringLiteral("a"), .colorValue = 0xFF000003, .sortOrder = 4}));
     // The default work theme recoloured and renamed.
-    waitForTask(m_themes.save(EventTheme{
+    test::waitForTask(m_themes.save(EventTheme{
         .id = QStringLiteral("theme-work"), .name = QStringLiteral("회사"), .colorValue = 0xFF123456, .sortOrder = 1}));
     settle(*m_database);
 
@@ -74,14 +74,15 @@ TEST_F(LocalThemeRepositoryTest, DeleteTakesTheThemeOffItsEventsAndTellsBothList
                      .themeId = theme,
                      .done = true};
     };
-    waitForTask(m_events.saveAll({make("e1", QStringLiteral("theme-work")), make("e2", QStringLiteral("theme-work")),
-                                  make("e3", QStringLiteral("theme-meet"))}));
-    ListRecorder<EventTheme> themes(m_themes.watchAll());
-    ListRecorder<Event> events(m_events.watchAll());
+    test::waitForTask(
+        m_events.saveAll({make("e1", QStringLiteral("theme-work")), make("e2", QStringLiteral("theme-work")),
+                          make("e3", QStringLiteral("theme-meet"))}));
+    test::ListRecorder<EventTheme> themes(m_themes.watchAll());
+    test::ListRecorder<Event> events(m_events.watchAll());
     ASSERT_TRUE(themes.waitForLists(1));
     ASSERT_TRUE(events.waitForLists(1));
 
-    waitForTask(m_themes.delete_(QStringLiteral("theme-work")));
+    test::waitForTask(m_themes.delete_(QStringLiteral("theme-work")));
     ASSERT_TRUE(themes.waitForLists(2));
     ASSERT_TRUE(events.waitForLists(2));
     EXPECT_EQ(describe(themes.lists().back()), (QStringList{kDefaults[0], kDefaults[2], kDefaults[3]}));
@@ -93,10 +94,10 @@ TEST_F(LocalThemeRepositoryTest, DeleteTakesTheThemeOffItsEventsAndTellsBothList
 
 TEST_F(LocalThemeRepositoryTest, DeleteOfAnUnusedThemeLeavesTheEventListAlone)
 {
-    ListRecorder<Event> events(m_events.watchAll());
+    test::ListRecorder<Event> events(m_events.watchAll());
     ASSERT_TRUE(events.waitForLists(1));
-    waitForTask(m_themes.delete_(QStringLiteral("theme-study")));
-    waitForTask(m_themes.delete_(QStringLiteral("no-such-theme")));
+    test::waitForTask(m_themes.delete_(QStringLiteral("theme-study")));
+    test::waitForTask(m_themes.delete_(QStringLiteral("no-such-theme")));
     settle(*m_database);
     EXPECT_EQ(events.lists().size(), 1);
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT count(*) FROM "event_themes")")), QStringList{QStringLiteral("3")});

@@ -1,6 +1,6 @@
 #include "backend_account.h"
 
-#include "services/remote/supabase_table.h"
+#include "data/remote/supabase_table.h"
 #include "support/wait_for_task.h"
 
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/backend/supabase_client.h"
 #include "repositories/supabase_event_repository.h"
 #include "repositories/supabase_photo_repository.h"
 #include "repositories/supabase_theme_repository.h"
-#include "services/backend/supabase_client.h"
 #include "support/local_backend.h"
 #include "support/repository_contract.h"
 

@@ -10,7 +10,7 @@ public:
     // Each row of a batch is reported as a change of its own.
     static constexpr bool partialBatchLists = true;
 
-    QCoro::Task<RepositorySet> create() { co_return m_account.repositories(); }
+    [[nodiscard]] QCoro::Task<RepositorySet> create() { co_return m_account.repositories(); }
 
 private:
     BackendAccount m_account;

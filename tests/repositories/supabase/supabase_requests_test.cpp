@@ -1,10 +1,10 @@
+#include "data/backend/supabase_client.h"
+#include "data/remote/supabase_table.h"
+#include "data/remote/wire_time.h"
+#include "data/sync_exception.h"
 #include "repositories/supabase_event_repository.h"
 #include "repositories/supabase_photo_repository.h"
 #include "repositories/supabase_theme_repository.h"
-#include "services/backend/supabase_client.h"
-#include "services/remote/supabase_table.h"
-#include "services/remote/wire_time.h"
-#include "services/sync_exception.h"
 #include "support/fake_backend_server.h"
 #include "support/record_lists.h"
 #include "support/test_records.h"
@@ -22,14 +22,14 @@
 using namespace Qt::StringLiterals;
 
 // What the four backend repositories send, request by request, seen by a fake server.
-namespace velto::test {
+namespace velto {
 namespace {
 
 const QString kUser = u"0b5e2f6a-0000-4000-8000-00000000000a"_s;
 const QByteArray kMine = "user_id=eq.0b5e2f6a-0000-4000-8000-00000000000a";
 
 struct Repositories {
-    FakeBackendServer server;
+    test::FakeBackendServer server;
     QTemporaryDir folder;
     backend::SupabaseClient client{
         server.url(), u"key"_s,
@@ -64,14 +64,17 @@ QJsonValue withoutStamps(const QJsonValue &body, QStringList &stamps)
     return row;
 }
 
-QJsonValue bodyOf(const RecordedRequest &request)
+QJsonValue bodyOf(const test::RecordedRequest &request)
 {
     const QJsonDocument document = QJsonDocument::fromJson(request.body);
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
-const Event kEvent{
-    .id = u"e1"_s, .title = u"회의"_s, .startAt = at(2026, 6, 1, 9), .endAt = at(2026, 6, 1, 10), .themeId = u"t1"_s};
+const Event kEvent{.id = u"e1"_s,
+                   .title = u"회의"_s,
+                   .startAt = test::at(2026, 6, 1, 9),
+                   .endAt = test::at(2026, 6, 1, 10),
+                   .themeId = u"t1"_s};
 const QJsonObject kEventRow{
     {u"id"_s, u"e1"_s},
     {u"title"_s, u"회의"_s},
@@ -88,7 +91,7 @@ const QJsonObject kEventRow{
     {u"user_id"_s, kUser},
 };
 const DayPhoto kPhoto{.id = u"p1"_s,
-                      .day = at(2026, 4, 9),
+                      .day = test::at(2026, 4, 9),
                       .fileName = u"p1.jpg"_s,
                       .createdAt = QDateTime(QDate(2026, 4, 9), QTime(6, 0), Qt::UTC)};
 const QJsonObject kPhotoRow{
@@ -104,7 +107,7 @@ const QJsonObject kPhotoRow{
 
 DayNote note(const QString &text)
 {
-    return DayNote{.day = at(2026, 7, 1, 21, 30),
+    return DayNote{.day = test::at(2026, 7, 1, 21, 30),
                    .text = text,
                    .updatedAt = QDateTime(QDate(2026, 7, 1), QTime(12, 31), Qt::UTC),
                    .visibility = ContentVisibility::everyone};
@@ -155,14 +158,14 @@ TEST(SupabaseRepositoryRequests, EachOperationSendsItsRequestsInOrder)
          {{"PATCH", "/rest/v1/events?" + kMine + "&id=eq.e1", QJsonObject{{u"done"_s, true}}}},
          true},
         {"event startNow: the running end, then this one starts",
-         [](Repositories &r) { return r.events.startNow(u"e1"_s, at(2026, 6, 1, 14)); },
+         [](Repositories &r) { return r.events.startNow(u"e1"_s, test::at(2026, 6, 1, 14)); },
          {{"PATCH", "/rest/v1/events?" + kMine + "&ended_at=is.null&started_at=not.is.null",
            QJsonObject{{u"ended_at"_s, u"2026-06-01T14:00:00"_s}}},
           {"PATCH", "/rest/v1/events?" + kMine + "&id=eq.e1",
            QJsonObject{{u"started_at"_s, u"2026-06-01T14:00:00"_s}, {u"ended_at"_s, QJsonValue::Null}}}},
          false},
         {"event endNow, only while running",
-         [](Repositories &r) { return r.events.endNow(u"e1"_s, at(2026, 6, 1, 16, 5, 9)); },
+         [](Repositories &r) { return r.events.endNow(u"e1"_s, test::at(2026, 6, 1, 16, 5, 9)); },
          {{"PATCH", "/rest/v1/events?" + kMine + "&id=eq.e1&ended_at=is.null&started_at=not.is.null",
            QJsonObject{{u"ended_at"_s, u"2026-06-01T16:05:09"_s}}}},
          false},
@@ -216,7 +219,7 @@ TEST(SupabaseRepositoryRequests, EachOperationSendsItsRequestsInOrder)
          {{"DELETE", "/rest/v1/day_notes?" + kMine + "&day=eq.2026-07-01"}},
          false},
         {"memo delete by the date alone",
-         [](Repositories &r) { return r.notes.delete_(at(2026, 7, 1, 17, 45)); },
+         [](Repositories &r) { return r.notes.delete_(test::at(2026, 7, 1, 17, 45)); },
          {{"DELETE", "/rest/v1/day_notes?" + kMine + "&day=eq.2026-07-01"}},
          false},
     };
@@ -224,13 +227,13 @@ TEST(SupabaseRepositoryRequests, EachOperationSendsItsRequestsInOrder)
         SCOPED_TRACE(c.name);
         Repositories r;
         const MicroDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
-        waitForTask(c.act(r));
+        test::waitForTask(c.act(r));
         const MicroDateTime after = QDateTime::currentDateTimeUtc().addMSecs(1);
         QTest::qWait(20);
         ASSERT_EQ(r.server.requests().size(), c.sent.size());
         QStringList stamps;
         for (qsizetype i = 0; i < c.sent.size(); ++i) {
-            const RecordedRequest &request = r.server.requests()[i];
+            const test::RecordedRequest &request = r.server.requests()[i];
             EXPECT_EQ(request.method, c.sent[i].method) << "request " << i;
             EXPECT_EQ(request.target, c.sent[i].target) << "request " << i;
             const QJsonValue body = c.stampedWhenSent ? withoutStamps(bodyOf(request), stamps) : bodyOf(request);
@@ -254,21 +257,23 @@ TEST(SupabaseRepositoryRequests, ARefusedRequestStopsAnOperationOfTwo)
         std::function<QCoro::Task<>(Repositories &)> act;
         qsizetype refused; // which request is refused, counted from 1; none is sent after it
     } cases[] = {
-        {"startNow, first refused", [](Repositories &r) { return r.events.startNow(u"e1"_s, at(2026, 6, 1, 14)); }, 1},
-        {"startNow, second refused", [](Repositories &r) { return r.events.startNow(u"e1"_s, at(2026, 6, 1, 14)); }, 2},
+        {"startNow, first refused",
+         [](Repositories &r) { return r.events.startNow(u"e1"_s, test::at(2026, 6, 1, 14)); }, 1},
+        {"startNow, second refused",
+         [](Repositories &r) { return r.events.startNow(u"e1"_s, test::at(2026, 6, 1, 14)); }, 2},
         {"theme delete, first refused", [](Repositories &r) { return r.themes.delete_(u"t1"_s); }, 1},
         {"theme delete, second refused", [](Repositories &r) { return r.themes.delete_(u"t1"_s); }, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Repositories r;
-        r.server.setHandler([&r, &c](const RecordedRequest &) {
+        r.server.setHandler([&r, &c](const test::RecordedRequest &) {
             if (r.server.requests().size() == c.refused)
-                return FakeResponse{.status = 409, .body = R"({"code":"P0001","message":"busy"})"};
-            return FakeResponse{.status = 204};
+                return test::FakeResponse{.status = 409, .body = R"({"code":"P0001","message":"busy"})"};
+            return test::FakeResponse{.status = 204};
         });
         try {
-            waitForTask(c.act(r));
+            test::waitForTask(c.act(r));
             ADD_FAILURE() << "no failure";
         } catch (const SyncException &error) {
             EXPECT_EQ(error.message(), u"저장하지 못했어요 (busy)"_s);
@@ -281,7 +286,7 @@ TEST(SupabaseRepositoryRequests, ARefusedRequestStopsAnOperationOfTwo)
 TEST(SupabaseRepositoryRequests, PhotosAreListedByCreationToTheMicrosecond)
 {
     Repositories r;
-    r.server.setHandler([](const RecordedRequest &) {
+    r.server.setHandler([](const test::RecordedRequest &) {
         const auto row = [](const char *id, const char *createdAt) {
             return QJsonObject{{u"user_id"_s, kUser},
                                {u"id"_s, QString::fromLatin1(id)},
@@ -292,13 +297,13 @@ TEST(SupabaseRepositoryRequests, PhotosAreListedByCreationToTheMicrosecond)
         const QJsonArray rows{row("c", "2026-04-09T06:00:00.000003+00:00"),
                               row("a", "2026-04-09T06:00:00.000001+00:00"),
                               row("b", "2026-04-09T06:00:00.000002+00:00")};
-        return FakeResponse{.body = QJsonDocument(rows).toJson(QJsonDocument::Compact)};
+        return test::FakeResponse{.body = QJsonDocument(rows).toJson(QJsonDocument::Compact)};
     });
-    ListRecorder<DayPhoto> recorder(r.photos.watchAll());
+    test::ListRecorder<DayPhoto> recorder(r.photos.watchAll());
     const auto list = recorder.next("the photos");
     ASSERT_TRUE(list);
-    EXPECT_EQ(keysOf(*list), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(test::keysOf(*list), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

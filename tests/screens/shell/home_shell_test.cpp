@@ -1,4 +1,4 @@
-#include "providers/shell_providers.h"
+#include "providers/shell/shell_providers.h"
 #include "screens/placeholder/placeholder_screen.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/bottom_item.h"
@@ -19,7 +19,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace velto::test {
+namespace velto {
 namespace {
 
 [[nodiscard]] int screensAlive(const HomeShell &shell)
@@ -38,10 +38,10 @@ void click(QWidget *widget)
 {
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    settleEvents();
+    test::settleEvents();
 }
 
-using HomeShellTest = ShellTest;
+using HomeShellTest = test::ShellTest;
 
 TEST_F(HomeShellTest, ItStartsOnTheCalendar)
 {
@@ -60,7 +60,7 @@ TEST_F(HomeShellTest, TheSideBarFromEightHundredPixelsOnTheBottomBarBelow)
     HomeShell &shell = openShell({1280, 720});
     for (const Case c : {Case{799, false}, Case{800, true}, Case{400, false}, Case{1280, true}}) {
         shell.resize(c.width, 720);
-        settleEvents();
+        test::settleEvents();
         EXPECT_EQ(shell.sidebar() != nullptr, c.sideBar) << c.width;
         EXPECT_EQ(shell.bottomBar() != nullptr, !c.sideBar) << c.width;
         EXPECT_EQ(shell.findChildren<HomeSidebar *>().size(), c.sideBar ? 1 : 0) << "the other bar is gone";
@@ -133,10 +133,11 @@ TEST_F(HomeShellTest, TheCollapsedSideBarStaysCollapsedAfterARestart)
     HomeShell &first = openShell({1280, 720});
     click(first.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
     const PreferenceStore store;
-    ASSERT_TRUE(settleUntil([&] { return waitForTask(store.getBool(HomeShell::collapsedKey)).valueOr(false); }));
+    ASSERT_TRUE(
+        test::settleUntil([&] { return test::waitForTask(store.getBool(HomeShell::collapsedKey)).valueOr(false); }));
 
     const HomeShell &next = openShell({1280, 720});
-    ASSERT_TRUE(settleUntil([&] { return next.isSidebarCollapsed(); }));
+    ASSERT_TRUE(test::settleUntil([&] { return next.isSidebarCollapsed(); }));
     EXPECT_EQ(next.sidebar()->width(), HomeSidebar::collapsedWidth);
 }
 
@@ -145,23 +146,23 @@ TEST_F(HomeShellTest, TheFlagWaitsInANarrowWindowAndAppliesWhenWidened)
     HomeShell &shell = openShell({1280, 720});
     click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
     shell.resize(600, 720);
-    settleEvents();
+    test::settleEvents();
     EXPECT_TRUE(shell.isSidebarCollapsed());
     shell.resize(1000, 720);
-    settleEvents();
+    test::settleEvents();
     ASSERT_NE(shell.sidebar(), nullptr);
     EXPECT_EQ(shell.sidebar()->width(), HomeSidebar::collapsedWidth);
 }
 
 TEST_F(HomeShellTest, AToggleWhileTheFlagIsLoadingIsKept)
 {
-    ASSERT_TRUE(waitForTask(PreferenceStore().setBool(HomeShell::collapsedKey, false)));
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setBool(HomeShell::collapsedKey, false)));
     HomeShell shell(*m_container);
     setTheme(&shell, AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
     shell.resize(1280, 720);
     shell.show();
     click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
-    settleEvents();
+    test::settleEvents();
     EXPECT_TRUE(shell.isSidebarCollapsed());
 }
 
@@ -179,7 +180,7 @@ TEST_F(HomeShellTest, BarItemsAndCaptureButtonsSelectTheirTabs)
     EXPECT_EQ(bottom->captureButton()->elevation(), 4);
 
     shell.resize(1280, 720);
-    settleEvents();
+    test::settleEvents();
     HomeSidebar *side = shell.sidebar();
     click(side->items()[3]);
     EXPECT_EQ(shell.selectedTab(), NavTab::settings);
@@ -192,9 +193,9 @@ TEST_F(HomeShellTest, OnlyTheSelectedTabsScreenExists)
 {
     HomeShell &shell = openShell({1280, 720});
     const QPointer<QWidget> calendar = shell.tabScreen();
-    for (const NavTab tab : NavTab::values) {
+    for (const NavTab tab : NavTab::values()) {
         m_container->notifier(navTabRequestProvider).request(tab);
-        settleEvents();
+        test::settleEvents();
         EXPECT_EQ(shell.selectedTab(), tab);
         EXPECT_EQ(screensAlive(shell), 1) << tab.name().toStdString();
         EXPECT_EQ(screenTitle(shell), tab.label());
@@ -215,7 +216,7 @@ TEST_F(HomeShellTest, ATabRequestSwitchesAndIsCleared)
 {
     const HomeShell &shell = openShell({1280, 720});
     m_container->notifier(navTabRequestProvider).request(NavTab::friends);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(shell.selectedTab(), NavTab::friends);
     EXPECT_NE(qobject_cast<PlaceholderScreen *>(shell.tabScreen()), nullptr);
     EXPECT_FALSE(m_container->read(navTabRequestProvider).has_value());
@@ -223,7 +224,7 @@ TEST_F(HomeShellTest, ATabRequestSwitchesAndIsCleared)
     // For the tab already shown: only cleared.
     const QPointer<QWidget> screen = shell.tabScreen();
     m_container->notifier(navTabRequestProvider).request(NavTab::friends);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(shell.tabScreen(), screen.data());
     EXPECT_FALSE(m_container->read(navTabRequestProvider).has_value());
 }
@@ -240,11 +241,11 @@ TEST_F(HomeShellTest, TheScreenSurvivesCrossingTheWidthWhereTheBarsChange)
 {
     HomeShell &shell = openShell({1280, 720});
     m_container->notifier(navTabRequestProvider).request(NavTab::capture);
-    settleEvents();
+    test::settleEvents();
     const QPointer<QWidget> screen = shell.tabScreen();
     for (const int width : {600, 1280, 799, 800}) {
         shell.resize(width, 720);
-        settleEvents();
+        test::settleEvents();
         EXPECT_EQ(shell.tabScreen(), screen.data()) << width;
         ASSERT_FALSE(screen.isNull());
         EXPECT_TRUE(screen->isVisible());
@@ -274,7 +275,7 @@ TEST_F(HomeShellTest, TheBadgeShowsTheUnreadCountOnTheSocialTabOnly)
     EXPECT_EQ(qobject_cast<SidebarItem *>(badge->parentWidget())->tab(), NavTab::social);
 
     shell.resize(400, 800);
-    settleEvents();
+    test::settleEvents();
     EXPECT_EQ(visibleBadges(), QStringList{u"1"_s}) << "the bottom bar shows it too";
     setUnread(0);
     EXPECT_TRUE(visibleBadges().isEmpty());
@@ -289,4 +290,4 @@ TEST(UnreadBadgeText, UpToNinetyNineThenNinetyNinePlus)
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

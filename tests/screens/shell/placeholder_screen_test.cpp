@@ -50,7 +50,7 @@ TEST(PlaceholderScreenTest, EachNoticeShowsItsTitleGlyphHeadingAndTwoLineMessage
 
 TEST(TabScreens, EachTabGetsItsPageNamedAfterIt)
 {
-    for (const NavTab tab : NavTab::values) {
+    for (const NavTab tab : NavTab::values()) {
         const std::unique_ptr<QWidget> screen(createTabScreen(tab, nullptr));
         const auto *bar = screen->findChild<PageTopBar *>();
         ASSERT_NE(bar, nullptr);

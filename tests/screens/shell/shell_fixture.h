@@ -1,10 +1,10 @@
 #pragma once
 
-#include "providers/chat_state_providers.h"
-#include "providers/state/state_fixture.h"
+#include "providers/chat/chat_state_providers.h"
 #include "screens/shell/home_shell.h"
 #include "services/prefs/preference_store.h"
-#include "support/gui/settle.h"
+#include "support/settle.h"
+#include "support/state_fixture.h"
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"
 #include "theme/theme_scope.h"
@@ -20,7 +20,7 @@ namespace velto::test {
 class ShellTest : public ::testing::Test
 {
 protected:
-    static inline const auto unreadCell = state::notifierProvider<state::Cell<int>>("unread");
+    static inline const auto unreadCell = state::notifierProvider<test::Cell<int>>("unread");
 
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
     // Writes nobody waited for land before the temporary folder goes: the store runs its jobs in

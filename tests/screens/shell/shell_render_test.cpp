@@ -1,14 +1,14 @@
 #include "app_startup.h"
-#include "providers/look_providers.h"
-#include "providers/shell_providers.h"
-#include "providers/state/container.h"
+#include "providers/look/look_providers.h"
+#include "providers/shell/shell_providers.h"
 #include "screens/auth/auth_gate.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/bottom_item.h"
 #include "screens/shell/home_shell.h"
 #include "screens/shell/home_sidebar.h"
 #include "screens/shell/sidebar_item.h"
-#include "support/gui/settle.h"
+#include "state/container.h"
+#include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "velto_app.h"
 #include "velto_views.h"
@@ -28,7 +28,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace velto::test {
+namespace velto {
 namespace {
 
 // The shell as the program shows it, rendered to a picture in the build folder for a person to
@@ -42,7 +42,7 @@ protected:
     {
         m_window.resize(size);
         m_window.show();
-        settleEvents();
+        test::settleEvents();
     }
 
     [[nodiscard]] QImage render(QSize size, const QString &name)
@@ -100,7 +100,7 @@ protected:
         }
     }
 
-    TempAppData m_data;
+    test::TempAppData m_data;
     QWidget m_window;
     VeltoViews *m_views =
         new VeltoViews(std::make_unique<state::Container>(startupOverrides(StartupSettings{})), {&m_window}, &m_window);
@@ -156,7 +156,7 @@ TEST_F(ShellRender, ASwitchedLookIsDrawnAtOnce)
     graph.notifier(appearanceProvider).setChoice(VeltoThemeChoice::dusk);
     graph.notifier(appearanceProvider).setMode(ThemeMode::dark);
     graph.notifier(fontChoiceProvider).set(AppFont::gaegu);
-    settleEvents();
+    test::settleEvents();
     // Past the blend of the old look into the new.
     QTest::qWait(static_cast<int>(VeltoApp::themeFade.count()) + 100);
     const QImage picture = render({1280, 720}, u"shell-1280x720-dusk-dark-gaegu"_s);
@@ -172,4 +172,4 @@ TEST_F(ShellRender, ASwitchedLookIsDrawnAtOnce)
 }
 
 } // namespace
-} // namespace velto::test
+} // namespace velto

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/backend/supabase_client.h"
 #include "services/account/app_user.h"
 #include "services/auth_failure.h"
-#include "services/backend/supabase_client.h"
 #include "support/wait_for_task.h"
 
 #include <QList>

@@ -36,9 +36,9 @@ QJsonObject sessionObject()
             {"user"_L1, userObject()}};
 }
 
-FakeResponse jsonReply(const QJsonValue &body, int status = 200)
+test::FakeResponse jsonReply(const QJsonValue &body, int status = 200)
 {
-    return FakeResponse{.status = status, .body = json(body), .headers = {{"Content-Type", "application/json"}}};
+    return test::FakeResponse{.status = status, .body = json(body), .headers = {{"Content-Type", "application/json"}}};
 }
 
 // The account service over a recording stand-in of the backend: what goes on the wire exactly.
@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         m_clock = veltoNow;
-        m_server.setHandler([this](const RecordedRequest &request) {
+        m_server.setHandler([this](const test::RecordedRequest &request) {
             return m_replies.value(request.path(), jsonReply(QJsonObject()));
         });
         m_replies.insert("/auth/v1/token", jsonReply(sessionObject()));
@@ -59,23 +59,23 @@ protected:
 
     void signIn()
     {
-        waitForTask(m_service.signIn(u"a@example.test"_s, u"pw"_s));
+        test::waitForTask(m_service.signIn(u"a@example.test"_s, u"pw"_s));
         m_signedInAfter = m_server.requests().size();
     }
 
     // The requests after the sign-in that set the test up.
-    [[nodiscard]] QList<RecordedRequest> requestsAfterSignIn() const
+    [[nodiscard]] QList<test::RecordedRequest> requestsAfterSignIn() const
     {
         return m_server.requests().mid(m_signedInAfter);
     }
 
-    [[nodiscard]] static QJsonObject bodyOf(const RecordedRequest &request)
+    [[nodiscard]] static QJsonObject bodyOf(const test::RecordedRequest &request)
     {
         return QJsonDocument::fromJson(request.body).object();
     }
 
-    FakeBackendServer m_server;
-    QHash<QByteArray, FakeResponse> m_replies;
+    test::FakeBackendServer m_server;
+    QHash<QByteArray, test::FakeResponse> m_replies;
     QTemporaryDir m_folder;
     std::unique_ptr<backend::SupabaseClient> m_client = test::clientFor(m_server.url(), u"key"_s, m_folder.path());
     SupabaseAuthService m_service{*m_client};
@@ -85,9 +85,9 @@ protected:
 
 TEST_F(AccountWire, SignInTrimsTheAddressAndSendsThePasswordAsTyped)
 {
-    waitForTask(m_service.signIn(u"  A@Example.test \n"_s, u" pass word "_s));
+    test::waitForTask(m_service.signIn(u"  A@Example.test \n"_s, u" pass word "_s));
     ASSERT_EQ(m_server.requests().size(), 1);
-    const RecordedRequest &request = m_server.requests().first();
+    const test::RecordedRequest &request = m_server.requests().first();
     EXPECT_EQ(request.target, "/auth/v1/token?grant_type=password");
     EXPECT_EQ(bodyOf(request), (QJsonObject{{"email"_L1, "A@Example.test"_L1}, {"password"_L1, " pass word "_L1}}));
     ASSERT_TRUE(m_service.currentUser());
@@ -104,9 +104,9 @@ TEST_F(AccountWire, SignUpSendsTheTrimmedAddressAndTheMetadata)
                           .nickname = u" 별 "_s,
                           .marketingOptIn = true,
                           .birthday = Birthday{.month = 3, .day = 4}};
-    EXPECT_EQ(waitForTask(m_service.signUp(form)), SignUpOutcome::needsEmailConfirmation);
+    EXPECT_EQ(test::waitForTask(m_service.signUp(form)), SignUpOutcome::needsEmailConfirmation);
     ASSERT_EQ(m_server.requests().size(), 1);
-    const RecordedRequest &request = m_server.requests().first();
+    const test::RecordedRequest &request = m_server.requests().first();
     EXPECT_EQ(request.path(), "/auth/v1/signup");
     EXPECT_EQ(bodyOf(request), (QJsonObject{{"email"_L1, "new@example.test"_L1},
                                             {"password"_L1, " secret pw"_L1},
@@ -117,7 +117,7 @@ TEST_F(AccountWire, SignUpSendsTheTrimmedAddressAndTheMetadata)
 TEST_F(AccountWire, SignUpAnsweredWithASessionSignsIn)
 {
     m_replies.insert("/auth/v1/signup", jsonReply(sessionObject()));
-    EXPECT_EQ(waitForTask(m_service.signUp({.email = u"a@example.test"_s, .password = u"pw"_s})),
+    EXPECT_EQ(test::waitForTask(m_service.signUp({.email = u"a@example.test"_s, .password = u"pw"_s})),
               SignUpOutcome::signedIn);
     ASSERT_TRUE(m_service.currentUser());
     EXPECT_EQ(m_service.currentUser()->id, u"user-1"_s);
@@ -125,13 +125,13 @@ TEST_F(AccountWire, SignUpAnsweredWithASessionSignsIn)
 
 TEST_F(AccountWire, ConfirmationAndResetMailsGoToTheTrimmedAddress)
 {
-    waitForTask(m_service.resendConfirmation(u" a@example.test "_s));
-    waitForTask(m_service.sendPasswordReset(u"\ta@example.test"_s));
+    test::waitForTask(m_service.resendConfirmation(u" a@example.test "_s));
+    test::waitForTask(m_service.sendPasswordReset(u"\ta@example.test"_s));
     ASSERT_EQ(m_server.requests().size(), 2);
-    const RecordedRequest &resend = m_server.requests().at(0);
+    const test::RecordedRequest &resend = m_server.requests().at(0);
     EXPECT_EQ(resend.target, "/auth/v1/resend");
     EXPECT_EQ(bodyOf(resend), (QJsonObject{{"type"_L1, "signup"_L1}, {"email"_L1, "a@example.test"_L1}}));
-    const RecordedRequest &recover = m_server.requests().at(1);
+    const test::RecordedRequest &recover = m_server.requests().at(1);
     // No redirect address, neither in the query nor in the body.
     EXPECT_EQ(recover.target, "/auth/v1/recover");
     EXPECT_EQ(bodyOf(recover), (QJsonObject{{"email"_L1, "a@example.test"_L1}}));
@@ -140,9 +140,9 @@ TEST_F(AccountWire, ConfirmationAndResetMailsGoToTheTrimmedAddress)
 TEST_F(AccountWire, BirthdaysAreSentAsMonthAndDayOrBothNull)
 {
     signIn();
-    waitForTask(m_service.setBirthday(Birthday{.month = 2, .day = 29}));
-    waitForTask(m_service.setBirthday(std::nullopt));
-    const QList<RecordedRequest> sent = requestsAfterSignIn();
+    test::waitForTask(m_service.setBirthday(Birthday{.month = 2, .day = 29}));
+    test::waitForTask(m_service.setBirthday(std::nullopt));
+    const QList<test::RecordedRequest> sent = requestsAfterSignIn();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.at(0).path(), "/rest/v1/rpc/set_my_birthday");
     EXPECT_EQ(bodyOf(sent.at(0)), (QJsonObject{{"p_month"_L1, 2}, {"p_day"_L1, 29}}));
@@ -162,8 +162,8 @@ TEST_F(AccountWire, DeletingIgnoresAFailedSignOut)
 {
     m_replies.insert("/auth/v1/logout", jsonReply(QJsonObject{{"msg"_L1, "down"_L1}}, 500));
     signIn();
-    waitForTask(m_service.deleteAccount());
-    const QList<RecordedRequest> sent = requestsAfterSignIn();
+    test::waitForTask(m_service.deleteAccount());
+    const QList<test::RecordedRequest> sent = requestsAfterSignIn();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.at(0).path(), "/rest/v1/rpc/delete_my_account");
     EXPECT_EQ(sent.at(0).body, "{}");
@@ -182,7 +182,7 @@ TEST_F(AccountWire, AFailedDeletionRequestKeepsTheSession)
 
 TEST_F(AccountWire, NobodySignedInHasNoProfileAndAsksNothing)
 {
-    EXPECT_FALSE(waitForTask(m_service.fetchProfile()));
+    EXPECT_FALSE(test::waitForTask(m_service.fetchProfile()));
     EXPECT_TRUE(m_server.requests().isEmpty());
 }
 
@@ -190,10 +190,10 @@ TEST_F(AccountWire, TheProfileIsReadByTheUsersId)
 {
     m_replies.insert("/rest/v1/profiles", jsonReply(QJsonArray{QJsonObject{{"nickname"_L1, u"별"_s}}}));
     signIn();
-    const std::optional<Profile> profile = waitForTask(m_service.fetchProfile());
+    const std::optional<Profile> profile = test::waitForTask(m_service.fetchProfile());
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->nickname, u"별"_s);
-    const QList<RecordedRequest> sent = requestsAfterSignIn();
+    const QList<test::RecordedRequest> sent = requestsAfterSignIn();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent.first().target, "/rest/v1/profiles?select=nickname%2Cfriend_code%2Cbirth_month%2Cbirth_day"
                                    "&id=eq.user-1");
@@ -212,12 +212,13 @@ TEST_F(AccountWire, DeletionTimesThatAreNoTimesAreFailures)
     for (const QByteArray &answer : {QByteArray(R"("soon")"), QByteArray("42"), QByteArray("[]")}) {
         m_replies.insert(
             "/rest/v1/rpc/my_deletion_requested_at",
-            FakeResponse{.status = 200, .body = answer, .headers = {{"Content-Type", "application/json"}}});
+            test::FakeResponse{.status = 200, .body = answer, .headers = {{"Content-Type", "application/json"}}});
         EXPECT_EQ(test::failureKindOf(m_service.deletionRequestedAt()), AuthFailureKind::tryLater) << answer.data();
     }
-    m_replies.insert("/rest/v1/rpc/my_deletion_requested_at",
-                     FakeResponse{.status = 200, .body = "null", .headers = {{"Content-Type", "application/json"}}});
-    EXPECT_FALSE(waitForTask(m_service.deletionRequestedAt()));
+    m_replies.insert(
+        "/rest/v1/rpc/my_deletion_requested_at",
+        test::FakeResponse{.status = 200, .body = "null", .headers = {{"Content-Type", "application/json"}}});
+    EXPECT_FALSE(test::waitForTask(m_service.deletionRequestedAt()));
 }
 
 TEST_F(AccountWire, AServerThatIsNotThereReadsAsNoConnection)

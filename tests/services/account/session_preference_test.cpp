@@ -1,5 +1,5 @@
+#include "base/app_paths.h"
 #include "services/account/session_preference.h"
-#include "services/app_paths.h"
 #include "services/prefs/preference_store.h"
 #include "support/wait_for_task.h"
 
@@ -36,26 +36,26 @@ protected:
 
 TEST_F(SessionPreferenceTest, AFreshDeviceStaysSignedIn)
 {
-    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+    EXPECT_TRUE(test::waitForTask(m_preference.keepSignedIn()));
 }
 
 TEST_F(SessionPreferenceTest, TheChoiceIsStoredUnderItsKey)
 {
-    waitForTask(m_preference.setKeepSignedIn(false));
-    EXPECT_FALSE(waitForTask(m_preference.keepSignedIn()));
-    const PrefValue<bool> stored = waitForTask(PreferenceStore().getBool(u"keep_signed_in"_s));
+    test::waitForTask(m_preference.setKeepSignedIn(false));
+    EXPECT_FALSE(test::waitForTask(m_preference.keepSignedIn()));
+    const PrefValue<bool> stored = test::waitForTask(PreferenceStore().getBool(u"keep_signed_in"_s));
     ASSERT_TRUE(stored.hasValue());
     EXPECT_FALSE(stored.value());
-    waitForTask(m_preference.setKeepSignedIn(true));
-    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+    test::waitForTask(m_preference.setKeepSignedIn(true));
+    EXPECT_TRUE(test::waitForTask(m_preference.keepSignedIn()));
 }
 
 TEST_F(SessionPreferenceTest, AChoiceThatCannotBeReadCountsAsStayingSignedIn)
 {
-    waitForTask(PreferenceStore().setString(u"keep_signed_in"_s, u"false"_s));
-    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+    test::waitForTask(PreferenceStore().setString(u"keep_signed_in"_s, u"false"_s));
+    EXPECT_TRUE(test::waitForTask(m_preference.keepSignedIn()));
     writeFile(u"preferences.json"_s, "{\"keep_signed_in\": fal");
-    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+    EXPECT_TRUE(test::waitForTask(m_preference.keepSignedIn()));
 }
 
 TEST_F(SessionPreferenceTest, AChoiceThatCannotBeStoredIsDropped)
@@ -63,8 +63,8 @@ TEST_F(SessionPreferenceTest, AChoiceThatCannotBeStoredIsDropped)
     // A file where the folder should be: nothing can be written below it.
     writeFile(u"blocker"_s, "x");
     setAppDataFolder(m_folder.filePath(u"blocker"_s));
-    EXPECT_NO_THROW(waitForTask(m_preference.setKeepSignedIn(false)));
-    EXPECT_TRUE(waitForTask(m_preference.keepSignedIn()));
+    EXPECT_NO_THROW(test::waitForTask(m_preference.setKeepSignedIn(false)));
+    EXPECT_TRUE(test::waitForTask(m_preference.keepSignedIn()));
 }
 
 } // namespace

@@ -44,9 +44,9 @@ protected:
     // Signs up and confirms a new address, then signs in with it.
     void signUpAndSignIn(const SignUpForm &form)
     {
-        ASSERT_EQ(waitForTask(m_service.signUp(form)), SignUpOutcome::needsEmailConfirmation);
+        ASSERT_EQ(test::waitForTask(m_service.signUp(form)), SignUpOutcome::needsEmailConfirmation);
         control(u"confirm"_s, {{"email"_L1, form.email.trimmed()}});
-        waitForTask(m_service.signIn(form.email, form.password));
+        test::waitForTask(m_service.signIn(form.email, form.password));
     }
 
     [[nodiscard]] QJsonObject userMetadata()
@@ -85,7 +85,7 @@ TEST_F(AccountService, SignUpCarriesTheMetadataIntoTheProfile)
     const QDateTime agreed = QDateTime::fromString(metadata["terms_agreed_at"_L1].toString(), Qt::ISODateWithMs);
     EXPECT_TRUE(agreed >= before && agreed <= QDateTime::currentDateTimeUtc()) << agreed.toString().toStdString();
 
-    const std::optional<Profile> profile = waitForTask(m_service.fetchProfile());
+    const std::optional<Profile> profile = test::waitForTask(m_service.fetchProfile());
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->nickname, u"별 하나"_s);
     EXPECT_TRUE(QRegularExpression(u"^TOVAK-[A-Z0-9]{4}$"_s).match(profile->friendCode).hasMatch())
@@ -99,7 +99,7 @@ TEST_F(AccountService, ABlankNicknameAndNoBirthdayAreNotSent)
     signUpAndSignIn({.email = freshAddress(), .password = kPassword, .nickname = u"   "_s});
     EXPECT_EQ(userMetadata().keys(), (QStringList{u"marketing_opt_in"_s, u"terms_agreed_at"_s}));
     EXPECT_EQ(userMetadata()["marketing_opt_in"_L1], false);
-    const std::optional<Profile> profile = waitForTask(m_service.fetchProfile());
+    const std::optional<Profile> profile = test::waitForTask(m_service.fetchProfile());
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->nickname.isEmpty());
     EXPECT_FALSE(profile->birthday);
@@ -121,7 +121,7 @@ TEST_F(AccountService, RefusedSignInsAndSignUpsSayWhy)
 {
     const test::BackendUser existing = LocalBackend::shared().createUser();
     const QString unconfirmed = freshAddress();
-    ASSERT_EQ(waitForTask(m_service.signUp({.email = unconfirmed, .password = kPassword})),
+    ASSERT_EQ(test::waitForTask(m_service.signUp({.email = unconfirmed, .password = kPassword})),
               SignUpOutcome::needsEmailConfirmation);
     struct Case {
         const char *name;
@@ -184,12 +184,12 @@ TEST_F(AccountService, RateLimitsAndAnUnreachableServerAreTold)
 TEST_F(AccountService, MailsGoOutAgainOnRequest)
 {
     const QString unconfirmed = freshAddress();
-    ASSERT_EQ(waitForTask(m_service.signUp({.email = unconfirmed, .password = kPassword})),
+    ASSERT_EQ(test::waitForTask(m_service.signUp({.email = unconfirmed, .password = kPassword})),
               SignUpOutcome::needsEmailConfirmation);
-    waitForTask(m_service.resendConfirmation(u" "_s + unconfirmed));
+    test::waitForTask(m_service.resendConfirmation(u" "_s + unconfirmed));
     EXPECT_EQ(mailsTo(unconfirmed, u"signup"_s), 2);
     const test::BackendUser existing = LocalBackend::shared().createUser();
-    waitForTask(m_service.sendPasswordReset(existing.email + u"\n"_s));
+    test::waitForTask(m_service.sendPasswordReset(existing.email + u"\n"_s));
     EXPECT_EQ(mailsTo(existing.email, u"recovery"_s), 1);
 }
 
@@ -198,10 +198,10 @@ TEST_F(AccountService, TheUserStreamFollowsSignInAndSignOut)
     const test::BackendUser user = LocalBackend::shared().createUser();
     test::UserRecorder recorder(m_service.userChanges());
     ASSERT_TRUE(recorder.waitFor(std::nullopt));
-    waitForTask(m_service.signIn(user.email, user.password));
+    test::waitForTask(m_service.signIn(user.email, user.password));
     ASSERT_TRUE(recorder.waitFor(user.id));
     EXPECT_EQ(m_service.currentUser()->email, user.email);
-    waitForTask(m_service.signOut());
+    test::waitForTask(m_service.signOut());
     ASSERT_TRUE(recorder.waitFor(std::nullopt));
     EXPECT_FALSE(m_service.currentUser());
     EXPECT_EQ(recorder.ids.first(), std::nullopt);
@@ -211,7 +211,7 @@ TEST_F(AccountService, TheUserStreamFollowsSignInAndSignOut)
 TEST_F(AccountService, ANewStreamStartsWithTheCurrentUser)
 {
     const test::BackendUser user = LocalBackend::shared().createUser();
-    waitForTask(m_service.signIn(user.email, user.password));
+    test::waitForTask(m_service.signIn(user.email, user.password));
     test::UserRecorder recorder(m_service.userChanges());
     ASSERT_TRUE(recorder.waitFor(user.id));
     EXPECT_EQ(recorder.ids.first(), user.id);
@@ -220,53 +220,53 @@ TEST_F(AccountService, ANewStreamStartsWithTheCurrentUser)
 TEST_F(AccountService, StoredBirthdaysOutsideTheCalendarAreNone)
 {
     const test::BackendUser user = LocalBackend::shared().createUser({{"nickname"_L1, u"별"_s}});
-    waitForTask(m_service.signIn(user.email, user.password));
+    test::waitForTask(m_service.signIn(user.email, user.password));
     answerNext(u"/rest/v1/profiles"_s, 200,
                QJsonArray{QJsonObject{{"nickname"_L1, u"별"_s},
                                       {"friend_code"_L1, QJsonValue::Null},
                                       {"birth_month"_L1, 2},
                                       {"birth_day"_L1, 30}}});
-    const std::optional<Profile> invalid = waitForTask(m_service.fetchProfile());
+    const std::optional<Profile> invalid = test::waitForTask(m_service.fetchProfile());
     ASSERT_TRUE(invalid);
     EXPECT_EQ(invalid->nickname, u"별"_s);
     EXPECT_TRUE(invalid->friendCode.isEmpty());
     EXPECT_FALSE(invalid->birthday);
     answerNext(u"/rest/v1/profiles"_s, 200, QJsonArray());
-    EXPECT_FALSE(waitForTask(m_service.fetchProfile()));
+    EXPECT_FALSE(test::waitForTask(m_service.fetchProfile()));
 }
 
 TEST_F(AccountService, TheBirthdayIsSetAndCleared)
 {
     const test::BackendUser user = LocalBackend::shared().createUser();
-    waitForTask(m_service.signIn(user.email, user.password));
-    waitForTask(m_service.setBirthday(Birthday{.month = 12, .day = 31}));
-    EXPECT_EQ(waitForTask(m_service.fetchProfile())->birthday, (Birthday{.month = 12, .day = 31}));
+    test::waitForTask(m_service.signIn(user.email, user.password));
+    test::waitForTask(m_service.setBirthday(Birthday{.month = 12, .day = 31}));
+    EXPECT_EQ(test::waitForTask(m_service.fetchProfile())->birthday, (Birthday{.month = 12, .day = 31}));
     // The backend refuses one value without the other, so clearing proves both went as null.
-    waitForTask(m_service.setBirthday(std::nullopt));
-    EXPECT_FALSE(waitForTask(m_service.fetchProfile())->birthday);
+    test::waitForTask(m_service.setBirthday(std::nullopt));
+    EXPECT_FALSE(test::waitForTask(m_service.fetchProfile())->birthday);
     EXPECT_EQ(test::failureKindOf(m_service.setBirthday(Birthday{.month = 2, .day = 30})), AuthFailureKind::tryLater);
 }
 
 TEST_F(AccountService, DeletionIsRequestedAfterSignInFoundAndCancelled)
 {
     const test::BackendUser user = LocalBackend::shared().createUser();
-    waitForTask(m_service.signIn(user.email, user.password));
-    EXPECT_FALSE(waitForTask(m_service.deletionRequestedAt()));
+    test::waitForTask(m_service.signIn(user.email, user.password));
+    EXPECT_FALSE(test::waitForTask(m_service.deletionRequestedAt()));
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    waitForTask(m_service.deleteAccount());
+    test::waitForTask(m_service.deleteAccount());
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
     EXPECT_FALSE(m_service.currentUser());
     EXPECT_EQ(test::failureKindOf(m_service.deleteAccount()), AuthFailureKind::notSignedIn);
 
-    waitForTask(m_service.signIn(user.email, user.password));
-    const std::optional<QDateTime> requestedAt = waitForTask(m_service.deletionRequestedAt());
+    test::waitForTask(m_service.signIn(user.email, user.password));
+    const std::optional<QDateTime> requestedAt = test::waitForTask(m_service.deletionRequestedAt());
     ASSERT_TRUE(requestedAt);
     EXPECT_EQ(requestedAt->timeSpec(), Qt::LocalTime);
     EXPECT_TRUE(*requestedAt >= before && *requestedAt <= after) << requestedAt->toString().toStdString();
 
-    waitForTask(m_service.cancelDeletion());
-    EXPECT_FALSE(waitForTask(m_service.deletionRequestedAt()));
+    test::waitForTask(m_service.cancelDeletion());
+    EXPECT_FALSE(test::waitForTask(m_service.deletionRequestedAt()));
     EXPECT_TRUE(m_service.currentUser());
 }
 

@@ -1,5 +1,5 @@
+#include "data/backend/backend_error.h"
 #include "services/account/translate_auth_error.h"
-#include "services/backend/backend_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "data/sync_exception.h"
 #include "services/auth_failure.h"
-#include "services/sync_exception.h"
 
 #include <gtest/gtest.h>
 

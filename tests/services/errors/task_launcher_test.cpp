@@ -1,10 +1,9 @@
+#include "data/sync_exception.h"
 #include "models/capture_error.h"
 #include "services/auth_failure.h"
-#include "services/sync_exception.h"
 #include "services/task_launcher.h"
+#include "support/settle.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFuture>
 #include <QPromise>
 
@@ -23,13 +22,13 @@ namespace {
 using Failure = std::function<void()>;
 
 // Ends the way `finish` says once the test opens the gate.
-QCoro::Task<> gated(QFuture<void> gate, Failure finish)
+[[nodiscard]] QCoro::Task<> gated(QFuture<void> gate, Failure finish)
 {
     co_await gate;
     finish();
 }
 
-QCoro::Task<int> gatedWithResult(QFuture<void> gate, Failure finish)
+[[nodiscard]] QCoro::Task<int> gatedWithResult(QFuture<void> gate, Failure finish)
 {
     co_await gate;
     finish();
@@ -37,18 +36,10 @@ QCoro::Task<int> gatedWithResult(QFuture<void> gate, Failure finish)
 }
 
 // Ends before its first suspension.
-QCoro::Task<> atOnce(Failure finish)
+[[nodiscard]] QCoro::Task<> atOnce(Failure finish)
 {
     finish();
     co_return;
-}
-
-bool spinUntil(const std::function<bool()> &done)
-{
-    const QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
 }
 
 class Gate
@@ -110,7 +101,7 @@ TEST(LaunchTask, FailuresAfterASuspensionWithALiveContext)
                    &context, [&shown](const QString &message) { shown.append(message); });
         EXPECT_TRUE(shown.isEmpty()) << c.name;
         gate.open();
-        ASSERT_TRUE(spinUntil([&ended] { return ended; })) << c.name;
+        ASSERT_TRUE(test::settleUntil([&ended] { return ended; })) << c.name;
         EXPECT_EQ(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
     }
 }
@@ -122,7 +113,7 @@ TEST(LaunchTask, TasksWithAResultAreGuardedToo)
     launchTask(gatedWithResult(gate.future(), [] { throw AuthFailure(AuthFailureKind::offline); }), nullptr,
                [&shown](const QString &message) { shown.append(message); });
     gate.open();
-    ASSERT_TRUE(spinUntil([&shown] { return !shown.isEmpty(); }));
+    ASSERT_TRUE(test::settleUntil([&shown] { return !shown.isEmpty(); }));
     EXPECT_EQ(shown, QStringList{QStringLiteral("인터넷 연결을 확인해 주세요")});
 }
 
@@ -141,8 +132,8 @@ TEST(LaunchTask, DestroyedContextGetsNothing)
                    context.get(), [&shown](const QString &message) { shown.append(message); });
         context.reset();
         gate.open();
-        ASSERT_TRUE(spinUntil([&ended] { return ended; })) << c.name;
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::settleUntil([&ended] { return ended; })) << c.name;
+        test::settleEvents();
         EXPECT_TRUE(shown.isEmpty()) << c.name;
     }
 }

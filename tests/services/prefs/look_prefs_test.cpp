@@ -26,11 +26,11 @@ protected:
 
     static void putString(const QString &key, const QString &value)
     {
-        ASSERT_TRUE(waitForTask(PreferenceStore().setString(key, value)));
+        ASSERT_TRUE(test::waitForTask(PreferenceStore().setString(key, value)));
     }
     [[nodiscard]] static QString storedString(const QString &key)
     {
-        return waitForTask(PreferenceStore().getString(key)).valueOr(QStringLiteral("<absent>"));
+        return test::waitForTask(PreferenceStore().getString(key)).valueOr(QStringLiteral("<absent>"));
     }
 
     test::TempAppData m_data;
@@ -54,13 +54,13 @@ TEST_F(LookPrefs, AppearanceIsReadNameByName)
         {"only the mode", {}, u"dark"_s, {VeltoThemeChoice::morning, ThemeMode::dark}},
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(waitForTask(PreferenceStore().remove(SharedAppearancePrefs::themeKey)));
-        ASSERT_TRUE(waitForTask(PreferenceStore().remove(SharedAppearancePrefs::modeKey)));
+        ASSERT_TRUE(test::waitForTask(PreferenceStore().remove(SharedAppearancePrefs::themeKey)));
+        ASSERT_TRUE(test::waitForTask(PreferenceStore().remove(SharedAppearancePrefs::modeKey)));
         if (c.theme)
             putString(SharedAppearancePrefs::themeKey, *c.theme);
         if (c.mode)
             putString(SharedAppearancePrefs::modeKey, *c.mode);
-        EXPECT_EQ(waitForTask(SharedAppearancePrefs().load()), c.expected) << c.name;
+        EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), c.expected) << c.name;
     }
 }
 
@@ -68,8 +68,8 @@ TEST_F(LookPrefs, AnUnknownNameStaysStoredUntilTheUserChooses)
 {
     putString(SharedAppearancePrefs::themeKey, u"sunset"_s);
     putString(SharedFontPrefs::fontKey, u"comicSans"_s);
-    EXPECT_EQ(waitForTask(SharedAppearancePrefs().load()).choice, VeltoThemeChoice::morning);
-    EXPECT_EQ(waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
+    EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()).choice, VeltoThemeChoice::morning);
+    EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
     EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey), u"sunset"_s);
     EXPECT_EQ(storedString(SharedFontPrefs::fontKey), u"comicSans"_s);
 }
@@ -77,11 +77,11 @@ TEST_F(LookPrefs, AnUnknownNameStaysStoredUntilTheUserChooses)
 TEST_F(LookPrefs, AValueOfAnotherKindGivesTheDefaultLook)
 {
     putString(SharedAppearancePrefs::themeKey, u"forest"_s);
-    ASSERT_TRUE(waitForTask(PreferenceStore().setBool(SharedAppearancePrefs::modeKey, true)));
-    EXPECT_EQ(waitForTask(SharedAppearancePrefs().load()), Appearance{});
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setBool(SharedAppearancePrefs::modeKey, true)));
+    EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), Appearance{});
 
-    ASSERT_TRUE(waitForTask(PreferenceStore().setInt(SharedFontPrefs::fontKey, 3)));
-    EXPECT_EQ(waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setInt(SharedFontPrefs::fontKey, 3)));
+    EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
 }
 
 TEST_F(LookPrefs, ABrokenStoreGivesTheDefaults)
@@ -90,31 +90,31 @@ TEST_F(LookPrefs, ABrokenStoreGivesTheDefaults)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{ not json");
     file.close();
-    EXPECT_EQ(waitForTask(SharedAppearancePrefs().load()), Appearance{});
-    EXPECT_EQ(waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
+    EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), Appearance{});
+    EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
 
     // A folder where the file should be cannot be read at all.
     ASSERT_TRUE(file.remove());
     ASSERT_TRUE(QDir(m_data.path()).mkdir(u"preferences.json"_s));
-    EXPECT_EQ(waitForTask(SharedAppearancePrefs().load()), Appearance{});
-    EXPECT_EQ(waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
+    EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), Appearance{});
+    EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
 }
 
 TEST_F(LookPrefs, EveryChoiceIsSavedByNameAndLoadsBack)
 {
-    for (const VeltoThemeChoice choice : VeltoThemeChoice::values) {
-        for (const ThemeMode mode : ThemeMode::values) {
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
+        for (const ThemeMode mode : ThemeMode::values()) {
             const Appearance appearance{.choice = choice, .mode = mode};
-            waitForTask(SharedAppearancePrefs().save(appearance));
+            test::waitForTask(SharedAppearancePrefs().save(appearance));
             EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey), appearance.choice.name());
             EXPECT_EQ(storedString(SharedAppearancePrefs::modeKey), appearance.mode.name());
-            EXPECT_EQ(waitForTask(SharedAppearancePrefs().load()), appearance);
+            EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), appearance);
         }
     }
-    for (const AppFont font : AppFont::values) {
-        waitForTask(SharedFontPrefs().save(font));
+    for (const AppFont font : AppFont::values()) {
+        test::waitForTask(SharedFontPrefs().save(font));
         EXPECT_EQ(storedString(SharedFontPrefs::fontKey), font.name());
-        EXPECT_EQ(waitForTask(SharedFontPrefs().load()), font);
+        EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), font);
     }
 }
 
@@ -131,7 +131,7 @@ TEST_F(LookPrefs, FontsAreReadByTheirExactName)
     };
     for (const auto &[name, font] : cases) {
         putString(SharedFontPrefs::fontKey, name);
-        EXPECT_EQ(waitForTask(SharedFontPrefs().load()), font) << name.toStdString();
+        EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), font) << name.toStdString();
     }
 }
 
@@ -142,10 +142,10 @@ TEST(ThemeModeNames, NamesAndLabelsInOrder)
         {ThemeMode::light, u"light"_s, u"라이트"_s},
         {ThemeMode::dark, u"dark"_s, u"다크"_s},
     };
-    ASSERT_EQ(std::size(expected), ThemeMode::values.size());
-    for (std::size_t i = 0; i < ThemeMode::values.size(); ++i) {
+    ASSERT_EQ(std::size(expected), ThemeMode::values().size());
+    for (std::size_t i = 0; i < ThemeMode::values().size(); ++i) {
         const auto &[mode, name, label] = expected[i];
-        EXPECT_EQ(ThemeMode::values[i], mode);
+        EXPECT_EQ(ThemeMode::values()[i], mode);
         EXPECT_EQ(mode.name(), name);
         EXPECT_EQ(mode.label(), label);
     }

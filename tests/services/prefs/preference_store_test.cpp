@@ -1,4 +1,4 @@
-#include "services/app_paths.h"
+#include "base/app_paths.h"
 #include "services/prefs/preference_store.h"
 
 #include <QDir>
@@ -62,13 +62,15 @@ bool sameValue(double a, double b)
 {
     return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
 }
-template <typename T> bool sameValue(const T &a, const T &b)
+template <typename T>
+bool sameValue(const T &a, const T &b)
 {
     return a == b;
 }
 
 // Writes each value with one store and reads it back with a second one.
-template <typename T, typename Set, typename Get> void expectRoundTrips(const QList<T> &values, Set set, Get get)
+template <typename T, typename Set, typename Get>
+void expectRoundTrips(const QList<T> &values, Set set, Get get)
 {
     for (const T &value : values) {
         ASSERT_TRUE(QCoro::waitFor(std::invoke(set, PreferenceStore(), key(), value)));
@@ -153,9 +155,9 @@ TEST_F(PreferenceStoreTest, WritesNobodyAwaitsLandInCallOrder)
     clock.start();
     for (int i = 0; i < kWrites; ++i) {
         // A fresh handle for every call: the order holds across stores, not only within one.
-        PreferenceStore().setInt(QStringLiteral("counter"), i);
+        (void)PreferenceStore().setInt(QStringLiteral("counter"), i);
         expectedList.append(QString::number(i % 7));
-        PreferenceStore().setStringList(QStringLiteral("list"), expectedList);
+        (void)PreferenceStore().setStringList(QStringLiteral("list"), expectedList);
     }
     const PreferenceStore store;
     EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("counter"))).value(), kWrites - 1);
@@ -169,7 +171,7 @@ TEST_F(PreferenceStoreTest, AnotherStoreSeesWhatTheFirstWrote)
 {
     {
         const PreferenceStore first;
-        first.setString(QStringLiteral("app_font"), QStringLiteral("gaegu"));
+        (void)first.setString(QStringLiteral("app_font"), QStringLiteral("gaegu"));
         ASSERT_TRUE(QCoro::waitFor(first.setBool(QStringLiteral("keep_signed_in"), false)));
     }
     const PreferenceStore second(filePath());

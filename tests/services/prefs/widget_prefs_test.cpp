@@ -21,8 +21,8 @@ class WidgetPrefsTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
 
-    [[nodiscard]] static WidgetSettings load() { return waitForTask(SharedWidgetPrefs().load()); }
-    static void save(const WidgetSettings &settings) { waitForTask(SharedWidgetPrefs().save(settings)); }
+    [[nodiscard]] static WidgetSettings load() { return test::waitForTask(SharedWidgetPrefs().load()); }
+    static void save(const WidgetSettings &settings) { test::waitForTask(SharedWidgetPrefs().save(settings)); }
 
     static void expectDefault(const WidgetSettings &settings, const char *context)
     {
@@ -60,13 +60,13 @@ TEST_F(WidgetPrefsTest, TheModeFallsBackToTheOlderSwitchOnlyWhenMissing)
         {"no name at all", u""_s, true, WidgetMode::off},
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(waitForTask(m_store.remove(Keys::modeKey)));
-        ASSERT_TRUE(waitForTask(m_store.remove(Keys::enabledKey)));
+        ASSERT_TRUE(test::waitForTask(m_store.remove(Keys::modeKey)));
+        ASSERT_TRUE(test::waitForTask(m_store.remove(Keys::enabledKey)));
         if (c.mode) {
-            ASSERT_TRUE(waitForTask(m_store.setString(Keys::modeKey, *c.mode)));
+            ASSERT_TRUE(test::waitForTask(m_store.setString(Keys::modeKey, *c.mode)));
         }
         if (c.enabled) {
-            ASSERT_TRUE(waitForTask(m_store.setBool(Keys::enabledKey, *c.enabled)));
+            ASSERT_TRUE(test::waitForTask(m_store.setBool(Keys::enabledKey, *c.enabled)));
         }
         EXPECT_EQ(load().mode, c.expected) << c.name;
     }
@@ -76,10 +76,10 @@ TEST_F(WidgetPrefsTest, AFrameNeedsAllFourEdges)
 {
     const QString keys[] = {Keys::xKey, Keys::yKey, Keys::wKey};
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(waitForTask(m_store.setDouble(keys[i], 10.0 * (i + 1))));
+        ASSERT_TRUE(test::waitForTask(m_store.setDouble(keys[i], 10.0 * (i + 1))));
     EXPECT_FALSE(load().frame.has_value()) << "three of four";
 
-    ASSERT_TRUE(waitForTask(m_store.setDouble(Keys::hKey, 40.5)));
+    ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::hKey, 40.5)));
     const std::optional<WidgetFrame> frame = load().frame;
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(*frame, (WidgetFrame{.x = 10, .y = 20, .w = 30, .h = 40.5}));
@@ -89,13 +89,13 @@ TEST_F(WidgetPrefsTest, OpacityIsClampedAndPinnedIsRead)
 {
     const std::pair<double, double> cases[] = {{1.7, 1.0}, {-0.2, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
     for (const auto &[stored, expected] : cases) {
-        ASSERT_TRUE(waitForTask(m_store.setDouble(Keys::opacityKey, stored)));
+        ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::opacityKey, stored)));
         EXPECT_DOUBLE_EQ(load().opacity, expected) << stored;
     }
-    ASSERT_TRUE(waitForTask(m_store.setDouble(Keys::opacityKey, std::nan(""))));
+    ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::opacityKey, std::nan(""))));
     EXPECT_DOUBLE_EQ(load().opacity, 0.94) << "a stored NaN counts as missing";
 
-    ASSERT_TRUE(waitForTask(m_store.setBool(Keys::pinnedKey, true)));
+    ASSERT_TRUE(test::waitForTask(m_store.setBool(Keys::pinnedKey, true)));
     EXPECT_TRUE(load().pinned);
 }
 
@@ -125,7 +125,7 @@ TEST_F(WidgetPrefsTest, AValueOfTheWrongKindGivesTheDefaultsAltogether)
                             .frame = WidgetFrame{.x = 1, .y = 2, .w = 3, .h = 4},
                             .opacity = 0.5,
                             .pinned = true});
-        ASSERT_TRUE(waitForTask(c.write(m_store))) << c.name;
+        ASSERT_TRUE(test::waitForTask(c.write(m_store))) << c.name;
         expectDefault(load(), c.name);
     }
 }
@@ -136,11 +136,11 @@ TEST_F(WidgetPrefsTest, SavingWritesBothFormsOfTheMode)
         {WidgetMode::replace, true}, {WidgetMode::alongside, false}, {WidgetMode::off, false}};
     for (const auto &[mode, enabled] : cases) {
         save(WidgetSettings{.mode = mode, .opacity = 0.7, .pinned = true});
-        EXPECT_EQ(waitForTask(m_store.getString(Keys::modeKey)).valueOr({}), mode.name());
-        EXPECT_EQ(waitForTask(m_store.getBool(Keys::enabledKey)).valueOr(!enabled), enabled)
+        EXPECT_EQ(test::waitForTask(m_store.getString(Keys::modeKey)).valueOr({}), mode.name());
+        EXPECT_EQ(test::waitForTask(m_store.getBool(Keys::enabledKey)).valueOr(!enabled), enabled)
             << mode.name().toStdString();
-        EXPECT_DOUBLE_EQ(waitForTask(m_store.getDouble(Keys::opacityKey)).valueOr(0), 0.7);
-        EXPECT_TRUE(waitForTask(m_store.getBool(Keys::pinnedKey)).valueOr(false));
+        EXPECT_DOUBLE_EQ(test::waitForTask(m_store.getDouble(Keys::opacityKey)).valueOr(0), 0.7);
+        EXPECT_TRUE(test::waitForTask(m_store.getBool(Keys::pinnedKey)).valueOr(false));
         EXPECT_EQ(load().mode, mode);
     }
 }
@@ -173,9 +173,9 @@ TEST(WidgetSettingsValue, CopyWithKeepsWhatIsNotGiven)
 
 TEST(WidgetModeNames, StoredByNameAnythingElseIsOff)
 {
-    EXPECT_EQ(WidgetMode::values,
+    EXPECT_EQ(WidgetMode::values(),
               (std::array<WidgetMode::Value, 3>{WidgetMode::off, WidgetMode::replace, WidgetMode::alongside}));
-    for (const WidgetMode mode : WidgetMode::values)
+    for (const WidgetMode mode : WidgetMode::values())
         EXPECT_EQ(WidgetMode::fromName(mode.name()), mode);
     EXPECT_EQ(WidgetMode(WidgetMode::alongside).name(), u"alongside"_s);
     EXPECT_EQ(WidgetMode::fromName(u"ALONGSIDE"_s), WidgetMode::off);

@@ -1,8 +1,8 @@
 #include "auth_gate.h"
 
-#include "providers/account_providers.h"
-#include "providers/state/state.h"
+#include "providers/account/account_providers.h"
 #include "screens/shell/home_shell.h"
+#include "state/state.h"
 
 #include <QVBoxLayout>
 

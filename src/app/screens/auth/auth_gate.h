@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-namespace velto {
-
-namespace state {
+namespace velto::state {
 class Container;
-}
+} // namespace velto::state
+
+namespace velto {
 
 class HomeShell;
 

@@ -15,7 +15,7 @@ BottomBar::BottomBar(QWidget *parent) : QWidget(parent), m_capture(new CaptureBu
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 1, 0, 0);
     row->setSpacing(0);
-    for (const NavTab tab : NavTab::values) {
+    for (const NavTab tab : NavTab::values()) {
         if (tab == NavTab::capture) {
             connect(m_capture, &QAbstractButton::clicked, this, [this] { Q_EMIT tabChosen(NavTab::capture); });
             // A cell like the others, with the round button in its middle.

@@ -9,11 +9,11 @@
 
 #include <optional>
 
-namespace velto {
-
-namespace state {
+namespace velto::state {
 class Container;
-}
+} // namespace velto::state
+
+namespace velto {
 
 class BottomBar;
 class HomeSidebar;
@@ -49,7 +49,7 @@ private:
     void setTab(NavTab tab);
     void arrange();
     void toggleCollapsed();
-    QCoro::Task<> loadCollapsed();
+    [[nodiscard]] QCoro::Task<> loadCollapsed();
 
     state::Container &m_container;
     NavTab m_tab = NavTab::calendar;

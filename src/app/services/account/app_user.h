@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/backend/session.h"
+#include "data/backend/session.h"
 
 #include <QString>
 

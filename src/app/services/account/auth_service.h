@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app_user.h"
+#include "base/value_stream.h"
 #include "models/birthday.h"
 #include "profile.h"
-#include "repositories/value_stream.h"
 #include "sign_up.h"
 
 #include <QDateTime>

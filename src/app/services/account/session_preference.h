@@ -14,7 +14,7 @@ public:
     // True until the user says otherwise, and whenever the choice cannot be read.
     [[nodiscard]] virtual QCoro::Task<bool> keepSignedIn() const = 0;
     // A choice that cannot be stored is dropped.
-    virtual QCoro::Task<> setKeepSignedIn(bool keep) const = 0;
+    [[nodiscard]] virtual QCoro::Task<> setKeepSignedIn(bool keep) const = 0;
 };
 
 // The choice under "keep_signed_in" in the device's preference store.
@@ -22,7 +22,7 @@ class PrefsSessionPreference final : public SessionPreference
 {
 public:
     [[nodiscard]] QCoro::Task<bool> keepSignedIn() const override;
-    QCoro::Task<> setKeepSignedIn(bool keep) const override;
+    [[nodiscard]] QCoro::Task<> setKeepSignedIn(bool keep) const override;
 };
 
 } // namespace velto

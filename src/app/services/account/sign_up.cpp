@@ -1,6 +1,6 @@
 #include "sign_up.h"
 
-#include "services/remote/wire_time.h"
+#include "data/remote/wire_time.h"
 
 using namespace Qt::StringLiterals;
 

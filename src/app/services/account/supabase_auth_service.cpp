@@ -1,7 +1,7 @@
 #include "supabase_auth_service.h"
 
+#include "data/remote/wire_time.h"
 #include "models/time_range.h"
-#include "services/remote/wire_time.h"
 #include "translate_auth_error.h"
 
 #include <QJsonArray>
@@ -19,7 +19,7 @@ using UserStream = ValueStream<std::optional<AppUser>>;
 
 // Every failure of the work comes out as its AuthFailure.
 template <typename T>
-QCoro::Task<T> translated(QCoro::Task<T> work)
+[[nodiscard]] QCoro::Task<T> translated(QCoro::Task<T> work)
 {
     try {
         if constexpr (std::is_void_v<T>) {

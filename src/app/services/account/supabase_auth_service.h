@@ -1,7 +1,7 @@
 #pragma once
 
 #include "auth_service.h"
-#include "services/backend/supabase_client.h"
+#include "data/backend/supabase_client.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

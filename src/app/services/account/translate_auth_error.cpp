@@ -1,6 +1,6 @@
 #include "translate_auth_error.h"
 
-#include "services/backend/backend_error.h"
+#include "data/backend/backend_error.h"
 
 #include <QList>
 #include <QStringList>

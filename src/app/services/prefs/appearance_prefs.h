@@ -15,7 +15,7 @@ public:
     // Never fails: anything wrong with the store gives the default look (morning, system).
     [[nodiscard]] virtual QCoro::Task<Appearance> load() = 0;
     // A failure stops the writes and is ignored.
-    virtual QCoro::Task<> save(Appearance appearance) = 0;
+    [[nodiscard]] virtual QCoro::Task<> save(Appearance appearance) = 0;
 };
 
 // The look in the preference store, under "appearance_theme" and "appearance_mode"; the keys are
@@ -27,7 +27,7 @@ public:
     static inline const QString modeKey = QStringLiteral("appearance_mode");
 
     [[nodiscard]] QCoro::Task<Appearance> load() override;
-    QCoro::Task<> save(Appearance appearance) override;
+    [[nodiscard]] QCoro::Task<> save(Appearance appearance) override;
 };
 
 } // namespace velto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme/app_font.h"
+#include "models/app_font.h"
 
 #include <QCoro/QCoroTask>
 
@@ -15,7 +15,7 @@ public:
     // Never fails: anything wrong with the store gives gowunBatang.
     [[nodiscard]] virtual QCoro::Task<AppFont> load() = 0;
     // A failure is ignored.
-    virtual QCoro::Task<> save(AppFont font) = 0;
+    [[nodiscard]] virtual QCoro::Task<> save(AppFont font) = 0;
 };
 
 // The font's name in the preference store under "app_font", the same for every account.
@@ -25,7 +25,7 @@ public:
     static inline const QString fontKey = QStringLiteral("app_font");
 
     [[nodiscard]] QCoro::Task<AppFont> load() override;
-    QCoro::Task<> save(AppFont font) override;
+    [[nodiscard]] QCoro::Task<> save(AppFont font) override;
 };
 
 } // namespace velto

@@ -1,8 +1,8 @@
 #include "preference_store.h"
 
+#include "base/app_paths.h"
 #include "preference_file.h"
 #include "serial_worker.h"
-#include "services/app_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +38,8 @@ SerialWorker *preferenceWorker()
 }
 
 // A free coroutine, so that a store handle may be gone by the time the result arrives.
-template <typename T> QCoro::Task<T> awaited(QFuture<T> future)
+template <typename T>
+[[nodiscard]] QCoro::Task<T> awaited(QFuture<T> future)
 {
     co_return co_await future;
 }
@@ -51,7 +52,8 @@ PreferenceStore::PreferenceStore() : PreferenceStore(QDir(appDataFolder()).fileP
 
 PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)), m_worker(preferenceWorker()) {}
 
-template <typename T> QCoro::Task<PrefValue<T>> PreferenceStore::get(const QString &key) const
+template <typename T>
+QCoro::Task<PrefValue<T>> PreferenceStore::get(const QString &key) const
 {
     return awaited(m_worker->run<PrefValue<T>>(
         [path = m_path, key] { return prefValueOf<T>(PreferenceFile(path).read().values, key); }));

@@ -42,16 +42,17 @@ public:
     [[nodiscard]] QCoro::Task<PrefValue<QStringList>> getStringList(const QString &key) const;
 
     // int and int64 are one stored kind; getInt answers a wrong type for values past 32 bits.
-    QCoro::Task<bool> setBool(const QString &key, bool value) const;
-    QCoro::Task<bool> setInt(const QString &key, int value) const;
-    QCoro::Task<bool> setInt64(const QString &key, qint64 value) const;
-    QCoro::Task<bool> setDouble(const QString &key, double value) const;
-    QCoro::Task<bool> setString(const QString &key, const QString &value) const;
-    QCoro::Task<bool> setStringList(const QString &key, const QStringList &value) const;
-    QCoro::Task<bool> remove(const QString &key) const;
+    [[nodiscard]] QCoro::Task<bool> setBool(const QString &key, bool value) const;
+    [[nodiscard]] QCoro::Task<bool> setInt(const QString &key, int value) const;
+    [[nodiscard]] QCoro::Task<bool> setInt64(const QString &key, qint64 value) const;
+    [[nodiscard]] QCoro::Task<bool> setDouble(const QString &key, double value) const;
+    [[nodiscard]] QCoro::Task<bool> setString(const QString &key, const QString &value) const;
+    [[nodiscard]] QCoro::Task<bool> setStringList(const QString &key, const QStringList &value) const;
+    [[nodiscard]] QCoro::Task<bool> remove(const QString &key) const;
 
 private:
-    template <typename T> [[nodiscard]] QCoro::Task<PrefValue<T>> get(const QString &key) const;
+    template <typename T>
+    [[nodiscard]] QCoro::Task<PrefValue<T>> get(const QString &key) const;
     [[nodiscard]] QCoro::Task<bool> set(const QString &key, PrefEntry value) const;
     [[nodiscard]] QCoro::Task<bool> change(std::function<void(PreferenceDocument &)> edit) const;
 

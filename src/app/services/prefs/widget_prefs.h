@@ -15,7 +15,7 @@ public:
     // Never fails: a broken store or a value of the wrong kind gives the default settings.
     [[nodiscard]] virtual QCoro::Task<WidgetSettings> load() = 0;
     // A failure stops the remaining writes and is ignored; writes already made stay.
-    virtual QCoro::Task<> save(WidgetSettings settings) = 0;
+    [[nodiscard]] virtual QCoro::Task<> save(WidgetSettings settings) = 0;
 };
 
 // The settings in the preference store. "widget_enabled" is the older on/off form of the mode
@@ -34,7 +34,7 @@ public:
     static inline const QString hKey = QStringLiteral("widget_h");
 
     [[nodiscard]] QCoro::Task<WidgetSettings> load() override;
-    QCoro::Task<> save(WidgetSettings settings) override;
+    [[nodiscard]] QCoro::Task<> save(WidgetSettings settings) override;
 };
 
 } // namespace velto

@@ -13,10 +13,10 @@ public:
     using WidgetWindow::WidgetWindow;
 
     [[nodiscard]] bool isSupported() const override { return false; }
-    QCoro::Task<> setPassThrough(bool on, std::optional<QRectF> receiveRect = std::nullopt) override;
-    QCoro::Task<> startDrag() override;
-    QCoro::Task<> focusApp() override;
-    QCoro::Task<> setGlassStrength(double strength) override;
+    [[nodiscard]] QCoro::Task<> setPassThrough(bool on, std::optional<QRectF> receiveRect = std::nullopt) override;
+    [[nodiscard]] QCoro::Task<> startDrag() override;
+    [[nodiscard]] QCoro::Task<> focusApp() override;
+    [[nodiscard]] QCoro::Task<> setGlassStrength(double strength) override;
     // Neither id.
     [[nodiscard]] QCoro::Task<WidgetViewIds> viewIds() override;
 };

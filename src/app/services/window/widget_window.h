@@ -29,13 +29,13 @@ public:
     [[nodiscard]] virtual bool isSupported() const = 0;
     // Clicks pass through the window (on) or not; `receiveRect`, in the view's logical pixels,
     // keeps receiving them while they pass through everywhere else.
-    virtual QCoro::Task<> setPassThrough(bool on, std::optional<QRectF> receiveRect = std::nullopt) = 0;
+    [[nodiscard]] virtual QCoro::Task<> setPassThrough(bool on, std::optional<QRectF> receiveRect = std::nullopt) = 0;
     // Moves the window with the pointer drag that has just begun on the card.
-    virtual QCoro::Task<> startDrag() = 0;
+    [[nodiscard]] virtual QCoro::Task<> startDrag() = 0;
     // Brings the main window to the front.
-    virtual QCoro::Task<> focusApp() = 0;
+    [[nodiscard]] virtual QCoro::Task<> focusApp() = 0;
     // The card's opacity, 0 to 1, as the strength of the window's glass backdrop.
-    virtual QCoro::Task<> setGlassStrength(double strength) = 0;
+    [[nodiscard]] virtual QCoro::Task<> setGlassStrength(double strength) = 0;
     [[nodiscard]] virtual QCoro::Task<WidgetViewIds> viewIds() = 0;
 
 Q_SIGNALS:

@@ -1,0 +1,115 @@
+#include "postgrest_query.h"
+
+#include <QJsonDocument>
+#include <QUrl>
+
+namespace velto::backend {
+
+namespace {
+
+[[nodiscard]] QCoro::Task<QJsonArray> readRows(BackendClient &http, HttpRequest request)
+{
+    const HttpReply reply = co_await http.send(BackendApi::rest, std::move(request));
+    const QJsonValue rows = parseJsonBody(BackendApi::rest, reply.body);
+    if (!rows.isArray())
+        throw BackendError(BackendApi::rest, BackendFailure::badReply, QStringLiteral("The answer is not a row list"));
+    co_return rows.toArray();
+}
+
+[[nodiscard]] QCoro::Task<> discardReply(QCoro::Task<HttpReply> sending)
+{
+    co_await std::move(sending);
+}
+
+} // namespace
+
+PostgrestQuery &PostgrestQuery::add(const QString &key, const QString &value)
+{
+    m_parameters.append({key, value});
+    return *this;
+}
+
+PostgrestQuery &PostgrestQuery::eq(const QString &column, const QString &value)
+{
+    return add(column, QStringLiteral("eq.") + value);
+}
+
+PostgrestQuery &PostgrestQuery::gte(const QString &column, const QString &value)
+{
+    return add(column, QStringLiteral("gte.") + value);
+}
+
+PostgrestQuery &PostgrestQuery::isNull(const QString &column)
+{
+    return add(column, QStringLiteral("is.null"));
+}
+
+PostgrestQuery &PostgrestQuery::notNull(const QString &column)
+{
+    return add(column, QStringLiteral("not.is.null"));
+}
+
+PostgrestQuery &PostgrestQuery::order(const QString &column, bool ascending)
+{
+    return add(QStringLiteral("order"), column + (ascending ? QStringLiteral(".asc") : QStringLiteral(".desc")));
+}
+
+PostgrestQuery &PostgrestQuery::limit(int count)
+{
+    return add(QStringLiteral("limit"), QString::number(count));
+}
+
+QByteArray PostgrestQuery::query() const
+{
+    QByteArray query;
+    for (const auto &[key, value] : m_parameters) {
+        if (!query.isEmpty())
+            query += '&';
+        query += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return query;
+}
+
+HttpRequest PostgrestQuery::request(QByteArray method) const
+{
+    return HttpRequest{.method = std::move(method),
+                       .path = QStringLiteral("/rest/v1/") + QString::fromLatin1(QUrl::toPercentEncoding(m_table)),
+                       .query = query()};
+}
+
+QCoro::Task<QJsonArray> PostgrestQuery::get() const
+{
+    return readRows(*m_http, request("GET"));
+}
+
+QCoro::Task<> PostgrestQuery::upsert(const QJsonArray &rows) const
+{
+    HttpRequest sending = request("POST");
+    sending.headers = {{"Content-Type", "application/json"}, {"Prefer", "resolution=merge-duplicates,return=minimal"}};
+    sending.body = QJsonDocument(rows).toJson(QJsonDocument::Compact);
+    return discardReply(m_http->send(BackendApi::rest, std::move(sending)));
+}
+
+QCoro::Task<> PostgrestQuery::update(const QJsonObject &values) const
+{
+    HttpRequest sending = request("PATCH");
+    sending.headers = {{"Content-Type", "application/json"}, {"Prefer", "return=minimal"}};
+    sending.body = QJsonDocument(values).toJson(QJsonDocument::Compact);
+    return discardReply(m_http->send(BackendApi::rest, std::move(sending)));
+}
+
+QCoro::Task<> PostgrestQuery::delete_() const
+{
+    HttpRequest sending = request("DELETE");
+    sending.headers = {{"Prefer", "return=minimal"}};
+    return discardReply(m_http->send(BackendApi::rest, std::move(sending)));
+}
+
+QCoro::Task<QJsonValue> callProcedure(BackendClient &http, QString name, QJsonObject params)
+{
+    HttpRequest request = jsonRequest("POST", QStringLiteral("/rest/v1/rpc/") + name, QJsonDocument(params));
+    const HttpReply reply = co_await http.send(BackendApi::rest, std::move(request));
+    co_return parseJsonBody(BackendApi::rest, reply.body);
+}
+
+} // namespace velto::backend

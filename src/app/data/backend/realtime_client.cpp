@@ -1,0 +1,183 @@
+#include "realtime_client.h"
+#include "base/detached_task.h"
+
+#include <QJsonDocument>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace velto::backend {
+
+RealtimeClient::RealtimeClient(const QUrl &projectUrl, QString apiKey, RealtimeTiming timing, QObject *parent)
+    : QObject(parent), m_projectUrl(projectUrl), m_apiKey(std::move(apiKey)), m_timing(std::move(timing))
+{
+    Q_ASSERT(!m_timing.retryDelays.isEmpty());
+    m_heartbeatTimer.setInterval(m_timing.heartbeat);
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_heartbeatTimer, &QTimer::timeout, this, &RealtimeClient::heartbeat);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &RealtimeClient::ensureConnected);
+    connect(&m_socket, &QWebSocket::connected, this, &RealtimeClient::onConnected);
+    connect(&m_socket, &QWebSocket::textMessageReceived, this, &RealtimeClient::onMessage);
+    // A refused connection never reports "disconnected"; the fall back to unconnected always comes.
+    connect(&m_socket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::UnconnectedState)
+            onDisconnected();
+    });
+}
+
+RealtimeClient::~RealtimeClient()
+{
+    // The socket reports its closing while our members are already gone; nobody may hear it.
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
+QUrl RealtimeClient::socketUrl() const
+{
+    QUrl url(withoutTrailingSlashes(m_projectUrl.toString()));
+    url.setScheme(url.scheme() == "https"_L1 ? QStringLiteral("wss") : QStringLiteral("ws"));
+    url.setPath(url.path() + QStringLiteral("/realtime/v1/websocket"));
+    url.setQuery(QStringLiteral("apikey=") + QString::fromLatin1(QUrl::toPercentEncoding(m_apiKey)) +
+                     QStringLiteral("&vsn=1.0.0"),
+                 QUrl::StrictMode);
+    return url;
+}
+
+RealtimeChannel *RealtimeClient::channel(const QString &name)
+{
+    auto *created = new RealtimeChannel(*this, name);
+    created->setParent(this);
+    m_channels.append(created);
+    return created;
+}
+
+void RealtimeClient::removeChannel(RealtimeChannel *channel)
+{
+    if (!m_channels.contains(channel))
+        return;
+    if (channel->m_state == RealtimeChannel::State::joined && isConnected())
+        push(channel->topic(), QStringLiteral("phx_leave"), {}, channel->m_joinRef);
+    channel->m_state = RealtimeChannel::State::closed;
+    channel->m_joinTimer.stop();
+    channel->m_rejoinTimer.stop();
+    m_channels.removeAll(channel);
+    channel->deleteLater();
+    if (m_channels.isEmpty()) {
+        m_reconnectTimer.stop();
+        m_heartbeatTimer.stop();
+        m_socket.close();
+    }
+}
+
+void RealtimeClient::pushAccessToken(const QString &token)
+{
+    for (RealtimeChannel *channel : std::as_const(m_channels)) {
+        if (channel->isJoined())
+            push(channel->topic(), QStringLiteral("access_token"), {{"access_token"_L1, token}}, channel->m_joinRef);
+    }
+}
+
+void RealtimeClient::join(RealtimeChannel *channel)
+{
+    channel->m_state = RealtimeChannel::State::joining;
+    if (isConnected())
+        runDetached(sendJoin(channel));
+    else
+        ensureConnected();
+}
+
+QCoro::Task<> RealtimeClient::sendJoin(QPointer<RealtimeChannel> channel)
+{
+    const QPointer self(this);
+    std::optional<QString> token;
+    if (m_tokenSource != nullptr)
+        token = co_await m_tokenSource->accessToken();
+    if (!self || !channel || channel->m_state != RealtimeChannel::State::joining || !isConnected())
+        co_return;
+    const QString ref = QString::number(m_nextRef);
+    push(channel->topic(), QStringLiteral("phx_join"), channel->joinPayload(token), ref);
+    channel->joinSent(ref);
+}
+
+QString RealtimeClient::push(const QString &topic, const QString &event, const QJsonObject &payload,
+                             const QString &joinRef)
+{
+    const QString ref = QString::number(m_nextRef++);
+    QJsonObject message{{"topic"_L1, topic}, {"event"_L1, event}, {"payload"_L1, payload}, {"ref"_L1, ref}};
+    if (!joinRef.isEmpty())
+        message.insert("join_ref"_L1, joinRef);
+    m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    return ref;
+}
+
+std::chrono::milliseconds RealtimeClient::retryDelay(qsizetype failures) const
+{
+    return m_timing.retryDelays.at(std::min(failures, m_timing.retryDelays.size() - 1));
+}
+
+void RealtimeClient::ensureConnected()
+{
+    if (!m_channels.isEmpty() && m_socket.state() == QAbstractSocket::UnconnectedState)
+        m_socket.open(socketUrl());
+}
+
+void RealtimeClient::onConnected()
+{
+    m_failedConnects = 0;
+    m_pendingHeartbeat.clear();
+    m_heartbeatTimer.start();
+    Q_EMIT connected();
+    for (RealtimeChannel *channel : std::as_const(m_channels)) {
+        if (channel->m_state != RealtimeChannel::State::closed)
+            join(channel);
+    }
+}
+
+void RealtimeClient::onDisconnected()
+{
+    m_heartbeatTimer.stop();
+    m_pendingHeartbeat.clear();
+    // Copied: a status handler may remove channels.
+    const QList<QPointer<RealtimeChannel>> channels(m_channels.begin(), m_channels.end());
+    for (const QPointer<RealtimeChannel> &channel : channels) {
+        if (channel)
+            channel->connectionLost();
+    }
+    if (!m_channels.isEmpty())
+        m_reconnectTimer.start(retryDelay(m_failedConnects++));
+    Q_EMIT disconnected();
+}
+
+void RealtimeClient::onMessage(const QString &text)
+{
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QString topic = message.value("topic"_L1).toString();
+    const QString event = message.value("event"_L1).toString();
+    const QString ref = message.value("ref"_L1).toString();
+    const QString joinRef = message.value("join_ref"_L1).toString();
+    const QJsonObject payload = message.value("payload"_L1).toObject();
+    if (topic == "phoenix"_L1) {
+        if (event == "phx_reply"_L1 && ref == m_pendingHeartbeat)
+            m_pendingHeartbeat.clear();
+        return;
+    }
+    const QList<QPointer<RealtimeChannel>> channels(m_channels.begin(), m_channels.end());
+    for (const QPointer<RealtimeChannel> &channel : channels) {
+        // Messages of an earlier join of the same topic are stale.
+        if (channel && channel->topic() == topic && (joinRef.isEmpty() || joinRef == channel->m_joinRef))
+            channel->handle(event, payload, ref);
+    }
+}
+
+void RealtimeClient::heartbeat()
+{
+    if (!m_pendingHeartbeat.isEmpty()) {
+        // The last heartbeat went unanswered: the connection is dead even if the socket says not.
+        m_socket.abort();
+        return;
+    }
+    m_pendingHeartbeat = push(QStringLiteral("phoenix"), QStringLiteral("heartbeat"), {});
+}
+
+} // namespace velto::backend

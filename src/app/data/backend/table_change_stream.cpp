@@ -1,0 +1,155 @@
+#include "table_change_stream.h"
+#include "base/detached_task.h"
+#include "postgrest_query.h"
+
+#include <QJsonArray>
+
+namespace velto::backend {
+
+namespace {
+
+quint64 nextChannelNumber()
+{
+    static quint64 number = 0;
+    return ++number;
+}
+
+std::exception_ptr streamError(BackendFailure failure, const QString &message)
+{
+    return std::make_exception_ptr(BackendError(BackendApi::realtime, failure, message));
+}
+
+} // namespace
+
+TableChangeStream::TableChangeStream(BackendClient &http, RealtimeClient &realtime, TableStreamSpec spec,
+                                     QObject *parent)
+    : QObject(parent), m_http(http), m_realtime(realtime), m_spec(std::move(spec))
+{
+    m_source.onActivityChanged([guard = QPointer(this)](bool active) {
+        if (!guard)
+            return;
+        if (active)
+            guard->start();
+        else
+            guard->stop();
+    });
+}
+
+TableChangeStream::~TableChangeStream()
+{
+    m_source.onActivityChanged({});
+    stop();
+}
+
+void TableChangeStream::start()
+{
+    if (m_channel)
+        return;
+    m_channel = m_realtime.channel(QStringLiteral("table-%1-%2").arg(m_spec.table).arg(nextChannelNumber()));
+    PostgresChangesFilter filter{.table = m_spec.table};
+    if (m_spec.filter)
+        filter.filter = eqFilter(m_spec.filter->column, m_spec.filter->value);
+    m_channel->onPostgresChanges(filter, [this](const PostgresChange &change) { onChange(change); });
+    connect(m_channel, &RealtimeChannel::statusChanged, this, &TableChangeStream::onStatus);
+    m_channel->subscribe();
+}
+
+void TableChangeStream::stop()
+{
+    ++m_generation;
+    m_reading = false;
+    m_haveRows = false;
+    m_rows.clear();
+    m_heldBack.clear();
+    if (m_channel)
+        m_realtime.removeChannel(m_channel);
+    m_channel.clear();
+}
+
+void TableChangeStream::onStatus(ChannelStatus status, const QString &detail)
+{
+    if (status == ChannelStatus::subscribed) {
+        // Changes may have been missed while the channel was down: the list is read anew.
+        startRead();
+        return;
+    }
+    ++m_generation;
+    m_reading = false;
+    m_haveRows = false;
+    m_source.addError(streamError(BackendFailure::channel, detail));
+}
+
+void TableChangeStream::onChange(const PostgresChange &change)
+{
+    if (m_reading) {
+        m_heldBack.append(change);
+        return;
+    }
+    if (!m_haveRows) {
+        // No good list to merge into after a failed read: read again.
+        startRead();
+        return;
+    }
+    if (!applyChange(m_rows, change, m_spec.keyColumns, m_spec.filter)) {
+        m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A changed row lacks its key")));
+        return;
+    }
+    publish();
+}
+
+void TableChangeStream::startRead()
+{
+    m_reading = true;
+    m_heldBack.clear();
+    runDetached(read(++m_generation));
+}
+
+QCoro::Task<> TableChangeStream::read(quint64 generation)
+{
+    const QPointer guard(this);
+    PostgrestQuery query(m_http, m_spec.table);
+    query.select(QStringLiteral("*"));
+    if (m_spec.filter)
+        query.eq(m_spec.filter->column, m_spec.filter->value);
+    if (m_spec.order)
+        query.order(m_spec.order->column, m_spec.order->ascending);
+    std::exception_ptr failure;
+    QJsonArray rows;
+    try {
+        rows = co_await query.get();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!guard || generation != m_generation)
+        co_return;
+    m_reading = false;
+    if (failure) {
+        m_source.addError(failure);
+        co_return;
+    }
+    QList<QJsonObject> read;
+    for (const QJsonValue &row : std::as_const(rows)) {
+        if (!row.isObject() || !hasKey(row.toObject(), m_spec.keyColumns)) {
+            m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A row lacks its key")));
+            co_return;
+        }
+        read.append(row.toObject());
+    }
+    m_rows = std::move(read);
+    m_haveRows = true;
+    const QList<PostgresChange> heldBack = std::exchange(m_heldBack, {});
+    for (const PostgresChange &change : heldBack) {
+        // A held-back change without its key cannot be merged; the read already holds its row.
+        (void)applyChange(m_rows, change, m_spec.keyColumns, m_spec.filter);
+    }
+    publish();
+}
+
+void TableChangeStream::publish()
+{
+    if (m_spec.order)
+        sortRows(m_rows, *m_spec.order);
+    m_source.add(m_rows);
+}
+
+} // namespace velto::backend

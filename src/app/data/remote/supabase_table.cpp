@@ -1,0 +1,94 @@
+#include "supabase_table.h"
+
+#include "data/backend/supabase_client.h"
+#include "data/sync_exception.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+const QString kUserId = u"user_id"_s;
+
+// What the user is told when a write fails: the server's own words when it refused the
+// request, the same network message for everything else.
+SyncException syncFailure(const backend::BackendError &error)
+{
+    if (error.api == backend::BackendApi::rest && error.failure == backend::BackendFailure::http)
+        return SyncException::saveRefused(error.message);
+    return SyncException::networkFailure();
+}
+
+[[nodiscard]] QCoro::Task<> guarded(QCoro::Task<> request)
+{
+    try {
+        co_await std::move(request);
+    } catch (const backend::BackendError &error) {
+        throw syncFailure(error);
+    } catch (...) {
+        throw SyncException::networkFailure();
+    }
+}
+
+} // namespace
+
+SupabaseTable::SupabaseTable(backend::SupabaseClient &client, QString table, QString userId, QStringList keyColumns)
+    : m_client(client), m_table(std::move(table)), m_userId(std::move(userId)), m_keyColumns(std::move(keyColumns))
+{
+}
+
+SupabaseTable::SupabaseTable(backend::SupabaseClient &client, const TableKey &key, QString userId)
+    : SupabaseTable(client, key.table, std::move(userId), key.keyColumns)
+{
+}
+
+ListStream<QJsonObject> SupabaseTable::watch(std::optional<QString> orderBy)
+{
+    backend::TableStreamSpec spec{.table = m_table,
+                                  .keyColumns = m_keyColumns,
+                                  .filter = backend::EqFilter{.column = kUserId, .value = m_userId},
+                                  .order = std::nullopt};
+    if (orderBy)
+        spec.order = backend::RowOrder{.column = *orderBy, .ascending = false};
+    return m_client.watchTable(std::move(spec));
+}
+
+QCoro::Task<> SupabaseTable::upsert(QList<QJsonObject> rows)
+{
+    if (rows.isEmpty())
+        co_return;
+    QJsonArray sent;
+    for (QJsonObject &row : rows) {
+        row.insert(kUserId, m_userId);
+        sent.append(row);
+    }
+    co_await guarded(m_client.from(m_table).upsert(sent));
+}
+
+QCoro::Task<> SupabaseTable::updateWhere(QJsonObject values, RowFilter filter)
+{
+    return guarded(usersRows(filter).update(values));
+}
+
+QCoro::Task<> SupabaseTable::deleteWhere(ColumnEquals eq)
+{
+    return guarded(usersRows(RowFilter{.eq = std::move(eq), .isNull = {}, .notNull = {}}).delete_());
+}
+
+backend::PostgrestQuery SupabaseTable::usersRows(const RowFilter &filter) const
+{
+    backend::PostgrestQuery query = m_client.from(m_table);
+    query.eq(kUserId, m_userId);
+    for (const auto &[column, value] : filter.eq)
+        query.eq(column, value);
+    for (const QString &column : filter.isNull)
+        query.isNull(column);
+    for (const QString &column : filter.notNull)
+        query.notNull(column);
+    return query;
+}
+
+} // namespace velto

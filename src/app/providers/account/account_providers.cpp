@@ -1,0 +1,102 @@
+#include "account_providers.h"
+
+#include "data/backend/supabase_setup.h"
+#include "data/remote/supabase_table.h"
+#include "services/account/supabase_auth_service.h"
+
+namespace velto {
+
+namespace {
+
+using UserValue = state::AsyncValue<std::optional<AppUser>>;
+
+// The service of the signed-in user's account: none while nobody is signed in. Watching the id
+// rather than the user keeps a renewed session of the same user from asking again.
+[[nodiscard]] std::shared_ptr<AuthService> signedInService(state::Ref &ref)
+{
+    const std::optional<QString> userId = ref.watch(signedInUserIdProvider);
+    std::shared_ptr<AuthService> service = ref.watch(authServiceProvider);
+    return userId ? service : nullptr;
+}
+
+// The service is held until its answer is in.
+[[nodiscard]] QCoro::Task<std::optional<Profile>> profileFrom(std::shared_ptr<AuthService> service)
+{
+    if (!service)
+        co_return std::nullopt;
+    co_return co_await service->fetchProfile();
+}
+
+[[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestFrom(std::shared_ptr<AuthService> service)
+{
+    if (!service)
+        co_return std::nullopt;
+    try {
+        co_return co_await service->deletionRequestedAt();
+    } catch (...) {
+        // Not knowing must not keep the user out: no pending deletion.
+        co_return std::nullopt;
+    }
+}
+
+} // namespace
+
+const state::Holder<backend::SupabaseClient *> backendClientProvider = state::provider<backend::SupabaseClient *>(
+    "backendClientProvider", [](state::Ref &) { return SupabaseSetup::client(); });
+
+const state::Holder<bool> supabaseConfiguredProvider =
+    state::provider<bool>("supabaseConfiguredProvider", [](state::Ref &) { return SupabaseSetup::isConfigured(); });
+
+const state::Holder<std::shared_ptr<AuthService>> authServiceProvider = state::provider<std::shared_ptr<AuthService>>(
+    "authServiceProvider", [](state::Ref &ref) -> std::shared_ptr<AuthService> {
+        backend::SupabaseClient *client = ref.watch(backendClientProvider);
+        if (client == nullptr)
+            return nullptr;
+        return std::make_shared<SupabaseAuthService>(*client);
+    });
+
+const state::AsyncHolder<std::optional<AppUser>> authUserProvider =
+    state::streamProvider<std::optional<AppUser>>("authUserProvider", [](state::Ref &ref) {
+        const std::shared_ptr<AuthService> service = ref.watch(authServiceProvider);
+        return service ? service->userChanges() : ValueStream<std::optional<AppUser>>::just(std::nullopt);
+    });
+
+const state::Holder<std::optional<RemoteTableFactory>> remoteTableFactoryProvider =
+    state::provider<std::optional<RemoteTableFactory>>(
+        "remoteTableFactoryProvider", [](state::Ref &ref) -> std::optional<RemoteTableFactory> {
+            backend::SupabaseClient *client = ref.watch(backendClientProvider);
+            if (client == nullptr)
+                return std::nullopt;
+            return RemoteTableFactory([client](const TableKey &table, const QString &userId) {
+                return std::unique_ptr<RemoteTable>(std::make_unique<SupabaseTable>(*client, table, userId));
+            });
+        });
+
+const state::Holder<std::optional<QString>> signedInUserIdProvider =
+    state::provider<std::optional<QString>>("signedInUserIdProvider", [](state::Ref &ref) -> std::optional<QString> {
+        if (!ref.watch(remoteTableFactoryProvider))
+            return std::nullopt;
+        const UserValue user = ref.watch(authUserProvider);
+        std::optional<AppUser> signedIn;
+        if (user.latest()) {
+            signedIn = *user.latest();
+        } else if (const std::shared_ptr<AuthService> service = ref.watch(authServiceProvider)) {
+            // Until the stream's first report, which repeats it: a user restored at start-up is
+            // signed in from the first frame, so the lists never start on the local file.
+            signedIn = service->currentUser();
+        }
+        return signedIn ? std::optional(signedIn->id) : std::nullopt;
+    });
+
+const state::AsyncHolder<std::optional<Profile>> profileProvider = state::asyncProvider<std::optional<Profile>>(
+    "profileProvider", [](state::Ref &ref) { return profileFrom(signedInService(ref)); });
+
+const state::AsyncHolder<std::optional<QDateTime>> deletionRequestedAtProvider =
+    state::asyncProvider<std::optional<QDateTime>>(
+        "deletionRequestedAtProvider", [](state::Ref &ref) { return deletionRequestFrom(signedInService(ref)); });
+
+const state::Holder<std::shared_ptr<SessionPreference>> sessionPreferenceProvider =
+    state::provider<std::shared_ptr<SessionPreference>>(
+        "sessionPreferenceProvider", [](state::Ref &) { return std::make_shared<PrefsSessionPreference>(); });
+
+} // namespace velto

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "models/app_font.h"
+#include "models/appearance.h"
+#include "models/event_theme.h"
+#include "services/prefs/appearance_prefs.h"
+#include "services/prefs/font_prefs.h"
+#include "state/state.h"
+
+#include <memory>
+
+// The chosen look and font. The stored values are read once, before the state graph exists, and
+// come in as the initial holders' values; the notifiers never read the store.
+namespace velto {
+
+class DesktopColorScheme;
+
+extern const state::Holder<std::shared_ptr<AppearancePrefs>> appearancePrefsProvider;
+// The default look; replaced at start-up by the stored one.
+extern const state::Holder<Appearance> initialAppearanceProvider;
+
+// The look in use. A change is in effect at once and saved without waiting.
+class AppearanceNotifier final : public state::Notifier<Appearance>
+{
+public:
+    Appearance build(state::Ref &ref) override;
+    void setChoice(VeltoThemeChoice choice);
+    void setMode(ThemeMode mode);
+
+private:
+    void set(const Appearance &next);
+};
+
+extern const state::NotifierHolder<AppearanceNotifier> appearanceProvider;
+
+extern const state::Holder<std::shared_ptr<FontPrefs>> fontPrefsProvider;
+// gowunBatang; replaced at start-up by the stored font.
+extern const state::Holder<AppFont> initialFontProvider;
+
+// The chosen font. A change is in effect at once and saved without waiting.
+class FontChoiceNotifier final : public state::Notifier<AppFont>
+{
+public:
+    AppFont build(state::Ref &ref) override;
+    void set(AppFont font);
+};
+
+extern const state::NotifierHolder<FontChoiceNotifier> fontChoiceProvider;
+// The font in use.
+extern const state::Holder<AppFont> appFontProvider;
+
+// Whether the desktop asks for light or dark windows, which the system theme mode follows.
+class DesktopBrightnessNotifier final : public state::Notifier<Brightness>
+{
+public:
+    DesktopBrightnessNotifier();
+    ~DesktopBrightnessNotifier() override;
+
+    Brightness build(state::Ref &ref) override;
+
+private:
+    std::unique_ptr<DesktopColorScheme> m_scheme;
+};
+
+extern const state::NotifierHolder<DesktopBrightnessNotifier> desktopBrightnessProvider;
+
+} // namespace velto

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "data/backend/server_checker.h"
+#include "data/backend/server_status.h"
+#include "state/state.h"
+
+#include <memory>
+
+// Whether the backend can be reached, for the settings' server card.
+namespace velto {
+
+extern const state::Holder<std::shared_ptr<ServerChecker>> serverCheckerProvider;
+
+// The latest health check. The server card checks again by invalidating it; the last answer stays
+// on show meanwhile.
+extern const state::AsyncHolder<ServerStatus> serverStatusProvider;
+
+} // namespace velto

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "state/graph.h"
+#include "state/holder.h"
+#include "state/listener.h"
+#include "state/override.h"
+#include "state/ref.h"
+#include "state/subscription.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace velto {
+class Scheduler;
+}
+
+namespace velto::state {
+
+class Watcher;
+
+// The state of every holder for one run of the program (or one test). Holders are built the
+// first time they are read here; everything they build belongs to the container, and disposing
+// the container ends every holder, dependants before what they depend on.
+class Container
+{
+public:
+    // Without a scheduler, Qt's timers and event loop are used.
+    explicit Container(std::vector<Override> overrides = {}, std::shared_ptr<Scheduler> scheduler = nullptr);
+    ~Container();
+    Container(const Container &) = delete;
+    Container &operator=(const Container &) = delete;
+
+    // The current value (building the holder if needed); a failed plain holder raises its failure.
+    template <typename V>
+    [[nodiscard]] V read(const Holder<V> &holder)
+    {
+        return static_cast<detail::ValueNode<V> &>(m_graph->fresh(holder.definition())).current();
+    }
+
+    template <typename N>
+    [[nodiscard]] N &notifier(const NotifierHolder<N> &holder)
+    {
+        return detail::notifierOf<N>(m_graph->fresh(holder.definition()));
+    }
+
+    // Calls back at the end of each turn in which the value really changed.
+    template <typename V, typename F>
+    [[nodiscard]] Subscription listen(const Holder<V> &holder, F onValue, Fire fire = Fire::onChange)
+    {
+        return detail::subscribe<V>(*m_graph, holder.definition(), std::function<void(const V &)>(std::move(onValue)),
+                                    fire);
+    }
+
+    void invalidate(const HolderBase &holder);
+
+    // A watcher for widget `owner`, ending with it.
+    [[nodiscard]] Watcher *watcher(QObject *owner);
+    [[nodiscard]] Scheduler &scheduler() const;
+
+private:
+    friend class Watcher;
+    std::shared_ptr<detail::Graph> m_graph;
+};
+
+} // namespace velto::state

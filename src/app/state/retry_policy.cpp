@@ -1,0 +1,50 @@
+#include "state/retry_policy.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <typeinfo>
+#include <variant>
+
+namespace velto::state {
+
+namespace {
+
+constexpr int maxRetries = 10;
+constexpr std::chrono::milliseconds firstDelay{200};
+constexpr std::chrono::milliseconds longestDelay{6400};
+
+} // namespace
+
+std::optional<std::chrono::milliseconds> retryDelay(int retriesSoFar)
+{
+    if (retriesSoFar < 0 || retriesSoFar >= maxRetries)
+        return std::nullopt;
+    // Past six doublings the wait is capped anyway; stop shifting before it could overflow.
+    const int doublings = std::min(retriesSoFar, 6);
+    return std::min(firstDelay * (1 << doublings), longestDelay);
+}
+
+bool isProgrammingError(std::exception_ptr error)
+{
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::logic_error &) {
+        return true;
+    } catch (const std::bad_optional_access &) {
+        return true;
+    } catch (const std::bad_variant_access &) {
+        return true;
+    } catch (const std::bad_function_call &) {
+        return true;
+    } catch (const std::bad_cast &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace velto::state

@@ -1,0 +1,17 @@
+#include "state/watcher.h"
+
+#include "state/container.h"
+
+namespace velto::state {
+
+Watcher::Watcher(Container &container, QObject *owner) : QObject(owner), m_graph(container.m_graph) {}
+
+detail::Graph &Watcher::graph() const
+{
+    const std::shared_ptr<detail::Graph> graph = m_graph.lock();
+    if (!graph)
+        throw std::logic_error("state container is gone");
+    return *graph;
+}
+
+} // namespace velto::state

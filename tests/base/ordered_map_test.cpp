@@ -1,0 +1,45 @@
+#include "base/ordered_map.h"
+
+#include <gtest/gtest.h>
+
+namespace velto {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(OrderedMap, KeepsFirstInsertionOrder)
+{
+    OrderedMap<QString, int> map;
+    map.insert(u"c"_s, 1);
+    map.insert(u"a"_s, 2);
+    map.insert(u"b"_s, 3);
+    map.insert(u"c"_s, 4);
+    map[u"d"_s] += 5;
+    map[u"a"_s] += 10;
+
+    EXPECT_EQ(map.keys(), (QStringList{u"c"_s, u"a"_s, u"b"_s, u"d"_s}));
+    EXPECT_EQ(map.values(), (QList<int>{4, 12, 3, 5}));
+    EXPECT_EQ(map.size(), 4);
+    EXPECT_TRUE(map.contains(u"b"_s));
+    EXPECT_FALSE(map.contains(u"e"_s));
+    EXPECT_EQ(map.value(u"e"_s, -1), -1);
+    EXPECT_EQ(map.value(u"b"_s, -1), 3);
+}
+
+TEST(OrderedSet, KeepsFirstInsertionOrderAndDropsRepeats)
+{
+    OrderedSet<QString> set{u"b"_s, u"a"_s, u"b"_s};
+    set.insert(u"c"_s);
+    set.insert(u"a"_s);
+    EXPECT_EQ(set.values(), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
+
+    set.remove(u"b"_s);
+    set.remove(u"x"_s);
+    EXPECT_FALSE(set.contains(u"b"_s));
+    set.insert(u"b"_s);
+    EXPECT_EQ(set.values(), (QStringList{u"a"_s, u"c"_s, u"b"_s}));
+    EXPECT_EQ(set.size(), 3);
+}
+
+} // namespace
+} // namespace velto

@@ -1,0 +1,315 @@
+#include "data/backend/auth_client.h"
+#include "data/backend/postgrest_query.h"
+#include "fake_auth_server.h"
+#include "support/backend_test_support.h"
+#include "support/settle.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace velto::backend {
+namespace {
+
+const QString kPassword = QStringLiteral("secret");
+
+// One program run: an HTTP client and an auth client over a session folder that outlives it.
+struct ProgramRun {
+    ProgramRun(test::FakeAuthServer &auth, const QString &folder, AuthTiming timing = {})
+        : http(auth.server.url(), QStringLiteral("k")),
+          client(http, SessionStore(folder, QStringLiteral("fake"), SessionStore::Backing::fileOnly), timing)
+    {
+        http.setAccessTokenSource(&client);
+        client.onAuthChange(&context, [this](const AuthChange &change) { events.append(change.event); });
+    }
+
+    [[nodiscard]] QCoro::Task<QJsonArray> readRows() { return PostgrestQuery(http, QStringLiteral("events")).get(); }
+
+    BackendClient http;
+    AuthClient client;
+    QObject context;
+    QList<AuthEvent> events;
+};
+
+TEST(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    EXPECT_EQ(session.user.email, QStringLiteral("a@b.c"));
+    EXPECT_EQ(run.client.currentUser()->id, QStringLiteral("user-a"));
+    EXPECT_EQ(test::waitForTask(run.readRows()), QJsonArray());
+    EXPECT_EQ(auth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
+    test::settleEvents();
+    EXPECT_EQ(run.events, QList<AuthEvent>{AuthEvent::signedIn});
+}
+
+TEST(AuthSession, RefusedSignInKeepsTheServersCode)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    const BackendError error =
+        test::failureOf(run.client.signInWithPassword(QStringLiteral("a@b.c"), QStringLiteral("no")));
+    EXPECT_EQ(error.api, BackendApi::auth);
+    EXPECT_EQ(error.code, QStringLiteral("invalid_credentials"));
+    EXPECT_FALSE(run.client.currentSession());
+}
+
+TEST(AuthSession, SessionIsASecretKeptInItsOwnPrivateFile)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
+    QFile file(store.filePath());
+    ASSERT_TRUE(file.exists());
+    EXPECT_EQ(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // No other file of the data folder, the preference file included, holds either token.
+    QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path == store.filePath())
+            continue;
+        QFile other(path);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        const QByteArray content = other.readAll();
+        EXPECT_FALSE(content.contains(session.accessToken.toUtf8())) << path.toStdString();
+        EXPECT_FALSE(content.contains(session.refreshToken.toUtf8())) << path.toStdString();
+    }
+}
+
+TEST(AuthSession, RestartRestoresTheUserWithoutTheNetwork)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    {
+        ProgramRun first(auth, folder.path());
+        test::waitForTask(first.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    }
+    const qsizetype requestsBefore = auth.server.requests().size();
+    ProgramRun second(auth, folder.path());
+    test::waitForTask(second.client.restore());
+    ASSERT_TRUE(second.client.currentUser());
+    EXPECT_EQ(second.client.currentUser()->id, QStringLiteral("user-a"));
+    EXPECT_EQ(auth.server.requests().size(), requestsBefore);
+    test::settleEvents();
+    EXPECT_EQ(second.events, QList<AuthEvent>{AuthEvent::initialSession});
+    EXPECT_EQ(test::waitForTask(second.readRows()), QJsonArray());
+}
+
+TEST(AuthSession, RestoreWithNothingStoredAnnouncesNoSession)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    std::optional<AuthChange> seen;
+    QObject listener;
+    run.client.onAuthChange(&listener, [&seen](const AuthChange &change) { seen = change; });
+    test::waitForTask(run.client.restore());
+    test::settleEvents();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->event, AuthEvent::initialSession);
+    EXPECT_FALSE(seen->session);
+    EXPECT_TRUE(auth.server.requests().isEmpty());
+}
+
+TEST(AuthSession, LatestChangeIsReplayedToANewListenerOnce)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    QList<AuthEvent> late;
+    QObject listener;
+    run.client.onAuthChange(&listener, [&late](const AuthChange &change) { late.append(change.event); });
+    EXPECT_TRUE(late.isEmpty());
+    test::settleEvents();
+    EXPECT_EQ(late, QList<AuthEvent>{AuthEvent::signedIn});
+    test::waitForTask(run.client.signOut());
+    test::settleEvents();
+    EXPECT_EQ(late, (QList<AuthEvent>{AuthEvent::signedIn, AuthEvent::signedOut}));
+}
+
+TEST(AuthRenewal, FiveSecondTokensKeepWorkingForThirtySeconds)
+{
+    test::FakeAuthServer auth;
+    auth.lifetimeSeconds = 5;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    QElapsedTimer clock;
+    clock.start();
+    int reads = 0;
+    while (clock.elapsed() < 30'000) {
+        QTest::qWait(1'500);
+        EXPECT_NO_THROW(test::waitForTask(run.readRows()));
+        ++reads;
+    }
+    EXPECT_GE(reads, 19);
+    EXPECT_EQ(auth.restRejections, 0);
+    EXPECT_GE(auth.refreshes, 10);
+    EXPECT_TRUE(run.events.contains(AuthEvent::tokenRefreshed));
+}
+
+TEST(AuthRenewal, FailedRenewalsAreRetriedWithGrowingWaits)
+{
+    test::FakeAuthServer auth;
+    auth.lifetimeSeconds = 2;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path(), AuthTiming{.retryDelays = {100ms, 300ms}});
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    auth.refreshFailures = 3;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.refreshes == 1; }, 3'000));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.refreshes == 4; }, 3'000));
+    // 100, 300 and 300 ms between the tries.
+    EXPECT_GE(clock.elapsed(), 650);
+    // The fourth try's answer may still be on its way.
+    EXPECT_TRUE(test::settleUntil([&] { return run.events.last() == AuthEvent::tokenRefreshed; }));
+    EXPECT_TRUE(run.client.currentSession());
+}
+
+TEST(AuthRenewal, RefusedRefreshTokenEndsTheSession)
+{
+    test::FakeAuthServer auth;
+    auth.lifetimeSeconds = 2;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path(), AuthTiming{.retryDelays = {50ms}});
+    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    // Someone else spends the refresh token first.
+    HttpRequest spend =
+        jsonRequest("POST", QStringLiteral("/auth/v1/token"),
+                    QJsonDocument(QJsonObject{{QStringLiteral("refresh_token"), session.refreshToken}}));
+    spend.query = "grant_type=refresh_token";
+    spend.authorization = Authorization::apiKey;
+    test::waitForTask(run.http.send(BackendApi::auth, spend));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.client.currentSession(); }, 5'000));
+    EXPECT_EQ(auth.refreshes, 2);
+    test::settleEvents();
+    EXPECT_EQ(run.events.last(), AuthEvent::signedOut);
+    const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
+    EXPECT_FALSE(test::waitForTask(store.load()));
+}
+
+TEST(AuthRenewal, OverlappingRefreshesShareOneRequest)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    QCoro::Task<Session> first = run.client.refreshSession();
+    QCoro::Task<Session> second = run.client.refreshSession();
+    const Session a = test::waitForTask(std::move(first));
+    const Session b = test::waitForTask(std::move(second));
+    EXPECT_EQ(a.accessToken, b.accessToken);
+    EXPECT_EQ(auth.refreshes, 1);
+}
+
+TEST(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
+{
+    struct Case {
+        int status;
+        bool raises;
+    };
+    for (const Case &c : {Case{204, false}, Case{500, true}, Case{401, false}, Case{403, false}}) {
+        test::FakeAuthServer auth;
+        auth.logoutStatus = c.status;
+        QTemporaryDir folder;
+        ProgramRun run(auth, folder.path());
+        const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+        bool raised = false;
+        try {
+            test::waitForTask(run.client.signOut());
+        } catch (const BackendError &error) {
+            raised = true;
+            EXPECT_EQ(error.status, c.status);
+        }
+        EXPECT_EQ(raised, c.raises) << c.status;
+        EXPECT_FALSE(run.client.currentSession());
+        EXPECT_EQ(auth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
+        const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
+        EXPECT_FALSE(test::waitForTask(store.load())) << c.status;
+        test::settleEvents();
+        EXPECT_EQ(run.events.last(), AuthEvent::signedOut);
+    }
+}
+
+TEST(AuthSignOut, RequestsAfterSignOutCarryNoToken)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signOut());
+    (void)test::failureOf(run.readRows());
+    EXPECT_FALSE(auth.server.requests().last().hasHeader("authorization"));
+}
+
+TEST(AuthSignUp, SessionOrBareUser)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    const QJsonObject metadata{{QStringLiteral("nickname"), QStringLiteral("벨토")},
+                               {QStringLiteral("marketing_opt_in"), false}};
+
+    const SignUpResult confirm =
+        test::waitForTask(run.client.signUp(QStringLiteral("confirm@b.c"), kPassword, metadata));
+    EXPECT_FALSE(confirm.session);
+    EXPECT_EQ(confirm.user.identities->size(), 1);
+    EXPECT_FALSE(run.client.currentSession());
+    const QJsonObject sent = QJsonDocument::fromJson(auth.server.requests().last().body).object();
+    EXPECT_EQ(sent.value(QStringLiteral("data")).toObject(), metadata);
+    EXPECT_EQ(sent.value(QStringLiteral("email")).toString(), QStringLiteral("confirm@b.c"));
+    EXPECT_EQ(sent.value(QStringLiteral("password")).toString(), kPassword);
+
+    const SignUpResult taken = test::waitForTask(run.client.signUp(QStringLiteral("taken@b.c"), kPassword, metadata));
+    EXPECT_FALSE(taken.session);
+    ASSERT_TRUE(taken.user.identities);
+    EXPECT_TRUE(taken.user.identities->isEmpty());
+
+    const SignUpResult fresh = test::waitForTask(run.client.signUp(QStringLiteral("new@b.c"), kPassword, metadata));
+    ASSERT_TRUE(fresh.session);
+    EXPECT_EQ(run.client.currentUser()->email, QStringLiteral("new@b.c"));
+}
+
+TEST(AuthMails, ResendAndRecoverSendTheAddress)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    test::waitForTask(run.client.resend(QStringLiteral("signup"), QStringLiteral("a@b.c")));
+    test::waitForTask(run.client.recover(QStringLiteral("a@b.c")));
+    const auto &requests = auth.server.requests();
+    EXPECT_EQ(requests[0].target, "/auth/v1/resend");
+    EXPECT_EQ(requests[0].body, R"({"email":"a@b.c","type":"signup"})");
+    EXPECT_EQ(requests[1].target, "/auth/v1/recover");
+    EXPECT_EQ(requests[1].body, R"({"email":"a@b.c"})");
+}
+
+TEST(AuthUserObject, ComesFromTheServerWithTheUsersToken)
+{
+    test::FakeAuthServer auth;
+    QTemporaryDir folder;
+    ProgramRun run(auth, folder.path());
+    EXPECT_EQ(test::failureOf(run.client.user()).code, QStringLiteral("session_missing"));
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("me@example.com"), kPassword));
+    const AuthUser user = test::waitForTask(run.client.user());
+    EXPECT_EQ(user.id, QStringLiteral("user-me"));
+    EXPECT_EQ(auth.server.requests().last().target, "/auth/v1/user");
+}
+
+} // namespace
+} // namespace velto::backend

@@ -1,0 +1,247 @@
+#include "data/backend/backend_client.h"
+#include "data/backend/functions_client.h"
+#include "data/backend/storage_client.h"
+#include "support/backend_test_support.h"
+#include "support/fake_backend_server.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTcpServer>
+
+#include "support/fixed_token.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace velto::backend {
+namespace {
+
+using test::FixedToken;
+
+struct ClientFixture {
+    test::FakeBackendServer server;
+    BackendClient client{server.url(), QStringLiteral("publishable"),
+                         BackendTimeouts{.request = 400ms, .function = 900ms}};
+    FixedToken tokens;
+
+    ClientFixture() { client.setAccessTokenSource(&tokens); }
+};
+
+TEST(BackendClientHeaders, CarryTheKeyAndTheUsersTokenWhenSignedIn)
+{
+    ClientFixture f;
+    test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/a")}));
+    f.tokens.token = QStringLiteral("user-token");
+    test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/b")}));
+    test::waitForTask(f.client.send(
+        BackendApi::auth, HttpRequest{.path = QStringLiteral("/auth/v1/c"), .authorization = Authorization::apiKey}));
+    test::waitForTask(f.client.send(BackendApi::auth, HttpRequest{.path = QStringLiteral("/auth/v1/d"),
+                                                                  .authorization = Authorization::bearer,
+                                                                  .bearerToken = QStringLiteral("other")}));
+    const auto &requests = f.server.requests();
+    ASSERT_EQ(requests.size(), 4);
+    for (const test::RecordedRequest &request : requests)
+        EXPECT_EQ(request.header("apikey"), "publishable");
+    EXPECT_FALSE(requests[0].hasHeader("authorization"));
+    EXPECT_EQ(requests[1].header("authorization"), "Bearer user-token");
+    EXPECT_FALSE(requests[2].hasHeader("authorization"));
+    EXPECT_EQ(requests[3].header("authorization"), "Bearer other");
+}
+
+TEST(BackendClientHeaders, TrailingSlashesOfTheProjectAddressAreIgnored)
+{
+    test::FakeBackendServer server;
+    BackendClient client(QUrl(server.url().toString() + QStringLiteral("//")), QStringLiteral("k"));
+    test::waitForTask(client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/events")}));
+    EXPECT_EQ(server.requests().first().target, "/rest/v1/events");
+}
+
+TEST(BackendClientFailures, ServerErrorsKeepTheServersCodeAndMessage)
+{
+    struct Case {
+        BackendApi api;
+        int status;
+        QByteArray body;
+        QString code;
+        QString message;
+    };
+    const QList<Case> cases{
+        {BackendApi::rest, 409, R"({"code":"23505","message":"duplicate key","details":null,"hint":null})",
+         QStringLiteral("23505"), QStringLiteral("duplicate key")},
+        {BackendApi::auth, 400, R"({"code":400,"error_code":"invalid_credentials","msg":"Invalid login credentials"})",
+         QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials")},
+        {BackendApi::auth, 400, R"({"error":"invalid_grant","error_description":"Email not confirmed"})",
+         QStringLiteral("invalid_grant"), QStringLiteral("Email not confirmed")},
+        {BackendApi::storage, 400, R"({"statusCode":"413","error":"Payload too large","message":"too big"})",
+         QStringLiteral("Payload too large"), QStringLiteral("too big")},
+        {BackendApi::rest, 502, "Bad Gateway", QString(), QStringLiteral("Bad Gateway")},
+    };
+    for (const Case &c : cases) {
+        ClientFixture f;
+        f.server.setHandler(
+            [&c](const test::RecordedRequest &) { return test::FakeResponse{.status = c.status, .body = c.body}; });
+        const BackendError error = test::failureOf(f.client.send(c.api, HttpRequest{.path = QStringLiteral("/x")}));
+        EXPECT_EQ(error.failure, BackendFailure::http);
+        EXPECT_EQ(error.api, c.api);
+        EXPECT_EQ(error.status, c.status);
+        EXPECT_EQ(error.code, c.code) << c.body.constData();
+        EXPECT_EQ(error.message, c.message) << c.body.constData();
+        EXPECT_EQ(error.body, c.body);
+    }
+}
+
+TEST(BackendClientFailures, ClosedPortIsASocketFailure)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    BackendClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), QStringLiteral("k"));
+    const BackendError error =
+        test::failureOf(client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    EXPECT_EQ(error.failure, BackendFailure::socket);
+    EXPECT_FALSE(error.requestSent);
+}
+
+TEST(BackendClientFailures, DroppedConnectionAfterTheRequestIsASocketFailureAfterSending)
+{
+    ClientFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.hangUp = true}; });
+    const BackendError error =
+        test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    EXPECT_EQ(error.failure, BackendFailure::socket);
+    EXPECT_TRUE(error.requestSent);
+}
+
+TEST(BackendClientFailures, SilentServerRunsIntoTheTransferTimeout)
+{
+    ClientFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.delay = 2s}; });
+    const BackendError error =
+        test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    EXPECT_EQ(error.failure, BackendFailure::timeout);
+}
+
+TEST(BackendClientFailures, FunctionsWaitLongerThanOtherRequests)
+{
+    ClientFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = "{}", .delay = 600ms}; });
+    FunctionsClient functions(f.client);
+    EXPECT_EQ(test::waitForTask(functions.invoke(QStringLiteral("hyper-handler"), {})), "{}");
+    EXPECT_EQ(test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")})).failure,
+              BackendFailure::timeout);
+}
+
+TEST(JsonBodies, AnyJsonValueIsReadAndNonJsonIsABadReply)
+{
+    EXPECT_EQ(parseJsonBody(BackendApi::rest, "\"abc\""), QJsonValue(QStringLiteral("abc")));
+    EXPECT_EQ(parseJsonBody(BackendApi::rest, "12"), QJsonValue(12));
+    EXPECT_EQ(parseJsonBody(BackendApi::rest, "null"), QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(parseJsonBody(BackendApi::rest, ""), QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(parseJsonBody(BackendApi::rest, "[1]"), QJsonValue(QJsonArray{1}));
+    for (const QByteArray &bad : {QByteArray("<html>"), QByteArray("1,2"), QByteArray("1][2")}) {
+        try {
+            (void)parseJsonBody(BackendApi::rest, bad);
+            ADD_FAILURE() << bad.constData();
+        } catch (const BackendError &error) {
+            EXPECT_EQ(error.failure, BackendFailure::badReply);
+        }
+    }
+}
+
+TEST(Storage, UploadReplacesWithTypeAndCacheAge)
+{
+    ClientFixture f;
+    f.tokens.token = QStringLiteral("t");
+    StorageClient storage(f.client);
+    test::waitForTask(storage.upload(QStringLiteral("photos"), QStringLiteral("user-1/a b.jpg"), "JPEG", "image/jpeg"));
+    const test::RecordedRequest &request = f.server.requests().first();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.target.toStdString(), "/storage/v1/object/photos/user-1/a%20b.jpg");
+    EXPECT_EQ(request.header("content-type"), "image/jpeg");
+    EXPECT_EQ(request.header("cache-control"), "max-age=3600");
+    EXPECT_EQ(request.header("x-upsert"), "true");
+    EXPECT_EQ(request.header("authorization"), "Bearer t");
+    EXPECT_EQ(request.body, "JPEG");
+}
+
+TEST(Storage, UploadRefusalCarriesTheStorageMessage)
+{
+    ClientFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) {
+        return test::FakeResponse{
+            .status = 403,
+            .body =
+                R"({"statusCode":"403","error":"Unauthorized","message":"new row violates row-level security policy"})"};
+    });
+    const StorageClient storage(f.client);
+    const BackendError error =
+        test::failureOf(storage.upload(QStringLiteral("photos"), QStringLiteral("x/y.jpg"), "b", "image/jpeg"));
+    EXPECT_EQ(error.api, BackendApi::storage);
+    EXPECT_EQ(error.message, QStringLiteral("new row violates row-level security policy"));
+}
+
+TEST(Storage, DownloadGivesTheBytesAndRemoveSendsPrefixesInOneRequest)
+{
+    ClientFixture f;
+    f.server.setHandler([](const test::RecordedRequest &request) {
+        return test::FakeResponse{.body = request.method == "GET" ? QByteArray("\xff\xd8 bytes") : QByteArray("[]")};
+    });
+    StorageClient storage(f.client);
+    EXPECT_EQ(test::waitForTask(storage.download(QStringLiteral("photos"), QStringLiteral("u/p.jpg"))),
+              "\xff\xd8 bytes");
+    test::waitForTask(
+        storage.remove(QStringLiteral("photos"), {QStringLiteral("u/a.jpg"), QStringLiteral("u/t_a.jpg")}));
+    ASSERT_EQ(f.server.requests().size(), 2);
+    EXPECT_EQ(f.server.requests()[0].target, "/storage/v1/object/photos/u/p.jpg");
+    const test::RecordedRequest &removal = f.server.requests()[1];
+    EXPECT_EQ(removal.method, "DELETE");
+    EXPECT_EQ(removal.target, "/storage/v1/object/photos");
+    EXPECT_EQ(QJsonDocument::fromJson(removal.body).object(),
+              (QJsonObject{
+                  {QStringLiteral("prefixes"), QJsonArray{QStringLiteral("u/a.jpg"), QStringLiteral("u/t_a.jpg")}}}));
+}
+
+TEST(Functions, PostJsonWithTheUsersToken)
+{
+    ClientFixture f;
+    f.tokens.token = QStringLiteral("t");
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"({"events":[]})"}; });
+    const FunctionsClient functions(f.client);
+    const QByteArray reply = test::waitForTask(
+        functions.invoke(QStringLiteral("hyper-handler"), {{QStringLiteral("today"), QStringLiteral("2025-03-07")}}));
+    EXPECT_EQ(reply, R"({"events":[]})");
+    const test::RecordedRequest &request = f.server.requests().first();
+    EXPECT_EQ(request.target, "/functions/v1/hyper-handler");
+    EXPECT_EQ(request.header("authorization"), "Bearer t");
+    EXPECT_EQ(request.header("content-type"), "application/json");
+    EXPECT_EQ(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("today")).toString(),
+              QStringLiteral("2025-03-07"));
+}
+
+TEST(Functions, ErrorStatusOrRelayFlagIsAnErrorWithTheBody)
+{
+    struct Case {
+        int status;
+        bool relay;
+    };
+    for (const Case &c : {Case{429, false}, Case{200, true}, Case{500, true}}) {
+        ClientFixture f;
+        f.server.setHandler([&c](const test::RecordedRequest &) {
+            test::FakeResponse response{.status = c.status, .body = R"({"error":"quota_exceeded"})"};
+            if (c.relay)
+                response.headers.append(std::pair<QByteArray, QByteArray>("x-relay-error", "true"));
+            return response;
+        });
+        const FunctionsClient functions(f.client);
+        const BackendError error = test::failureOf(functions.invoke(QStringLiteral("hyper-handler"), {}));
+        EXPECT_EQ(error.failure, BackendFailure::http);
+        EXPECT_EQ(error.relayError, c.relay);
+        EXPECT_EQ(error.code, QStringLiteral("quota_exceeded"));
+        EXPECT_EQ(error.body, R"({"error":"quota_exceeded"})");
+    }
+}
+
+} // namespace
+} // namespace velto::backend

@@ -1,0 +1,135 @@
+#include "data/backend/postgrest_query.h"
+#include "support/backend_test_support.h"
+#include "support/fake_backend_server.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace velto::backend {
+namespace {
+
+struct RestFixture {
+    test::FakeBackendServer server;
+    BackendClient client{server.url(), QStringLiteral("k")};
+};
+
+TEST(PostgrestQuery, FiltersOrderAndLimitTravelInTheQuery)
+{
+    RestFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"([{"id":"a"}])"}; });
+    PostgrestQuery query(f.client, QStringLiteral("messages"));
+    query.select(QStringLiteral("id,payload"))
+        .eq(QStringLiteral("kind"), QStringLiteral("plan"))
+        .isNull(QStringLiteral("deleted_at"))
+        .notNull(QStringLiteral("payload"))
+        .gte(QStringLiteral("payload->>start"), QStringLiteral("2025-03-05T09:00:00"))
+        .order(QStringLiteral("created_at"), true)
+        .limit(1);
+    EXPECT_EQ(test::waitForTask(query.get()), (QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")}}}));
+    const test::RecordedRequest &request = f.server.requests().first();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path(), "/rest/v1/messages");
+    EXPECT_EQ(request.query(), "select=id%2Cpayload&kind=eq.plan&deleted_at=is.null&payload=not.is.null"
+                               "&payload-%3E%3Estart=gte.2025-03-05T09%3A00%3A00&order=created_at.asc&limit=1");
+}
+
+TEST(PostgrestQuery, EveryFilterValueArrivesExactly)
+{
+    RestFixture f;
+    const QList<QString> values{QStringLiteral("a+b"),           QStringLiteral("x&y=z"),
+                                QStringLiteral("1,2"),           QStringLiteral("(in):tricky"),
+                                QStringLiteral("100% 한글 /?#"), QStringLiteral("eq.nested")};
+    for (const QString &value : values)
+        test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events")).eq(QStringLiteral("id"), value).delete_());
+    ASSERT_EQ(f.server.requests().size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QUrlQuery received(QString::fromLatin1(f.server.requests()[i].query()));
+        EXPECT_EQ(received.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded), QStringLiteral("eq.") + values[i]);
+        EXPECT_EQ(received.queryItems().size(), 1) << values[i].toStdString();
+    }
+}
+
+TEST(PostgrestQuery, UpsertMergesDuplicatesInOneRequest)
+{
+    RestFixture f;
+    const QJsonArray rows{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")}},
+                          QJsonObject{{QStringLiteral("id"), QStringLiteral("b")}}};
+    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events")).upsert(rows));
+    const test::RecordedRequest &request = f.server.requests().first();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.target, "/rest/v1/events");
+    EXPECT_EQ(request.header("prefer"), "resolution=merge-duplicates,return=minimal");
+    EXPECT_EQ(request.header("content-type"), "application/json");
+    EXPECT_EQ(QJsonDocument::fromJson(request.body).array(), rows);
+}
+
+TEST(PostgrestQuery, UpdateAndDeleteCarryTheirFilters)
+{
+    RestFixture f;
+    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
+                          .eq(QStringLiteral("user_id"), QStringLiteral("u"))
+                          .isNull(QStringLiteral("ended_at"))
+                          .update({{QStringLiteral("done"), true}}));
+    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
+                          .eq(QStringLiteral("series_id"), QStringLiteral("s"))
+                          .delete_());
+    const test::RecordedRequest &update = f.server.requests()[0];
+    EXPECT_EQ(update.method, "PATCH");
+    EXPECT_EQ(update.target, "/rest/v1/events?user_id=eq.u&ended_at=is.null");
+    EXPECT_EQ(update.header("prefer"), "return=minimal");
+    EXPECT_EQ(QJsonDocument::fromJson(update.body).object(), (QJsonObject{{QStringLiteral("done"), true}}));
+    EXPECT_EQ(f.server.requests()[1].method, "DELETE");
+    EXPECT_EQ(f.server.requests()[1].target, "/rest/v1/events?series_id=eq.s");
+}
+
+TEST(PostgrestQuery, ReadThatIsNotARowListIsABadReply)
+{
+    RestFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"({"id":"a"})"}; });
+    EXPECT_EQ(test::failureOf(PostgrestQuery(f.client, QStringLiteral("events")).get()).failure,
+              BackendFailure::badReply);
+}
+
+TEST(RemoteProcedures, PostTheParametersAndReadAnyAnswer)
+{
+    struct Case {
+        test::FakeResponse response;
+        QJsonValue expected;
+    };
+    const QList<Case> cases{
+        {{.body = R"("conversation-id")"}, QStringLiteral("conversation-id")},
+        {{.body = R"([{"consented":true}])"}, QJsonArray{QJsonObject{{QStringLiteral("consented"), true}}}},
+        {{.status = 204}, QJsonValue::Null},
+        {{.body = "null"}, QJsonValue::Null},
+    };
+    for (const Case &c : cases) {
+        RestFixture f;
+        f.server.setHandler([&c](const test::RecordedRequest &) { return c.response; });
+        EXPECT_EQ(test::waitForTask(callProcedure(f.client, QStringLiteral("get_or_create_dm"),
+                                                  {{QStringLiteral("p_friend"), QStringLiteral("f")}})),
+                  c.expected);
+        const test::RecordedRequest &request = f.server.requests().first();
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.target, "/rest/v1/rpc/get_or_create_dm");
+        EXPECT_EQ(request.body, R"({"p_friend":"f"})");
+    }
+}
+
+TEST(RemoteProcedures, NoParametersSendAnEmptyObjectAndErrorsKeepTheMessage)
+{
+    RestFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) {
+        return test::FakeResponse{.status = 400,
+                                  .body = R"({"code":"P0001","message":"friend limit","details":null,"hint":null})"};
+    });
+    const BackendError error = test::failureOf(callProcedure(f.client, QStringLiteral("respond_friend_request"), {}));
+    EXPECT_EQ(f.server.requests().first().body, "{}");
+    EXPECT_EQ(error.api, BackendApi::rest);
+    EXPECT_EQ(error.message, QStringLiteral("friend limit"));
+}
+
+} // namespace
+} // namespace velto::backend

@@ -1,0 +1,239 @@
+#include "data/backend/realtime_client.h"
+#include "support/backend_test_support.h"
+#include "support/fake_backend_server.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include "support/fixed_token.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace velto::backend {
+namespace {
+
+using test::FixedToken;
+
+struct RealtimeFixture {
+    test::FakeBackendServer server;
+    FixedToken tokens;
+    RealtimeClient client{server.url(), QStringLiteral("publishable"),
+                          RealtimeTiming{.heartbeat = 200ms, .joinTimeout = 300ms, .retryDelays = {50ms, 100ms}}};
+    QList<ChannelStatus> statuses;
+
+    RealtimeFixture() { client.setAccessTokenSource(&tokens); }
+
+    RealtimeChannel *subscribed(const QString &name, const QList<PostgresChangesFilter> &filters,
+                                QList<PostgresChange> *into)
+    {
+        RealtimeChannel *channel = client.channel(name);
+        for (const PostgresChangesFilter &filter : filters)
+            channel->onPostgresChanges(filter, [into](const PostgresChange &change) { into->append(change); });
+        QObject::connect(channel, &RealtimeChannel::statusChanged, channel,
+                         [this](ChannelStatus status, const QString &) { statuses.append(status); });
+        channel->subscribe();
+        return channel;
+    }
+
+    bool waitForStatuses(qsizetype count)
+    {
+        return QTest::qWaitFor([&] { return statuses.size() >= count; }, 3'000);
+    }
+};
+
+QJsonObject payloadOf(const QJsonObject &frame)
+{
+    return frame.value("payload"_L1).toObject();
+}
+
+TEST(RealtimeClient, SocketAddressCarriesTheKeyAndProtocolVersion)
+{
+    RealtimeClient secure(QUrl(QStringLiteral("https://abc.supabase.co/")), QStringLiteral("sb_publishable_1"));
+    EXPECT_EQ(secure.socketUrl().toString(),
+              QStringLiteral("wss://abc.supabase.co/realtime/v1/websocket?apikey=sb_publishable_1&vsn=1.0.0"));
+    RealtimeClient plain(QUrl(QStringLiteral("http://127.0.0.1:54321")), QStringLiteral("k"));
+    EXPECT_EQ(plain.socketUrl().scheme(), QStringLiteral("ws"));
+}
+
+TEST(RealtimeClient, JoinAsksForTheListenersWithTheUsersToken)
+{
+    RealtimeFixture f;
+    f.tokens.token = QStringLiteral("user-token");
+    QList<PostgresChange> changes;
+    f.subscribed(QStringLiteral("inbox-1"),
+                 {{.table = QStringLiteral("messages")},
+                  {.event = QStringLiteral("INSERT"),
+                   .table = QStringLiteral("conversation_members"),
+                   .filter = QStringLiteral("conversation_id=eq.c1")}},
+                 &changes);
+    ASSERT_TRUE(f.waitForStatuses(1));
+    EXPECT_EQ(f.statuses, QList<ChannelStatus>{ChannelStatus::subscribed});
+    const QList<QJsonObject> joins = f.server.framesOf(QStringLiteral("phx_join"));
+    ASSERT_EQ(joins.size(), 1);
+    EXPECT_EQ(joins[0].value("topic"_L1).toString(), QStringLiteral("realtime:inbox-1"));
+    EXPECT_EQ(joins[0].value("join_ref"_L1), joins[0].value("ref"_L1));
+    const QJsonObject payload = payloadOf(joins[0]);
+    EXPECT_EQ(payload.value("access_token"_L1).toString(), QStringLiteral("user-token"));
+    const QJsonArray asked = payload["config"_L1]["postgres_changes"_L1].toArray();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0].toObject(),
+              (QJsonObject{{"event"_L1, "*"_L1}, {"schema"_L1, "public"_L1}, {"table"_L1, "messages"_L1}}));
+    EXPECT_EQ(asked[1].toObject(), (QJsonObject{{"event"_L1, "INSERT"_L1},
+                                                {"schema"_L1, "public"_L1},
+                                                {"table"_L1, "conversation_members"_L1},
+                                                {"filter"_L1, "conversation_id=eq.c1"_L1}}));
+}
+
+TEST(RealtimeClient, ChangesReachTheirListenersOnly)
+{
+    RealtimeFixture f;
+    QList<PostgresChange> messages;
+    QList<PostgresChange> members;
+    RealtimeChannel *channel = f.client.channel(QStringLiteral("room"));
+    channel->onPostgresChanges({.table = QStringLiteral("messages")},
+                               [&messages](const PostgresChange &change) { messages.append(change); });
+    channel->onPostgresChanges({.table = QStringLiteral("conversation_members")},
+                               [&members](const PostgresChange &change) { members.append(change); });
+    channel->subscribe();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return channel->isJoined(); }, 3'000));
+    f.server.pushChange(QStringLiteral("realtime:room"), QStringLiteral("INSERT"), QStringLiteral("messages"),
+                        {{"id"_L1, "m1"_L1}});
+    f.server.pushChange(QStringLiteral("realtime:room"), QStringLiteral("DELETE"), QStringLiteral("messages"), {},
+                        {{"id"_L1, "m0"_L1}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }, 3'000));
+    EXPECT_TRUE(members.isEmpty());
+    EXPECT_EQ(messages[0].type, QStringLiteral("INSERT"));
+    EXPECT_EQ(messages[0].record.value("id"_L1).toString(), QStringLiteral("m1"));
+    EXPECT_EQ(messages[1].type, QStringLiteral("DELETE"));
+    EXPECT_EQ(messages[1].oldRecord.value("id"_L1).toString(), QStringLiteral("m0"));
+}
+
+TEST(RealtimeClient, HeartbeatsGoToPhoenixAndASilentServerCostsTheConnection)
+{
+    RealtimeFixture f;
+    QList<PostgresChange> changes;
+    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(QStringLiteral("heartbeat")).size() >= 2; }, 3'000));
+    EXPECT_EQ(f.server.framesOf(QStringLiteral("heartbeat")).first().value("topic"_L1).toString(),
+              QStringLiteral("phoenix"));
+    EXPECT_EQ(f.statuses, QList<ChannelStatus>{ChannelStatus::subscribed});
+
+    f.server.setAnswerHeartbeats(false);
+    ASSERT_TRUE(f.waitForStatuses(2));
+    EXPECT_EQ(f.statuses[1], ChannelStatus::channelError);
+    f.server.setAnswerHeartbeats(true);
+    ASSERT_TRUE(f.waitForStatuses(3));
+    EXPECT_EQ(f.statuses[2], ChannelStatus::subscribed);
+}
+
+TEST(RealtimeClient, DroppedSocketReconnectsAndRejoinsEveryChannel)
+{
+    RealtimeFixture f;
+    QList<PostgresChange> changes;
+    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    f.subscribed(QStringLiteral("b"), {{.table = QStringLiteral("conversations")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(2));
+    f.server.dropSockets();
+    ASSERT_TRUE(f.waitForStatuses(6));
+    EXPECT_EQ(f.statuses.mid(2, 2), (QList<ChannelStatus>{ChannelStatus::channelError, ChannelStatus::channelError}));
+    EXPECT_EQ(f.statuses.mid(4), (QList<ChannelStatus>{ChannelStatus::subscribed, ChannelStatus::subscribed}));
+    EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_join")).size(), 4);
+    f.server.pushChange(QStringLiteral("realtime:a"), QStringLiteral("INSERT"), QStringLiteral("messages"),
+                        {{"id"_L1, 1}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes.size() == 1; }, 3'000));
+}
+
+TEST(RealtimeClient, RefusedOrUnansweredJoinsAreRetried)
+{
+    RealtimeFixture f;
+    f.server.setRefuseJoins(true);
+    QList<PostgresChange> changes;
+    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(2));
+    EXPECT_EQ(f.statuses, (QList<ChannelStatus>{ChannelStatus::channelError, ChannelStatus::channelError}));
+    f.server.setRefuseJoins(false);
+    f.server.setAnswerJoins(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.contains(ChannelStatus::timedOut); }, 3'000));
+    f.server.setAnswerJoins(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.last() == ChannelStatus::subscribed; }, 3'000));
+}
+
+TEST(RealtimeClient, RenewedTokenIsPushedToJoinedChannels)
+{
+    RealtimeFixture f;
+    QList<PostgresChange> changes;
+    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(1));
+    f.client.pushAccessToken(QStringLiteral("renewed"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(QStringLiteral("access_token")).isEmpty(); }, 3'000));
+    const QJsonObject push = f.server.framesOf(QStringLiteral("access_token")).first();
+    EXPECT_EQ(push.value("topic"_L1).toString(), QStringLiteral("realtime:a"));
+    EXPECT_EQ(payloadOf(push).value("access_token"_L1).toString(), QStringLiteral("renewed"));
+}
+
+TEST(RealtimeClient, RemovingChannelsLeavesThemAndTheLastClosesTheSocket)
+{
+    RealtimeFixture f;
+    QList<PostgresChange> changes;
+    RealtimeChannel *a = f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    RealtimeChannel *b = f.subscribed(QStringLiteral("b"), {{.table = QStringLiteral("messages")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(2));
+    f.client.removeChannel(a);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(QStringLiteral("phx_leave")).size() == 1; }, 3'000));
+    EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_leave")).first().value("topic"_L1).toString(),
+              QStringLiteral("realtime:a"));
+    EXPECT_TRUE(f.client.isConnected());
+    f.client.removeChannel(b);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.server.openSockets() == 0; }, 3'000));
+    EXPECT_EQ(f.client.channelCount(), 0);
+    QTest::qWait(300);
+    EXPECT_EQ(f.server.openSockets(), 0);
+}
+
+TEST(RealtimeClient, AChannelEndedWithAReasonAndACloseFailsOnceAndRejoins)
+{
+    RealtimeFixture f;
+    QList<PostgresChange> changes;
+    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(1));
+    // How a server ends a channel whose token ran out: the reason, then the close.
+    f.server.sendToAll({{"topic"_L1, "realtime:a"_L1},
+                        {"event"_L1, "system"_L1},
+                        {"payload"_L1, QJsonObject{{"status"_L1, "error"_L1}, {"message"_L1, "Token has expired"_L1}}},
+                        {"ref"_L1, QJsonValue::Null}});
+    f.server.sendToAll({{"topic"_L1, "realtime:a"_L1}, {"event"_L1, "phx_close"_L1}, {"payload"_L1, QJsonObject()}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(QStringLiteral("phx_join")).size() >= 2; }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.last() == ChannelStatus::subscribed; }, 3'000));
+    QTest::qWait(300);
+    EXPECT_EQ(f.statuses, (QList<ChannelStatus>{ChannelStatus::subscribed, ChannelStatus::channelError,
+                                                ChannelStatus::subscribed}));
+    EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_join")).size(), 2);
+}
+
+TEST(RealtimeFilter, ValuesTheServerWouldSplitTrimOrUnquoteGoInQuotes)
+{
+    const struct {
+        QString value;
+        QString filter;
+    } cases[] = {
+        {u"7c9e6679-7425-40de-944b-e07fc1f90ae7"_s, u"id=eq.7c9e6679-7425-40de-944b-e07fc1f90ae7"_s},
+        {u"a&b+c=d.e %2C 메모"_s, u"id=eq.a&b+c=d.e %2C 메모"_s},
+        {u""_s, u"id=eq."_s},
+        {u"a,b"_s, u"id=eq.\"a,b\""_s},
+        {u"(x)"_s, u"id=eq.\"(x)\""_s},
+        {u"say \"hi\""_s, u"id=eq.\"say \\\"hi\\\"\""_s},
+        {u"back\\slash"_s, u"id=eq.\"back\\\\slash\""_s},
+        {u" padded"_s, u"id=eq.\" padded\""_s},
+        {u"padded\t"_s, u"id=eq.\"padded\t\""_s},
+    };
+    for (const auto &entry : cases)
+        EXPECT_EQ(eqFilter(u"id"_s, entry.value), entry.filter) << entry.value.toStdString();
+}
+
+} // namespace
+} // namespace velto::backend

@@ -1,0 +1,82 @@
+#include "data/backend/session_store.h"
+#include "support/backend_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace velto::backend {
+namespace {
+
+Session sampleSession()
+{
+    return Session{.accessToken = QStringLiteral("access-secret"),
+                   .refreshToken = QStringLiteral("refresh-secret"),
+                   .expiresAt = QDateTime::fromSecsSinceEpoch(1'900'000'000, Qt::UTC),
+                   .expiresIn = 3600,
+                   .user = *AuthUser::fromJson({{QStringLiteral("id"), QStringLiteral("u-1")},
+                                                {QStringLiteral("email"), QStringLiteral("a@b.c")}})};
+}
+
+TEST(SessionStore, FileKeepsTheSessionForTheUserAlone)
+{
+    QTemporaryDir folder;
+    const SessionStore store(folder.path(), QStringLiteral("example.supabase.co"), SessionStore::Backing::fileOnly);
+    test::waitForTask(store.save(sampleSession()));
+    QFile file(store.filePath());
+    ASSERT_TRUE(file.exists());
+    EXPECT_EQ(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(store.filePath().startsWith(folder.path()));
+
+    const std::optional<Session> loaded = test::waitForTask(store.load());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->accessToken, QStringLiteral("access-secret"));
+    EXPECT_EQ(loaded->refreshToken, QStringLiteral("refresh-secret"));
+    EXPECT_EQ(loaded->expiresAt, sampleSession().expiresAt);
+    EXPECT_EQ(loaded->user.id, QStringLiteral("u-1"));
+    EXPECT_EQ(loaded->user.email, QStringLiteral("a@b.c"));
+}
+
+TEST(SessionStore, ClearLeavesNothingAndUnreadableFilesGiveNone)
+{
+    QTemporaryDir folder;
+    const SessionStore store(folder.path(), QStringLiteral("host"), SessionStore::Backing::fileOnly);
+    EXPECT_FALSE(test::waitForTask(store.load()));
+    test::waitForTask(store.save(sampleSession()));
+    test::waitForTask(store.clear());
+    EXPECT_FALSE(QFile::exists(store.filePath()));
+    EXPECT_FALSE(test::waitForTask(store.load()));
+
+    QFile broken(store.filePath());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"access_token\": 1");
+    broken.close();
+    EXPECT_FALSE(test::waitForTask(store.load()));
+}
+
+TEST(SessionStore, ProjectsKeepSeparateSessions)
+{
+    QTemporaryDir folder;
+    const SessionStore one(folder.path(), QStringLiteral("127.0.0.1-5000"), SessionStore::Backing::fileOnly);
+    const SessionStore other(folder.path(), QStringLiteral("127.0.0.1-5001"), SessionStore::Backing::fileOnly);
+    test::waitForTask(one.save(sampleSession()));
+    EXPECT_NE(one.filePath(), other.filePath());
+    EXPECT_FALSE(test::waitForTask(other.load()));
+}
+
+TEST(SessionStore, DefaultBackingRoundTripsWhereverItKeepsTheSession)
+{
+    // With a secret service the keychain holds it; without one (CI) the file does.
+    QTemporaryDir folder;
+    const SessionStore store(folder.path(), QStringLiteral("round-trip.test"));
+    test::waitForTask(store.save(sampleSession()));
+    EXPECT_EQ(test::waitForTask(store.load())->refreshToken, QStringLiteral("refresh-secret"));
+    test::waitForTask(store.clear());
+    EXPECT_FALSE(test::waitForTask(store.load()));
+}
+
+} // namespace
+} // namespace velto::backend

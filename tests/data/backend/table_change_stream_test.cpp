@@ -1,0 +1,219 @@
+#include "data/backend/supabase_client.h"
+#include "support/backend_test_support.h"
+#include "support/fake_backend_server.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace velto::backend {
+namespace {
+
+QJsonObject message(const QString &id, const QString &createdAt, const QString &room = QStringLiteral("c1"))
+{
+    return {{"id"_L1, id}, {"conversation_id"_L1, room}, {"created_at"_L1, createdAt}};
+}
+
+// "a b" → the ids a and b.
+QStringList ids(const char *spaced)
+{
+    return QString::fromLatin1(spaced).split(u' ', Qt::SkipEmptyParts);
+}
+
+struct StreamFixture {
+    test::FakeBackendServer server;
+    QTemporaryDir folder;
+    SupabaseClient client{server.url(), QStringLiteral("k"),
+                          SupabaseOptions{.realtime = RealtimeTiming{.heartbeat = 200ms, .retryDelays = {50ms}},
+                                          .sessionFolder = folder.path(),
+                                          .sessionBacking = SessionStore::Backing::fileOnly}};
+    QJsonArray rows;
+    QObject owner;
+    QList<QStringList> lists; // the ids of every delivered list
+    QStringList errors;
+
+    StreamFixture()
+    {
+        server.setHandler([this](const test::RecordedRequest &) {
+            return test::FakeResponse{.body = QJsonDocument(rows).toJson(QJsonDocument::Compact)};
+        });
+    }
+
+    ListStream<QJsonObject>::Subscription watch(const QString &room = QStringLiteral("c1"))
+    {
+        const ListStream<QJsonObject> stream =
+            client.watchTable(TableStreamSpec{.table = QStringLiteral("messages"),
+                                              .keyColumns = {QStringLiteral("id")},
+                                              .filter = EqFilter{QStringLiteral("conversation_id"), room},
+                                              .order = RowOrder{QStringLiteral("created_at"), true}});
+        return stream.listen(
+            &owner,
+            [this](const QList<QJsonObject> &list) {
+                QStringList ids;
+                for (const QJsonObject &row : list)
+                    ids.append(row.value("id"_L1).toString());
+                lists.append(ids);
+            },
+            [this](std::exception_ptr error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception &e) {
+                    errors.append(QString::fromUtf8(e.what()));
+                }
+            });
+    }
+
+    bool waitForLists(qsizetype count)
+    {
+        return QTest::qWaitFor([&] { return lists.size() >= count; }, 3'000);
+    }
+
+    void push(const QString &type, const QJsonObject &record, const QJsonObject &old = {})
+    {
+        server.pushChange(server.framesOf(QStringLiteral("phx_join")).last().value("topic"_L1).toString(), type,
+                          QStringLiteral("messages"), record, old);
+    }
+};
+
+TEST(TableChangeStream, SubscribesFirstThenDeliversTheReadList)
+{
+    StreamFixture f;
+    f.rows = {message(QStringLiteral("b"), QStringLiteral("2025-03-05T10:00:00+00:00")),
+              message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00"))};
+    f.watch();
+    ASSERT_TRUE(f.waitForLists(1));
+    // The fake answers in the order it is given; the stream keeps the asked order on every list.
+    EXPECT_EQ(f.lists.first(), ids("a b"));
+    const QJsonObject join = f.server.framesOf(QStringLiteral("phx_join")).first();
+    EXPECT_EQ(join["payload"_L1]["config"_L1]["postgres_changes"_L1][0]["filter"_L1].toString(),
+              QStringLiteral("conversation_id=eq.c1"));
+    ASSERT_EQ(f.server.requests().size(), 1);
+    EXPECT_EQ(f.server.requests().first().target,
+              "/rest/v1/messages?select=%2A&conversation_id=eq.c1&order=created_at.asc");
+}
+
+TEST(TableChangeStream, MergesEveryChangeByKeyAndDeliversTheWholeList)
+{
+    StreamFixture f;
+    f.rows = {message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00"))};
+    f.watch();
+    ASSERT_TRUE(f.waitForLists(1));
+    f.push(QStringLiteral("INSERT"), message(QStringLiteral("c"), QStringLiteral("2025-03-05T11:00:00.5+00:00")));
+    ASSERT_TRUE(f.waitForLists(2));
+    f.push(QStringLiteral("INSERT"), message(QStringLiteral("b"), QStringLiteral("2025-03-05T10:00:00.123456+00:00")));
+    ASSERT_TRUE(f.waitForLists(3));
+    f.push(QStringLiteral("UPDATE"), message(QStringLiteral("a"), QStringLiteral("2025-03-05T12:00:00+00:00")));
+    ASSERT_TRUE(f.waitForLists(4));
+    f.push(QStringLiteral("DELETE"), {}, {{"id"_L1, "c"_L1}});
+    ASSERT_TRUE(f.waitForLists(5));
+    // A row that moves to another room leaves this list.
+    f.push(QStringLiteral("UPDATE"),
+           message(QStringLiteral("b"), QStringLiteral("2025-03-05T10:00:00+00:00"), QStringLiteral("c2")));
+    ASSERT_TRUE(f.waitForLists(6));
+    const QList<QStringList> expected{ids("a"), ids("a c"), ids("a b c"), ids("b c a"), ids("b a"), ids("a")};
+    EXPECT_EQ(f.lists, expected);
+    EXPECT_EQ(f.server.requests().size(), 1);
+    EXPECT_TRUE(f.errors.isEmpty());
+}
+
+TEST(TableChangeStream, ChangesDuringTheReadAreMergedIntoIt)
+{
+    StreamFixture f;
+    f.rows = {message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00")),
+              message(QStringLiteral("gone"), QStringLiteral("2025-03-05T09:30:00+00:00"))};
+    f.server.setHandler([&f](const test::RecordedRequest &) {
+        // The read was taken before these changes reached the server's answer.
+        f.push(QStringLiteral("INSERT"), message(QStringLiteral("new"), QStringLiteral("2025-03-05T10:00:00+00:00")));
+        f.push(QStringLiteral("DELETE"), {}, {{"id"_L1, "gone"_L1}});
+        return test::FakeResponse{.body = QJsonDocument(f.rows).toJson(QJsonDocument::Compact), .delay = 200ms};
+    });
+    f.watch();
+    ASSERT_TRUE(f.waitForLists(1));
+    QTest::qWait(100);
+    EXPECT_EQ(f.lists, QList<QStringList>{ids("a new")});
+}
+
+TEST(TableChangeStream, BadRowMakesThatDeliveryAnErrorAndLaterOnesGoOn)
+{
+    StreamFixture f;
+    f.watch();
+    ASSERT_TRUE(f.waitForLists(1));
+    f.push(QStringLiteral("INSERT"), {{"conversation_id"_L1, "c1"_L1}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000));
+    f.push(QStringLiteral("INSERT"), message(QStringLiteral("x"), QStringLiteral("2025-03-05T09:00:00+00:00")));
+    ASSERT_TRUE(f.waitForLists(2));
+    EXPECT_EQ(f.lists.last(), QStringList{QStringLiteral("x")});
+}
+
+TEST(TableChangeStream, FailedReadIsAStreamErrorAndTheNextChangeReadsAgain)
+{
+    StreamFixture f;
+    bool fail = true;
+    f.server.setHandler([&](const test::RecordedRequest &) {
+        if (fail)
+            return test::FakeResponse{.status = 500, .body = R"({"message":"down"})"};
+        return test::FakeResponse{.body = R"([{"id":"a","conversation_id":"c1"}])"};
+    });
+    f.watch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000));
+    EXPECT_TRUE(f.errors.first().contains(QStringLiteral("down")));
+    fail = false;
+    f.push(QStringLiteral("INSERT"), {{"id"_L1, "a"_L1}, {"conversation_id"_L1, "c1"_L1}});
+    ASSERT_TRUE(f.waitForLists(1));
+    EXPECT_EQ(f.lists.last(), QStringList{QStringLiteral("a")});
+}
+
+TEST(TableChangeStream, FilterValueWithSpecialCharactersRoundTripsExactly)
+{
+    StreamFixture f;
+    const QString room = QStringLiteral("a,b&c+d=e (x):y");
+    f.watch(room);
+    ASSERT_TRUE(f.waitForLists(1));
+    const QUrlQuery query(QString::fromLatin1(f.server.requests().first().query()));
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("conversation_id"), QUrl::FullyDecoded),
+              QStringLiteral("eq.") + room);
+    const QJsonObject join = f.server.framesOf(QStringLiteral("phx_join")).first();
+    // The comma would split the realtime filter: the value goes in quotes.
+    EXPECT_EQ(join["payload"_L1]["config"_L1]["postgres_changes"_L1][0]["filter"_L1].toString(),
+              QStringLiteral("conversation_id=eq.\"") + room + u'"');
+    f.push(QStringLiteral("INSERT"), message(QStringLiteral("m"), QStringLiteral("2025-03-05T09:00:00+00:00"), room));
+    ASSERT_TRUE(f.waitForLists(2));
+    EXPECT_EQ(f.lists.last(), QStringList{QStringLiteral("m")});
+}
+
+TEST(TableChangeStream, DroppedSocketRejoinsAndTheStreamResumes)
+{
+    StreamFixture f;
+    f.rows = {message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00"))};
+    f.watch();
+    ASSERT_TRUE(f.waitForLists(1));
+    f.rows.append(message(QStringLiteral("missed"), QStringLiteral("2025-03-05T10:00:00+00:00")));
+    f.server.dropSockets();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.errors.isEmpty(); }, 3'000));
+    // After the rejoin the list is read again, with what happened while the socket was down.
+    ASSERT_TRUE(f.waitForLists(2));
+    EXPECT_EQ(f.lists.last(), ids("a missed"));
+    f.push(QStringLiteral("INSERT"), message(QStringLiteral("later"), QStringLiteral("2025-03-05T11:00:00+00:00")));
+    ASSERT_TRUE(f.waitForLists(3));
+    EXPECT_EQ(f.lists.last(), ids("a missed later"));
+}
+
+TEST(TableChangeStream, CancellingLeavesTheChannel)
+{
+    StreamFixture f;
+    ListStream<QJsonObject>::Subscription subscription = f.watch();
+    ASSERT_TRUE(f.waitForLists(1));
+    subscription.cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(QStringLiteral("phx_leave")).isEmpty(); }, 3'000));
+    EXPECT_EQ(f.client.realtime().channelCount(), 0);
+}
+
+} // namespace
+} // namespace velto::backend

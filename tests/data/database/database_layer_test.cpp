@@ -1,0 +1,488 @@
+#include "support/list_recorder.h"
+#include "support/settle.h"
+#include "support/wait_for_task.h"
+
+#include "data/database/database.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace velto {
+namespace {
+
+using test::settle;
+
+const QString kCreateNotes = QStringLiteral(
+    R"(CREATE TABLE "notes" ("id" TEXT NOT NULL, "body" TEXT NOT NULL, "at" INTEGER NULL, "flag" INTEGER NULL, )"
+    R"(PRIMARY KEY ("id")))");
+const QString kCreateTags = QStringLiteral(R"(CREATE TABLE "tags" ("name" TEXT NOT NULL, PRIMARY KEY ("name")))");
+const QString kInsertNote = QStringLiteral(R"(INSERT INTO "notes" ("id", "body") VALUES (?1, ?2))");
+const QString kInsertTag = QStringLiteral(R"(INSERT INTO "tags" ("name") VALUES (?1))");
+const QString kBodies = QStringLiteral(R"(SELECT "body" FROM "notes" ORDER BY "id")");
+const QString kCount = QStringLiteral(R"(SELECT count(*) FROM "notes")");
+
+QString body(const Row &row)
+{
+    return row.text(0);
+}
+
+// A small two-table file in a temporary folder.
+class DatabaseLayerTest : public ::testing::Test
+{
+protected:
+    DatabaseSetup setup()
+    {
+        return DatabaseSetup{
+            .path = [path = m_folder.filePath(QStringLiteral("layer.sqlite"))] { return path; },
+            .migrate =
+                [](Connection &connection) {
+                    if (connection.queryInteger(QStringLiteral("PRAGMA user_version")) == 0) {
+                        connection.execute(kCreateNotes);
+                        connection.execute(kCreateTags);
+                        connection.execute(QStringLiteral("PRAGMA user_version = 1"));
+                    }
+                },
+        };
+    }
+
+    QStringList bodies()
+    {
+        return test::waitForTask(m_database.run([](Connection &c) { return c.select(kBodies, body); }));
+    }
+
+    void insert(const QString &id, const QString &text)
+    {
+        test::waitForTask(m_database.run([=](Connection &c) { c.execute(kInsertNote, id, text); }));
+    }
+
+    // Every report of the hub, one entry per committed job.
+    QList<QStringList> reports;
+
+    QTemporaryDir m_folder;
+    Database m_database{setup()};
+    TableChangeHub::Registration m_reportListener =
+        m_database.changes().listen({QStringLiteral("notes"), QStringLiteral("tags")},
+                                    [this](const QStringList &tables) { reports.append(tables); });
+};
+
+template <typename Exception, typename Work>
+Exception expectFailure(Database &database, Work work)
+{
+    try {
+        test::waitForTask(database.run(std::move(work)));
+    } catch (const Exception &error) {
+        return error;
+    }
+    ADD_FAILURE() << "the job did not fail as expected";
+    throw std::logic_error("no failure");
+}
+
+TEST_F(DatabaseLayerTest, TextIsBoundNeverSpliced)
+{
+    const QStringList texts = {
+        QStringLiteral("it's"),
+        QStringLiteral(R"("quoted" and 'single')"),
+        QStringLiteral(R"('); DROP TABLE "notes"; --)"),
+        QStringLiteral("?1 :name @x $y %s"),
+        QStringLiteral("일정 메모 — 벨토"),
+        QStringLiteral("😀 \u00e9 \u4e2d"),
+        QString(),
+        QString(5000, u'가'),
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        insert(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), texts[i]);
+
+    QStringList expected = texts;
+    expected[6] = QStringLiteral(""); // an empty text is stored as '' (the column is NOT NULL)
+    EXPECT_EQ(bodies(), expected);
+}
+
+TEST_F(DatabaseLayerTest, DateTimesAreWholeSecondsReadBackInLocalTime)
+{
+    struct Case {
+        const char *name;
+        QDateTime written;
+        qint64 storedSeconds;
+    };
+    const QDateTime local(QDate(2026, 3, 7), QTime(9, 30, 15, 999), Qt::LocalTime);
+    const Case cases[] = {
+        {"milliseconds dropped", local, local.toSecsSinceEpoch()},
+        {"UTC is the same instant", QDateTime(QDate(2026, 3, 7), QTime(0, 0, 1), Qt::UTC), 1772841601},
+        {"fraction before 1970 dropped toward zero", QDateTime::fromMSecsSinceEpoch(-1500, Qt::UTC), -1},
+    };
+    for (const Case &c : cases) {
+        const auto [stored, read] = test::waitForTask(m_database.run([&](Connection &connection) {
+            connection.execute(
+                QStringLiteral(R"(INSERT OR REPLACE INTO "notes" ("id", "body", "at") VALUES ('t', '', ?1))"),
+                c.written);
+            const qint64 seconds = connection.queryInteger(QStringLiteral(R"(SELECT "at" FROM "notes")"));
+            const QList<QDateTime> read = connection.select(QStringLiteral(R"(SELECT "at" FROM "notes")"),
+                                                            [](const Row &row) { return row.dateTime(0); });
+            return std::pair(seconds, read.front());
+        }));
+        EXPECT_EQ(stored, c.storedSeconds) << c.name;
+        EXPECT_EQ(read.timeSpec(), Qt::LocalTime) << c.name;
+        EXPECT_EQ(read.toSecsSinceEpoch(), c.storedSeconds) << c.name;
+        EXPECT_EQ(read.time().msec(), 0) << c.name;
+    }
+}
+
+TEST_F(DatabaseLayerTest, BooleansAndColoursAreIntegers)
+{
+    const auto [stored, flags] = test::waitForTask(m_database.run([](Connection &connection) {
+        const QString insert = QStringLiteral(R"(INSERT INTO "notes" ("id", "body", "flag") VALUES (?1, '', ?2))");
+        connection.execute(insert, QStringLiteral("a"), true);
+        connection.execute(insert, QStringLiteral("b"), false);
+        connection.execute(insert, QStringLiteral("c"), 7);
+        connection.execute(insert, QStringLiteral("d"), quint32(0xFFC8623A));
+        const QString read = QStringLiteral(R"(SELECT "flag" FROM "notes" ORDER BY "id")");
+        return std::pair(connection.select(read, [](const Row &row) { return row.integer(0); }),
+                         connection.select(read, [](const Row &row) { return row.boolean(0); }));
+    }));
+    EXPECT_EQ(stored, (QList<qint64>{1, 0, 7, 4291322426}));
+    EXPECT_EQ(flags, (QList<bool>{true, false, true, true}));
+}
+
+TEST_F(DatabaseLayerTest, InvalidDateTimeIsRefusedBeforeTheStatementRuns)
+{
+    const auto error = expectFailure<StorageError>(m_database, [](Connection &connection) {
+        connection.execute(QStringLiteral(R"(INSERT INTO "notes" ("id", "body", "at") VALUES ('x', '', ?1))"),
+                           QDateTime());
+    });
+    EXPECT_EQ(error.code(), SQLITE_MISMATCH);
+    EXPECT_TRUE(error.message().contains(QStringLiteral("invalid data")));
+    EXPECT_TRUE(bodies().isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
+}
+
+TEST_F(DatabaseLayerTest, WritesReportTheirTableOnlyWhenRowsChanged)
+{
+    insert(QStringLiteral("a"), QStringLiteral("first"));
+    reports.clear();
+    struct Case {
+        const char *name;
+        QString sql;
+        QStringList expected;
+    };
+    const QStringList notes = {QStringLiteral("notes")};
+    const Case cases[] = {
+        {"insert", QStringLiteral(R"(INSERT INTO "notes" ("id", "body") VALUES ('b', 'x'))"), notes},
+        {"insert or update of an existing row",
+         QStringLiteral(R"(INSERT INTO "notes" ("id", "body") VALUES ('b', 'y') )"
+                        R"(ON CONFLICT ("id") DO UPDATE SET "body" = excluded."body")"),
+         notes},
+        {"insert or replace", QStringLiteral(R"(INSERT OR REPLACE INTO "notes" ("id", "body") VALUES ('b', 'z'))"),
+         notes},
+        {"update of an unknown id", QStringLiteral(R"(UPDATE "notes" SET "body" = 'q' WHERE "id" = 'nope')"), {}},
+        {"update of a stored id", QStringLiteral(R"(UPDATE "notes" SET "body" = 'q' WHERE "id" = 'a')"), notes},
+        {"delete of an unknown id", QStringLiteral(R"(DELETE FROM "notes" WHERE "id" = 'nope')"), {}},
+        {"read", kBodies, {}},
+        {"other table", QStringLiteral(R"(INSERT INTO "tags" ("name") VALUES ('t'))"), {QStringLiteral("tags")}},
+        {"delete of every row", QStringLiteral(R"(DELETE FROM "notes")"), notes},
+        {"delete of every row of an empty table", QStringLiteral(R"(DELETE FROM "notes")"), {}},
+    };
+    for (const Case &c : cases) {
+        reports.clear();
+        test::waitForTask(m_database.run([&](Connection &connection) { connection.prepare(c.sql).run(); }));
+        QList<QStringList> expected;
+        if (!c.expected.isEmpty())
+            expected.append(c.expected);
+        EXPECT_EQ(reports, expected) << c.name;
+    }
+}
+
+TEST_F(DatabaseLayerTest, TransactionReportsOnceAfterCommit)
+{
+    test::waitForTask(m_database.run([](Connection &connection) {
+        connection.transaction([&] {
+            connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("1"));
+            connection.execute(kInsertTag, QStringLiteral("t"));
+            connection.execute(kInsertNote, QStringLiteral("b"), QStringLiteral("2"));
+        });
+    }));
+    EXPECT_EQ(reports, (QList<QStringList>{{QStringLiteral("notes"), QStringLiteral("tags")}}));
+}
+
+TEST_F(DatabaseLayerTest, RolledBackTransactionLeavesNoRowsAndNoReport)
+{
+    expectFailure<std::runtime_error>(m_database, [](Connection &connection) {
+        connection.transaction([&] {
+            connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("1"));
+            connection.execute(kInsertTag, QStringLiteral("t"));
+            throw std::runtime_error("changed my mind");
+        });
+    });
+    EXPECT_TRUE(bodies().isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
+    // The connection is usable again afterwards.
+    insert(QStringLiteral("b"), QStringLiteral("after"));
+    EXPECT_EQ(bodies(), QStringList{QStringLiteral("after")});
+}
+
+TEST_F(DatabaseLayerTest, StatementCommittedBeforeAFailureIsStillReported)
+{
+    const auto error = expectFailure<StorageError>(m_database, [](Connection &connection) {
+        connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("kept"));
+        connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("duplicate"));
+    });
+    EXPECT_EQ(error.code(), SQLITE_CONSTRAINT_PRIMARYKEY);
+    EXPECT_TRUE(error.message().contains(QStringLiteral("UNIQUE constraint failed: notes.id"))) << error.what();
+    EXPECT_EQ(bodies(), QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(reports, QList<QStringList>{{QStringLiteral("notes")}});
+}
+
+TEST_F(DatabaseLayerTest, JobsAndRowConversionsRunOnOneWorkerThread)
+{
+    QThread *const applicationThread = QThread::currentThread();
+    QThread *const first = test::waitForTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
+    QThread *const second = test::waitForTask(m_database.run([](Connection &) { return QThread::currentThread(); }));
+    EXPECT_NE(first, applicationThread);
+    EXPECT_EQ(first, second);
+
+    insert(QStringLiteral("a"), QStringLiteral("x"));
+    std::atomic<QThread *> converterThread = nullptr;
+    test::ListRecorder<QString> recorder(
+        m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, [&](const Row &row) {
+            converterThread = QThread::currentThread();
+            return row.text(0);
+        }));
+    ASSERT_TRUE(recorder.waitForLists(1));
+    EXPECT_EQ(converterThread.load(), first);
+}
+
+// Counts the reads of a one-row query: each read converts exactly one row.
+class CountingWatch
+{
+public:
+    explicit CountingWatch(Database &database) : m_database(database) {}
+    [[nodiscard]] ListStream<qint64> stream()
+    {
+        return m_database.watch<qint64>(kCount, {QStringLiteral("notes")}, [this](const Row &row) {
+            ++reads;
+            return row.integer(0);
+        });
+    }
+    std::atomic<int> reads = 0;
+
+private:
+    Database &m_database;
+};
+
+TEST_F(DatabaseLayerTest, WatchIsSharedByItsSubscribersAndReplaysToLateOnes)
+{
+    CountingWatch counting(m_database);
+    test::ListRecorder<qint64> first(counting.stream());
+    test::ListRecorder<qint64> second(counting.stream());
+    ASSERT_TRUE(first.waitForLists(1));
+    ASSERT_TRUE(second.waitForLists(1));
+    settle(m_database);
+    EXPECT_EQ(counting.reads.load(), 1);
+
+    insert(QStringLiteral("a"), QStringLiteral("x"));
+    ASSERT_TRUE(first.waitForLists(2));
+    ASSERT_TRUE(second.waitForLists(2));
+    settle(m_database);
+    EXPECT_EQ(counting.reads.load(), 2);
+    EXPECT_EQ(first.lists(), (QList<QList<qint64>>{{0}, {1}}));
+    EXPECT_EQ(second.lists(), first.lists());
+
+    test::ListRecorder<qint64> late(counting.stream());
+    ASSERT_TRUE(late.waitForLists(1));
+    EXPECT_EQ(late.lists(), (QList<QList<qint64>>{{1}}));
+    settle(m_database);
+    EXPECT_EQ(counting.reads.load(), 2);
+}
+
+TEST_F(DatabaseLayerTest, WatchReadsOnlyWhileSomebodyListens)
+{
+    CountingWatch counting(m_database);
+    {
+        test::ListRecorder<qint64> recorder(counting.stream());
+        ASSERT_TRUE(recorder.waitForLists(1));
+    }
+    insert(QStringLiteral("a"), QStringLiteral("x"));
+    settle(m_database);
+    EXPECT_EQ(counting.reads.load(), 1);
+
+    test::ListRecorder<qint64> again(counting.stream());
+    ASSERT_TRUE(again.waitForLists(2)); // the old list at once, then a fresh read
+    EXPECT_EQ(again.lists().back(), QList<qint64>{1});
+    EXPECT_EQ(counting.reads.load(), 2);
+}
+
+TEST_F(DatabaseLayerTest, WriteThatChangesNothingGivesNoNewList)
+{
+    CountingWatch counting(m_database);
+    test::ListRecorder<qint64> recorder(counting.stream());
+    ASSERT_TRUE(recorder.waitForLists(1));
+    test::waitForTask(m_database.run([](Connection &connection) {
+        connection.execute(QStringLiteral(R"(DELETE FROM "notes" WHERE "id" = ?1)"), QStringLiteral("nope"));
+        connection.execute(kInsertTag, QStringLiteral("elsewhere"));
+    }));
+    settle(m_database);
+    EXPECT_EQ(recorder.lists().size(), 1);
+    EXPECT_EQ(counting.reads.load(), 1);
+}
+
+TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
+{
+    test::ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, body));
+    ASSERT_TRUE(recorder.waitForLists(1));
+
+    constexpr int kWrites = 60;
+    QStringList expected;
+    std::vector<QCoro::Task<>> writes;
+    for (int i = 0; i < kWrites; ++i) {
+        const QString id = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        expected.append(id);
+        writes.push_back(m_database.run([id](Connection &c) { c.execute(kInsertNote, id, id); }));
+        // Let some reports and reads interleave with the writes still queued.
+        if (i % 7 == 0)
+            QCoreApplication::processEvents();
+    }
+    for (auto &write : writes)
+        test::waitForTask(std::move(write));
+    settle(m_database);
+
+    ASSERT_FALSE(recorder.lists().isEmpty());
+    EXPECT_EQ(recorder.lists().back(), expected);
+    EXPECT_LE(recorder.lists().size(), kWrites + 1);
+    for (qsizetype i = 1; i < recorder.lists().size(); ++i)
+        EXPECT_GE(recorder.lists()[i].size(), recorder.lists()[i - 1].size()) << "an older read arrived late";
+}
+
+TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWritesRecover)
+{
+    const auto strict = [](const Row &row) {
+        if (row.text(0) == QStringLiteral("bad"))
+            throw std::invalid_argument("malformed row");
+        return row.text(0);
+    };
+    test::ListRecorder<QString> strictRecorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, strict));
+    CountingWatch counting(m_database);
+    test::ListRecorder<qint64> other(counting.stream());
+    ASSERT_TRUE(strictRecorder.waitForLists(1));
+
+    insert(QStringLiteral("a"), QStringLiteral("bad"));
+    ASSERT_TRUE(strictRecorder.waitForErrors(1));
+    EXPECT_EQ(strictRecorder.errors(), QStringList{QStringLiteral("malformed row")});
+    ASSERT_TRUE(other.waitForLists(2));
+    EXPECT_EQ(other.lists().back(), QList<qint64>{1});
+
+    test::waitForTask(
+        m_database.run([](Connection &c) { c.execute(QStringLiteral(R"(UPDATE "notes" SET "body" = 'good')")); }));
+    ASSERT_TRUE(strictRecorder.waitForLists(2));
+    EXPECT_EQ(strictRecorder.lists().back(), QStringList{QStringLiteral("good")});
+}
+
+TEST_F(DatabaseLayerTest, FailingQueryGivesAStreamError)
+{
+    test::ListRecorder<QString> recorder(
+        m_database.watch<QString>(QStringLiteral(R"(SELECT "body" FROM "missing")"), {QStringLiteral("notes")}, body));
+    ASSERT_TRUE(recorder.waitForErrors(1));
+    EXPECT_TRUE(recorder.errors().front().contains(QStringLiteral("no such table: missing")));
+}
+
+TEST_F(DatabaseLayerTest, FullFileFailsWithStorageErrorAndKeepsWhatWasStored)
+{
+    insert(QStringLiteral("a"), QStringLiteral("kept"));
+    const auto error = expectFailure<StorageError>(m_database, [](Connection &connection) {
+        // A file that may not grow stands in for a full disk.
+        const qint64 pages = connection.queryInteger(QStringLiteral("PRAGMA page_count"));
+        connection.prepare(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)).run();
+        connection.transaction([&] {
+            for (int i = 0; i < 50; ++i)
+                connection.execute(kInsertNote, QStringLiteral("big%1").arg(i), QString(4000, u'x'));
+        });
+    });
+    EXPECT_EQ(error.primaryCode(), SQLITE_FULL);
+    EXPECT_EQ(bodies(), QStringList{QStringLiteral("kept")});
+}
+
+TEST(DatabaseOpening, FailureToResolveThePathIsFinal)
+{
+    int resolved = 0;
+    Database database(DatabaseSetup{
+        .path = [&resolved]() -> QString {
+            ++resolved;
+            return {};
+        },
+        .migrate = [](Connection &) {},
+    });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto error = expectFailure<StorageError>(database, [](Connection &) {});
+        EXPECT_TRUE(error.message().contains(QStringLiteral("folder is unknown")));
+    }
+    EXPECT_EQ(resolved, 1);
+}
+
+TEST(DatabaseOpening, FileThatCannotBeOpenedIsTriedAgain)
+{
+    QTemporaryDir folder;
+    const QString blocker = folder.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Database database(DatabaseSetup{
+        .path = [&] { return blocker + QStringLiteral("/data/layer.sqlite"); },
+        .migrate = [](Connection &) {},
+    });
+    const auto error = expectFailure<StorageError>(database, [](Connection &) {});
+    EXPECT_EQ(error.code(), SQLITE_CANTOPEN);
+
+    ASSERT_TRUE(QFile::remove(blocker));
+    EXPECT_NO_THROW(test::waitForTask(database.run([](Connection &) {})));
+    EXPECT_TRUE(QFile::exists(blocker + QStringLiteral("/data/layer.sqlite")));
+}
+
+TEST(DatabaseOpening, FailedMigrationRollsBackAndIsFinal)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("layer.sqlite"));
+    int migrations = 0;
+    Database database(DatabaseSetup{
+        .path = [&] { return path; },
+        .migrate =
+            [&](Connection &connection) {
+                ++migrations;
+                connection.execute(kCreateNotes);
+                connection.execute(QStringLiteral("PRAGMA user_version = 1"));
+                connection.execute(kCreateNotes); // fails: the table exists
+            },
+    });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto error = expectFailure<StorageError>(database, [](Connection &) {});
+        EXPECT_TRUE(error.message().contains(QStringLiteral("table \"notes\" already exists"))) << error.what();
+    }
+    EXPECT_EQ(migrations, 1);
+
+    Database plain(DatabaseSetup{.path = [&] { return path; }, .migrate = [](Connection &) {}});
+    const auto [version, tables] = test::waitForTask(plain.run([](Connection &connection) {
+        return std::pair(connection.queryInteger(QStringLiteral("PRAGMA user_version")),
+                         connection.queryInteger(QStringLiteral("SELECT count(*) FROM sqlite_master")));
+    }));
+    EXPECT_EQ(version, 0);
+    EXPECT_EQ(tables, 0);
+}
+
+TEST(DatabaseOpening, ClosedDatabaseRefusesEveryLaterStatement)
+{
+    QTemporaryDir folder;
+    Database database(DatabaseSetup{.path = [&] { return folder.filePath(QStringLiteral("layer.sqlite")); },
+                                    .migrate = [](Connection &) {}});
+    test::waitForTask(database.run([](Connection &) {}));
+    test::waitForTask(database.close());
+    EXPECT_TRUE(database.isClosed());
+    const auto error = expectFailure<StorageError>(database, [](Connection &) {});
+    EXPECT_EQ(error.code(), SQLITE_MISUSE);
+    EXPECT_TRUE(error.message().contains(QStringLiteral("closed")));
+}
+
+} // namespace
+} // namespace velto

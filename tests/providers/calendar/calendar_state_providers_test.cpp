@@ -1,0 +1,49 @@
+#include "models/time_range.h"
+#include "providers/calendar/calendar_state_providers.h"
+#include "support/state_fixture.h"
+#include "support/test_values.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+using CalendarState = test::StateTest;
+
+TEST_F(CalendarState, TheSelectedDayStartsTodayAndIsAlwaysADate)
+{
+    const auto systemClock = veltoNow;
+    veltoNow = [] { return test::at(2026, 3, 7, 23, 59, 30); };
+    const auto container = makeContainer();
+    EXPECT_EQ(container->read(selectedDayProvider), test::at(2026, 3, 7));
+    veltoNow = systemClock;
+
+    container->notifier(selectedDayProvider).select(test::at(2026, 11, 2, 14, 5));
+    EXPECT_EQ(container->read(selectedDayProvider), test::at(2026, 11, 2));
+}
+
+TEST_F(CalendarState, TheThemeFilterTreatsTheNoneIdAsAllThemes)
+{
+    const auto container = makeContainer();
+    EXPECT_FALSE(container->read(themeFilterProvider).has_value());
+    const std::pair<std::optional<QString>, std::optional<QString>> cases[] = {
+        {u"work"_s, u"work"_s},       {u"__none__"_s, std::nullopt},  {u"home"_s, u"home"_s},
+        {std::nullopt, std::nullopt}, {u"__NONE__"_s, u"__NONE__"_s},
+    };
+    for (const auto &[selected, expected] : cases) {
+        container->notifier(themeFilterProvider).select(selected);
+        EXPECT_EQ(container->read(themeFilterProvider), expected) << selected.value_or(u"<none>"_s).toStdString();
+    }
+}
+
+TEST_F(CalendarState, TheDayPanelShowsTheScheduleAndPhotosStayOff)
+{
+    const auto container = makeContainer();
+    EXPECT_EQ(container->read(dayViewModeProvider), DayViewMode::schedule);
+    container->notifier(dayViewModeProvider).setState(DayViewMode::photos);
+    EXPECT_EQ(container->read(dayViewModeProvider), DayViewMode::photos);
+    EXPECT_FALSE(container->read(photoModeEnabledProvider));
+}
+
+} // namespace
+} // namespace velto

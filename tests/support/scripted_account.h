@@ -1,0 +1,89 @@
+#pragma once
+
+#include "providers/account/account_providers.h"
+#include "services/auth_failure.h"
+#include "state/override.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace velto::test {
+
+// The account as the test moves it: users arrive when the test says, and every question is counted.
+class ScriptedAuthService final : public AuthService
+{
+public:
+    ValueStream<std::optional<AppUser>> userChanges() override { return m_users.stream(); }
+    std::optional<AppUser> currentUser() const override { return m_current; }
+
+    void report(std::optional<AppUser> user)
+    {
+        m_current = user;
+        m_users.add(std::move(user));
+    }
+
+    [[nodiscard]] QCoro::Task<> signIn(QString, QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<SignUpOutcome> signUp(SignUpForm) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> resendConfirmation(QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> sendPasswordReset(QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> signOut() override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> setBirthday(std::optional<Birthday>) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> deleteAccount() override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> cancelDeletion() override { throw unused(); }
+
+    // The profile of whoever is signed in, named after the user's id.
+    [[nodiscard]] QCoro::Task<std::optional<Profile>> fetchProfile() override
+    {
+        profileQuestions.append(m_current ? m_current->id : QString());
+        co_return m_current ? std::optional(Profile{.nickname = m_current->id}) : std::nullopt;
+    }
+    [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestedAt() override
+    {
+        deletionQuestions.append(m_current ? m_current->id : QString());
+        if (deletionAnswersFail)
+            throw AuthFailure(AuthFailureKind::offline);
+        co_return deletionRequested;
+    }
+
+    QStringList profileQuestions;
+    QStringList deletionQuestions;
+    std::optional<QDateTime> deletionRequested;
+    bool deletionAnswersFail = false;
+
+private:
+    static std::logic_error unused() { return std::logic_error("not used by the holders"); }
+
+    ValueStream<std::optional<AppUser>>::Source m_users;
+    std::optional<AppUser> m_current;
+};
+
+// A backend table that only remembers whose table it is.
+class NamedTable final : public RemoteTable
+{
+public:
+    ListStream<QJsonObject> watch(std::optional<QString>) override { return ListStream<QJsonObject>::just({}); }
+    [[nodiscard]] QCoro::Task<> upsert(QList<QJsonObject>) override { co_return; }
+    [[nodiscard]] QCoro::Task<> updateWhere(QJsonObject, RowFilter) override { co_return; }
+    [[nodiscard]] QCoro::Task<> deleteWhere(ColumnEquals) override { co_return; }
+};
+
+// The account holders on `service`, with a table factory that notes "table:user" in `tables` for
+// every table it makes.
+inline std::vector<state::Override> scriptedAccount(std::shared_ptr<ScriptedAuthService> service,
+                                                    std::shared_ptr<QStringList> tables)
+{
+    const RemoteTableFactory factory = [tables = std::move(tables)](const TableKey &table, const QString &userId) {
+        tables->append(table.table + u':' + userId);
+        return std::unique_ptr<RemoteTable>(std::make_unique<NamedTable>());
+    };
+    return {
+        state::overrideValue(authServiceProvider, std::shared_ptr<AuthService>(std::move(service))),
+        state::overrideValue(remoteTableFactoryProvider, factory),
+    };
+}
+
+} // namespace velto::test
