@@ -49,14 +49,16 @@ DeepLinkChannel::DeepLinkChannel(QString socketPath, QObject *parent) : QObject(
 
 bool DeepLinkChannel::listen()
 {
+    // Qt puts a new socket in place of an existing one, so a running instance is asked first.
+    if (anotherInstanceListens()) {
+        std::fprintf(stderr, "velto: another running instance receives the program's links\n");
+        return false;
+    }
+    // What is left is a socket of an instance that ended without cleaning up.
+    QLocalServer::removeServer(m_path);
     if (m_server.listen(m_path))
         return true;
-    // A socket file left by an instance that ended without cleaning up.
-    if (m_server.serverError() == QAbstractSocket::AddressInUseError && !anotherInstanceListens() &&
-        QLocalServer::removeServer(m_path) && m_server.listen(m_path))
-        return true;
-    std::fprintf(stderr, "velto: links go to another running instance or nowhere (%s)\n",
-                 qPrintable(m_server.errorString()));
+    std::fprintf(stderr, "velto: cannot receive the program's links (%s)\n", qPrintable(m_server.errorString()));
     return false;
 }
 

@@ -41,7 +41,7 @@ DeepLinks::DeepLinks(std::optional<QUrl> initialLink, DeepLinkChannel *channel, 
 std::optional<QUrl> deepLinkFrom(const QString &text)
 {
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != kScheme)
+    if (!url.isValid() || url.scheme() != kScheme || (url.host().isEmpty() && url.path().isEmpty()))
         return std::nullopt;
     return url;
 }
