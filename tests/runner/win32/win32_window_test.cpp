@@ -21,6 +21,17 @@ protected:
     {
         return window.Create(L"벨토", velto::host::kMainWindow.origin, velto::host::kMainWindow.size);
     }
+
+    // The whole window, frame included, in physical pixels.
+    static void expectFrame(const Win32Window &window, RECT expected)
+    {
+        RECT frame{};
+        GetWindowRect(window.Handle(), &frame);
+        EXPECT_EQ(frame.left, expected.left);
+        EXPECT_EQ(frame.top, expected.top);
+        EXPECT_EQ(frame.right, expected.right);
+        EXPECT_EQ(frame.bottom, expected.bottom);
+    }
 };
 
 TEST_F(Win32WindowTest, IsCreatedHiddenAtItsOriginWithItsWholeSizeAt96Dpi)
@@ -29,12 +40,7 @@ TEST_F(Win32WindowTest, IsCreatedHiddenAtItsOriginWithItsWholeSizeAt96Dpi)
     ASSERT_TRUE(create(window));
     ASSERT_EQ(GetDpiForWindow(window.Handle()), 96u) << "these figures hold at 96 DPI";
     EXPECT_FALSE(IsWindowVisible(window.Handle()));
-    RECT frame{};
-    GetWindowRect(window.Handle(), &frame);
-    EXPECT_EQ(frame.left, 10);
-    EXPECT_EQ(frame.top, 10);
-    EXPECT_EQ(frame.right - frame.left, 1280);
-    EXPECT_EQ(frame.bottom - frame.top, 720);
+    expectFrame(window, RECT{10, 10, 10 + 1280, 10 + 720});
     wchar_t title[16]{};
     GetWindowTextW(window.Handle(), title, 16);
     EXPECT_STREQ(title, L"벨토");
@@ -56,12 +62,7 @@ TEST_F(Win32WindowTest, MovesToTheRectangleSuggestedForANewDpi)
     ASSERT_TRUE(create(window));
     RECT suggested{30, 40, 30 + 1920, 40 + 1080};
     SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-    RECT frame{};
-    GetWindowRect(window.Handle(), &frame);
-    EXPECT_EQ(frame.left, 30);
-    EXPECT_EQ(frame.top, 40);
-    EXPECT_EQ(frame.right - frame.left, 1920);
-    EXPECT_EQ(frame.bottom - frame.top, 1080);
+    expectFrame(window, suggested);
 }
 
 TEST_F(Win32WindowTest, ItsContentFillsTheClientAreaAndFollowsIt)
