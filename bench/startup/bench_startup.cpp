@@ -1,6 +1,7 @@
 // bench_startup: the time from process start to the main window's first frame, for the host
-// (empty local-only store) and for a minimal Qt Widgets program showing one window, launched in
-// turn in one run, each on the offscreen platform with a new empty home.
+// (empty local-only store), for the fair floor (a Qt Widgets window drawing one line of Korean text
+// in a registered bundled font) and for a plain empty Qt Widgets window, launched in turn in one
+// run, each on the offscreen platform with a new empty home.
 //
 //   bench_startup [--quick] [--runs N]
 
@@ -12,20 +13,21 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <array>
 #include <exception>
 
 namespace velto::bench {
 namespace {
 
-// How much slower than the minimal program the host may start.
-constexpr double kAim = 1.5;
+// How much slower than the fair floor the host may start.
+constexpr double kAim = 1.15;
 constexpr std::chrono::seconds kLaunchLimit{30};
 
 int parseRuns(const QCoreApplication &application)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times the host's start to its first frame against a minimal Qt Widgets program."));
+        QStringLiteral("Times the host's start to its first frame against minimal Qt Widgets programs."));
     parser.addHelpOption();
     const QCommandLineOption quick(QStringLiteral("quick"), QStringLiteral("A short run of 3 launches of each."));
     const QCommandLineOption runs(
@@ -59,42 +61,56 @@ void printTimes(QTextStream &out, const QString &name, const Samples &times)
     printLine(out, name, {figure(times.median()), figure(times.min()), figure(times.max())});
 }
 
+// One program launched in turn with the others, and its times.
+struct Contender {
+    QString name;
+    QString path;
+    Samples times;
+};
+
 int run(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     const int runs = parseRuns(application);
     const QDir bin(QCoreApplication::applicationDirPath());
-    const QString host = bin.absoluteFilePath(QStringLiteral(VELTO_HOST_FILE));
-    const QString minimal = bin.absoluteFilePath(QStringLiteral(VELTO_MINIMAL_FILE));
+    std::array contenders{
+        Contender{QStringLiteral("velto"), bin.absoluteFilePath(QStringLiteral(VELTO_HOST_FILE)), {}},
+        Contender{QStringLiteral("fair floor"), bin.absoluteFilePath(QStringLiteral(VELTO_FAIR_FLOOR_FILE)), {}},
+        Contender{QStringLiteral("empty window"), bin.absoluteFilePath(QStringLiteral(VELTO_MINIMAL_FILE)), {}}};
+    Contender &host = contenders[0];
+    Contender &floor = contenders[1];
+    Contender &empty = contenders[2];
     QTextStream out(stdout);
     try {
         out << "Process start to first frame - " << VELTO_BENCH_BUILD_TYPE
             << " build, offscreen, a new empty home and no backend for every launch; " << runs
-            << " counted launches of each, alternating, after one warm-up each" << Qt::endl;
+            << " counted launches of each, in turn, after one warm-up each" << Qt::endl;
         if (QStringLiteral(VELTO_BENCH_BUILD_TYPE) == u"Debug")
             out << "(an unoptimised build: build with VELTO_BUILD_TYPE=Release for figures to quote)" << Qt::endl;
-        // The warm-up puts both programs' files in the page cache.
-        (void)timeToFirstFrame(host, kLaunchLimit);
-        (void)timeToFirstFrame(minimal, kLaunchLimit);
-        Samples hostTimes;
-        Samples minimalTimes;
-        Samples ratios;
+        // The warm-up puts every program's files in the page cache.
+        for (const Contender &contender : contenders)
+            (void)timeToFirstFrame(contender.path, kLaunchLimit);
+        Samples floorRatios;
         for (int run = 0; run < runs; ++run) {
-            const double hostTime = timeToFirstFrame(host, kLaunchLimit);
-            const double minimalTime = timeToFirstFrame(minimal, kLaunchLimit);
-            hostTimes.add(hostTime);
-            minimalTimes.add(minimalTime);
-            ratios.add(hostTime / minimalTime);
+            std::array<double, contenders.size()> times{};
+            for (std::size_t at = 0; at < contenders.size(); ++at) {
+                times[at] = timeToFirstFrame(contenders[at].path, kLaunchLimit);
+                contenders[at].times.add(times[at]);
+            }
+            floorRatios.add(times[0] / times[1]);
         }
         out << Qt::endl;
         printLine(out, QStringLiteral("ms"), {QStringLiteral("median"), QStringLiteral("min"), QStringLiteral("max")});
-        printTimes(out, QStringLiteral("velto"), hostTimes);
-        printTimes(out, QStringLiteral("minimal window"), minimalTimes);
-        const double ratio = hostTimes.median() / minimalTimes.median();
+        for (const Contender &contender : contenders)
+            printTimes(out, contender.name, contender.times);
+        const double ratio = host.times.median() / floor.times.median();
         out << Qt::endl
-            << "velto / minimal: " << figure(ratio, 2) << " (launch by launch: median " << figure(ratios.median(), 2)
-            << ", " << figure(ratios.min(), 2) << " to " << figure(ratios.max(), 2) << ")" << Qt::endl
-            << "aim, at most " << figure(kAim) << "x: " << (ratio <= kAim ? "met" : "missed") << Qt::endl;
+            << "velto / fair floor: " << figure(ratio, 2) << " (launch by launch: median "
+            << figure(floorRatios.median(), 2) << ", " << figure(floorRatios.min(), 2) << " to "
+            << figure(floorRatios.max(), 2) << ")" << Qt::endl
+            << "velto / empty window: " << figure(host.times.median() / empty.times.median(), 2) << Qt::endl
+            << "aim, at most " << figure(kAim, 2) << "x the fair floor: " << (ratio <= kAim ? "met" : "missed")
+            << Qt::endl;
         return 0;
     } catch (const std::exception &error) {
         QTextStream(stderr) << "bench_startup: " << error.what() << Qt::endl;

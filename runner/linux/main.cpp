@@ -1,37 +1,31 @@
-#include "first_frame_report.h"
-#include "velto_entry.h"
+#include "deep_link_channel.h"
+#include "deep_links.h"
+#include "host_startup.h"
+#include "linux_platform.h"
+#include "program_identity.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QWidget>
 
-#include <cstdio>
+namespace {
 
-using namespace Qt::Literals::StringLiterals;
+// A start with a link while the program runs gives the link to the running instance and ends.
+bool handedToRunningInstance(const std::vector<std::string> &arguments)
+{
+    const std::optional<QUrl> link = velto::engine::deepLinkIn(arguments);
+    if (!link)
+        return false;
+    const std::optional<QString> socket = velto::engine::DeepLinkChannel::socketPath();
+    return socket && velto::engine::DeepLinkChannel::handOver(*socket, *link);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-
-    QWidget window;
-    window.setWindowTitle(u"벨토"_s);
-    window.resize(1280, 720);
-    window.setMinimumSize(360, 600);
-
-    // Only the library next to this executable is ever loaded, never one from the working folder.
-    const QString libraryPath =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral(VELTO_APP_FILE));
-    QLibrary library(libraryPath);
-    const auto entry = reinterpret_cast<velto::AppEntry>(library.resolve(velto::kEntrySymbol));
-    if (entry == nullptr) {
-        std::fprintf(stderr, "velto: %s\n", qPrintable(library.errorString()));
-        return 1;
-    }
-    if (const int result = entry(&window); result != 0)
-        return result;
-
-    velto::reportFirstFrame(window);
-    window.show();
-    return application.exec();
+    velto::setProgramIdentity();
+    velto::LinuxPlatform platform(application, velto::FirstFrameWatch::kDefaultLimit);
+    if (handedToRunningInstance(platform.commandLineArgsUtf8()))
+        return velto::host::kExitClosed;
+    return velto::host::runHost(platform);
 }

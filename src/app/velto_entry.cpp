@@ -1,23 +1,37 @@
 #include "velto_entry.h"
 
 #include "app_startup.h"
+#include "services/task_launcher.h"
 #include "state/container.h"
 #include "velto_views.h"
 
-#include <QCoreApplication>
+// The engine is the host's library, not a layer of ours.
+#include <engine.h>
+
+#include <QPointer>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
 
-extern "C" int veltoAppMain(QWidget *mainWindow)
+namespace {
+
+QCoro::Task<> startApp(QPointer<velto::engine::Engine> engine)
 {
-    if (mainWindow == nullptr)
+    // The settings are in before the first view, so the first frame has the chosen look.
+    const velto::StartupSettings settings = co_await velto::prepareStartup(velto::StartupSteps::standard());
+    if (engine == nullptr)
+        co_return;
+    QWidget &view = engine->view();
+    new velto::VeltoViews(std::make_unique<velto::state::Container>(velto::startupOverrides(settings)), {&view}, &view);
+    engine->viewReady();
+}
+
+} // namespace
+
+extern "C" int veltoAppMain(velto::engine::Engine *engine)
+{
+    if (engine == nullptr)
         return 1;
-    // Names the application data folder.
-    QCoreApplication::setApplicationName(QStringLiteral("velto"));
-    // The host shows its window once this returns: the settings are in before the first frame.
-    const velto::StartupSettings settings = QCoro::waitFor(velto::prepareStartup(velto::StartupSteps::standard()));
-    new velto::VeltoViews(std::make_unique<velto::state::Container>(velto::startupOverrides(settings)), {mainWindow},
-                          mainWindow);
+    velto::launchTask(startApp(engine), engine);
     return 0;
 }

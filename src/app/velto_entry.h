@@ -2,8 +2,6 @@
 
 // The one symbol the host resolves in the application library.
 
-class QWidget;
-
 #if defined(VELTO_APP_BUILDING)
 #define VELTO_APP_EXPORT __attribute__((visibility("default")))
 #else
@@ -11,9 +9,13 @@ class QWidget;
 #endif
 
 namespace velto {
+namespace engine {
+class Engine;
+}
 inline constexpr char kEntrySymbol[] = "veltoAppMain";
-using AppEntry = int (*)(QWidget *mainWindow);
+using AppEntry = int (*)(engine::Engine *engine);
 } // namespace velto
 
-// Prepares the application inside the host's main window; a non-zero result ends the host.
-extern "C" VELTO_APP_EXPORT int veltoAppMain(QWidget *mainWindow);
+// Starts the application in the engine's view; it runs on the host's event loop and calls
+// `Engine::viewReady` once its first view is in place. A non-zero result ends the host.
+extern "C" VELTO_APP_EXPORT int veltoAppMain(velto::engine::Engine *engine);

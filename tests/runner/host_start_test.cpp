@@ -1,3 +1,6 @@
+#include "first_frame_launch.h"
+
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -6,54 +9,134 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-// The host must find the application library next to itself and keep its window open.
-TEST(HostProgram, StartsAndKeepsRunningUntilClosed)
+using velto::bench::firstStartEnvironment;
+using velto::bench::readFirstFrame;
+
+constexpr int kFrameLimitMs = 30000;
+constexpr char kPlantedMark[] = "planted-app-loaded";
+
+// Runs the real host as a first start in a home of the test's own, offscreen.
+class HostProgramTest : public testing::Test
 {
-    QProcess host;
-    host.setProcessChannelMode(QProcess::MergedChannels);
-    host.start(QStringLiteral(VELTO_HOST_PATH), {});
-    ASSERT_TRUE(host.waitForStarted(5000));
-    EXPECT_FALSE(host.waitForFinished(1500)) << host.readAll().toStdString();
-    host.terminate();
-    EXPECT_TRUE(host.waitForFinished(5000));
+protected:
+    std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments = {},
+                                    const QString &workingFolder = {})
+    {
+        auto host = std::make_unique<QProcess>();
+        host->setProcessEnvironment(firstStartEnvironment(m_home.path()));
+        if (!workingFolder.isEmpty())
+            host->setWorkingDirectory(workingFolder);
+        host->start(program, arguments);
+        EXPECT_TRUE(host->waitForStarted(5000));
+        return host;
+    }
+
+    static bool drawsFirstFrame(QProcess &host)
+    {
+        return readFirstFrame(host, QDeadlineTimer(kFrameLimitMs)).has_value();
+    }
+
+    // Asks the host to end as the desktop does at log-out; gives its exit code, -1 when it crashed or hung.
+    static int closeAndWait(QProcess &host)
+    {
+        host.terminate();
+        if (!host.waitForFinished(10000)) {
+            host.kill();
+            host.waitForFinished();
+            return -1;
+        }
+        return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+    }
+
+    static int exitCodeOf(QProcess &host)
+    {
+        if (!host.waitForFinished(10000))
+            return -1;
+        return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+    }
+
+    // The host and its library's place taken by `library` (none: no library) in a folder of its own.
+    QString hostCopyWith(const QString &library)
+    {
+        const QString copy = m_folder.filePath(QStringLiteral("velto"));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(VELTO_HOST_PATH), copy));
+        if (!library.isEmpty()) {
+            EXPECT_TRUE(QFile::copy(library, m_folder.filePath(QStringLiteral("app.so"))));
+        }
+        return copy;
+    }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(HostProgramTest, ShowsItsFirstFrameAndEndsWithZeroWhenClosed)
+{
+    const auto host = start(QStringLiteral(VELTO_HOST_PATH));
+    ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
+    EXPECT_EQ(closeAndWait(*host), 0);
 }
 
 // Start-up reads three settings and opens nothing else: the database waits for the first screen
 // that needs data.
-TEST(HostProgram, StartsWithoutOpeningTheDatabase)
+TEST_F(HostProgramTest, StartsWithoutOpeningTheDatabase)
 {
-    QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-    host.setProcessEnvironment(environment);
-    host.setProcessChannelMode(QProcess::MergedChannels);
-    host.start(QStringLiteral(VELTO_HOST_PATH), {});
-    ASSERT_TRUE(host.waitForStarted(5000));
-    EXPECT_FALSE(host.waitForFinished(1500)) << host.readAll().toStdString();
-    host.terminate();
-    EXPECT_TRUE(host.waitForFinished(5000));
-    QDirIterator files(data.path(), QDir::Files, QDirIterator::Subdirectories);
+    const auto host = start(QStringLiteral(VELTO_HOST_PATH));
+    ASSERT_TRUE(drawsFirstFrame(*host));
+    EXPECT_EQ(closeAndWait(*host), 0);
+    QDirIterator files(m_home.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext())
         EXPECT_FALSE(files.next().endsWith(QStringLiteral(".sqlite"))) << files.filePath().toStdString();
 }
 
-// A copy of the host without the library beside it fails instead of loading one from elsewhere.
-TEST(HostProgram, RefusesToRunWithoutItsLibrary)
+// A library planted in the working folder, where a relative "data/app.so" would be looked up, is
+// never loaded: the host takes the one beside itself.
+TEST_F(HostProgramTest, LoadsItsOwnLibraryWhateverTheWorkingFolderHolds)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString copy = folder.filePath(QStringLiteral("velto"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTO_HOST_PATH), copy));
-    QProcess host;
-    host.setWorkingDirectory(QFileInfo(QStringLiteral(VELTO_HOST_PATH)).absolutePath());
-    host.start(copy, {});
-    ASSERT_TRUE(host.waitForStarted(5000));
-    ASSERT_TRUE(host.waitForFinished(5000));
-    EXPECT_NE(host.exitCode(), 0);
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("data")));
+    for (const char *planted : {"data/app.so", "app.so"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELTO_PLANTED_APP), m_folder.filePath(QString::fromLatin1(planted))));
+    const auto host = start(QStringLiteral(VELTO_HOST_PATH), {}, m_folder.path());
+    ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
+    EXPECT_EQ(closeAndWait(*host), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(QString::fromLatin1(kPlantedMark))));
+}
+
+TEST_F(HostProgramTest, EndsWithOneWhenItsLibraryIsMissing)
+{
+    // The working folder has the real library; the copy must not take it from there.
+    const auto host = start(hostCopyWith({}), {}, QFileInfo(QStringLiteral(VELTO_HOST_PATH)).absolutePath());
+    EXPECT_EQ(exitCodeOf(*host), 1);
+}
+
+TEST_F(HostProgramTest, EndsWithOneWhenTheApplicationCannotStart)
+{
+    const auto host = start(hostCopyWith(QStringLiteral(VELTO_PLANTED_APP)), {}, m_folder.path());
+    EXPECT_EQ(exitCodeOf(*host), 1);
+    // It was the library beside the program that refused.
+    EXPECT_TRUE(QFileInfo::exists(m_folder.filePath(QString::fromLatin1(kPlantedMark))));
+}
+
+TEST_F(HostProgramTest, ASecondStartHandsItsLinkToTheFirstAndEnds)
+{
+    const auto first = start(QStringLiteral(VELTO_HOST_PATH));
+    ASSERT_TRUE(drawsFirstFrame(*first));
+    const auto second = start(QStringLiteral(VELTO_HOST_PATH), {QStringLiteral("velto://open/day/2025-03-07")});
+    EXPECT_EQ(exitCodeOf(*second), 0) << second->readAllStandardError().toStdString();
+    EXPECT_FALSE(second->readAllStandardOutput().contains("first-frame"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_EQ(closeAndWait(*first), 0);
+}
+
+TEST_F(HostProgramTest, AStartWithALinkOpensItsOwnWindowWhenNoneRuns)
+{
+    const auto host = start(QStringLiteral(VELTO_HOST_PATH), {QStringLiteral("velto://open")});
+    ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
+    EXPECT_EQ(closeAndWait(*host), 0);
 }
 
 } // namespace

@@ -21,19 +21,26 @@ LogoMark::LogoMark(int size, QWidget *parent) : QWidget(parent)
 void LogoMark::paintEvent(QPaintEvent *)
 {
     const VeltoColors colors = velto(this);
-    const double h = height();
-    const double w = width();
-    QPainterPath left;
-    left.addEllipse(QPointF(h / 2, h / 2), h / 2, h / 2);
-    QPainterPath right;
-    right.addEllipse(QPointF(w - h / 2, h / 2), h / 2, h / 2);
-
     QPainter painter(this);
+    paint(painter, rect(), colors.markGold, colors.markBlue);
+}
+
+void LogoMark::paint(QPainter &painter, const QRectF &area, const QColor &gold, const QColor &blue)
+{
+    const double h = area.height();
+    const double radius = h / 2;
+    QPainterPath left;
+    left.addEllipse(QPointF(area.left() + radius, area.top() + radius), radius, radius);
+    QPainterPath right;
+    right.addEllipse(QPointF(area.right() - radius, area.top() + radius), radius, radius);
+
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.fillPath(left, colors.markGold);
-    painter.fillPath(right, colors.markBlue);
+    painter.fillPath(left, gold);
+    painter.fillPath(right, blue);
     painter.fillPath(left.intersected(right), kLensColor);
+    painter.restore();
 }
 
 } // namespace velto

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QColor>
+#include <QRectF>
 #include <QWidget>
+
+class QPainter;
 
 namespace velto {
 
@@ -12,6 +16,9 @@ class LogoMark : public QWidget
 
 public:
     explicit LogoMark(int size, QWidget *parent = nullptr);
+
+    // The mark filling `area`, whose height is the mark's size; the program's icons are drawn with it too.
+    static void paint(QPainter &painter, const QRectF &area, const QColor &gold, const QColor &blue);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

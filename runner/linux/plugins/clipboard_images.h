@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine_export.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <optional>
+
+class QMimeData;
+
+namespace velto::engine {
+
+class PluginRegistrar;
+
+// Reads an image from the clipboard as encoded bytes, for the capture screen's paste.
+class VELTO_ENGINE_EXPORT ClipboardImages : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr char kRegistrationName[] = "velto.clipboard_images";
+    static void registerWith(const PluginRegistrar &registrar);
+
+    using QObject::QObject;
+
+    [[nodiscard]] std::optional<QByteArray> imageBytes() const;
+};
+
+// The bytes of an image file format the data offers, unchanged; the offered picture encoded as PNG
+// when it comes only decoded; none without an image, or with an empty one.
+[[nodiscard]] VELTO_ENGINE_EXPORT std::optional<QByteArray> encodedImageIn(const QMimeData *data);
+
+} // namespace velto::engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine_export.h"
+#include "system_opener.h"
+
+#include <QObject>
+
+namespace velto::engine {
+
+class PluginRegistrar;
+
+// The desktop has no share sheet here: a shared text goes to the clipboard, a shared file goes to
+// the clipboard as a file and its folder opens in the file manager, so the user can pass it on.
+class VELTO_ENGINE_EXPORT SystemShare : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr char kRegistrationName[] = "velto.system_share";
+    static void registerWith(const PluginRegistrar &registrar);
+
+    explicit SystemShare(OpenUrl open, QObject *parent = nullptr);
+
+    // False when nothing could be done: the caller then reports a failure, not a share.
+    [[nodiscard]] bool shareText(const QString &text) const;
+    // False for anything but an existing file, and when neither the clipboard nor the file manager took it.
+    [[nodiscard]] bool shareFile(const QString &path) const;
+
+private:
+    OpenUrl m_open;
+};
+
+} // namespace velto::engine

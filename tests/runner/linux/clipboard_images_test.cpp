@@ -1,0 +1,79 @@
+#include "clipboard_images.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velto::engine::ClipboardImages;
+using velto::engine::encodedImageIn;
+
+QImage redSquare()
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+QByteArray encoded(const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    redSquare().save(&buffer, format);
+    return bytes;
+}
+
+TEST(ClipboardImages, GivesAnOfferedFileFormatUnchanged)
+{
+    QMimeData data;
+    data.setData(QStringLiteral("image/jpeg"), encoded("JPG"));
+    data.setData(QStringLiteral("image/bmp"), encoded("BMP"));
+    EXPECT_EQ(encodedImageIn(&data), encoded("JPG"));
+}
+
+TEST(ClipboardImages, PrefersPngAmongSeveralFormats)
+{
+    QMimeData data;
+    data.setData(QStringLiteral("image/bmp"), encoded("BMP"));
+    data.setData(QStringLiteral("image/png"), encoded("PNG"));
+    EXPECT_EQ(encodedImageIn(&data), encoded("PNG"));
+}
+
+TEST(ClipboardImages, EncodesAnImageOfferedOnlyDecodedAsPng)
+{
+    QMimeData data;
+    data.setImageData(redSquare());
+    const std::optional<QByteArray> bytes = encodedImageIn(&data);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_TRUE(bytes->startsWith("\x89PNG"));
+    EXPECT_EQ(QImage::fromData(*bytes).size(), QSize(4, 3));
+}
+
+TEST(ClipboardImages, GivesNothingWithoutAnImage)
+{
+    QMimeData text;
+    text.setText(QStringLiteral("일정"));
+    EXPECT_EQ(encodedImageIn(&text), std::nullopt);
+    QMimeData empty;
+    empty.setData(QStringLiteral("image/png"), {});
+    EXPECT_EQ(encodedImageIn(&empty), std::nullopt);
+    EXPECT_EQ(encodedImageIn(nullptr), std::nullopt);
+}
+
+TEST(ClipboardImages, ReadsTheSystemClipboard)
+{
+    QGuiApplication::clipboard()->setImage(redSquare());
+    const std::optional<QByteArray> bytes = ClipboardImages().imageBytes();
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(QImage::fromData(*bytes).size(), QSize(4, 3));
+    QGuiApplication::clipboard()->setText(QStringLiteral("글"));
+    EXPECT_EQ(ClipboardImages().imageBytes(), std::nullopt);
+}
+
+} // namespace
