@@ -19,11 +19,12 @@ QCoro::Task<> startApp(QPointer<velto::engine::Engine> engine)
 {
     // The settings are in before the first view, so the first frame has the chosen look.
     const velto::StartupSettings settings = co_await velto::prepareStartup(velto::StartupSteps::standard());
-    if (engine == nullptr)
+    velto::engine::Engine *const host = engine.data();
+    if (host == nullptr)
         co_return;
-    QWidget &view = engine->view();
+    QWidget &view = host->view();
     new velto::VeltoViews(std::make_unique<velto::state::Container>(velto::startupOverrides(settings)), {&view}, &view);
-    engine->viewReady();
+    host->viewReady();
 }
 
 } // namespace
