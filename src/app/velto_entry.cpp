@@ -1,7 +1,7 @@
 #include "velto_entry.h"
 
 #include "app_startup.h"
-#include "services/task_launcher.h"
+#include "base/task_launcher.h"
 #include "state/container.h"
 #include "velto_views.h"
 

@@ -1,7 +1,8 @@
+#include "base/task_launcher.h"
+#include "base/user_facing_error.h"
 #include "data/sync_exception.h"
 #include "models/capture_error.h"
 #include "services/auth_failure.h"
-#include "services/task_launcher.h"
 #include "support/settle.h"
 
 #include <QFuture>
@@ -15,11 +16,51 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {
 
 using Failure = std::function<void()>;
+
+// A member of the family the launcher has never heard of.
+class UnlistedFailure : public UserFacingError
+{
+public:
+    UnlistedFailure() : UserFacingError(u"처음 보는 실패예요"_s, u"unlisted"_s) {}
+};
+
+// Keeps what Qt logs while it lives.
+class LogCapture
+{
+public:
+    struct Line {
+        QtMsgType type;
+        QString category;
+        QString text;
+    };
+
+    LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::record)) { lines().clear(); }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    [[nodiscard]] static std::vector<Line> &lines()
+    {
+        static std::vector<Line> recorded;
+        return recorded;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        lines().push_back({type, QString::fromUtf8(context.category), text});
+    }
+
+    QtMessageHandler m_previous;
+};
 
 // Ends the way `finish` says once the test opens the gate.
 [[nodiscard]] QCoro::Task<> gated(QFuture<void> gate, Failure finish)
@@ -70,6 +111,7 @@ const QList<Case> &cases()
          QStringLiteral("이미 가입된 이메일이에요. 로그인할까요?")},
         {"capture", [] { throw CaptureException(CaptureErrorKind::quotaExceeded); },
          QStringLiteral("오늘 쓸 수 있는 횟수를 모두 썼어요. 내일 다시 해 주세요")},
+        {"any member of the family", [] { throw UnlistedFailure(); }, QStringLiteral("처음 보는 실패예요")},
         {"other exception", [] { throw std::runtime_error("disk full"); }, QString()},
         {"not an exception type", [] { throw 42; }, QString()},
         {"success", [] {}, QString()},
@@ -138,7 +180,7 @@ TEST(LaunchTask, DestroyedContextGetsNothing)
     }
 }
 
-TEST(LaunchTask, NoSinkDropsTheMessage)
+TEST(LaunchTask, NoSinkIsNeeded)
 {
     bool ended = false;
     launchTask(atOnce([&ended] {
@@ -146,6 +188,60 @@ TEST(LaunchTask, NoSinkDropsTheMessage)
         throw SyncException::networkFailure();
     }));
     EXPECT_TRUE(ended);
+}
+
+TEST(LaunchTask, WhatIsNotShownIsLogged)
+{
+    struct LogCase {
+        const char *name;
+        Failure fail;
+        bool withSink;
+        QtMsgType type;
+        QString logged; // empty: nothing is logged
+    };
+    const LogCase logCases[] = {
+        {"shown", [] { throw SyncException::networkFailure(); }, true, QtInfoMsg, QString()},
+        {"nobody to show it", [] { throw SyncException::networkFailure(); }, false, QtInfoMsg,
+         u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s},
+        {"other exception", [] { throw std::runtime_error("disk full"); }, true, QtWarningMsg, u"disk full"_s},
+        {"not an exception type", [] { throw 42; }, true, QtWarningMsg, u"not an exception"_s},
+        {"success", [] {}, true, QtInfoMsg, QString()},
+    };
+    for (const LogCase &c : logCases) {
+        const LogCapture log;
+        launchTask(atOnce(c.fail), nullptr, c.withSink ? MessageSink([](const QString &) {}) : MessageSink());
+        if (c.logged.isEmpty()) {
+            EXPECT_TRUE(LogCapture::lines().empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(LogCapture::lines().size(), 1U) << c.name;
+        const LogCapture::Line &line = LogCapture::lines().front();
+        EXPECT_EQ(line.type, c.type) << c.name;
+        EXPECT_EQ(line.category, u"velto.task"_s) << c.name;
+        EXPECT_TRUE(line.text.contains(c.logged)) << c.name << ": " << line.text.toStdString();
+    }
+}
+
+TEST(LaunchTask, ADestroyedContextsMessageIsLoggedInstead)
+{
+    const LogCapture log;
+    auto context = std::make_unique<QObject>();
+    bool shown = false;
+    bool ended = false;
+    Gate gate;
+    launchTask(gated(gate.future(),
+                     [&ended] {
+                         ended = true;
+                         throw AuthFailure(AuthFailureKind::offline);
+                     }),
+               context.get(), [&shown](const QString &) { shown = true; });
+    context.reset();
+    gate.open();
+    ASSERT_TRUE(test::settleUntil([&ended] { return ended; }));
+    test::settleEvents();
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(LogCapture::lines().size(), 1U);
+    EXPECT_TRUE(LogCapture::lines().front().text.contains(u"인터넷 연결을 확인해 주세요"_s));
 }
 
 } // namespace
