@@ -97,8 +97,8 @@ StartupSteps loggingSteps(const Log &log, const Appearance &appearance, BackendS
     };
 }
 
-const QStringList allSteps{u"korean"_s,     u"licences"_s, u"backend"_s, u"passThrough"_s,
-                           u"appearance"_s, u"font"_s,     u"widget"_s};
+const QStringList kAllSteps{u"korean"_s,     u"licences"_s, u"backend"_s, u"passThrough"_s,
+                            u"appearance"_s, u"font"_s,     u"widget"_s};
 
 TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
 {
@@ -106,7 +106,7 @@ TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
     const Appearance appearance{VeltoThemeChoice::dusk, ThemeMode::dark};
     const Startup startup = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &logBackend)));
     const StartupSettings &settings = startup.settings;
-    EXPECT_EQ(*log, allSteps) << "the backend client once, before anything asks for it";
+    EXPECT_EQ(*log, kAllSteps) << "the backend client once, before anything asks for it";
     EXPECT_EQ(settings.appearance, appearance);
     EXPECT_EQ(settings.font, AppFont::songMyung);
     EXPECT_EQ(settings.widget.mode, WidgetMode::alongside);
@@ -123,7 +123,7 @@ TEST(AppStartup, ABackendThatCannotComeUpLeavesTheProgramWithoutIt)
     const Log log = std::make_shared<QStringList>();
     const Appearance appearance{VeltoThemeChoice::forest, ThemeMode::light};
     const Startup startup = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &failBackend)));
-    EXPECT_EQ(*log, allSteps) << "the steps after it still run";
+    EXPECT_EQ(*log, kAllSteps) << "the steps after it still run";
     EXPECT_EQ(startup.settings.appearance, appearance);
     EXPECT_EQ(startup.backendClient, nullptr);
 }
