@@ -94,10 +94,43 @@ private:
     QPromise<void> m_promise;
 };
 
+// A task launched with a sink that keeps what it shows; it ends the way `fail` says once the
+// gate opens.
+class GatedLaunch
+{
+public:
+    GatedLaunch(Failure fail, QObject *context)
+    {
+        launchTask(gated(m_gate.future(),
+                         [this, fail = std::move(fail)] {
+                             m_ended = true;
+                             fail();
+                         }),
+                   context, [this](const QString &message) { m_shown.append(message); });
+    }
+    GatedLaunch(const GatedLaunch &) = delete;
+    GatedLaunch &operator=(const GatedLaunch &) = delete;
+
+    // Opens the gate and waits until the task has ended.
+    [[nodiscard]] bool finish()
+    {
+        m_gate.open();
+        return test::settleUntil([this] { return m_ended; });
+    }
+    [[nodiscard]] const QStringList &shown() const { return m_shown; }
+
+private:
+    Gate m_gate;
+    QStringList m_shown;
+    bool m_ended = false;
+};
+
 struct Case {
     const char *name;
     Failure fail;
     QString message; // empty: nothing reaches the sink
+
+    [[nodiscard]] QStringList shown() const { return message.isEmpty() ? QStringList() : QStringList{message}; }
 };
 
 const QList<Case> &cases()
@@ -124,7 +157,7 @@ TEST(LaunchTask, FailuresBeforeTheFirstSuspension)
     for (const Case &c : cases()) {
         QStringList shown;
         launchTask(atOnce(c.fail), nullptr, [&shown](const QString &message) { shown.append(message); });
-        EXPECT_EQ(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+        EXPECT_EQ(shown, c.shown()) << c.name;
     }
 }
 
@@ -132,19 +165,10 @@ TEST(LaunchTask, FailuresAfterASuspensionWithALiveContext)
 {
     for (const Case &c : cases()) {
         QObject context;
-        QStringList shown;
-        bool ended = false;
-        Gate gate;
-        launchTask(gated(gate.future(),
-                         [&ended, fail = c.fail] {
-                             ended = true;
-                             fail();
-                         }),
-                   &context, [&shown](const QString &message) { shown.append(message); });
-        EXPECT_TRUE(shown.isEmpty()) << c.name;
-        gate.open();
-        ASSERT_TRUE(test::settleUntil([&ended] { return ended; })) << c.name;
-        EXPECT_EQ(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+        GatedLaunch launch(c.fail, &context);
+        EXPECT_TRUE(launch.shown().isEmpty()) << c.name;
+        ASSERT_TRUE(launch.finish()) << c.name;
+        EXPECT_EQ(launch.shown(), c.shown()) << c.name;
     }
 }
 
@@ -159,24 +183,20 @@ TEST(LaunchTask, TasksWithAResultAreGuardedToo)
     EXPECT_EQ(shown, QStringList{QStringLiteral("인터넷 연결을 확인해 주세요")});
 }
 
-TEST(LaunchTask, DestroyedContextGetsNothing)
+TEST(LaunchTask, ADestroyedContextGetsNothingAndItsMessageIsLogged)
 {
     for (const Case &c : cases()) {
         auto context = std::make_unique<QObject>();
-        QStringList shown;
-        bool ended = false;
-        Gate gate;
-        launchTask(gated(gate.future(),
-                         [&ended, fail = c.fail] {
-                             ended = true;
-                             fail();
-                         }),
-                   context.get(), [&shown](const QString &message) { shown.append(message); });
+        GatedLaunch launch(c.fail, context.get());
         context.reset();
-        gate.open();
-        ASSERT_TRUE(test::settleUntil([&ended] { return ended; })) << c.name;
+        const LogCapture log;
+        ASSERT_TRUE(launch.finish()) << c.name;
         test::settleEvents();
-        EXPECT_TRUE(shown.isEmpty()) << c.name;
+        EXPECT_TRUE(launch.shown().isEmpty()) << c.name;
+        if (!c.message.isEmpty()) {
+            ASSERT_EQ(LogCapture::lines().size(), 1U) << c.name;
+            EXPECT_TRUE(LogCapture::lines().front().text.contains(c.message)) << c.name;
+        }
     }
 }
 
@@ -220,28 +240,6 @@ TEST(LaunchTask, WhatIsNotShownIsLogged)
         EXPECT_EQ(line.category, u"velto.task"_s) << c.name;
         EXPECT_TRUE(line.text.contains(c.logged)) << c.name << ": " << line.text.toStdString();
     }
-}
-
-TEST(LaunchTask, ADestroyedContextsMessageIsLoggedInstead)
-{
-    const LogCapture log;
-    auto context = std::make_unique<QObject>();
-    bool shown = false;
-    bool ended = false;
-    Gate gate;
-    launchTask(gated(gate.future(),
-                     [&ended] {
-                         ended = true;
-                         throw AuthFailure(AuthFailureKind::offline);
-                     }),
-               context.get(), [&shown](const QString &) { shown = true; });
-    context.reset();
-    gate.open();
-    ASSERT_TRUE(test::settleUntil([&ended] { return ended; }));
-    test::settleEvents();
-    EXPECT_FALSE(shown);
-    ASSERT_EQ(LogCapture::lines().size(), 1U);
-    EXPECT_TRUE(LogCapture::lines().front().text.contains(u"인터넷 연결을 확인해 주세요"_s));
 }
 
 } // namespace
