@@ -2,6 +2,7 @@
 
 #include "data/backend/supabase_setup.h"
 #include "models/korean_format.h"
+#include "providers/account/account_providers.h"
 #include "providers/look/look_providers.h"
 #include "providers/widget/widget_providers.h"
 #include "services/window/unsupported_widget_window.h"
@@ -43,12 +44,13 @@ void useKorean()
         qWarning("velto: Qt's Korean texts (qtbase_ko.qm) are missing; its own texts stay in English");
 }
 
-QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps)
+QCoro::Task<Startup> prepareStartup(StartupSteps steps)
 {
     steps.useKorean();
     steps.registerLicenses();
+    std::unique_ptr<backend::SupabaseClient> backendClient;
     try {
-        co_await steps.initializeBackend();
+        backendClient = co_await steps.initializeBackend();
     } catch (const std::exception &failure) {
         qWarning("velto: the backend client could not be brought up (%s); starting without it", failure.what());
     }
@@ -57,15 +59,18 @@ QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps)
     const Appearance appearance = co_await steps.appearancePrefs->load();
     const AppFont font = co_await steps.fontPrefs->load();
     const WidgetSettings widget = co_await steps.widgetPrefs->load();
-    co_return StartupSettings{.appearance = appearance, .font = font, .widget = widget};
+    co_return Startup{.settings = {.appearance = appearance, .font = font, .widget = widget},
+                      .backendClient = std::move(backendClient)};
 }
 
-std::vector<state::Override> startupOverrides(const StartupSettings &settings)
+std::vector<state::Override> startupOverrides(const StartupSettings &settings,
+                                              std::shared_ptr<backend::SupabaseClient> backendClient)
 {
     return {
         state::overrideValue(initialAppearanceProvider, settings.appearance),
         state::overrideValue(initialFontProvider, settings.font),
         state::overrideValue(initialWidgetSettingsProvider, settings.widget),
+        state::overrideWith(backendClientProvider, [backendClient](state::Ref &) { return backendClient.get(); }),
     };
 }
 

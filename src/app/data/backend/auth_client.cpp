@@ -1,5 +1,5 @@
 #include "auth_client.h"
-#include "base/detached_task.h"
+#include "base/task_launcher.h"
 
 #include <QCoro/QCoroFuture>
 
@@ -52,7 +52,7 @@ AuthClient::AuthClient(BackendClient &http, SessionStore store, AuthTiming timin
     Q_ASSERT(!m_timing.retryDelays.isEmpty());
     m_renewTimer.setSingleShot(true);
     m_renewTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_renewTimer, &QTimer::timeout, this, [this] { runDetached(renew()); });
+    connect(&m_renewTimer, &QTimer::timeout, this, [this] { launchTask(renew()); });
 }
 
 std::optional<AuthUser> AuthClient::currentUser() const

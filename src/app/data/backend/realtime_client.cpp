@@ -1,5 +1,5 @@
 #include "realtime_client.h"
-#include "base/detached_task.h"
+#include "base/task_launcher.h"
 
 #include <QJsonDocument>
 
@@ -82,7 +82,7 @@ void RealtimeClient::join(RealtimeChannel *channel)
 {
     channel->m_state = RealtimeChannel::State::joining;
     if (isConnected())
-        runDetached(sendJoin(channel));
+        launchTask(sendJoin(channel));
     else
         ensureConnected();
 }

@@ -1,5 +1,5 @@
 #include "table_change_stream.h"
-#include "base/detached_task.h"
+#include "base/task_launcher.h"
 #include "postgrest_query.h"
 
 #include <QJsonArray>
@@ -101,7 +101,7 @@ void TableChangeStream::startRead()
 {
     m_reading = true;
     m_heldBack.clear();
-    runDetached(read(++m_generation));
+    launchTask(read(++m_generation));
 }
 
 QCoro::Task<> TableChangeStream::read(quint64 generation)

@@ -1,11 +1,11 @@
 #include "home_shell.h"
 
+#include "base/task_launcher.h"
 #include "bottom_bar.h"
 #include "home_sidebar.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "services/prefs/preference_store.h"
-#include "services/task_launcher.h"
 #include "state/state.h"
 #include "tab_screens.h"
 #include "widgets/divider_line.h"

@@ -1,16 +1,18 @@
 #include "task_launcher.h"
 
-#include "auth_failure.h"
-#include "data/sync_exception.h"
-#include "models/capture_error.h"
+#include "user_facing_error.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 
+#include <exception>
 #include <optional>
 
 namespace velto {
 
 namespace {
+
+Q_LOGGING_CATEGORY(taskLog, "velto.task")
 
 // Holds the task in its own frame; it ends on its own, nobody keeps it.
 [[nodiscard]] QCoro::Task<> guarded(QCoro::Task<> task, QPointer<QObject> context, bool hasContext, MessageSink sink)
@@ -18,18 +20,20 @@ namespace {
     std::optional<QString> message;
     try {
         co_await std::move(task);
-    } catch (const SyncException &failure) {
+    } catch (const UserFacingError &failure) {
         message = failure.message();
-    } catch (const AuthFailure &failure) {
-        message = failure.message();
-    } catch (const CaptureException &failure) {
-        message = failure.message();
+    } catch (const std::exception &failure) {
+        qCWarning(taskLog, "a task failed: %s", failure.what());
     } catch (...) {
-        // Not meant for the user, and it must not end the program.
+        qCWarning(taskLog, "a task failed with something that is not an exception");
     }
-    if (!message || !sink || (hasContext && context.isNull()))
+    if (!message)
         co_return;
-    sink(*message);
+    if (sink && !(hasContext && context.isNull())) {
+        sink(*message);
+        co_return;
+    }
+    qCInfo(taskLog, "a message with nobody to show it: %s", qUtf8Printable(*message));
 }
 
 } // namespace
