@@ -16,16 +16,11 @@ QString storeName(const QString &projectHost)
     return QStringLiteral("backend-session-") + QString(projectHost).replace(unsafe, QStringLiteral("_"));
 }
 
-std::optional<Session> parse(const QByteArray &data)
-{
-    return Session::fromTokenReply(QJsonDocument::fromJson(data).object(), QDateTime::currentDateTimeUtc());
-}
-
 } // namespace
 
-SessionStore::SessionStore(const QString &folder, const QString &projectHost, Backing backing)
+SessionStore::SessionStore(const QString &folder, const QString &projectHost, const Clock &clock, Backing backing)
     : m_filePath(QDir(folder).filePath(storeName(projectHost) + QStringLiteral(".json"))),
-      m_keychain(QStringLiteral("velto"), storeName(projectHost)), m_backing(backing)
+      m_keychain(QStringLiteral("velto"), storeName(projectHost)), m_clock(&clock), m_backing(backing)
 {
 }
 
@@ -59,6 +54,11 @@ QCoro::Task<> SessionStore::clear() const
     if (m_backing == Backing::keychainOrFile)
         co_await m_keychain.remove();
     QFile::remove(m_filePath);
+}
+
+std::optional<Session> SessionStore::parse(const QByteArray &data) const
+{
+    return Session::fromTokenReply(QJsonDocument::fromJson(data).object(), m_clock->now());
 }
 
 std::optional<Session> SessionStore::readFile() const
