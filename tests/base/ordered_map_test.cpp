@@ -41,5 +41,26 @@ TEST(OrderedSet, KeepsFirstInsertionOrderAndDropsRepeats)
     EXPECT_EQ(set.size(), 3);
 }
 
+TEST(OrderedCollections, AreEqualWithTheSameEntriesInTheSameOrder)
+{
+    OrderedMap<QString, int> ab;
+    ab.insert(u"a"_s, 1);
+    ab.insert(u"b"_s, 2);
+    OrderedMap<QString, int> sameAb = ab;
+    sameAb.insert(u"a"_s, 1);
+    OrderedMap<QString, int> ba;
+    ba.insert(u"b"_s, 2);
+    ba.insert(u"a"_s, 1);
+    OrderedMap<QString, int> otherValue = ab;
+    otherValue.insert(u"b"_s, 3);
+    EXPECT_EQ(ab, sameAb);
+    EXPECT_NE(ab, ba);
+    EXPECT_NE(ab, otherValue);
+
+    EXPECT_EQ((OrderedSet<QString>{u"a"_s, u"b"_s}), (OrderedSet<QString>{u"a"_s, u"b"_s, u"a"_s}));
+    EXPECT_NE((OrderedSet<QString>{u"a"_s, u"b"_s}), (OrderedSet<QString>{u"b"_s, u"a"_s}));
+    EXPECT_NE((OrderedSet<QString>{u"a"_s}), (OrderedSet<QString>{u"a"_s, u"b"_s}));
+}
+
 } // namespace
 } // namespace velto
