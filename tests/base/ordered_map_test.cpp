@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
+
 namespace velto {
 namespace {
 
@@ -40,6 +42,13 @@ TEST(OrderedSet, KeepsFirstInsertionOrderAndDropsRepeats)
     EXPECT_EQ(set.values(), (QStringList{u"a"_s, u"c"_s, u"b"_s}));
     EXPECT_EQ(set.size(), 3);
 }
+
+// Values compared by identity leave the map without ==, so the state graph takes every new map
+// as a change.
+struct ComparedByIdentity {
+};
+static_assert(!std::equality_comparable<OrderedMap<QString, ComparedByIdentity>>);
+static_assert(std::equality_comparable<OrderedMap<QString, int>>);
 
 TEST(OrderedCollections, AreEqualWithTheSameEntriesInTheSameOrder)
 {

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 
+#include <concepts>
 #include <initializer_list>
 #include <utility>
 
@@ -65,7 +66,10 @@ public:
 
     // The same entries in the same order: a collection that is kept as a list changed when its
     // order did.
-    friend bool operator==(const OrderedMap &a, const OrderedMap &b) { return a.m_entries == b.m_entries; }
+    friend bool operator==(const OrderedMap &a, const OrderedMap &b) requires std::equality_comparable<Value>
+    {
+        return a.m_entries == b.m_entries;
+    }
 
 private:
     QList<Entry> m_entries;
