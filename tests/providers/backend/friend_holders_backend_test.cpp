@@ -1,7 +1,6 @@
 #include "data/remote/calendar_tables.h"
 #include "data/remote/supabase_table.h"
 #include "models/friend_status.h"
-#include "models/time_range.h"
 #include "providers/account/account_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/friends/friend_color_providers.h"
@@ -9,6 +8,7 @@
 #include "providers/friends/friend_providers.h"
 #include "repositories/supabase_event_repository.h"
 #include "state/container.h"
+#include "support/fixed_now.h"
 #include "support/signed_in_user.h"
 #include "support/temp_app_data.h"
 #include "support/test_records.h"
@@ -67,7 +67,7 @@ QStringList titlesOf(const QList<Event> &events)
 class FriendHoldersOverBackend : public ::testing::Test
 {
 protected:
-    FriendHoldersOverBackend() : m_savedNow(std::exchange(veltoNow, [] { return at(2026, 3, 7, 12, 30); }))
+    FriendHoldersOverBackend()
     {
         test::makeFriends(ana, ben);
         test::makeFriends(cara, ana);
@@ -76,11 +76,7 @@ protected:
                    entry(u"일기"_s, at(2026, 3, 7, 21), 30, EventVisibility::private_)});
         save(cara, {entry(u"수업"_s, at(2026, 3, 9, 9), 180, EventVisibility::everyone)});
     }
-    ~FriendHoldersOverBackend() override
-    {
-        m_kept.clear();
-        veltoNow = m_savedNow;
-    }
+    ~FriendHoldersOverBackend() override { m_kept.clear(); }
 
     [[nodiscard]] std::unique_ptr<state::Container> graph() const
     {
@@ -110,10 +106,10 @@ protected:
     }
 
     test::TempAppData m_data;
+    test::FixedNow m_now{at(2026, 3, 7, 12, 30)};
     test::SignedInUser ana{u"아나"_s};
     test::SignedInUser ben{u"벤"_s};
     test::SignedInUser cara{u"카라"_s};
-    std::function<QDateTime()> m_savedNow;
     std::vector<state::Subscription> m_kept;
 };
 

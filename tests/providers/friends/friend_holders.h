@@ -99,8 +99,8 @@ protected:
         overrides.push_back(state::overrideValue(friendColorPrefsProvider, colorPrefs));
         overrides.push_back(state::overrideValue(overlayPrefsProvider, overlayPrefs));
         overrides.push_back(state::overrideValue(notificationPrefsProvider, notificationPrefs));
-        for (state::Override &override : more)
-            overrides.push_back(std::move(override));
+        for (state::Override &extra : more)
+            overrides.push_back(std::move(extra));
         return makeContainer(std::move(overrides));
     }
 

@@ -1,15 +1,13 @@
 #include "data/backend/supabase_client.h"
 #include "friend_holders.h"
-#include "models/time_range.h"
 #include "services/friends/supabase_friend_service.h"
+#include "support/fixed_now.h"
 #include "support/test_records.h"
 #include "support/test_values.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -21,22 +19,6 @@ namespace {
 using test::at;
 using test::EventsQuestion;
 using EventsValue = state::AsyncValue<QList<Event>>;
-
-// veltoNow for the length of a test.
-class FixedNow
-{
-public:
-    explicit FixedNow(const QDateTime &now) : m_saved(std::exchange(veltoNow, [this] { return m_now; })), m_now(now) {}
-    ~FixedNow() { veltoNow = m_saved; }
-    FixedNow(const FixedNow &) = delete;
-    FixedNow &operator=(const FixedNow &) = delete;
-
-    void set(const QDateTime &now) { m_now = now; }
-
-private:
-    std::function<QDateTime()> m_saved;
-    QDateTime m_now;
-};
 
 // Loaded, and empty.
 template <typename T>
@@ -152,7 +134,7 @@ TEST_F(FriendServiceHolders, AMonthNobodyReadsIsDroppedAndFetchedAgainWhenReadAg
 
 TEST_F(FriendServiceHolders, TodayIsTheCalendarClocksDayAndStaysUntilInvalidated)
 {
-    FixedNow now(at(2026, 3, 7, 23, 50));
+    test::FixedNow now(at(2026, 3, 7, 23, 50));
     service->events.insert(
         u"ben"_s, {test::plainEvent(u"야식"_s, at(2026, 3, 7, 22)), test::plainEvent(u"아침"_s, at(2026, 3, 8, 8))});
     const auto container = start();
@@ -178,7 +160,7 @@ TEST_F(FriendServiceHolders, TodayIsTheCalendarClocksDayAndStaysUntilInvalidated
 
 TEST_F(FriendServiceHolders, AFailedDayIsTheHoldersFailureAndIsAskedAgainLater)
 {
-    FixedNow now(at(2026, 3, 7, 9));
+    test::FixedNow now(at(2026, 3, 7, 9));
     service->failing.insert(u"ben"_s);
     const auto container = start();
     signIn(u"ana"_s);

@@ -31,10 +31,9 @@ const QString kNetwork = u"저장하지 못했어요. 인터넷 연결을 확인
 // The service over a fake server that answers every request with `reply`, its delays kept by a
 // virtual clock.
 struct FriendWire {
-    explicit FriendWire(const test::FakeResponse &reply = {})
+    explicit FriendWire(test::FakeResponse answer = {}) : reply(std::move(answer))
     {
-        server.setHandler([this](const test::RecordedRequest &) { return this->reply; });
-        this->reply = reply;
+        server.setHandler([this](const test::RecordedRequest &) { return reply; });
     }
 
     [[nodiscard]] QJsonObject lastBody() const

@@ -65,8 +65,8 @@ protected:
     using Load = QCoro::Task<Collection> (Prefs::*)(QString userId);
     using Save = QCoro::Task<> (Prefs::*)(QString userId, Collection collection);
 
-    PerUserPrefsNotifier(state::Holder<std::shared_ptr<Prefs>> prefs, Load load, Save save)
-        : m_prefsHolder(std::move(prefs)), m_load(load), m_save(save)
+    PerUserPrefsNotifier(state::Holder<std::shared_ptr<Prefs>> prefs, Load loader, Save saver)
+        : m_prefsHolder(std::move(prefs)), m_load(loader), m_save(saver)
     {
     }
 
