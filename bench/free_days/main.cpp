@@ -7,6 +7,7 @@
 #include "providers/friends/friend_providers.h"
 #include "samples.h"
 #include "support/fake_friend_service.h"
+#include "support/friend_records.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -40,7 +40,12 @@ TEST(OrderedSet, KeepsFirstInsertionOrderAndDropsRepeats)
     EXPECT_FALSE(set.contains(u"b"_s));
     set.insert(u"b"_s);
     EXPECT_EQ(set.values(), (QStringList{u"a"_s, u"c"_s, u"b"_s}));
-    EXPECT_EQ(set.size(), 3);
+
+    set.toggle(u"a"_s);
+    set.toggle(u"d"_s);
+    set.toggle(u"a"_s);
+    EXPECT_EQ(set.values(), (QStringList{u"c"_s, u"b"_s, u"d"_s, u"a"_s})) << "toggled back in, at the end";
+    EXPECT_EQ(set.size(), 4);
 }
 
 // Values compared by identity leave the map without ==, so the state graph takes every new map

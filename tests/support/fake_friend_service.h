@@ -77,10 +77,4 @@ private:
     static std::logic_error unused() { return std::logic_error("not used by the holders"); }
 };
 
-// A friend relation of the given state with the other user's id as its nickname.
-[[nodiscard]] inline Friendship relation(const QString &otherId, FriendshipState state = FriendshipState::friend_)
-{
-    return Friendship{.id = u'f' + otherId, .state = state, .otherId = otherId, .nickname = otherId};
-}
-
 } // namespace velto::test

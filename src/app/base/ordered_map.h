@@ -107,6 +107,15 @@ public:
             m_values.removeOne(value);
     }
 
+    // Removes the value when present, else adds it at the end.
+    void toggle(const T &value)
+    {
+        if (contains(value))
+            remove(value);
+        else
+            insert(value);
+    }
+
     [[nodiscard]] const QList<T> &values() const { return m_values; }
     [[nodiscard]] auto begin() const { return m_values.cbegin(); }
     [[nodiscard]] auto end() const { return m_values.cend(); }

@@ -9,9 +9,9 @@
 #include "repositories/supabase_event_repository.h"
 #include "state/container.h"
 #include "support/fixed_now.h"
+#include "support/friend_records.h"
 #include "support/signed_in_user.h"
 #include "support/temp_app_data.h"
-#include "support/test_records.h"
 #include "support/test_values.h"
 #include "support/wait_for_task.h"
 
@@ -39,31 +39,6 @@ void save(const test::SignedInUser &user, const QList<Event> &events)
     test::waitForTask(repository.saveAll(events));
 }
 
-Event entry(const QString &title, const QDateTime &start, int minutes, EventVisibility visibility)
-{
-    Event event = test::plainEvent(title, start);
-    event.endAt = start.addSecs(minutes * 60);
-    event.memo = title + u" 메모"_s;
-    event.visibility = visibility;
-    return event;
-}
-
-QStringList idsOf(const QList<Friendship> &relations)
-{
-    QStringList ids;
-    for (const Friendship &relation : relations)
-        ids.append(relation.otherId);
-    return ids;
-}
-
-QStringList titlesOf(const QList<Event> &events)
-{
-    QStringList titles;
-    for (const Event &event : events)
-        titles.append(event.title);
-    return titles;
-}
-
 class FriendHoldersOverBackend : public ::testing::Test
 {
 protected:
@@ -71,10 +46,10 @@ protected:
     {
         test::makeFriends(ana, ben);
         test::makeFriends(cara, ana);
-        save(ben, {entry(u"점심"_s, at(2026, 3, 7, 12), 90, EventVisibility::everyone),
-                   entry(u"병원"_s, at(2026, 3, 20, 15), 60, EventVisibility::busyOnly),
-                   entry(u"일기"_s, at(2026, 3, 7, 21), 30, EventVisibility::private_)});
-        save(cara, {entry(u"수업"_s, at(2026, 3, 9, 9), 180, EventVisibility::everyone)});
+        save(ben, {test::sharedEntry(u"점심"_s, at(2026, 3, 7, 12), 90, EventVisibility::everyone),
+                   test::sharedEntry(u"병원"_s, at(2026, 3, 20, 15), 60, EventVisibility::busyOnly),
+                   test::sharedEntry(u"일기"_s, at(2026, 3, 7, 21), 30, EventVisibility::private_)});
+        save(cara, {test::sharedEntry(u"수업"_s, at(2026, 3, 9, 9), 180, EventVisibility::everyone)});
     }
     ~FriendHoldersOverBackend() override { m_kept.clear(); }
 
@@ -137,7 +112,7 @@ TEST_F(FriendHoldersOverBackend, AFriendsDayGivesTheirStatusAndNothingPrivate)
     keep(*container, bensDay);
     const std::optional<QList<Event>> today = loaded(*container, bensDay);
     ASSERT_TRUE(today);
-    EXPECT_EQ(titlesOf(*today), QStringList{u"점심"_s});
+    EXPECT_EQ(test::titlesOf(*today), QStringList{u"점심"_s});
     EXPECT_EQ(friendTodayStatus(*today, veltoNow()).kind, FriendStatusKind::busy);
 }
 
@@ -157,12 +132,12 @@ TEST_F(FriendHoldersOverBackend, FreeDayModeFetchesThePickedFriendsMonthWithBusy
         months = loaded(*container, overlayMonthEventsProvider(march));
         return months && months->size() == 2;
     }));
-    EXPECT_EQ(months->keys(), idsOf(container->read(freeDayFriendsProvider))) << "in the friends' order";
+    EXPECT_EQ(months->keys(), test::idsOf(container->read(freeDayFriendsProvider))) << "in the friends' order";
     const QList<Event> bens = months->value(ben.id());
-    EXPECT_EQ(titlesOf(bens), (QStringList{u"점심"_s, QString()}));
+    EXPECT_EQ(test::titlesOf(bens), (QStringList{u"점심"_s, QString()}));
     for (const Event &event : bens)
         EXPECT_FALSE(event.memo.contains(u"병원"_s) || event.memo.contains(u"일기"_s));
-    EXPECT_EQ(titlesOf(months->value(cara.id())), QStringList{u"수업"_s});
+    EXPECT_EQ(test::titlesOf(months->value(cara.id())), QStringList{u"수업"_s});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "friend_holders.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/free_day_providers.h"
-#include "support/test_records.h"
+#include "support/friend_records.h"
 #include "support/test_values.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +14,6 @@ namespace {
 
 using test::at;
 using MonthValue = state::AsyncValue<FriendMonthEvents>;
-
-QStringList idsOf(const QList<Friendship> &relations)
-{
-    QStringList ids;
-    for (const Friendship &relation : relations)
-        ids.append(relation.otherId);
-    return ids;
-}
-
-QStringList titlesOf(const QList<Event> &events)
-{
-    QStringList titles;
-    for (const Event &event : events)
-        titles.append(event.title);
-    return titles;
-}
 
 class FreeDayHolders : public test::FriendHolders
 {
@@ -83,17 +67,17 @@ TEST_F(FreeDayHolders, TheMapHoldsExactlyThePickedFriendsInTheCandidatesOrder)
     const auto container = watchingMarch();
     setMode(*container, true);
     EXPECT_TRUE(marchOf(*container).isEmpty()) << "nobody picked";
-    EXPECT_EQ(idsOf(container->read(freeDayCandidatesProvider)), (QStringList{u"ben"_s, u"cara"_s, u"eve"_s}));
+    EXPECT_EQ(test::idsOf(container->read(freeDayCandidatesProvider)), (QStringList{u"ben"_s, u"cara"_s, u"eve"_s}));
 
     pick(*container, u"cara"_s);
     pick(*container, u"ben"_s);
     pick(*container, u"dan"_s);
     pick(*container, u"zed"_s);
-    EXPECT_EQ(idsOf(container->read(freeDayFriendsProvider)), (QStringList{u"ben"_s, u"cara"_s}))
+    EXPECT_EQ(test::idsOf(container->read(freeDayFriendsProvider)), (QStringList{u"ben"_s, u"cara"_s}))
         << "a request and a stranger are no candidates";
     const FriendMonthEvents months = marchOf(*container);
     EXPECT_EQ(months.keys(), (QStringList{u"ben"_s, u"cara"_s}));
-    EXPECT_EQ(titlesOf(months.value(u"cara"_s)), QStringList{u"카라 회의"_s}) << "that month only";
+    EXPECT_EQ(test::titlesOf(months.value(u"cara"_s)), QStringList{u"카라 회의"_s}) << "that month only";
     EXPECT_EQ(service->eventQuestions.first(), (test::EventsQuestion{u"ben"_s, QDate(2026, 3, 1), QDate(2026, 3, 31)}));
 }
 
@@ -108,7 +92,7 @@ TEST_F(FreeDayHolders, AFriendWhoseMonthFailedHasNoEntriesAndTheOthersStillShow)
     EXPECT_FALSE(container->read(overlayMonthEventsProvider(march)).hasError());
     EXPECT_EQ(months.keys(), (QStringList{u"ben"_s, u"eve"_s}));
     EXPECT_TRUE(months.value(u"ben"_s).isEmpty());
-    EXPECT_EQ(titlesOf(months.value(u"eve"_s)), QStringList{u"이브 수업"_s});
+    EXPECT_EQ(test::titlesOf(months.value(u"eve"_s)), QStringList{u"이브 수업"_s});
 }
 
 TEST_F(FreeDayHolders, TheFriendsAreFetchedSideBySideAndTheMapWaitsForTheLast)
@@ -166,7 +150,7 @@ TEST_F(FreeDayHolders, AnotherMonthIsFetchedAndTheOldOneDroppedOnceNobodyWatches
         const state::Subscription watchingApril =
             container->listen(overlayMonthEventsProvider(april), [](const MonthValue &) {});
         settle();
-        EXPECT_EQ(titlesOf(container->read(overlayMonthEventsProvider(april)).latestOr({}).value(u"cara"_s)),
+        EXPECT_EQ(test::titlesOf(container->read(overlayMonthEventsProvider(april)).latestOr({}).value(u"cara"_s)),
                   QStringList{u"카라 4월"_s});
     }
     settle();
@@ -192,8 +176,8 @@ TEST_F(FreeDayHolders, WithTheOverlayOnTheVisibleFriendsAreComparedWithoutPicks)
     const auto container = watchingMarch({state::overrideValue(friendOverlayEnabledProvider, true)});
     container->notifier(visibleFriendsProvider).toggle(u"eve"_s);
     container->notifier(visibleFriendsProvider).toggle(u"dan"_s);
-    EXPECT_EQ(idsOf(container->read(freeDayCandidatesProvider)), QStringList{u"eve"_s});
-    EXPECT_EQ(idsOf(container->read(freeDayFriendsProvider)), QStringList{u"eve"_s});
+    EXPECT_EQ(test::idsOf(container->read(freeDayCandidatesProvider)), QStringList{u"eve"_s});
+    EXPECT_EQ(test::idsOf(container->read(freeDayFriendsProvider)), QStringList{u"eve"_s});
     EXPECT_EQ(marchOf(*container).keys(), QStringList{u"eve"_s}) << "free-day mode need not be on";
 }
 

@@ -1,4 +1,5 @@
 #include "friend_holders.h"
+#include "support/friend_records.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,6 @@ FriendColors colors(std::initializer_list<std::pair<QString, QRgb>> entries)
     return map;
 }
 
-QStringList idsOf(const QList<Friendship> &relations)
-{
-    QStringList ids;
-    for (const Friendship &relation : relations)
-        ids.append(relation.otherId);
-    return ids;
-}
-
 TEST(ApplyFriendColors, GivesTheChosenColourToThoseWhoHaveOneAndKeepsTheOrder)
 {
     Friendship withOwn = test::relation(u"c"_s);
@@ -32,7 +25,7 @@ TEST(ApplyFriendColors, GivesTheChosenColourToThoseWhoHaveOneAndKeepsTheOrder)
     const QList<Friendship> applied = applyFriendColors(
         {test::relation(u"a"_s), test::relation(u"b"_s, FriendshipState::incoming), withOwn, test::relation(u"d"_s)},
         colors({{u"b"_s, 0xFF112233}, {u"c"_s, 0x80445566}, {u"x"_s, 0xFF000000}}));
-    ASSERT_EQ(idsOf(applied), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
+    ASSERT_EQ(test::idsOf(applied), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}));
     EXPECT_FALSE(applied[0].color);
     EXPECT_EQ(applied[1].color, QColor::fromRgba(0xFF112233));
     EXPECT_EQ(applied[2].color, QColor::fromRgba(0x80445566));
@@ -143,13 +136,13 @@ TEST_F(FriendColorHolders, OverlayFriendsAreTheAcceptedFriendsWithTheirColoursAn
     keep(*container, activeOverlayFriendsProvider);
     signIn(u"ana"_s);
     const QList<Friendship> friends = container->read(overlayFriendsProvider);
-    ASSERT_EQ(idsOf(friends), (QStringList{u"ben"_s, u"eve"_s})) << "requests never show, whatever was stored";
+    ASSERT_EQ(test::idsOf(friends), (QStringList{u"ben"_s, u"eve"_s})) << "requests never show, whatever was stored";
     EXPECT_FALSE(friends[0].color);
     EXPECT_EQ(friends[1].color, QColor::fromRgba(0xFF123456));
-    EXPECT_EQ(idsOf(container->read(activeOverlayFriendsProvider)), QStringList{u"eve"_s});
+    EXPECT_EQ(test::idsOf(container->read(activeOverlayFriendsProvider)), QStringList{u"eve"_s});
 
     container->notifier(visibleFriendsProvider).toggle(u"ben"_s);
-    EXPECT_EQ(idsOf(container->read(activeOverlayFriendsProvider)), (QStringList{u"ben"_s, u"eve"_s}))
+    EXPECT_EQ(test::idsOf(container->read(activeOverlayFriendsProvider)), (QStringList{u"ben"_s, u"eve"_s}))
         << "in the relations' order";
     EXPECT_FALSE(container->read(friendOverlayEnabledProvider));
 }
@@ -160,13 +153,13 @@ TEST_F(FriendColorHolders, AFailedRelationsFetchKeepsTheLastGoodFriends)
     const auto container = start();
     keep(*container, overlayFriendsProvider);
     signIn(u"ana"_s);
-    ASSERT_EQ(idsOf(container->read(overlayFriendsProvider)), QStringList{u"ben"_s});
+    ASSERT_EQ(test::idsOf(container->read(overlayFriendsProvider)), QStringList{u"ben"_s});
 
     service->listFails = true;
     container->invalidate(friendshipsProvider);
     settle();
     ASSERT_TRUE(container->read(friendshipsProvider).hasError());
-    EXPECT_EQ(idsOf(container->read(overlayFriendsProvider)), QStringList{u"ben"_s});
+    EXPECT_EQ(test::idsOf(container->read(overlayFriendsProvider)), QStringList{u"ben"_s});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "providers/friends/friend_overlay_providers.h"
 #include "providers/friends/friend_providers.h"
 #include "support/fake_friend_service.h"
+#include "support/friend_records.h"
 #include "support/pending.h"
 #include "support/scripted_account.h"
 #include "support/state_fixture.h"

@@ -29,10 +29,7 @@ bool emptyList(const state::AsyncValue<QList<T>> &value)
 
 QStringList titlesOf(const EventsValue &value)
 {
-    QStringList titles;
-    for (const Event &event : value.latestOr({}))
-        titles.append(event.title);
-    return titles;
+    return test::titlesOf(value.latestOr({}));
 }
 
 using FriendServiceHolders = test::FriendHolders;

@@ -5,8 +5,8 @@
 #include "services/account/supabase_auth_service.h"
 #include "services/friends/supabase_friend_service.h"
 #include "support/backend_test_support.h"
+#include "support/friend_records.h"
 #include "support/signed_in_user.h"
-#include "support/test_records.h"
 #include "support/test_values.h"
 #include "support/wait_for_task.h"
 
@@ -58,23 +58,6 @@ std::optional<Friendship> relationWith(const QList<Friendship> &relations, const
     const auto found = std::find_if(relations.begin(), relations.end(),
                                     [&other](const Friendship &relation) { return relation.otherId == other.id(); });
     return found == relations.end() ? std::nullopt : std::optional(*found);
-}
-
-Event entry(const QString &title, const QDateTime &start, int minutes, EventVisibility visibility)
-{
-    Event event = test::plainEvent(title, start);
-    event.endAt = start.addSecs(minutes * 60);
-    event.memo = title + u" 메모"_s;
-    event.visibility = visibility;
-    return event;
-}
-
-QStringList titlesOf(const QList<Event> &events)
-{
-    QStringList titles;
-    for (const Event &event : events)
-        titles.append(event.title);
-    return titles;
 }
 
 TEST(FriendsOverBackend, ARequestByCodeBecomesAFriendshipOnceAccepted)
@@ -174,15 +157,15 @@ TEST(FriendsOverBackend, AFriendsMonthShowsSharedEntriesBusyOnesWithoutTextAndNo
     test::makeFriends(ana.account, ben.account);
     test::makeFriends(cara.account, ana.account);
     ben.save({
-        entry(u"점심"_s, at(2026, 3, 7, 12), 90, EventVisibility::everyone),
-        entry(u"병원"_s, at(2026, 3, 7, 15), 60, EventVisibility::busyOnly),
-        entry(u"일기"_s, at(2026, 3, 7, 21), 30, EventVisibility::private_),
-        entry(u"출장"_s, at(2026, 2, 28, 22), 4 * 60, EventVisibility::everyone),
-        entry(u"4월 일정"_s, at(2026, 4, 1, 9), 60, EventVisibility::everyone),
+        test::sharedEntry(u"점심"_s, at(2026, 3, 7, 12), 90, EventVisibility::everyone),
+        test::sharedEntry(u"병원"_s, at(2026, 3, 7, 15), 60, EventVisibility::busyOnly),
+        test::sharedEntry(u"일기"_s, at(2026, 3, 7, 21), 30, EventVisibility::private_),
+        test::sharedEntry(u"출장"_s, at(2026, 2, 28, 22), 4 * 60, EventVisibility::everyone),
+        test::sharedEntry(u"4월 일정"_s, at(2026, 4, 1, 9), 60, EventVisibility::everyone),
     });
 
     const QList<Event> march = test::waitForTask(ana.friends.eventsOf(ben.id(), QDate(2026, 3, 1), QDate(2026, 3, 31)));
-    EXPECT_EQ(titlesOf(march), (QStringList{u"출장"_s, u"점심"_s, QString()}))
+    EXPECT_EQ(test::titlesOf(march), (QStringList{u"출장"_s, u"점심"_s, QString()}))
         << "the night across the month's first midnight counts; April and the private entry do not";
     for (const Event &event : march) {
         EXPECT_FALSE(event.title.contains(u"병원"_s));
@@ -195,7 +178,7 @@ TEST(FriendsOverBackend, AFriendsMonthShowsSharedEntriesBusyOnesWithoutTextAndNo
     EXPECT_EQ(march[1].memo, u"점심 메모"_s);
 
     const QList<Event> day = test::waitForTask(ana.friends.eventsOf(ben.id(), QDate(2026, 3, 7), QDate(2026, 3, 7)));
-    EXPECT_EQ(titlesOf(day), (QStringList{u"점심"_s, QString()}));
+    EXPECT_EQ(test::titlesOf(day), (QStringList{u"점심"_s, QString()}));
     EXPECT_EQ(friendTodayStatus(day, at(2026, 3, 7, 15, 30)).kind, FriendStatusKind::busy);
 
     EXPECT_EQ(test::failureMessageOf(cara.friends.eventsOf(ben.id(), QDate(2026, 3, 1), QDate(2026, 3, 31))),

@@ -67,10 +67,7 @@ OrderedSet<QString> FreeDayPickNotifier::build(state::Ref &)
 void FreeDayPickNotifier::toggle(const QString &friendId)
 {
     OrderedSet<QString> next = state();
-    if (next.contains(friendId))
-        next.remove(friendId);
-    else
-        next.insert(friendId);
+    next.toggle(friendId);
     setState(std::move(next));
 }
 

@@ -17,10 +17,7 @@ VisibleFriendsNotifier::VisibleFriendsNotifier()
 void VisibleFriendsNotifier::toggle(const QString &friendId)
 {
     OrderedSet<QString> next = state();
-    if (next.contains(friendId))
-        next.remove(friendId);
-    else
-        next.insert(friendId);
+    next.toggle(friendId);
     change(std::move(next));
 }
 
