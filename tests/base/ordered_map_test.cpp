@@ -40,6 +40,7 @@ TEST(OrderedSet, KeepsFirstInsertionOrderAndDropsRepeats)
     EXPECT_FALSE(set.contains(u"b"_s));
     set.insert(u"b"_s);
     EXPECT_EQ(set.values(), (QStringList{u"a"_s, u"c"_s, u"b"_s}));
+    EXPECT_EQ(set.size(), 3);
 
     set.toggle(u"a"_s);
     set.toggle(u"d"_s);
