@@ -12,7 +12,7 @@ namespace velto {
 
 namespace {
 
-// "blocked" also appears in messages about the friend limit, which must win.
+// Tested in this order: a refusal that names both is about the friend limit.
 constexpr RefusalWording kFriendWordings[] = {
     {"friend limit"_L1, u"친구는 최대 100명까지 만들 수 있어요"},
     {"blocked"_L1, u"이 사람에게는 친구 신청을 보낼 수 없어요"},
