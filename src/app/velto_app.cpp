@@ -6,6 +6,7 @@
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
+#include "widgets/frame/navigator.h"
 
 #include <QVBoxLayout>
 
@@ -30,11 +31,11 @@ VeltoApp::VeltoApp(state::Container &container, QWidget *parent) : QWidget(paren
     });
 
     // The desktop widget never takes the home page here: this host has no widget window, so the
-    // widget mode stays off.
-    m_gate = new AuthGate(container, this);
+    // widget mode stays off. Sheets and dialogs open over the whole window, above the gate.
+    m_gate = new AuthGate(container);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(m_gate);
+    page->addWidget(new Navigator(m_gate));
 }
 
 AppTheme VeltoApp::themeFor(const Appearance &appearance, AppFont font, Brightness desktop)

@@ -6,8 +6,8 @@
 
 namespace velto {
 
-GlyphView::GlyphView(Glyph glyph, int size, Color color, QWidget *parent)
-    : QWidget(parent), m_glyph(glyph), m_color(std::move(color))
+GlyphView::GlyphView(Glyph glyph, int size, ThemeColor color, QWidget *parent)
+    : QWidget(parent), m_glyph(glyph), m_color(color)
 {
     setFixedSize(size, size);
 }
@@ -15,7 +15,7 @@ GlyphView::GlyphView(Glyph glyph, int size, Color color, QWidget *parent)
 void GlyphView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintGlyph(painter, m_glyph, rect(), m_color(*themeOf(this)));
+    paintGlyph(painter, m_glyph, rect(), m_color.resolve(*themeOf(this)));
 }
 
 } // namespace velto

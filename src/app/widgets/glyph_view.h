@@ -1,11 +1,9 @@
 #pragma once
 
 #include "glyph.h"
-#include "theme/app_theme.h"
+#include "theme/theme_color.h"
 
 #include <QWidget>
-
-#include <functional>
 
 namespace velto {
 
@@ -15,9 +13,7 @@ class GlyphView : public QWidget
     Q_OBJECT
 
 public:
-    using Color = std::function<QColor(const AppTheme &)>;
-
-    GlyphView(Glyph glyph, int size, Color color, QWidget *parent = nullptr);
+    GlyphView(Glyph glyph, int size, ThemeColor color, QWidget *parent = nullptr);
 
     [[nodiscard]] Glyph glyph() const { return m_glyph; }
 
@@ -26,7 +22,7 @@ protected:
 
 private:
     Glyph m_glyph;
-    Color m_color;
+    ThemeColor m_color;
 };
 
 } // namespace velto

@@ -7,8 +7,7 @@
 
 namespace velto {
 
-TextView::TextView(const QString &text, TextLook look, QWidget *parent)
-    : QWidget(parent), m_text(text), m_look(std::move(look))
+TextView::TextView(const QString &text, TextLook look, QWidget *parent) : QWidget(parent), m_text(text), m_look(look)
 {
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -41,7 +40,7 @@ void TextView::setElided(bool elided)
 QFont TextView::textFont() const
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    return theme->font(m_look.style(*theme));
+    return theme->font(m_look.styleIn(*theme));
 }
 
 QSize TextView::sizeHint() const
@@ -61,7 +60,7 @@ void TextView::paintEvent(QPaintEvent *)
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     QPainter painter(this);
     painter.setFont(textFont());
-    painter.setPen(m_look.color(*theme));
+    painter.setPen(m_look.colorIn(*theme));
     const QString shown = m_elided ? painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width()) : m_text;
     painter.drawText(rect(), static_cast<int>(m_alignment), shown);
 }

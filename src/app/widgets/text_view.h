@@ -1,18 +1,10 @@
 #pragma once
 
-#include "theme/app_theme.h"
+#include "theme/text_look.h"
 
 #include <QWidget>
 
-#include <functional>
-
 namespace velto {
-
-// How a text looks under a theme: its style and its colour.
-struct TextLook {
-    std::function<AppTextStyle(const AppTheme &)> style;
-    std::function<QColor(const AppTheme &)> color;
-};
 
 // A text drawn in the theme in force, so that a new look or font reaches it at once. Lines break
 // only where the text has line breaks; an elided text takes one line and cuts with an ellipsis.

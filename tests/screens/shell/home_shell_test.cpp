@@ -7,15 +7,16 @@
 #include "screens/shell/home_sidebar.h"
 #include "screens/shell/sidebar_item.h"
 #include "screens/shell/unread_badge.h"
-#include "services/prefs/preference_store.h"
 #include "shell_fixture.h"
-#include "support/wait_for_task.h"
+#include "support/gui/pointer.h"
 #include "widgets/filled_button.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/open_route.h"
+#include "widgets/frame/page.h"
 #include "widgets/icon_button.h"
 #include "widgets/page_top_bar.h"
 
 #include <QPointer>
-#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,7 +38,7 @@ namespace {
 void click(QWidget *widget)
 {
     ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    test::Pointer().tap(widget);
     test::settleEvents();
 }
 
@@ -132,12 +133,15 @@ TEST_F(HomeShellTest, TheCollapsedSideBarStaysCollapsedAfterARestart)
 {
     HomeShell &first = openShell({1280, 720});
     click(first.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
-    const PreferenceStore store;
-    ASSERT_TRUE(
-        test::settleUntil([&] { return test::waitForTask(store.getBool(HomeShell::collapsedKey)).valueOr(false); }));
+    EXPECT_TRUE(m_sidebarPrefs->stored) << "saved at once";
+    closeShells();
 
+    m_sidebarPrefs->heldLoad.emplace();
     const HomeShell &next = openShell({1280, 720});
-    ASSERT_TRUE(test::settleUntil([&] { return next.isSidebarCollapsed(); }));
+    EXPECT_FALSE(next.isSidebarCollapsed()) << "expanded until the flag is loaded again";
+    m_sidebarPrefs->heldLoad->resolve(true);
+    test::settleEvents();
+    EXPECT_TRUE(next.isSidebarCollapsed());
     EXPECT_EQ(next.sidebar()->width(), HomeSidebar::collapsedWidth);
 }
 
@@ -156,14 +160,13 @@ TEST_F(HomeShellTest, TheFlagWaitsInANarrowWindowAndAppliesWhenWidened)
 
 TEST_F(HomeShellTest, AToggleWhileTheFlagIsLoadingIsKept)
 {
-    ASSERT_TRUE(test::waitForTask(PreferenceStore().setBool(HomeShell::collapsedKey, false)));
-    HomeShell shell(*m_container);
-    setTheme(&shell, AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
-    shell.resize(1280, 720);
-    shell.show();
+    m_sidebarPrefs->heldLoad.emplace();
+    HomeShell &shell = openShell({1280, 720});
     click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
+    m_sidebarPrefs->heldLoad->resolve(false);
     test::settleEvents();
     EXPECT_TRUE(shell.isSidebarCollapsed());
+    EXPECT_TRUE(m_sidebarPrefs->stored);
 }
 
 TEST_F(HomeShellTest, BarItemsAndCaptureButtonsSelectTheirTabs)
@@ -251,6 +254,31 @@ TEST_F(HomeShellTest, TheScreenSurvivesCrossingTheWidthWhereTheBarsChange)
         EXPECT_TRUE(screen->isVisible());
         EXPECT_EQ(screensAlive(shell), 1);
     }
+}
+
+TEST_F(HomeShellTest, EachTabIsAStackOfPagesThatGoesWithTheTab)
+{
+    HomeShell &shell = openShell({1280, 720});
+    QPointer<QWidget> pushed;
+    (void)pushPage(shell.tabScreen(), [&pushed] {
+        pushed = new Page(u"친구 캘린더"_s);
+        return pushed.data();
+    });
+    test::settleEvents();
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(Navigator::of(pushed), shell.tabStack());
+    EXPECT_TRUE(pushed->isVisible());
+    EXPECT_FALSE(shell.tabScreen()->isVisible());
+    EXPECT_TRUE(shell.sidebar()->isVisible()) << "a page of the tab covers the tab alone";
+
+    shell.resize(600, 720);
+    test::settleEvents();
+    EXPECT_TRUE(pushed->isVisible()) << "the stack moves over with the bars";
+
+    m_container->notifier(navTabRequestProvider).request(NavTab::friends);
+    test::settleEvents();
+    EXPECT_TRUE(pushed.isNull()) << "gone with its tab";
+    EXPECT_EQ(shell.tabStack()->depth(), 1);
 }
 
 TEST_F(HomeShellTest, TheBadgeShowsTheUnreadCountOnTheSocialTabOnly)

@@ -100,9 +100,7 @@ void HomeSidebar::addHeader(QVBoxLayout *column)
         auto *collapse = new IconButton(Glyph::doubleArrowLeft, QStringLiteral("메뉴 접기"));
         collapse->setObjectName(QStringLiteral("sidebar-collapse"));
         connect(collapse, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
-        auto *name = new TextView(QStringLiteral("벨토"),
-                                  {.style = [](const AppTheme &theme) { return theme.textTheme.headlineSmall; },
-                                   .color = [](const AppTheme &theme) { return theme.colorScheme.onSurface; }});
+        auto *name = new TextView(QStringLiteral("벨토"), textLooks::brandName);
         name->setElided(true);
         auto *header = new QHBoxLayout;
         header->setSpacing(8);
