@@ -6,6 +6,7 @@
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
+#include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
 
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@ VeltoApp::VeltoApp(state::Container &container, QWidget *parent) : QWidget(paren
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(new Navigator(m_gate));
+    new MessageBar(container.scheduler(), this);
 }
 
 AppTheme VeltoApp::themeFor(const Appearance &appearance, AppFont font, Brightness desktop)

@@ -7,6 +7,7 @@
 #include "state/state.h"
 #include "tab_screens.h"
 #include "widgets/divider_line.h"
+#include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
 
 #include <QBoxLayout>
@@ -55,6 +56,9 @@ void HomeShell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange();
+    // Messages stand above the bottom bar, not over it.
+    if (MessageBar *messages = MessageBar::of(this))
+        messages->keepAbove(m_bottomBar);
 }
 
 void HomeShell::arrange()
