@@ -7,6 +7,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/motion.h"
 #include "widgets/frame/navigator.h"
 
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@ VeltoApp::VeltoApp(state::Container &container, QWidget *parent) : QWidget(paren
         m_desktop = brightness;
         applyLook();
     });
+    watcher->watch(reducedMotionProvider, [](bool reduced) { setReducedMotion(reduced); });
 
     // The desktop widget never takes the home page here: this host has no widget window, so the
     // widget mode stays off. Sheets and dialogs open over the whole window, above the gate.

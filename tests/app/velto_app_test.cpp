@@ -12,6 +12,7 @@
 #include "velto_app.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/message_bubble.h"
+#include "widgets/feedback/motion.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/text_view.h"
 
@@ -31,7 +32,11 @@ class VeltoAppTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
-    void TearDown() override { setAppTheme(AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang)); }
+    void TearDown() override
+    {
+        setAppTheme(AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+        setReducedMotion(false);
+    }
 
     VeltoApp &open(const StartupSettings &stored = {})
     {
@@ -138,6 +143,15 @@ TEST_F(VeltoAppTest, TheSystemModeFollowsTheDesktop)
     m_container->notifier(desktopBrightnessProvider).setState(Brightness::light);
     test::settleEvents();
     EXPECT_EQ(shellTheme()->brightness, Brightness::light);
+}
+
+TEST_F(VeltoAppTest, TheWishForLessMotionReachesEveryAnimation)
+{
+    open();
+    EXPECT_FALSE(reducedMotion()) << "the tests' desktop answers nothing";
+    m_container->notifier(reducedMotionProvider).setState(true);
+    test::settleEvents();
+    EXPECT_TRUE(reducedMotion());
 }
 
 TEST_F(VeltoAppTest, WithoutABackendTheGateShowsTheHomeShellAtOnce)
