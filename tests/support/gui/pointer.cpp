@@ -70,6 +70,8 @@ void Pointer::press(QWidget *widget, QPoint at)
     m_origin = widget;
     QWidget *under = widget->childAt(at);
     m_target = under != nullptr ? under : widget;
+    m_pressAt = at;
+    m_pressGlobal = widget->mapToGlobal(at);
     send(QEvent::MouseButtonPress, at, Qt::LeftButton);
 }
 
@@ -92,9 +94,11 @@ void Pointer::send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
     if (m_origin == nullptr || m_target == nullptr)
         return;
     m_at = at;
-    const QPointF local = m_target->mapFrom(m_origin, at);
-    QMouseEvent event(type, local, m_target->mapTo(m_target->window(), local), m_target->mapToGlobal(local),
-                      Qt::LeftButton, buttons, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    // The pointer moves on the screen; a widget that moves under it does not take it along.
+    const QPoint global = m_pressGlobal + (at - m_pressAt);
+    const QPointF local = m_target->mapFromGlobal(global);
+    QMouseEvent event(type, local, m_target->window()->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     event.setTimestamp(m_time);
     QApplication::sendEvent(m_target, &event);
 }

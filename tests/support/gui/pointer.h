@@ -45,7 +45,8 @@ public:
     void hover(QWidget *widget);
     void leave(QWidget *widget);
 
-    // The parts of a gesture, for those the others do not make. Points are in `widget`'s terms.
+    // The parts of a gesture, for those the others do not make. Points are in the pressed widget's
+    // terms as it stood at the press.
     void press(QWidget *widget, QPoint at);
     void moveTo(QPoint at, std::chrono::milliseconds after);
     void release(std::chrono::milliseconds after);
@@ -56,6 +57,8 @@ private:
     QPointer<QWidget> m_origin;
     QPointer<QWidget> m_target;
     QPoint m_at;
+    QPoint m_pressAt;
+    QPoint m_pressGlobal;
     unsigned long m_time = 1000;
 };
 

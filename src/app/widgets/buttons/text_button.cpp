@@ -1,0 +1,56 @@
+#include "text_button.h"
+
+#include "theme/theme_scope.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velto {
+
+namespace {
+constexpr int kPadding = 12;
+constexpr int kMinimum = 44;
+constexpr double kDisabledInk = 0.38;
+} // namespace
+
+TextButton::TextButton(const QString &label, ThemeColor ink, QWidget *parent) : Pressable(parent), m_ink(ink)
+{
+    setText(label);
+    setMinimumSize(kMinimum, kMinimum);
+}
+
+void TextButton::setInk(ThemeColor ink)
+{
+    if (ink == m_ink)
+        return;
+    m_ink = ink;
+    update();
+}
+
+QFont TextButton::labelFont() const
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    return theme->font(theme->textTheme.labelLarge);
+}
+
+QSize TextButton::sizeHint() const
+{
+    const QFontMetrics metrics(labelFont());
+    return QSize(metrics.horizontalAdvance(text()) + 2 * kPadding, metrics.height()).expandedTo(minimumSize());
+}
+
+void TextButton::paintEvent(QPaintEvent *)
+{
+    const QColor ink = m_ink.resolve(*themeOf(this));
+    QPainter painter(this);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    paintStates(painter, shape, ink);
+    painter.setFont(labelFont());
+    painter.setPen(isEnabled() ? ink : withOpacity(ink, kDisabledInk * ink.alphaF()));
+    const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 2 * kPadding);
+    painter.drawText(rect(), Qt::AlignCenter, shown);
+}
+
+} // namespace velto
