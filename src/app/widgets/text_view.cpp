@@ -37,6 +37,27 @@ void TextView::setElided(bool elided)
     update();
 }
 
+void TextView::setWrapped(bool wrapped)
+{
+    m_wrapped = wrapped;
+    QSizePolicy policy(QSizePolicy::Preferred, wrapped ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(wrapped);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
+int TextView::flags() const
+{
+    return static_cast<int>(m_alignment) | (m_wrapped ? Qt::TextWordWrap : 0);
+}
+
+int TextView::heightForWidth(int width) const
+{
+    const QFontMetrics metrics(textFont());
+    return qMax(metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), flags(), m_text).height(), metrics.height());
+}
+
 QFont TextView::textFont() const
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
@@ -52,7 +73,7 @@ QSize TextView::sizeHint() const
 
 QSize TextView::minimumSizeHint() const
 {
-    return m_elided ? QSize(0, sizeHint().height()) : sizeHint();
+    return m_elided || m_wrapped ? QSize(0, QFontMetrics(textFont()).height()) : sizeHint();
 }
 
 void TextView::paintEvent(QPaintEvent *)
@@ -62,7 +83,7 @@ void TextView::paintEvent(QPaintEvent *)
     painter.setFont(textFont());
     painter.setPen(m_look.colorIn(*theme));
     const QString shown = m_elided ? painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width()) : m_text;
-    painter.drawText(rect(), static_cast<int>(m_alignment), shown);
+    painter.drawText(rect(), flags(), shown);
 }
 
 } // namespace velto
