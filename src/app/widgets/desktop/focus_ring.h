@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 class QColor;
 class QPainter;
 class QPainterPath;
@@ -11,5 +13,11 @@ namespace velto {
 inline constexpr double focusRingWidth = 2.0;
 
 void paintFocusRing(QPainter &painter, const QPainterPath &shape, const QColor &color);
+
+// Whether focus that came for this reason came from the keyboard, and so shows the ring.
+[[nodiscard]] constexpr bool isKeyboardFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
 
 } // namespace velto
