@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace velto {
 
@@ -14,10 +15,9 @@ constexpr int kPadding = 16;
 constexpr int kGap = 8;
 } // namespace
 
-FilledButton::FilledButton(Glyph glyph, const QString &label, QWidget *parent) : QAbstractButton(parent), m_glyph(glyph)
+FilledButton::FilledButton(Glyph glyph, const QString &label, QWidget *parent) : Pressable(parent), m_glyph(glyph)
 {
     setText(label);
-    setCursor(Qt::PointingHandCursor);
     setSizePolicy(label.isEmpty() ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -41,10 +41,11 @@ void FilledButton::paintEvent(QPaintEvent *)
     const ButtonColors &colors = theme->filledButton;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(isDown() ? colors.background.darker(110) : colors.background);
-    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(box, box.height() / 2, box.height() / 2);
+    painter.fillPath(shape, colors.background);
+    paintStates(painter, shape, colors.foreground);
     if (text().isEmpty()) {
         const double inset = (width() - kGlyph) / 2.0;
         paintGlyph(painter, m_glyph, QRectF(inset, (height() - kGlyph) / 2.0, kGlyph, kGlyph), colors.foreground);

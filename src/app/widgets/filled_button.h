@@ -1,14 +1,13 @@
 #pragma once
 
 #include "glyph.h"
-
-#include <QAbstractButton>
+#include "widgets/desktop/pressable.h"
 
 namespace velto {
 
 // The main action of a place, filled in the theme's button colours: a pill with a glyph and a
 // label, or, without a label, a 40-pixel disc with the glyph alone.
-class FilledButton : public QAbstractButton
+class FilledButton : public Pressable
 {
     Q_OBJECT
 

@@ -3,14 +3,14 @@
 #include "theme/theme_scope.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace velto {
 
-IconButton::IconButton(Glyph glyph, const QString &tooltip, QWidget *parent) : QAbstractButton(parent), m_glyph(glyph)
+IconButton::IconButton(Glyph glyph, const QString &tooltip, QWidget *parent) : Pressable(parent), m_glyph(glyph)
 {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
-    setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
 }
 
@@ -19,11 +19,9 @@ void IconButton::paintEvent(QPaintEvent *)
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (underMouse() || isDown()) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(theme->colorScheme.onSurface, isDown() ? 0.12 : 0.08));
-        painter.drawEllipse(rect());
-    }
+    QPainterPath shape;
+    shape.addEllipse(QRectF(rect()));
+    paintStates(painter, shape, theme->colorScheme.onSurface);
     paintGlyph(painter, m_glyph, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
 }
 

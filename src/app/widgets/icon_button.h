@@ -1,14 +1,12 @@
 #pragma once
 
 #include "glyph.h"
-
-#include <QAbstractButton>
+#include "widgets/desktop/pressable.h"
 
 namespace velto {
 
-// A round 40-pixel button showing a 24-pixel glyph in the text colour, with a soft tint while
-// the pointer is over it.
-class IconButton : public QAbstractButton
+// A round 40-pixel button showing a 24-pixel glyph in the text colour; its tooltip names it.
+class IconButton : public Pressable
 {
     Q_OBJECT
 

@@ -16,7 +16,10 @@
 #include "widgets/icon_button.h"
 #include "widgets/page_top_bar.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -300,13 +303,101 @@ TEST_F(HomeShellTest, TheBadgeShowsTheUnreadCountOnTheSocialTabOnly)
     }
     const auto *badge = shell.findChild<UnreadBadge *>(u"nav-unread-badge"_s);
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(qobject_cast<SidebarItem *>(badge->parentWidget())->tab(), NavTab::social);
+    EXPECT_EQ(shell.sidebar()->items()[2]->tab(), NavTab::social);
+    EXPECT_EQ(shell.sidebar()->items()[2]->badge(), badge);
 
     shell.resize(400, 800);
     test::settleEvents();
     EXPECT_EQ(visibleBadges(), QStringList{u"1"_s}) << "the bottom bar shows it too";
     setUnread(0);
     EXPECT_TRUE(visibleBadges().isEmpty());
+}
+
+TEST_F(HomeShellTest, TheBadgeCoversOnlyTheGlyphsCornerAndKeepsOffTheBarsTopLine)
+{
+    HomeShell &shell = openShell({400, 800});
+    setUnread(120);
+    const auto badgeIn = [](const NavTabButton *item) {
+        const UnreadBadge *badge = item->badge();
+        return QRect(item->mapFromParent(badge->pos()), badge->size());
+    };
+    const NavTabButton *social = shell.bottomBar()->items()[2];
+    const QRect inBar = badgeIn(social);
+    EXPECT_GE(inBar.top(), 4) << "clear of the line along the bar's top";
+    // The glyph: 24 px, centred in the cell over its label.
+    const int glyphRight = (social->width() + 24) / 2 - 1;
+    EXPECT_GE(glyphRight - inBar.left() + 1, 1) << "over the glyph's corner";
+    EXPECT_LE(glyphRight - inBar.left() + 1, 8);
+
+    shell.resize(1280, 720);
+    test::settleEvents();
+    click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
+    const SidebarItem *compact = shell.sidebar()->items()[2];
+    const QRect inSide = badgeIn(compact);
+    const QRect glyph((compact->width() - 24) / 2, (compact->height() - 24) / 2, 24, 24);
+    const QRect covered = inSide.intersected(glyph);
+    EXPECT_LE(covered.width(), 8) << "99+ reaches past the tab's edge instead of over the glyph";
+    EXPECT_LE(covered.height(), glyph.height() / 2);
+    EXPECT_TRUE(compact->badge()->isVisible());
+}
+
+TEST_F(HomeShellTest, TheRaisedCaptureDiscKeepsItsShadowInsideTheBar)
+{
+    HomeShell &shell = openShell({400, 800});
+    click(shell.bottomBar()->captureButton());
+    const CaptureButton *capture = shell.bottomBar()->captureButton();
+    ASSERT_EQ(capture->elevation(), 4);
+    const QImage bar = shell.bottomBar()->grab().toImage();
+    const QColor surface = themeOf(&shell)->colorScheme.surface;
+    const int middle = capture->mapTo(shell.bottomBar(), capture->rect().center()).x();
+    // The shadow fades out before the button's and the bar's lower edges.
+    for (const int y : {capture->mapTo(shell.bottomBar(), QPoint(0, capture->height() - 1)).y(), bar.height() - 1}) {
+        const QColor seen = bar.pixelColor(middle, y);
+        EXPECT_LE(qAbs(seen.lightness() - surface.lightness()), 3) << "row " << y;
+    }
+}
+
+TEST_F(HomeShellTest, TheSideBarsFirstRowStandsLevelWithThePagesTitle)
+{
+    HomeShell &shell = openShell({1280, 720});
+    const auto *collapse = shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s);
+    const auto *title = shell.tabScreen()->findChild<PageTopBar *>();
+    const auto middleOf = [&shell](const QWidget *widget) {
+        return widget->mapTo(&shell, QPoint(0, 0)).y() + widget->height() / 2;
+    };
+    EXPECT_EQ(middleOf(collapse), middleOf(title));
+}
+
+TEST_F(HomeShellTest, TabGoesThroughTheWholeBarAndThenThePageWhenTheBarsAreMadeAnew)
+{
+    HomeShell &shell = openShell({1280, 720});
+    auto *onPage = new QPushButton(u"페이지"_s, qobject_cast<Page *>(shell.tabScreen())->body());
+    onPage->show();
+    // Each bar is made anew after the page: narrow, wide again, collapsed.
+    const std::function<void()> steps[] = {
+        [&] { shell.resize(400, 800); },
+        [&] { shell.resize(1280, 720); },
+        [&] { click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s)); },
+    };
+    for (const auto &step : steps) {
+        step();
+        test::settleEvents();
+        QWidget *bar = shell.sidebar() != nullptr ? static_cast<QWidget *>(shell.sidebar()) : shell.bottomBar();
+        const QList<NavTabButton *> tabs = bar->findChildren<NavTabButton *>();
+        tabs.front()->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> visited;
+        for (int press = 0; press < 12 && QApplication::focusWidget() != onPage; ++press) {
+            visited.append(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), onPage) << "the page comes after the bar";
+        for (const QWidget *control : visited)
+            EXPECT_TRUE(bar->isAncestorOf(control));
+        for (const NavTabButton *tab : tabs)
+            EXPECT_TRUE(visited.contains(tab)) << tab->tab().name().toStdString();
+        QTest::keyClick(onPage, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), visited.back()) << "and back";
+    }
 }
 
 TEST(UnreadBadgeText, UpToNinetyNineThenNinetyNinePlus)

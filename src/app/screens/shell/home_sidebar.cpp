@@ -5,6 +5,7 @@
 #include "widgets/filled_button.h"
 #include "widgets/icon_button.h"
 #include "widgets/logo_mark.h"
+#include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -63,9 +64,10 @@ void HomeSidebar::build()
     m_content = new QWidget(this);
     auto *column = new QVBoxLayout(m_content);
     const int side = m_collapsed ? 8 : 12;
-    column->setContentsMargins(side, 20, side, 12);
     column->setSpacing(0);
-    addHeader(column);
+    // The first row stands level with the title row of the page across the divider.
+    const int firstRow = addHeader(column);
+    column->setContentsMargins(side, qMax(0, (PageTopBar::barHeight - firstRow) / 2), side, 12);
 
     for (const NavTab tab : kListedTabs) {
         auto *item = new SidebarItem(tab, m_collapsed);
@@ -79,8 +81,9 @@ void HomeSidebar::build()
     layout()->addWidget(m_content);
 }
 
-void HomeSidebar::addHeader(QVBoxLayout *column)
+int HomeSidebar::addHeader(QVBoxLayout *column)
 {
+    int firstRow = 0;
     FilledButton *capture = nullptr;
     if (m_collapsed) {
         auto *expand = new IconButton(Glyph::doubleArrowRight, QStringLiteral("메뉴 펼치기"));
@@ -90,7 +93,9 @@ void HomeSidebar::addHeader(QVBoxLayout *column)
         capture->setObjectName(QStringLiteral("sidebar-capture"));
         capture->setToolTip(QStringLiteral("캡처 등록"));
         capture->setAccessibleName(QStringLiteral("캡처 등록"));
-        column->addWidget(new LogoMark(28), 0, Qt::AlignHCenter);
+        auto *logo = new LogoMark(28);
+        firstRow = logo->height();
+        column->addWidget(logo, 0, Qt::AlignHCenter);
         column->addSpacing(8);
         column->addWidget(expand, 0, Qt::AlignHCenter);
         column->addSpacing(8);
@@ -109,11 +114,13 @@ void HomeSidebar::addHeader(QVBoxLayout *column)
         header->addWidget(collapse);
         capture = new FilledButton(Glyph::addPhoto, QStringLiteral("캡처로 등록"));
         column->addLayout(header);
+        firstRow = header->sizeHint().height();
         column->addSpacing(24);
         column->addWidget(capture);
         column->addSpacing(16);
     }
     connect(capture, &QAbstractButton::clicked, this, [this] { Q_EMIT tabChosen(NavTab::capture); });
+    return firstRow;
 }
 
 void HomeSidebar::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #include "picker_area.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/desktop/accessible_role.h"
 #include "widgets/desktop/focus_ring.h"
 
 #include <QKeyEvent>
@@ -13,6 +14,7 @@ namespace velto {
 PickerArea::PickerArea(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::Slider);
     setCursor(Qt::CrossCursor);
 }
 

@@ -1,12 +1,16 @@
 #include "dialog_surface.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/desktop/accessible_role.h"
 
 #include <QPainter>
 
 namespace velto {
 
-DialogSurface::DialogSurface(QWidget *parent) : QWidget(parent) {}
+DialogSurface::DialogSurface(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleRole(this, QAccessible::Dialog);
+}
 
 void DialogSurface::paintEvent(QPaintEvent *)
 {

@@ -2,6 +2,7 @@
 
 #include "motion.h"
 #include "theme/theme_scope.h"
+#include "widgets/desktop/accessible_role.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -23,6 +24,7 @@ constexpr double kRadius = 8;
 MessageBubble::MessageBubble(QWidget *parent) : QWidget(parent), m_fade(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("message-bar"));
+    setAccessibleRole(this, QAccessible::AlertMessage);
     setAccessibleName(QString());
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_fade->setDuration(static_cast<int>(kFade.count()));

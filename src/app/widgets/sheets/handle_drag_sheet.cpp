@@ -2,6 +2,7 @@
 
 #include "sheet_handle.h"
 #include "theme/theme_scope.h"
+#include "widgets/desktop/accessible_role.h"
 #include "widgets/feedback/motion.h"
 #include "widgets/frame/route.h"
 
@@ -44,6 +45,7 @@ HandleDragSheet::HandleDragSheet(QWidget *content, QWidget *parent)
     : QWidget(parent), m_surface(new SheetSurface), m_handle(new SheetHandle), m_content(content),
       m_settle(new QVariantAnimation(this))
 {
+    setAccessibleRole(this, QAccessible::Dialog);
     m_surface->setParent(this);
     auto *column = new QVBoxLayout(m_surface);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "sheet_handle.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/desktop/accessible_role.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@ constexpr double kBarOpacity = 0.22;
 SheetHandle::SheetHandle(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sheet-handle"));
+    setAccessibleRole(this, QAccessible::Grip);
     setFixedHeight(stripHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::OpenHandCursor);
