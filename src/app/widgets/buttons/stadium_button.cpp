@@ -5,8 +5,10 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace velto {
 
@@ -49,7 +51,8 @@ QFont StadiumButton::labelFont() const
 
 int StadiumButton::contentWidth() const
 {
-    const int label = QFontMetrics(labelFont()).horizontalAdvance(text());
+    // Whole pixels up, so that the label is never cut at the size the button asks for.
+    const int label = qCeil(QFontMetricsF(labelFont()).horizontalAdvance(text()));
     return hasTrailing() ? label + kTrailingGap + m_trailing->sizeHint().width() : label;
 }
 

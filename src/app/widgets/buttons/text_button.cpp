@@ -2,9 +2,10 @@
 
 #include "theme/theme_scope.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace velto {
 
@@ -36,8 +37,10 @@ QFont TextButton::labelFont() const
 
 QSize TextButton::sizeHint() const
 {
-    const QFontMetrics metrics(labelFont());
-    return QSize(metrics.horizontalAdvance(text()) + 2 * kPadding, metrics.height()).expandedTo(minimumSize());
+    // Whole pixels up, so that the label is never cut at the size the button asks for.
+    const QFontMetricsF metrics(labelFont());
+    const int label = qCeil(metrics.horizontalAdvance(text()));
+    return QSize(label + 2 * kPadding, qCeil(metrics.height())).expandedTo(minimumSize());
 }
 
 void TextButton::paintEvent(QPaintEvent *)
