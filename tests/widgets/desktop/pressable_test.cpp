@@ -111,5 +111,23 @@ TEST_F(PressableTest, ADisabledFilledButtonTurnsGreyTheToolkitsWay)
     EXPECT_LE(qAbs(disabled.saturation() - 0), 40) << "grey, not the primary colour";
 }
 
+TEST(ButtonSize, TheLabelFitsTheSizeTheButtonAsksFor)
+{
+    for (const AppFont font : AppFont::values()) {
+        QWidget window;
+        setTheme(&window, AppTheme::light(VeltoThemeChoice::morning, font));
+        const std::shared_ptr<const AppTheme> theme = themeOf(&window);
+        const QFontMetricsF metrics(theme->font(theme->textTheme.labelLarge));
+        for (const QString &label : {u"취소"_s, u"선택"_s, u"이 일정만 삭제"_s, u"나중에"_s}) {
+            const TextButton text(label, &VeltoColors::inkSoft, &window);
+            EXPECT_GE(text.sizeHint().width() - 2 * 12, metrics.horizontalAdvance(label))
+                << font.name().toStdString() << " " << label.toStdString();
+            const StadiumButton filled(label, {}, &window);
+            EXPECT_GE(filled.sizeHint().width() - 2 * 24, metrics.horizontalAdvance(label))
+                << font.name().toStdString() << " " << label.toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace velto
