@@ -1,10 +1,10 @@
 #include "support/gui/awaited.h"
 #include "support/gui/pointer.h"
+#include "support/gui/reduced_motion.h"
 #include "support/settle.h"
 #include "widgets/color_wheel/color_wheel_sheet.h"
 #include "widgets/color_wheel/hue_bar.h"
 #include "widgets/color_wheel/saturation_value_box.h"
-#include "widgets/feedback/motion.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/page.h"
 #include "widgets/sheets/handle_drag_sheet.h"
@@ -24,14 +24,13 @@ namespace {
 class ColorWheelSheetTest : public ::testing::Test
 {
 protected:
+    test::ReducedMotion m_reducedMotion;
     ColorWheelSheetTest()
     {
-        setReducedMotion(true);
         m_window.resize(1280, 720);
         m_window.show();
         test::settleEvents();
     }
-    ~ColorWheelSheetTest() override { setReducedMotion(false); }
 
     [[nodiscard]] test::Awaited<QColor> open(std::optional<QColor> initial = std::nullopt)
     {

@@ -1,9 +1,9 @@
 #include "support/gui/awaited.h"
 #include "support/gui/pointer.h"
+#include "support/gui/reduced_motion.h"
 #include "support/settle.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/dialogs/show_dialog.h"
-#include "widgets/feedback/motion.h"
 #include "widgets/frame/modal_layer.h"
 #include "widgets/frame/page.h"
 #include "widgets/text_view.h"
@@ -24,14 +24,13 @@ enum class DeleteChoice { single, series };
 class DialogTest : public ::testing::Test
 {
 protected:
+    test::ReducedMotion m_reducedMotion;
     DialogTest()
     {
-        setReducedMotion(true);
         m_window.resize(1280, 720);
         m_window.show();
         test::settleEvents();
     }
-    ~DialogTest() override { setReducedMotion(false); }
 
     [[nodiscard]] AlertDialog *shownDialog() const { return m_window.findChild<AlertDialog *>(); }
 

@@ -1,8 +1,8 @@
+#include "support/gui/reduced_motion.h"
 #include "support/settle.h"
 #include "support/virtual_scheduler.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/message_bubble.h"
-#include "widgets/feedback/motion.h"
 
 #include <QWidget>
 
@@ -19,13 +19,12 @@ namespace {
 class MessageBarTest : public ::testing::Test
 {
 protected:
+    test::ReducedMotion m_reducedMotion;
     MessageBarTest()
     {
-        setReducedMotion(true);
         m_window.resize(1280, 720);
         m_window.show();
     }
-    ~MessageBarTest() override { setReducedMotion(false); }
 
     void advance(std::chrono::milliseconds span)
     {

@@ -1,4 +1,5 @@
 #include "support/gui/awaited.h"
+#include "support/gui/reduced_motion.h"
 #include "support/settle.h"
 #include "support/virtual_scheduler.h"
 #include "theme/theme_scope.h"
@@ -8,7 +9,6 @@
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/message_bubble.h"
-#include "widgets/feedback/motion.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/page.h"
 #include "widgets/sheets/handle_drag_sheet.h"
@@ -50,9 +50,9 @@ namespace {
 class ToolkitRender : public ::testing::TestWithParam<std::tuple<Brightness, QSize>>
 {
 protected:
+    test::ReducedMotion m_reducedMotion;
     ToolkitRender()
     {
-        setReducedMotion(true);
         const auto [brightness, size] = GetParam();
         m_theme = brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
                                                  : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
@@ -64,7 +64,6 @@ protected:
         m_window.show();
         test::settleEvents();
     }
-    ~ToolkitRender() override { setReducedMotion(false); }
 
     // Renders the window to "<what>-<light|dark>-<w>x<h>.png".
     [[nodiscard]] QImage render(const QString &what)

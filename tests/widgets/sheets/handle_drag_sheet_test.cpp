@@ -1,5 +1,6 @@
 #include "support/gui/awaited.h"
 #include "support/gui/pointer.h"
+#include "support/gui/reduced_motion.h"
 #include "support/settle.h"
 #include "widgets/feedback/motion.h"
 #include "widgets/frame/modal_layer.h"
@@ -39,14 +40,13 @@ public:
 class HandleDragSheetTest : public ::testing::Test
 {
 protected:
+    test::ReducedMotion m_reducedMotion;
     HandleDragSheetTest()
     {
-        setReducedMotion(true);
         m_window.resize(1280, 720);
         m_window.show();
         test::settleEvents();
     }
-    ~HandleDragSheetTest() override { setReducedMotion(false); }
 
     [[nodiscard]] test::Awaited<int> openSheet()
     {

@@ -14,9 +14,7 @@ namespace velto {
 template <typename T, typename Build>
 [[nodiscard]] QCoro::Task<std::optional<T>> showCenteredDialog(const QWidget *context, Build build)
 {
-    Navigator *window = Navigator::rootOf(context);
-    Q_ASSERT_X(window != nullptr, "showCenteredDialog", "the context is shown in no navigator");
-    return openRoute<T>(*window, std::make_unique<DialogRoute>(), std::move(build));
+    return openRoute<T>(Navigator::rootOf(context), std::make_unique<DialogRoute>(), std::move(build));
 }
 
 // One answer of an alert dialog.

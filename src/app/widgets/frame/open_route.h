@@ -42,13 +42,14 @@ template <typename T>
 
 } // namespace detail
 
-// Pushes `route` with the content `build` makes onto `navigator`.
+// Pushes `route` with the content `build` makes onto `navigator`, the one a context is shown in.
 template <typename T, typename Build>
-[[nodiscard]] QCoro::Task<std::optional<T>> openRoute(Navigator &navigator, std::unique_ptr<Route> route, Build build)
+[[nodiscard]] QCoro::Task<std::optional<T>> openRoute(Navigator *navigator, std::unique_ptr<Route> route, Build build)
 {
+    Q_ASSERT_X(navigator != nullptr, "openRoute", "the context is shown in no navigator");
     route->setContent(detail::buildContent<T>(build, route.get()));
     Route::Ending ending = route->ending();
-    navigator.push(route.release());
+    navigator->push(route.release());
     return detail::awaitValue<T>(std::move(ending));
 }
 
@@ -56,9 +57,7 @@ template <typename T, typename Build>
 template <typename T = NoResult, typename Build>
 [[nodiscard]] QCoro::Task<std::optional<T>> pushPage(const QWidget *context, Build build)
 {
-    Navigator *navigator = Navigator::of(context);
-    Q_ASSERT_X(navigator != nullptr, "pushPage", "the context is shown in no navigator");
-    return openRoute<T>(*navigator, std::make_unique<PageRoute>(), std::move(build));
+    return openRoute<T>(Navigator::of(context), std::make_unique<PageRoute>(), std::move(build));
 }
 
 // Puts a page in place of the page the context is on; that page's opener gets no value.

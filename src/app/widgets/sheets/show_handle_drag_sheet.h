@@ -11,9 +11,7 @@ namespace velto {
 template <typename T, typename Build>
 [[nodiscard]] QCoro::Task<std::optional<T>> showHandleDragSheet(const QWidget *context, Build build)
 {
-    Navigator *window = Navigator::rootOf(context);
-    Q_ASSERT_X(window != nullptr, "showHandleDragSheet", "the context is shown in no navigator");
-    return openRoute<T>(*window, std::make_unique<SheetRoute>(), std::move(build));
+    return openRoute<T>(Navigator::rootOf(context), std::make_unique<SheetRoute>(), std::move(build));
 }
 
 } // namespace velto
