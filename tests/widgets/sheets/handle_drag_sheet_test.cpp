@@ -187,7 +187,9 @@ TEST_F(HandleDragSheetTest, TheSpringBackTakesTwoHundredMilliseconds)
 {
     setReducedMotion(false);
     const test::Awaited<int> picked = openSheet();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_sheet->content()->mapTo(&m_window, QPoint()).y() > 0; }));
+    // Up at rest on the bottom edge once it has slid in.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return m_sheet->mapTo(&m_window, QPoint(0, m_sheet->height())).y() == m_window.height(); }));
     pullHandle(100, 2000ms);
     EXPECT_GT(m_sheet->shownOffset(), 0) << "on its way back";
     QTest::qWait(static_cast<int>(HandleDragSheet::settleTime.count()) + 50);
