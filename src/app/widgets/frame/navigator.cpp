@@ -92,7 +92,8 @@ void Navigator::close(Route *route, std::any value)
     if (wasInFront && route->m_focusBefore != nullptr && route->m_focusBefore->isVisible())
         route->m_focusBefore->setFocus(Qt::OtherFocusReason);
     // It leaves over the routes that came back into view, and goes once it is out.
-    route->view()->raise();
+    if (wasInFront)
+        route->view()->raise();
     const QPointer<Route> leaving(route);
     route->leave([leaving] {
         if (leaving != nullptr)
@@ -117,7 +118,11 @@ bool Navigator::maybePop()
 void Navigator::replace(Route *route, Route *next)
 {
     const auto found = std::find(m_routes.begin(), m_routes.end(), route);
-    Q_ASSERT(found != m_routes.end());
+    Q_ASSERT_X(found != m_routes.end(), "replace", "the route is not on this navigator");
+    if (found == m_routes.end()) {
+        delete next;
+        return;
+    }
     next->m_focusBefore = route->m_focusBefore;
     adopt(next);
     *found = next;
