@@ -1,6 +1,6 @@
 #include "support/gui/awaited.h"
 #include "support/gui/pointer.h"
-#include "support/gui/reduced_motion.h"
+#include "support/gui/toolkit_fixture.h"
 #include "support/settle.h"
 #include "widgets/color_wheel/color_wheel_sheet.h"
 #include "widgets/color_wheel/hue_bar.h"
@@ -21,17 +21,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-class ColorWheelSheetTest : public ::testing::Test
+class ColorWheelSheetTest : public test::ToolkitTest
 {
 protected:
-    test::ReducedMotion m_reducedMotion;
-    ColorWheelSheetTest()
-    {
-        m_window.resize(1280, 720);
-        m_window.show();
-        test::settleEvents();
-    }
-
     [[nodiscard]] test::Awaited<QColor> open(std::optional<QColor> initial = std::nullopt)
     {
         test::Awaited<QColor> picked(showColorWheelSheet(m_page, initial));
@@ -50,9 +42,6 @@ protected:
         test::settleEvents();
     }
 
-    test::Pointer m_pointer;
-    Page *m_page = new Page;
-    Navigator m_window{m_page};
     ColorWheelSheet *m_wheel = nullptr;
     SaturationValueBox *m_box = nullptr;
     HueBar *m_bar = nullptr;

@@ -1,6 +1,6 @@
 #include "support/gui/awaited.h"
 #include "support/gui/pointer.h"
-#include "support/gui/reduced_motion.h"
+#include "support/gui/toolkit_fixture.h"
 #include "support/settle.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/dialogs/show_dialog.h"
@@ -21,17 +21,9 @@ namespace {
 
 enum class DeleteChoice { single, series };
 
-class DialogTest : public ::testing::Test
+class DialogTest : public test::ToolkitTest
 {
 protected:
-    test::ReducedMotion m_reducedMotion;
-    DialogTest()
-    {
-        m_window.resize(1280, 720);
-        m_window.show();
-        test::settleEvents();
-    }
-
     [[nodiscard]] AlertDialog *shownDialog() const { return m_window.findChild<AlertDialog *>(); }
 
     void choose(const QString &key)
@@ -39,10 +31,6 @@ protected:
         m_pointer.tap(test::findByKey(&m_window, key));
         test::settleEvents();
     }
-
-    test::Pointer m_pointer;
-    Page *m_page = new Page;
-    Navigator m_window{m_page};
 };
 
 // The editor's question about a repeated entry: three answers, the first without a value.

@@ -1,6 +1,6 @@
 #include "support/gui/awaited.h"
 #include "support/gui/pointer.h"
-#include "support/gui/reduced_motion.h"
+#include "support/gui/toolkit_fixture.h"
 #include "support/settle.h"
 #include "widgets/feedback/motion.h"
 #include "widgets/frame/modal_layer.h"
@@ -37,17 +37,9 @@ public:
     }
 };
 
-class HandleDragSheetTest : public ::testing::Test
+class HandleDragSheetTest : public test::ToolkitTest
 {
 protected:
-    test::ReducedMotion m_reducedMotion;
-    HandleDragSheetTest()
-    {
-        m_window.resize(1280, 720);
-        m_window.show();
-        test::settleEvents();
-    }
-
     [[nodiscard]] test::Awaited<int> openSheet()
     {
         test::Awaited<int> picked(showHandleDragSheet<int>(m_page, [this](RouteResult<int> result) {
@@ -67,9 +59,6 @@ protected:
         test::settleEvents();
     }
 
-    test::Pointer m_pointer;
-    Page *m_page = new Page;
-    Navigator m_window{m_page};
     QPointer<HandleDragSheet> m_sheet;
 };
 
