@@ -1,5 +1,6 @@
 #include "support/list_recorder.h"
 #include "support/raw_file.h"
+#include "support/scoped_umask.h"
 #include "support/wait_for_task.h"
 
 #include "base/app_paths.h"
@@ -404,6 +405,25 @@ TEST_F(LocalDatabaseTest, FileOfANewerVersionIsRefusedUntouched)
     test::waitForTask(local->close());
     EXPECT_EQ(fileBytes(), before);
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
+}
+
+TEST_F(LocalDatabaseTest, TheFolderTheFileAndItsLogsAreTheOwnersAloneWhateverTheUmask)
+{
+    for (const mode_t mask : {mode_t{0000}, mode_t{0022}, mode_t{0277}}) {
+        SCOPED_TRACE(mask);
+        const QString folder = m_folder.filePath(QStringLiteral("data-%1").arg(mask));
+        const QString file = QDir(folder).filePath(LocalDatabase::fileName);
+        const test::ScopedUmask umask(mask);
+        LocalDatabase local([folder] { return folder; });
+        test::waitForTask(local.run([](Connection &connection) {
+            connection.execute(QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = 'theme-study')"));
+        }));
+        // While the file is open, its write-ahead log and the log's index sit beside it.
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            EXPECT_EQ(test::fileMode(file + suffix), "0600") << suffix.toStdString();
+        EXPECT_EQ(test::fileMode(folder), "0700");
+        test::waitForTask(local.close());
+    }
 }
 
 TEST_F(LocalDatabaseTest, FileThatIsNoDatabaseFailsEveryStatementAndStaysAsItWas)

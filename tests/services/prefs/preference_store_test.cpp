@@ -1,3 +1,5 @@
+#include "support/scoped_umask.h"
+
 #include "base/app_paths.h"
 #include "services/prefs/preference_store.h"
 
@@ -129,15 +131,18 @@ TEST_F(PreferenceStoreTest, FileIsReadableByTheOwnerOnly)
     writeRaw(filePath(), "{}");
     ASSERT_EQ(::chmod(QFile::encodeName(filePath()).constData(), 0644), 0);
     ASSERT_TRUE(QCoro::waitFor(PreferenceStore().setBool(key(), true)));
-    struct stat info {
-    };
-    ASSERT_EQ(::stat(QFile::encodeName(filePath()).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(test::fileMode(filePath()), "0600");
 
-    QFile::remove(filePath());
-    ASSERT_TRUE(QCoro::waitFor(PreferenceStore().setBool(key(), true)));
-    ASSERT_EQ(::stat(QFile::encodeName(filePath()).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // A new file, and the folder made for it, whatever the umask.
+    for (const mode_t mask : {mode_t{0000}, mode_t{0022}, mode_t{0277}}) {
+        SCOPED_TRACE(mask);
+        const QString folder = m_folder.filePath(QStringLiteral("made-%1").arg(mask));
+        const QString path = QDir(folder).filePath(QStringLiteral("preferences.json"));
+        const test::ScopedUmask umask(mask);
+        ASSERT_TRUE(QCoro::waitFor(PreferenceStore(path).setBool(key(), true)));
+        EXPECT_EQ(test::fileMode(path), "0600");
+        EXPECT_EQ(test::fileMode(folder), "0700");
+    }
 }
 
 TEST_F(PreferenceStoreTest, CreatesTheFolderWhenMissing)
