@@ -1,3 +1,4 @@
+#include "support/full_disk.h"
 #include "support/scoped_umask.h"
 
 #include "base/private_files.h"
@@ -60,6 +61,30 @@ TEST_F(PrivateFiles, AFileInTheWayFails)
     blocker.close();
     EXPECT_FALSE(makeDataFolder(path("blocker")));
     EXPECT_FALSE(makeDataFolder(path("blocker/data")));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+TEST_F(PrivateFiles, APrivateFileReplacesTheOldOneWholeOrNotAtAll)
+{
+    const QString file = path("kept/file");
+    ASSERT_TRUE(writePrivateFile(file, "the old text"));
+    ASSERT_TRUE(QFile::setPermissions(file, kOwnerOnlyFile | QFileDevice::ReadOther));
+
+    ASSERT_TRUE(writePrivateFile(file, "the new text"));
+    EXPECT_EQ(contents(file), QByteArray("the new text"));
+    EXPECT_EQ(test::fileMode(file), "0600");
+    EXPECT_EQ(test::fileMode(path("kept")), "0700");
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(writePrivateFile(file, "a text longer than the disk has room for"));
+    }
+    EXPECT_EQ(contents(file), QByteArray("the new text"));
+    EXPECT_EQ(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("file")});
 }
 
 } // namespace

@@ -27,7 +27,9 @@ bool writePrivateFile(const QString &path, const QByteArray &contents)
     if (!makeDataFolder(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count: Qt 6.4's commit()
+    // misses a flush that falls short and puts the cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     // Set on the temporary file, so the name never points at a file others can read.
     if (!file.setPermissions(kOwnerOnlyFile))
