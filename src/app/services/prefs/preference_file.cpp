@@ -25,12 +25,8 @@ PreferenceFile::Snapshot PreferenceFile::read() const
     return {.state = State::loaded, .values = std::move(*values)};
 }
 
-bool PreferenceFile::write(State found, const PreferenceDocument &values) const
+bool PreferenceFile::write(const PreferenceDocument &values) const
 {
-    if (found == State::unreadable)
-        return false;
-    if (found == State::corrupt && !moveAside())
-        return false;
     return writePrivateFile(m_path, encodePreferences(values));
 }
 
