@@ -36,6 +36,18 @@ TEST(PostgrestQuery, FiltersOrderAndLimitTravelInTheQuery)
                                "&payload-%3E%3Estart=gte.2025-03-05T09%3A00%3A00&order=created_at.asc&limit=1");
 }
 
+TEST(PostgrestQuery, OrderColumnsGoInOneParameter)
+{
+    RestFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = "[]"}; });
+    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
+                          .order(QStringLiteral("start_at"), false)
+                          .eq(QStringLiteral("user_id"), QStringLiteral("u"))
+                          .order(QStringLiteral("id"), true)
+                          .get());
+    EXPECT_EQ(f.server.requests().first().query(), "order=start_at.desc%2Cid.asc&user_id=eq.u");
+}
+
 TEST(PostgrestQuery, EveryFilterValueArrivesExactly)
 {
     RestFixture f;

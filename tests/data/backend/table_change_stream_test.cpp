@@ -95,8 +95,9 @@ TEST(TableChangeStream, SubscribesFirstThenDeliversTheReadList)
     EXPECT_EQ(join["payload"_L1]["config"_L1]["postgres_changes"_L1][0]["filter"_L1].toString(),
               QStringLiteral("conversation_id=eq.c1"));
     ASSERT_EQ(f.server.requests().size(), 1);
+    // Ties go by the key, so that the order is the same on every read and page.
     EXPECT_EQ(f.server.requests().first().target,
-              "/rest/v1/messages?select=%2A&conversation_id=eq.c1&order=created_at.asc");
+              "/rest/v1/messages?select=%2A&conversation_id=eq.c1&order=created_at.asc%2Cid.asc");
 }
 
 TEST(TableChangeStream, MergesEveryChangeByKeyAndDeliversTheWholeList)

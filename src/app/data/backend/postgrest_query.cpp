@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace velto::backend {
 
 namespace {
@@ -51,7 +53,14 @@ PostgrestQuery &PostgrestQuery::notNull(const QString &column)
 
 PostgrestQuery &PostgrestQuery::order(const QString &column, bool ascending)
 {
-    return add(QStringLiteral("order"), column + (ascending ? QStringLiteral(".asc") : QStringLiteral(".desc")));
+    const QString term = column + (ascending ? QStringLiteral(".asc") : QStringLiteral(".desc"));
+    const auto ordered = std::find_if(m_parameters.begin(), m_parameters.end(),
+                                      [](const auto &parameter) { return parameter.first == QStringLiteral("order"); });
+    // PostgREST takes one order parameter with the columns separated by commas.
+    if (ordered == m_parameters.end())
+        return add(QStringLiteral("order"), term);
+    ordered->second += u',' + term;
+    return *this;
 }
 
 PostgrestQuery &PostgrestQuery::limit(int count)

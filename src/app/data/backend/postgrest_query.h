@@ -28,6 +28,7 @@ public:
     PostgrestQuery &gte(const QString &column, const QString &value);
     PostgrestQuery &isNull(const QString &column);
     PostgrestQuery &notNull(const QString &column);
+    // Orders by the column, after the columns of earlier calls.
     PostgrestQuery &order(const QString &column, bool ascending);
     PostgrestQuery &limit(int count);
 

@@ -23,7 +23,8 @@ std::exception_ptr streamError(BackendFailure failure, const QString &message)
 
 TableChangeStream::TableChangeStream(BackendClient &http, RealtimeClient &realtime, TableStreamSpec spec,
                                      QObject *parent)
-    : QObject(parent), m_http(http), m_realtime(realtime), m_spec(std::move(spec))
+    : QObject(parent), m_http(http), m_realtime(realtime), m_spec(std::move(spec)),
+      m_rows(m_spec.order, m_spec.keyColumns, m_spec.filter)
 {
     m_source.onActivityChanged([guard = QPointer(this)](bool active) {
         if (!guard)
@@ -90,7 +91,7 @@ void TableChangeStream::onChange(const PostgresChange &change)
         startRead();
         return;
     }
-    if (!applyChange(m_rows, change, m_spec.keyColumns, m_spec.filter)) {
+    if (!m_rows.apply(change)) {
         m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A changed row lacks its key")));
         return;
     }
@@ -111,8 +112,8 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
     query.select(QStringLiteral("*"));
     if (m_spec.filter)
         query.eq(m_spec.filter->column, m_spec.filter->value);
-    if (m_spec.order)
-        query.order(m_spec.order->column, m_spec.order->ascending);
+    for (const RowOrder &column : m_rows.order())
+        query.order(column.column, column.ascending);
     std::exception_ptr failure;
     QJsonArray rows;
     try {
@@ -127,29 +128,22 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
         m_source.addError(failure);
         co_return;
     }
-    QList<QJsonObject> read;
-    for (const QJsonValue &row : std::as_const(rows)) {
-        if (!row.isObject() || !hasKey(row.toObject(), m_spec.keyColumns)) {
-            m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A row lacks its key")));
-            co_return;
-        }
-        read.append(row.toObject());
+    if (!m_rows.reset(rows)) {
+        m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A row lacks its key")));
+        co_return;
     }
-    m_rows = std::move(read);
     m_haveRows = true;
     const QList<PostgresChange> heldBack = std::exchange(m_heldBack, {});
     for (const PostgresChange &change : heldBack) {
         // A held-back change without its key cannot be merged; the read already holds its row.
-        (void)applyChange(m_rows, change, m_spec.keyColumns, m_spec.filter);
+        (void)m_rows.apply(change);
     }
     publish();
 }
 
 void TableChangeStream::publish()
 {
-    if (m_spec.order)
-        sortRows(m_rows, *m_spec.order);
-    m_source.add(m_rows);
+    m_source.add(m_rows.rows());
 }
 
 } // namespace velto::backend
