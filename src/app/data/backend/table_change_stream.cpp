@@ -1,5 +1,6 @@
 #include "table_change_stream.h"
 #include "base/detached_task.h"
+#include "paged_read.h"
 #include "postgrest_query.h"
 
 #include <QJsonArray>
@@ -112,12 +113,10 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
     query.select(QStringLiteral("*"));
     if (m_spec.filter)
         query.eq(m_spec.filter->column, m_spec.filter->value);
-    for (const RowOrder &column : m_rows.order())
-        query.order(column.column, column.ascending);
     std::exception_ptr failure;
     QJsonArray rows;
     try {
-        rows = co_await query.get();
+        rows = co_await readAllRows(query, m_rows.order());
     } catch (...) {
         failure = std::current_exception();
     }
