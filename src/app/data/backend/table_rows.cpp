@@ -29,6 +29,8 @@ TableRows::TableRows(const std::optional<RowOrder> &order, const QStringList &ke
                      std::optional<EqFilter> filter)
     : m_keyCount(keyColumns.size()), m_filter(std::move(filter))
 {
+    // Without a key, rows could tie and a change could not tell its row.
+    Q_ASSERT(!keyColumns.isEmpty());
     if (order)
         m_order.append(*order);
     for (const QString &column : keyColumns)

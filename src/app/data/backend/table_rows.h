@@ -36,6 +36,7 @@ struct RowOrder {
 class TableRows
 {
 public:
+    // The key columns are the table's primary key, one column at least.
     TableRows(const std::optional<RowOrder> &order, const QStringList &keyColumns, std::optional<EqFilter> filter);
 
     // The columns the rows are ordered by, the order column first and the key columns last.
