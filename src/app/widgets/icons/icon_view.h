@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glyph.h"
+#include "icon.h"
 #include "theme/app_theme.h"
 
 #include <QWidget>
@@ -9,23 +9,23 @@
 
 namespace velto {
 
-// A glyph of a fixed size in a colour of the theme in force.
-class GlyphView : public QWidget
+// An icon of a fixed size in a colour of the theme in force.
+class IconView : public QWidget
 {
     Q_OBJECT
 
 public:
     using Color = std::function<QColor(const AppTheme &)>;
 
-    GlyphView(Glyph glyph, int size, Color color, QWidget *parent = nullptr);
+    IconView(Icon icon, int size, Color color, QWidget *parent = nullptr);
 
-    [[nodiscard]] Glyph glyph() const { return m_glyph; }
+    [[nodiscard]] Icon icon() const { return m_icon; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Glyph m_glyph;
+    Icon m_icon;
     Color m_color;
 };
 
