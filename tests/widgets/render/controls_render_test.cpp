@@ -1,0 +1,99 @@
+#include "gallery.h"
+#include "providers/calendar/calendar_state_providers.h"
+#include "support/settle.h"
+#include "theme/photo_theme.h"
+#include "widget_fixture.h"
+#include "widgets/icons/icon_view.h"
+#include "widgets/logo_mark.h"
+#include "widgets/marks/day_mode_toggle.h"
+#include "widgets/marks/mark_badges.h"
+#include "widgets/marks/mark_glyphs.h"
+#include "widgets/marks/progress_ring.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// Every shared control drawn to PNG files in the build's renders folder, light and dark, for a
+// person to look at: "controls-<family>-<look>.png".
+class ControlsRender : public test::WidgetTest
+{
+protected:
+    using Fill = std::function<void(test::Gallery &)>;
+
+    void render(const QString &family, const Fill &fill)
+    {
+        const std::pair<const char16_t *, AppTheme> looks[] = {{u"light", lightTheme()}, {u"dark", darkTheme()}};
+        for (const auto &[name, theme] : looks) {
+            auto *gallery = new test::Gallery;
+            fill(*gallery);
+            show(gallery, theme);
+            // Past every glide, so the picture shows where the controls come to rest.
+            m_clock.advance(std::chrono::milliseconds(1000));
+            save(u"controls-"_s + family + u"-"_s + QString::fromUtf16(name));
+            delete gallery;
+        }
+    }
+
+    void save(const QString &name)
+    {
+        const QDir folder(QCoreApplication::applicationDirPath() + u"/../renders"_s);
+        ASSERT_TRUE(folder.mkpath(u"."_s));
+        const QImage image = picture();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_TRUE(image.save(folder.filePath(name + u".png"_s))) << name.toStdString();
+    }
+};
+
+TEST_F(ControlsRender, Icons)
+{
+    render(u"icons"_s, [](test::Gallery &gallery) {
+        for (std::size_t index = 0; index < kIconCount; index += 6) {
+            auto *row = new QWidget;
+            auto *line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            for (std::size_t icon = index; icon < qMin(index + 6, kIconCount); ++icon) {
+                line->addWidget(new IconView(static_cast<Icon>(icon), 24,
+                                             [](const AppTheme &theme) { return theme.colorScheme.onSurface; }));
+            }
+            gallery.addRow(iconAssetKey(static_cast<Icon>(index)).section(u'/', -1), {row});
+        }
+    });
+}
+
+TEST_F(ControlsRender, GlyphsRingsAndToggles)
+{
+    render(u"marks"_s, [](test::Gallery &gallery) {
+        gallery.addRow(u"BirthdayGlyph 10 · 20 · 30"_s,
+                       {new BirthdayGlyph(10), new BirthdayGlyph(20), new BirthdayGlyph(30)});
+        gallery.addRow(u"MemoGlyph 8 · 16 · 24"_s, {new MemoGlyph(8), new MemoGlyph(16), new MemoGlyph(24)});
+        gallery.addRow(u"BirthdayBadge · BirthdayTile"_s,
+                       {new BirthdayBadge(18), new BirthdayBadge(26), new BirthdayTile()});
+        gallery.addRow(
+            u"MemoBadge · ring · MemoTile"_s,
+            {new MemoBadge(18), new MemoBadge(26, QColor(0xE8, 0xC2, 0x5C)), new MemoTile(24), new MemoTile(26)});
+        gallery.addRow(u"LogoMark 16 · 24 · 40 · 53"_s,
+                       {new LogoMark(16), new LogoMark(24), new LogoMark(40), new LogoMark(53)});
+        gallery.addRow(u"ProgressRing 0 · 0.3 · 0.75 · 1"_s, {new ProgressRing(40, RingDoneMark::none, 0, 5),
+                                                              new ProgressRing(40, RingDoneMark::none, 0.3, 5),
+                                                              new ProgressRing(40, RingDoneMark::none, 0.75, 5)});
+        gallery.addRow(u"ProgressRing full: center · badge · 1.3"_s,
+                       {new ProgressRing(40, RingDoneMark::center, 1, 5),
+                        new ProgressRing(40, RingDoneMark::badge, 1, 5),
+                        new ProgressRing(28, RingDoneMark::badge, 1.3, 3)});
+        gallery.addRow(u"DayModeToggle"_s,
+                       {new DayModeToggle(DayViewMode::schedule), new DayModeToggle(DayViewMode::photos)});
+    });
+}
+
+} // namespace
+} // namespace velto
