@@ -2,6 +2,7 @@
 
 #include "support/settle.h"
 
+#include <QCursor>
 #include <QtMath>
 
 namespace velto::test {
@@ -18,6 +19,8 @@ AppTheme WidgetTest::darkTheme()
 
 void WidgetTest::place(QWidget *widget, const AppTheme &theme)
 {
+    // Away from where an earlier test left the pointer, so nothing shows its hover look unasked.
+    QCursor::setPos(-100, -100);
     setTheme(m_window.get(), theme);
     widget->setParent(m_window.get());
     widget->move(0, 0);

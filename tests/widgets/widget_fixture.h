@@ -16,10 +16,11 @@ namespace velto::test {
 // virtual time.
 class WidgetTest : public ::testing::Test
 {
-protected:
+public:
     [[nodiscard]] static AppTheme lightTheme();
     [[nodiscard]] static AppTheme darkTheme();
 
+protected:
     // Puts the widget into the window at the top left, shows it and lets it lay itself out.
     template <typename T>
     T *show(T *widget, const AppTheme &theme = lightTheme())

@@ -9,6 +9,7 @@
 #include "widgets/marks/mark_badges.h"
 #include "widgets/marks/mark_glyphs.h"
 #include "widgets/marks/progress_ring.h"
+#include "widgets/pills/category_pill.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,6 +93,30 @@ TEST_F(ControlsRender, GlyphsRingsAndToggles)
                         new ProgressRing(28, RingDoneMark::badge, 1.3, 3)});
         gallery.addRow(u"DayModeToggle"_s,
                        {new DayModeToggle(DayViewMode::schedule), new DayModeToggle(DayViewMode::photos)});
+    });
+}
+
+TEST_F(ControlsRender, CategoryPills)
+{
+    render(u"pills"_s, [](test::Gallery &gallery) {
+        const auto pill = [](const char16_t *label, std::optional<QRgb> colour, bool isAll, bool selected,
+                             std::optional<int> count) {
+            return new CategoryPill(QString::fromUtf16(label),
+                                    colour ? std::optional<QColor>(QColor::fromRgba(*colour)) : std::nullopt, isAll,
+                                    selected, count);
+        };
+        gallery.addRow(u"selected all · unselected"_s,
+                       {pill(u"전체", std::nullopt, true, true, 12), pill(u"전체", std::nullopt, true, false, 12)});
+        gallery.addRow(u"default colours, selected"_s,
+                       {pill(u"일상", 0xFFC8623A, false, true, 3), pill(u"업무", 0xFF3F7680, false, true, 5),
+                        pill(u"약속", 0xFFB04F78, false, true, std::nullopt),
+                        pill(u"공부", 0xFFB08A2E, false, true, 1)});
+        gallery.addRow(u"derived colours, selected"_s,
+                       {pill(u"운동", 0xFF1A237E, false, true, 2), pill(u"취미", 0xFFFFEB3B, false, true, 4),
+                        pill(u"가족", 0xFF6B8F71, false, true, std::nullopt),
+                        pill(u"빛깔 없음", std::nullopt, false, true, 7)});
+        gallery.addRow(u"unselected"_s, {pill(u"일상", 0xFFC8623A, false, false, 3),
+                                         pill(u"운동", 0xFF1A237E, false, false, std::nullopt)});
     });
 }
 
