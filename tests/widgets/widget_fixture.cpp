@@ -3,9 +3,19 @@
 #include "support/settle.h"
 
 #include <QCursor>
+
 #include <QtMath>
+#include <algorithm>
 
 namespace velto::test {
+
+int colorDistance(const QColor &a, const QColor &b)
+{
+    const QRgb x = a.rgba();
+    const QRgb y = b.rgba();
+    return std::max(
+        {qAbs(qRed(x) - qRed(y)), qAbs(qGreen(x) - qGreen(y)), qAbs(qBlue(x) - qBlue(y)), qAbs(qAlpha(x) - qAlpha(y))});
+}
 
 AppTheme WidgetTest::lightTheme()
 {

@@ -12,6 +12,9 @@
 
 namespace velto::test {
 
+// The largest difference of two colours in any channel, alpha included: 0 for the same colour.
+[[nodiscard]] int colorDistance(const QColor &a, const QColor &b);
+
 // A window in the light or dark morning look holding the control under test, with animations on
 // virtual time.
 class WidgetTest : public ::testing::Test

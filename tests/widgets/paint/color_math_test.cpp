@@ -34,14 +34,6 @@ TEST(ColorMath, HslOfKnownColours)
     }
 }
 
-TEST(ColorMath, LuminanceFollowsWcag)
-{
-    EXPECT_DOUBLE_EQ(relativeLuminance(Qt::black), 0);
-    EXPECT_DOUBLE_EQ(relativeLuminance(Qt::white), 1);
-    EXPECT_NEAR(relativeLuminance(QColor(0x80, 0x80, 0x80)), 0.2158605, 1e-6);
-    EXPECT_DOUBLE_EQ(relativeLuminance(QColor(255, 0, 0, 10)), 0.2126) << "alpha plays no part";
-}
-
 TEST(ColorMath, AlphaBlendCompositesInWholeSteps)
 {
     // 43 of 255 of the colour over white, channels cut to whole steps.

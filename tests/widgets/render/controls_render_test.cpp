@@ -9,11 +9,19 @@
 #include "widgets/marks/mark_badges.h"
 #include "widgets/marks/mark_glyphs.h"
 #include "widgets/marks/progress_ring.h"
+#include "widgets/people/dashed_box.h"
+#include "widgets/people/friend_avatar.h"
+#include "widgets/people/friend_dots.h"
+#include "widgets/people/friend_pick_row.h"
+#include "widgets/people/group_avatar.h"
+#include "widgets/people/round_mark.h"
 #include "widgets/pills/category_pill.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +125,41 @@ TEST_F(ControlsRender, CategoryPills)
                         pill(u"빛깔 없음", std::nullopt, false, true, 7)});
         gallery.addRow(u"unselected"_s, {pill(u"일상", 0xFFC8623A, false, false, 3),
                                          pill(u"운동", 0xFF1A237E, false, false, std::nullopt)});
+    });
+}
+
+TEST_F(ControlsRender, AvatarsAndFriendPicking)
+{
+    render(u"people"_s, [](test::Gallery &gallery) {
+        const QColor blue = QColor::fromRgba(0xFF4F7A9C);
+        const QColor green = QColor::fromRgba(0xFF6B8F71);
+        const QColor pink = QColor::fromRgba(0xFFC0607A);
+        const QColor gold = QColor::fromRgba(0xFFB58A2E);
+        gallery.addRow(u"FriendAvatar 24 · 34 · 48 · emoji · empty · light fill"_s,
+                       {new FriendAvatar(u"민지"_s, blue, 24), new FriendAvatar(u"서연"_s, green, 34),
+                        new FriendAvatar(u"하늘"_s, pink, 48), new FriendAvatar(u"😀친구"_s, gold, 48),
+                        new FriendAvatar({}, blue, 34), new FriendAvatar(u"봄"_s, QColor(0xF7, 0xEB, 0xC8), 34)});
+        gallery.addRow(
+            u"GroupAvatar one · two · three · none"_s,
+            {new GroupAvatar({u"민지"_s}, {blue}, 44), new GroupAvatar({u"민지"_s, u"서연"_s}, {blue, green}, 44),
+             new GroupAvatar({u"민지"_s, u"서연"_s, u"하늘"_s}, {blue, green, pink}, 44), new GroupAvatar({}, {}, 44)});
+        gallery.addRow(u"FriendDots 1 · 3 · 5"_s, {new FriendDots({blue}), new FriendDots({blue, green, pink}),
+                                                   new FriendDots({blue, green, pink, gold, blue})});
+        gallery.addRow(u"RoundMark off · on · ring off · ring on"_s,
+                       {new RoundMark(false, false, 24), new RoundMark(true, false, 24), new RoundMark(false, true, 26),
+                        new RoundMark(true, true, 26)});
+        auto *list = new QWidget;
+        auto *column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(
+            new FriendPickRow({.name = u"민지"_s, .color = blue, .selected = true, .emphasiseWhenSelected = true}));
+        column->addWidget(new FriendListDivider);
+        column->addWidget(new FriendPickRow({.name = u"서연"_s, .color = green, .subtitle = u"3월 7일 생일"_s}));
+        column->addWidget(new FriendListDivider);
+        column->addWidget(new FriendPickRow({.name = u"하늘"_s, .color = pink, .selected = true}));
+        gallery.addWide(u"FriendPickRow · FriendListDivider"_s, list, 360);
+        gallery.addWide(u"DashedBox"_s, new DashedBox(new QLabel(u"친구를 골라 주세요"_s)), 360);
     });
 }
 

@@ -9,12 +9,6 @@ namespace velto {
 
 namespace {
 
-double linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 int toChannel(double value)
 {
     return qBound(0, qRound(value * 255), 255);
@@ -77,12 +71,6 @@ QColor Hsl::toColor() const
     }
     const double match = lightness - chroma / 2;
     return QColor(toChannel(red + match), toChannel(green + match), toChannel(blue + match), toChannel(alpha));
-}
-
-double relativeLuminance(const QColor &color)
-{
-    const QRgb rgb = color.rgba();
-    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
 }
 
 QColor alphaBlend(const QColor &over, const QColor &under)

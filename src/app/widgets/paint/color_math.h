@@ -18,9 +18,6 @@ struct Hsl {
     [[nodiscard]] QColor toColor() const;
 };
 
-// The relative luminance of WCAG 2 (alpha is not looked at).
-[[nodiscard]] double relativeLuminance(const QColor &color);
-
 // `over` composited onto `under` (source over), in whole channel steps.
 [[nodiscard]] QColor alphaBlend(const QColor &over, const QColor &under);
 

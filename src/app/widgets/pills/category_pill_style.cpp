@@ -1,5 +1,6 @@
 #include "category_pill_style.h"
 
+#include "models/luminance.h"
 #include "widgets/motion/lerp.h"
 #include "widgets/paint/color_math.h"
 
