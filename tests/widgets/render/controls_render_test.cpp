@@ -16,6 +16,7 @@
 #include "widgets/people/group_avatar.h"
 #include "widgets/people/round_mark.h"
 #include "widgets/pills/category_pill.h"
+#include "widgets/time/time_gauge.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -160,6 +161,27 @@ TEST_F(ControlsRender, AvatarsAndFriendPicking)
         column->addWidget(new FriendPickRow({.name = u"하늘"_s, .color = pink, .selected = true}));
         gallery.addWide(u"FriendPickRow · FriendListDivider"_s, list, 360);
         gallery.addWide(u"DashedBox"_s, new DashedBox(new QLabel(u"친구를 골라 주세요"_s)), 360);
+    });
+}
+
+TEST_F(ControlsRender, TimeGauge)
+{
+    render(u"gauge"_s, [](test::Gallery &gallery) {
+        const QColor scale = darkTheme().velto.inkMuted;
+        const auto gauge = [&](TimeGaugeSpec spec) {
+            spec.color = scale;
+            return new TimeGauge(std::move(spec));
+        };
+        gallery.addWide(u"free card: two free stretches"_s, gauge({.free = {{0, 420}, {780, 1020}, {1320, 1440}}}),
+                        420);
+        gallery.addWide(
+            u"plan: marker and legend"_s,
+            gauge({.free = {{540, 780}, {1080, 1440}}, .marker = FreeInterval{1140, 1260}, .showLegend = true}), 420);
+        gallery.addWide(u"whole day free, whole-day plan"_s,
+                        gauge({.free = {{0, 1440}}, .marker = FreeInterval{0, 1440}, .showLegend = true}), 420);
+        gallery.addWide(u"nobody free, 5-minute plan near the end"_s,
+                        gauge({.marker = FreeInterval{1430, 1435}, .showLegend = true}), 420);
+        gallery.addWide(u"narrow, 10-minute free stretch"_s, gauge({.free = {{600, 610}}, .showLegend = true}), 220);
     });
 }
 
