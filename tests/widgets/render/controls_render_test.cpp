@@ -17,6 +17,7 @@
 #include "widgets/people/round_mark.h"
 #include "widgets/pills/category_pill.h"
 #include "widgets/time/time_gauge.h"
+#include "widgets/time/time_wheels.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -182,6 +183,14 @@ TEST_F(ControlsRender, TimeGauge)
         gallery.addWide(u"nobody free, 5-minute plan near the end"_s,
                         gauge({.marker = FreeInterval{1430, 1435}, .showLegend = true}), 420);
         gallery.addWide(u"narrow, 10-minute free stretch"_s, gauge({.free = {{600, 610}}, .showLegend = true}), 220);
+    });
+}
+
+TEST_F(ControlsRender, TimeWheels)
+{
+    render(u"wheels"_s, [](test::Gallery &gallery) {
+        gallery.addWide(u"VeltoTimeWheels 오전 9:30"_s, new VeltoTimeWheels(570), 320);
+        gallery.addWide(u"VeltoTimeWheels 오후 11:55"_s, new VeltoTimeWheels(1435), 320);
     });
 }
 
