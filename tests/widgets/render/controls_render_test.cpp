@@ -16,6 +16,7 @@
 #include "widgets/people/group_avatar.h"
 #include "widgets/people/round_mark.h"
 #include "widgets/pills/category_pill.h"
+#include "widgets/time/draggable_day_bar.h"
 #include "widgets/time/time_gauge.h"
 #include "widgets/time/time_wheels.h"
 
@@ -191,6 +192,17 @@ TEST_F(ControlsRender, TimeWheels)
     render(u"wheels"_s, [](test::Gallery &gallery) {
         gallery.addWide(u"VeltoTimeWheels 오전 9:30"_s, new VeltoTimeWheels(570), 320);
         gallery.addWide(u"VeltoTimeWheels 오후 11:55"_s, new VeltoTimeWheels(1435), 320);
+    });
+}
+
+TEST_F(ControlsRender, DayBar)
+{
+    render(u"day-bar"_s, [](test::Gallery &gallery) {
+        gallery.addWide(u"9:00 – 18:30"_s, new DraggableDayBar({.start = 540, .end = 1110}), 420);
+        gallery.addWide(u"without an end knob"_s,
+                        new DraggableDayBar({.start = 1200, .end = 1290, .showEndHandle = false}), 420);
+        gallery.addWide(u"until midnight"_s, new DraggableDayBar({.start = 1320, .end = 1440}), 420);
+        gallery.addWide(u"five minutes"_s, new DraggableDayBar({.start = 0, .end = 5}), 420);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "wheel_logic.h"
 
+#include "minute_steps.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -10,35 +12,25 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 namespace {
-constexpr int kDay = 1440;
-constexpr int kStep = 5;
 constexpr int kLoop = 12;
 } // namespace
 
-int floorMod(int value, int divisor)
-{
-    const int rest = value % divisor;
-    return rest < 0 ? rest + divisor : rest;
-}
-
 int snapToWheelMinute(int value)
 {
-    // std::round takes halves away from zero.
-    const int steps = static_cast<int>(std::round(value / static_cast<double>(kStep)));
-    return floorMod(steps * kStep, kDay);
+    return floorMod(snapToFiveMinutes(value), kMinutesPerDay);
 }
 
 WheelRows wheelRowsOf(int snappedMinute)
 {
     return {.halfDay = snappedMinute > 719 ? 1 : 0,
             .hour = floorMod(snappedMinute / 60 + kLoop - 1, kLoop),
-            .minute = snappedMinute % 60 / kStep};
+            .minute = snappedMinute % 60 / kMinuteStep};
 }
 
 int minuteOfWheels(int halfDayRow, int hourRow, int minuteRow)
 {
     const int hour = floorMod(floorMod(hourRow, kLoop) + 1, kLoop);
-    const int minute = floorMod(minuteRow, kLoop) * kStep;
+    const int minute = floorMod(minuteRow, kLoop) * kMinuteStep;
     return (hour + (halfDayRow == 1 ? kLoop : 0)) * 60 + minute;
 }
 
@@ -64,7 +56,7 @@ QString hourRowText(int row)
 
 QString minuteRowText(int row)
 {
-    return QStringLiteral("%1").arg(floorMod(row, kLoop) * kStep, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(floorMod(row, kLoop) * kMinuteStep, 2, 10, QLatin1Char('0'));
 }
 
 WheelRowLook wheelRowLook(double distance)

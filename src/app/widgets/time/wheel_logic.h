@@ -11,9 +11,6 @@ namespace velto {
 // `value` to the nearest multiple of 5 (halves away from zero), taken into 0 … 1435; -10 is 1430.
 [[nodiscard]] int snapToWheelMinute(int value);
 
-// A non-negative remainder, also for negative numbers.
-[[nodiscard]] int floorMod(int value, int divisor);
-
 // The rows of the three wheels for a snapped minute.
 struct WheelRows {
     int halfDay = 0; // 0 for 오전, 1 for 오후
