@@ -15,7 +15,10 @@
 #include "widgets/people/friend_pick_row.h"
 #include "widgets/people/group_avatar.h"
 #include "widgets/people/round_mark.h"
+#include "widgets/photo/calendar_photo_layer.h"
+#include "widgets/photo/photo_thumb.h"
 #include "widgets/pills/category_pill.h"
+#include "widgets/text_view.h"
 #include "widgets/time/draggable_day_bar.h"
 #include "widgets/time/time_gauge.h"
 #include "widgets/time/time_wheels.h"
@@ -23,7 +26,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QUuid>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -42,13 +50,17 @@ class ControlsRender : public test::WidgetTest
 protected:
     using Fill = std::function<void(test::Gallery &)>;
 
-    void render(const QString &family, const Fill &fill)
+    // `ready` tells when what loads on its own (pictures) is there to be drawn.
+    void render(const QString &family, const Fill &fill, const std::function<bool(QWidget *)> &ready = {})
     {
         const std::pair<const char16_t *, AppTheme> looks[] = {{u"light", lightTheme()}, {u"dark", darkTheme()}};
         for (const auto &[name, theme] : looks) {
             auto *gallery = new test::Gallery;
             fill(*gallery);
             show(gallery, theme);
+            if (ready) {
+                EXPECT_TRUE(test::settleUntil([&] { return ready(gallery); }));
+            }
             // Past every glide, so the picture shows where the controls come to rest.
             m_clock.advance(std::chrono::milliseconds(1000));
             save(u"controls-"_s + family + u"-"_s + QString::fromUtf16(name));
@@ -204,6 +216,68 @@ TEST_F(ControlsRender, DayBar)
         gallery.addWide(u"until midnight"_s, new DraggableDayBar({.start = 1320, .end = 1440}), 420);
         gallery.addWide(u"five minutes"_s, new DraggableDayBar({.start = 0, .end = 5}), 420);
     });
+}
+
+// A landscape of bands and a sun, so that placement, zoom and blur can be seen.
+[[nodiscard]] QString writeLandscape(const QTemporaryDir &folder)
+{
+    QImage image(1200, 800, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 800);
+    sky.setColorAt(0, QColor(0x2B, 0x4C, 0x7E));
+    sky.setColorAt(0.6, QColor(0xF2, 0xB5, 0x8A));
+    sky.setColorAt(1, QColor(0x3E, 0x6B, 0x48));
+    painter.fillRect(image.rect(), sky);
+    painter.setBrush(QColor(0xE8, 0xC2, 0x5C));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(900, 300), 90, 90);
+    painter.setBrush(QColor(0x31, 0x62, 0x47));
+    painter.drawRect(0, 620, 1200, 180);
+    painter.end();
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + u".jpg"_s;
+    image.save(QDir(folder.path()).filePath(name), "JPG", 92);
+    return name;
+}
+
+TEST_F(ControlsRender, BackdropsAndThumbnails)
+{
+    const QTemporaryDir folder;
+    const QString name = writeLandscape(folder);
+    const QString path = QDir(folder.path()).filePath(name);
+    const auto loaded = [](QWidget *gallery) {
+        for (const PhotoThumb *thumb : gallery->findChildren<PhotoThumb *>()) {
+            if (thumb->state() == PhotoThumb::State::loading)
+                return false;
+        }
+        for (const CalendarPhotoLayer *layer : gallery->findChildren<CalendarPhotoLayer *>()) {
+            if (layer->picture().isNull())
+                return false;
+        }
+        return true;
+    };
+    render(
+        u"photo"_s,
+        [&](test::Gallery &gallery) {
+            gallery.addRow(u"PhotoThumb 40 · 64 · 96 · missing · not ours"_s,
+                           {new PhotoThumb(folder.path(), name, 40, 8), new PhotoThumb(folder.path(), name, 64, 12),
+                            new PhotoThumb(folder.path(), name, 96, 16),
+                            new PhotoThumb(folder.path(), u"3f1c2d4e-5a6b-4c7d-8e9f-0a1b2c3d4e5f.jpg"_s, 64, 12),
+                            new PhotoThumb(folder.path(), u"../"_s + name, 64, 12)});
+            const auto layer = [&](const CalendarBackground &background) {
+                auto *content =
+                    new TextView(u"2026년 3월\n사진 위의 글씨"_s,
+                                 {.style = [](const AppTheme &theme) { return theme.textTheme.titleLarge; },
+                                  .color = [](const AppTheme &theme) { return theme.colorScheme.onSurface; }});
+                content->setAlignment(Qt::AlignCenter);
+                auto *shown = new CalendarPhotoLayer(background, path, content, 16);
+                shown->setFixedSize(240, 140);
+                return shown;
+            };
+            gallery.addRow(u"CalendarPhotoLayer: dim 0.35 · blur · zoom 2 at (1, 1)"_s,
+                           {layer({.fileName = name}), layer({.fileName = name, .blur = true}),
+                            layer({.fileName = name, .dim = 0.1, .zoom = 2, .alignX = 1, .alignY = 1})});
+        },
+        loaded);
 }
 
 } // namespace
