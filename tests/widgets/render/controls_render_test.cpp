@@ -3,6 +3,8 @@
 #include "support/settle.h"
 #include "theme/photo_theme.h"
 #include "widget_fixture.h"
+#include "widgets/chat/chat_text_bubble.h"
+#include "widgets/chat/plan_card_box.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/logo_mark.h"
 #include "widgets/marks/day_mode_toggle.h"
@@ -278,6 +280,44 @@ TEST_F(ControlsRender, BackdropsAndThumbnails)
                             layer({.fileName = name, .dim = 0.1, .zoom = 2, .alignX = 1, .alignY = 1})});
         },
         loaded);
+}
+
+TEST_F(ControlsRender, ChatBubbleAndPlanCard)
+{
+    render(u"chat"_s, [](test::Gallery &gallery) {
+        const VeltoColors light = lightTheme().velto;
+        gallery.addRow(u"ChatTextBubble mine · theirs bordered · italic"_s,
+                       {new ChatTextBubble({.text = u"오늘 저녁 7시 어때?"_s,
+                                            .background = light.accent,
+                                            .textColor = Qt::white,
+                                            .mine = true,
+                                            .maxWidth = 220.0}),
+                        new ChatTextBubble({.text = u"좋아! 장소는 지난번 그 식당으로 하자. 예약은 내가 할게."_s,
+                                            .background = Qt::white,
+                                            .textColor = QColor(0x2B, 0x24, 0x1D),
+                                            .bordered = true,
+                                            .maxWidth = 220.0}),
+                        new ChatTextBubble({.text = u"삭제된 메시지예요"_s,
+                                            .background = light.chipFill,
+                                            .textColor = light.inkMuted,
+                                            .italic = true,
+                                            .maxWidth = 220.0})});
+        const QDateTime start(QDate(2026, 3, 7), QTime(19, 0));
+        auto *evening = new PlanCardBox({.title = u"동네 친구들과 저녁 먹기"_s,
+                                         .start = start,
+                                         .end = start.addSecs(150 * 60),
+                                         .stripColor = light.complementAccent},
+                                        new PlanJoinButton(true, light.accent, Qt::white));
+        auto *allDay = new PlanCardBox({.title = u"제주도 여행: 첫날은 바다, 둘째 날은 오름, 셋째 날은 시장과 카페를 "
+                                                 u"돌고 저녁에는 다 같이 모여서 정리하기"_s,
+                                        .start = QDateTime(QDate(2026, 5, 1), QTime(0, 0)),
+                                        .end = QDateTime(QDate(2026, 5, 4), QTime(0, 0)),
+                                        .stripColor = light.secondaryAccent},
+                                       new PlanJoinButton(false, light.chipFill, light.inkSoft));
+        evening->setFixedWidth(PlanCardBox::maximumCardWidth);
+        allDay->setFixedWidth(PlanCardBox::maximumCardWidth);
+        gallery.addRow(u"PlanCardBox · PlanJoinButton"_s, {evening, allDay});
+    });
 }
 
 } // namespace
