@@ -1,8 +1,8 @@
 #include "icon.h"
 
 #include "services/asset_bundle.h"
+#include "widgets/paint/pixmap_cache.h"
 
-#include <QCache>
 #include <QHashFunctions>
 #include <QImage>
 #include <QPainter>
@@ -87,14 +87,12 @@ QPixmap drawIcon(Icon icon, int pixels, const QColor &color)
 
 QPixmap cachedIcon(Icon icon, int pixels, const QColor &color, qreal ratio)
 {
-    static QCache<PixmapKey, QPixmap> cache(kCacheKibibytes);
-    const PixmapKey key{icon, pixels, color.rgba(), qRound(ratio * 100)};
-    if (const QPixmap *kept = cache.object(key))
-        return *kept;
-    QPixmap pixmap = drawIcon(icon, pixels, color);
-    pixmap.setDevicePixelRatio(ratio);
-    cache.insert(key, new QPixmap(pixmap), qMax(1, pixels * pixels * 4 / 1024));
-    return pixmap;
+    static PixmapCache<PixmapKey> cache(kCacheKibibytes);
+    return cache.get({icon, pixels, color.rgba(), qRound(ratio * 100)}, [&] {
+        QPixmap pixmap = drawIcon(icon, pixels, color);
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    });
 }
 
 } // namespace

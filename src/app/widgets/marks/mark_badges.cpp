@@ -1,6 +1,5 @@
 #include "mark_badges.h"
 
-#include "mark_glyphs.h"
 #include "theme/theme_scope.h"
 
 #include <QPainter>
@@ -15,7 +14,7 @@ constexpr double kGlyphOnDisc = 0.78;
 constexpr double kGlyphOnTile = 0.74;
 } // namespace
 
-MarkShape::MarkShape(Glyph glyph, Shape shape, double size, QWidget *parent)
+MarkShape::MarkShape(MarkGlyph glyph, Shape shape, double size, QWidget *parent)
     : QWidget(parent), m_glyph(glyph), m_shape(shape), m_size(size)
 {
     setFixedSize(qCeil(size), qCeil(size));
@@ -28,7 +27,7 @@ void MarkShape::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_glyph == Glyph::cake ? colors.birthday : colors.memo);
+    painter.setBrush(m_glyph == MarkGlyph::cake ? colors.birthday : colors.memo);
     if (m_shape == Shape::tile) {
         painter.drawRoundedRect(box, kTileRadius * m_size, kTileRadius * m_size);
     } else {
@@ -42,23 +41,20 @@ void MarkShape::paintEvent(QPaintEvent *)
     }
     const double side = (m_shape == Shape::disc ? kGlyphOnDisc : kGlyphOnTile) * m_size;
     const QRectF glyph((m_size - side) / 2, (m_size - side) / 2, side, side);
-    if (m_glyph == Glyph::cake)
-        paintCakeGlyph(painter, glyph, colors.deepMaroon);
-    else
-        paintMemoGlyph(painter, glyph, colors.deepBrown);
+    paintMarkGlyph(painter, m_glyph, glyph, colors);
 }
 
-BirthdayBadge::BirthdayBadge(double size, QWidget *parent) : MarkShape(Glyph::cake, Shape::disc, size, parent) {}
+BirthdayBadge::BirthdayBadge(double size, QWidget *parent) : MarkShape(MarkGlyph::cake, Shape::disc, size, parent) {}
 
 std::optional<QColor> BirthdayBadge::ringColor() const
 {
     return themeOf(this)->scaffoldBackground;
 }
 
-BirthdayTile::BirthdayTile(double size, QWidget *parent) : MarkShape(Glyph::cake, Shape::tile, size, parent) {}
+BirthdayTile::BirthdayTile(double size, QWidget *parent) : MarkShape(MarkGlyph::cake, Shape::tile, size, parent) {}
 
 MemoBadge::MemoBadge(double size, std::optional<QColor> ring, QWidget *parent)
-    : MarkShape(Glyph::memo, Shape::disc, size, parent), m_ring(std::move(ring))
+    : MarkShape(MarkGlyph::memo, Shape::disc, size, parent), m_ring(std::move(ring))
 {
 }
 
@@ -75,6 +71,6 @@ std::optional<QColor> MemoBadge::ringColor() const
     return m_ring.value_or(themeOf(this)->scaffoldBackground);
 }
 
-MemoTile::MemoTile(double size, QWidget *parent) : MarkShape(Glyph::memo, Shape::tile, size, parent) {}
+MemoTile::MemoTile(double size, QWidget *parent) : MarkShape(MarkGlyph::memo, Shape::tile, size, parent) {}
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mark_glyphs.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -13,10 +15,9 @@ class MarkShape : public QWidget
     Q_OBJECT
 
 public:
-    enum class Glyph { cake, memo };
     enum class Shape { disc, tile };
 
-    MarkShape(Glyph glyph, Shape shape, double size, QWidget *parent = nullptr);
+    MarkShape(MarkGlyph glyph, Shape shape, double size, QWidget *parent = nullptr);
 
     // The ring around a disc; none for tiles.
     [[nodiscard]] virtual std::optional<QColor> ringColor() const = 0;
@@ -25,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Glyph m_glyph;
+    MarkGlyph m_glyph;
     Shape m_shape;
     double m_size;
 };

@@ -44,26 +44,23 @@ void paintMemoGlyph(QPainter &painter, const QRectF &box, const QColor &color)
     painter.restore();
 }
 
-BirthdayGlyph::BirthdayGlyph(int size, QWidget *parent) : QWidget(parent)
+void paintMarkGlyph(QPainter &painter, MarkGlyph glyph, const QRectF &box, const VeltoColors &colors)
+{
+    if (glyph == MarkGlyph::cake)
+        paintCakeGlyph(painter, box, colors.deepMaroon);
+    else
+        paintMemoGlyph(painter, box, colors.deepBrown);
+}
+
+MarkGlyphView::MarkGlyphView(MarkGlyph glyph, int size, QWidget *parent) : QWidget(parent), m_glyph(glyph)
 {
     setFixedSize(size, size);
 }
 
-void BirthdayGlyph::paintEvent(QPaintEvent *)
+void MarkGlyphView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintCakeGlyph(painter, rect(), velto(this).deepMaroon);
-}
-
-MemoGlyph::MemoGlyph(int size, QWidget *parent) : QWidget(parent)
-{
-    setFixedSize(size, size);
-}
-
-void MemoGlyph::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    paintMemoGlyph(painter, rect(), velto(this).deepBrown);
+    paintMarkGlyph(painter, m_glyph, rect(), velto(this));
 }
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/velto_colors.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QWidget>
@@ -18,28 +20,41 @@ void paintCakeGlyph(QPainter &painter, const QRectF &box, const QColor &color);
 // The day memo: three lines, the last one shorter, filling the square `box`.
 void paintMemoGlyph(QPainter &painter, const QRectF &box, const QColor &color);
 
-// The cake glyph alone, `size` pixels square, in the colour set's deep maroon.
-class BirthdayGlyph : public QWidget
+// Which day mark a glyph draws.
+enum class MarkGlyph { cake, memo };
+
+// The mark's glyph in its colour of the set: the cake in deep maroon, the memo in deep brown.
+void paintMarkGlyph(QPainter &painter, MarkGlyph glyph, const QRectF &box, const VeltoColors &colors);
+
+// A day mark's glyph alone, `size` pixels square.
+class MarkGlyphView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit BirthdayGlyph(int size, QWidget *parent = nullptr);
+    MarkGlyphView(MarkGlyph glyph, int size, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    MarkGlyph m_glyph;
 };
 
-// The memo glyph alone, `size` pixels square, in the colour set's deep brown.
-class MemoGlyph : public QWidget
+class BirthdayGlyph : public MarkGlyphView
 {
     Q_OBJECT
 
 public:
-    explicit MemoGlyph(int size, QWidget *parent = nullptr);
+    explicit BirthdayGlyph(int size, QWidget *parent = nullptr) : MarkGlyphView(MarkGlyph::cake, size, parent) {}
+};
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+class MemoGlyph : public MarkGlyphView
+{
+    Q_OBJECT
+
+public:
+    explicit MemoGlyph(int size, QWidget *parent = nullptr) : MarkGlyphView(MarkGlyph::memo, size, parent) {}
 };
 
 } // namespace velto

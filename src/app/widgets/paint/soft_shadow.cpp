@@ -1,8 +1,8 @@
 #include "soft_shadow.h"
 
 #include "blur.h"
+#include "pixmap_cache.h"
 
-#include <QCache>
 #include <QHashFunctions>
 #include <QPainter>
 #include <QPixmap>
@@ -58,21 +58,18 @@ void paintSoftShadow(QPainter &painter, const QRectF &shape, double radius, cons
 {
     if (shadow.color.alpha() == 0 || shape.isEmpty())
         return;
-    static QCache<ShadowKey, QPixmap> cache(4 * 1024);
+    static PixmapCache<ShadowKey> cache(4 * 1024);
     const qreal ratio = painter.device()->devicePixelRatioF();
     const double sigma = sigmaOfBlurRadius(shadow.blurRadius) * ratio;
     const double margin = qCeil(3 * sigma) + 1;
     const QSizeF pixels = shape.size() * ratio;
     const ShadowKey key{hundredths(pixels.width()), hundredths(pixels.height()), hundredths(radius * ratio),
                         shadow.color.rgba(), hundredths(sigma)};
-    QPixmap picture;
-    if (const QPixmap *kept = cache.object(key)) {
-        picture = *kept;
-    } else {
-        picture = QPixmap::fromImage(blurredShape(pixels, radius * ratio, shadow.color, sigma, margin));
-        picture.setDevicePixelRatio(ratio);
-        cache.insert(key, new QPixmap(picture), qMax(1, picture.width() * picture.height() * 4 / 1024));
-    }
+    const QPixmap picture = cache.get(key, [&] {
+        QPixmap blurred = QPixmap::fromImage(blurredShape(pixels, radius * ratio, shadow.color, sigma, margin));
+        blurred.setDevicePixelRatio(ratio);
+        return blurred;
+    });
     painter.drawPixmap(shape.topLeft() + shadow.offset - QPointF(margin, margin) / ratio, picture);
 }
 

@@ -1,8 +1,8 @@
 #include "text_shadow.h"
 
 #include "blur.h"
+#include "pixmap_cache.h"
 
-#include <QCache>
 #include <QHashFunctions>
 #include <QPainter>
 #include <QPixmap>
@@ -51,7 +51,7 @@ QPixmap blurredText(const ShadowKey &key, const QFont &font, qreal ratio, double
 void paintTextShadows(QPainter &painter, const QRectF &rect, int flags, const QString &text, const QFont &font,
                       const QList<TextShadow> &shadows)
 {
-    static QCache<ShadowKey, QPixmap> cache(8 * 1024);
+    static PixmapCache<ShadowKey> cache(8 * 1024);
     const qreal ratio = painter.device()->devicePixelRatioF();
     for (const TextShadow &shadow : shadows) {
         const double sigma = sigmaOfBlurRadius(shadow.blurRadius) * ratio;
@@ -63,13 +63,7 @@ void paintTextShadows(QPainter &painter, const QRectF &rect, int flags, const QS
                             shadow.color.rgba(),
                             qRound(sigma * 100),
                             qRound(ratio * 100)};
-        QPixmap picture;
-        if (const QPixmap *kept = cache.object(key)) {
-            picture = *kept;
-        } else {
-            picture = blurredText(key, font, ratio, sigma, margin);
-            cache.insert(key, new QPixmap(picture), qMax(1, picture.width() * picture.height() * 4 / 1024));
-        }
+        const QPixmap picture = cache.get(key, [&] { return blurredText(key, font, ratio, sigma, margin); });
         painter.drawPixmap(rect.topLeft() + shadow.offset - QPointF(margin, margin) / ratio, picture);
     }
 }
