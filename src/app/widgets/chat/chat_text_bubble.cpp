@@ -52,6 +52,8 @@ ChatBubbleLook ChatTextBubble::lookFor(const ChatTextBubbleSpec &spec) const
 
 void ChatTextBubble::setSpec(const ChatTextBubbleSpec &spec)
 {
+    if (spec == m_spec)
+        return;
     const bool resized = spec.text != m_spec.text || spec.italic != m_spec.italic || spec.maxWidth != m_spec.maxWidth;
     m_spec = spec;
     setAccessibleName(spec.text);

@@ -19,6 +19,8 @@ struct ChatTextBubbleSpec {
     bool bordered = false;
     bool italic = false;
     std::optional<double> maxWidth; // 68 % of the window's width when none
+
+    friend bool operator==(const ChatTextBubbleSpec &, const ChatTextBubbleSpec &) = default;
 };
 
 // How a bubble is drawn; its changes glide over 200 ms.

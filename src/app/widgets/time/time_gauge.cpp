@@ -39,6 +39,8 @@ TimeGauge::TimeGauge(TimeGaugeSpec spec, QWidget *parent)
 
 void TimeGauge::setSpec(const TimeGaugeSpec &spec)
 {
+    if (spec == m_spec)
+        return;
     // A marker that moves glides; one that comes or goes does not.
     const bool glides = spec.marker && m_spec.marker && spec.marker != m_spec.marker;
     m_spec = spec;

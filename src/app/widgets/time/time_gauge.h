@@ -24,6 +24,8 @@ struct TimeGaugeSpec {
     std::optional<QColor> markerBorder; // the theme's surface when none
     bool showLegend = false;
     QColor color; // of the hour scale and the legend's texts
+
+    friend bool operator==(const TimeGaugeSpec &, const TimeGaugeSpec &) = default;
 };
 
 // One day from midnight to midnight as a strip: free times as bars tinted by the time of day,
