@@ -18,7 +18,6 @@ namespace velto {
 namespace {
 
 constexpr int kAreaHeight = DayBar::topRoom + 28;
-constexpr int kNotch = 120;
 
 // The pointer area over the bar: it takes every press within it and shows the focus ring.
 class DragArea final : public QWidget
@@ -169,13 +168,8 @@ bool DraggableDayBar::pointerEvent(QEvent *event)
     }
     case QEvent::Wheel: {
         auto *wheel = static_cast<QWheelEvent *>(event);
-        const QPoint delta = wheel->angleDelta();
-        m_wheelDelta += std::abs(delta.y()) >= std::abs(delta.x()) ? delta.y() : delta.x();
-        const int notches = m_wheelDelta / kNotch;
-        m_wheelDelta -= notches * kNotch;
-        // A notch away from the user is 5 minutes later, as on the time wheels.
-        if (notches != 0)
-            step(pickDayBarTarget(wheel->position().x(), width(), m_range), -notches);
+        if (const int notches = m_notches.take(*wheel))
+            step(pickDayBarTarget(wheel->position().x(), width(), m_range), notches);
         wheel->accept();
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "day_bar_logic.h"
+#include "widgets/controls/wheel_notches.h"
 
 #include <QWidget>
 
@@ -57,7 +58,7 @@ private:
     double m_downX = 0;
     std::optional<QPointF> m_press;
     bool m_dragging = false;
-    int m_wheelDelta = 0;
+    WheelNotches m_notches;
 };
 
 } // namespace velto

@@ -22,7 +22,6 @@ namespace {
 // The drum: its diameter is 2.6 times the view's height, and far rows shrink a little more.
 constexpr double kDiameterRatio = 2.6;
 constexpr double kPerspective = 0.0025;
-constexpr int kNotch = 120;
 // How far a fling carries on, in seconds of its speed; samples older than this are not counted.
 constexpr double kFlingCarry = 0.15;
 constexpr quint64 kSampleWindow = 100;
@@ -161,13 +160,8 @@ void TimeWheel::mouseReleaseEvent(QMouseEvent *event)
 
 void TimeWheel::wheelEvent(QWheelEvent *event)
 {
-    const QPoint delta = event->angleDelta();
-    m_wheelDelta += std::abs(delta.y()) >= std::abs(delta.x()) ? delta.y() : delta.x();
-    // A notch away from the user turns to the next row down, as on a phone's picker.
-    const int notches = m_wheelDelta / kNotch;
-    m_wheelDelta -= notches * kNotch;
-    if (notches != 0)
-        step(-notches);
+    if (const int notches = m_notches.take(*event))
+        step(notches);
     event->accept();
 }
 

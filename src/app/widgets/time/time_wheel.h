@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "widgets/controls/wheel_notches.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -72,7 +73,7 @@ private:
         double y;
     };
     QList<Sample> m_samples;
-    int m_wheelDelta = 0;
+    WheelNotches m_notches;
 };
 
 } // namespace velto
