@@ -33,4 +33,9 @@ QString koreanMonthDay(const QDate &date)
     return QStringLiteral("%1월 %2일").arg(date.month()).arg(date.day());
 }
 
+QString koreanMonthDayWeekday(const QDate &date)
+{
+    return koreanLocale().toString(date, QStringLiteral("M월 d일 dddd"));
+}
+
 } // namespace velto

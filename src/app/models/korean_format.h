@@ -22,4 +22,7 @@ namespace velto {
 // "3월 7일", without the year and not zero-filled.
 [[nodiscard]] QString koreanMonthDay(const QDate &date);
 
+// "3월 7일 토요일": the month and day with the full weekday name.
+[[nodiscard]] QString koreanMonthDayWeekday(const QDate &date);
+
 } // namespace velto

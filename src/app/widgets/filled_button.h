@@ -1,19 +1,19 @@
 #pragma once
 
-#include "glyph.h"
+#include "icons/icon.h"
 
 #include <QAbstractButton>
 
 namespace velto {
 
-// The main action of a place, filled in the theme's button colours: a pill with a glyph and a
-// label, or, without a label, a 40-pixel disc with the glyph alone.
+// The main action of a place, filled in the theme's button colours: a pill with an icon and a
+// label, or, without a label, a 40-pixel disc with the icon alone.
 class FilledButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    FilledButton(Glyph glyph, const QString &label, QWidget *parent = nullptr);
+    FilledButton(Icon icon, const QString &label, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -23,7 +23,7 @@ protected:
 private:
     [[nodiscard]] QFont labelFont() const;
 
-    Glyph m_glyph;
+    Icon m_icon;
 };
 
 } // namespace velto

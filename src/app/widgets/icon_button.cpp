@@ -6,7 +6,7 @@
 
 namespace velto {
 
-IconButton::IconButton(Glyph glyph, const QString &tooltip, QWidget *parent) : QAbstractButton(parent), m_glyph(glyph)
+IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : QAbstractButton(parent), m_icon(icon)
 {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
@@ -24,7 +24,7 @@ void IconButton::paintEvent(QPaintEvent *)
         painter.setBrush(withOpacity(theme->colorScheme.onSurface, isDown() ? 0.12 : 0.08));
         painter.drawEllipse(rect());
     }
-    paintGlyph(painter, m_glyph, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
+    paintIcon(painter, m_icon, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
 }
 
 } // namespace velto

@@ -1,6 +1,6 @@
 #include "bottom_item.h"
 
-#include "nav_tab_glyphs.h"
+#include "nav_tab_icons.h"
 #include "theme/theme_scope.h"
 #include "unread_badge.h"
 
@@ -33,7 +33,7 @@ void BottomItem::paintEvent(QPaintEvent *)
     const QColor ink = isSelected() ? theme->colorScheme.secondary : withOpacity(theme->colorScheme.onSurface, 0.55);
     QPainter painter(this);
     const QRectF glyph = glyphBox();
-    paintGlyph(painter, navTabGlyph(tab(), isSelected()), glyph, ink);
+    paintIcon(painter, navTabIcon(tab(), isSelected()), glyph, ink);
     painter.setFont(labelFont());
     painter.setPen(ink);
     const QRectF label(0, glyph.bottom() + kLabelGap, width(), painter.fontMetrics().height());

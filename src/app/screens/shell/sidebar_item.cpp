@@ -1,6 +1,6 @@
 #include "sidebar_item.h"
 
-#include "nav_tab_glyphs.h"
+#include "nav_tab_icons.h"
 #include "theme/theme_scope.h"
 #include "unread_badge.h"
 
@@ -64,7 +64,7 @@ void SidebarItem::paintEvent(QPaintEvent *)
         painter.setBrush(withOpacity(theme->colorScheme.secondary, 0.12));
         painter.drawRoundedRect(rect(), kRadius, kRadius);
     }
-    paintGlyph(painter, navTabGlyph(tab(), isSelected()), glyphBox(), ink);
+    paintIcon(painter, navTabIcon(tab(), isSelected()), glyphBox(), ink);
     if (m_compact)
         return;
     painter.setFont(labelFont());
