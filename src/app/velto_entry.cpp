@@ -1,7 +1,7 @@
 #include "velto_entry.h"
 
 #include "app_startup.h"
-#include "services/task_launcher.h"
+#include "base/task_launcher.h"
 #include "state/container.h"
 #include "velto_views.h"
 
@@ -18,11 +18,13 @@ namespace {
 QCoro::Task<> startApp(QPointer<velto::engine::Engine> engine)
 {
     // The settings are in before the first view, so the first frame has the chosen look.
-    const velto::StartupSettings settings = co_await velto::prepareStartup(velto::StartupSteps::standard());
+    velto::Startup startup = co_await velto::prepareStartup(velto::StartupSteps::standard());
     if (engine == nullptr)
         co_return;
     QWidget &view = engine->view();
-    new velto::VeltoViews(std::make_unique<velto::state::Container>(velto::startupOverrides(settings)), {&view}, &view);
+    auto container = std::make_unique<velto::state::Container>(
+        velto::startupOverrides(startup.settings, std::move(startup.backendClient)));
+    new velto::VeltoViews(std::move(container), {&view}, &view);
     engine->viewReady();
 }
 

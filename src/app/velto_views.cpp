@@ -1,7 +1,7 @@
 #include "velto_views.h"
 
+#include "base/task_launcher.h"
 #include "providers/widget/widget_providers.h"
-#include "services/task_launcher.h"
 #include "state/state.h"
 #include "velto_app.h"
 #include "widgets/desktop/tool_tips.h"

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpSocket>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +29,7 @@ QByteArray RecordedRequest::query() const
     return mark < 0 ? QByteArray() : target.mid(mark + 1);
 }
 
-FakeBackendServer::FakeBackendServer()
+FakeBackendServer::FakeBackendServer(std::shared_ptr<Scheduler> scheduler) : m_scheduler(std::move(scheduler))
 {
     m_handler = [](const RecordedRequest &) { return FakeResponse{}; };
     connect(&m_http, &QTcpServer::newConnection, this, &FakeBackendServer::accept);
@@ -90,8 +89,8 @@ void FakeBackendServer::readRequest(QTcpSocket *socket)
     m_requests.append(request);
     const FakeResponse response = m_handler(request);
     if (response.delay.count() > 0)
-        QTimer::singleShot(response.delay, this,
-                           [this, socket = QPointer(socket), response] { answer(socket, response); });
+        m_delayedAnswers.push_back(m_scheduler->once(
+            response.delay, [this, socket = QPointer(socket), response] { answer(socket, response); }));
     else
         answer(socket, response);
 }

@@ -14,7 +14,7 @@ namespace velto::test {
 
 namespace {
 
-constexpr int clusterStartMs = 180'000;
+constexpr int kClusterStartMs = 180'000;
 
 LocalBackend *sharedBackend = nullptr;
 // Why the backend could not start, so that later tests fail at once instead of trying again.
@@ -77,7 +77,8 @@ void LocalBackend::startCluster()
     QProcess start;
     start.setProcessChannelMode(QProcess::SeparateChannels);
     start.start(localbaseScript(QStringLiteral("start")), {});
-    if (!start.waitForFinished(clusterStartMs) || start.exitStatus() != QProcess::NormalExit || start.exitCode() != 0) {
+    if (!start.waitForFinished(kClusterStartMs) || start.exitStatus() != QProcess::NormalExit ||
+        start.exitCode() != 0) {
         fail(QStringLiteral("the cluster did not start: ") + QString::fromUtf8(start.readAllStandardError()));
     }
     const QByteArray settings = start.readAllStandardOutput();

@@ -4,7 +4,7 @@
 
 namespace velto {
 
-SyncException::SyncException(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+SyncException::SyncException(QString message) : UserFacingError(std::move(message)) {}
 
 SyncException SyncException::networkFailure()
 {

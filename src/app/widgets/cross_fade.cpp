@@ -15,6 +15,8 @@ public:
     FadingPicture(QWidget *over, std::chrono::milliseconds duration) : QWidget(over), m_picture(over->grab())
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // While the old picture is still whole, what lies beneath is hidden and need not be drawn.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         setGeometry(over->rect());
         auto *fade = new QVariantAnimation(this);
         fade->setStartValue(1.0);
@@ -22,6 +24,7 @@ public:
         fade->setDuration(static_cast<int>(duration.count()));
         connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
             m_opacity = value.toDouble();
+            setAttribute(Qt::WA_OpaquePaintEvent, m_opacity >= 1);
             update();
         });
         connect(fade, &QVariantAnimation::finished, this, &QObject::deleteLater);

@@ -10,12 +10,12 @@ namespace velto {
 
 namespace {
 constexpr int kHeight = 40;
-constexpr int kGlyph = 18;
+constexpr int kIcon = 18;
 constexpr int kPadding = 16;
 constexpr int kGap = 8;
 } // namespace
 
-FilledButton::FilledButton(Glyph glyph, const QString &label, QWidget *parent) : Pressable(parent), m_glyph(glyph)
+FilledButton::FilledButton(Icon icon, const QString &label, QWidget *parent) : Pressable(parent), m_icon(icon)
 {
     setText(label);
     setSizePolicy(label.isEmpty() ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -32,7 +32,7 @@ QSize FilledButton::sizeHint() const
     if (text().isEmpty())
         return {kHeight, kHeight};
     const int label = QFontMetrics(labelFont()).horizontalAdvance(text());
-    return {kPadding + kGlyph + kGap + label + kPadding, kHeight};
+    return {kPadding + kIcon + kGap + label + kPadding, kHeight};
 }
 
 void FilledButton::paintEvent(QPaintEvent *)
@@ -47,19 +47,19 @@ void FilledButton::paintEvent(QPaintEvent *)
     painter.fillPath(shape, colors.background);
     paintStates(painter, shape, colors.foreground);
     if (text().isEmpty()) {
-        const double inset = (width() - kGlyph) / 2.0;
-        paintGlyph(painter, m_glyph, QRectF(inset, (height() - kGlyph) / 2.0, kGlyph, kGlyph), colors.foreground);
+        const double inset = (width() - kIcon) / 2.0;
+        paintIcon(painter, m_icon, QRectF(inset, (height() - kIcon) / 2.0, kIcon, kIcon), colors.foreground);
         return;
     }
-    // Glyph and label centred together; the label is cut when the button is narrow.
+    // Icon and label centred together; the label is cut when the button is narrow.
     painter.setFont(labelFont());
-    const int room = width() - 2 * kPadding - kGlyph - kGap;
+    const int room = width() - 2 * kPadding - kIcon - kGap;
     const QString label = painter.fontMetrics().elidedText(text(), Qt::ElideRight, qMax(0, room));
-    const int content = kGlyph + kGap + painter.fontMetrics().horizontalAdvance(label);
+    const int content = kIcon + kGap + painter.fontMetrics().horizontalAdvance(label);
     const double left = (width() - content) / 2.0;
-    paintGlyph(painter, m_glyph, QRectF(left, (height() - kGlyph) / 2.0, kGlyph, kGlyph), colors.foreground);
+    paintIcon(painter, m_icon, QRectF(left, (height() - kIcon) / 2.0, kIcon, kIcon), colors.foreground);
     painter.setPen(colors.foreground);
-    painter.drawText(QRectF(left + kGlyph + kGap, 0, width() - left - kGlyph - kGap, height()),
+    painter.drawText(QRectF(left + kIcon + kGap, 0, width() - left - kIcon - kGap, height()),
                      Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "glyph.h"
+#include "icons/icon.h"
 #include "widgets/desktop/pressable.h"
 
 namespace velto {
 
-// The main action of a place, filled in the theme's button colours: a pill with a glyph and a
-// label, or, without a label, a 40-pixel disc with the glyph alone.
+// The main action of a place, filled in the theme's button colours: a pill with an icon and a
+// label, or, without a label, a 40-pixel disc with the icon alone.
 class FilledButton : public Pressable
 {
     Q_OBJECT
 
 public:
-    FilledButton(Glyph glyph, const QString &label, QWidget *parent = nullptr);
+    FilledButton(Icon icon, const QString &label, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -22,7 +22,7 @@ protected:
 private:
     [[nodiscard]] QFont labelFont() const;
 
-    Glyph m_glyph;
+    Icon m_icon;
 };
 
 } // namespace velto

@@ -7,7 +7,7 @@
 
 namespace velto {
 
-IconButton::IconButton(Glyph glyph, const QString &tooltip, QWidget *parent) : Pressable(parent), m_glyph(glyph)
+IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : Pressable(parent), m_icon(icon)
 {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
@@ -22,7 +22,7 @@ void IconButton::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
     paintStates(painter, shape, theme->colorScheme.onSurface);
-    paintGlyph(painter, m_glyph, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
+    paintIcon(painter, m_icon, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
 }
 
 } // namespace velto

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "glyph.h"
+#include "icons/icon.h"
 #include "widgets/desktop/pressable.h"
 
 namespace velto {
 
-// A round 40-pixel button showing a 24-pixel glyph in the text colour; its tooltip names it.
+// A round 40-pixel button showing a 24-pixel icon in the text colour; its tooltip names it.
 class IconButton : public Pressable
 {
     Q_OBJECT
 
 public:
-    IconButton(Glyph glyph, const QString &tooltip, QWidget *parent = nullptr);
+    IconButton(Icon icon, const QString &tooltip, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override { return {40, 40}; }
 
@@ -19,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Glyph m_glyph;
+    Icon m_icon;
 };
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #include "text_view.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/paint/text_shadow.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -79,10 +80,12 @@ QSize TextView::minimumSizeHint() const
 void TextView::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const AppTextStyle style = m_look.styleIn(*theme);
     QPainter painter(this);
-    painter.setFont(textFont());
-    painter.setPen(m_look.colorIn(*theme));
+    painter.setFont(theme->font(style));
     const QString shown = m_elided ? painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width()) : m_text;
+    paintTextShadows(painter, rect(), flags(), shown, painter.font(), style.shadows);
+    painter.setPen(m_look.colorIn(*theme));
     painter.drawText(rect(), flags(), shown);
 }
 

@@ -3,8 +3,8 @@
 #include "theme/theme_scope.h"
 #include "widgets/desktop/tool_tip_bubble.h"
 #include "widgets/desktop/tool_tips.h"
-#include "widgets/glyph.h"
 #include "widgets/icon_button.h"
+#include "widgets/icons/icon.h"
 
 #include <QHelpEvent>
 #include <QScreen>
@@ -46,7 +46,7 @@ protected:
     AppTheme m_theme = AppTheme::dark(VeltoThemeChoice::dusk, AppFont::gowunBatang);
     ToolTips m_tips;
     QWidget m_window;
-    IconButton *m_button = new IconButton(Glyph::doubleArrowLeft, u"메뉴 접기"_s, &m_window);
+    IconButton *m_button = new IconButton(Icon::doubleArrowLeft, u"메뉴 접기"_s, &m_window);
 };
 
 TEST_F(ToolTipsTest, TheTipStandsBelowItsItemInTheItemsThemeWithoutCoveringIt)

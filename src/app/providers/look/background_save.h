@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/task_launcher.h"
+#include "base/task_launcher.h"
 
 #include <memory>
 #include <utility>

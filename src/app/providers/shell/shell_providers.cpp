@@ -1,8 +1,8 @@
 #include "shell_providers.h"
 
 #include "base/scheduler.h"
+#include "base/task_launcher.h"
 #include "providers/look/background_save.h"
-#include "services/task_launcher.h"
 
 namespace velto {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "widgets/frame/page.h"
-#include "widgets/glyph.h"
+#include "widgets/icons/icon.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace velto {
 struct PlaceholderNotice {
     QString title;
     QString message; // two parts, one line each
-    Glyph glyph;
+    Icon icon;
 
     // The friends, capture and social tabs without their services.
     [[nodiscard]] static PlaceholderNotice friends();
@@ -20,7 +20,7 @@ struct PlaceholderNotice {
 };
 
 // A page that says what signing in would offer here: the title in the top bar and, centred, the
-// glyph, "준비 중이에요" and the notice's message.
+// icon, "준비 중이에요" and the notice's message.
 class PlaceholderScreen : public Page
 {
     Q_OBJECT

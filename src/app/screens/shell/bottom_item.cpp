@@ -1,6 +1,6 @@
 #include "bottom_item.h"
 
-#include "nav_tab_glyphs.h"
+#include "nav_tab_icons.h"
 #include "theme/theme_scope.h"
 
 #include <QFontMetrics>
@@ -39,7 +39,7 @@ void BottomItem::paintEvent(QPaintEvent *)
     const QRectF pill = glyph.marginsAdded(kIndicator);
     indicator.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     paintStates(painter, indicator, ink);
-    paintGlyph(painter, navTabGlyph(tab(), isSelected()), glyph, ink);
+    paintIcon(painter, navTabIcon(tab(), isSelected()), glyph, ink);
     painter.setFont(labelFont());
     painter.setPen(ink);
     const QRectF label(0, glyph.bottom() + kLabelGap, width(), painter.fontMetrics().height());

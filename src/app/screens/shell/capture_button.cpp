@@ -1,7 +1,7 @@
 #include "capture_button.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/glyph.h"
+#include "widgets/icons/icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -49,7 +49,7 @@ void CaptureButton::paintEvent(QPaintEvent *)
     shape.addEllipse(disc);
     paintStates(painter, shape, theme->colorScheme.onPrimary);
     const QRectF glyph(disc.center().x() - kGlyph / 2.0, disc.center().y() - kGlyph / 2.0, kGlyph, kGlyph);
-    paintGlyph(painter, Glyph::addPhoto, glyph, theme->colorScheme.onPrimary);
+    paintIcon(painter, Icon::addPhoto, glyph, theme->colorScheme.onPrimary);
 }
 
 } // namespace velto

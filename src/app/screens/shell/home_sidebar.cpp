@@ -86,10 +86,10 @@ int HomeSidebar::addHeader(QVBoxLayout *column)
     int firstRow = 0;
     FilledButton *capture = nullptr;
     if (m_collapsed) {
-        auto *expand = new IconButton(Glyph::doubleArrowRight, QStringLiteral("메뉴 펼치기"));
+        auto *expand = new IconButton(Icon::doubleArrowRight, QStringLiteral("메뉴 펼치기"));
         expand->setObjectName(QStringLiteral("sidebar-expand"));
         connect(expand, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
-        capture = new FilledButton(Glyph::addPhoto, {});
+        capture = new FilledButton(Icon::addPhoto, {});
         capture->setObjectName(QStringLiteral("sidebar-capture"));
         capture->setToolTip(QStringLiteral("캡처 등록"));
         capture->setAccessibleName(QStringLiteral("캡처 등록"));
@@ -102,7 +102,7 @@ int HomeSidebar::addHeader(QVBoxLayout *column)
         column->addWidget(capture, 0, Qt::AlignHCenter);
         column->addSpacing(16);
     } else {
-        auto *collapse = new IconButton(Glyph::doubleArrowLeft, QStringLiteral("메뉴 접기"));
+        auto *collapse = new IconButton(Icon::doubleArrowLeft, QStringLiteral("메뉴 접기"));
         collapse->setObjectName(QStringLiteral("sidebar-collapse"));
         connect(collapse, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
         auto *name = new TextView(QStringLiteral("벨토"), textLooks::brandName);
@@ -112,7 +112,7 @@ int HomeSidebar::addHeader(QVBoxLayout *column)
         header->addWidget(new LogoMark(24));
         header->addWidget(name, 1);
         header->addWidget(collapse);
-        capture = new FilledButton(Glyph::addPhoto, QStringLiteral("캡처로 등록"));
+        capture = new FilledButton(Icon::addPhoto, QStringLiteral("캡처로 등록"));
         column->addLayout(header);
         firstRow = header->sizeHint().height();
         column->addSpacing(24);

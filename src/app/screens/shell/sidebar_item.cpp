@@ -1,6 +1,6 @@
 #include "sidebar_item.h"
 
-#include "nav_tab_glyphs.h"
+#include "nav_tab_icons.h"
 #include "theme/theme_scope.h"
 #include "unread_badge.h"
 
@@ -65,7 +65,7 @@ void SidebarItem::paintEvent(QPaintEvent *)
     if (isSelected())
         painter.fillPath(shape, withOpacity(theme->colorScheme.secondary, 0.12));
     paintStates(painter, shape, ink);
-    paintGlyph(painter, navTabGlyph(tab(), isSelected()), glyphBox(), ink);
+    paintIcon(painter, navTabIcon(tab(), isSelected()), glyphBox(), ink);
     if (m_compact)
         return;
     painter.setFont(labelFont());

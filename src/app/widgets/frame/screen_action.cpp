@@ -1,6 +1,6 @@
 #include "screen_action.h"
 
-#include "services/task_launcher.h"
+#include "base/task_launcher.h"
 #include "widgets/feedback/message_bar.h"
 
 #include <QCoro/QCoroTask>
