@@ -9,11 +9,11 @@
 #include "screens/shell/unread_badge.h"
 #include "shell_fixture.h"
 #include "support/gui/pointer.h"
-#include "widgets/filled_button.h"
+#include "widgets/buttons/filled_button.h"
+#include "widgets/buttons/icon_button.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/frame/page.h"
-#include "widgets/icon_button.h"
 #include "widgets/page_top_bar.h"
 
 #include <QApplication>

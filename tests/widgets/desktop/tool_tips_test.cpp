@@ -1,9 +1,9 @@
 #include "support/gui/pointer.h"
 #include "support/settle.h"
 #include "theme/theme_scope.h"
+#include "widgets/buttons/icon_button.h"
 #include "widgets/desktop/tool_tip_bubble.h"
 #include "widgets/desktop/tool_tips.h"
-#include "widgets/icon_button.h"
 #include "widgets/icons/icon.h"
 
 #include <QHelpEvent>

@@ -2,8 +2,8 @@
 
 #include "sidebar_item.h"
 #include "theme/theme_scope.h"
-#include "widgets/filled_button.h"
-#include "widgets/icon_button.h"
+#include "widgets/buttons/filled_button.h"
+#include "widgets/buttons/icon_button.h"
 #include "widgets/logo_mark.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"

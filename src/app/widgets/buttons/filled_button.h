@@ -1,7 +1,7 @@
 #pragma once
 
-#include "icons/icon.h"
 #include "widgets/desktop/pressable.h"
+#include "widgets/icons/icon.h"
 
 namespace velto {
 
