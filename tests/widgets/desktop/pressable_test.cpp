@@ -1,13 +1,21 @@
 #include "support/gui/pointer.h"
 #include "support/settle.h"
 #include "theme/theme_scope.h"
+#include "widgets/buttons/filled_button.h"
+#include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/chat/plan_card_box.h"
+#include "widgets/marks/day_mode_segment.h"
+#include "widgets/people/friend_pick_row.h"
+#include "widgets/pills/category_pill.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -109,6 +117,50 @@ TEST_F(PressableTest, ADisabledFilledButtonTurnsGreyTheToolkitsWay)
     const QColor disabled = middleOf(filled);
     EXPECT_NE(disabled, enabled);
     EXPECT_LE(qAbs(disabled.saturation() - 0), 40) << "grey, not the primary colour";
+}
+
+TEST_F(PressableTest, EveryPressedControlOfTheToolkitIsReachedAndPressedTheSameWay)
+{
+    struct Case {
+        const char *name;
+        std::function<Pressable *()> make;
+    };
+    const Case cases[] = {
+        {"text button", [] { return new TextButton(u"취소"_s, &VeltoColors::inkSoft); }},
+        {"stadium button", [] { return new StadiumButton(u"선택"_s, {}); }},
+        {"icon button", [] { return new IconButton(Icon::check, u"확인"_s); }},
+        {"filled button", [] { return new FilledButton(Icon::addPhoto, u"캡처로 등록"_s); }},
+        {"category pill", [] { return new CategoryPill(u"일상"_s, QColor(Qt::darkCyan), false, false); }},
+        {"day mode segment", [] { return new DayModeSegment(Icon::photo, u"사진"_s, u"사진 보기"_s, false); }},
+        {"friend pick row", [] { return new FriendPickRow({.name = u"민지"_s, .color = QColor(Qt::darkCyan)}); }},
+        {"plan join button", [] { return new PlanJoinButton(true, Qt::darkBlue, Qt::white); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Pressable *control = c.make();
+        control->setParent(&m_window);
+        control->setGeometry(20, 20, 120, 48);
+        control->show();
+        QSignalSpy clicked(control, &QAbstractButton::clicked);
+
+        EXPECT_EQ(control->focusPolicy(), Qt::TabFocus);
+        m_other->setFocus(Qt::TabFocusReason);
+        // A click from the window system, which is what would move the focus.
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_EQ(clicked.size(), 1);
+        EXPECT_TRUE(m_other->hasFocus()) << "a click leaves the focus where it was";
+
+        control->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(control->showsFocusRing());
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_EQ(clicked.size(), 2);
+
+        control->setEnabled(false);
+        EXPECT_EQ(control->cursor().shape(), Qt::ArrowCursor);
+        m_pointer.tap(control);
+        EXPECT_EQ(clicked.size(), 2);
+        delete control;
+    }
 }
 
 TEST(ButtonSize, TheLabelFitsTheSizeTheButtonAsksFor)

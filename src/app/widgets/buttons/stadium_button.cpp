@@ -16,7 +16,6 @@ namespace {
 constexpr int kTrailingGap = 6;
 // The toolkit's disabled filled button.
 constexpr double kDisabledFill = 0.12;
-constexpr double kDisabledInk = 0.38;
 } // namespace
 
 StadiumButton::StadiumButton(const QString &label, Look look, QWidget *parent) : Pressable(parent), m_look(look)
@@ -109,7 +108,7 @@ void StadiumButton::paintEvent(QPaintEvent *)
             painter.setOpacity(*m_look.disabledOpacity);
         } else {
             fill = withOpacity(theme.colorScheme.onSurface, kDisabledFill);
-            ink = withOpacity(theme.colorScheme.onSurface, kDisabledInk);
+            ink = withOpacity(theme.colorScheme.onSurface, disabledOpacity);
         }
     }
     QPainterPath shape;

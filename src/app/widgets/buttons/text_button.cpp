@@ -12,7 +12,6 @@ namespace velto {
 namespace {
 constexpr int kPadding = 12;
 constexpr int kMinimum = 44;
-constexpr double kDisabledInk = 0.38;
 } // namespace
 
 TextButton::TextButton(const QString &label, ThemeColor ink, QWidget *parent) : Pressable(parent), m_ink(ink)
@@ -51,7 +50,7 @@ void TextButton::paintEvent(QPaintEvent *)
     shape.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     paintStates(painter, shape, ink);
     painter.setFont(labelFont());
-    painter.setPen(isEnabled() ? ink : withOpacity(ink, kDisabledInk * ink.alphaF()));
+    painter.setPen(withOpacity(ink, enabledOpacity() * ink.alphaF()));
     const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 2 * kPadding);
     painter.drawText(rect(), Qt::AlignCenter, shown);
 }

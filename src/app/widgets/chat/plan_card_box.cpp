@@ -4,8 +4,7 @@
 #include "models/korean_format.h"
 #include "plan_card_title.h"
 #include "theme/theme_scope.h"
-#include "widgets/controls/control_look.h"
-#include "widgets/controls/long_press.h"
+#include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/text_view.h"
 
@@ -90,9 +89,8 @@ void PlanCardBox::paintEvent(QPaintEvent *)
 }
 
 PlanJoinButton::PlanJoinButton(bool active, const QColor &background, const QColor &textColor, QWidget *parent)
-    : QAbstractButton(parent), m_background(background), m_textColor(textColor)
+    : Pressable(parent), m_background(background), m_textColor(textColor)
 {
-    prepareControl(this);
     setText(u"참석하기"_s);
     setEnabled(active);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -112,13 +110,12 @@ void PlanJoinButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     // The same colours whether or not it can be pressed.
     painter.fillPath(shape, m_background);
-    paintStateLayer(painter, *this, shape);
+    paintStates(painter, shape, m_textColor);
     AppTextStyle style = theme->textTheme.labelLarge;
     style.weight = QFont::ExtraBold;
     painter.setFont(theme->font(style));
     painter.setPen(m_textColor);
     painter.drawText(rect(), Qt::AlignCenter, text());
-    paintFocusRing(painter, *this, shape);
 }
 
 } // namespace velto

@@ -1,6 +1,5 @@
 #include "picker_area.h"
 
-#include "theme/theme_scope.h"
 #include "widgets/desktop/accessible_role.h"
 #include "widgets/desktop/focus_ring.h"
 
@@ -13,7 +12,7 @@ namespace velto {
 
 PickerArea::PickerArea(QWidget *parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    makeFocusable(this, Qt::StrongFocus);
     setAccessibleRole(this, QAccessible::Slider);
     setCursor(Qt::CrossCursor);
 }
@@ -28,11 +27,9 @@ void PickerArea::setColor(const HsvColor &color)
 
 void PickerArea::paintFocusRing(QPainter &painter) const
 {
-    if (!hasFocus() || !m_keyboardFocus)
-        return;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
-    velto::paintFocusRing(painter, shape, velto(this).secondaryAccent);
+    velto::paintFocusRing(painter, *this, shape);
 }
 
 void PickerArea::mousePressEvent(QMouseEvent *event)
@@ -77,19 +74,6 @@ void PickerArea::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     pick(placeOf(m_color) + move);
-}
-
-void PickerArea::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    m_keyboardFocus = isKeyboardFocus(event->reason());
-    update();
-}
-
-void PickerArea::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
 }
 
 void PickerArea::pick(QPointF place)

@@ -32,19 +32,17 @@ protected:
     // One arrow key's step in the area's pixels.
     [[nodiscard]] virtual QPointF step() const = 0;
 
+    // The focus ring along the area's rounded shape, when the keyboard put the focus here.
     void paintFocusRing(QPainter &painter) const;
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void pick(QPointF place);
 
     HsvColor m_color;
-    bool m_keyboardFocus = false;
 };
 
 } // namespace velto

@@ -3,7 +3,6 @@
 #include "focus_ring.h"
 #include "theme/theme_scope.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,8 +16,18 @@ constexpr double kPressLayer = 0.10;
 
 Pressable::Pressable(QWidget *parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    makeFocusable(this, Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+bool Pressable::showsFocusRing() const
+{
+    return velto::showsFocusRing(*this);
+}
+
+double Pressable::enabledOpacity() const
+{
+    return isEnabled() ? 1.0 : disabledOpacity;
 }
 
 void Pressable::paintStates(QPainter &painter, const QPainterPath &shape, const QColor &ink) const
@@ -36,8 +45,7 @@ void Pressable::paintStates(QPainter &painter, const QPainterPath &shape, const 
         painter.fillPath(shape, withOpacity(ink, layer));
         painter.restore();
     }
-    if (showsFocusRing())
-        paintFocusRing(painter, shape, velto(this).secondaryAccent);
+    paintFocusRing(painter, *this, shape);
 }
 
 void Pressable::enterEvent(QEnterEvent *event)
@@ -51,22 +59,6 @@ void Pressable::leaveEvent(QEvent *event)
 {
     QAbstractButton::leaveEvent(event);
     m_hovered = false;
-    update();
-}
-
-void Pressable::focusInEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    m_keyboardFocus =
-        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-    update();
-}
-
-void Pressable::focusOutEvent(QFocusEvent *event)
-{
-    QAbstractButton::focusOutEvent(event);
-    m_keyboardFocus = false;
     update();
 }
 

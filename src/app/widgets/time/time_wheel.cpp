@@ -2,7 +2,8 @@
 
 #include "theme/theme_scope.h"
 #include "wheel_logic.h"
-#include "widgets/controls/control_look.h"
+#include "widgets/desktop/accessible_role.h"
+#include "widgets/desktop/focus_ring.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,7 +34,8 @@ TimeWheel::TimeWheel(const QString &label, std::optional<int> rowCount, RowText 
     : QWidget(parent), m_rowCount(rowCount), m_rowText(std::move(rowText)), m_position(row), m_reported(row),
       m_motion(new QVariantAnimation(this))
 {
-    prepareControl(this);
+    makeFocusable(this, Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::SpinBox);
     setCursor(Qt::OpenHandCursor);
     setAccessibleName(label);
     setAccessibleDescription(m_rowText(row));

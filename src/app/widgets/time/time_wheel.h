@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/controls/wheel_notches.h"
+#include "widgets/gestures/wheel_notches.h"
 
 #include <QWidget>
 
