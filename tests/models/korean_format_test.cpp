@@ -43,7 +43,18 @@ TEST(KoreanFormat, DatesAndTimesComeOutInKorean)
     };
     for (const auto &[pattern, text] : cases)
         EXPECT_EQ(koreanDateTime(friday, pattern), text) << pattern.toStdString();
-    EXPECT_EQ(koreanDate(QDate(2026, 1, 4), u"M월 d일 EEEE"), u"1월 4일 일요일"_s);
+}
+
+TEST(KoreanFormat, MonthDayAndTheFullWeekdayName)
+{
+    const std::pair<QDate, QString> cases[] = {
+        {QDate(2026, 1, 4), u"1월 4일 일요일"_s},
+        {QDate(2026, 3, 7), u"3월 7일 토요일"_s},
+        {QDate(2026, 12, 25), u"12월 25일 금요일"_s},
+        {QDate(2025, 1, 1), u"1월 1일 수요일"_s},
+    };
+    for (const auto &[date, text] : cases)
+        EXPECT_EQ(koreanDate(date, u"M월 d일 EEEE"), text) << date.toString(Qt::ISODate).toStdString();
 }
 
 TEST(KoreanFormat, TheHalvesOfTheDayAndTheTwelveOClocks)
@@ -54,17 +65,6 @@ TEST(KoreanFormat, TheHalvesOfTheDayAndTheTwelveOClocks)
     };
     for (const auto &[time, text] : cases)
         EXPECT_EQ(koreanTime(time, u"a h:mm"), text) << time.toString().toStdString();
-}
-
-TEST(KoreanFormat, MonthDayAndTheFullWeekdayName)
-{
-    const std::pair<QDate, QString> cases[] = {
-        {QDate(2026, 3, 7), u"3월 7일 토요일"_s},
-        {QDate(2026, 12, 25), u"12월 25일 금요일"_s},
-        {QDate(2025, 1, 1), u"1월 1일 수요일"_s},
-    };
-    for (const auto &[date, text] : cases)
-        EXPECT_EQ(koreanMonthDayWeekday(date), text) << date.toString(Qt::ISODate).toStdString();
 }
 
 } // namespace

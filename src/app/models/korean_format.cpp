@@ -79,9 +79,4 @@ QString koreanTime(const QTime &time, QStringView pattern)
     return koreanLocale().toString(time, qtDatePattern(pattern, time.hour()));
 }
 
-QString koreanMonthDayWeekday(const QDate &date)
-{
-    return koreanLocale().toString(date, QStringLiteral("M월 d일 dddd"));
-}
-
 } // namespace velto

@@ -38,7 +38,4 @@ namespace velto {
 // reads "h" as 0 to 23 unless "AP" stands beside it.
 [[nodiscard]] QString qtDatePattern(QStringView pattern, int hour);
 
-// "3월 7일 토요일": the month and day with the full weekday name.
-[[nodiscard]] QString koreanMonthDayWeekday(const QDate &date);
-
 } // namespace velto

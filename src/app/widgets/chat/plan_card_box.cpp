@@ -52,7 +52,7 @@ QString PlanCardBox::timeText(const QDateTime &start, const QDateTime &end)
 }
 
 PlanCardBox::PlanCardBox(const PlanCardSpec &spec, QWidget *footer, QWidget *parent)
-    : QWidget(parent), m_date(new TextView(koreanMonthDayWeekday(spec.start.date()), kBodyLook)),
+    : QWidget(parent), m_date(new TextView(koreanDate(spec.start.date(), u"M월 d일 EEEE"), kBodyLook)),
       m_time(new TextView(timeText(spec.start, spec.end), kBodyLook)), m_strip(spec.stripColor)
 {
     setMaximumWidth(maximumCardWidth);
