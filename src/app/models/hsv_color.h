@@ -5,9 +5,7 @@
 namespace velto {
 
 // A colour as hue (0 to 360), saturation and value (0 to 1) with its alpha (0 to 1), kept in
-// doubles: QColor's own HSV is 16-bit and gives greys a hue of -1, which would make a picker lose
-// its hue on the way through white or black. Channels are rounded only when it turns back into a
-// colour.
+// doubles, so that the colour wheel keeps its hue on the way through white or black.
 struct HsvColor {
     double alpha = 1;
     double hue = 0;
