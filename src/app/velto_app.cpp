@@ -7,8 +7,8 @@
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
 #include "widgets/feedback/message_bar.h"
-#include "widgets/feedback/motion.h"
 #include "widgets/frame/navigator.h"
+#include "widgets/motion/reduced_motion.h"
 
 #include <QVBoxLayout>
 

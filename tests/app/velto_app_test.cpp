@@ -12,8 +12,8 @@
 #include "velto_app.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/message_bubble.h"
-#include "widgets/feedback/motion.h"
 #include "widgets/frame/navigator.h"
+#include "widgets/motion/reduced_motion.h"
 #include "widgets/text_view.h"
 
 #include <QApplication>

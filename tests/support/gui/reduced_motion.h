@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/feedback/motion.h"
+#include "widgets/motion/reduced_motion.h"
 
 namespace velto::test {
 

@@ -1,8 +1,8 @@
 #include "message_bubble.h"
 
-#include "motion.h"
 #include "theme/theme_scope.h"
 #include "widgets/desktop/accessible_role.h"
+#include "widgets/motion/reduced_motion.h"
 
 #include <QAccessible>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "modal_route.h"
 
 #include "modal_layer.h"
-#include "widgets/feedback/motion.h"
+#include "widgets/motion/reduced_motion.h"
 
 #include <QVariantAnimation>
 

@@ -3,8 +3,8 @@
 #include "sheet_handle.h"
 #include "theme/theme_scope.h"
 #include "widgets/desktop/accessible_role.h"
-#include "widgets/feedback/motion.h"
 #include "widgets/frame/route.h"
+#include "widgets/motion/reduced_motion.h"
 
 #include <QPainter>
 #include <QPainterPath>

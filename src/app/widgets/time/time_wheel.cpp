@@ -4,6 +4,7 @@
 #include "wheel_logic.h"
 #include "widgets/desktop/accessible_role.h"
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/motion/reduced_motion.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -106,7 +107,7 @@ void TimeWheel::rollTo(int row)
     m_programmatic = true;
     m_motion->setStartValue(m_position);
     m_motion->setEndValue(double(row));
-    m_motion->start();
+    play(m_motion);
 }
 
 void TimeWheel::settleAt(int row)
@@ -115,7 +116,7 @@ void TimeWheel::settleAt(int row)
     m_settleTarget = boundedRow(row);
     m_motion->setStartValue(m_position);
     m_motion->setEndValue(double(m_settleTarget));
-    m_motion->start();
+    play(m_motion);
 }
 
 void TimeWheel::step(int rows)

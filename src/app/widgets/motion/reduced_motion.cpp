@@ -1,4 +1,4 @@
-#include "motion.h"
+#include "reduced_motion.h"
 
 #include <QAbstractAnimation>
 
