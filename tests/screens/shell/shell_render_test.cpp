@@ -10,6 +10,7 @@
 #include "screens/shell/sidebar_item.h"
 #include "screens/shell/unread_badge.h"
 #include "state/container.h"
+#include "support/gui/render_file.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "velto_app.h"
@@ -17,8 +18,6 @@
 #include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QRawFont>
 #include <QTest>
@@ -52,9 +51,7 @@ protected:
     {
         showAt(size);
         const QImage picture = m_window.grab().toImage();
-        const QDir folder(QCoreApplication::applicationDirPath() + u"/../renders"_s);
-        EXPECT_TRUE(folder.mkpath(u"."_s));
-        EXPECT_TRUE(picture.save(folder.filePath(name + u".png"_s))) << folder.path().toStdString();
+        test::saveRender(picture, name);
         return picture;
     }
 

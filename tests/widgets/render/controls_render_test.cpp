@@ -1,5 +1,6 @@
 #include "gallery.h"
 #include "providers/calendar/calendar_state_providers.h"
+#include "support/gui/render_file.h"
 #include "support/settle.h"
 #include "theme/photo_theme.h"
 #include "widget_fixture.h"
@@ -25,7 +26,6 @@
 #include "widgets/time/time_gauge.h"
 #include "widgets/time/time_wheels.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
@@ -65,18 +65,9 @@ protected:
             }
             // Past every glide, so the picture shows where the controls come to rest.
             m_clock.advance(std::chrono::milliseconds(1000));
-            save(u"controls-"_s + family + u"-"_s + QString::fromUtf16(name));
+            test::saveRender(picture(), u"controls-"_s + family + u"-"_s + QString::fromUtf16(name));
             delete gallery;
         }
-    }
-
-    void save(const QString &name)
-    {
-        const QDir folder(QCoreApplication::applicationDirPath() + u"/../renders"_s);
-        ASSERT_TRUE(folder.mkpath(u"."_s));
-        const QImage image = picture();
-        EXPECT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(folder.filePath(name + u".png"_s))) << name.toStdString();
     }
 };
 

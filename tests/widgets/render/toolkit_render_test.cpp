@@ -1,5 +1,6 @@
 #include "support/gui/awaited.h"
 #include "support/gui/reduced_motion.h"
+#include "support/gui/render_file.h"
 #include "support/settle.h"
 #include "support/virtual_scheduler.h"
 #include "theme/theme_scope.h"
@@ -17,8 +18,6 @@
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -70,13 +69,10 @@ protected:
     {
         test::settleEvents();
         const QImage picture = m_window.grab().toImage();
-        const QDir folder(QCoreApplication::applicationDirPath() + u"/../renders"_s);
-        EXPECT_TRUE(folder.mkpath(u"."_s));
         const auto [brightness, size] = GetParam();
-        const QString name = u"%1-%2-%3x%4.png"_s.arg(what, brightness == Brightness::dark ? u"dark"_s : u"light"_s)
-                                 .arg(size.width())
-                                 .arg(size.height());
-        EXPECT_TRUE(picture.save(folder.filePath(name))) << name.toStdString();
+        test::saveRender(picture, u"%1-%2-%3x%4"_s.arg(what, brightness == Brightness::dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
         return picture;
     }
 
