@@ -34,8 +34,11 @@ using Parts = PhotoService::Parts;
 }
 
 // Removes a photo's files: its objects in the storage (failures ignored), then its local files.
+// A name of no form of the program's came from outside and names no file of this photo.
 [[nodiscard]] QCoro::Task<> removeFiles(const Parts &parts, const QString &fileName)
 {
+    if (!isPhotoFileName(fileName))
+        co_return;
     const QString thumbnail = thumbFileName(fileName);
     if (parts.remoteFiles) {
         QStringList names{fileName, thumbnail};
