@@ -1,7 +1,7 @@
 #include "data/photos/file_photo_store.h"
-#include "fake_remote_files.h"
 #include "models/photo_file_name.h"
 #include "services/photos/photo_downloader.h"
+#include "support/fake_remote_files.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "support/test_records.h"

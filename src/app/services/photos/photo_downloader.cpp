@@ -64,7 +64,8 @@ private:
             continue;
         const InFlight mark(*state, name);
         try {
-            wrote = co_await fetch(*state, name) || wrote;
+            if (co_await fetch(*state, name))
+                wrote = true;
         } catch (const std::exception &error) {
             qCInfo(downloadLog, "a photo file stays missing for now: %s", error.what());
         }

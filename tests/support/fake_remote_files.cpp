@@ -1,4 +1,4 @@
-#include "fake_remote_files.h"
+#include "support/fake_remote_files.h"
 
 #include "data/sync_exception.h"
 
