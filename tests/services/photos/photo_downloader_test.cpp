@@ -89,7 +89,8 @@ TEST_F(PhotoDownloaderTest, OverlappingRunsFetchEachNameOnce)
         first = co_await m_downloader.ensure(std::move(photos));
     };
     QCoro::Task<> running = firstRun();
-    test::settleEvents();
+    // The first run looks at the photo folder on a worker thread before it asks the bucket.
+    ASSERT_TRUE(test::settleUntil([&] { return !m_remote->calls.isEmpty(); }));
     EXPECT_FALSE(waitForTask(m_downloader.ensure({a})));
     EXPECT_EQ(m_remote->calls, QStringList{u"download "_s + thumbFileName(a.fileName)});
 
