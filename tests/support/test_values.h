@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/micro_date_time.h"
+
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -27,6 +29,17 @@ inline void PrintTo(const QColor &color, std::ostream *out)
 {
     *out << color.name(QColor::HexArgb).toStdString();
 }
+
+namespace velto {
+
+inline void PrintTo(const MicroDateTime &time, std::ostream *out)
+{
+    PrintTo(time.dateTime(), out);
+    if (time.extraMicroseconds() != 0)
+        *out << " +" << time.extraMicroseconds() << " us";
+}
+
+} // namespace velto
 
 namespace velto::test {
 
