@@ -3,7 +3,9 @@
 #include "data/backend/supabase_client.h"
 #include "data/sync_exception.h"
 #include "services/chat/supabase_chat_service.h"
+#include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
+#include "support/fake_replies.h"
 #include "support/virtual_scheduler.h"
 #include "support/wait_for_task.h"
 
@@ -16,36 +18,6 @@
 #include <memory>
 
 namespace velto::test {
-
-[[nodiscard]] inline FakeResponse jsonReply(const QJsonValue &value)
-{
-    QJsonArray wrapped{value};
-    const QByteArray array = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
-    return FakeResponse{.body = array.mid(1, array.size() - 2), .headers = {{"Content-Type", "application/json"}}};
-}
-
-// A refusal of the procedure interface, in PostgREST's error form.
-[[nodiscard]] inline FakeResponse refusalReply(const QString &message, int status = 400)
-{
-    return FakeResponse{.status = status,
-                        .body = QJsonDocument(QJsonObject{{QStringLiteral("code"), QStringLiteral("P0001")},
-                                                          {QStringLiteral("message"), message}})
-                                    .toJson(QJsonDocument::Compact),
-                        .headers = {{"Content-Type", "application/json"}}};
-}
-
-// The message of the SyncException the task raised; fails the test when it raised none.
-template <typename T>
-[[nodiscard]] QString failureMessageOf(QCoro::Task<T> task)
-{
-    try {
-        waitForTask(std::move(task));
-    } catch (const SyncException &failure) {
-        return failure.message();
-    }
-    ADD_FAILURE() << "the request did not fail with a SyncException";
-    return {};
-}
 
 // The chat service over a fake server that answers each path as the test says (anything else
 // with an empty 200), with its timers on virtual time.
