@@ -1,4 +1,5 @@
 #include "models/chat_rules.h"
+#include "support/record_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,6 @@ QDateTime at(int hour, int minute, int second = 0)
 ChatMessage message(const QString &id, const QString &sender, const MicroDateTime &createdAt, bool deleted = false)
 {
     return ChatMessage{.id = id, .senderId = sender, .createdAt = createdAt, .deleted = deleted};
-}
-
-QStringList idsOf(const QList<ChatMessage> &messages)
-{
-    QStringList ids;
-    for (const ChatMessage &m : messages)
-        ids.append(m.id);
-    return ids;
 }
 
 TEST(UnreadOwnMessageIds, MineNotDeletedAndAfterTheOtherReadTime)
@@ -115,7 +108,7 @@ TEST(SortedMessages, OnePerIdByTimeThenId)
         {"empty", {}, {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(idsOf(sortedMessages(c.messages)), c.expected) << c.name;
+        EXPECT_EQ(test::idsOf(sortedMessages(c.messages)), c.expected) << c.name;
 
     ChatMessage first = message(u"x"_s, u"u"_s, at(9, 0));
     first.body = u"처음"_s;

@@ -204,32 +204,19 @@ TEST_F(RealtimeProtocolTest, ADropCutsEverySocketAndLaterOnesAreServed)
     EXPECT_NO_THROW(later.settle());
 }
 
-// The topics of the channels the gateway has joined for the user.
-QStringList channelsOf(const QString &userId)
-{
-    const HttpReply listed = LocalBackend::shared().control(u"realtime-channels"_s, {}, "GET");
-    EXPECT_EQ(listed.status, 200) << listed.body.toStdString();
-    QStringList topics;
-    for (const QJsonValue &channel : listed.json()[u"channels"_s].toArray()) {
-        if (channel[u"user_id"_s] == userId)
-            topics.append(channel[u"topic"_s].toString());
-    }
-    return topics;
-}
-
 TEST_F(RealtimeProtocolTest, TheJoinedChannelsAreListedWithTheirUsersUntilTheyLeave)
 {
     Subscriber subscriber;
     const QJsonObject joined =
         subscriber.client.join(u"realtime:listed"_s, {changesOf(u"messages"_s)}, subscriber.user.accessToken);
     ASSERT_EQ(joined[u"status"_s], u"ok"_s);
-    QStringList listed = channelsOf(subscriber.user.id);
+    QStringList listed = LocalBackend::shared().joinedChannels(subscriber.user.id);
     listed.sort();
     EXPECT_EQ(listed, (QStringList{u"realtime:listed"_s, u"realtime:marker"_s}));
 
     const QString left = subscriber.client.push(u"realtime:listed"_s, u"phx_leave"_s);
     ASSERT_FALSE(subscriber.client.replyTo(left).isEmpty());
-    EXPECT_EQ(channelsOf(subscriber.user.id), QStringList{u"realtime:marker"_s});
+    EXPECT_EQ(LocalBackend::shared().joinedChannels(subscriber.user.id), QStringList{u"realtime:marker"_s});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "providers/chat/room_providers.h"
 #include "services/chat/supabase_chat_service.h"
 #include "services/safety/supabase_safety_service.h"
+#include "support/record_ids.h"
 #include "support/test_values.h"
 
 #include <QTemporaryDir>
@@ -30,14 +31,6 @@ Conversation dm(const QString &id, const QString &otherId, int unread = 0)
 Conversation group(const QString &id, const QStringList &memberIds, int unread = 0)
 {
     return Conversation{.kind = ConversationKind::group, .id = id, .memberIds = memberIds, .unread = unread};
-}
-
-QStringList idsOf(const std::optional<QList<Conversation>> &rooms)
-{
-    QStringList ids;
-    for (const Conversation &room : rooms.value_or(QList<Conversation>()))
-        ids.append(room.id);
-    return ids;
 }
 
 BlockedUser blocked(const QString &userId)
@@ -114,12 +107,13 @@ TEST_F(ChatHolders, OneToOneRoomsOfBlockedUsersLeaveTheListAndGroupsStay)
     signIn(*container, u"A"_s);
     keep(conversationsProvider);
     settle();
-    EXPECT_EQ(idsOf(container->read(conversationsProvider).latest()), (QStringList{u"with-y"_s, u"g"_s}));
+    EXPECT_EQ(test::idsOf(container->read(conversationsProvider).latestOr({})), (QStringList{u"with-y"_s, u"g"_s}));
 
     safetyOf(u"A"_s).blocked.clear();
     container->invalidate(blockedUsersProvider);
     settle();
-    EXPECT_EQ(idsOf(container->read(conversationsProvider).latest()), (QStringList{u"with-x"_s, u"with-y"_s, u"g"_s}));
+    EXPECT_EQ(test::idsOf(container->read(conversationsProvider).latestOr({})),
+              (QStringList{u"with-x"_s, u"with-y"_s, u"g"_s}));
 }
 
 TEST_F(ChatHolders, TheUnreadTotalCountsEveryRoomAndKeepsTheLastGoodList)
@@ -244,12 +238,7 @@ TEST_F(ChatHolders, ARoomsMessagesLoseBlockedSendersAndTheStreamLivesWhileWatche
     ASSERT_TRUE(chat.messages[u"r1"_s].hasSubscribers());
     chat.messages[u"r1"_s].add({from(u"m1"_s, u"Y"_s), from(u"m2"_s, u"X"_s), from(u"m3"_s, u"A"_s)});
     settle();
-    const auto ids = [&] {
-        QStringList found;
-        for (const ChatMessage &message : container->read(chatMessagesProvider(u"r1"_s)).latest().value())
-            found.append(message.id);
-        return found;
-    };
+    const auto ids = [&] { return test::idsOf(container->read(chatMessagesProvider(u"r1"_s)).latestOr({})); };
     EXPECT_EQ(ids(), (QStringList{u"m1"_s, u"m3"_s}));
 
     const int watches = chat.messageWatches;

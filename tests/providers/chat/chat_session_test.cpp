@@ -10,7 +10,6 @@
 #include "support/state_fixture.h"
 #include "support/wait_for_task.h"
 
-#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,19 +19,6 @@ using namespace Qt::StringLiterals;
 // One program's client over the local test backend: a user signs out and another signs in.
 namespace velto {
 namespace {
-
-// The topics of the channels the gateway has joined for the user.
-QStringList channelsOf(const QString &userId)
-{
-    const test::HttpReply listed = test::LocalBackend::shared().control(u"realtime-channels"_s, {}, "GET");
-    EXPECT_EQ(listed.status, 200) << listed.body.toStdString();
-    QStringList topics;
-    for (const QJsonValue &channel : listed.json()[u"channels"_s].toArray()) {
-        if (channel[u"user_id"_s] == userId)
-            topics.append(channel[u"topic"_s].toString());
-    }
-    return topics;
-}
 
 class ChatSession : public test::StateTest
 {
@@ -49,6 +35,12 @@ protected:
     {
         test::waitForTask(client->auth().signInWithPassword(user.email, user.password));
         ASSERT_TRUE(settleUntil([&] { return container->read(signedInUserIdProvider) == user.id; }));
+    }
+
+    // The topics of the realtime channels the gateway holds for the account's user.
+    [[nodiscard]] static QStringList channelsOf(const auto &account)
+    {
+        return test::LocalBackend::shared().joinedChannels(account.user().id);
     }
 
     template <typename V>
@@ -89,21 +81,20 @@ TEST_F(ChatSession, NothingOfTheFirstUserOutlastsTheirSignOut)
     keep(reactionsProvider(room));
     keep(groupMembersProvider(room));
     signIn(ana.user());
-    ASSERT_TRUE(settleUntil([&] { return channelsOf(ana.user().id).size() == 4; }))
-        << "inbox, messages, reactions and members: " << channelsOf(ana.user().id).join(u' ').toStdString();
+    ASSERT_TRUE(settleUntil([&] { return channelsOf(ana).size() == 4; }))
+        << "inbox, messages, reactions and members: " << channelsOf(ana).join(u' ').toStdString();
     EXPECT_EQ(container->read(mutedChatsProvider).values(), QList<QString>{u"muted-by-ana"_s});
 
     test::waitForTask(client->auth().signOut());
     ASSERT_TRUE(settleUntil([&] { return !container->read(signedInUserIdProvider); }));
     EXPECT_EQ(container->read(chatServiceProvider), nullptr);
-    EXPECT_TRUE(settleUntil([&] { return channelsOf(ana.user().id).isEmpty(); }))
-        << channelsOf(ana.user().id).join(u' ').toStdString();
+    EXPECT_TRUE(settleUntil([&] { return channelsOf(ana).isEmpty(); })) << channelsOf(ana).join(u' ').toStdString();
     EXPECT_TRUE(container->read(mutedChatsProvider).isEmpty());
     EXPECT_EQ(container->read(unreadTotalProvider), 0);
 
     signIn(ben.user());
-    EXPECT_TRUE(settleUntil([&] { return channelsOf(ben.user().id).size() == 4; }));
-    EXPECT_TRUE(channelsOf(ana.user().id).isEmpty());
+    EXPECT_TRUE(settleUntil([&] { return channelsOf(ben).size() == 4; }));
+    EXPECT_TRUE(channelsOf(ana).isEmpty());
     EXPECT_TRUE(container->read(mutedChatsProvider).isEmpty()) << "Ana's choices are not Ben's";
     EXPECT_TRUE(container->read(chatMessagesProvider(room)).latest()->isEmpty()) << "Ana's room is closed to Ben";
 }

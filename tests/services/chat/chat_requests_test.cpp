@@ -1,4 +1,5 @@
 #include "chat_wire.h"
+#include "support/record_ids.h"
 #include "support/test_values.h"
 
 #include <QJsonArray>
@@ -172,14 +173,6 @@ QJsonObject dmRow(const QString &id, const QJsonValue &lastAt)
             {u"last_at"_s, lastAt}};
 }
 
-QStringList idsOf(const QList<Conversation> &rooms)
-{
-    QStringList ids;
-    for (const Conversation &room : rooms)
-        ids.append(room.id);
-    return ids;
-}
-
 TEST(ChatRooms, OneToOneRoomsThenGroupsLatestMessageFirstRoomsWithoutMessagesLast)
 {
     ChatWire wire;
@@ -190,7 +183,7 @@ TEST(ChatRooms, OneToOneRoomsThenGroupsLatestMessageFirstRoomsWithoutMessagesLas
                                                               QJsonObject{{u"conversation_id"_s, u"group-half"_s},
                                                                           {u"last_at"_s, u"2026-03-05T01:30:00"_s}}});
     const QList<Conversation> rooms = test::waitForTask(wire.service->conversations());
-    const QStringList ids = idsOf(rooms);
+    const QStringList ids = test::idsOf(rooms);
     ASSERT_EQ(ids.size(), 5);
     EXPECT_EQ(ids.mid(0, 3), (QStringList{u"eleven"_s, u"group-half"_s, u"ten"_s}));
     EXPECT_EQ(QSet<QString>(ids.begin() + 3, ids.end()), (QSet<QString>{u"none"_s, u"group-empty"_s}));
@@ -285,7 +278,7 @@ TEST(ChatRooms, AGroupListTheServerRefusesLeavesTheOneToOneRoomsAndAnyOtherFailu
         if (c.failure) {
             EXPECT_EQ(test::failureMessageOf(wire.service->conversations()), *c.failure) << c.name;
         } else {
-            EXPECT_EQ(idsOf(test::waitForTask(wire.service->conversations())), QStringList{u"dm"_s}) << c.name;
+            EXPECT_EQ(test::idsOf(test::waitForTask(wire.service->conversations())), QStringList{u"dm"_s}) << c.name;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "chat_wire.h"
 #include "services/chat/inbox_stream.h"
 #include "stream_recorder.h"
+#include "support/record_ids.h"
 #include "support/settle.h"
 #include "support/test_values.h"
 
@@ -220,14 +221,6 @@ QJsonObject messageRow(const QString &id, const QString &createdAt, const QJsonV
             {u"payload"_s, QJsonValue::Null}};
 }
 
-QStringList idsOf(const QList<ChatMessage> &messages)
-{
-    QStringList ids;
-    for (const ChatMessage &message : messages)
-        ids.append(message.id);
-    return ids;
-}
-
 TEST(RoomMessages, FollowTheRoomsRowsByTimeAndAnUnreadableRowFailsOnlyItsDelivery)
 {
     ChatWire wire;
@@ -235,7 +228,7 @@ TEST(RoomMessages, FollowTheRoomsRowsByTimeAndAnUnreadableRowFailsOnlyItsDeliver
                                                                 messageRow(u"a"_s, u"2026-03-05T09:00:00.000001Z"_s)}));
     StreamRecorder<QList<ChatMessage>> recorder(wire.service->watchMessages(u"c1"_s));
     ASSERT_TRUE(recorder.waitForValues(1));
-    EXPECT_EQ(idsOf(recorder.values.first()), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(test::idsOf(recorder.values.first()), (QStringList{u"a"_s, u"b"_s}));
     const QJsonObject join = wire.server.framesOf(u"phx_join"_s).first();
     EXPECT_EQ(join["payload"_L1]["config"_L1]["postgres_changes"_L1][0]["filter"_L1].toString(),
               u"conversation_id=eq.c1"_s);
@@ -246,7 +239,7 @@ TEST(RoomMessages, FollowTheRoomsRowsByTimeAndAnUnreadableRowFailsOnlyItsDeliver
     ASSERT_TRUE(recorder.waitForErrors(1));
     wire.server.pushChange(topic, u"UPDATE"_s, u"messages"_s, messageRow(u"c"_s, u"2026-03-05T09:01:00Z"_s));
     ASSERT_TRUE(recorder.waitForValues(2));
-    EXPECT_EQ(idsOf(recorder.values.last()), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(test::idsOf(recorder.values.last()), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     EXPECT_EQ(recorder.values.last().last().body, u"본문 c"_s);
 }
 
