@@ -1,5 +1,7 @@
 #include "chat_rules.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace velto {
@@ -15,6 +17,24 @@ bool readBefore(const ChatMessage &message, const std::optional<MicroDateTime> &
 bool hasNotRead(const ChatMessage &message, const QString &userId, const std::optional<MicroDateTime> &readAt)
 {
     return userId != message.senderId && readBefore(message, readAt);
+}
+
+// The later copy of a repeated message wins, listed where the id first appeared. A list without
+// repeats, as a room's stream delivers, comes back as it is.
+QList<ChatMessage> withoutRepeatedIds(const QList<ChatMessage> &messages)
+{
+    QSet<QString> ids;
+    ids.reserve(messages.size());
+    for (const ChatMessage &message : messages) {
+        if (ids.contains(message.id)) {
+            OrderedMap<QString, ChatMessage> byId;
+            for (const ChatMessage &each : messages)
+                byId.insert(each.id, each);
+            return byId.values();
+        }
+        ids.insert(message.id);
+    }
+    return messages;
 }
 
 } // namespace
@@ -61,10 +81,7 @@ QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &me
 
 QList<ChatMessage> sortedMessages(const QList<ChatMessage> &messages)
 {
-    OrderedMap<QString, ChatMessage> byId;
-    for (const ChatMessage &message : messages)
-        byId.insert(message.id, message);
-    QList<ChatMessage> sorted = byId.values();
+    QList<ChatMessage> sorted = withoutRepeatedIds(messages);
     const auto earlier = [](const ChatMessage &a, const ChatMessage &b) {
         if (a.createdAt != b.createdAt)
             return a.createdAt < b.createdAt;

@@ -4,6 +4,8 @@
 #include "data/remote/row_fields.h"
 #include "models/chat_rules.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -12,18 +14,28 @@ namespace velto {
 
 QList<ChatMessage> MessageRowsReader::read(const QList<QJsonObject> &rows)
 {
-    QHash<QString, Read> next;
-    next.reserve(rows.size());
     QList<ChatMessage> messages;
     messages.reserve(rows.size());
     for (const QJsonObject &row : rows) {
-        const auto known = m_read.constFind(row.value("id"_L1).toString());
-        ChatMessage message = known != m_read.cend() && known->row == row ? known->message : chat_rows::messageOf(row);
-        next.insert(message.id, Read{row, message});
-        messages.append(std::move(message));
+        auto known = m_read.find(row.value("id"_L1).toString());
+        if (known == m_read.end() || known->row != row) {
+            ChatMessage message = chat_rows::messageOf(row);
+            const QString id = message.id;
+            known = m_read.insert(id, Read{row, std::move(message)});
+        }
+        messages.append(known->message);
     }
-    m_read = std::move(next);
+    if (m_read.size() != rows.size())
+        forgetAllBut(messages);
     return sortedMessages(messages);
+}
+
+void MessageRowsReader::forgetAllBut(const QList<ChatMessage> &messages)
+{
+    QSet<QString> ids;
+    for (const ChatMessage &message : messages)
+        ids.insert(message.id);
+    m_read.removeIf([&ids](const QHash<QString, Read>::iterator &entry) { return !ids.contains(entry.key()); });
 }
 
 std::optional<QString> pinnedMessageIdOf(const QList<QJsonObject> &rows)

@@ -22,6 +22,9 @@ public:
     [[nodiscard]] QList<ChatMessage> read(const QList<QJsonObject> &rows);
 
 private:
+    // Rows that left the room are not kept.
+    void forgetAllBut(const QList<ChatMessage> &messages);
+
     struct Read {
         QJsonObject row;
         ChatMessage message;
