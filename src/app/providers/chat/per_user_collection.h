@@ -53,7 +53,7 @@ protected:
     using Load = QCoro::Task<Collection> (ChatPrefs::*)(QString userId);
     using Save = QCoro::Task<> (ChatPrefs::*)(QString userId, Collection collection);
 
-    PerUserCollection(Load load, Save save) : m_load(load), m_save(save) {}
+    PerUserCollection(Load loadFrom, Save saveTo) : m_load(loadFrom), m_save(saveTo) {}
 
     void change(Collection next)
     {
