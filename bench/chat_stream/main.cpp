@@ -1,9 +1,9 @@
 #include "chat_cases.h"
 #include "report.h"
+#include "run_options.h"
 
 #include "support/local_backend.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -18,18 +18,11 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(u"Chat message latency and unread totals over the local test backend."_s);
-    parser.addHelpOption();
-    const QCommandLineOption quickOption(u"quick"_s, u"A short smoke run: few repetitions, smaller rooms."_s);
-    const QCommandLineOption repetitionsOption(u"repetitions"_s, u"Measured repetitions of each step (default 30)."_s,
-                                               u"count"_s, u"30"_s);
-    parser.addOption(quickOption);
-    parser.addOption(repetitionsOption);
-    parser.process(application);
-
-    const bool quick = parser.isSet(quickOption);
-    const int repetitions = quick ? 3 : std::max(1, parser.value(repetitionsOption).toInt());
+    const velto::bench::RunOptions options = velto::bench::parseRunOptions(
+        application, u"Chat message latency and unread totals over the local test backend."_s,
+        u"A short smoke run: few repetitions, smaller rooms."_s);
+    const bool quick = options.quick;
+    const int repetitions = options.repetitions;
     const qsizetype bigRoom = quick ? 100 : 1'000;
     const qsizetype unreadRooms = quick ? 5 : 50;
     const qsizetype unreadMessages = quick ? 100 : 1'000;

@@ -6,12 +6,12 @@
 #include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
 #include "support/fake_replies.h"
+#include "support/fake_server_client.h"
 #include "support/virtual_scheduler.h"
 #include "support/wait_for_task.h"
 
 #include <QHash>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,10 @@ struct ChatWire {
 
     FakeBackendServer server;
     QHash<QByteArray, FakeResponse> replies;
-    QTemporaryDir folder;
-    backend::SupabaseClient client{
-        server.url(), QStringLiteral("key"),
-        backend::SupabaseOptions{.sessionFolder = folder.path(),
-                                 .sessionBacking = backend::SessionStore::Backing::fileOnly}};
+    FakeServerClient client{server};
     VirtualScheduler scheduler;
     std::shared_ptr<ReactionBroadcast> broadcast = std::make_shared<ReactionBroadcast>();
-    std::unique_ptr<SupabaseChatService> service = std::make_unique<SupabaseChatService>(client, broadcast, scheduler);
+    std::unique_ptr<SupabaseChatService> service = std::make_unique<SupabaseChatService>(*client, broadcast, scheduler);
 };
 
 } // namespace velto::test

@@ -5,13 +5,13 @@
 #include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
 #include "support/fake_replies.h"
+#include "support/fake_server_client.h"
 #include "support/signed_in_user.h"
 #include "support/test_values.h"
 #include "support/wait_for_task.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -38,12 +38,8 @@ struct SafetyWire {
     }
 
     test::FakeBackendServer server;
-    QTemporaryDir folder;
-    backend::SupabaseClient client{
-        server.url(), u"key"_s,
-        backend::SupabaseOptions{.sessionFolder = folder.path(),
-                                 .sessionBacking = backend::SessionStore::Backing::fileOnly}};
-    SupabaseSafetyService service{client};
+    test::FakeServerClient client{server};
+    SupabaseSafetyService service{*client};
 };
 
 TEST(SafetyRequests, ReportsSendTheReasonsCodeTheTrimmedDetailAndTheBlockChoice)
