@@ -2,9 +2,9 @@
 
 #include "base/ordered_map.h"
 #include "base/scheduler.h"
+#include "base/task_launcher.h"
 #include "chat_prefs_providers.h"
 #include "providers/account/account_providers.h"
-#include "base/task_launcher.h"
 #include "state/state.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/task_launcher.h"
 #include "base/scheduler.h"
+#include "base/task_launcher.h"
 #include "data/backend/supabase_client.h"
 #include "reaction_broadcast.h"
 #include "stream_producer.h"
