@@ -4,13 +4,18 @@
 
 namespace velto {
 
-// The name of a photo's thumbnail file and storage object: "t_" and the photo's file name.
+// A new photo's file name: a random UUID (version 4, canonical text) and ".jpg". The same name
+// is used in the photo folder and in the storage bucket.
+[[nodiscard]] QString newPhotoFileName();
+
+// The thumbnail beside a photo: "t_" and the photo's file name.
 [[nodiscard]] QString thumbFileName(const QString &fileName);
 
-// Whether a file name has the form the program gives its photo files: a UUID in its canonical
-// text form and ".jpg", possibly after "t_" thumbnail prefixes. Names come from backend rows and
-// preference files; any other name (a path, "..", a drive, a NUL) is never read, written, shared
-// or deleted.
-[[nodiscard]] bool isPhotoFileName(const QString &fileName);
+// Whether a file name is of a form the program writes: a photo ("<uuid>.jpg"), its thumbnail
+// ("t_<uuid>.jpg"), or a picture of the settings ("cal_bg_<digits>.jpg",
+// "wphoto_<kind>_<digits>.jpg", "chat_bg_<digits>.jpg"). Names come from backend rows and
+// preference files, so anything else (a path, "../x", an empty text) is treated as missing and
+// never reaches the file system or another user's storage.
+[[nodiscard]] bool isPhotoFileName(const QString &name);
 
 } // namespace velto

@@ -2,6 +2,7 @@
 
 #include "bottom_bar.h"
 #include "home_sidebar.h"
+#include "providers/chat/chat_inbox_provider.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "state/state.h"
@@ -25,6 +26,8 @@ HomeShell::HomeShell(state::Container &container, QWidget *parent)
         setTab(*request);
         m_container.notifier(navTabRequestProvider).clear();
     });
+    // Watched only so that the room list, and with it the badge, stays fresh while the shell exists.
+    watcher->watch(chatInboxProvider, [](std::monostate) {});
     watcher->watch(unreadTotalProvider, [this](int count) {
         m_unread = count;
         if (m_sidebar)
