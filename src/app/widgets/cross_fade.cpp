@@ -1,5 +1,7 @@
 #include "cross_fade.h"
 
+#include "widgets/motion/reduced_motion.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QVariantAnimation>
@@ -30,7 +32,7 @@ public:
         connect(fade, &QVariantAnimation::finished, this, &QObject::deleteLater);
         raise();
         show();
-        fade->start();
+        play(fade);
     }
 
 protected:

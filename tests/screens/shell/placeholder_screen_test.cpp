@@ -51,7 +51,7 @@ TEST(PlaceholderScreenTest, EachNoticeShowsItsTitleIconHeadingAndTwoLineMessage)
 TEST(TabScreens, EachTabGetsItsPageNamedAfterIt)
 {
     for (const NavTab tab : NavTab::values()) {
-        const std::unique_ptr<QWidget> screen(createTabScreen(tab, nullptr));
+        const std::unique_ptr<QWidget> screen(createTabScreen(tab));
         const auto *bar = screen->findChild<PageTopBar *>();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->title(), tab.label());

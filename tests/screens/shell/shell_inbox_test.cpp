@@ -2,6 +2,7 @@
 #include "screens/shell/home_shell.h"
 #include "screens/shell/unread_badge.h"
 #include "services/prefs/preference_store.h"
+#include "services/prefs/sidebar_prefs.h"
 #include "support/chat_fakes.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
@@ -56,7 +57,7 @@ TEST(ShellInbox, TheBadgeShowsTheUnreadTotalOfTheRoomsTheInboxKeepsFresh)
     container.reset();
     test::settle(*scheduler);
     EXPECT_FALSE(chat->inbox.hasSubscribers());
-    (void)test::waitForTask(PreferenceStore().getBool(HomeShell::collapsedKey));
+    (void)test::waitForTask(PreferenceStore().getBool(SharedSidebarPrefs::collapsedKey));
 }
 
 } // namespace

@@ -19,11 +19,7 @@ namespace {
 class PhotoLayerTest : public test::WidgetTest
 {
 protected:
-    static TextView *label()
-    {
-        return new TextView(u"3월"_s, {.style = [](const AppTheme &theme) { return theme.textTheme.titleLarge; },
-                                       .color = [](const AppTheme &theme) { return theme.colorScheme.onSurface; }});
-    }
+    static TextView *label() { return new TextView(u"3월"_s, {&AppTextTheme::titleLarge, &AppColorScheme::onSurface}); }
 
     template <typename T>
     T *showSized(T *widget)

@@ -1,3 +1,4 @@
+#include "models/hsl_color.h"
 #include "widget_fixture.h"
 #include "widgets/paint/color_math.h"
 #include "widgets/pills/category_pill_style.h"
@@ -59,7 +60,7 @@ TEST(CategoryPillStyleLight, OtherColoursGetATintAndALabelDarkEnoughToRead)
                   alphaBlend(QColor(qRed(colour), qGreen(colour), qBlue(colour), 43), theme.cardColor));
         EXPECT_EQ(style.foreground, CategoryPillStyle::deriveForeground(argb(colour), style.background));
         const bool readable = CategoryPillStyle::contrast(style.foreground, style.background) >= 5.5;
-        EXPECT_TRUE(readable || Hsl::fromColor(style.foreground).lightness <= 0.06 + 0.005) << std::hex << colour;
+        EXPECT_TRUE(readable || HslColor::fromColor(style.foreground).lightness <= 0.06 + 0.005) << std::hex << colour;
         EXPECT_EQ(style.countColor, withOpacity(style.foreground, 0.7));
     }
 }
@@ -69,27 +70,27 @@ TEST(CategoryPillStyleLight, DarkeningStopsAtTheFirstReadableStep)
     const QColor background = argb(0xFFFFFFFF);
     // Blue reads at its first step already; yellow needs darkening beyond it.
     const QColor blue = argb(0xFF4F7A9C);
-    EXPECT_NEAR(Hsl::fromColor(CategoryPillStyle::deriveForeground(blue, background)).lightness,
-                Hsl::fromColor(blue).lightness * 0.74, 0.003);
+    EXPECT_NEAR(HslColor::fromColor(CategoryPillStyle::deriveForeground(blue, background)).lightness,
+                HslColor::fromColor(blue).lightness * 0.74, 0.003);
     const QColor yellow = argb(0xFFFFEB3B);
     const QColor label = CategoryPillStyle::deriveForeground(yellow, background);
-    const Hsl start = Hsl::fromColor(yellow);
-    const Hsl found = Hsl::fromColor(label);
+    const HslColor start = HslColor::fromColor(yellow);
+    const HslColor found = HslColor::fromColor(label);
     EXPECT_NEAR(found.hue, start.hue, 1.0);
     EXPECT_LT(found.lightness, start.lightness * 0.74 - 0.01);
     EXPECT_GE(CategoryPillStyle::contrast(label, background), 5.5);
     // One step lighter would not have read.
-    Hsl lighter = found;
+    HslColor lighter = found;
     lighter.lightness += 0.02;
     EXPECT_LT(CategoryPillStyle::contrast(lighter.toColor(), background), 5.5);
 
     // Already nearly black: taken as it comes out of the first step.
     const QColor black = CategoryPillStyle::deriveForeground(argb(0xFF0A0A0A), argb(0xFF000000));
-    EXPECT_LE(Hsl::fromColor(black).lightness, 0.06);
+    EXPECT_LE(HslColor::fromColor(black).lightness, 0.06);
     EXPECT_EQ(black.alpha(), 255);
     // A label on its own colour can never reach 5.5; the loop ends at the floor.
     const QColor floor = CategoryPillStyle::deriveForeground(argb(0xFF202020), argb(0xFF202020));
-    EXPECT_LE(Hsl::fromColor(floor).lightness, 0.06 + 0.005);
+    EXPECT_LE(HslColor::fromColor(floor).lightness, 0.06 + 0.005);
 }
 
 TEST(CategoryPillStyleDark, ADarkColourIsLightenedUntilItReads)
@@ -100,8 +101,8 @@ TEST(CategoryPillStyleDark, ADarkColourIsLightenedUntilItReads)
     EXPECT_EQ(style.background, alphaBlend(withOpacity(navy, 0.3), theme.cardColor));
     EXPECT_EQ(style.border, navy);
     EXPECT_EQ(style.countColor, withOpacity(style.foreground, 0.75));
-    const double start = Hsl::fromColor(navy).lightness;
-    const double reached = Hsl::fromColor(style.foreground).lightness;
+    const double start = HslColor::fromColor(navy).lightness;
+    const double reached = HslColor::fromColor(style.foreground).lightness;
     EXPECT_GT(reached, start);
     const double steps = (reached - start) / 0.03;
     EXPECT_NEAR(steps, std::round(steps), 0.2) << "raised in steps of 0.03";

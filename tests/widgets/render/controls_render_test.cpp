@@ -1,5 +1,6 @@
 #include "gallery.h"
 #include "providers/calendar/calendar_state_providers.h"
+#include "support/gui/render_file.h"
 #include "support/settle.h"
 #include "theme/photo_theme.h"
 #include "widget_fixture.h"
@@ -25,7 +26,6 @@
 #include "widgets/time/time_gauge.h"
 #include "widgets/time/time_wheels.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
@@ -65,18 +65,9 @@ protected:
             }
             // Past every glide, so the picture shows where the controls come to rest.
             m_clock.advance(std::chrono::milliseconds(1000));
-            save(u"controls-"_s + family + u"-"_s + QString::fromUtf16(name));
+            test::saveRender(picture(), u"controls-"_s + family + u"-"_s + QString::fromUtf16(name));
             delete gallery;
         }
-    }
-
-    void save(const QString &name)
-    {
-        const QDir folder(QCoreApplication::applicationDirPath() + u"/../renders"_s);
-        ASSERT_TRUE(folder.mkpath(u"."_s));
-        const QImage image = picture();
-        EXPECT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(folder.filePath(name + u".png"_s))) << name.toStdString();
     }
 };
 
@@ -88,8 +79,7 @@ TEST_F(ControlsRender, Icons)
             auto *line = new QHBoxLayout(row);
             line->setContentsMargins(0, 0, 0, 0);
             for (std::size_t icon = index; icon < qMin(index + 6, kIconCount); ++icon) {
-                line->addWidget(new IconView(static_cast<Icon>(icon), 24,
-                                             [](const AppTheme &theme) { return theme.colorScheme.onSurface; }));
+                line->addWidget(new IconView(static_cast<Icon>(icon), 24, &AppColorScheme::onSurface));
             }
             gallery.addRow(iconAssetKey(static_cast<Icon>(index)).section(u'/', -1), {row});
         }
@@ -266,10 +256,8 @@ TEST_F(ControlsRender, BackdropsAndThumbnails)
                             new PhotoThumb(folder.path(), u"3f1c2d4e-5a6b-4c7d-8e9f-0a1b2c3d4e5f.jpg"_s, 64, 12),
                             new PhotoThumb(folder.path(), u"../"_s + name, 64, 12)});
             const auto layer = [&](const CalendarBackground &background) {
-                auto *content =
-                    new TextView(u"2026년 3월\n사진 위의 글씨"_s,
-                                 {.style = [](const AppTheme &theme) { return theme.textTheme.titleLarge; },
-                                  .color = [](const AppTheme &theme) { return theme.colorScheme.onSurface; }});
+                auto *content = new TextView(u"2026년 3월\n사진 위의 글씨"_s,
+                                             {&AppTextTheme::titleLarge, &AppColorScheme::onSurface});
                 content->setAlignment(Qt::AlignCenter);
                 auto *shown = new CalendarPhotoLayer(background, path, content, 16);
                 shown->setFixedSize(240, 140);

@@ -24,9 +24,8 @@ void Gallery::addRow(const QString &caption, std::initializer_list<QWidget *> wi
     for (QWidget *widget : widgets)
         row->addWidget(widget, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    m_grid->addWidget(new TextView(caption, {.style = [](const AppTheme &theme) { return theme.textTheme.bodySmall; },
-                                             .color = [](const AppTheme &theme) { return theme.velto.inkMuted; }}),
-                      m_rows, 0, Qt::AlignVCenter);
+    m_grid->addWidget(new TextView(caption, {&AppTextTheme::bodySmall, &VeltoColors::inkMuted}), m_rows, 0,
+                      Qt::AlignVCenter);
     m_grid->addLayout(row, m_rows, 1);
     ++m_rows;
 }

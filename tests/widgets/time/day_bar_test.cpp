@@ -1,3 +1,4 @@
+#include "support/gui/pointer.h"
 #include "support/settle.h"
 #include "widget_fixture.h"
 #include "widgets/time/day_bar.h"
@@ -6,7 +7,6 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -132,9 +132,7 @@ TEST_F(DayBarTest, TheMouseWheelAndArrowKeysMoveByFiveMinutes)
 {
     auto *bar = showBar({.start = 600, .end = 720});
     QWidget *pointer = area(bar);
-    const QPointF atStart(600, 20);
-    QWheelEvent down(atStart, pointer->mapToGlobal(atStart), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(pointer, &down);
+    test::Pointer().turnWheel(pointer, -1, QPoint(600, 20));
     EXPECT_EQ(m_log, (QList<int>{0, 1000 + 605}));
     m_log.clear();
     pointer->setFocus(Qt::TabFocusReason);

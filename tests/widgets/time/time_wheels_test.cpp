@@ -1,3 +1,4 @@
+#include "support/gui/pointer.h"
 #include "support/settle.h"
 #include "widget_fixture.h"
 #include "widgets/time/time_wheel.h"
@@ -5,7 +6,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -30,16 +30,12 @@ protected:
                u':' + wheels->minuteWheel()->accessibleDescription();
     }
 
-    // One notch of the mouse wheel away from the user, over the wheel.
-    static void turnDown(TimeWheel *wheel, int notches = 1)
-    {
-        const QPointF middle(wheel->width() / 2.0, wheel->height() / 2.0);
-        QWheelEvent event(middle, wheel->mapToGlobal(middle), {}, {0, -120 * notches}, Qt::NoButton, {},
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(wheel, &event);
-    }
+    // Notches of the mouse wheel towards the user, over the wheel: later rows.
+    void turnDown(TimeWheel *wheel, int notches = 1) { m_pointer.turnWheel(wheel, -notches); }
 
     void settle() { m_clock.advance(TimeWheel::rollTime + std::chrono::milliseconds(32)); }
+
+    test::Pointer m_pointer;
 };
 
 TEST_F(TimeWheelsTest, ShowTheSnappedValue)
@@ -99,6 +95,27 @@ TEST_F(TimeWheelsTest, ADragLandsOnAWholeRow)
     ASSERT_FALSE(changed.isEmpty());
     EXPECT_EQ(changed.last()[0].toInt() % 5, 0);
     EXPECT_GT(changed.last()[0].toInt(), 600);
+}
+
+TEST_F(TimeWheelsTest, AFlickCarriesOnButADragThatStoodStillStaysWhereItWasLetGo)
+{
+    auto *wheels = showWheels(600);
+    TimeWheel *minute = wheels->minuteWheel();
+    const QPoint middle(minute->width() / 2, minute->height() / 2);
+    const QPoint twoRowsUp = middle - QPoint(0, 2 * TimeWheel::rowHeight);
+
+    const int flicked = minute->selectedRow();
+    m_pointer.drag(minute, middle, twoRowsUp, std::chrono::milliseconds(80), 4);
+    settle();
+    EXPECT_GT(minute->selectedRow(), flicked + 2) << "carried past the two rows the pointer moved";
+
+    const int held = minute->selectedRow();
+    m_pointer.press(minute, middle);
+    for (int step = 1; step <= 4; ++step)
+        m_pointer.moveTo(middle + (twoRowsUp - middle) * step / 4, std::chrono::milliseconds(20));
+    m_pointer.release(std::chrono::milliseconds(100));
+    settle();
+    EXPECT_EQ(minute->selectedRow(), held + 2);
 }
 
 TEST_F(TimeWheelsTest, ANewValueTurnsEachWheelTheShortWayWithoutReporting)

@@ -1,11 +1,8 @@
 #include "placeholder_screen.h"
 
-#include "theme/theme_scope.h"
 #include "widgets/icons/icon_view.h"
-#include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
 
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -31,21 +28,17 @@ PlaceholderNotice PlaceholderNotice::social()
             .icon = Icon::chatBubble};
 }
 
-PlaceholderScreen::PlaceholderScreen(const PlaceholderNotice &notice, QWidget *parent) : QWidget(parent)
+PlaceholderScreen::PlaceholderScreen(const PlaceholderNotice &notice, QWidget *parent) : Page(notice.title, parent)
 {
-    auto *icon = new IconView(notice.icon, 56, [](const AppTheme &theme) { return theme.colorScheme.secondary; });
-    auto *title = new TextView(heading, {.style = [](const AppTheme &theme) { return theme.textTheme.titleMedium; },
-                                         .color = [](const AppTheme &theme) { return theme.colorScheme.onSurface; }});
-    auto *message = new TextView(
-        notice.message, {.style = [](const AppTheme &theme) { return theme.textTheme.bodyMedium; },
-                         .color = [](const AppTheme &theme) { return withOpacity(theme.colorScheme.onSurface, 0.7); }});
+    auto *icon = new IconView(notice.icon, 56, &AppColorScheme::secondary);
+    auto *title = new TextView(heading, textLooks::noticeHeading);
+    auto *message = new TextView(notice.message, textLooks::noticeMessage);
     title->setAlignment(Qt::AlignCenter);
     message->setAlignment(Qt::AlignCenter);
 
-    auto *page = new QVBoxLayout(this);
+    auto *page = new QVBoxLayout(body());
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(new PageTopBar(notice.title));
     page->addStretch(1);
     page->addWidget(icon, 0, Qt::AlignHCenter);
     page->addSpacing(16);
@@ -53,11 +46,6 @@ PlaceholderScreen::PlaceholderScreen(const PlaceholderNotice &notice, QWidget *p
     page->addSpacing(8);
     page->addWidget(message, 0, Qt::AlignHCenter);
     page->addStretch(1);
-}
-
-void PlaceholderScreen::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), themeOf(this)->scaffoldBackground);
 }
 
 } // namespace velto

@@ -1,7 +1,7 @@
 #include "chat_text_bubble.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/controls/long_press.h"
+#include "widgets/gestures/long_press.h"
 #include "widgets/paint/paragraph.h"
 
 #include <QEvent>

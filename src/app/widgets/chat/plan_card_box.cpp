@@ -4,8 +4,7 @@
 #include "models/korean_format.h"
 #include "plan_card_title.h"
 #include "theme/theme_scope.h"
-#include "widgets/controls/control_look.h"
-#include "widgets/controls/long_press.h"
+#include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/text_view.h"
 
@@ -35,11 +34,8 @@ int minuteOfDay(const QDateTime &moment)
     return moment.time().hour() * 60 + moment.time().minute();
 }
 
-TextLook bodyLook()
-{
-    return {.style = [](const AppTheme &theme) { return theme.textTheme.bodyMedium; },
-            .color = [](const AppTheme &theme) { return theme.velto.inkSoft; }};
-}
+constexpr TextLook kBodyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
+constexpr TextLook kCaptionLook{&AppTextTheme::labelSmall, &VeltoColors::inkMuted};
 
 } // namespace
 
@@ -56,18 +52,15 @@ QString PlanCardBox::timeText(const QDateTime &start, const QDateTime &end)
 }
 
 PlanCardBox::PlanCardBox(const PlanCardSpec &spec, QWidget *footer, QWidget *parent)
-    : QWidget(parent), m_date(new TextView(koreanMonthDayWeekday(spec.start.date()), bodyLook())),
-      m_time(new TextView(timeText(spec.start, spec.end), bodyLook())), m_strip(spec.stripColor)
+    : QWidget(parent), m_date(new TextView(koreanDate(spec.start.date(), u"M월 d일 EEEE"), kBodyLook)),
+      m_time(new TextView(timeText(spec.start, spec.end), kBodyLook)), m_strip(spec.stripColor)
 {
     setMaximumWidth(maximumCardWidth);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *caption = new QHBoxLayout;
     caption->setSpacing(kIconGap);
-    caption->addWidget(
-        new IconView(Icon::eventAvailable, kIcon, [](const AppTheme &theme) { return theme.velto.inkMuted; }));
-    caption->addWidget(
-        new TextView(u"약속 제안"_s, {.style = [](const AppTheme &theme) { return theme.textTheme.labelSmall; },
-                                      .color = [](const AppTheme &theme) { return theme.velto.inkMuted; }}));
+    caption->addWidget(new IconView(Icon::eventAvailable, kIcon, &VeltoColors::inkMuted));
+    caption->addWidget(new TextView(u"약속 제안"_s, kCaptionLook));
     caption->addStretch(1);
 
     auto *column = new QVBoxLayout(this);
@@ -96,9 +89,8 @@ void PlanCardBox::paintEvent(QPaintEvent *)
 }
 
 PlanJoinButton::PlanJoinButton(bool active, const QColor &background, const QColor &textColor, QWidget *parent)
-    : QAbstractButton(parent), m_background(background), m_textColor(textColor)
+    : Pressable(parent), m_background(background), m_textColor(textColor)
 {
-    prepareControl(this);
     setText(u"참석하기"_s);
     setEnabled(active);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -118,13 +110,12 @@ void PlanJoinButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     // The same colours whether or not it can be pressed.
     painter.fillPath(shape, m_background);
-    paintStateLayer(painter, *this, shape);
+    paintStates(painter, shape, m_textColor);
     AppTextStyle style = theme->textTheme.labelLarge;
     style.weight = QFont::ExtraBold;
     painter.setFont(theme->font(style));
     painter.setPen(m_textColor);
     painter.drawText(rect(), Qt::AlignCenter, text());
-    paintFocusRing(painter, *this, shape);
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "widgets/desktop/pressable.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QWidget>
@@ -52,7 +53,7 @@ private:
 
 // The join button under a plan card: "참석하기" across the card in the given colours. Without an
 // action it looks the same and does nothing.
-class PlanJoinButton : public QAbstractButton
+class PlanJoinButton : public Pressable
 {
     Q_OBJECT
 

@@ -6,8 +6,8 @@
 
 namespace velto {
 
-IconView::IconView(Icon icon, int size, Color color, QWidget *parent)
-    : QWidget(parent), m_icon(icon), m_color(std::move(color))
+IconView::IconView(Icon icon, int size, ThemeColor color, QWidget *parent)
+    : QWidget(parent), m_icon(icon), m_color(color)
 {
     setFixedSize(size, size);
 }
@@ -15,7 +15,7 @@ IconView::IconView(Icon icon, int size, Color color, QWidget *parent)
 void IconView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintIcon(painter, m_icon, rect(), m_color(*themeOf(this)));
+    paintIcon(painter, m_icon, rect(), m_color.resolve(*themeOf(this)));
 }
 
 } // namespace velto

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "icon.h"
-#include "theme/app_theme.h"
+#include "theme/theme_color.h"
 
 #include <QWidget>
-
-#include <functional>
 
 namespace velto {
 
@@ -15,9 +13,7 @@ class IconView : public QWidget
     Q_OBJECT
 
 public:
-    using Color = std::function<QColor(const AppTheme &)>;
-
-    IconView(Icon icon, int size, Color color, QWidget *parent = nullptr);
+    IconView(Icon icon, int size, ThemeColor color, QWidget *parent = nullptr);
 
     [[nodiscard]] Icon icon() const { return m_icon; }
 
@@ -26,7 +22,7 @@ protected:
 
 private:
     Icon m_icon;
-    Color m_color;
+    ThemeColor m_color;
 };
 
 } // namespace velto

@@ -1,7 +1,6 @@
 #include "day_mode_segment.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/controls/control_look.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,10 +19,9 @@ constexpr double kLabelGap = 5;
 
 DayModeSegment::DayModeSegment(Icon icon, const QString &label, const QString &accessibleLabel, bool selected,
                                QWidget *parent)
-    : QAbstractButton(parent), m_icon(icon),
+    : Pressable(parent), m_icon(icon),
       m_selection(selected ? 1.0 : 0.0, std::chrono::milliseconds(160), QEasingCurve::OutQuad, this)
 {
-    prepareControl(this);
     setText(label);
     setAccessibleName(accessibleLabel);
     setToolTip(label);
@@ -71,14 +69,14 @@ void DayModeSegment::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
     QPainter painter(this);
-    painter.setOpacity(enabledOpacity(*this));
+    painter.setOpacity(enabledOpacity());
     painter.setRenderHint(QPainter::Antialiasing);
     QColor card = theme->cardColor;
     card.setAlphaF(card.alphaF() * s);
     painter.fillPath(shape, card);
-    paintStateLayer(painter, *this, shape);
-
     const QColor ink = lerp(theme->velto.inkMuted, theme->velto.accent, s);
+    paintStates(painter, shape, ink);
+
     const QFont font = labelFont();
     const double label = QFontMetricsF(font).horizontalAdvance(text());
     // The icon and the label centred together; the label fades in as the segment opens.
@@ -95,7 +93,6 @@ void DayModeSegment::paintEvent(QPaintEvent *)
                          text());
         painter.restore();
     }
-    paintFocusRing(painter, *this, shape);
 }
 
 } // namespace velto

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "widgets/desktop/pressable.h"
 #include "widgets/icons/icon.h"
 #include "widgets/motion/animated.h"
-
-#include <QAbstractButton>
 
 namespace velto {
 
 // One segment of the day mode toggle: at least 44 pixels square; selected, a card with its icon
 // and label in the accent colour, otherwise its icon alone in the muted ink. Glides between the
 // two in 160 ms.
-class DayModeSegment final : public QAbstractButton
+class DayModeSegment final : public Pressable
 {
     Q_OBJECT
 

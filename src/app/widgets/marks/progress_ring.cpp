@@ -90,8 +90,7 @@ ProgressRing::ProgressRing(double size, RingDoneMark doneMark, double progress, 
     const int margin = doneMark == RingDoneMark::badge ? badgeOverhang : 0;
     setFixedSize(qCeil(size) + 2 * margin, qCeil(size) + 2 * margin);
     if (doneMark == RingDoneMark::center) {
-        m_check = new IconView(
-            Icon::check, qRound(kCheckShare * size), [](const AppTheme &theme) { return theme.velto.markGold; }, this);
+        m_check = new IconView(Icon::check, qRound(kCheckShare * size), &VeltoColors::markGold, this);
         m_check->setObjectName(u"ring-check"_s);
     } else if (doneMark == RingDoneMark::badge) {
         m_badge = new RingBadge(this);

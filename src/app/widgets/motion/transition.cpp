@@ -1,5 +1,7 @@
 #include "transition.h"
 
+#include "reduced_motion.h"
+
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -31,7 +33,7 @@ void Transition::start()
 {
     finish();
     m_progress = 0;
-    m_animation->start();
+    play(m_animation);
 }
 
 void Transition::finish()

@@ -3,7 +3,6 @@
 #include "friend_avatar.h"
 #include "round_mark.h"
 #include "theme/theme_scope.h"
-#include "widgets/controls/control_look.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -21,11 +20,10 @@ constexpr double kNameSize = 15;
 } // namespace
 
 FriendPickRow::FriendPickRow(FriendPickRowSpec spec, QWidget *parent)
-    : QAbstractButton(parent), m_spec(std::move(spec)),
+    : Pressable(parent), m_spec(std::move(spec)),
       m_avatar(new FriendAvatar(m_spec.name, m_spec.color, m_spec.avatarSize, this)),
       m_mark(new RoundMark(m_spec.selected, false, kMark, this))
 {
-    prepareControl(this);
     if (m_spec.key)
         setObjectName(*m_spec.key);
     setCheckable(true);
@@ -85,7 +83,7 @@ QSize FriendPickRow::minimumSizeHint() const
 
 void FriendPickRow::resizeEvent(QResizeEvent *event)
 {
-    QAbstractButton::resizeEvent(event);
+    Pressable::resizeEvent(event);
     m_avatar->move(kSidePadding, (height() - m_avatar->height()) / 2);
     m_mark->move(width() - kSidePadding - kMark, (height() - kMark) / 2);
 }
@@ -96,8 +94,8 @@ void FriendPickRow::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRect(QRectF(rect()));
     QPainter painter(this);
-    painter.setOpacity(enabledOpacity(*this));
-    paintStateLayer(painter, *this, shape);
+    painter.setOpacity(enabledOpacity());
+    paintStates(painter, shape, theme->colorScheme.onSurface);
 
     const double left = textLeft();
     const double room = width() - left - kMarkGap - kMark - kSidePadding;
@@ -116,7 +114,6 @@ void FriendPickRow::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(left, top, room, subtitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          QFontMetrics(subtitleFont()).elidedText(*m_spec.subtitle, Qt::ElideRight, qMax(0, int(room))));
     }
-    paintFocusRing(painter, *this, shape);
 }
 
 FriendListDivider::FriendListDivider(QWidget *parent) : QWidget(parent)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "widgets/desktop/pressable.h"
+
 #include <QColor>
 
 #include <optional>
@@ -25,7 +26,7 @@ struct FriendPickRowSpec {
 
 // A selectable row of a friend-picking list: the friend's avatar, the name over an optional
 // subtitle, and a round mark at the end. A tap reports clicked(); the owner selects.
-class FriendPickRow : public QAbstractButton
+class FriendPickRow : public Pressable
 {
     Q_OBJECT
 

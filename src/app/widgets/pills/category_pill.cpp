@@ -1,7 +1,6 @@
 #include "category_pill.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/controls/control_look.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -26,11 +25,10 @@ constexpr double kCountSize = 11.5;
 
 CategoryPill::CategoryPill(const QString &label, std::optional<QColor> color, bool isAll, bool selected,
                            std::optional<int> count, QWidget *parent)
-    : QAbstractButton(parent), m_color(std::move(color)), m_isAll(isAll), m_count(count),
+    : Pressable(parent), m_color(std::move(color)), m_isAll(isAll), m_count(count),
       m_style(CategoryPillStyle{}, glide, QEasingCurve::OutQuad, this),
       m_dot(m_color.value_or(Qt::transparent), glide, QEasingCurve::OutQuad, this)
 {
-    prepareControl(this);
     setCheckable(true);
     setChecked(selected);
     setText(label);
@@ -88,7 +86,7 @@ void CategoryPill::restyle()
 
 void CategoryPill::changeEvent(QEvent *event)
 {
-    QAbstractButton::changeEvent(event);
+    Pressable::changeEvent(event);
     // A new look is drawn at once; only the pill's own changes glide.
     if (event->type() == QEvent::PaletteChange)
         m_style.jumpTo(resolvedStyle());
@@ -140,10 +138,10 @@ void CategoryPill::paintEvent(QPaintEvent *)
     shape.addRoundedRect(pill, kRadius, kRadius);
 
     QPainter painter(this);
-    painter.setOpacity(enabledOpacity(*this));
+    painter.setOpacity(enabledOpacity());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(shape, style.background);
-    paintStateLayer(painter, *this, shape);
+    paintStates(painter, shape, style.foreground);
     const double inset = kBorder / 2;
     painter.setPen(QPen(style.border, kBorder));
     painter.setBrush(Qt::NoBrush);
@@ -169,7 +167,6 @@ void CategoryPill::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(x, pill.top(), width() - x, pill.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          countText());
     }
-    paintFocusRing(painter, *this, shape);
 }
 
 } // namespace velto

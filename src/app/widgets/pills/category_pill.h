@@ -1,9 +1,8 @@
 #pragma once
 
 #include "category_pill_style.h"
+#include "widgets/desktop/pressable.h"
 #include "widgets/motion/animated.h"
-
-#include <QAbstractButton>
 
 #include <optional>
 
@@ -12,7 +11,7 @@ namespace velto {
 // The rounded filter chip of a colour theme: a dot in the theme's colour, its name and an
 // optional count, in the colours CategoryPillStyle gives. A tap reports clicked(); the owner
 // decides what is selected. Changes of look glide over 160 ms.
-class CategoryPill : public QAbstractButton
+class CategoryPill : public Pressable
 {
     Q_OBJECT
 

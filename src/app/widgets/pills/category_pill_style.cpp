@@ -1,5 +1,6 @@
 #include "category_pill_style.h"
 
+#include "models/hsl_color.h"
 #include "models/luminance.h"
 #include "widgets/motion/lerp.h"
 #include "widgets/paint/color_math.h"
@@ -35,7 +36,7 @@ constexpr double kLightestLightness = 0.96;
 // The dark look lightens the theme colour itself until the label reads on its tint.
 QColor lightenedForeground(const QColor &color, const QColor &background)
 {
-    Hsl hsl = Hsl::fromColor(color);
+    HslColor hsl = HslColor::fromColor(color);
     QColor foreground = color;
     while (CategoryPillStyle::contrast(foreground, background) < kDarkTarget && hsl.lightness < kLightestLightness) {
         hsl.lightness = qBound(0.0, hsl.lightness + 0.03, 1.0);
@@ -60,7 +61,7 @@ QColor CategoryPillStyle::deriveBackground(const QColor &color, const QColor &ba
 
 QColor CategoryPillStyle::deriveForeground(const QColor &color, const QColor &background)
 {
-    Hsl hsl = Hsl::fromColor(color);
+    HslColor hsl = HslColor::fromColor(color);
     hsl.saturation = qBound(0.0, hsl.saturation * 1.1, 1.0);
     hsl.lightness *= 0.74;
     hsl.alpha = 1;

@@ -2,7 +2,8 @@
 
 #include "day_bar.h"
 #include "models/free_day.h"
-#include "widgets/controls/control_look.h"
+#include "widgets/desktop/accessible_role.h"
+#include "widgets/desktop/focus_ring.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,7 +27,8 @@ public:
     explicit DragArea(QWidget *parent) : QWidget(parent)
     {
         setObjectName(u"day-bar-drag"_s);
-        prepareControl(this);
+        makeFocusable(this, Qt::StrongFocus);
+        setAccessibleRole(this, QAccessible::Slider);
         setCursor(Qt::SizeHorCursor);
         setAccessibleName(u"시간 막대"_s);
     }

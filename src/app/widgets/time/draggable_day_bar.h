@@ -1,7 +1,7 @@
 #pragma once
 
 #include "day_bar_logic.h"
-#include "widgets/controls/wheel_notches.h"
+#include "widgets/gestures/wheel_notches.h"
 
 #include <QWidget>
 

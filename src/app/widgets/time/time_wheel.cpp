@@ -2,7 +2,9 @@
 
 #include "theme/theme_scope.h"
 #include "wheel_logic.h"
-#include "widgets/controls/control_look.h"
+#include "widgets/desktop/accessible_role.h"
+#include "widgets/desktop/focus_ring.h"
+#include "widgets/motion/reduced_motion.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,9 +24,8 @@ namespace {
 // The drum: its diameter is 2.6 times the view's height, and far rows shrink a little more.
 constexpr double kDiameterRatio = 2.6;
 constexpr double kPerspective = 0.0025;
-// How far a fling carries on, in seconds of its speed; samples older than this are not counted.
+// How far a fling carries on, in seconds of its speed.
 constexpr double kFlingCarry = 0.15;
-constexpr quint64 kSampleWindow = 100;
 constexpr double kBandRadius = 14;
 
 } // namespace
@@ -33,7 +34,8 @@ TimeWheel::TimeWheel(const QString &label, std::optional<int> rowCount, RowText 
     : QWidget(parent), m_rowCount(rowCount), m_rowText(std::move(rowText)), m_position(row), m_reported(row),
       m_motion(new QVariantAnimation(this))
 {
-    prepareControl(this);
+    makeFocusable(this, Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::SpinBox);
     setCursor(Qt::OpenHandCursor);
     setAccessibleName(label);
     setAccessibleDescription(m_rowText(row));
@@ -104,7 +106,7 @@ void TimeWheel::rollTo(int row)
     m_programmatic = true;
     m_motion->setStartValue(m_position);
     m_motion->setEndValue(double(row));
-    m_motion->start();
+    play(m_motion);
 }
 
 void TimeWheel::settleAt(int row)
@@ -113,7 +115,7 @@ void TimeWheel::settleAt(int row)
     m_settleTarget = boundedRow(row);
     m_motion->setStartValue(m_position);
     m_motion->setEndValue(double(m_settleTarget));
-    m_motion->start();
+    play(m_motion);
 }
 
 void TimeWheel::step(int rows)
@@ -130,7 +132,8 @@ void TimeWheel::mousePressEvent(QMouseEvent *event)
     stopMoving();
     m_dragStart = event->position().y();
     m_dragPosition = m_position;
-    m_samples = {{event->timestamp(), event->position().y()}};
+    m_velocity.reset();
+    m_velocity.add(static_cast<double>(event->timestamp()), event->position().y());
     setCursor(Qt::ClosedHandCursor);
 }
 
@@ -140,9 +143,7 @@ void TimeWheel::mouseMoveEvent(QMouseEvent *event)
         return;
     const double y = event->position().y();
     setPosition(bounded(m_dragPosition - (y - *m_dragStart) / rowHeight));
-    m_samples.append({event->timestamp(), y});
-    while (m_samples.size() > 2 && event->timestamp() - m_samples.first().time > kSampleWindow)
-        m_samples.removeFirst();
+    m_velocity.add(static_cast<double>(event->timestamp()), y);
 }
 
 void TimeWheel::mouseReleaseEvent(QMouseEvent *event)
@@ -151,10 +152,9 @@ void TimeWheel::mouseReleaseEvent(QMouseEvent *event)
         return QWidget::mouseReleaseEvent(event);
     m_dragStart.reset();
     setCursor(Qt::OpenHandCursor);
-    double rowsPerSecond = 0;
-    const quint64 span = m_samples.last().time - m_samples.first().time;
-    if (span > 0)
-        rowsPerSecond = -(m_samples.last().y - m_samples.first().y) / rowHeight * 1000.0 / double(span);
+    // The release counts as the drag's last place, so a pointer that stood still first flings nothing.
+    m_velocity.add(static_cast<double>(event->timestamp()), event->position().y());
+    const double rowsPerSecond = -m_velocity.perSecond() / rowHeight;
     settleAt(qRound(m_position + rowsPerSecond * kFlingCarry));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "widgets/controls/wheel_notches.h"
+#include "widgets/gestures/drag_velocity.h"
+#include "widgets/gestures/wheel_notches.h"
 
 #include <QWidget>
 
@@ -65,14 +66,10 @@ private:
     QVariantAnimation *m_motion;
     bool m_programmatic = false;
     int m_settleTarget = 0;
-    // The drag under way: where it started and the last few pointer positions for the fling.
+    // The drag under way: where it started and how fast it goes, for the fling.
     std::optional<double> m_dragStart;
     double m_dragPosition = 0;
-    struct Sample {
-        quint64 time; // of the event, in milliseconds
-        double y;
-    };
-    QList<Sample> m_samples;
+    DragVelocity m_velocity;
     WheelNotches m_notches;
 };
 

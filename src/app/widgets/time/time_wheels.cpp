@@ -18,6 +18,7 @@ constexpr int kLoopOrigin = 7200;
 constexpr int kBandInset = 4;
 constexpr double kBandRadius = 14;
 constexpr int kColonWidth = 16;
+constexpr TextLook kColonLook{&AppTextTheme::titleLarge, &VeltoColors::inkSoft, 22};
 } // namespace
 
 VeltoTimeWheels::VeltoTimeWheels(int value, QWidget *parent) : QWidget(parent), m_value(value)
@@ -26,13 +27,7 @@ VeltoTimeWheels::VeltoTimeWheels(int value, QWidget *parent) : QWidget(parent), 
     m_halfDay = new TimeWheel(u"오전 오후"_s, 2, halfDayRowText, rows.halfDay);
     m_hour = new TimeWheel(u"시"_s, std::nullopt, hourRowText, kLoopOrigin + rows.hour);
     m_minute = new TimeWheel(u"분"_s, std::nullopt, minuteRowText, kLoopOrigin + rows.minute);
-    auto *colon = new TextView(u":"_s, {.style =
-                                            [](const AppTheme &theme) {
-                                                AppTextStyle style = theme.textTheme.titleLarge;
-                                                style.size = 22;
-                                                return style;
-                                            },
-                                        .color = [](const AppTheme &theme) { return theme.velto.inkSoft; }});
+    auto *colon = new TextView(u":"_s, kColonLook);
     colon->setAlignment(Qt::AlignCenter);
     colon->setFixedWidth(kColonWidth);
     colon->setAccessibleName({});
