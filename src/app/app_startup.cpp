@@ -7,6 +7,7 @@
 #include "providers/widget/widget_providers.h"
 #include "services/window/unsupported_widget_window.h"
 #include "theme/font_licenses.h"
+#include "widgets/icons/icon_license.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -21,7 +22,11 @@ StartupSteps StartupSteps::standard()
 {
     return StartupSteps{
         .useKorean = &velto::useKorean,
-        .registerLicenses = [] { registerFontLicenses(); },
+        .registerLicenses =
+            [] {
+                registerFontLicenses();
+                registerIconLicense();
+            },
         .initializeBackend = &SupabaseSetup::initialize,
         .window = std::make_shared<UnsupportedWidgetWindow>(),
         .appearancePrefs = std::make_shared<SharedAppearancePrefs>(),

@@ -2,6 +2,8 @@
 
 #include "app_startup.h"
 #include "base/task_launcher.h"
+#include "engine_facilities.h"
+#include "providers/photos/photo_providers.h"
 #include "state/container.h"
 #include "velto_views.h"
 
@@ -22,8 +24,10 @@ QCoro::Task<> startApp(QPointer<velto::engine::Engine> engine)
     if (engine == nullptr)
         co_return;
     QWidget &view = engine->view();
-    auto container = std::make_unique<velto::state::Container>(
-        velto::startupOverrides(startup.settings, std::move(startup.backendClient)));
+    std::vector<velto::state::Override> overrides =
+        velto::startupOverrides(startup.settings, std::move(startup.backendClient));
+    overrides.push_back(velto::state::overrideValue(velto::systemFacilitiesProvider, velto::engineFacilities(*engine)));
+    auto container = std::make_unique<velto::state::Container>(std::move(overrides));
     new velto::VeltoViews(std::move(container), {&view}, &view);
     engine->viewReady();
 }

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpSocket>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +108,12 @@ void FakeBackendServer::answer(QPointer<QTcpSocket> socket, const FakeResponse &
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
+    if (response.cutBody) {
+        // The client reads the status line before the connection goes.
+        socket->write(head + "\r\n" + response.body.left(1));
+        QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+        return;
+    }
     socket->write(head + "\r\n" + response.body);
     socket->disconnectFromHost();
 }

@@ -42,6 +42,7 @@ struct FakeResponse {
     QList<std::pair<QByteArray, QByteArray>> headers;
     std::chrono::milliseconds delay{0}; // kept by the server's scheduler
     bool hangUp = false;                // close the connection without an answer
+    bool cutBody = false;               // announce the whole body, send its first byte and close
 };
 
 // A throw-away backend on 127.0.0.1: HTTP requests are recorded and answered by a handler;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QUuid>
@@ -148,6 +149,19 @@ HttpReply LocalBackend::control(const QString &name, const QJsonObject &body, co
 {
     return sendAndWait(serviceCall(method, QStringLiteral("/_test/") + name,
                                    body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact)));
+}
+
+QStringList LocalBackend::joinedChannels(const QString &userId)
+{
+    const HttpReply listed = control(QStringLiteral("realtime-channels"), {}, "GET");
+    if (listed.status != 200)
+        fail(QStringLiteral("the joined channels are not listed: ") + QString::fromUtf8(listed.body));
+    QStringList topics;
+    for (const QJsonValue &channel : listed.json()[QStringLiteral("channels")].toArray()) {
+        if (channel[QStringLiteral("user_id")] == userId)
+            topics.append(channel[QStringLiteral("topic")].toString());
+    }
+    return topics;
 }
 
 } // namespace velto::test

@@ -16,6 +16,11 @@ SyncException SyncException::saveRefused(const QString &serverMessage)
     return SyncException(QStringLiteral("저장하지 못했어요 (%1)").arg(serverMessage));
 }
 
+SyncException SyncException::uploadRefused(const QString &serverMessage)
+{
+    return SyncException(QStringLiteral("사진을 올리지 못했어요 (%1)").arg(serverMessage));
+}
+
 PhotoLimitException::PhotoLimitException(QString message) : SyncException(std::move(message)) {}
 
 PhotoLimitException PhotoLimitException::perEvent()

@@ -17,6 +17,8 @@ public:
     [[nodiscard]] static SyncException networkFailure();
     // The server turned a write down; its own words go in the brackets.
     [[nodiscard]] static SyncException saveRefused(const QString &serverMessage);
+    // The file storage turned a photo down (its size, type or rights); its words in the brackets.
+    [[nodiscard]] static SyncException uploadRefused(const QString &serverMessage);
 };
 
 // A photo limit was reached; shown like any other sync failure.

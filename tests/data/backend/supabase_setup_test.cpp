@@ -22,10 +22,16 @@ TEST(SupabaseSetupInitialize, BringsAClientUpOnlyWhenConfigured)
         const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "");
         EXPECT_EQ(test::waitForTask(SupabaseSetup::initialize()), nullptr);
     }
-    {
-        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "ftp://example.com");
+    // Plain http would carry passwords and tokens in the clear: only this computer may be reached so.
+    for (const char *refused : {"ftp://example.com", "http://example.com", "http://10.0.0.2:54321", "https://"}) {
+        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", refused);
         const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "k");
-        EXPECT_THROW((void)test::waitForTask(SupabaseSetup::initialize()), std::invalid_argument);
+        EXPECT_THROW((void)test::waitForTask(SupabaseSetup::initialize()), std::invalid_argument) << refused;
+    }
+    for (const char *accepted : {"https://project.example.com", "http://localhost:54321", "http://[::1]:54321"}) {
+        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", accepted);
+        const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "k");
+        EXPECT_NE(test::waitForTask(SupabaseSetup::initialize()), nullptr) << accepted;
     }
     const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "  " + server.url().toString().toUtf8() + "/ ");
     const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", " k ");

@@ -1,10 +1,11 @@
 #include "session_store.h"
 
+#include "base/private_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace velto::backend {
 
@@ -71,15 +72,7 @@ std::optional<Session> SessionStore::readFile() const
 
 bool SessionStore::writeFile(const QByteArray &data) const
 {
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        return false;
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Narrowed before the first byte goes in, so the secret is never readable by others.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return false;
-    return file.write(data) == data.size() && file.commit();
+    return writePrivateFile(m_filePath, data);
 }
 
 } // namespace velto::backend

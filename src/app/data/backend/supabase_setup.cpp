@@ -2,6 +2,8 @@
 
 #include "backend_config.h"
 
+#include <QHostAddress>
+
 #include <stdexcept>
 
 namespace velto {
@@ -13,6 +15,20 @@ QString setting(const char *variable, const char *builtIn)
     if (qEnvironmentVariableIsSet(variable))
         return qEnvironmentVariable(variable).trimmed();
     return QString::fromUtf8(builtIn).trimmed();
+}
+
+// Passwords and tokens travel in the clear over plain http, so only a backend on this computer (the
+// local test backend) may be reached that way.
+bool isSafeAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == u"https")
+        return true;
+    if (url.scheme() != u"http")
+        return false;
+    const QString host = url.host();
+    return host == u"localhost" || QHostAddress(host).isLoopback();
 }
 
 } // namespace
@@ -29,8 +45,8 @@ QCoro::Task<std::unique_ptr<backend::SupabaseClient>> SupabaseSetup::initialize(
     if (!current.isComplete())
         co_return std::unique_ptr<backend::SupabaseClient>();
     const QUrl url(current.projectUrl, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http"))
-        throw std::invalid_argument("The backend project address is not a web address");
+    if (!isSafeAddress(url))
+        throw std::invalid_argument("The backend project address is not an https address");
     auto client = std::make_unique<backend::SupabaseClient>(url, current.clientKey);
     co_await client->initialize();
     co_return client;

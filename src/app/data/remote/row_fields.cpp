@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QVariant>
 
 #include <cmath>
 
@@ -80,6 +81,17 @@ qint64 wholeNumberOr(const QJsonObject &row, const QString &key, qint64 fallback
 {
     const std::optional<QJsonValue> value = present(row, key, QJsonValue::Double);
     return value ? truncated(*value) : fallback;
+}
+
+std::optional<QStringList> optionalTextList(const QJsonObject &row, const QString &key)
+{
+    const std::optional<QJsonValue> value = present(row, key, QJsonValue::Array);
+    if (!value)
+        return std::nullopt;
+    QStringList texts;
+    for (const QJsonValue &element : value->toArray())
+        texts.append(element.isString() ? element.toString() : element.toVariant().toString());
+    return texts;
 }
 
 QList<QJsonObject> rowsOf(const QJsonValue &reply)

@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,11 @@ namespace row_fields {
 // Any JSON number, truncated toward zero.
 [[nodiscard]] qint64 requiredWholeNumber(const QJsonObject &row, const QString &key);
 [[nodiscard]] qint64 wholeNumberOr(const QJsonObject &row, const QString &key, qint64 fallback);
+// A list, each element in its text form; none when missing or null.
+[[nodiscard]] std::optional<QStringList> optionalTextList(const QJsonObject &row, const QString &key);
+
+// The rows of a procedure's answer, which must be a list of objects.
+[[nodiscard]] QList<QJsonObject> rowsOf(const QJsonValue &reply);
 
 // The rows of a procedure's answer, which must be a list of objects.
 [[nodiscard]] QList<QJsonObject> rowsOf(const QJsonValue &reply);
