@@ -1,5 +1,7 @@
 #include "row_fields.h"
 
+#include "wire_time.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QVariant>
@@ -56,6 +58,12 @@ std::optional<QString> optionalText(const QJsonObject &row, const QString &key)
 QString textOr(const QJsonObject &row, const QString &key, const QString &fallback)
 {
     return optionalText(row, key).value_or(fallback);
+}
+
+std::optional<QDateTime> optionalWallClock(const QJsonObject &row, const QString &key)
+{
+    const std::optional<QString> text = optionalText(row, key);
+    return text ? std::optional(parseWallClock(*text)) : std::nullopt;
 }
 
 bool flagOr(const QJsonObject &row, const QString &key, bool fallback)
