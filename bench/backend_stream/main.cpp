@@ -1,10 +1,10 @@
 #include "bulk_case.h"
 #include "report.h"
+#include "run_options.h"
 #include "stream_cases.h"
 
 #include "support/local_backend.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -19,18 +19,11 @@ using namespace Qt::StringLiterals;
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(u"Write-to-stream latency of the backend client over the local test backend."_s);
-    parser.addHelpOption();
-    const QCommandLineOption quickOption(u"quick"_s, u"A short smoke run: few repetitions, a smaller table."_s);
-    const QCommandLineOption repetitionsOption(u"repetitions"_s, u"Measured repetitions of each step (default 30)."_s,
-                                               u"count"_s, u"30"_s);
-    parser.addOption(quickOption);
-    parser.addOption(repetitionsOption);
-    parser.process(application);
-
-    const bool quick = parser.isSet(quickOption);
-    const int repetitions = quick ? 3 : std::max(1, parser.value(repetitionsOption).toInt());
+    const velto::bench::RunOptions options = velto::bench::parseRunOptions(
+        application, u"Write-to-stream latency of the backend client over the local test backend."_s,
+        u"A short smoke run: few repetitions, a smaller table."_s);
+    const bool quick = options.quick;
+    const int repetitions = options.repetitions;
     const qsizetype bigTable = quick ? 1'000 : 10'000;
     constexpr qsizetype smallTable = 10;
     const qsizetype bulkRows = quick ? 1'000 : 10'000;

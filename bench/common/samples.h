@@ -14,9 +14,11 @@ class Samples
 public:
     void add(double milliseconds) { m_values.push_back(milliseconds); }
     void add(BenchClock::duration duration) { add(std::chrono::duration<double, std::milli>(duration).count()); }
+    void add(const Samples &more) { m_values.insert(m_values.end(), more.m_values.begin(), more.m_values.end()); }
 
     [[nodiscard]] bool isEmpty() const { return m_values.empty(); }
     [[nodiscard]] std::size_t size() const { return m_values.size(); }
+    [[nodiscard]] double at(std::size_t index) const { return m_values.at(index); }
     // The middle value; the mean of the two middle ones for an even count.
     [[nodiscard]] double median() const;
     [[nodiscard]] double min() const;

@@ -3,6 +3,7 @@
 #include "raw_connection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -36,6 +37,38 @@ constexpr Recolour kRecolours[] = {
     {"theme-meet", 0xFFC24B7D, 0xFFB04F78},
     {"theme-study", 0xFFB8892B, 0xFFB08A2E},
 };
+
+constexpr const char *kVersion1EventColumns[] = {"id", "title", "start_at", "end_at", "all_day", "memo", "visibility"};
+
+// The first column of every row, as text.
+QStringList texts(RawConnection &connection, sqlite3_stmt *statement)
+{
+    QStringList rows;
+    for (int result = sqlite3_step(statement); result != SQLITE_DONE; result = sqlite3_step(statement)) {
+        if (result != SQLITE_ROW)
+            connection.check(result);
+        rows.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
+    }
+    connection.check(sqlite3_reset(statement));
+    return rows;
+}
+
+// What the local store makes sure of before it changes a file: a version-1 file holds this
+// program's events table alone.
+void requireOwnTables(RawConnection &connection)
+{
+    const RawStatement tables = connection.prepare(
+        R"(SELECT "name" FROM "sqlite_schema" WHERE "type" = 'table' AND "name" NOT LIKE 'sqlite\_%' ESCAPE '\')");
+    if (texts(connection, tables.get()) != QStringList{QStringLiteral("events")})
+        throw std::runtime_error("not this program's tables");
+    const RawStatement columns = connection.prepare(R"(SELECT "name" FROM pragma_table_info(?1))");
+    connection.check(sqlite3_bind_text(columns.get(), 1, "events", -1, SQLITE_STATIC));
+    QStringList expected;
+    for (const char *name : kVersion1EventColumns)
+        expected.append(QString::fromLatin1(name));
+    if (texts(connection, columns.get()) != expected)
+        throw std::runtime_error("not this program's events table");
+}
 
 void seedThemes(RawConnection &connection)
 {
@@ -90,6 +123,7 @@ void upgradeFromVersion1(RawConnection &connection)
     try {
         if (connection.queryInteger("PRAGMA user_version") != 1)
             throw std::runtime_error("not a version-1 file");
+        requireOwnTables(connection);
         upgrade(connection);
         connection.exec("PRAGMA user_version = 8");
         connection.exec("COMMIT");

@@ -2,10 +2,12 @@
 
 #include "data/backend/supabase_setup.h"
 #include "models/korean_format.h"
+#include "providers/account/account_providers.h"
 #include "providers/look/look_providers.h"
 #include "providers/widget/widget_providers.h"
 #include "services/window/unsupported_widget_window.h"
 #include "theme/font_licenses.h"
+#include "widgets/icons/icon_license.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -20,7 +22,11 @@ StartupSteps StartupSteps::standard()
 {
     return StartupSteps{
         .useKorean = &velto::useKorean,
-        .registerLicenses = [] { registerFontLicenses(); },
+        .registerLicenses =
+            [] {
+                registerFontLicenses();
+                registerIconLicense();
+            },
         .initializeBackend = &SupabaseSetup::initialize,
         .window = std::make_shared<UnsupportedWidgetWindow>(),
         .appearancePrefs = std::make_shared<SharedAppearancePrefs>(),
@@ -43,12 +49,13 @@ void useKorean()
         qWarning("velto: Qt's Korean texts (qtbase_ko.qm) are missing; its own texts stay in English");
 }
 
-QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps)
+QCoro::Task<Startup> prepareStartup(StartupSteps steps)
 {
     steps.useKorean();
     steps.registerLicenses();
+    std::unique_ptr<backend::SupabaseClient> backendClient;
     try {
-        co_await steps.initializeBackend();
+        backendClient = co_await steps.initializeBackend();
     } catch (const std::exception &failure) {
         qWarning("velto: the backend client could not be brought up (%s); starting without it", failure.what());
     }
@@ -57,15 +64,18 @@ QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps)
     const Appearance appearance = co_await steps.appearancePrefs->load();
     const AppFont font = co_await steps.fontPrefs->load();
     const WidgetSettings widget = co_await steps.widgetPrefs->load();
-    co_return StartupSettings{.appearance = appearance, .font = font, .widget = widget};
+    co_return Startup{.settings = {.appearance = appearance, .font = font, .widget = widget},
+                      .backendClient = std::move(backendClient)};
 }
 
-std::vector<state::Override> startupOverrides(const StartupSettings &settings)
+std::vector<state::Override> startupOverrides(const StartupSettings &settings,
+                                              std::shared_ptr<backend::SupabaseClient> backendClient)
 {
     return {
         state::overrideValue(initialAppearanceProvider, settings.appearance),
         state::overrideValue(initialFontProvider, settings.font),
         state::overrideValue(initialWidgetSettingsProvider, settings.widget),
+        state::overrideWith(backendClientProvider, [backendClient](state::Ref &) { return backendClient.get(); }),
     };
 }
 

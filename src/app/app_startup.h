@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/backend/supabase_client.h"
 #include "models/app_font.h"
 #include "models/appearance.h"
 #include "models/widget_settings.h"
@@ -28,8 +29,8 @@ struct StartupSettings {
 struct StartupSteps {
     std::function<void()> useKorean;
     std::function<void()> registerLicenses;
-    // Brings the backend client up once when the program has a backend; does nothing otherwise.
-    std::function<QCoro::Task<>()> initializeBackend;
+    // Brings the backend client up when the program has a backend; none otherwise.
+    std::function<QCoro::Task<std::unique_ptr<backend::SupabaseClient>>()> initializeBackend;
     std::shared_ptr<WidgetWindow> window;
     std::shared_ptr<AppearancePrefs> appearancePrefs;
     std::shared_ptr<FontPrefs> fontPrefs;
@@ -37,6 +38,13 @@ struct StartupSteps {
 
     // The program's own.
     [[nodiscard]] static StartupSteps standard();
+};
+
+// What the program starts with.
+struct Startup {
+    StartupSettings settings;
+    // None for local-only use, and when the client could not be brought up.
+    std::unique_ptr<backend::SupabaseClient> backendClient;
 };
 
 // Korean everywhere: the default locale for dates and numbers, and Qt's own texts (dialogs, menus,
@@ -47,9 +55,11 @@ void useKorean();
 // client, the widget window's pass-through, then the three settings. Opens no database and asks
 // no server. A backend client that cannot be brought up leaves the program without one: it then
 // starts with the data on this device rather than not at all.
-[[nodiscard]] QCoro::Task<StartupSettings> prepareStartup(StartupSteps steps);
+[[nodiscard]] QCoro::Task<Startup> prepareStartup(StartupSteps steps);
 
-// The state graph's initial settings, fixed to the loaded ones.
-[[nodiscard]] std::vector<state::Override> startupOverrides(const StartupSettings &settings);
+// The state graph's initial settings, fixed to the loaded ones, and its backend client (none:
+// local-only). The graph keeps the client until its last holder has gone.
+[[nodiscard]] std::vector<state::Override>
+startupOverrides(const StartupSettings &settings, std::shared_ptr<backend::SupabaseClient> backendClient = {});
 
 } // namespace velto

@@ -6,6 +6,9 @@
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/motion/reduced_motion.h"
 
 #include <QVBoxLayout>
 
@@ -28,13 +31,15 @@ VeltoApp::VeltoApp(state::Container &container, QWidget *parent) : QWidget(paren
         m_desktop = brightness;
         applyLook();
     });
+    watcher->watch(reducedMotionProvider, [](bool reduced) { setReducedMotion(reduced); });
 
     // The desktop widget never takes the home page here: this host has no widget window, so the
-    // widget mode stays off.
-    m_gate = new AuthGate(container, this);
+    // widget mode stays off. Sheets and dialogs open over the whole window, above the gate.
+    m_gate = new AuthGate(container);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(m_gate);
+    page->addWidget(new Navigator(m_gate));
+    new MessageBar(container.scheduler(), this);
 }
 
 AppTheme VeltoApp::themeFor(const Appearance &appearance, AppFont font, Brightness desktop)

@@ -19,7 +19,9 @@ namespace velto {
 class AuthGate;
 
 // The program's root view in one window: puts the chosen look, mode and font in force (the desktop's
-// light or dark setting when the mode follows the system), in Korean, and shows the gate as its home.
+// light or dark setting when the mode follows the system), in Korean, with the desktop's wish for
+// less motion, and shows the gate as its home. Around the gate is the window's navigator, where
+// sheets and dialogs open, and over it the window's message bar.
 class VeltoApp : public QWidget
 {
     Q_OBJECT

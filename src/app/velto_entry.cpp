@@ -1,7 +1,9 @@
 #include "velto_entry.h"
 
 #include "app_startup.h"
-#include "services/task_launcher.h"
+#include "base/task_launcher.h"
+#include "engine_facilities.h"
+#include "providers/photos/photo_providers.h"
 #include "state/container.h"
 #include "velto_views.h"
 
@@ -18,12 +20,16 @@ namespace {
 QCoro::Task<> startApp(QPointer<velto::engine::Engine> engine)
 {
     // The settings are in before the first view, so the first frame has the chosen look.
-    const velto::StartupSettings settings = co_await velto::prepareStartup(velto::StartupSteps::standard());
+    velto::Startup startup = co_await velto::prepareStartup(velto::StartupSteps::standard());
     velto::engine::Engine *const host = engine.data();
     if (host == nullptr)
         co_return;
     QWidget &view = host->view();
-    new velto::VeltoViews(std::make_unique<velto::state::Container>(velto::startupOverrides(settings)), {&view}, &view);
+    std::vector<velto::state::Override> overrides =
+        velto::startupOverrides(startup.settings, std::move(startup.backendClient));
+    overrides.push_back(velto::state::overrideValue(velto::systemFacilitiesProvider, velto::engineFacilities(*host)));
+    auto container = std::make_unique<velto::state::Container>(std::move(overrides));
+    new velto::VeltoViews(std::move(container), {&view}, &view);
     host->viewReady();
 }
 

@@ -1,9 +1,10 @@
 #include "velto_views.h"
 
+#include "base/task_launcher.h"
 #include "providers/widget/widget_providers.h"
-#include "services/task_launcher.h"
 #include "state/state.h"
 #include "velto_app.h"
+#include "widgets/desktop/tool_tips.h"
 
 #include <QVBoxLayout>
 
@@ -14,6 +15,8 @@ VeltoViews::VeltoViews(std::unique_ptr<state::Container> container, QList<QWidge
 {
     for (QWidget *view : views)
         m_views.append(view);
+    // The program's tooltips, for every view.
+    new ToolTips(this);
     const std::shared_ptr<WidgetWindow> window = m_container->read(widgetWindowProvider);
     connect(window.get(), &WidgetWindow::sideView, this, [this](std::optional<qint64> viewId) {
         m_sideViewId = viewId;

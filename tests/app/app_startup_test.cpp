@@ -1,17 +1,20 @@
 #include "app_startup.h"
-#include "data/backend/supabase_setup.h"
 #include "data/database/local_database.h"
+#include "providers/account/account_providers.h"
 #include "providers/look/look_providers.h"
 #include "providers/widget/widget_providers.h"
 #include "services/license_registry.h"
 #include "services/prefs/preference_store.h"
 #include "state/container.h"
+#include "support/fake_backend_server.h"
+#include "support/scoped_environment.h"
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -63,21 +66,23 @@ private:
     Value m_value;
 };
 
-[[nodiscard]] QCoro::Task<> logBackend(Log log)
+using BackendStep = QCoro::Task<std::unique_ptr<backend::SupabaseClient>>;
+
+[[nodiscard]] BackendStep logBackend(Log log)
 {
     log->append(u"backend"_s);
-    co_return;
+    co_return std::unique_ptr<backend::SupabaseClient>();
 }
 
-[[nodiscard]] QCoro::Task<> failBackend(Log log)
+[[nodiscard]] BackendStep failBackend(Log log)
 {
     log->append(u"backend"_s);
     throw std::invalid_argument("not a web address");
-    co_return;
+    co_return std::unique_ptr<backend::SupabaseClient>();
 }
 
 // Steps that log themselves; the backend step is `backend` over the log.
-StartupSteps loggingSteps(const Log &log, const Appearance &appearance, QCoro::Task<> (*backend)(Log))
+StartupSteps loggingSteps(const Log &log, const Appearance &appearance, BackendStep (*backend)(Log))
 {
     return StartupSteps{
         .useKorean = [log] { log->append(u"korean"_s); },
@@ -92,15 +97,16 @@ StartupSteps loggingSteps(const Log &log, const Appearance &appearance, QCoro::T
     };
 }
 
-const QStringList allSteps{u"korean"_s,     u"licences"_s, u"backend"_s, u"passThrough"_s,
-                           u"appearance"_s, u"font"_s,     u"widget"_s};
+const QStringList kAllSteps{u"korean"_s,     u"licences"_s, u"backend"_s, u"passThrough"_s,
+                            u"appearance"_s, u"font"_s,     u"widget"_s};
 
 TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
 {
     const Log log = std::make_shared<QStringList>();
     const Appearance appearance{VeltoThemeChoice::dusk, ThemeMode::dark};
-    const StartupSettings settings = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &logBackend)));
-    EXPECT_EQ(*log, allSteps) << "the backend client once, before anything asks for it";
+    const Startup startup = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &logBackend)));
+    const StartupSettings &settings = startup.settings;
+    EXPECT_EQ(*log, kAllSteps) << "the backend client once, before anything asks for it";
     EXPECT_EQ(settings.appearance, appearance);
     EXPECT_EQ(settings.font, AppFont::songMyung);
     EXPECT_EQ(settings.widget.mode, WidgetMode::alongside);
@@ -116,9 +122,10 @@ TEST(AppStartup, ABackendThatCannotComeUpLeavesTheProgramWithoutIt)
 {
     const Log log = std::make_shared<QStringList>();
     const Appearance appearance{VeltoThemeChoice::forest, ThemeMode::light};
-    const StartupSettings settings = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &failBackend)));
-    EXPECT_EQ(*log, allSteps) << "the steps after it still run";
-    EXPECT_EQ(settings.appearance, appearance);
+    const Startup startup = test::waitForTask(prepareStartup(loggingSteps(log, appearance, &failBackend)));
+    EXPECT_EQ(*log, kAllSteps) << "the steps after it still run";
+    EXPECT_EQ(startup.settings.appearance, appearance);
+    EXPECT_EQ(startup.backendClient, nullptr);
 }
 
 TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheDatabase)
@@ -132,16 +139,47 @@ TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheD
     ASSERT_TRUE(test::waitForTask(store.setBool(u"widget_enabled"_s, true)));
     const qsizetype licencesBefore = licenseRegistry().entries().size();
 
-    const StartupSettings settings = test::waitForTask(prepareStartup(StartupSteps::standard()));
+    const Startup startup = test::waitForTask(prepareStartup(StartupSteps::standard()));
+    const StartupSettings &settings = startup.settings;
     EXPECT_EQ(settings.appearance, (Appearance{VeltoThemeChoice::forest, ThemeMode::light}));
     EXPECT_EQ(settings.font, AppFont::gaegu);
     EXPECT_EQ(settings.widget.mode, WidgetMode::replace) << "loaded as stored; the widget holder turns it off";
 
     EXPECT_EQ(QLocale().language(), QLocale::Korean);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"취소"_s) << "Qt's own texts in Korean";
-    EXPECT_EQ(licenseRegistry().entries().size(), licencesBefore + 5) << "the five font licences";
+    EXPECT_EQ(licenseRegistry().entries().size(), licencesBefore + 6) << "the five font licences and the icons' one";
     EXPECT_FALSE(QFileInfo::exists(data.filePath(LocalDatabase::fileName)));
-    EXPECT_EQ(SupabaseSetup::client(), nullptr) << "no backend is configured here";
+    EXPECT_EQ(startup.backendClient, nullptr) << "no backend is configured here";
+}
+
+TEST(AppStartup, TheProgramsStepsBringTheBackendClientUpOnlyWhenConfiguredAndTheGraphKeepsIt)
+{
+    const test::TempAppData data;
+    ASSERT_TRUE(data.isValid());
+    test::FakeBackendServer server;
+    const test::ScopedEnvironment address("VELTO_SUPABASE_URL", server.url().toString().toUtf8());
+    {
+        const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", " ");
+        Startup startup = test::waitForTask(prepareStartup(StartupSteps::standard()));
+        EXPECT_EQ(startup.backendClient, nullptr);
+        state::Container container(startupOverrides(startup.settings, std::move(startup.backendClient)));
+        EXPECT_FALSE(container.read(supabaseConfiguredProvider));
+        EXPECT_EQ(container.read(backendClientProvider), nullptr);
+    }
+    const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "publishable");
+    Startup startup = test::waitForTask(prepareStartup(StartupSteps::standard()));
+    ASSERT_NE(startup.backendClient, nullptr);
+    const QPointer<backend::SupabaseClient> client = startup.backendClient.get();
+    EXPECT_EQ(client->http().apiKey(), u"publishable"_s);
+
+    auto container =
+        std::make_unique<state::Container>(startupOverrides(startup.settings, std::move(startup.backendClient)));
+    EXPECT_TRUE(container->read(supabaseConfiguredProvider));
+    EXPECT_EQ(container->read(backendClientProvider), client.data()) << "handed in through its holder";
+    EXPECT_NE(container->read(authServiceProvider), nullptr) << "the account service is built on it";
+    EXPECT_TRUE(server.requests().isEmpty()) << "the stored session is restored without the network";
+    container.reset();
+    EXPECT_TRUE(client.isNull()) << "the client goes with the graph that holds it";
 }
 
 } // namespace

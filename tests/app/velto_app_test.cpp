@@ -3,12 +3,17 @@
 #include "providers/look/look_providers.h"
 #include "providers/widget/widget_providers.h"
 #include "screens/auth/auth_gate.h"
+#include "screens/shell/bottom_bar.h"
 #include "screens/shell/home_shell.h"
 #include "state/container.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "theme/theme_scope.h"
 #include "velto_app.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/message_bubble.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/motion/reduced_motion.h"
 #include "widgets/text_view.h"
 
 #include <QApplication>
@@ -27,7 +32,11 @@ class VeltoAppTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
-    void TearDown() override { setAppTheme(AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang)); }
+    void TearDown() override
+    {
+        setAppTheme(AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+        setReducedMotion(false);
+    }
 
     VeltoApp &open(const StartupSettings &stored = {})
     {
@@ -136,6 +145,15 @@ TEST_F(VeltoAppTest, TheSystemModeFollowsTheDesktop)
     EXPECT_EQ(shellTheme()->brightness, Brightness::light);
 }
 
+TEST_F(VeltoAppTest, TheWishForLessMotionReachesEveryAnimation)
+{
+    open();
+    EXPECT_FALSE(reducedMotion()) << "the tests' desktop answers nothing";
+    m_container->notifier(reducedMotionProvider).setState(true);
+    test::settleEvents();
+    EXPECT_TRUE(reducedMotion());
+}
+
 TEST_F(VeltoAppTest, WithoutABackendTheGateShowsTheHomeShellAtOnce)
 {
     open();
@@ -145,6 +163,27 @@ TEST_F(VeltoAppTest, WithoutABackendTheGateShowsTheHomeShellAtOnce)
     EXPECT_TRUE(shell->isVisible());
     EXPECT_EQ(shell->size(), m_app->size());
     EXPECT_EQ(shell->selectedTab(), NavTab::calendar);
+}
+
+TEST_F(VeltoAppTest, ScreensOpenOverTheWholeWindowAndShowMessagesAboveTheBottomBar)
+{
+    open();
+    HomeShell *shell = m_app->gate()->homeShell();
+    const QWidget *screen = shell->tabScreen();
+    EXPECT_EQ(Navigator::of(screen), shell->tabStack());
+    Navigator *window = Navigator::rootOf(screen);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->firstPage(), m_app->gate());
+    EXPECT_EQ(window->size(), m_app->size());
+
+    MessageBar *messages = MessageBar::of(screen);
+    ASSERT_NE(messages, nullptr);
+    m_app->resize(400, 800);
+    test::settleEvents();
+    messages->show(u"곧 연결될 예정이에요"_s);
+    const QWidget *bottomBar = shell->bottomBar();
+    ASSERT_NE(bottomBar, nullptr);
+    EXPECT_LT(messages->bubble()->geometry().bottom(), bottomBar->mapTo(m_app.get(), QPoint(0, 0)).y());
 }
 
 TEST_F(VeltoAppTest, AStoredReplaceModeStillStartsWithTheGate)

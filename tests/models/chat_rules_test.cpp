@@ -1,4 +1,5 @@
 #include "models/chat_rules.h"
+#include "support/record_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,9 @@ QDateTime at(int hour, int minute, int second = 0)
     return QDateTime(QDate(2026, 3, 5), QTime(hour, minute, second));
 }
 
-ChatMessage message(const QString &id, const QString &sender, const QDateTime &createdAt, bool deleted = false)
+ChatMessage message(const QString &id, const QString &sender, const MicroDateTime &createdAt, bool deleted = false)
 {
     return ChatMessage{.id = id, .senderId = sender, .createdAt = createdAt, .deleted = deleted};
-}
-
-QStringList idsOf(const QList<ChatMessage> &messages)
-{
-    QStringList ids;
-    for (const ChatMessage &m : messages)
-        ids.append(m.id);
-    return ids;
 }
 
 TEST(UnreadOwnMessageIds, MineNotDeletedAndAfterTheOtherReadTime)
@@ -109,10 +102,13 @@ TEST(SortedMessages, OnePerIdByTimeThenId)
         {"repeated id listed once at its last time",
          {message(u"x"_s, u"u"_s, at(8, 0)), message(u"y"_s, u"u"_s, at(9, 0)), message(u"x"_s, u"u"_s, at(10, 0))},
          {u"y"_s, u"x"_s}},
+        {"microseconds apart in one millisecond",
+         {message(u"a"_s, u"u"_s, MicroDateTime(at(9, 0), 2)), message(u"b"_s, u"u"_s, MicroDateTime(at(9, 0), 1))},
+         {u"b"_s, u"a"_s}},
         {"empty", {}, {}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(idsOf(sortedMessages(c.messages)), c.expected) << c.name;
+        EXPECT_EQ(test::idsOf(sortedMessages(c.messages)), c.expected) << c.name;
 
     ChatMessage first = message(u"x"_s, u"u"_s, at(9, 0));
     first.body = u"처음"_s;
@@ -123,6 +119,18 @@ TEST(SortedMessages, OnePerIdByTimeThenId)
     ASSERT_EQ(sorted.size(), 1);
     EXPECT_EQ(sorted.front().body, u"고침"_s);
     EXPECT_TRUE(sorted.front().deleted);
+}
+
+TEST(PollVoterNames, MembersByNicknameTheUserAsNaFormerMembersLeftOut)
+{
+    const QList<GroupMember> members{
+        {.userId = u"A"_s, .nickname = u"민지"_s, .isMe = true},
+        {.userId = u"B"_s, .nickname = u"<b>서준</b>"_s},
+        {.userId = u"C"_s, .nickname = QString()},
+    };
+    EXPECT_EQ(voterNames({u"B"_s, u"gone"_s, u"A"_s, u"C"_s}, members),
+              (QStringList{u"<b>서준</b>"_s, u"나"_s, QString()}));
+    EXPECT_EQ(voterNames({}, members), QStringList());
 }
 
 } // namespace

@@ -38,8 +38,10 @@ TEST(DayKey, PaddedYearMonthDay)
         {at(2026, 12, 31, 12), QStringLiteral("2026-12-31")},
         {at(987, 6, 15), QStringLiteral("0987-06-15")},
     };
-    for (const auto &[dateTime, key] : cases)
+    for (const auto &[dateTime, key] : cases) {
         EXPECT_EQ(dayKey(dateTime), key);
+        EXPECT_EQ(dayKey(dateTime.date()), key);
+    }
 }
 
 TEST(ParseDayKey, ReadsAndRollsOver)

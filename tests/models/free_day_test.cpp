@@ -139,6 +139,28 @@ TEST(CommonFreeOn, WhatNobodyHasTaken)
     EXPECT_FALSE(taken.isFreeDay());
 }
 
+TEST(MonthFreeDays, EveryDayAsCommonFreeOnGivesIt)
+{
+    // March 2026 holds the change to daylight saving time in the zone with one.
+    const QList<QList<Event>> lists{
+        {timed(at(2026, 2, 28, 22), at(2026, 3, 1, 2)), timed(at(2026, 3, 7, 9), at(2026, 3, 7, 12, 30)),
+         timed(at(2026, 3, 8, 1), at(2026, 3, 8, 4)), timed(at(2026, 3, 9, 23), at(2026, 3, 10, 0)),
+         timed(at(2026, 3, 31, 20), at(2026, 4, 1, 8)), timed(at(2026, 3, 12, 10), at(2026, 3, 12, 10)),
+         timed(at(2026, 3, 13, 10), at(2026, 3, 13, 9)), timed(at(2025, 1, 1, 9), at(2025, 1, 1, 10))},
+        {allDay(at(2026, 3, 14), at(2026, 3, 16)), allDay(at(2026, 2, 1), at(2026, 3, 2)),
+         timed(at(2026, 3, 7, 12), at(2026, 3, 7, 18)), allDay(at(2026, 3, 20), at(2026, 3, 19))},
+        {},
+        {timed(at(2026, 3, 20, 8), at(2026, 3, 22, 9)), timed(at(2026, 4, 1, 0), at(2026, 4, 1, 5))},
+    };
+    const QList<FreeDay> days = monthFreeDays(at(2026, 3, 17, 15), lists);
+    ASSERT_EQ(days.size(), 31);
+    for (int day = 1; day <= 31; ++day) {
+        EXPECT_EQ(days[day - 1].intervals, commonFreeOn(at(2026, 3, day), lists).intervals) << "March " << day;
+    }
+    EXPECT_EQ(days[6].intervals, (Intervals{{0, 540}, {1080, 1440}}));
+    EXPECT_EQ(monthFreeDays(at(2024, 2, 10), {}).size(), 29);
+}
+
 TEST(FreeDayLongest, EarliestOfTheLongestAndThreeHourThreshold)
 {
     struct Case {

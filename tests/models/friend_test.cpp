@@ -49,18 +49,18 @@ TEST(FriendColorFor, PicksFromThePaletteByIdHash)
 
 TEST(FriendInk, DarkOnLightFillsWhiteOnDarkOnes)
 {
-    constexpr QRgb darkBrown = 0xFF2B241D;
-    constexpr QRgb white = 0xFFFFFFFF;
+    constexpr QRgb kDarkBrown = 0xFF2B241D;
+    constexpr QRgb kWhite = 0xFFFFFFFF;
     const std::pair<QRgb, QRgb> cases[] = {
-        {0xFFFFFFFF, darkBrown},
-        {0xFF000000, white},
-        {0xFFCCCCCC, darkBrown}, // luminance just above 0.6
-        {0xFFCBCBCB, white},     // just below
+        {0xFFFFFFFF, kDarkBrown},
+        {0xFF000000, kWhite},
+        {0xFFCCCCCC, kDarkBrown}, // luminance just above 0.6
+        {0xFFCBCBCB, kWhite},     // just below
     };
     for (const auto &[fill, ink] : cases)
         EXPECT_EQ(friendInk(QColor::fromRgba(fill)).rgba(), ink) << std::hex << fill;
     for (const QRgb fill : kFriendColors)
-        EXPECT_EQ(friendInk(QColor::fromRgba(fill)).rgba(), white) << std::hex << fill;
+        EXPECT_EQ(friendInk(QColor::fromRgba(fill)).rgba(), kWhite) << std::hex << fill;
 }
 
 TEST(HexOf, UpperCaseRgbWithoutAlpha)

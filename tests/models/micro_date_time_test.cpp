@@ -1,4 +1,5 @@
 #include "models/micro_date_time.h"
+#include "support/test_records.h"
 #include "support/test_values.h"
 
 #include <QSet>

@@ -47,6 +47,33 @@ TEST_F(FamilyTest, KeysArePairsToo)
     EXPECT_EQ(computations, 3);
 }
 
+TEST_F(FamilyTest, InvalidatingTheFamilyComputesEveryBuiltMemberAgainAndNothingElse)
+{
+    std::vector<int> computedFor;
+    const auto square = providerFamily<int, int>("square", [&](Ref &, int key) {
+        computedFor.push_back(key);
+        return key * key;
+    });
+    const auto cube = providerFamily<int, int>("cube", [&](Ref &, int key) {
+        computedFor.push_back(-key);
+        return key * key * key;
+    });
+    const auto container = makeContainer();
+    std::vector<int> heard;
+    const Subscription listened = container->listen(square(2), [&](int value) { heard.push_back(value); });
+    (void)container->read(square(3));
+    (void)container->read(cube(3));
+    computedFor.clear();
+
+    container->invalidate(square);
+    settle();
+    EXPECT_EQ(computedFor, std::vector<int>{2}) << "a listened member computes at the end of the turn";
+    EXPECT_TRUE(heard.empty()) << "the same value is no change";
+    EXPECT_EQ(container->read(square(3)), 9);
+    EXPECT_EQ(container->read(cube(3)), 27);
+    EXPECT_EQ(computedFor, (std::vector<int>{2, 3})) << "the other member on its next read; the other family never";
+}
+
 using AutoDisposeTest = test::StateTest;
 
 TEST_F(AutoDisposeTest, AHolderNobodyWatchesGoesAtTheEndOfTheTurnAndComesBackFresh)

@@ -30,7 +30,7 @@ QByteArray RecordedRequest::query() const
     return mark < 0 ? QByteArray() : target.mid(mark + 1);
 }
 
-FakeBackendServer::FakeBackendServer()
+FakeBackendServer::FakeBackendServer(std::shared_ptr<Scheduler> scheduler) : m_scheduler(std::move(scheduler))
 {
     m_handler = [](const RecordedRequest &) { return FakeResponse{}; };
     connect(&m_http, &QTcpServer::newConnection, this, &FakeBackendServer::accept);
@@ -90,8 +90,8 @@ void FakeBackendServer::readRequest(QTcpSocket *socket)
     m_requests.append(request);
     const FakeResponse response = m_handler(request);
     if (response.delay.count() > 0)
-        QTimer::singleShot(response.delay, this,
-                           [this, socket = QPointer(socket), response] { answer(socket, response); });
+        m_delayedAnswers.push_back(m_scheduler->once(
+            response.delay, [this, socket = QPointer(socket), response] { answer(socket, response); }));
     else
         answer(socket, response);
 }
@@ -108,6 +108,12 @@ void FakeBackendServer::answer(QPointer<QTcpSocket> socket, const FakeResponse &
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
+    if (response.cutBody) {
+        // The client reads the status line before the connection goes.
+        socket->write(head + "\r\n" + response.body.left(1));
+        QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+        return;
+    }
     socket->write(head + "\r\n" + response.body);
     socket->disconnectFromHost();
 }

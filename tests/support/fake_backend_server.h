@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/qt_scheduler.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -12,7 +14,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace velto::test {
 
@@ -36,8 +40,9 @@ struct FakeResponse {
     int status = 200;
     QByteArray body;
     QList<std::pair<QByteArray, QByteArray>> headers;
-    std::chrono::milliseconds delay{0};
-    bool hangUp = false; // close the connection without an answer
+    std::chrono::milliseconds delay{0}; // kept by the server's scheduler
+    bool hangUp = false;                // close the connection without an answer
+    bool cutBody = false;               // announce the whole body, send its first byte and close
 };
 
 // A throw-away backend on 127.0.0.1: HTTP requests are recorded and answered by a handler;
@@ -50,7 +55,7 @@ class FakeBackendServer : public QObject
 public:
     using Handler = std::function<FakeResponse(const RecordedRequest &)>;
 
-    FakeBackendServer();
+    explicit FakeBackendServer(std::shared_ptr<Scheduler> scheduler = std::make_shared<QtScheduler>());
 
     [[nodiscard]] QUrl url() const;
     [[nodiscard]] quint16 port() const { return m_http.serverPort(); }
@@ -87,6 +92,7 @@ private:
     void onFrame(QWebSocket *socket, const QString &text);
     static void send(QWebSocket *socket, const QJsonObject &message);
 
+    std::shared_ptr<Scheduler> m_scheduler;
     QTcpServer m_http;
     QWebSocketServer m_realtime{QStringLiteral("fake"), QWebSocketServer::NonSecureMode};
     Handler m_handler;
@@ -98,6 +104,7 @@ private:
     bool m_answerHeartbeats = true;
     bool m_refuseJoins = false;
     qint64 m_nextId = 100;
+    std::vector<Timer> m_delayedAnswers;
 };
 
 } // namespace velto::test

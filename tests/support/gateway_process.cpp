@@ -12,8 +12,8 @@ namespace velto::test {
 
 namespace {
 
-constexpr int startMs = 30'000;
-constexpr int stopMs = 30'000;
+constexpr int kStartMs = 30'000;
+constexpr int kStopMs = 30'000;
 
 } // namespace
 
@@ -44,11 +44,11 @@ GatewayProcess::GatewayProcess(const QByteArray &databaseUrl, QProcessEnvironmen
     m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velto-localbase"), {});
 
     QByteArray printed;
-    const QDeadlineTimer deadline(startMs);
+    const QDeadlineTimer deadline(kStartMs);
     while (printedSetting(printed, "VELTO_BACKEND_SERVICE_KEY").isEmpty()) {
         if (deadline.hasExpired() || !m_process.waitForReadyRead(int(deadline.remainingTime()))) {
             m_process.kill();
-            m_process.waitForFinished(stopMs);
+            m_process.waitForFinished(kStopMs);
             throw std::runtime_error("local backend: the gateway did not start");
         }
         printed += m_process.readAllStandardOutput();
@@ -64,9 +64,9 @@ GatewayProcess::~GatewayProcess()
         return;
     }
     m_process.terminate();
-    if (!m_process.waitForFinished(stopMs)) {
+    if (!m_process.waitForFinished(kStopMs)) {
         m_process.kill();
-        m_process.waitForFinished(stopMs);
+        m_process.waitForFinished(kStopMs);
     }
 }
 

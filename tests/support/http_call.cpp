@@ -16,7 +16,7 @@ namespace velto::test {
 
 namespace {
 
-constexpr int transferTimeoutMs = 30'000;
+constexpr int kTransferTimeoutMs = 30'000;
 
 QNetworkAccessManager &manager()
 {
@@ -55,7 +55,7 @@ QByteArray HttpReply::header(QByteArrayView name) const
 QCoro::Task<HttpReply> send(HttpCall call)
 {
     QNetworkRequest request(call.url);
-    request.setTransferTimeout(transferTimeoutMs);
+    request.setTransferTimeout(kTransferTimeoutMs);
     for (const auto &[name, value] : call.headers) {
         request.setRawHeader(name, value);
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QUuid>
@@ -14,7 +15,7 @@ namespace velto::test {
 
 namespace {
 
-constexpr int clusterStartMs = 180'000;
+constexpr int kClusterStartMs = 180'000;
 
 LocalBackend *sharedBackend = nullptr;
 // Why the backend could not start, so that later tests fail at once instead of trying again.
@@ -77,7 +78,8 @@ void LocalBackend::startCluster()
     QProcess start;
     start.setProcessChannelMode(QProcess::SeparateChannels);
     start.start(localbaseScript(QStringLiteral("start")), {});
-    if (!start.waitForFinished(clusterStartMs) || start.exitStatus() != QProcess::NormalExit || start.exitCode() != 0) {
+    if (!start.waitForFinished(kClusterStartMs) || start.exitStatus() != QProcess::NormalExit ||
+        start.exitCode() != 0) {
         fail(QStringLiteral("the cluster did not start: ") + QString::fromUtf8(start.readAllStandardError()));
     }
     const QByteArray settings = start.readAllStandardOutput();
@@ -147,6 +149,19 @@ HttpReply LocalBackend::control(const QString &name, const QJsonObject &body, co
 {
     return sendAndWait(serviceCall(method, QStringLiteral("/_test/") + name,
                                    body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact)));
+}
+
+QStringList LocalBackend::joinedChannels(const QString &userId)
+{
+    const HttpReply listed = control(QStringLiteral("realtime-channels"), {}, "GET");
+    if (listed.status != 200)
+        fail(QStringLiteral("the joined channels are not listed: ") + QString::fromUtf8(listed.body));
+    QStringList topics;
+    for (const QJsonValue &channel : listed.json()[QStringLiteral("channels")].toArray()) {
+        if (channel[QStringLiteral("user_id")] == userId)
+            topics.append(channel[QStringLiteral("topic")].toString());
+    }
+    return topics;
 }
 
 } // namespace velto::test

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -60,6 +61,8 @@ public:
     [[nodiscard]] BackendUser createUser(const QJsonObject &metadata = {});
     // A test control: method on /_test/<name> with the service key.
     HttpReply control(const QString &name, const QJsonObject &body = {}, const QByteArray &method = "POST");
+    // The topics of the realtime channels the gateway has joined for the user right now.
+    [[nodiscard]] QStringList joinedChannels(const QString &userId);
 
 private:
     LocalBackend();

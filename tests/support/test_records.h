@@ -2,11 +2,24 @@
 
 #include "models/day_photo.h"
 #include "models/event.h"
+#include "models/micro_date_time.h"
 #include "support/test_values.h"
 
 #include <QUuid>
 
 #include <optional>
+
+namespace velto {
+
+// Microsecond times print with their extra microseconds.
+inline void PrintTo(const MicroDateTime &time, std::ostream *out)
+{
+    PrintTo(time.dateTime(), out);
+    if (time.extraMicroseconds() != 0)
+        *out << " +" << time.extraMicroseconds() << " us";
+}
+
+} // namespace velto
 
 // Short builders for the records tests write.
 namespace velto::test {

@@ -40,10 +40,10 @@ Timer VirtualScheduler::add(std::chrono::milliseconds delay, std::chrono::millis
     });
 }
 
-void VirtualScheduler::advance(std::chrono::milliseconds span)
+void VirtualScheduler::advance(std::chrono::milliseconds span, const std::function<void()> &afterEachJob)
 {
     const auto until = m_now + span;
-    runUntil(until);
+    runUntil(until, afterEachJob);
     m_now = until;
 }
 
@@ -52,7 +52,17 @@ bool VirtualScheduler::runDue()
     return runUntil(m_now);
 }
 
-bool VirtualScheduler::runUntil(std::chrono::milliseconds until)
+std::optional<std::chrono::milliseconds> VirtualScheduler::nextDue() const
+{
+    std::optional<std::chrono::milliseconds> next;
+    for (const auto &entry : m_entries) {
+        if (!entry->cancelled && (!next || entry->due < *next))
+            next = entry->due;
+    }
+    return next;
+}
+
+bool VirtualScheduler::runUntil(std::chrono::milliseconds until, const std::function<void()> &afterEachJob)
 {
     bool ran = false;
     for (;;) {
@@ -72,7 +82,15 @@ bool VirtualScheduler::runUntil(std::chrono::milliseconds until)
         }
         ran = true;
         entry->job();
+        if (afterEachJob)
+            afterEachJob();
     }
+}
+
+QDateTime VirtualScheduler::VirtualClock::now() const
+{
+    static const QDateTime start(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC);
+    return start.addMSecs(m_scheduler.now().count());
 }
 
 } // namespace velto::test

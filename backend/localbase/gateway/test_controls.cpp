@@ -72,6 +72,7 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         {"POST", u"/delays", [this](const QJsonObject &body) { return addDelay(body); }},
         {"POST", u"/function-replies", [this](const QJsonObject &body) { return queueReply(body); }},
         {"POST", u"/realtime-drop", [this](const QJsonObject &) { return dropRealtime(); }},
+        {"GET", u"/realtime-channels", [this](const QJsonObject &) { return realtimeChannels(); }},
         {"POST", u"/max-rows", [this](const QJsonObject &body) { return setMaxRows(body); }},
         {"POST", u"/reset", [this](const QJsonObject &) { return reset(); }},
     };
@@ -194,6 +195,19 @@ HttpResponse TestControls::dropRealtime()
         return refusal(503, u"realtime is not running"_s);
     }
     return HttpResponse::json(200, QJsonObject{{u"dropped"_s, realtime->dropConnections()}});
+}
+
+HttpResponse TestControls::realtimeChannels() const
+{
+    const RealtimeHandler *realtime = m_server.realtimeHandler();
+    if (realtime == nullptr) {
+        return refusal(503, u"realtime is not running"_s);
+    }
+    QJsonArray channels;
+    for (const JoinedChannel &channel : realtime->joinedChannels()) {
+        channels.append(QJsonObject{{u"topic"_s, channel.topic}, {u"user_id"_s, channel.userId}});
+    }
+    return HttpResponse::json(200, QJsonObject{{u"channels"_s, channels}});
 }
 
 HttpResponse TestControls::setMaxRows(const QJsonObject &body)

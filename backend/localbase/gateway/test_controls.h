@@ -24,6 +24,8 @@ namespace velto::gateway {
 //                                            queues what the function stand-in answers next
 //   POST /_test/realtime-drop                cuts every realtime socket, as a lost network does;
 //                                            answers {"dropped": <how many>}
+//   GET  /_test/realtime-channels            the channels joined now: {"channels": [{"topic",
+//                                            "user_id"}]}
 //   POST /_test/max-rows {"rows"}            the most rows a read answers (1000 at start)
 //   POST /_test/reset                        back to the state at start (the data stays)
 // "count" defaults to 1.
@@ -44,6 +46,7 @@ private:
     [[nodiscard]] HttpResponse addDelay(const QJsonObject &body);
     [[nodiscard]] HttpResponse queueReply(const QJsonObject &body);
     [[nodiscard]] HttpResponse dropRealtime();
+    [[nodiscard]] HttpResponse realtimeChannels() const;
     [[nodiscard]] HttpResponse setMaxRows(const QJsonObject &body);
     [[nodiscard]] HttpResponse reset();
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 
+#include <concepts>
 #include <initializer_list>
 #include <utility>
 
@@ -63,6 +64,13 @@ public:
     [[nodiscard]] auto begin() const { return m_entries.cbegin(); }
     [[nodiscard]] auto end() const { return m_entries.cend(); }
 
+    // The same entries in the same order: a collection that is kept as a list changed when its
+    // order did.
+    friend bool operator==(const OrderedMap &a, const OrderedMap &b) requires std::equality_comparable<Value>
+    {
+        return a.m_entries == b.m_entries;
+    }
+
 private:
     QList<Entry> m_entries;
     QHash<Key, qsizetype> m_index;
@@ -99,9 +107,21 @@ public:
             m_values.removeOne(value);
     }
 
+    // Removes the value when present, else adds it at the end.
+    void toggle(const T &value)
+    {
+        if (contains(value))
+            remove(value);
+        else
+            insert(value);
+    }
+
     [[nodiscard]] const QList<T> &values() const { return m_values; }
     [[nodiscard]] auto begin() const { return m_values.cbegin(); }
     [[nodiscard]] auto end() const { return m_values.cend(); }
+
+    // The same members in the same order, as for OrderedMap.
+    friend bool operator==(const OrderedSet &a, const OrderedSet &b) { return a.m_values == b.m_values; }
 
 private:
     QList<T> m_values;

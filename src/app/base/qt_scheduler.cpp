@@ -12,6 +12,9 @@ Timer startTimer(std::chrono::milliseconds interval, bool singleShot, std::funct
 {
     auto *timer = new QTimer;
     timer->setSingleShot(singleShot);
+    // Qt rounds coarse timers of 20 s or more to whole seconds; a token renewal is timed against
+    // the server's own deadline.
+    timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, singleShot, job = std::move(job)] {
         // The job may cancel its own timer; deleteLater keeps the running slot's timer alive.
         if (singleShot)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/clock.h"
+
 #include <chrono>
 #include <functional>
 
@@ -24,8 +26,9 @@ private:
     std::function<void()> m_cancel;
 };
 
-// Every timer of the program goes through here, so tests can replace the clock with virtual time.
-// All jobs run on the UI thread, never inside the call that scheduled them.
+// Every timer of the program, and the time of day its rules compare against, go through here, so
+// tests can replace both with virtual time. All jobs run on the UI thread, never inside the call
+// that scheduled them.
 class Scheduler
 {
 public:
@@ -35,6 +38,9 @@ public:
     [[nodiscard]] virtual Timer every(std::chrono::milliseconds interval, std::function<void()> job) = 0;
     // Runs the job once the current event-loop turn is over.
     virtual void post(std::function<void()> job) = 0;
+
+    // The time of day as these timers see it.
+    [[nodiscard]] virtual const Clock &clock() const = 0;
 };
 
 } // namespace velto

@@ -4,7 +4,7 @@
 
 namespace velto {
 
-SyncException::SyncException(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+SyncException::SyncException(QString message) : UserFacingError(std::move(message)) {}
 
 SyncException SyncException::networkFailure()
 {
@@ -14,6 +14,11 @@ SyncException SyncException::networkFailure()
 SyncException SyncException::saveRefused(const QString &serverMessage)
 {
     return SyncException(QStringLiteral("저장하지 못했어요 (%1)").arg(serverMessage));
+}
+
+SyncException SyncException::uploadRefused(const QString &serverMessage)
+{
+    return SyncException(QStringLiteral("사진을 올리지 못했어요 (%1)").arg(serverMessage));
 }
 
 PhotoLimitException::PhotoLimitException(QString message) : SyncException(std::move(message)) {}

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "base/user_facing_error.h"
 
-#include <exception>
+#include <QString>
 
 namespace velto {
 
 // A failure of a data, friend, chat, safety or photo operation, with a ready Korean message that
 // screens show unchanged.
-class SyncException : public std::exception
+class SyncException : public UserFacingError
 {
 public:
     explicit SyncException(QString message);
@@ -18,13 +17,8 @@ public:
     [[nodiscard]] static SyncException networkFailure();
     // The server turned a write down; its own words go in the brackets.
     [[nodiscard]] static SyncException saveRefused(const QString &serverMessage);
-
-    [[nodiscard]] const QString &message() const { return m_message; }
-    [[nodiscard]] const char *what() const noexcept override { return m_utf8.constData(); }
-
-private:
-    QString m_message;
-    QByteArray m_utf8;
+    // The file storage turned a photo down (its size, type or rights); its words in the brackets.
+    [[nodiscard]] static SyncException uploadRefused(const QString &serverMessage);
 };
 
 // A photo limit was reached; shown like any other sync failure.

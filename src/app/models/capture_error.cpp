@@ -18,6 +18,11 @@ constexpr EnumTable<CaptureErrorKind, 5> kKinds{{
     {CaptureErrorKind::network, u"network", u"인터넷 연결을 확인해 주세요"},
 }};
 
+[[nodiscard]] QString describe(CaptureErrorKind kind, const std::optional<QString> &detail)
+{
+    return QStringLiteral("CaptureException(%1, %2)").arg(captureErrorKindName(kind), detail.value_or(QString()));
+}
+
 } // namespace
 
 QString captureErrorKindName(CaptureErrorKind kind)
@@ -31,13 +36,13 @@ QString captureErrorMessage(CaptureErrorKind kind)
 }
 
 CaptureException::CaptureException(CaptureErrorKind kind, std::optional<QString> detail)
-    : m_kind(kind), m_detail(std::move(detail)), m_utf8(toString().toUtf8())
+    : UserFacingError(captureErrorMessage(kind), describe(kind, detail)), m_kind(kind), m_detail(std::move(detail))
 {
 }
 
 QString CaptureException::toString() const
 {
-    return QStringLiteral("CaptureException(%1, %2)").arg(captureErrorKindName(m_kind), m_detail.value_or(QString()));
+    return describe(m_kind, m_detail);
 }
 
 } // namespace velto

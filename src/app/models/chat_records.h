@@ -1,9 +1,9 @@
 #pragma once
 
 #include "chat_payloads.h"
+#include "micro_date_time.h"
 #include "poll.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +39,7 @@ struct Conversation {
     int unread = 0;
     QString lastBody;
     QString lastKind = MessageKind::text;
-    std::optional<QDateTime> lastAt; // none before the first message
+    std::optional<MicroDateTime> lastAt; // none before the first message
     std::optional<QString> lastSenderId;
     bool lastDeleted = false;
 
@@ -53,7 +53,7 @@ struct ChatMessage {
     QString id;
     QString senderId;
     QString body;
-    QDateTime createdAt;
+    MicroDateTime createdAt; // stamps of one millisecond still keep their order
     QString kind = MessageKind::text;
     bool deleted = false;
     std::optional<EventCard> card;
@@ -65,7 +65,7 @@ struct ChatMessage {
 struct GroupMember {
     QString userId;
     QString nickname;
-    std::optional<QDateTime> readAt;
+    std::optional<MicroDateTime> readAt;
     bool isMe = false;
 };
 
@@ -73,7 +73,7 @@ struct GroupMember {
 struct ChatParticipant {
     QString userId;
     QString nickname;
-    std::optional<QDateTime> readAt;
+    std::optional<MicroDateTime> readAt;
 };
 
 } // namespace velto

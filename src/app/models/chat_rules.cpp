@@ -1,5 +1,7 @@
 #include "chat_rules.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace velto {
@@ -7,20 +9,38 @@ namespace velto {
 namespace {
 
 // Someone who has read up to readAt (none: never) has not seen the message yet.
-bool readBefore(const ChatMessage &message, const std::optional<QDateTime> &readAt)
+bool readBefore(const ChatMessage &message, const std::optional<MicroDateTime> &readAt)
 {
     return !readAt || *readAt < message.createdAt;
 }
 
-bool hasNotRead(const ChatMessage &message, const QString &userId, const std::optional<QDateTime> &readAt)
+bool hasNotRead(const ChatMessage &message, const QString &userId, const std::optional<MicroDateTime> &readAt)
 {
     return userId != message.senderId && readBefore(message, readAt);
+}
+
+// The later copy of a repeated message wins, listed where the id first appeared. A list without
+// repeats, as a room's stream delivers, comes back as it is.
+QList<ChatMessage> withoutRepeatedIds(const QList<ChatMessage> &messages)
+{
+    QSet<QString> ids;
+    ids.reserve(messages.size());
+    for (const ChatMessage &message : messages) {
+        if (ids.contains(message.id)) {
+            OrderedMap<QString, ChatMessage> byId;
+            for (const ChatMessage &each : messages)
+                byId.insert(each.id, each);
+            return byId.values();
+        }
+        ids.insert(message.id);
+    }
+    return messages;
 }
 
 } // namespace
 
 OrderedSet<QString> unreadOwnMessageIds(const QList<ChatMessage> &messages, const QString &myId,
-                                        const std::optional<QDateTime> &otherReadAt)
+                                        const std::optional<MicroDateTime> &otherReadAt)
 {
     OrderedSet<QString> ids;
     for (const ChatMessage &message : messages) {
@@ -47,17 +67,29 @@ QList<ChatParticipant> unreadParticipants(const ChatMessage &message, const QLis
     return result;
 }
 
+QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &members)
+{
+    QStringList names;
+    for (const QString &id : voterIds) {
+        const auto member = std::find_if(members.cbegin(), members.cend(),
+                                         [&id](const GroupMember &each) { return each.userId == id; });
+        if (member != members.cend())
+            names.append(member->isMe ? QStringLiteral("나") : member->nickname);
+    }
+    return names;
+}
+
 QList<ChatMessage> sortedMessages(const QList<ChatMessage> &messages)
 {
-    OrderedMap<QString, ChatMessage> byId;
-    for (const ChatMessage &message : messages)
-        byId.insert(message.id, message);
-    QList<ChatMessage> sorted = byId.values();
-    std::sort(sorted.begin(), sorted.end(), [](const ChatMessage &a, const ChatMessage &b) {
+    QList<ChatMessage> sorted = withoutRepeatedIds(messages);
+    const auto earlier = [](const ChatMessage &a, const ChatMessage &b) {
         if (a.createdAt != b.createdAt)
             return a.createdAt < b.createdAt;
         return a.id < b.id;
-    });
+    };
+    // A room's rows come in time order, so this usually costs one look at each message.
+    if (!std::is_sorted(sorted.cbegin(), sorted.cend(), earlier))
+        std::sort(sorted.begin(), sorted.end(), earlier);
     return sorted;
 }
 

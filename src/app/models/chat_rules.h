@@ -3,9 +3,9 @@
 #include "base/ordered_map.h"
 #include "chat_records.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,7 +14,7 @@ namespace velto {
 // One-to-one rooms: my messages, in message order, that the other user has not read yet.
 // Deleted messages never count; without a read time every message of mine does.
 [[nodiscard]] OrderedSet<QString> unreadOwnMessageIds(const QList<ChatMessage> &messages, const QString &myId,
-                                                      const std::optional<QDateTime> &otherReadAt);
+                                                      const std::optional<MicroDateTime> &otherReadAt);
 
 // Group rooms: how many members other than me and the sender have not read the message.
 [[nodiscard]] int unreadCountOf(const ChatMessage &message, const QList<GroupMember> &members);
@@ -22,6 +22,10 @@ namespace velto {
 // The participants, in the given order, other than the sender who have not read the message.
 [[nodiscard]] QList<ChatParticipant> unreadParticipants(const ChatMessage &message,
                                                         const QList<ChatParticipant> &participants);
+
+// The names of a poll option's voters, in the order given: each member's nickname, "나" for the
+// user. Voters who are no longer members are left out.
+[[nodiscard]] QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &members);
 
 // One message per id, the later copy winning, ordered by creation time and then by id.
 [[nodiscard]] QList<ChatMessage> sortedMessages(const QList<ChatMessage> &messages);

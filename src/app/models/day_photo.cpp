@@ -22,7 +22,11 @@ QString noteTextForSaving(const QString &text)
 
 QString dayKey(const QDateTime &dateTime)
 {
-    const QDate date = dateTime.date();
+    return dayKey(dateTime.date());
+}
+
+QString dayKey(const QDate &date)
+{
     return QStringLiteral("%1-%2-%3")
         .arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))

@@ -45,6 +45,7 @@ inline constexpr qsizetype kNoteTextLimit = 500;
 
 // "YYYY-MM-DD" of the date as the date-time reads it; the year has at least four digits.
 [[nodiscard]] QString dayKey(const QDateTime &dateTime);
+[[nodiscard]] QString dayKey(const QDate &date);
 
 // Local 00:00 of a day key. Out-of-range numbers roll over ("2026-02-30" is 2 March).
 // Throws std::invalid_argument for a piece that is not a number and std::out_of_range for

@@ -143,6 +143,29 @@ FreeDay commonFreeOn(const QDateTime &day, const QList<QList<Event>> &entryLists
     return FreeDay{.intervals = complementOf(busy)};
 }
 
+QList<FreeDay> monthFreeDays(const QDateTime &month, const QList<QList<Event>> &entryLists)
+{
+    const QDate first(month.date().year(), month.date().month(), 1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    QList<QList<Event>> byDay(first.daysTo(last) + 1);
+    for (const QList<Event> &entries : entryLists) {
+        for (const Event &entry : entries) {
+            // Days the entry may touch; busyIntervalsOn decides how much of each it takes.
+            const QDate from = std::max(entry.startAt.date(), first);
+            const QDate to = std::min(entry.endAt.date(), last);
+            for (QDate day = from; day <= to; day = day.addDays(1))
+                byDay[first.daysTo(day)].append(entry);
+        }
+    }
+    QList<FreeDay> days;
+    days.reserve(byDay.size());
+    for (qsizetype index = 0; index < byDay.size(); ++index) {
+        const QDateTime day = localDateTime(first.addDays(index), 0);
+        days.append(FreeDay{.intervals = complementOf(busyIntervalsOn(byDay[index], day))});
+    }
+    return days;
+}
+
 QString koreanClock(int minuteOfDay)
 {
     if (minuteOfDay > 1439)

@@ -33,6 +33,8 @@ struct FreeDay {
     [[nodiscard]] std::optional<FreeInterval> longest() const;
     // A common gap of at least three hours.
     [[nodiscard]] bool isFreeDay() const;
+
+    friend bool operator==(const FreeDay &, const FreeDay &) = default;
 };
 
 // The day's busy time of the entries, done and hidden ones included, merged.
@@ -46,6 +48,10 @@ struct FreeDay {
 
 // The time of the day on which nobody of the lists (the user's own first, then one per friend) is busy.
 [[nodiscard]] FreeDay commonFreeOn(const QDateTime &day, const QList<QList<Event>> &entryLists);
+
+// The common free time of every day of the date's month, the 1st first: commonFreeOn of each day,
+// with every entry sorted into the days it touches once rather than every list scanned per day.
+[[nodiscard]] QList<FreeDay> monthFreeDays(const QDateTime &month, const QList<QList<Event>> &entryLists);
 
 // Minutes of the day (0..1440) as Korean clock text: "오전 12시", "오후 7시 30분", 1440 and above "자정".
 [[nodiscard]] QString koreanClock(int minuteOfDay);

@@ -1,7 +1,8 @@
 #include "friend.h"
 
+#include "luminance.h"
+
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace velto {
@@ -18,19 +19,6 @@ constexpr std::array<std::pair<const char16_t *, FriendRequestResult::Value>, 6>
 }};
 
 constexpr QRgb kDarkInk = 0xFF2B241D;
-
-// One sRGB channel as linear light, as WCAG defines it.
-double linearChannel(int channel)
-{
-    const double value = channel / 255.0;
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-double relativeLuminance(const QColor &color)
-{
-    return 0.2126 * linearChannel(color.red()) + 0.7152 * linearChannel(color.green()) +
-           0.0722 * linearChannel(color.blue());
-}
 
 // QString::toUInt would also take "0x", signs and spaces, so every digit is checked first.
 bool isHexDigits(QStringView text)

@@ -33,4 +33,50 @@ QString koreanMonthDay(const QDate &date)
     return QStringLiteral("%1월 %2일").arg(date.month()).arg(date.day());
 }
 
+QString qtDatePattern(QStringView pattern, int hour)
+{
+    const int dial = hour % 12 == 0 ? 12 : hour % 12;
+    QString qt;
+    qsizetype at = 0;
+    while (at < pattern.size()) {
+        const QChar letter = pattern[at];
+        // Quoted text, with '' for a quote, is written the same way in both.
+        if (letter == u'\'') {
+            const qsizetype end = pattern.indexOf(u'\'', at + 1);
+            const qsizetype stop = end < 0 ? pattern.size() : end + 1;
+            qt += pattern.mid(at, stop - at);
+            at = stop;
+            continue;
+        }
+        qsizetype run = 1;
+        while (at + run < pattern.size() && pattern[at + run] == letter)
+            ++run;
+        if (letter == u'E')
+            qt += run >= 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
+        else if (letter == u'a')
+            qt += QStringLiteral("AP");
+        else if (letter == u'h')
+            qt += QStringLiteral("'%1'").arg(dial, static_cast<int>(run), 10, QLatin1Char('0'));
+        else
+            qt += pattern.mid(at, run);
+        at += run;
+    }
+    return qt;
+}
+
+QString koreanDateTime(const QDateTime &moment, QStringView pattern)
+{
+    return koreanLocale().toString(moment, qtDatePattern(pattern, moment.time().hour()));
+}
+
+QString koreanDate(const QDate &date, QStringView pattern)
+{
+    return koreanLocale().toString(date, qtDatePattern(pattern, 0));
+}
+
+QString koreanTime(const QTime &time, QStringView pattern)
+{
+    return koreanLocale().toString(time, qtDatePattern(pattern, time.hour()));
+}
+
 } // namespace velto

@@ -24,6 +24,8 @@ MicroDateTime::MicroDateTime(QDateTime dateTime, int extraMicroseconds) : m_date
     m_extraMicroseconds = static_cast<int>(extraMicroseconds - carry * kMicrosPerMilli);
     if (carry != 0)
         m_dateTime = m_dateTime.addMSecs(carry);
+    if (m_dateTime.isValid())
+        m_sinceEpoch = m_dateTime.toMSecsSinceEpoch() * kMicrosPerMilli + m_extraMicroseconds;
 }
 
 MicroDateTime MicroDateTime::fromMicrosecondsSinceEpoch(qint64 microseconds, Qt::TimeSpec spec)
@@ -41,7 +43,7 @@ MicroDateTime MicroDateTime::currentDateTimeUtc()
 
 qint64 MicroDateTime::toMicrosecondsSinceEpoch() const
 {
-    return m_dateTime.toMSecsSinceEpoch() * kMicrosPerMilli + m_extraMicroseconds;
+    return m_sinceEpoch;
 }
 
 MicroDateTime MicroDateTime::addMicroseconds(qint64 microseconds) const

@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <compare>
+#include <utility>
 
 namespace velto {
 
@@ -27,16 +28,28 @@ public:
     [[nodiscard]] qint64 toMicrosecondsSinceEpoch() const;
 
     [[nodiscard]] MicroDateTime addMicroseconds(qint64 microseconds) const;
-    [[nodiscard]] MicroDateTime toLocalTime() const { return {m_dateTime.toLocalTime(), m_extraMicroseconds}; }
-    [[nodiscard]] MicroDateTime toUTC() const { return {m_dateTime.toUTC(), m_extraMicroseconds}; }
+    [[nodiscard]] MicroDateTime toLocalTime() const
+    {
+        return {m_dateTime.toLocalTime(), m_extraMicroseconds, m_sinceEpoch};
+    }
+    [[nodiscard]] MicroDateTime toUTC() const { return {m_dateTime.toUTC(), m_extraMicroseconds, m_sinceEpoch}; }
 
     // By the moment, as QDateTime compares; invalid ones come first and equal each other.
     friend std::strong_ordering operator<=>(const MicroDateTime &a, const MicroDateTime &b);
     friend bool operator==(const MicroDateTime &a, const MicroDateTime &b) { return (a <=> b) == 0; }
 
 private:
+    // The same moment in another zone.
+    MicroDateTime(QDateTime dateTime, int extraMicroseconds, qint64 sinceEpoch)
+        : m_dateTime(std::move(dateTime)), m_extraMicroseconds(extraMicroseconds), m_sinceEpoch(sinceEpoch)
+    {
+    }
+
     QDateTime m_dateTime;
     int m_extraMicroseconds = 0;
+    // Kept from the start: working out a local time's moment asks the system's zone rules each
+    // time, which makes sorting a room's messages slow.
+    qint64 m_sinceEpoch = 0;
 };
 
 [[nodiscard]] size_t qHash(const MicroDateTime &time, size_t seed = 0) noexcept;

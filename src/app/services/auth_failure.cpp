@@ -2,11 +2,11 @@
 
 namespace velto {
 
-AuthFailure::AuthFailure(AuthFailureKind kind) : m_kind(kind), m_utf8(message().toUtf8()) {}
+namespace {
 
-QString AuthFailure::message() const
+QString messageFor(AuthFailureKind kind)
 {
-    switch (m_kind) {
+    switch (kind) {
     case AuthFailureKind::offline:
         return QStringLiteral("인터넷 연결을 확인해 주세요");
     case AuthFailureKind::serverUnreachable:
@@ -32,5 +32,9 @@ QString AuthFailure::message() const
     }
     return QStringLiteral("잠시 후 다시 시도해 주세요");
 }
+
+} // namespace
+
+AuthFailure::AuthFailure(AuthFailureKind kind) : UserFacingError(messageFor(kind)), m_kind(kind) {}
 
 } // namespace velto

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <exception>
+#include "base/user_facing_error.h"
 
 namespace velto {
 
@@ -24,20 +21,17 @@ enum class AuthFailureKind {
 
 // The failure of every account operation: a Korean message shown unchanged, and whether the screen
 // should offer signing in instead.
-class AuthFailure : public std::exception
+class AuthFailure : public UserFacingError
 {
 public:
     explicit AuthFailure(AuthFailureKind kind);
 
     [[nodiscard]] AuthFailureKind kind() const { return m_kind; }
-    [[nodiscard]] QString message() const;
     // Only for an address that is already registered.
     [[nodiscard]] bool offerSignIn() const { return m_kind == AuthFailureKind::alreadyRegistered; }
-    [[nodiscard]] const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:
     AuthFailureKind m_kind;
-    QByteArray m_utf8;
 };
 
 } // namespace velto

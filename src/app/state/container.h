@@ -55,6 +55,12 @@ public:
     }
 
     void invalidate(const HolderBase &holder);
+    // Every member of the family built so far.
+    template <typename H, typename K>
+    void invalidate(const Family<H, K> &family)
+    {
+        m_graph->invalidateMembers(family.definition().key());
+    }
 
     // A watcher for widget `owner`, ending with it.
     [[nodiscard]] Watcher *watcher(QObject *owner);

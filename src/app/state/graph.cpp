@@ -128,6 +128,15 @@ void Graph::invalidate(NodeBase &node)
     scheduleEndOfTurn();
 }
 
+void Graph::invalidateMembers(const NodeKey &family)
+{
+    for (const auto &[key, node] : m_nodes) {
+        if (key.id == family.id)
+            markDirty(*node);
+    }
+    scheduleEndOfTurn();
+}
+
 void Graph::changed(NodeBase &node)
 {
     wakeWaiters(node);

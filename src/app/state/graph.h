@@ -43,6 +43,8 @@ public:
     // The node computes again when next read, or at the end of the turn when someone listens.
     void invalidate(const DefinitionBase &definition);
     void invalidate(NodeBase &node);
+    // Every built member of the family whose key is `family`.
+    void invalidateMembers(const NodeKey &family);
 
     void changed(NodeBase &node);
     void failed(NodeBase &node, std::exception_ptr error, const Ref &run);

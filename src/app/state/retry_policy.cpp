@@ -11,19 +11,19 @@ namespace velto::state {
 
 namespace {
 
-constexpr int maxRetries = 10;
-constexpr std::chrono::milliseconds firstDelay{200};
-constexpr std::chrono::milliseconds longestDelay{6400};
+constexpr int kMaxRetries = 10;
+constexpr std::chrono::milliseconds kFirstDelay{200};
+constexpr std::chrono::milliseconds kLongestDelay{6400};
 
 } // namespace
 
 std::optional<std::chrono::milliseconds> retryDelay(int retriesSoFar)
 {
-    if (retriesSoFar < 0 || retriesSoFar >= maxRetries)
+    if (retriesSoFar < 0 || retriesSoFar >= kMaxRetries)
         return std::nullopt;
     // Past six doublings the wait is capped anyway; stop shifting before it could overflow.
     const int doublings = std::min(retriesSoFar, 6);
-    return std::min(firstDelay * (1 << doublings), longestDelay);
+    return std::min(kFirstDelay * (1 << doublings), kLongestDelay);
 }
 
 bool isProgrammingError(std::exception_ptr error)

@@ -50,6 +50,7 @@ AppTheme AppTheme::fromPalette(const VeltoPalette &palette, AppFont font)
                 .surface = surface,
                 .onSurface = ink,
                 .onSurfaceVariant = ink,
+                .scrim = Qt::black,
             },
         .scaffoldBackground = background,
         .canvasColor = background,

@@ -24,6 +24,7 @@ struct AppColorScheme {
     QColor surface;
     QColor onSurface;
     QColor onSurfaceVariant; // derived: onSurface unless a theme says otherwise
+    QColor scrim;            // derived: black, under modal sheets and dialogs
 };
 
 struct AppBarStyle {

@@ -1,5 +1,7 @@
 #include "cross_fade.h"
 
+#include "widgets/motion/reduced_motion.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QVariantAnimation>
@@ -15,6 +17,8 @@ public:
     FadingPicture(QWidget *over, std::chrono::milliseconds duration) : QWidget(over), m_picture(over->grab())
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // While the old picture is still whole, what lies beneath is hidden and need not be drawn.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         setGeometry(over->rect());
         auto *fade = new QVariantAnimation(this);
         fade->setStartValue(1.0);
@@ -22,12 +26,13 @@ public:
         fade->setDuration(static_cast<int>(duration.count()));
         connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
             m_opacity = value.toDouble();
+            setAttribute(Qt::WA_OpaquePaintEvent, m_opacity >= 1);
             update();
         });
         connect(fade, &QVariantAnimation::finished, this, &QObject::deleteLater);
         raise();
         show();
-        fade->start();
+        play(fade);
     }
 
 protected:

@@ -9,20 +9,23 @@
 namespace velto {
 
 PageTopBar::PageTopBar(const QString &title, QWidget *parent)
-    : QWidget(parent),
-      m_title(new TextView(title, {.style = [](const AppTheme &theme) { return theme.textTheme.titleLarge; },
-                                   .color = [](const AppTheme &theme) { return theme.appBar.foreground; }}))
+    : QWidget(parent), m_title(new TextView(title, textLooks::pageTitle)), m_row(new QHBoxLayout(this))
 {
     m_title->setElided(true);
-    setFixedHeight(56);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->addWidget(m_title, 1);
+    setFixedHeight(barHeight);
+    m_row->setContentsMargins(16, 0, 16, 0);
+    m_row->setSpacing(8);
+    m_row->addWidget(m_title, 1);
 }
 
 QString PageTopBar::title() const
 {
     return m_title->text();
+}
+
+void PageTopBar::addAction(QWidget *action)
+{
+    m_row->addWidget(action);
 }
 
 void PageTopBar::paintEvent(QPaintEvent *)

@@ -2,25 +2,32 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
+
 namespace velto {
 
 class TextView;
 
-// The bar at the top of a page: its title, left-aligned, in the theme's app-bar colours.
+// The bar at the top of a page: its title, left-aligned, in the theme's app-bar colours, and the
+// page's actions after it, in the order they are added.
 class PageTopBar : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int barHeight = 56;
+
     explicit PageTopBar(const QString &title, QWidget *parent = nullptr);
 
     [[nodiscard]] QString title() const;
+    void addAction(QWidget *action);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     TextView *m_title;
+    QHBoxLayout *m_row;
 };
 
 } // namespace velto

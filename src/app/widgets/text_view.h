@@ -1,21 +1,14 @@
 #pragma once
 
-#include "theme/app_theme.h"
+#include "theme/text_look.h"
 
 #include <QWidget>
 
-#include <functional>
-
 namespace velto {
 
-// How a text looks under a theme: its style and its colour.
-struct TextLook {
-    std::function<AppTextStyle(const AppTheme &)> style;
-    std::function<QColor(const AppTheme &)> color;
-};
-
 // A text drawn in the theme in force, so that a new look or font reaches it at once. Lines break
-// only where the text has line breaks; an elided text takes one line and cuts with an ellipsis.
+// only where the text has line breaks, or also between words when it wraps; an elided text takes
+// one line and cuts with an ellipsis.
 class TextView : public QWidget
 {
     Q_OBJECT
@@ -27,20 +20,27 @@ public:
     void setText(const QString &text);
     void setAlignment(Qt::Alignment alignment);
     void setElided(bool elided);
+    // Breaks lines between words to fit its width, its height following.
+    void setWrapped(bool wrapped);
     // The font the text is drawn in now.
     [[nodiscard]] QFont textFont() const;
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return m_wrapped; }
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    [[nodiscard]] int flags() const;
+
     QString m_text;
     TextLook m_look;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_elided = false;
+    bool m_wrapped = false;
 };
 
 } // namespace velto

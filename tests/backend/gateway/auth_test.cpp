@@ -7,14 +7,14 @@
 namespace velto::test {
 namespace {
 
-const QString password = QStringLiteral("long enough secret");
+const QString kPassword = QStringLiteral("long enough secret");
 
 QString newAddress()
 {
     return QStringLiteral("auth-%1@example.test").arg(QUuid::createUuid().toString(QUuid::Id128));
 }
 
-QJsonObject credentials(const QString &email, const QString &secret = password)
+QJsonObject credentials(const QString &email, const QString &secret = kPassword)
 {
     return {{QStringLiteral("email"), email}, {QStringLiteral("password"), secret}};
 }

@@ -7,9 +7,9 @@
 namespace velto::test {
 namespace {
 
-const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(32, 'j') + QByteArray("\xFF\xD9", 2);
+const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(32, 'j') + QByteArray("\xFF\xD9", 2);
 
-QJsonObject analysisRequest(const QByteArray &image = jpeg)
+QJsonObject analysisRequest(const QByteArray &image = kJpeg)
 {
     return {{QStringLiteral("image_base64"), QString::fromLatin1(image.toBase64())},
             {QStringLiteral("media_type"), QStringLiteral("image/jpeg")},
@@ -22,7 +22,7 @@ HttpCall analysisCall(const QByteArray &bearer, const QJsonValue &body = analysi
     return LocalBackend::shared().call("POST", QStringLiteral("/functions/v1/hyper-handler"), bearer, jsonText(body));
 }
 
-const QJsonObject oneEvent{
+const QJsonObject kOneEvent{
     {QStringLiteral("events"), QJsonArray{QJsonObject{{QStringLiteral("title"), QStringLiteral("회의")},
                                                       {QStringLiteral("date"), QStringLiteral("2025-3-7")}}}},
     {QStringLiteral("remaining"), 9}};
@@ -60,7 +60,7 @@ TEST_F(FunctionsTest, NeedsConsentFirst)
 TEST_F(FunctionsTest, RefusesWhatIsNotAJpegAtNoCost)
 {
     consent();
-    queue({{QStringLiteral("body"), oneEvent}});
+    queue({{QStringLiteral("body"), kOneEvent}});
     const QJsonValue bodies[] = {
         analysisRequest("GIF89a not a jpeg"),
         QJsonObject{{QStringLiteral("image_base64"), QStringLiteral("%%% not base64 %%%")}},
@@ -73,14 +73,14 @@ TEST_F(FunctionsTest, RefusesWhatIsNotAJpegAtNoCost)
     }
     EXPECT_EQ(used(), 0);
     // The queued reply is still there for the next good picture.
-    EXPECT_EQ(sendAndWait(analysisCall(m_user.accessToken)).json(), QJsonValue(oneEvent));
+    EXPECT_EQ(sendAndWait(analysisCall(m_user.accessToken)).json(), QJsonValue(kOneEvent));
 }
 
 TEST_F(FunctionsTest, CountsARunWithEventsAndGivesBackARunWithout)
 {
     consent();
-    queue({{QStringLiteral("body"), oneEvent}});
-    EXPECT_EQ(sendAndWait(analysisCall(m_user.accessToken)).json(), QJsonValue(oneEvent));
+    queue({{QStringLiteral("body"), kOneEvent}});
+    EXPECT_EQ(sendAndWait(analysisCall(m_user.accessToken)).json(), QJsonValue(kOneEvent));
     EXPECT_EQ(used(), 1);
 
     const HttpReply empty = sendAndWait(analysisCall(m_user.accessToken));
@@ -93,7 +93,7 @@ TEST_F(FunctionsTest, CountsARunWithEventsAndGivesBackARunWithout)
 TEST_F(FunctionsTest, TheCountIsCommittedBeforeTheReplyLeaves)
 {
     consent();
-    queue({{QStringLiteral("body"), oneEvent}});
+    queue({{QStringLiteral("body"), kOneEvent}});
     ASSERT_EQ(
         LocalBackend::shared()
             .control(QStringLiteral("delays"), {{QStringLiteral("path"), QStringLiteral("/functions/v1/hyper-handler")},
@@ -109,14 +109,14 @@ TEST_F(FunctionsTest, TheCountIsCommittedBeforeTheReplyLeaves)
     }
     EXPECT_EQ(seen, 1);
     EXPECT_FALSE(pending.isReady());
-    EXPECT_EQ(QCoro::waitFor(pending).json(), QJsonValue(oneEvent));
+    EXPECT_EQ(QCoro::waitFor(pending).json(), QJsonValue(kOneEvent));
 }
 
 TEST_F(FunctionsTest, RefusesOnceTheDailyQuotaIsSpent)
 {
     consent();
     for (int run = 0; run < 10; ++run) {
-        queue({{QStringLiteral("body"), oneEvent}});
+        queue({{QStringLiteral("body"), kOneEvent}});
         ASSERT_EQ(sendAndWait(analysisCall(m_user.accessToken)).status, 200) << run;
     }
     const HttpReply refused = sendAndWait(analysisCall(m_user.accessToken));

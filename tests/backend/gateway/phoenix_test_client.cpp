@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int waitMs = 10'000;
+constexpr int kWaitMs = 10'000;
 
 } // namespace
 
@@ -38,14 +38,14 @@ PhoenixTestClient::PhoenixTestClient(const QByteArray &apiKey, const QByteArray 
     QObject::connect(&m_socket, &QWebSocket::connected, &waiting, [&answered] { answered = true; });
     QObject::connect(&m_socket, &QWebSocket::disconnected, &waiting, [&answered] { answered = true; });
     m_socket.open(url);
-    if (!QTest::qWaitFor([&answered] { return answered; }, waitMs)) {
+    if (!QTest::qWaitFor([&answered] { return answered; }, kWaitMs)) {
         throw std::runtime_error("the realtime socket neither opened nor closed");
     }
 }
 
 std::optional<QWebSocketProtocol::CloseCode> PhoenixTestClient::waitForClose()
 {
-    if (!QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, waitMs)) {
+    if (!QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, kWaitMs)) {
         return std::nullopt;
     }
     return m_socket.closeCode();
@@ -98,7 +98,7 @@ std::optional<QJsonObject> PhoenixTestClient::take(const FrameTest &test)
             }
             return taken.has_value();
         },
-        waitMs);
+        kWaitMs);
     return found ? taken : std::nullopt;
 }
 

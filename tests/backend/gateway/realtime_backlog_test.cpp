@@ -17,19 +17,19 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-const QString bulkTopic = u"realtime:bulk"_s;
+const QString kBulkTopic = u"realtime:bulk"_s;
 
 // A one-row write that nothing holds up answers in milliseconds (bench_backend_stream times it);
 // held behind the fan-out of a bulk insert it took tens of seconds.
-constexpr std::chrono::milliseconds unheldWrite = 5s;
+constexpr std::chrono::milliseconds kUnheldWrite = 5s;
 // Room for a Debug build on a busy machine to deliver a whole bulk.
-constexpr std::chrono::milliseconds bulkArrival = 60s;
-constexpr std::chrono::milliseconds cutEvery = 50ms;
-constexpr int maxCuts = 20;
+constexpr std::chrono::milliseconds kBulkArrival = 60s;
+constexpr std::chrono::milliseconds kCutEvery = 50ms;
+constexpr int kMaxCuts = 20;
 
-const PhoenixTestClient::FrameTest bulkChange = onTopic(bulkTopic, u"postgres_changes"_s);
-const PhoenixTestClient::FrameTest channelError = [](const QJsonObject &frame) {
-    return onTopic(bulkTopic, u"system"_s)(frame) && frame[u"payload"_s][u"status"_s] == u"error"_s;
+const PhoenixTestClient::FrameTest kBulkChange = onTopic(kBulkTopic, u"postgres_changes"_s);
+const PhoenixTestClient::FrameTest kChannelError = [](const QJsonObject &frame) {
+    return onTopic(kBulkTopic, u"system"_s)(frame) && frame[u"payload"_s][u"status"_s] == u"error"_s;
 };
 
 QString bulkId(int index)
@@ -68,7 +68,7 @@ void insertBulk(const BackendUser &user, int count)
 
 void joinBulk(Subscriber &subscriber, const QString &filter = {})
 {
-    ASSERT_EQ(subscriber.client.join(bulkTopic, {changesOf(u"events"_s, u"*"_s, filter)},
+    ASSERT_EQ(subscriber.client.join(kBulkTopic, {changesOf(u"events"_s, u"*"_s, filter)},
                                      subscriber.user.accessToken)[u"status"_s],
               u"ok"_s);
 }
@@ -85,7 +85,7 @@ QStringList arrivedIds(Subscriber &subscriber, const QString &topic)
 
 TEST(RealtimeBacklogTest, ABulkInsertHoldsUpNoOtherWriteAndReachesItsReadersInOrder)
 {
-    constexpr int bulkRows = 10'000;
+    constexpr int kBulkRows = 10'000;
     Subscriber owner;
     Subscriber ownerElsewhere(owner.user);
     Subscriber other;
@@ -93,48 +93,48 @@ TEST(RealtimeBacklogTest, ABulkInsertHoldsUpNoOtherWriteAndReachesItsReadersInOr
     joinBulk(ownerElsewhere);
     joinBulk(other);
 
-    insertBulk(owner.user, bulkRows);
+    insertBulk(owner.user, kBulkRows);
     // Another user's write while the bulk's changes go out.
     QElapsedTimer otherWrite;
     otherWrite.start();
     upsert(other.user, u"events"_s, {eventOf(other.user, u"theirs"_s)});
-    EXPECT_LT(otherWrite.elapsed(), unheldWrite.count());
+    EXPECT_LT(otherWrite.elapsed(), kUnheldWrite.count());
 
     for (Subscriber *reader : {&owner, &ownerElsewhere}) {
-        ASSERT_TRUE(reader->client.waitFor(bulkChange, bulkRows, bulkArrival));
+        ASSERT_TRUE(reader->client.waitFor(kBulkChange, kBulkRows, kBulkArrival));
     }
     for (Subscriber *subscriber : {&owner, &ownerElsewhere, &other}) {
         subscriber->settle();
     }
     // Each of the owner's channels, filtered or not, has every row once and in order, and no
     // row of the other user; the other user has its own row only.
-    EXPECT_EQ(arrivedIds(owner, bulkTopic), bulkIds(bulkRows));
-    EXPECT_EQ(arrivedIds(ownerElsewhere, bulkTopic), bulkIds(bulkRows));
-    EXPECT_EQ(arrivedIds(other, bulkTopic), QStringList{u"theirs"_s});
+    EXPECT_EQ(arrivedIds(owner, kBulkTopic), bulkIds(kBulkRows));
+    EXPECT_EQ(arrivedIds(ownerElsewhere, kBulkTopic), bulkIds(kBulkRows));
+    EXPECT_EQ(arrivedIds(other, kBulkTopic), QStringList{u"theirs"_s});
 }
 
 TEST(RealtimeBacklogTest, NoChangeIsLostSilentlyWhenTheRealtimeDatabaseConnectionsAreCut)
 {
-    constexpr int bulkRows = 5'000;
+    constexpr int kBulkRows = 5'000;
     Subscriber owner;
     joinBulk(owner);
 
-    rows::insertEvents(owner.user.id, bulkIds(bulkRows));
+    rows::insertEvents(owner.user.id, bulkIds(kBulkRows));
     // Cut again and again while the backlog goes out.
     int cut = 0;
-    for (int round = 0; round < maxCuts && !owner.client.waitFor(bulkChange, bulkRows, cutEvery); ++round) {
+    for (int round = 0; round < kMaxCuts && !owner.client.waitFor(kBulkChange, kBulkRows, kCutEvery); ++round) {
         cut += cutRealtimeDatabaseConnections();
     }
     EXPECT_GT(cut, 0);
-    const bool allCame = owner.client.waitFor(bulkChange, bulkRows, bulkArrival);
+    const bool allCame = owner.client.waitFor(kBulkChange, kBulkRows, kBulkArrival);
     // Nothing more is on its way once the marker is through.
     owner.settle();
 
-    const QStringList arrived = arrivedIds(owner, bulkTopic);
-    const QList<QJsonObject> told = owner.client.takeAll(channelError);
+    const QStringList arrived = arrivedIds(owner, kBulkTopic);
+    const QList<QJsonObject> told = owner.client.takeAll(kChannelError);
     if (told.isEmpty()) {
         EXPECT_TRUE(allCame);
-        EXPECT_EQ(arrived, bulkIds(bulkRows));
+        EXPECT_EQ(arrived, bulkIds(kBulkRows));
     } else {
         // Told to read again: what came before still came once and in order.
         EXPECT_EQ(std::ranges::adjacent_find(arrived, std::ranges::greater_equal()), arrived.end());
@@ -148,20 +148,20 @@ TEST(RealtimeBacklogTest, ChangesThatCannotBeJudgedEndTheChannelsThatWantedThemW
     {
         const UnjudgedEvents unjudged;
         rows::insertEvent(subscriber.user.id, u"unjudged"_s);
-        const std::optional<QJsonObject> error = subscriber.client.take(channelError);
+        const std::optional<QJsonObject> error = subscriber.client.take(kChannelError);
         ASSERT_TRUE(error);
         const QJsonObject payload = (*error)[u"payload"_s].toObject();
         EXPECT_EQ(payload[u"extension"_s], u"postgres_changes"_s);
         EXPECT_EQ(payload[u"channel"_s], u"bulk"_s);
-        EXPECT_TRUE(subscriber.client.take(onTopic(bulkTopic, u"phx_close"_s)));
+        EXPECT_TRUE(subscriber.client.take(onTopic(kBulkTopic, u"phx_close"_s)));
     }
-    EXPECT_TRUE(subscriber.changesOn(bulkTopic).isEmpty());
+    EXPECT_TRUE(subscriber.changesOn(kBulkTopic).isEmpty());
 
     // The client joins again and reads; what comes next arrives as before.
     joinBulk(subscriber);
     rows::insertEvent(subscriber.user.id, u"judged"_s);
     subscriber.settle();
-    EXPECT_EQ(arrivedIds(subscriber, bulkTopic), QStringList{u"judged"_s});
+    EXPECT_EQ(arrivedIds(subscriber, kBulkTopic), QStringList{u"judged"_s});
 }
 
 } // namespace

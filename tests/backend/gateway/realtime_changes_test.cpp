@@ -216,8 +216,8 @@ TEST(RealtimeChangesTest, FilterValuesMatchAsExactText)
 TEST(RealtimeChangesTest, ManyChannelsShareOneSocket)
 {
     Subscriber subscriber;
-    constexpr int channelCount = 12;
-    for (int i = 0; i < channelCount; ++i) {
+    constexpr int kChannelCount = 12;
+    for (int i = 0; i < kChannelCount; ++i) {
         ASSERT_EQ(subscriber.client.join(u"realtime:one-%1"_s.arg(i),
                                          {changesOf(u"events"_s, u"*"_s, u"id=eq.row-%1"_s.arg(i))},
                                          subscriber.user.accessToken)[u"status"_s],
@@ -230,15 +230,15 @@ TEST(RealtimeChangesTest, ManyChannelsShareOneSocket)
                                                     subscriber.user.accessToken);
     ASSERT_EQ(both[u"status"_s], u"ok"_s);
 
-    for (int i = 0; i < channelCount; ++i) {
+    for (int i = 0; i < kChannelCount; ++i) {
         rows::insertEvent(subscriber.user.id, u"row-%1"_s.arg(i));
     }
     subscriber.settle();
-    for (int i = 0; i < channelCount; ++i) {
+    for (int i = 0; i < kChannelCount; ++i) {
         EXPECT_EQ(recordIds(subscriber.changesOn(u"realtime:one-%1"_s.arg(i))), QSet<QString>{u"row-%1"_s.arg(i)}) << i;
     }
     const QList<QJsonObject> bothSaw = subscriber.changesOn(u"realtime:both"_s);
-    ASSERT_EQ(bothSaw.size(), channelCount);
+    ASSERT_EQ(bothSaw.size(), kChannelCount);
     const QJsonArray granted = both[u"response"_s][u"postgres_changes"_s].toArray();
     EXPECT_EQ(bothSaw.at(3)[u"ids"_s], (QJsonArray{granted.at(0)[u"id"_s], granted.at(1)[u"id"_s]}));
     EXPECT_EQ(bothSaw.at(4)[u"ids"_s], QJsonArray{granted.at(0)[u"id"_s]});

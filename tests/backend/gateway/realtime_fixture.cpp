@@ -17,7 +17,7 @@ using gateway::PgValue;
 
 namespace {
 
-const QString markerTopic = u"realtime:marker"_s;
+const QString kMarkerTopic = u"realtime:marker"_s;
 
 PgConnection &ownerDatabase()
 {
@@ -123,7 +123,7 @@ Subscriber::Subscriber() : Subscriber(LocalBackend::shared().createUser()) {}
 Subscriber::Subscriber(BackendUser signedIn) : user(std::move(signedIn)), client(LocalBackend::shared().anonKey())
 {
     const QJsonObject reply =
-        client.join(markerTopic, {changesOf(u"day_notes"_s, u"*"_s, u"user_id=eq."_s + user.id)}, user.accessToken);
+        client.join(kMarkerTopic, {changesOf(u"day_notes"_s, u"*"_s, u"user_id=eq."_s + user.id)}, user.accessToken);
     if (reply.value(u"status"_s) != u"ok"_s) {
         throw std::runtime_error("the marker channel was refused");
     }
@@ -134,13 +134,13 @@ void Subscriber::settle()
     const QString marker = QUuid::createUuid().toString(QUuid::WithoutBraces);
     rows::writeNote(user.id, marker);
     const std::optional<QJsonObject> seen = client.take([&](const QJsonObject &frame) {
-        return onTopic(markerTopic, u"postgres_changes"_s)(frame) &&
+        return onTopic(kMarkerTopic, u"postgres_changes"_s)(frame) &&
                dataOf(frame.value(u"payload"_s).toObject())[u"record"_s][u"text"_s] == marker;
     });
     if (!seen) {
         throw std::runtime_error("the marker change did not arrive");
     }
-    client.takeAll(onTopic(markerTopic, u"postgres_changes"_s));
+    client.takeAll(onTopic(kMarkerTopic, u"postgres_changes"_s));
 }
 
 QList<QJsonObject> Subscriber::changesOn(const QString &topic)

@@ -204,5 +204,20 @@ TEST_F(RealtimeProtocolTest, ADropCutsEverySocketAndLaterOnesAreServed)
     EXPECT_NO_THROW(later.settle());
 }
 
+TEST_F(RealtimeProtocolTest, TheJoinedChannelsAreListedWithTheirUsersUntilTheyLeave)
+{
+    Subscriber subscriber;
+    const QJsonObject joined =
+        subscriber.client.join(u"realtime:listed"_s, {changesOf(u"messages"_s)}, subscriber.user.accessToken);
+    ASSERT_EQ(joined[u"status"_s], u"ok"_s);
+    QStringList listed = LocalBackend::shared().joinedChannels(subscriber.user.id);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"realtime:listed"_s, u"realtime:marker"_s}));
+
+    const QString left = subscriber.client.push(u"realtime:listed"_s, u"phx_leave"_s);
+    ASSERT_FALSE(subscriber.client.replyTo(left).isEmpty());
+    EXPECT_EQ(LocalBackend::shared().joinedChannels(subscriber.user.id), QStringList{u"realtime:marker"_s});
+}
+
 } // namespace
 } // namespace velto::test

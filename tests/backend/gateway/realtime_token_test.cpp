@@ -64,8 +64,8 @@ TEST_F(RealtimeTokenTest, ARenewedTokenKeepsTheChannelPastTheOldOnesExpiry)
 {
     LocalBackend &backend = LocalBackend::shared();
     Subscriber subscriber;
-    constexpr int lifetimeSeconds = 2;
-    backend.control(u"token-lifetime"_s, {{u"seconds"_s, lifetimeSeconds}});
+    constexpr int kLifetimeSeconds = 2;
+    backend.control(u"token-lifetime"_s, {{u"seconds"_s, kLifetimeSeconds}});
     const QJsonObject shortLived =
         session(u"/auth/v1/token?grant_type=password"_s,
                 {{u"email"_s, subscriber.user.email}, {u"password"_s, subscriber.user.password}});

@@ -11,9 +11,9 @@
 namespace velto::test {
 namespace {
 
-constexpr qint64 hugeBody = 256LL * 1024 * 1024;
+constexpr qint64 kHugeBody = 256LL * 1024 * 1024;
 // More than a request head may hold.
-constexpr qsizetype pastAHead = 128 * 1024;
+constexpr qsizetype kPastAHead = 128 * 1024;
 
 QByteArray apiKeyHeader(const QByteArray &key)
 {
@@ -36,25 +36,25 @@ TEST(RequestLimitsTest, RefusesByTheHeadAloneWithoutWaitingForTheBody)
         int status;
         QByteArray bodyPart; // a part of the refusal's body
     } cases[] = {
-        {"no key", "POST /rest/v1/events HTTP/1.1", {contentLength(hugeBody)}, 401, "No API key found in request"},
+        {"no key", "POST /rest/v1/events HTTP/1.1", {contentLength(kHugeBody)}, 401, "No API key found in request"},
         {"a wrong key",
          "POST /rest/v1/events HTTP/1.1",
-         {"apikey: forged", contentLength(hugeBody)},
+         {"apikey: forged", contentLength(kHugeBody)},
          401,
          "Invalid API key"},
         {"a table row past the limit",
          "POST /rest/v1/events HTTP/1.1",
-         {anon, contentLength(hugeBody)},
+         {anon, contentLength(kHugeBody)},
          413,
          "PGRST413"},
         {"a sign-up past the limit",
          "POST /auth/v1/signup HTTP/1.1",
-         {anon, contentLength(hugeBody)},
+         {anon, contentLength(kHugeBody)},
          413,
          "request_too_large"},
         {"an analysis past the limit",
          "POST /functions/v1/hyper-handler HTTP/1.1",
-         {anon, contentLength(hugeBody)},
+         {anon, contentLength(kHugeBody)},
          413,
          "payload_too_large"},
         {"a photo past the bucket's limit",
@@ -67,7 +67,7 @@ TEST(RequestLimitsTest, RefusesByTheHeadAloneWithoutWaitingForTheBody)
          {anon, contentLength(2)},
          401,
          "service key"},
-        {"a body to no service", "POST /nowhere HTTP/1.1", {anon, contentLength(hugeBody)}, 404, "no Route"},
+        {"a body to no service", "POST /nowhere HTTP/1.1", {anon, contentLength(kHugeBody)}, 404, "no Route"},
         {"a chunked body", "POST /rest/v1/events HTTP/1.1", {anon, "Transfer-Encoding: chunked"}, 411, "Length"},
         {"two lengths",
          "POST /rest/v1/events HTTP/1.1",
@@ -106,7 +106,7 @@ TEST(RequestLimitsTest, ABodyLongerThanItsLengthIsNotTakenForTheNextRequest)
     RawConnection connection(backend.url());
     // What follows the body's declared two bytes starts a head that never ends.
     connection.send(requestHead("POST /auth/v1/logout HTTP/1.1", {apiKeyHeader(backend.anonKey()), contentLength(2)}) +
-                    "{}" + QByteArray(pastAHead, 'x'));
+                    "{}" + QByteArray(kPastAHead, 'x'));
     // The declared request may still be answered, but nothing else is, and the connection ends.
     if (const std::optional<RawResponse> first = connection.read()) {
         EXPECT_EQ(first->status, 401) << first->body.toStdString();

@@ -5,7 +5,7 @@
 namespace velto::test {
 namespace {
 
-const QByteArray objectType = "application/vnd.pgrst.object+json";
+const QByteArray kObjectType = "application/vnd.pgrst.object+json";
 
 QJsonObject event(const QString &id, const QString &title, const QString &day)
 {
@@ -66,9 +66,9 @@ protected:
 
 TEST_F(RestWireTest, AnswersOneObjectWhenAskedForOne)
 {
-    const HttpReply one = events("GET", QStringLiteral("select=id,title&id=eq.b"), {{"Accept", objectType}});
+    const HttpReply one = events("GET", QStringLiteral("select=id,title&id=eq.b"), {{"Accept", kObjectType}});
     ASSERT_EQ(one.status, 200) << one.body.toStdString();
-    EXPECT_TRUE(one.header("content-type").startsWith(objectType));
+    EXPECT_TRUE(one.header("content-type").startsWith(kObjectType));
     EXPECT_EQ(one.json(), QJsonValue(QJsonObject{{QStringLiteral("id"), QStringLiteral("b")},
                                                  {QStringLiteral("title"), QStringLiteral("second")}}));
 
@@ -94,7 +94,7 @@ TEST_F(RestWireTest, AnswersOneObjectWhenAskedForOne)
         {{"a delete of no row", "DELETE", QStringLiteral("id=eq.none"), {}, {}}, 0},
     };
     for (const auto &entry : refused) {
-        const HttpReply reply = send(entry.call, {{"Accept", objectType}});
+        const HttpReply reply = send(entry.call, {{"Accept", kObjectType}});
         const char *what = entry.call.what;
         EXPECT_EQ(reply.status, 406) << what << ": " << reply.body.toStdString();
         EXPECT_EQ(reply.json(),
@@ -112,7 +112,7 @@ TEST_F(RestWireTest, AnswersOneObjectWhenAskedForOne)
         QStringLiteral("first"));
 
     const HttpReply changed =
-        events("PATCH", QStringLiteral("id=eq.a"), {{"Accept", objectType}, {"Prefer", "return=representation"}},
+        events("PATCH", QStringLiteral("id=eq.a"), {{"Accept", kObjectType}, {"Prefer", "return=representation"}},
                QJsonObject{{QStringLiteral("title"), QStringLiteral("renamed")}});
     ASSERT_EQ(changed.status, 200) << changed.body.toStdString();
     EXPECT_EQ(changed.json()[QStringLiteral("title")], QStringLiteral("renamed"));

@@ -9,7 +9,7 @@
 namespace velto::test {
 namespace {
 
-const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(64, 'j') + QByteArray("\xFF\xD9", 2);
+const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(64, 'j') + QByteArray("\xFF\xD9", 2);
 
 HttpCall objectCall(const QByteArray &method, const QString &path, const QByteArray &bearer,
                     const QByteArray &body = {})
@@ -65,7 +65,7 @@ protected:
         m_owner = LocalBackend::shared().createUser();
         m_other = LocalBackend::shared().createUser();
         m_path = m_owner.id + QStringLiteral("/one.jpg");
-        ASSERT_EQ(upload(m_owner, m_path, jpeg).status, 200);
+        ASSERT_EQ(upload(m_owner, m_path, kJpeg).status, 200);
     }
 
     [[nodiscard]] QStringList ownFolder() const
@@ -82,16 +82,16 @@ TEST_F(StorageTest, UploadsDownloadsReplacesAndRemovesOwnFiles)
 {
     const HttpReply stored = download(m_owner.accessToken, m_path);
     ASSERT_EQ(stored.status, 200);
-    EXPECT_EQ(stored.body, jpeg);
+    EXPECT_EQ(stored.body, kJpeg);
     EXPECT_EQ(stored.header("content-type"), "image/jpeg");
     EXPECT_EQ(stored.header("cache-control"), "max-age=3600");
 
-    const QByteArray replacement = jpeg + "more";
+    const QByteArray replacement = kJpeg + "more";
     const HttpReply replaced = upload(m_owner, m_path, replacement);
     ASSERT_EQ(replaced.status, 200);
     EXPECT_EQ(replaced.json()[QStringLiteral("Key")], QStringLiteral("photos/") + m_path);
     EXPECT_EQ(download(m_owner.accessToken, m_path).body, replacement);
-    const HttpReply duplicate = upload(m_owner, m_path, jpeg, false);
+    const HttpReply duplicate = upload(m_owner, m_path, kJpeg, false);
     EXPECT_EQ(duplicate.status, 409);
     EXPECT_EQ(duplicate.json()[QStringLiteral("statusCode")], QStringLiteral("409"));
     EXPECT_EQ(download(m_owner.accessToken, m_path).body, replacement);
@@ -112,14 +112,14 @@ TEST_F(StorageTest, AnotherUserCannotReadReplaceOrRemoveTheFiles)
 
     // Refused by the folder rule before the existing file is looked at, so nothing is given away.
     for (const bool upsert : {true, false}) {
-        EXPECT_EQ(upload(m_other, m_path, jpeg + "forged", upsert).status, 403) << upsert;
+        EXPECT_EQ(upload(m_other, m_path, kJpeg + "forged", upsert).status, 403) << upsert;
     }
-    const HttpReply placed = upload(m_other, m_owner.id + QStringLiteral("/planted.jpg"), jpeg);
+    const HttpReply placed = upload(m_other, m_owner.id + QStringLiteral("/planted.jpg"), kJpeg);
     EXPECT_EQ(placed.status, 403);
     EXPECT_EQ(placed.json()[QStringLiteral("error")], QStringLiteral("Unauthorized"));
 
     EXPECT_EQ(removeObjects(m_other, {m_path}).json(), QJsonValue(QJsonArray{}));
-    EXPECT_EQ(download(m_owner.accessToken, m_path).body, jpeg);
+    EXPECT_EQ(download(m_owner.accessToken, m_path).body, kJpeg);
     EXPECT_EQ(download(m_owner.accessToken, m_owner.id + QStringLiteral("/planted.jpg")).status, 404);
 }
 
@@ -132,17 +132,17 @@ TEST_F(StorageTest, KeepsToTheBucketsRules)
         QByteArray contentType;
         int status;
     } cases[] = {
-        {"not a JPEG type", m_owner.id + QStringLiteral("/a.png"), jpeg, "image/png", 415},
-        {"over 10 MiB", m_owner.id + QStringLiteral("/big.jpg"), jpeg + QByteArray(10 * 1024 * 1024, 'x'), "image/jpeg",
-         413},
-        {"an empty path segment", m_owner.id + QStringLiteral("//a.jpg"), jpeg, "image/jpeg", 400},
-        {"outside every folder", QStringLiteral("a.jpg"), jpeg, "image/jpeg", 403},
+        {"not a JPEG type", m_owner.id + QStringLiteral("/a.png"), kJpeg, "image/png", 415},
+        {"over 10 MiB", m_owner.id + QStringLiteral("/big.jpg"), kJpeg + QByteArray(10 * 1024 * 1024, 'x'),
+         "image/jpeg", 413},
+        {"an empty path segment", m_owner.id + QStringLiteral("//a.jpg"), kJpeg, "image/jpeg", 400},
+        {"outside every folder", QStringLiteral("a.jpg"), kJpeg, "image/jpeg", 403},
     };
     for (const auto &entry : cases) {
         EXPECT_EQ(upload(m_owner, entry.path, entry.bytes, true, entry.contentType).status, entry.status) << entry.what;
         EXPECT_EQ(download(m_owner.accessToken, entry.path).status, 404) << entry.what;
     }
-    HttpCall otherBucket = objectCall("POST", QStringLiteral("elsewhere/") + m_path, m_owner.accessToken, jpeg);
+    HttpCall otherBucket = objectCall("POST", QStringLiteral("elsewhere/") + m_path, m_owner.accessToken, kJpeg);
     EXPECT_EQ(sendAndWait(otherBucket).status, 404);
 }
 
@@ -160,7 +160,7 @@ TEST_F(StorageTest, RefusesNamesWithControlCharactersOrPastTheKeyLimit)
         {"a name past 1024 bytes", folder + QString(1100, u'n') + QStringLiteral(".jpg")},
     };
     for (const auto &entry : cases) {
-        const HttpReply refused = upload(m_owner, entry.path, jpeg);
+        const HttpReply refused = upload(m_owner, entry.path, kJpeg);
         EXPECT_EQ(refused.status, 400) << entry.what << ": " << refused.body.toStdString();
         EXPECT_EQ(refused.json()[QStringLiteral("error")], QStringLiteral("Invalid key")) << entry.what;
     }
@@ -172,7 +172,7 @@ TEST_F(StorageTest, RefusesNamesWithControlCharactersOrPastTheKeyLimit)
 TEST_F(StorageTest, ListsAFolderLikeSupabaseStorage)
 {
     for (const QString &name : {QStringLiteral("b.jpg"), QStringLiteral("sub/c.jpg"), QStringLiteral("sub/d/e.jpg")}) {
-        ASSERT_EQ(upload(m_owner, m_owner.id + u'/' + name, jpeg).status, 200) << name.toStdString();
+        ASSERT_EQ(upload(m_owner, m_owner.id + u'/' + name, kJpeg).status, 200) << name.toStdString();
     }
     const HttpReply listing = listObjects(m_owner.accessToken, {{QStringLiteral("prefix"), m_owner.id}});
     ASSERT_EQ(listing.status, 200) << listing.body.toStdString();
@@ -183,7 +183,7 @@ TEST_F(StorageTest, ListsAFolderLikeSupabaseStorage)
     EXPECT_TRUE(folder[QStringLiteral("id")].isNull());
     EXPECT_TRUE(folder[QStringLiteral("metadata")].isNull());
     EXPECT_FALSE(file[QStringLiteral("id")].toString().isEmpty());
-    EXPECT_EQ(file[QStringLiteral("metadata")][QStringLiteral("size")], jpeg.size());
+    EXPECT_EQ(file[QStringLiteral("metadata")][QStringLiteral("size")], kJpeg.size());
     EXPECT_EQ(file[QStringLiteral("metadata")][QStringLiteral("mimetype")], QStringLiteral("image/jpeg"));
     EXPECT_TRUE(file[QStringLiteral("created_at")].isString());
 
@@ -230,7 +230,7 @@ TEST_F(StorageTest, AGoneUsersTokenNoLongerReachesStorage)
                   .status,
               204);
     ASSERT_EQ(asService("POST", QStringLiteral("/rest/v1/rpc/purge_expired_accounts"), QJsonObject{}).json(), 1);
-    const HttpReply stored = upload(m_owner, m_owner.id + QStringLiteral("/after.jpg"), jpeg);
+    const HttpReply stored = upload(m_owner, m_owner.id + QStringLiteral("/after.jpg"), kJpeg);
     EXPECT_EQ(stored.status, 403);
     EXPECT_EQ(stored.json()[QStringLiteral("message")], QStringLiteral("User not found"));
     EXPECT_EQ(download(m_owner.accessToken, m_path).status, 403);
@@ -256,16 +256,16 @@ TEST_F(StorageTest, ObjectsOutliveTheGatewayThatStoredThem)
     const HttpReply stored =
         sendAndWait(restarted.call("GET", QStringLiteral("/storage/v1/object/photos/") + m_path, token));
     ASSERT_EQ(stored.status, 200);
-    EXPECT_EQ(stored.body, jpeg);
+    EXPECT_EQ(stored.body, kJpeg);
     HttpCall again = restarted.call("POST", QStringLiteral("/storage/v1/object/photos/") + m_path, token);
-    again.body = jpeg;
+    again.body = kJpeg;
     again.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("image/jpeg")});
     EXPECT_EQ(sendAndWait(again).status, 409);
     HttpCall another = again;
     another.url = QUrl(restarted.url().toString() + QStringLiteral("/storage/v1/object/photos/") + m_owner.id +
                        QStringLiteral("/two.jpg"));
     ASSERT_EQ(sendAndWait(another).status, 200);
-    EXPECT_EQ(download(m_owner.accessToken, m_owner.id + QStringLiteral("/two.jpg")).body, jpeg);
+    EXPECT_EQ(download(m_owner.accessToken, m_owner.id + QStringLiteral("/two.jpg")).body, kJpeg);
     EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 

@@ -3,15 +3,16 @@
 #include "fake_auth_server.h"
 #include "support/backend_test_support.h"
 #include "support/settle.h"
+#include "support/virtual_scheduler.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -20,11 +21,16 @@ namespace {
 
 const QString kPassword = QStringLiteral("secret");
 
+SessionStore storeIn(const QString &folder, const Clock &clock)
+{
+    return SessionStore(folder, QStringLiteral("fake"), clock, SessionStore::Backing::fileOnly);
+}
+
 // One program run: an HTTP client and an auth client over a session folder that outlives it.
 struct ProgramRun {
-    ProgramRun(test::FakeAuthServer &auth, const QString &folder, AuthTiming timing = {})
+    ProgramRun(test::FakeAuthServer &auth, Scheduler &scheduler, const QString &folder, AuthTiming timing = {})
         : http(auth.server.url(), QStringLiteral("k")),
-          client(http, SessionStore(folder, QStringLiteral("fake"), SessionStore::Backing::fileOnly), timing)
+          client(http, storeIn(folder, scheduler.clock()), scheduler, timing)
     {
         http.setAccessTokenSource(&client);
         client.onAuthChange(&context, [this](const AuthChange &change) { events.append(change.event); });
@@ -38,11 +44,35 @@ struct ProgramRun {
     QList<AuthEvent> events;
 };
 
-TEST(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
+// The program and its auth server on one virtual time.
+class AuthTest : public ::testing::Test
 {
-    test::FakeAuthServer auth;
+protected:
+    // Moves virtual time; a renewal that falls due on the way gets its answer before time moves on.
+    void passTime(const ProgramRun &run, std::chrono::milliseconds span)
+    {
+        time.advance(span, [&] {
+            // Answered, the client either times its next renewal or has given the session up.
+            EXPECT_TRUE(test::settleUntil([&] { return time.nextDue() || !run.client.currentSession(); }))
+                << "a renewal got no answer";
+        });
+    }
+
+    test::VirtualScheduler time;
+    test::FakeAuthServer auth{time.clock()};
     QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+};
+
+using AuthSession = AuthTest;
+using AuthRenewal = AuthTest;
+using AuthSignOut = AuthTest;
+using AuthSignUp = AuthTest;
+using AuthMails = AuthTest;
+using AuthUserObject = AuthTest;
+
+TEST_F(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
+{
+    ProgramRun run(auth, time, folder.path());
     const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     EXPECT_EQ(session.user.email, QStringLiteral("a@b.c"));
     EXPECT_EQ(run.client.currentUser()->id, QStringLiteral("user-a"));
@@ -52,11 +82,9 @@ TEST(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
     EXPECT_EQ(run.events, QList<AuthEvent>{AuthEvent::signedIn});
 }
 
-TEST(AuthSession, RefusedSignInKeepsTheServersCode)
+TEST_F(AuthSession, RefusedSignInKeepsTheServersCode)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     const BackendError error =
         test::failureOf(run.client.signInWithPassword(QStringLiteral("a@b.c"), QStringLiteral("no")));
     EXPECT_EQ(error.api, BackendApi::auth);
@@ -64,13 +92,11 @@ TEST(AuthSession, RefusedSignInKeepsTheServersCode)
     EXPECT_FALSE(run.client.currentSession());
 }
 
-TEST(AuthSession, SessionIsASecretKeptInItsOwnPrivateFile)
+TEST_F(AuthSession, SessionIsASecretKeptInItsOwnPrivateFile)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
-    const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
+    const SessionStore store = storeIn(folder.path(), time.clock());
     QFile file(store.filePath());
     ASSERT_TRUE(file.exists());
     EXPECT_EQ(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
@@ -89,16 +115,14 @@ TEST(AuthSession, SessionIsASecretKeptInItsOwnPrivateFile)
     }
 }
 
-TEST(AuthSession, RestartRestoresTheUserWithoutTheNetwork)
+TEST_F(AuthSession, RestartRestoresTheUserWithoutTheNetwork)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
     {
-        ProgramRun first(auth, folder.path());
+        ProgramRun first(auth, time, folder.path());
         test::waitForTask(first.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     }
     const qsizetype requestsBefore = auth.server.requests().size();
-    ProgramRun second(auth, folder.path());
+    ProgramRun second(auth, time, folder.path());
     test::waitForTask(second.client.restore());
     ASSERT_TRUE(second.client.currentUser());
     EXPECT_EQ(second.client.currentUser()->id, QStringLiteral("user-a"));
@@ -108,11 +132,9 @@ TEST(AuthSession, RestartRestoresTheUserWithoutTheNetwork)
     EXPECT_EQ(test::waitForTask(second.readRows()), QJsonArray());
 }
 
-TEST(AuthSession, RestoreWithNothingStoredAnnouncesNoSession)
+TEST_F(AuthSession, RestoreWithNothingStoredAnnouncesNoSession)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     std::optional<AuthChange> seen;
     QObject listener;
     run.client.onAuthChange(&listener, [&seen](const AuthChange &change) { seen = change; });
@@ -124,11 +146,9 @@ TEST(AuthSession, RestoreWithNothingStoredAnnouncesNoSession)
     EXPECT_TRUE(auth.server.requests().isEmpty());
 }
 
-TEST(AuthSession, LatestChangeIsReplayedToANewListenerOnce)
+TEST_F(AuthSession, LatestChangeIsReplayedToANewListenerOnce)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     QList<AuthEvent> late;
     QObject listener;
@@ -141,18 +161,14 @@ TEST(AuthSession, LatestChangeIsReplayedToANewListenerOnce)
     EXPECT_EQ(late, (QList<AuthEvent>{AuthEvent::signedIn, AuthEvent::signedOut}));
 }
 
-TEST(AuthRenewal, FiveSecondTokensKeepWorkingForThirtySeconds)
+TEST_F(AuthRenewal, FiveSecondTokensKeepWorkingForThirtySeconds)
 {
-    test::FakeAuthServer auth;
     auth.lifetimeSeconds = 5;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
-    QElapsedTimer clock;
-    clock.start();
     int reads = 0;
-    while (clock.elapsed() < 30'000) {
-        QTest::qWait(1'500);
+    while (time.now() < 30s) {
+        passTime(run, 1'500ms);
         EXPECT_NO_THROW(test::waitForTask(run.readRows()));
         ++reads;
     }
@@ -162,31 +178,29 @@ TEST(AuthRenewal, FiveSecondTokensKeepWorkingForThirtySeconds)
     EXPECT_TRUE(run.events.contains(AuthEvent::tokenRefreshed));
 }
 
-TEST(AuthRenewal, FailedRenewalsAreRetriedWithGrowingWaits)
+TEST_F(AuthRenewal, FailedRenewalsAreRetriedWithGrowingWaits)
 {
-    test::FakeAuthServer auth;
     auth.lifetimeSeconds = 2;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path(), AuthTiming{.retryDelays = {100ms, 300ms}});
+    ProgramRun run(auth, time, folder.path(), AuthTiming{.retryDelays = {100ms, 300ms}});
     test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     auth.refreshFailures = 3;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.refreshes == 1; }, 3'000));
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth.refreshes == 4; }, 3'000));
-    // 100, 300 and 300 ms between the tries.
-    EXPECT_GE(clock.elapsed(), 650);
-    // The fourth try's answer may still be on its way.
-    EXPECT_TRUE(test::settleUntil([&] { return run.events.last() == AuthEvent::tokenRefreshed; }));
+    std::vector<std::chrono::milliseconds> tries;
+    while (auth.refreshes < 4 && time.nextDue()) {
+        passTime(run, *time.nextDue() - time.now());
+        tries.push_back(time.now());
+    }
+    ASSERT_EQ(tries.size(), 4U);
+    const std::vector<std::chrono::milliseconds> waits = {tries[1] - tries[0], tries[2] - tries[1],
+                                                          tries[3] - tries[2]};
+    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{100ms, 300ms, 300ms}));
+    EXPECT_EQ(run.events.last(), AuthEvent::tokenRefreshed);
     EXPECT_TRUE(run.client.currentSession());
 }
 
-TEST(AuthRenewal, RefusedRefreshTokenEndsTheSession)
+TEST_F(AuthRenewal, RefusedRefreshTokenEndsTheSession)
 {
-    test::FakeAuthServer auth;
     auth.lifetimeSeconds = 2;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path(), AuthTiming{.retryDelays = {50ms}});
+    ProgramRun run(auth, time, folder.path(), AuthTiming{.retryDelays = {50ms}});
     const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     // Someone else spends the refresh token first.
     HttpRequest spend =
@@ -195,19 +209,17 @@ TEST(AuthRenewal, RefusedRefreshTokenEndsTheSession)
     spend.query = "grant_type=refresh_token";
     spend.authorization = Authorization::apiKey;
     test::waitForTask(run.http.send(BackendApi::auth, spend));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.client.currentSession(); }, 5'000));
+    passTime(run, 2s);
+    ASSERT_FALSE(run.client.currentSession());
     EXPECT_EQ(auth.refreshes, 2);
     test::settleEvents();
     EXPECT_EQ(run.events.last(), AuthEvent::signedOut);
-    const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
-    EXPECT_FALSE(test::waitForTask(store.load()));
+    EXPECT_FALSE(test::waitForTask(storeIn(folder.path(), time.clock()).load()));
 }
 
-TEST(AuthRenewal, OverlappingRefreshesShareOneRequest)
+TEST_F(AuthRenewal, OverlappingRefreshesShareOneRequest)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     QCoro::Task<Session> first = run.client.refreshSession();
     QCoro::Task<Session> second = run.client.refreshSession();
@@ -217,17 +229,17 @@ TEST(AuthRenewal, OverlappingRefreshesShareOneRequest)
     EXPECT_EQ(auth.refreshes, 1);
 }
 
-TEST(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
+TEST_F(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
 {
     struct Case {
         int status;
         bool raises;
     };
     for (const Case &c : {Case{204, false}, Case{500, true}, Case{401, false}, Case{403, false}}) {
-        test::FakeAuthServer auth;
-        auth.logoutStatus = c.status;
-        QTemporaryDir folder;
-        ProgramRun run(auth, folder.path());
+        test::FakeAuthServer caseAuth(time.clock());
+        caseAuth.logoutStatus = c.status;
+        QTemporaryDir caseFolder;
+        ProgramRun run(caseAuth, time, caseFolder.path());
         const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
         bool raised = false;
         try {
@@ -238,30 +250,25 @@ TEST(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
         }
         EXPECT_EQ(raised, c.raises) << c.status;
         EXPECT_FALSE(run.client.currentSession());
-        EXPECT_EQ(auth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
-        const SessionStore store(folder.path(), QStringLiteral("fake"), SessionStore::Backing::fileOnly);
-        EXPECT_FALSE(test::waitForTask(store.load())) << c.status;
+        EXPECT_EQ(caseAuth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
+        EXPECT_FALSE(test::waitForTask(storeIn(caseFolder.path(), time.clock()).load())) << c.status;
         test::settleEvents();
         EXPECT_EQ(run.events.last(), AuthEvent::signedOut);
     }
 }
 
-TEST(AuthSignOut, RequestsAfterSignOutCarryNoToken)
+TEST_F(AuthSignOut, RequestsAfterSignOutCarryNoToken)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
     test::waitForTask(run.client.signOut());
     (void)test::failureOf(run.readRows());
     EXPECT_FALSE(auth.server.requests().last().hasHeader("authorization"));
 }
 
-TEST(AuthSignUp, SessionOrBareUser)
+TEST_F(AuthSignUp, SessionOrBareUser)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     const QJsonObject metadata{{QStringLiteral("nickname"), QStringLiteral("벨토")},
                                {QStringLiteral("marketing_opt_in"), false}};
 
@@ -285,11 +292,9 @@ TEST(AuthSignUp, SessionOrBareUser)
     EXPECT_EQ(run.client.currentUser()->email, QStringLiteral("new@b.c"));
 }
 
-TEST(AuthMails, ResendAndRecoverSendTheAddress)
+TEST_F(AuthMails, ResendAndRecoverSendTheAddress)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     test::waitForTask(run.client.resend(QStringLiteral("signup"), QStringLiteral("a@b.c")));
     test::waitForTask(run.client.recover(QStringLiteral("a@b.c")));
     const auto &requests = auth.server.requests();
@@ -299,11 +304,9 @@ TEST(AuthMails, ResendAndRecoverSendTheAddress)
     EXPECT_EQ(requests[1].body, R"({"email":"a@b.c"})");
 }
 
-TEST(AuthUserObject, ComesFromTheServerWithTheUsersToken)
+TEST_F(AuthUserObject, ComesFromTheServerWithTheUsersToken)
 {
-    test::FakeAuthServer auth;
-    QTemporaryDir folder;
-    ProgramRun run(auth, folder.path());
+    ProgramRun run(auth, time, folder.path());
     EXPECT_EQ(test::failureOf(run.client.user()).code, QStringLiteral("session_missing"));
     test::waitForTask(run.client.signInWithPassword(QStringLiteral("me@example.com"), kPassword));
     const AuthUser user = test::waitForTask(run.client.user());

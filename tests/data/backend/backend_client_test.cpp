@@ -114,6 +114,19 @@ TEST(BackendClientFailures, DroppedConnectionAfterTheRequestIsASocketFailureAfte
     EXPECT_TRUE(error.requestSent);
 }
 
+// The status line arrived, the body did not: that is a broken connection, not the server's refusal.
+TEST(BackendClientFailures, AnAnswerCutInItsBodyIsASocketFailure)
+{
+    ClientFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) {
+        return test::FakeResponse{.status = 503, .body = R"({"message":"busy"})", .cutBody = true};
+    });
+    const BackendError error =
+        test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    EXPECT_EQ(error.failure, BackendFailure::socket);
+    EXPECT_TRUE(error.requestSent);
+}
+
 TEST(BackendClientFailures, SilentServerRunsIntoTheTransferTimeout)
 {
     ClientFixture f;

@@ -29,7 +29,7 @@ QJsonObject userObject(const QString &email, const QJsonArray &identities)
 
 } // namespace
 
-FakeAuthServer::FakeAuthServer()
+FakeAuthServer::FakeAuthServer(const Clock &clock) : m_clock(clock)
 {
     server.setHandler([this](const RecordedRequest &request) { return handle(request); });
 }
@@ -46,7 +46,7 @@ QJsonObject FakeAuthServer::issue(const QString &email)
     ++m_issued;
     const QString access = QStringLiteral("access-%1").arg(m_issued);
     const QString refresh = QStringLiteral("refresh-%1").arg(m_issued);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = m_clock.now();
     m_accessTokens.insert(access, now.addSecs(lifetimeSeconds));
     m_refreshTokens.insert(refresh, email);
     return {{"access_token"_L1, access},
@@ -61,7 +61,7 @@ FakeResponse FakeAuthServer::handle(const RecordedRequest &request)
 {
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
     const QString bearer = QString::fromUtf8(request.header("authorization").mid(7));
-    const bool validToken = m_accessTokens.value(bearer) > QDateTime::currentDateTimeUtc();
+    const bool validToken = m_accessTokens.value(bearer) > m_clock.now();
     const QString email = body.value("email"_L1).toString();
     if (request.target == "/auth/v1/token?grant_type=password") {
         if (body.value("password"_L1).toString() != "secret"_L1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/clock.h"
 #include "support/fake_backend_server.h"
 
 #include <QDateTime>
@@ -11,11 +12,12 @@ namespace velto::test {
 
 // Enough of the authentication server for the client's session handling, on a fake backend:
 // password "secret" signs in, refresh tokens rotate, and every /rest/v1 request answers 401
-// unless it carries an access token that is still valid.
+// unless it carries an access token that is still valid by the given clock.
 class FakeAuthServer
 {
 public:
-    FakeAuthServer();
+    // The clock must outlive the server.
+    explicit FakeAuthServer(const Clock &clock);
 
     FakeBackendServer server;
     int lifetimeSeconds = 3600;
@@ -30,6 +32,7 @@ private:
     FakeResponse handle(const RecordedRequest &request);
     QJsonObject issue(const QString &email);
 
+    const Clock &m_clock;
     QHash<QString, QDateTime> m_accessTokens;
     QHash<QString, QString> m_refreshTokens; // token → e-mail
     int m_issued = 0;

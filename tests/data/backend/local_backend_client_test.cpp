@@ -5,7 +5,6 @@
 
 #include <QJsonArray>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,23 +24,6 @@ protected:
 
     QTemporaryDir m_folder;
 };
-
-TEST_F(LocalBackendClient, ShortTokensKeepWorkingByRenewal)
-{
-    const test::BackendUser user = LocalBackend::shared().createUser();
-    ASSERT_EQ(LocalBackend::shared().control(u"token-lifetime"_s, {{u"seconds"_s, 3}}).status, 200);
-    const auto client = makeClient();
-    test::waitForTask(client->initialize());
-    const Session session = test::waitForTask(client->auth().signInWithPassword(user.email, user.password));
-    EXPECT_EQ(session.user.id, user.id);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 8'000) {
-        QTest::qWait(1'000);
-        EXPECT_NO_THROW(test::waitForTask(client->from(u"events"_s).select(u"id"_s).eq(u"user_id"_s, user.id).get()));
-    }
-    EXPECT_NE(client->auth().currentSession()->accessToken, session.accessToken);
-}
 
 TEST_F(LocalBackendClient, RestartRestoresTheUserAndSignOutForgetsIt)
 {

@@ -36,6 +36,53 @@ TEST(PostgrestQuery, FiltersOrderAndLimitTravelInTheQuery)
                                "&payload-%3E%3Estart=gte.2025-03-05T09%3A00%3A00&order=created_at.asc&limit=1");
 }
 
+TEST(PostgrestQuery, OrderColumnsGoInOneParameter)
+{
+    RestFixture f;
+    f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = "[]"}; });
+    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
+                          .order(QStringLiteral("start_at"), false)
+                          .eq(QStringLiteral("user_id"), QStringLiteral("u"))
+                          .order(QStringLiteral("id"), true)
+                          .get());
+    EXPECT_EQ(f.server.requests().first().query(), "order=start_at.desc%2Cid.asc&user_id=eq.u");
+}
+
+TEST(PostgrestQuery, APageAsksForACountAndTellsTheTotal)
+{
+    const struct {
+        const char *what;
+        qint64 offset;
+        QByteArray body;
+        QByteArray contentRange;
+        std::optional<qint64> total;
+    } cases[] = {
+        {"a first page", 0, R"([{"id":"a"},{"id":"b"}])", "0-1/2500", 2500},
+        {"a later page", 10, R"([{"id":"a"},{"id":"b"}])", "10-11/2500", 2500},
+        {"no rows", 0, "[]", "*/0", 0},
+        {"an uncounted answer", 10, R"([{"id":"a"},{"id":"b"}])", "10-11/*", std::nullopt},
+        {"an answer without a range holds all there is", 10, R"([{"id":"a"},{"id":"b"}])", {}, 12},
+    };
+    for (const auto &c : cases) {
+        RestFixture f;
+        f.server.setHandler([&c](const test::RecordedRequest &) {
+            test::FakeResponse response{.body = c.body};
+            if (!c.contentRange.isEmpty())
+                response.headers.append({"Content-Range", c.contentRange});
+            return response;
+        });
+        const RowPage page = test::waitForTask(
+            PostgrestQuery(f.client, QStringLiteral("events")).select(QStringLiteral("id")).getPage(c.offset));
+        EXPECT_EQ(page.rows, QJsonDocument::fromJson(c.body).array()) << c.what;
+        EXPECT_EQ(page.total, c.total) << c.what;
+        const test::RecordedRequest &request = f.server.requests().first();
+        EXPECT_EQ(request.header("prefer"), "count=exact") << c.what;
+        EXPECT_EQ(request.query(),
+                  c.offset == 0 ? QByteArray("select=id") : "select=id&offset=" + QByteArray::number(c.offset))
+            << c.what;
+    }
+}
+
 TEST(PostgrestQuery, EveryFilterValueArrivesExactly)
 {
     RestFixture f;

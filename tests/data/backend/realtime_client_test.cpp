@@ -1,12 +1,12 @@
 #include "data/backend/realtime_client.h"
 #include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
+#include "support/fixed_token.h"
+#include "support/settle.h"
+#include "support/virtual_scheduler.h"
 
 #include <QJsonArray>
-#include <QSignalSpy>
 #include <QtTest/QTest>
-
-#include "support/fixed_token.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,12 @@ namespace {
 
 using test::FixedToken;
 
+// A client with the program's own timing, on virtual time, against a server over real sockets.
 struct RealtimeFixture {
+    test::VirtualScheduler time;
     test::FakeBackendServer server;
     FixedToken tokens;
-    RealtimeClient client{server.url(), QStringLiteral("publishable"),
-                          RealtimeTiming{.heartbeat = 200ms, .joinTimeout = 300ms, .retryDelays = {50ms, 100ms}}};
+    RealtimeClient client{server.url(), QStringLiteral("publishable"), time};
     QList<ChannelStatus> statuses;
 
     RealtimeFixture() { client.setAccessTokenSource(&tokens); }
@@ -43,6 +44,30 @@ struct RealtimeFixture {
     {
         return QTest::qWaitFor([&] { return statuses.size() >= count; }, 3'000);
     }
+
+    bool waitForFrames(const QString &event, qsizetype count)
+    {
+        return QTest::qWaitFor([&] { return server.framesOf(event).size() >= count; }, 3'000);
+    }
+
+    // Lets the next heartbeat fall due; true once the server has it, with its answer, if the
+    // server gives one, delivered.
+    bool heartbeat()
+    {
+        const qsizetype sent = server.framesOf(QStringLiteral("heartbeat")).size();
+        time.advance(client.timing().heartbeat);
+        if (!waitForFrames(QStringLiteral("heartbeat"), sent + 1))
+            return false;
+        test::settleEvents();
+        return true;
+    }
+
+    // Long past every wait of the client, with the server answering on the way: whatever the
+    // client would still do has happened.
+    void passEveryWait()
+    {
+        time.advance(1min, [] { test::settleEvents(); });
+    }
 };
 
 QJsonObject payloadOf(const QJsonObject &frame)
@@ -52,10 +77,11 @@ QJsonObject payloadOf(const QJsonObject &frame)
 
 TEST(RealtimeClient, SocketAddressCarriesTheKeyAndProtocolVersion)
 {
-    RealtimeClient secure(QUrl(QStringLiteral("https://abc.supabase.co/")), QStringLiteral("sb_publishable_1"));
+    test::VirtualScheduler time;
+    RealtimeClient secure(QUrl(QStringLiteral("https://abc.supabase.co/")), QStringLiteral("sb_publishable_1"), time);
     EXPECT_EQ(secure.socketUrl().toString(),
               QStringLiteral("wss://abc.supabase.co/realtime/v1/websocket?apikey=sb_publishable_1&vsn=1.0.0"));
-    RealtimeClient plain(QUrl(QStringLiteral("http://127.0.0.1:54321")), QStringLiteral("k"));
+    RealtimeClient plain(QUrl(QStringLiteral("http://127.0.0.1:54321")), QStringLiteral("k"), time);
     EXPECT_EQ(plain.socketUrl().scheme(), QStringLiteral("ws"));
 }
 
@@ -118,15 +144,21 @@ TEST(RealtimeClient, HeartbeatsGoToPhoenixAndASilentServerCostsTheConnection)
     QList<PostgresChange> changes;
     f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
     ASSERT_TRUE(f.waitForStatuses(1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(QStringLiteral("heartbeat")).size() >= 2; }, 3'000));
+    ASSERT_TRUE(f.heartbeat());
+    ASSERT_TRUE(f.heartbeat());
     EXPECT_EQ(f.server.framesOf(QStringLiteral("heartbeat")).first().value("topic"_L1).toString(),
               QStringLiteral("phoenix"));
     EXPECT_EQ(f.statuses, QList<ChannelStatus>{ChannelStatus::subscribed});
 
     f.server.setAnswerHeartbeats(false);
+    ASSERT_TRUE(f.heartbeat());
+    EXPECT_EQ(f.statuses.size(), 1);
+    // The next one finds the last unanswered.
+    f.time.advance(f.client.timing().heartbeat);
     ASSERT_TRUE(f.waitForStatuses(2));
     EXPECT_EQ(f.statuses[1], ChannelStatus::channelError);
     f.server.setAnswerHeartbeats(true);
+    f.time.advance(f.client.timing().retryDelays.first());
     ASSERT_TRUE(f.waitForStatuses(3));
     EXPECT_EQ(f.statuses[2], ChannelStatus::subscribed);
 }
@@ -139,8 +171,13 @@ TEST(RealtimeClient, DroppedSocketReconnectsAndRejoinsEveryChannel)
     f.subscribed(QStringLiteral("b"), {{.table = QStringLiteral("conversations")}}, &changes);
     ASSERT_TRUE(f.waitForStatuses(2));
     f.server.dropSockets();
-    ASSERT_TRUE(f.waitForStatuses(6));
+    ASSERT_TRUE(f.waitForStatuses(4));
     EXPECT_EQ(f.statuses.mid(2, 2), (QList<ChannelStatus>{ChannelStatus::channelError, ChannelStatus::channelError}));
+    // Not before the first wait is over.
+    test::settleEvents();
+    EXPECT_FALSE(f.client.isConnected());
+    f.time.advance(f.client.timing().retryDelays.first());
+    ASSERT_TRUE(f.waitForStatuses(6));
     EXPECT_EQ(f.statuses.mid(4), (QList<ChannelStatus>{ChannelStatus::subscribed, ChannelStatus::subscribed}));
     EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_join")).size(), 4);
     f.server.pushChange(QStringLiteral("realtime:a"), QStringLiteral("INSERT"), QStringLiteral("messages"),
@@ -151,15 +188,22 @@ TEST(RealtimeClient, DroppedSocketReconnectsAndRejoinsEveryChannel)
 TEST(RealtimeClient, RefusedOrUnansweredJoinsAreRetried)
 {
     RealtimeFixture f;
+    const QList<std::chrono::milliseconds> &retryDelays = f.client.timing().retryDelays;
     f.server.setRefuseJoins(true);
     QList<PostgresChange> changes;
     f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    ASSERT_TRUE(f.waitForStatuses(1));
+    f.time.advance(retryDelays[0]);
     ASSERT_TRUE(f.waitForStatuses(2));
     EXPECT_EQ(f.statuses, (QList<ChannelStatus>{ChannelStatus::channelError, ChannelStatus::channelError}));
     f.server.setRefuseJoins(false);
     f.server.setAnswerJoins(false);
+    f.time.advance(retryDelays[1]);
+    ASSERT_TRUE(f.waitForFrames(QStringLiteral("phx_join"), 3));
+    f.time.advance(f.client.timing().joinTimeout);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.contains(ChannelStatus::timedOut); }, 3'000));
     f.server.setAnswerJoins(true);
+    f.time.advance(retryDelays[2]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.last() == ChannelStatus::subscribed; }, 3'000));
 }
 
@@ -191,7 +235,7 @@ TEST(RealtimeClient, RemovingChannelsLeavesThemAndTheLastClosesTheSocket)
     f.client.removeChannel(b);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.server.openSockets() == 0; }, 3'000));
     EXPECT_EQ(f.client.channelCount(), 0);
-    QTest::qWait(300);
+    f.passEveryWait();
     EXPECT_EQ(f.server.openSockets(), 0);
 }
 
@@ -207,9 +251,13 @@ TEST(RealtimeClient, AChannelEndedWithAReasonAndACloseFailsOnceAndRejoins)
                         {"payload"_L1, QJsonObject{{"status"_L1, "error"_L1}, {"message"_L1, "Token has expired"_L1}}},
                         {"ref"_L1, QJsonValue::Null}});
     f.server.sendToAll({{"topic"_L1, "realtime:a"_L1}, {"event"_L1, "phx_close"_L1}, {"payload"_L1, QJsonObject()}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(QStringLiteral("phx_join")).size() >= 2; }, 3'000));
+    ASSERT_TRUE(f.waitForStatuses(2));
+    // Both messages have arrived before the client's wait for rejoining is over.
+    test::settleEvents();
+    f.time.advance(f.client.timing().retryDelays.first());
+    ASSERT_TRUE(f.waitForFrames(QStringLiteral("phx_join"), 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.last() == ChannelStatus::subscribed; }, 3'000));
-    QTest::qWait(300);
+    f.passEveryWait();
     EXPECT_EQ(f.statuses, (QList<ChannelStatus>{ChannelStatus::subscribed, ChannelStatus::channelError,
                                                 ChannelStatus::subscribed}));
     EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_join")).size(), 2);

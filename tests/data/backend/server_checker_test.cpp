@@ -2,6 +2,8 @@
 #include "data/backend/supabase_setup.h"
 #include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
+#include "support/settle.h"
+#include "support/virtual_scheduler.h"
 
 #include <QTcpServer>
 
@@ -141,9 +143,17 @@ TEST(ServerCheck, DroppedConnectionGivesTheConnectionText)
 
 TEST(ServerCheck, AnswerAfterElevenSecondsIsNotTheConnectionText)
 {
-    test::FakeBackendServer server;
+    const auto time = std::make_shared<test::VirtualScheduler>();
+    test::FakeBackendServer server(time);
     server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.status = 200, .delay = 11s}; });
-    const ServerStatus status = checkWith(server.url().toString().toUtf8(), "key");
+    const test::ScopedEnvironment address("VELTO_SUPABASE_URL", server.url().toString().toUtf8());
+    const test::ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", "key");
+    SupabaseServerChecker checker(time);
+    QCoro::Task<ServerStatus> checking = checker.check();
+    // Once the request is out, the limit on connecting gives way to the one on the answer.
+    ASSERT_TRUE(test::settleUntil([&] { return time->nextDue() == 10s; }));
+    time->advance(11s);
+    const ServerStatus status = test::waitForTask(std::move(checking));
     EXPECT_EQ(status.kind, ServerStatusKind::failed);
     EXPECT_TRUE(status.detail.startsWith(QStringLiteral("확인하지 못했어요 ("))) << status.detail.toStdString();
     EXPECT_NE(status.detail, kUnreachable);

@@ -1,5 +1,6 @@
 #include "data/backend/session_store.h"
 #include "support/backend_test_support.h"
+#include "support/virtual_scheduler.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,10 @@
 
 namespace velto::backend {
 namespace {
+
+using namespace std::chrono_literals;
+
+const SystemClock systemClock;
 
 Session sampleSession()
 {
@@ -23,7 +28,8 @@ Session sampleSession()
 TEST(SessionStore, FileKeepsTheSessionForTheUserAlone)
 {
     QTemporaryDir folder;
-    const SessionStore store(folder.path(), QStringLiteral("example.supabase.co"), SessionStore::Backing::fileOnly);
+    const SessionStore store(folder.path(), QStringLiteral("example.supabase.co"), systemClock,
+                             SessionStore::Backing::fileOnly);
     test::waitForTask(store.save(sampleSession()));
     QFile file(store.filePath());
     ASSERT_TRUE(file.exists());
@@ -43,7 +49,7 @@ TEST(SessionStore, FileKeepsTheSessionForTheUserAlone)
 TEST(SessionStore, ClearLeavesNothingAndUnreadableFilesGiveNone)
 {
     QTemporaryDir folder;
-    const SessionStore store(folder.path(), QStringLiteral("host"), SessionStore::Backing::fileOnly);
+    const SessionStore store(folder.path(), QStringLiteral("host"), systemClock, SessionStore::Backing::fileOnly);
     EXPECT_FALSE(test::waitForTask(store.load()));
     test::waitForTask(store.save(sampleSession()));
     test::waitForTask(store.clear());
@@ -57,11 +63,28 @@ TEST(SessionStore, ClearLeavesNothingAndUnreadableFilesGiveNone)
     EXPECT_FALSE(test::waitForTask(store.load()));
 }
 
+TEST(SessionStore, AStoredLifetimeWithoutItsEndCountsFromTheClock)
+{
+    QTemporaryDir folder;
+    test::VirtualScheduler time;
+    time.advance(90s);
+    const SessionStore store(folder.path(), QStringLiteral("host"), time.clock(), SessionStore::Backing::fileOnly);
+    QFile file(store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"access_token":"a","refresh_token":"r","expires_in":3600,"user":{"id":"u-1"}})");
+    file.close();
+    const std::optional<Session> loaded = test::waitForTask(store.load());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->expiresAt, time.clock().now().addSecs(3600));
+}
+
 TEST(SessionStore, ProjectsKeepSeparateSessions)
 {
     QTemporaryDir folder;
-    const SessionStore one(folder.path(), QStringLiteral("127.0.0.1-5000"), SessionStore::Backing::fileOnly);
-    const SessionStore other(folder.path(), QStringLiteral("127.0.0.1-5001"), SessionStore::Backing::fileOnly);
+    const SessionStore one(folder.path(), QStringLiteral("127.0.0.1-5000"), systemClock,
+                           SessionStore::Backing::fileOnly);
+    const SessionStore other(folder.path(), QStringLiteral("127.0.0.1-5001"), systemClock,
+                             SessionStore::Backing::fileOnly);
     test::waitForTask(one.save(sampleSession()));
     EXPECT_NE(one.filePath(), other.filePath());
     EXPECT_FALSE(test::waitForTask(other.load()));
@@ -71,7 +94,7 @@ TEST(SessionStore, DefaultBackingRoundTripsWhereverItKeepsTheSession)
 {
     // With a secret service the keychain holds it; without one (CI) the file does.
     QTemporaryDir folder;
-    const SessionStore store(folder.path(), QStringLiteral("round-trip.test"));
+    const SessionStore store(folder.path(), QStringLiteral("round-trip.test"), systemClock);
     test::waitForTask(store.save(sampleSession()));
     EXPECT_EQ(test::waitForTask(store.load())->refreshToken, QStringLiteral("refresh-secret"));
     test::waitForTask(store.clear());

@@ -12,8 +12,7 @@
 namespace velto {
 namespace {
 
-// The client is brought up once per process, so the whole life of the setup is one test.
-TEST(SupabaseSetupLifetime, BringsTheClientUpOnceAndOnlyWhenConfigured)
+TEST(SupabaseSetupInitialize, BringsAClientUpOnlyWhenConfigured)
 {
     QTemporaryDir folder;
     setAppDataFolder(folder.path());
@@ -21,25 +20,23 @@ TEST(SupabaseSetupLifetime, BringsTheClientUpOnceAndOnlyWhenConfigured)
     {
         const test::ScopedEnvironment address("VELTO_SUPABASE_URL", server.url().toString().toUtf8());
         const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "");
-        test::waitForTask(SupabaseSetup::initialize());
-        EXPECT_EQ(SupabaseSetup::client(), nullptr);
+        EXPECT_EQ(test::waitForTask(SupabaseSetup::initialize()), nullptr);
     }
-    {
-        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "ftp://example.com");
+    // Plain http would carry passwords and tokens in the clear: only this computer may be reached so.
+    for (const char *refused : {"ftp://example.com", "http://example.com", "http://10.0.0.2:54321", "https://"}) {
+        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", refused);
         const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "k");
-        EXPECT_THROW(test::waitForTask(SupabaseSetup::initialize()), std::invalid_argument);
-        EXPECT_EQ(SupabaseSetup::client(), nullptr);
+        EXPECT_THROW((void)test::waitForTask(SupabaseSetup::initialize()), std::invalid_argument) << refused;
+    }
+    for (const char *accepted : {"https://project.example.com", "http://localhost:54321", "http://[::1]:54321"}) {
+        const test::ScopedEnvironment address("VELTO_SUPABASE_URL", accepted);
+        const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "k");
+        EXPECT_NE(test::waitForTask(SupabaseSetup::initialize()), nullptr) << accepted;
     }
     const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "  " + server.url().toString().toUtf8() + "/ ");
     const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", " k ");
-    QCoro::Task<> first = SupabaseSetup::initialize();
-    QCoro::Task<> second = SupabaseSetup::initialize();
-    test::waitForTask(std::move(first));
-    test::waitForTask(std::move(second));
-    backend::SupabaseClient *client = SupabaseSetup::client();
+    const std::unique_ptr<backend::SupabaseClient> client = test::waitForTask(SupabaseSetup::initialize());
     ASSERT_NE(client, nullptr);
-    test::waitForTask(SupabaseSetup::initialize());
-    EXPECT_EQ(SupabaseSetup::client(), client);
     EXPECT_EQ(client->http().apiKey(), QStringLiteral("k"));
     EXPECT_FALSE(client->auth().currentSession());
     // Bringing the client up asked nothing of the server.

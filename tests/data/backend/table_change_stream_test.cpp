@@ -1,4 +1,5 @@
 #include "data/backend/supabase_client.h"
+#include "paged_table.h"
 #include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
 
@@ -95,8 +96,9 @@ TEST(TableChangeStream, SubscribesFirstThenDeliversTheReadList)
     EXPECT_EQ(join["payload"_L1]["config"_L1]["postgres_changes"_L1][0]["filter"_L1].toString(),
               QStringLiteral("conversation_id=eq.c1"));
     ASSERT_EQ(f.server.requests().size(), 1);
+    // Ties go by the key, so that the order is the same on every read and page.
     EXPECT_EQ(f.server.requests().first().target,
-              "/rest/v1/messages?select=%2A&conversation_id=eq.c1&order=created_at.asc");
+              "/rest/v1/messages?select=%2A&conversation_id=eq.c1&order=created_at.asc%2Cid.asc");
 }
 
 TEST(TableChangeStream, MergesEveryChangeByKeyAndDeliversTheWholeList)
@@ -203,6 +205,25 @@ TEST(TableChangeStream, DroppedSocketRejoinsAndTheStreamResumes)
     f.push(QStringLiteral("INSERT"), message(QStringLiteral("later"), QStringLiteral("2025-03-05T11:00:00+00:00")));
     ASSERT_TRUE(f.waitForLists(3));
     EXPECT_EQ(f.lists.last(), ids("a missed later"));
+}
+
+TEST(TableChangeStream, EveryReadTakesEveryPage)
+{
+    StreamFixture f;
+    test::PagedTable table{.rows = {}, .cap = 3, .counted = true};
+    for (int minute = 10; minute < 18; ++minute)
+        table.rows.append(message(u"m%1"_s.arg(minute), u"2025-03-05T09:%1:00+00:00"_s.arg(minute)));
+    f.server.setHandler([&table](const test::RecordedRequest &request) { return table.answer(request); });
+    f.watch();
+    ASSERT_TRUE(f.waitForLists(1));
+    EXPECT_EQ(f.lists.last(), ids("m10 m11 m12 m13 m14 m15 m16 m17"));
+    EXPECT_EQ(test::offsetsOf(f.server.requests()), (QList<qint64>{0, 2, 4, 6}));
+    // The read after a rejoin pages as well.
+    table.rows.append(message(u"m18"_s, u"2025-03-05T09:18:00+00:00"_s));
+    f.server.dropSockets();
+    ASSERT_TRUE(f.waitForLists(2));
+    EXPECT_EQ(f.lists.last(), ids("m10 m11 m12 m13 m14 m15 m16 m17 m18"));
+    EXPECT_EQ(test::offsetsOf(f.server.requests()).mid(4), (QList<qint64>{0, 2, 4, 6}));
 }
 
 TEST(TableChangeStream, CancellingLeavesTheChannel)

@@ -1,8 +1,10 @@
 #include "support/list_recorder.h"
 #include "support/raw_file.h"
+#include "support/scoped_umask.h"
 #include "support/wait_for_task.h"
 
 #include "base/app_paths.h"
+#include "base/private_files.h"
 #include "data/database/local_database.h"
 
 #include <QDir>
@@ -146,16 +148,23 @@ QList<HistoryStep> history()
     };
 }
 
+// The statements that gave a file of `version` its tables, without rows.
+QStringList schemaAt(int version)
+{
+    QStringList statements;
+    for (const HistoryStep &step : history()) {
+        if (step.version <= version)
+            statements += step.sql;
+    }
+    return statements;
+}
+
 // A file as version `version` left it, with a row in every table that version had.
 void buildOldFile(const QString &path, int version)
 {
     RawFile file(path);
-    for (const HistoryStep &step : history()) {
-        if (step.version <= version) {
-            for (const QString &sql : step.sql)
-                file.exec(sql);
-        }
-    }
+    for (const QString &sql : schemaAt(version))
+        file.exec(sql);
     file.exec(
         QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "all_day", "memo", "visibility") )"
                        R"(VALUES ('e1', '치과 ''예약''', 1772841600, 1772845200, 1, '메모', 'private'))"));
@@ -404,6 +413,93 @@ TEST_F(LocalDatabaseTest, FileOfANewerVersionIsRefusedUntouched)
     test::waitForTask(local->close());
     EXPECT_EQ(fileBytes(), before);
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
+}
+
+TEST_F(LocalDatabaseTest, FileOfAnotherProgramIsRefusedUntouched)
+{
+    struct Case {
+        const char *what;
+        int version;
+        QStringList sql;
+    };
+    const QString foreignEvents =
+        QStringLiteral(R"(CREATE TABLE "events" ("event_id" INTEGER PRIMARY KEY, "summary" TEXT, "at" INTEGER))");
+    const QString extraColumn = QStringLiteral(R"(ALTER TABLE "events" ADD COLUMN "owner" TEXT)");
+    const QList<Case> cases = {
+        {"someone's events in a new file",
+         0,
+         {foreignEvents, QStringLiteral(R"(INSERT INTO "events" ("summary", "at") VALUES ('theirs', 1))")}},
+        {"our four tables, unstamped", 0, schemaAt(7)},
+        {"someone's events at our first version", 1, {foreignEvents}},
+        {"an event table that lacks a column of its version", 2,
+         schemaAt(1) << createTable(QStringLiteral("event_themes"), kThemeColumns, QStringLiteral("id"))},
+        {"a column we never had", 3, schemaAt(3) << extraColumn},
+        {"a table we never had", 4, schemaAt(4) << QStringLiteral(R"(CREATE TABLE "sync_log" ("at" INTEGER))")},
+        {"memos before their version", 6,
+         schemaAt(6) << createTable(QStringLiteral("day_notes"), kNoteColumns, QStringLiteral("day"))},
+        {"a column we never had at the current version", 8,
+         schemaAt(7) << addColumn(QStringLiteral("events"), kEventColumns[10])
+                     << addColumn(QStringLiteral("events"), kEventColumns[11]) << extraColumn},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(!QFile::exists(path()) || QFile::remove(path()));
+        {
+            RawFile file(path());
+            for (const QString &sql : c.sql)
+                file.exec(sql);
+            file.exec(QStringLiteral("PRAGMA user_version = %1").arg(c.version));
+        }
+        ASSERT_TRUE(QFile::setPermissions(path(), kOwnerOnlyFile | QFileDevice::ReadOther));
+        const QByteArray before = fileBytes();
+
+        const auto local = database();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const StorageError error = storageFailure(*local);
+            EXPECT_TRUE(error.message().startsWith(QStringLiteral("velto.sqlite belongs to another program")))
+                << error.what();
+        }
+        test::waitForTask(local->close());
+        EXPECT_EQ(fileBytes(), before);
+        EXPECT_EQ(test::fileMode(path()), "0604");
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{LocalDatabase::fileName});
+    }
+}
+
+TEST_F(LocalDatabaseTest, FileWithOnlySQLitesOwnTablesCountsAsNew)
+{
+    {
+        RawFile file(path());
+        file.exec(QStringLiteral(R"(CREATE TABLE "gone" ("n" INTEGER PRIMARY KEY AUTOINCREMENT))"));
+        file.exec(QStringLiteral(R"(INSERT INTO "gone" DEFAULT VALUES)"));
+        file.exec(QStringLiteral("ANALYZE"));
+        file.exec(QStringLiteral(R"(DROP TABLE "gone")"));
+        ASSERT_EQ(file.rows(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")),
+                  (QStringList{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1")}));
+    }
+    openOnce();
+    RawFile file(path());
+    EXPECT_EQ(file.userVersion(), 8);
+    EXPECT_EQ(file.rows(kThemesQuery), defaultThemes());
+}
+
+TEST_F(LocalDatabaseTest, TheFolderTheFileAndItsLogsAreTheOwnersAloneWhateverTheUmask)
+{
+    for (const mode_t mask : {mode_t{0000}, mode_t{0022}, mode_t{0277}}) {
+        SCOPED_TRACE(mask);
+        const QString folder = m_folder.filePath(QStringLiteral("data-%1").arg(mask));
+        const QString file = QDir(folder).filePath(LocalDatabase::fileName);
+        const test::ScopedUmask umask(mask);
+        LocalDatabase local([folder] { return folder; });
+        test::waitForTask(local.run([](Connection &connection) {
+            connection.execute(QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = 'theme-study')"));
+        }));
+        // While the file is open, its write-ahead log and the log's index sit beside it.
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            EXPECT_EQ(test::fileMode(file + suffix), "0600") << suffix.toStdString();
+        EXPECT_EQ(test::fileMode(folder), "0700");
+        test::waitForTask(local.close());
+    }
 }
 
 TEST_F(LocalDatabaseTest, FileThatIsNoDatabaseFailsEveryStatementAndStaysAsItWas)

@@ -1,6 +1,7 @@
 #include "data/remote/calendar_rows.h"
 #include "data/remote/row_fields.h"
 #include "support/record_fields.h"
+#include "support/test_records.h"
 #include "support/test_values.h"
 
 #include <gtest/gtest.h>

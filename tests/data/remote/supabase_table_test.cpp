@@ -132,9 +132,11 @@ TEST(SupabaseTable, WatchFollowsTheUsersRowsWithTheLargestFirst)
         QStringList ids;
     } cases[] = {
         {u"start_at"_s,
-         "select=%2A&user_id=eq.7d3c9a52-0000-4000-8000-000000000001&order=start_at.desc",
+         "select=%2A&user_id=eq.7d3c9a52-0000-4000-8000-000000000001&order=start_at.desc%2Cuser_id.asc%2Cid.asc",
          {u"late"_s, u"early"_s}},
-        {std::nullopt, "select=%2A&user_id=eq.7d3c9a52-0000-4000-8000-000000000001", {u"early"_s, u"late"_s}},
+        {std::nullopt,
+         "select=%2A&user_id=eq.7d3c9a52-0000-4000-8000-000000000001&order=user_id.asc%2Cid.asc",
+         {u"early"_s, u"late"_s}},
     };
     for (const auto &c : cases) {
         TableFixture f;
@@ -151,7 +153,7 @@ TEST(SupabaseTable, WatchFollowsTheUsersRowsWithTheLargestFirst)
             lists.append(ids);
         });
         ASSERT_TRUE(QTest::qWaitFor([&] { return !lists.isEmpty(); }, 3000));
-        // The server's order of the first read is kept when no column is named.
+        // Ties, and all rows when no column is named, go by the key, in the order asked of the server.
         EXPECT_EQ(lists.first(), c.ids);
         EXPECT_EQ(f.onlyRequest().query(), c.query);
         const QJsonObject join = f.server.framesOf(u"phx_join"_s).first().value(u"payload"_s).toObject();

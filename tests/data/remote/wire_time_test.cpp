@@ -1,4 +1,5 @@
 #include "data/remote/wire_time.h"
+#include "support/test_records.h"
 #include "support/test_values.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,24 @@ TEST(ParseMoment, HonoursTheZoneDesignatorAndReadsLocalTimeWithoutOne)
         EXPECT_EQ(read.dateTime().timeSpec(), Qt::LocalTime) << text;
     }
     EXPECT_THROW((void)parseMoment(QStringLiteral("2025-03-05")), std::invalid_argument);
+}
+
+TEST(ParseUtcMoment, HonoursTheZoneDesignatorAndReadsUtcWithoutOne)
+{
+    const std::pair<const char *, MicroDateTime> cases[] = {
+        {"2025-03-05T09:00:00+09:00", utc(2025, 3, 5, 0)},
+        {"2025-03-05T09:00:00+09", utc(2025, 3, 5, 0)},
+        {"2025-03-04T19:00:00-0500", utc(2025, 3, 5, 0)},
+        {"2025-03-05T00:00:00Z", utc(2025, 3, 5, 0)},
+        {"2025-03-05T00:00:00", utc(2025, 3, 5, 0)},
+        {"2025-03-05 00:00:00.123456", MicroDateTime(utc(2025, 3, 5, 0, 0, 0, 123), 456)},
+    };
+    for (const auto &[text, expected] : cases) {
+        const MicroDateTime read = parseUtcMoment(QString::fromLatin1(text));
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(read.dateTime().timeSpec(), Qt::LocalTime) << text;
+    }
+    EXPECT_THROW((void)parseUtcMoment(QStringLiteral("어제")), std::invalid_argument);
 }
 
 } // namespace

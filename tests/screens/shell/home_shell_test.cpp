@@ -7,14 +7,18 @@
 #include "screens/shell/home_sidebar.h"
 #include "screens/shell/sidebar_item.h"
 #include "screens/shell/unread_badge.h"
-#include "services/prefs/preference_store.h"
 #include "shell_fixture.h"
-#include "support/wait_for_task.h"
-#include "widgets/filled_button.h"
-#include "widgets/icon_button.h"
+#include "support/gui/pointer.h"
+#include "widgets/buttons/filled_button.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/open_route.h"
+#include "widgets/frame/page.h"
 #include "widgets/page_top_bar.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,7 +41,7 @@ namespace {
 void click(QWidget *widget)
 {
     ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    test::Pointer().tap(widget);
     test::settleEvents();
 }
 
@@ -132,12 +136,15 @@ TEST_F(HomeShellTest, TheCollapsedSideBarStaysCollapsedAfterARestart)
 {
     HomeShell &first = openShell({1280, 720});
     click(first.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
-    const PreferenceStore store;
-    ASSERT_TRUE(
-        test::settleUntil([&] { return test::waitForTask(store.getBool(HomeShell::collapsedKey)).valueOr(false); }));
+    EXPECT_TRUE(m_sidebarPrefs->stored) << "saved at once";
+    closeShells();
 
+    m_sidebarPrefs->heldLoad.emplace();
     const HomeShell &next = openShell({1280, 720});
-    ASSERT_TRUE(test::settleUntil([&] { return next.isSidebarCollapsed(); }));
+    EXPECT_FALSE(next.isSidebarCollapsed()) << "expanded until the flag is loaded again";
+    m_sidebarPrefs->heldLoad->resolve(true);
+    test::settleEvents();
+    EXPECT_TRUE(next.isSidebarCollapsed());
     EXPECT_EQ(next.sidebar()->width(), HomeSidebar::collapsedWidth);
 }
 
@@ -156,14 +163,13 @@ TEST_F(HomeShellTest, TheFlagWaitsInANarrowWindowAndAppliesWhenWidened)
 
 TEST_F(HomeShellTest, AToggleWhileTheFlagIsLoadingIsKept)
 {
-    ASSERT_TRUE(test::waitForTask(PreferenceStore().setBool(HomeShell::collapsedKey, false)));
-    HomeShell shell(*m_container);
-    setTheme(&shell, AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
-    shell.resize(1280, 720);
-    shell.show();
+    m_sidebarPrefs->heldLoad.emplace();
+    HomeShell &shell = openShell({1280, 720});
     click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
+    m_sidebarPrefs->heldLoad->resolve(false);
     test::settleEvents();
     EXPECT_TRUE(shell.isSidebarCollapsed());
+    EXPECT_TRUE(m_sidebarPrefs->stored);
 }
 
 TEST_F(HomeShellTest, BarItemsAndCaptureButtonsSelectTheirTabs)
@@ -254,6 +260,31 @@ TEST_F(HomeShellTest, TheScreenSurvivesCrossingTheWidthWhereTheBarsChange)
     }
 }
 
+TEST_F(HomeShellTest, EachTabIsAStackOfPagesThatGoesWithTheTab)
+{
+    HomeShell &shell = openShell({1280, 720});
+    QPointer<QWidget> pushed;
+    (void)pushPage(shell.tabScreen(), [&pushed] {
+        pushed = new Page(u"친구 캘린더"_s);
+        return pushed.data();
+    });
+    test::settleEvents();
+    ASSERT_NE(pushed, nullptr);
+    EXPECT_EQ(Navigator::of(pushed), shell.tabStack());
+    EXPECT_TRUE(pushed->isVisible());
+    EXPECT_FALSE(shell.tabScreen()->isVisible());
+    EXPECT_TRUE(shell.sidebar()->isVisible()) << "a page of the tab covers the tab alone";
+
+    shell.resize(600, 720);
+    test::settleEvents();
+    EXPECT_TRUE(pushed->isVisible()) << "the stack moves over with the bars";
+
+    m_container->notifier(navTabRequestProvider).request(NavTab::friends);
+    test::settleEvents();
+    EXPECT_TRUE(pushed.isNull()) << "gone with its tab";
+    EXPECT_EQ(shell.tabStack()->depth(), 1);
+}
+
 TEST_F(HomeShellTest, TheBadgeShowsTheUnreadCountOnTheSocialTabOnly)
 {
     HomeShell &shell = openShell({1280, 720});
@@ -273,13 +304,101 @@ TEST_F(HomeShellTest, TheBadgeShowsTheUnreadCountOnTheSocialTabOnly)
     }
     const auto *badge = shell.findChild<UnreadBadge *>(u"nav-unread-badge"_s);
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(qobject_cast<SidebarItem *>(badge->parentWidget())->tab(), NavTab::social);
+    EXPECT_EQ(shell.sidebar()->items()[2]->tab(), NavTab::social);
+    EXPECT_EQ(shell.sidebar()->items()[2]->badge(), badge);
 
     shell.resize(400, 800);
     test::settleEvents();
     EXPECT_EQ(visibleBadges(), QStringList{u"1"_s}) << "the bottom bar shows it too";
     setUnread(0);
     EXPECT_TRUE(visibleBadges().isEmpty());
+}
+
+TEST_F(HomeShellTest, TheBadgeCoversOnlyTheGlyphsCornerAndKeepsOffTheBarsTopLine)
+{
+    HomeShell &shell = openShell({400, 800});
+    setUnread(120);
+    const auto badgeIn = [](const NavTabButton *item) {
+        const UnreadBadge *badge = item->badge();
+        return QRect(item->mapFromParent(badge->pos()), badge->size());
+    };
+    const NavTabButton *social = shell.bottomBar()->items()[2];
+    const QRect inBar = badgeIn(social);
+    EXPECT_GE(inBar.top(), 4) << "clear of the line along the bar's top";
+    // The glyph: 24 px, centred in the cell over its label.
+    const int glyphRight = (social->width() + 24) / 2 - 1;
+    EXPECT_GE(glyphRight - inBar.left() + 1, 1) << "over the glyph's corner";
+    EXPECT_LE(glyphRight - inBar.left() + 1, 8);
+
+    shell.resize(1280, 720);
+    test::settleEvents();
+    click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s));
+    const SidebarItem *compact = shell.sidebar()->items()[2];
+    const QRect inSide = badgeIn(compact);
+    const QRect glyph((compact->width() - 24) / 2, (compact->height() - 24) / 2, 24, 24);
+    const QRect covered = inSide.intersected(glyph);
+    EXPECT_LE(covered.width(), 8) << "99+ reaches past the tab's edge instead of over the glyph";
+    EXPECT_LE(covered.height(), glyph.height() / 2);
+    EXPECT_TRUE(compact->badge()->isVisible());
+}
+
+TEST_F(HomeShellTest, TheRaisedCaptureDiscKeepsItsShadowInsideTheBar)
+{
+    HomeShell &shell = openShell({400, 800});
+    click(shell.bottomBar()->captureButton());
+    const CaptureButton *capture = shell.bottomBar()->captureButton();
+    ASSERT_EQ(capture->elevation(), 4);
+    const QImage bar = shell.bottomBar()->grab().toImage();
+    const QColor surface = themeOf(&shell)->colorScheme.surface;
+    const int middle = capture->mapTo(shell.bottomBar(), capture->rect().center()).x();
+    // The shadow fades out before the button's and the bar's lower edges.
+    for (const int y : {capture->mapTo(shell.bottomBar(), QPoint(0, capture->height() - 1)).y(), bar.height() - 1}) {
+        const QColor seen = bar.pixelColor(middle, y);
+        EXPECT_LE(qAbs(seen.lightness() - surface.lightness()), 3) << "row " << y;
+    }
+}
+
+TEST_F(HomeShellTest, TheSideBarsFirstRowStandsLevelWithThePagesTitle)
+{
+    HomeShell &shell = openShell({1280, 720});
+    const auto *collapse = shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s);
+    const auto *title = shell.tabScreen()->findChild<PageTopBar *>();
+    const auto middleOf = [&shell](const QWidget *widget) {
+        return widget->mapTo(&shell, QPoint(0, 0)).y() + widget->height() / 2;
+    };
+    EXPECT_EQ(middleOf(collapse), middleOf(title));
+}
+
+TEST_F(HomeShellTest, TabGoesThroughTheWholeBarAndThenThePageWhenTheBarsAreMadeAnew)
+{
+    HomeShell &shell = openShell({1280, 720});
+    auto *onPage = new QPushButton(u"페이지"_s, qobject_cast<Page *>(shell.tabScreen())->body());
+    onPage->show();
+    // Each bar is made anew after the page: narrow, wide again, collapsed.
+    const std::function<void()> steps[] = {
+        [&] { shell.resize(400, 800); },
+        [&] { shell.resize(1280, 720); },
+        [&] { click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s)); },
+    };
+    for (const auto &step : steps) {
+        step();
+        test::settleEvents();
+        QWidget *bar = shell.sidebar() != nullptr ? static_cast<QWidget *>(shell.sidebar()) : shell.bottomBar();
+        const QList<NavTabButton *> tabs = bar->findChildren<NavTabButton *>();
+        tabs.front()->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> visited;
+        for (int press = 0; press < 12 && QApplication::focusWidget() != onPage; ++press) {
+            visited.append(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), onPage) << "the page comes after the bar";
+        for (const QWidget *control : visited)
+            EXPECT_TRUE(bar->isAncestorOf(control));
+        for (const NavTabButton *tab : tabs)
+            EXPECT_TRUE(visited.contains(tab)) << tab->tab().name().toStdString();
+        QTest::keyClick(onPage, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), visited.back()) << "and back";
+    }
 }
 
 TEST(UnreadBadgeText, UpToNinetyNineThenNinetyNinePlus)

@@ -1,6 +1,6 @@
 #include "screens/placeholder/placeholder_screen.h"
 #include "screens/shell/tab_screens.h"
-#include "widgets/glyph_view.h"
+#include "widgets/icons/icon_view.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
 
@@ -21,29 +21,29 @@ namespace {
     return found;
 }
 
-TEST(PlaceholderScreenTest, EachNoticeShowsItsTitleGlyphHeadingAndTwoLineMessage)
+TEST(PlaceholderScreenTest, EachNoticeShowsItsTitleIconHeadingAndTwoLineMessage)
 {
     struct Case {
         PlaceholderNotice notice;
         QString title;
         QString message;
-        Glyph glyph;
+        Icon icon;
     };
     const Case cases[] = {
         {PlaceholderNotice::friends(), u"친구"_s,
-         u"로그인하면 친구 코드로 친구를 추가하고\n친구의 일정을 함께 볼 수 있어요."_s, Glyph::people},
+         u"로그인하면 친구 코드로 친구를 추가하고\n친구의 일정을 함께 볼 수 있어요."_s, Icon::people},
         {PlaceholderNotice::capture(), u"캡처 등록"_s, u"로그인하면 메신저 대화 캡처로\n일정을 등록할 수 있어요."_s,
-         Glyph::addPhoto},
+         Icon::addPhoto},
         {PlaceholderNotice::social(), u"소셜"_s, u"로그인하면 친구와 대화하며\n일정을 바로 공유할 수 있어요."_s,
-         Glyph::chatBubble},
+         Icon::chatBubble},
     };
     for (const Case &c : cases) {
         const PlaceholderScreen screen(c.notice);
         EXPECT_EQ(texts(screen), (QStringList{c.title, u"준비 중이에요"_s, c.message}));
-        const auto *glyph = screen.findChild<GlyphView *>();
-        ASSERT_NE(glyph, nullptr);
-        EXPECT_EQ(glyph->glyph(), c.glyph);
-        EXPECT_EQ(glyph->size(), QSize(56, 56));
+        const auto *icon = screen.findChild<IconView *>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->icon(), c.icon);
+        EXPECT_EQ(icon->size(), QSize(56, 56));
         EXPECT_EQ(screen.findChild<PageTopBar *>()->title(), c.title);
     }
 }
@@ -51,7 +51,7 @@ TEST(PlaceholderScreenTest, EachNoticeShowsItsTitleGlyphHeadingAndTwoLineMessage
 TEST(TabScreens, EachTabGetsItsPageNamedAfterIt)
 {
     for (const NavTab tab : NavTab::values()) {
-        const std::unique_ptr<QWidget> screen(createTabScreen(tab, nullptr));
+        const std::unique_ptr<QWidget> screen(createTabScreen(tab));
         const auto *bar = screen->findChild<PageTopBar *>();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->title(), tab.label());

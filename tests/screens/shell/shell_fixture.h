@@ -1,12 +1,11 @@
 #pragma once
 
+#include "memory_sidebar_prefs.h"
 #include "providers/chat/chat_state_providers.h"
+#include "providers/shell/shell_providers.h"
 #include "screens/shell/home_shell.h"
-#include "services/prefs/preference_store.h"
 #include "support/settle.h"
 #include "support/state_fixture.h"
-#include "support/temp_app_data.h"
-#include "support/wait_for_task.h"
 #include "theme/theme_scope.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +14,12 @@
 
 namespace velto::test {
 
-// A home shell in its own window over a fresh state graph, with the unread count in the test's
-// hands and the preferences in a temporary folder.
+// A home shell in its own window over a fresh state graph, with the unread count and the stored
+// side bar flag in the test's hands.
 class ShellTest : public ::testing::Test
 {
 protected:
     static inline const auto unreadCell = state::notifierProvider<test::Cell<int>>("unread");
-
-    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
-    // Writes nobody waited for land before the temporary folder goes: the store runs its jobs in
-    // order, so a read behind them waits for all of them.
-    void TearDown() override { (void)waitForTask(PreferenceStore().getBool(HomeShell::collapsedKey)); }
 
     [[nodiscard]] HomeShell &openShell(QSize size)
     {
@@ -38,15 +32,23 @@ protected:
         return shell;
     }
 
+    void closeShells()
+    {
+        m_shells.clear();
+        settleEvents();
+    }
+
     void setUnread(int count)
     {
         m_container->notifier(unreadCell).setState(count);
         settleEvents();
     }
 
-    TempAppData m_data;
+    std::shared_ptr<MemorySidebarPrefs> m_sidebarPrefs = std::make_shared<MemorySidebarPrefs>();
     std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>(std::vector<state::Override>{
-        state::overrideWith(unreadTotalProvider, [](state::Ref &ref) { return ref.watch(unreadCell); })});
+        state::overrideWith(unreadTotalProvider, [](state::Ref &ref) { return ref.watch(unreadCell); }),
+        state::overrideWith(sidebarPrefsProvider,
+                            [this](state::Ref &) -> std::shared_ptr<SidebarPrefs> { return m_sidebarPrefs; })});
     std::vector<std::unique_ptr<HomeShell>> m_shells;
 };
 

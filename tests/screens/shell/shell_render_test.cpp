@@ -1,4 +1,5 @@
 #include "app_startup.h"
+#include "providers/chat/chat_state_providers.h"
 #include "providers/look/look_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "screens/auth/auth_gate.h"
@@ -7,7 +8,9 @@
 #include "screens/shell/home_shell.h"
 #include "screens/shell/home_sidebar.h"
 #include "screens/shell/sidebar_item.h"
+#include "screens/shell/unread_badge.h"
 #include "state/container.h"
+#include "support/gui/render_file.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "velto_app.h"
@@ -15,8 +18,6 @@
 #include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QRawFont>
 #include <QTest>
@@ -40,6 +41,7 @@ protected:
 
     void showAt(QSize size)
     {
+        views();
         m_window.resize(size);
         m_window.show();
         test::settleEvents();
@@ -49,15 +51,13 @@ protected:
     {
         showAt(size);
         const QImage picture = m_window.grab().toImage();
-        const QDir folder(QCoreApplication::applicationDirPath() + u"/../renders"_s);
-        EXPECT_TRUE(folder.mkpath(u"."_s));
-        EXPECT_TRUE(picture.save(folder.filePath(name + u".png"_s))) << folder.path().toStdString();
+        test::saveRender(picture, name);
         return picture;
     }
 
-    [[nodiscard]] HomeShell *shell() const
+    [[nodiscard]] HomeShell *shell()
     {
-        const VeltoApp *app = m_views->app(0);
+        const VeltoApp *app = views().app(0);
         return app == nullptr ? nullptr : app->gate()->homeShell();
     }
 
@@ -102,8 +102,19 @@ protected:
 
     test::TempAppData m_data;
     QWidget m_window;
-    VeltoViews *m_views =
-        new VeltoViews(std::make_unique<state::Container>(startupOverrides(StartupSettings{})), {&m_window}, &m_window);
+    // The program's views over the start-up holders and `m_overrides`, made when first needed.
+    VeltoViews &views()
+    {
+        if (m_views == nullptr) {
+            std::vector<state::Override> overrides = startupOverrides(StartupSettings{});
+            overrides.insert(overrides.end(), m_overrides.begin(), m_overrides.end());
+            m_views = new VeltoViews(std::make_unique<state::Container>(std::move(overrides)), {&m_window}, &m_window);
+        }
+        return *m_views;
+    }
+
+    std::vector<state::Override> m_overrides;
+    VeltoViews *m_views = nullptr;
 };
 
 TEST_F(ShellRender, WideWindowShowsTheSideBarInKorean)
@@ -140,7 +151,7 @@ TEST_F(ShellRender, NarrowWindowShowsTheBottomBarInKorean)
     expectHangulIn(title->textFont(), u"캘린더 친구 소셜 설정 캡처 등록"_s);
 
     // A tab with a notice: the most Korean text the shell shows without a backend.
-    m_views->container().notifier(navTabRequestProvider).request(NavTab::friends);
+    views().container().notifier(navTabRequestProvider).request(NavTab::friends);
     const QImage notice = render({400, 800}, u"shell-400x800-friends"_s);
     const QList<TextView *> texts = shell()->tabScreen()->findChildren<TextView *>();
     ASSERT_EQ(texts.size(), 3);
@@ -152,7 +163,7 @@ TEST_F(ShellRender, NarrowWindowShowsTheBottomBarInKorean)
 TEST_F(ShellRender, ASwitchedLookIsDrawnAtOnce)
 {
     showAt({1280, 720});
-    state::Container &graph = m_views->container();
+    state::Container &graph = views().container();
     graph.notifier(appearanceProvider).setChoice(VeltoThemeChoice::dusk);
     graph.notifier(appearanceProvider).setMode(ThemeMode::dark);
     graph.notifier(fontChoiceProvider).set(AppFont::gaegu);
@@ -169,6 +180,24 @@ TEST_F(ShellRender, ASwitchedLookIsDrawnAtOnce)
     const auto *title = screen->findChild<TextView *>();
     EXPECT_EQ(title->textFont().family(), u"Gaegu"_s);
     expectHangulIn(title->textFont(), title->text());
+}
+
+TEST_F(ShellRender, TheBadgeAndTheRaisedCaptureDiscAreDrawnWhole)
+{
+    m_overrides.push_back(state::overrideWith(unreadTotalProvider, [](state::Ref &) { return 120; }));
+    showAt({400, 800});
+    views().container().notifier(navTabRequestProvider).request(NavTab::capture);
+    const QImage narrow = render({400, 800}, u"shell-400x800-capture-unread"_s);
+    const BottomBar *bottom = shell()->bottomBar();
+    const UnreadBadge *badge = bottom->items()[2]->badge();
+    ASSERT_TRUE(badge->isVisible());
+    EXPECT_GT(inkedPixels(narrow, badge, badge->rect()), 20) << "99+ on its pill";
+
+    views().container().notifier(sidebarCollapsedProvider).toggle();
+    const QImage collapsed = render({1280, 720}, u"shell-1280x720-collapsed-unread"_s);
+    const SidebarItem *social = shell()->sidebar()->items()[2];
+    EXPECT_TRUE(social->badge()->isVisible());
+    EXPECT_GT(inkedPixels(collapsed, social->badge(), social->badge()->rect()), 20);
 }
 
 } // namespace

@@ -50,10 +50,14 @@ TEST_F(SessionPreferenceTest, TheChoiceIsStoredUnderItsKey)
     EXPECT_TRUE(test::waitForTask(m_preference.keepSignedIn()));
 }
 
-TEST_F(SessionPreferenceTest, AChoiceThatCannotBeReadCountsAsStayingSignedIn)
+TEST_F(SessionPreferenceTest, AChoiceOfAnotherKindCountsAsStayingSignedIn)
 {
     test::waitForTask(PreferenceStore().setString(u"keep_signed_in"_s, u"false"_s));
     EXPECT_TRUE(test::waitForTask(m_preference.keepSignedIn()));
+}
+
+TEST_F(SessionPreferenceTest, AChoiceInABrokenFileCountsAsStayingSignedIn)
+{
     writeFile(u"preferences.json"_s, "{\"keep_signed_in\": fal");
     EXPECT_TRUE(test::waitForTask(m_preference.keepSignedIn()));
 }

@@ -84,7 +84,8 @@ TEST_F(LookPrefs, AValueOfAnotherKindGivesTheDefaultLook)
     EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
 }
 
-TEST_F(LookPrefs, ABrokenStoreGivesTheDefaults)
+// The file is read once per process, so each broken store gets a data folder of its own.
+TEST_F(LookPrefs, ACorruptStoreGivesTheDefaults)
 {
     QFile file(m_data.filePath(u"preferences.json"_s));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -92,9 +93,11 @@ TEST_F(LookPrefs, ABrokenStoreGivesTheDefaults)
     file.close();
     EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), Appearance{});
     EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
+}
 
+TEST_F(LookPrefs, AnUnreadableStoreGivesTheDefaults)
+{
     // A folder where the file should be cannot be read at all.
-    ASSERT_TRUE(file.remove());
     ASSERT_TRUE(QDir(m_data.path()).mkdir(u"preferences.json"_s));
     EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), Appearance{});
     EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);

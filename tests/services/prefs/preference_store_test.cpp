@@ -1,4 +1,8 @@
+#include "support/full_disk.h"
+#include "support/scoped_umask.h"
+
 #include "base/app_paths.h"
+#include "services/prefs/preference_document.h"
 #include "services/prefs/preference_store.h"
 
 #include <QDir>
@@ -129,15 +133,18 @@ TEST_F(PreferenceStoreTest, FileIsReadableByTheOwnerOnly)
     writeRaw(filePath(), "{}");
     ASSERT_EQ(::chmod(QFile::encodeName(filePath()).constData(), 0644), 0);
     ASSERT_TRUE(QCoro::waitFor(PreferenceStore().setBool(key(), true)));
-    struct stat info {
-    };
-    ASSERT_EQ(::stat(QFile::encodeName(filePath()).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(test::fileMode(filePath()), "0600");
 
-    QFile::remove(filePath());
-    ASSERT_TRUE(QCoro::waitFor(PreferenceStore().setBool(key(), true)));
-    ASSERT_EQ(::stat(QFile::encodeName(filePath()).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // A new file, and the folder made for it, whatever the umask.
+    for (const mode_t mask : {mode_t{0000}, mode_t{0022}, mode_t{0277}}) {
+        SCOPED_TRACE(mask);
+        const QString folder = m_folder.filePath(QStringLiteral("made-%1").arg(mask));
+        const QString path = QDir(folder).filePath(QStringLiteral("preferences.json"));
+        const test::ScopedUmask umask(mask);
+        ASSERT_TRUE(QCoro::waitFor(PreferenceStore(path).setBool(key(), true)));
+        EXPECT_EQ(test::fileMode(path), "0600");
+        EXPECT_EQ(test::fileMode(folder), "0700");
+    }
 }
 
 TEST_F(PreferenceStoreTest, CreatesTheFolderWhenMissing)
@@ -179,6 +186,42 @@ TEST_F(PreferenceStoreTest, AnotherStoreSeesWhatTheFirstWrote)
     EXPECT_FALSE(QCoro::waitFor(second.getBool(QStringLiteral("keep_signed_in"))).valueOr(true));
 }
 
+TEST_F(PreferenceStoreTest, TheFileIsReadOncePerProcess)
+{
+    writeRaw(filePath(), R"({"a": {"int": "1"}, "b": {"int": "2"}})");
+    const PreferenceStore store;
+    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("a"))).value(), 1);
+
+    // Changed, then removed, behind the program's back: every store still answers what was read.
+    writeRaw(filePath(), R"({"a": {"int": "10"}, "b": {"int": "20"}})");
+    EXPECT_EQ(QCoro::waitFor(PreferenceStore().getInt(QStringLiteral("b"))).valueOr(-1), 2);
+    ASSERT_TRUE(QFile::remove(filePath()));
+    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("a"))).valueOr(-1), 1);
+
+    // A write saves the whole document as the program knows it, and the next read sees it.
+    ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("a"), 3)));
+    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("a"))).value(), 3);
+    const std::optional<PreferenceDocument> saved = decodePreferences(contents(filePath()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(prefValueOf<int>(*saved, QStringLiteral("a")).value(), 3);
+    EXPECT_EQ(prefValueOf<int>(*saved, QStringLiteral("b")).valueOr(-1), 2);
+}
+
+TEST_F(PreferenceStoreTest, StoresShareOneDocumentHoweverThePathIsSpelled)
+{
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("sub")));
+    const PreferenceStore plain(filePath());
+    const PreferenceStore roundabout(m_folder.filePath(QStringLiteral("sub/../preferences.json")));
+    const PreferenceStore dotted(m_folder.path() + QStringLiteral("/./preferences.json"));
+    ASSERT_TRUE(QCoro::waitFor(plain.setString(key(), QStringLiteral("one"))));
+    // Only a shared document still knows the value once the file says otherwise.
+    writeRaw(filePath(), "not json");
+    EXPECT_EQ(QCoro::waitFor(roundabout.getString(key())).valueOr({}), QStringLiteral("one"));
+    ASSERT_TRUE(QCoro::waitFor(dotted.setString(key(), QStringLiteral("two"))));
+    EXPECT_EQ(QCoro::waitFor(plain.getString(key())).valueOr({}), QStringLiteral("two"));
+    EXPECT_FALSE(QFileInfo::exists(filePath() + QStringLiteral(".broken")));
+}
+
 TEST_F(PreferenceStoreTest, EntriesOfAnUnknownShapeSurviveOtherWrites)
 {
     writeRaw(filePath(), R"({"later": {"colour": [1, 2]}, "k": {"bool": true}})");
@@ -193,22 +236,46 @@ TEST_F(PreferenceStoreTest, CorruptFileGivesDefaultsAndIsKeptAside)
 {
     const QByteArray broken[] = {"{\"k\": {\"bool\": true}", "[1, 2]", ""};
     for (const QByteArray &text : broken) {
-        writeRaw(filePath(), text);
-        const PreferenceStore store;
-        EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent()) << text.constData();
-        EXPECT_EQ(contents(filePath()), text) << "reading never touches the file";
-    }
-    // Moved aside before the first write, never overwritten; a second broken file gets a new name.
-    const PreferenceStore store;
-    ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 1)));
-    EXPECT_EQ(contents(filePath() + QStringLiteral(".broken")), QByteArray());
-    EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
-    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).value(), 1);
+        SCOPED_TRACE(text.constData());
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("preferences.json"));
+        writeRaw(path, text);
+        const PreferenceStore store(path);
+        EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
+        EXPECT_EQ(contents(path), text) << "reading never touches the file";
 
+        // Moved aside before the first write, never overwritten.
+        ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 1)));
+        ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral(".broken")));
+        EXPECT_EQ(contents(path + QStringLiteral(".broken")), text);
+        EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
+        EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).value(), 1);
+    }
+}
+
+TEST_F(PreferenceStoreTest, ASecondBrokenFileIsKeptUnderANewName)
+{
+    writeRaw(filePath() + QStringLiteral(".broken"), "the first");
     writeRaw(filePath(), "not json");
+    const PreferenceStore store;
     ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 2)));
+    EXPECT_EQ(contents(filePath() + QStringLiteral(".broken")), QByteArray("the first"));
     EXPECT_EQ(contents(filePath() + QStringLiteral(".broken-2")), QByteArray("not json"));
     EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).value(), 2);
+}
+
+TEST_F(PreferenceStoreTest, ASaveThatFailsOnceTheBrokenFileIsAsideDoesNotStopTheNext)
+{
+    writeRaw(filePath(), "not json");
+    const PreferenceStore store;
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 1)));
+    }
+    EXPECT_EQ(contents(filePath() + QStringLiteral(".broken")), QByteArray("not json"));
+    ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 2)));
+    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).valueOr(-1), 2);
+    EXPECT_FALSE(QFileInfo::exists(filePath() + QStringLiteral(".broken-2")));
 }
 
 TEST_F(PreferenceStoreTest, UnreadableFileIsNeverReplaced)
@@ -221,6 +288,11 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsNeverReplaced)
     EXPECT_FALSE(QCoro::waitFor(store.remove(key())));
     EXPECT_TRUE(QFileInfo(filePath()).isDir());
     EXPECT_FALSE(QFileInfo::exists(filePath() + QStringLiteral(".broken")));
+
+    // Unlike a file that was read, one that could not be is tried again.
+    ASSERT_TRUE(QDir(filePath()).removeRecursively());
+    writeRaw(filePath(), R"({"k": {"bool": true}})");
+    EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).valueOr(false));
 }
 
 TEST_F(PreferenceStoreTest, FolderThatCannotBeMadeFailsTheSave)

@@ -68,6 +68,15 @@ int RealtimeService::dropConnections()
     return int(connections.size());
 }
 
+QList<JoinedChannel> RealtimeService::joinedChannels() const
+{
+    QList<JoinedChannel> channels;
+    for (const ChannelSubscription &subscription : *m_subscriptions.snapshot()) {
+        channels.append(JoinedChannel{subscription.topic, subscription.identity.userId()});
+    }
+    return channels;
+}
+
 void RealtimeService::sendChanges(const ConnectionFrames &frames)
 {
     for (auto entry = frames.begin(); entry != frames.end(); ++entry) {

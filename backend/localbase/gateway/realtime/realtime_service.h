@@ -34,6 +34,7 @@ public:
 
     void acceptConnection(std::unique_ptr<QWebSocket> socket) override;
     int dropConnections() override;
+    [[nodiscard]] QList<JoinedChannel> joinedChannels() const override;
 
 private:
     void sendChanges(const ConnectionFrames &frames);

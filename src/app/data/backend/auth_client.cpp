@@ -1,9 +1,8 @@
 #include "auth_client.h"
-#include "base/detached_task.h"
+#include "base/task_launcher.h"
 
 #include <QCoro/QCoroFuture>
 
-#include <QDateTime>
 #include <QPointer>
 #include <QPromise>
 
@@ -46,13 +45,11 @@ bool sessionAlreadyGone(const BackendError &error)
 
 } // namespace
 
-AuthClient::AuthClient(BackendClient &http, SessionStore store, AuthTiming timing, QObject *parent)
-    : QObject(parent), m_http(http), m_store(std::move(store)), m_timing(std::move(timing))
+AuthClient::AuthClient(BackendClient &http, SessionStore store, Scheduler &scheduler, AuthTiming timing,
+                       QObject *parent)
+    : QObject(parent), m_http(http), m_store(std::move(store)), m_scheduler(scheduler), m_timing(std::move(timing))
 {
     Q_ASSERT(!m_timing.retryDelays.isEmpty());
-    m_renewTimer.setSingleShot(true);
-    m_renewTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_renewTimer, &QTimer::timeout, this, [this] { runDetached(renew()); });
 }
 
 std::optional<AuthUser> AuthClient::currentUser() const
@@ -103,7 +100,7 @@ QCoro::Task<SignUpResult> AuthClient::signUp(QString email, QString password, QJ
     auto sending = post(QStringLiteral("/auth/v1/signup"), {},
                         {{"email"_L1, email}, {"password"_L1, password}, {"data"_L1, data}});
     const QJsonObject reply = co_await std::move(sending);
-    if (std::optional<Session> session = Session::fromTokenReply(reply, QDateTime::currentDateTimeUtc())) {
+    if (std::optional<Session> session = sessionFrom(reply)) {
         co_await adopt(*session, AuthEvent::signedIn);
         co_return SignUpResult{.session = session, .user = session->user};
     }
@@ -121,7 +118,7 @@ QCoro::Task<Session> AuthClient::signInWithPassword(QString email, QString passw
     auto sending =
         post(QStringLiteral("/auth/v1/token"), "grant_type=password", {{"email"_L1, email}, {"password"_L1, password}});
     const QJsonObject reply = co_await std::move(sending);
-    const std::optional<Session> session = Session::fromTokenReply(reply, QDateTime::currentDateTimeUtc());
+    const std::optional<Session> session = sessionFrom(reply);
     if (!session)
         throw notASession();
     co_await adopt(*session, AuthEvent::signedIn);
@@ -175,7 +172,7 @@ QCoro::Task<Session> AuthClient::requestRefresh(QString refreshToken)
     auto sending =
         post(QStringLiteral("/auth/v1/token"), "grant_type=refresh_token", {{"refresh_token"_L1, refreshToken}});
     const QJsonObject reply = co_await std::move(sending);
-    const std::optional<Session> session = Session::fromTokenReply(reply, QDateTime::currentDateTimeUtc());
+    const std::optional<Session> session = sessionFrom(reply);
     if (!session)
         throw notASession();
     co_return *session;
@@ -241,9 +238,8 @@ QCoro::Task<std::optional<QString>> AuthClient::accessToken()
 {
     if (!m_session)
         co_return std::nullopt;
-    const auto remaining = std::chrono::milliseconds(QDateTime::currentDateTimeUtc().msecsTo(m_session->expiresAt));
     // Returned as copies: QCoro 0.8 moves out of any lvalue handed to co_return.
-    if (remaining > marginFor(0.25, 10s))
+    if (untilExpiry() > marginFor(0.25, 10s))
         co_return std::optional<QString>(m_session->accessToken);
     const QPointer guard(this);
     try {
@@ -284,7 +280,7 @@ QCoro::Task<> AuthClient::drop()
     const bool hadSession = m_session.has_value();
     m_session.reset();
     ++m_generation;
-    m_renewTimer.stop();
+    m_renewTimer.cancel();
     if (hadSession)
         announce(AuthEvent::signedOut);
     co_await m_store.clear();
@@ -302,19 +298,28 @@ std::chrono::milliseconds AuthClient::marginFor(double fraction, std::chrono::mi
     return std::min(cap, share);
 }
 
+std::chrono::milliseconds AuthClient::untilExpiry() const
+{
+    return std::chrono::milliseconds(m_scheduler.clock().now().msecsTo(m_session->expiresAt));
+}
+
+std::optional<Session> AuthClient::sessionFrom(const QJsonObject &reply) const
+{
+    return Session::fromTokenReply(reply, m_scheduler.clock().now());
+}
+
 void AuthClient::scheduleRenewal()
 {
     if (!m_session) {
-        m_renewTimer.stop();
+        m_renewTimer.cancel();
         return;
     }
-    const auto untilExpiry = std::chrono::milliseconds(QDateTime::currentDateTimeUtc().msecsTo(m_session->expiresAt));
-    scheduleRenewal(untilExpiry - marginFor(0.5, m_timing.renewalMargin));
+    scheduleRenewal(untilExpiry() - marginFor(0.5, m_timing.renewalMargin));
 }
 
 void AuthClient::scheduleRenewal(std::chrono::milliseconds delay)
 {
-    m_renewTimer.start(std::max(delay, 0ms));
+    m_renewTimer = m_scheduler.once(std::max(delay, 0ms), [this] { launchTask(renew()); });
 }
 
 QCoro::Task<> AuthClient::renew()

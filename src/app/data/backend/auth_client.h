@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend_client.h"
+#include "base/scheduler.h"
 #include "session.h"
 #include "session_store.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 
 #include <QCoro/QCoroTask>
 
@@ -47,7 +47,9 @@ class AuthClient : public QObject, public AccessTokenSource
     Q_OBJECT
 
 public:
-    AuthClient(BackendClient &http, SessionStore store, AuthTiming timing = {}, QObject *parent = nullptr);
+    // The scheduler must outlive this client; its clock dates the sessions.
+    AuthClient(BackendClient &http, SessionStore store, Scheduler &scheduler, AuthTiming timing = {},
+               QObject *parent = nullptr);
 
     // Takes the stored session, if any, without asking the server; a session that is about to
     // run out is renewed in the background. Announces it as the initial session.
@@ -88,16 +90,19 @@ private:
     void scheduleRenewal();
     [[nodiscard]] QCoro::Task<> renew();
     [[nodiscard]] std::chrono::milliseconds marginFor(double fraction, std::chrono::milliseconds cap) const;
+    [[nodiscard]] std::chrono::milliseconds untilExpiry() const;
+    [[nodiscard]] std::optional<Session> sessionFrom(const QJsonObject &reply) const;
 
     BackendClient &m_http;
     SessionStore m_store;
+    Scheduler &m_scheduler;
     AuthTiming m_timing;
     std::optional<Session> m_session;
     std::optional<AuthChange> m_latest;
     // Bumped on every change of session, so that a late answer cannot bring back an old one.
     quint64 m_generation = 0;
     std::optional<QFuture<Session>> m_refresh;
-    QTimer m_renewTimer;
+    Timer m_renewTimer;
     qsizetype m_failedRenewals = 0;
 };
 

@@ -131,6 +131,14 @@ QCoro::Task<HttpReply> BackendClient::sendRaw(BackendApi api, HttpRequest reques
         throw failure;
     }
     HttpReply result{.status = status.toInt(), .body = reply->readAll()};
+    // A connection that closes inside the body can still leave Qt reporting the status line's
+    // error alone; a cut answer is a broken transfer, never the server's word.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && result.body.size() < announced.toLongLong()) {
+        BackendError failure(api, BackendFailure::socket, QStringLiteral("The answer broke off"));
+        failure.requestSent = true;
+        throw failure;
+    }
     for (const auto &pair : reply->rawHeaderPairs())
         result.headers.append({pair.first, pair.second});
     co_return result;

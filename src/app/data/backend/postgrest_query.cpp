@@ -3,17 +3,47 @@
 #include <QJsonDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace velto::backend {
 
 namespace {
 
-[[nodiscard]] QCoro::Task<QJsonArray> readRows(BackendClient &http, HttpRequest request)
+QJsonArray rowsOf(const HttpReply &reply)
 {
-    const HttpReply reply = co_await http.send(BackendApi::rest, std::move(request));
     const QJsonValue rows = parseJsonBody(BackendApi::rest, reply.body);
     if (!rows.isArray())
         throw BackendError(BackendApi::rest, BackendFailure::badReply, QStringLiteral("The answer is not a row list"));
-    co_return rows.toArray();
+    return rows.toArray();
+}
+
+[[nodiscard]] QCoro::Task<QJsonArray> readRows(BackendClient &http, HttpRequest request)
+{
+    const HttpReply reply = co_await http.send(BackendApi::rest, std::move(request));
+    co_return rowsOf(reply);
+}
+
+// The count from a Content-Range such as "0-999/2500", "*/0" or, uncounted, "0-999/*". An
+// answer without one is taken as all there is from the offset on.
+RowPage pageOf(const HttpReply &reply, qint64 offset)
+{
+    RowPage page{.rows = rowsOf(reply), .total = std::nullopt};
+    const QByteArray range = reply.header("Content-Range");
+    const qsizetype slash = range.indexOf('/');
+    if (slash < 0) {
+        page.total = offset + page.rows.size();
+        return page;
+    }
+    bool counted = false;
+    if (const qint64 total = range.mid(slash + 1).toLongLong(&counted); counted)
+        page.total = total;
+    return page;
+}
+
+[[nodiscard]] QCoro::Task<RowPage> readPage(BackendClient &http, HttpRequest request, qint64 offset)
+{
+    const HttpReply reply = co_await http.send(BackendApi::rest, std::move(request));
+    co_return pageOf(reply, offset);
 }
 
 [[nodiscard]] QCoro::Task<> discardReply(QCoro::Task<HttpReply> sending)
@@ -51,7 +81,14 @@ PostgrestQuery &PostgrestQuery::notNull(const QString &column)
 
 PostgrestQuery &PostgrestQuery::order(const QString &column, bool ascending)
 {
-    return add(QStringLiteral("order"), column + (ascending ? QStringLiteral(".asc") : QStringLiteral(".desc")));
+    const QString term = column + (ascending ? QStringLiteral(".asc") : QStringLiteral(".desc"));
+    const auto ordered = std::find_if(m_parameters.begin(), m_parameters.end(),
+                                      [](const auto &parameter) { return parameter.first == QStringLiteral("order"); });
+    // PostgREST takes one order parameter with the columns separated by commas.
+    if (ordered == m_parameters.end())
+        return add(QStringLiteral("order"), term);
+    ordered->second += u',' + term;
+    return *this;
 }
 
 PostgrestQuery &PostgrestQuery::limit(int count)
@@ -80,6 +117,16 @@ HttpRequest PostgrestQuery::request(QByteArray method) const
 QCoro::Task<QJsonArray> PostgrestQuery::get() const
 {
     return readRows(*m_http, request("GET"));
+}
+
+QCoro::Task<RowPage> PostgrestQuery::getPage(qint64 offset) const
+{
+    PostgrestQuery paged(*this);
+    if (offset > 0)
+        paged.add(QStringLiteral("offset"), QString::number(offset));
+    HttpRequest sending = paged.request("GET");
+    sending.headers = {{"Prefer", "count=exact"}};
+    return readPage(*m_http, std::move(sending), offset);
 }
 
 QCoro::Task<> PostgrestQuery::upsert(const QJsonArray &rows) const

@@ -10,9 +10,16 @@
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
 #include <utility>
 
 namespace velto::backend {
+
+// One answer to a read that the server may cut short (PostgREST's max_rows).
+struct RowPage {
+    QJsonArray rows;
+    std::optional<qint64> total; // how many rows the query selects, when the server counted them
+};
 
 // One PostgREST request on a table, built up call by call. Column names are our own fixed
 // names; every value is percent-encoded, so any text (+ & = , ( ) : included) reaches the
@@ -28,11 +35,14 @@ public:
     PostgrestQuery &gte(const QString &column, const QString &value);
     PostgrestQuery &isNull(const QString &column);
     PostgrestQuery &notNull(const QString &column);
+    // Orders by the column, after the columns of earlier calls.
     PostgrestQuery &order(const QString &column, bool ascending);
     PostgrestQuery &limit(int count);
 
     // The rows the filters select, each an object of column names and JSON values.
     [[nodiscard]] QCoro::Task<QJsonArray> get() const;
+    // The rows from the place `offset` on, as many as the server gives in one answer, counted.
+    [[nodiscard]] QCoro::Task<RowPage> getPage(qint64 offset) const;
     // Inserts the rows, replacing those with the same primary key, in one request.
     [[nodiscard]] QCoro::Task<> upsert(const QJsonArray &rows) const;
     // Sets the given columns on every row the filters select.

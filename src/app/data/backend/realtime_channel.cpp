@@ -41,17 +41,7 @@ QString eqFilter(const QString &column, const QString &value)
     return column + QStringLiteral("=eq.\"") + escaped + u'"';
 }
 
-RealtimeChannel::RealtimeChannel(RealtimeClient &client, QString name) : m_client(client), m_name(std::move(name))
-{
-    m_joinTimer.setSingleShot(true);
-    m_rejoinTimer.setSingleShot(true);
-    connect(&m_joinTimer, &QTimer::timeout, this,
-            [this] { fail(ChannelStatus::timedOut, QStringLiteral("The channel did not answer the join")); });
-    connect(&m_rejoinTimer, &QTimer::timeout, this, [this] {
-        if (m_state == State::errored && m_client.isConnected())
-            m_client.join(this);
-    });
-}
+RealtimeChannel::RealtimeChannel(RealtimeClient &client, QString name) : m_client(client), m_name(std::move(name)) {}
 
 RealtimeChannel &RealtimeChannel::onPostgresChanges(const PostgresChangesFilter &filter, ChangeHandler handler)
 {
@@ -88,7 +78,9 @@ QJsonObject RealtimeChannel::joinPayload(const std::optional<QString> &accessTok
 void RealtimeChannel::joinSent(const QString &ref)
 {
     m_joinRef = ref;
-    m_joinTimer.start(m_client.timing().joinTimeout);
+    m_joinTimer = m_client.m_scheduler.once(m_client.timing().joinTimeout, [this] {
+        fail(ChannelStatus::timedOut, QStringLiteral("The channel did not answer the join"));
+    });
 }
 
 void RealtimeChannel::handle(const QString &event, const QJsonObject &payload, const QString &ref)
@@ -96,7 +88,7 @@ void RealtimeChannel::handle(const QString &event, const QJsonObject &payload, c
     if (event == "phx_reply"_L1) {
         if (ref != m_joinRef || m_state != State::joining)
             return;
-        m_joinTimer.stop();
+        m_joinTimer.cancel();
         const QJsonObject response = payload.value("response"_L1).toObject();
         if (payload.value("status"_L1).toString() == "ok"_L1)
             joined(response);
@@ -137,15 +129,19 @@ void RealtimeChannel::joined(const QJsonObject &response)
 
 void RealtimeChannel::fail(ChannelStatus status, const QString &detail)
 {
-    m_joinTimer.stop();
+    m_joinTimer.cancel();
     // Already failed: a server ends a channel with its reason and then a close, one failure.
     if (m_state == State::closed || m_state == State::leaving || m_state == State::errored)
         return;
     if (m_state == State::joined && m_client.isConnected())
         m_client.push(topic(), QStringLiteral("phx_leave"), {}, m_joinRef);
     m_state = State::errored;
-    if (m_client.isConnected())
-        m_rejoinTimer.start(m_client.retryDelay(m_failedJoins));
+    if (m_client.isConnected()) {
+        m_rejoinTimer = m_client.m_scheduler.once(m_client.retryDelay(m_failedJoins), [this] {
+            if (m_state == State::errored && m_client.isConnected())
+                m_client.join(this);
+        });
+    }
     ++m_failedJoins;
     Q_EMIT statusChanged(status, detail);
 }
@@ -154,8 +150,8 @@ void RealtimeChannel::connectionLost()
 {
     if (m_state == State::closed || m_state == State::leaving)
         return;
-    m_joinTimer.stop();
-    m_rejoinTimer.stop();
+    m_joinTimer.cancel();
+    m_rejoinTimer.cancel();
     m_state = State::errored;
     Q_EMIT statusChanged(ChannelStatus::channelError, QStringLiteral("The realtime connection was lost"));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "base/scheduler.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -84,8 +85,8 @@ private:
     QList<Binding> m_bindings;
     State m_state = State::closed;
     QString m_joinRef;
-    QTimer m_joinTimer;
-    QTimer m_rejoinTimer;
+    Timer m_joinTimer;
+    Timer m_rejoinTimer;
     qsizetype m_failedJoins = 0;
 };
 

@@ -1,5 +1,5 @@
 #include "realtime_client.h"
-#include "base/detached_task.h"
+#include "base/task_launcher.h"
 
 #include <QJsonDocument>
 
@@ -9,14 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace velto::backend {
 
-RealtimeClient::RealtimeClient(const QUrl &projectUrl, QString apiKey, RealtimeTiming timing, QObject *parent)
-    : QObject(parent), m_projectUrl(projectUrl), m_apiKey(std::move(apiKey)), m_timing(std::move(timing))
+RealtimeClient::RealtimeClient(const QUrl &projectUrl, QString apiKey, Scheduler &scheduler, RealtimeTiming timing,
+                               QObject *parent)
+    : QObject(parent), m_projectUrl(projectUrl), m_apiKey(std::move(apiKey)), m_scheduler(scheduler),
+      m_timing(std::move(timing))
 {
     Q_ASSERT(!m_timing.retryDelays.isEmpty());
-    m_heartbeatTimer.setInterval(m_timing.heartbeat);
-    m_reconnectTimer.setSingleShot(true);
-    connect(&m_heartbeatTimer, &QTimer::timeout, this, &RealtimeClient::heartbeat);
-    connect(&m_reconnectTimer, &QTimer::timeout, this, &RealtimeClient::ensureConnected);
     connect(&m_socket, &QWebSocket::connected, this, &RealtimeClient::onConnected);
     connect(&m_socket, &QWebSocket::textMessageReceived, this, &RealtimeClient::onMessage);
     // A refused connection never reports "disconnected"; the fall back to unconnected always comes.
@@ -59,13 +57,13 @@ void RealtimeClient::removeChannel(RealtimeChannel *channel)
     if (channel->m_state == RealtimeChannel::State::joined && isConnected())
         push(channel->topic(), QStringLiteral("phx_leave"), {}, channel->m_joinRef);
     channel->m_state = RealtimeChannel::State::closed;
-    channel->m_joinTimer.stop();
-    channel->m_rejoinTimer.stop();
+    channel->m_joinTimer.cancel();
+    channel->m_rejoinTimer.cancel();
     m_channels.removeAll(channel);
     channel->deleteLater();
     if (m_channels.isEmpty()) {
-        m_reconnectTimer.stop();
-        m_heartbeatTimer.stop();
+        m_reconnectTimer.cancel();
+        m_heartbeatTimer.cancel();
         m_socket.close();
     }
 }
@@ -82,7 +80,7 @@ void RealtimeClient::join(RealtimeChannel *channel)
 {
     channel->m_state = RealtimeChannel::State::joining;
     if (isConnected())
-        runDetached(sendJoin(channel));
+        launchTask(sendJoin(channel));
     else
         ensureConnected();
 }
@@ -127,7 +125,7 @@ void RealtimeClient::onConnected()
 {
     m_failedConnects = 0;
     m_pendingHeartbeat.clear();
-    m_heartbeatTimer.start();
+    m_heartbeatTimer = m_scheduler.every(m_timing.heartbeat, [this] { heartbeat(); });
     Q_EMIT connected();
     for (RealtimeChannel *channel : std::as_const(m_channels)) {
         if (channel->m_state != RealtimeChannel::State::closed)
@@ -137,7 +135,7 @@ void RealtimeClient::onConnected()
 
 void RealtimeClient::onDisconnected()
 {
-    m_heartbeatTimer.stop();
+    m_heartbeatTimer.cancel();
     m_pendingHeartbeat.clear();
     // Copied: a status handler may remove channels.
     const QList<QPointer<RealtimeChannel>> channels(m_channels.begin(), m_channels.end());
@@ -146,7 +144,7 @@ void RealtimeClient::onDisconnected()
             channel->connectionLost();
     }
     if (!m_channels.isEmpty())
-        m_reconnectTimer.start(retryDelay(m_failedConnects++));
+        m_reconnectTimer = m_scheduler.once(retryDelay(m_failedConnects++), [this] { ensureConnected(); });
     Q_EMIT disconnected();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "backend_client.h"
+#include "base/scheduler.h"
 #include "realtime_channel.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 
@@ -35,7 +35,9 @@ class RealtimeClient : public QObject
     Q_OBJECT
 
 public:
-    RealtimeClient(const QUrl &projectUrl, QString apiKey, RealtimeTiming timing = {}, QObject *parent = nullptr);
+    // The scheduler must outlive this client.
+    RealtimeClient(const QUrl &projectUrl, QString apiKey, Scheduler &scheduler, RealtimeTiming timing = {},
+                   QObject *parent = nullptr);
     ~RealtimeClient() override;
 
     // The source stays owned by the caller and must outlive this client.
@@ -73,12 +75,13 @@ private:
 
     QUrl m_projectUrl;
     QString m_apiKey;
+    Scheduler &m_scheduler;
     RealtimeTiming m_timing;
     AccessTokenSource *m_tokenSource = nullptr;
     QWebSocket m_socket;
     QList<RealtimeChannel *> m_channels;
-    QTimer m_heartbeatTimer;
-    QTimer m_reconnectTimer;
+    Timer m_heartbeatTimer;
+    Timer m_reconnectTimer;
     QString m_pendingHeartbeat;
     qsizetype m_failedConnects = 0;
     quint64 m_nextRef = 1;

@@ -1,10 +1,11 @@
 #include "session_store.h"
 
+#include "base/private_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace velto::backend {
 
@@ -16,16 +17,11 @@ QString storeName(const QString &projectHost)
     return QStringLiteral("backend-session-") + QString(projectHost).replace(unsafe, QStringLiteral("_"));
 }
 
-std::optional<Session> parse(const QByteArray &data)
-{
-    return Session::fromTokenReply(QJsonDocument::fromJson(data).object(), QDateTime::currentDateTimeUtc());
-}
-
 } // namespace
 
-SessionStore::SessionStore(const QString &folder, const QString &projectHost, Backing backing)
+SessionStore::SessionStore(const QString &folder, const QString &projectHost, const Clock &clock, Backing backing)
     : m_filePath(QDir(folder).filePath(storeName(projectHost) + QStringLiteral(".json"))),
-      m_keychain(QStringLiteral("velto"), storeName(projectHost)), m_backing(backing)
+      m_keychain(QStringLiteral("velto"), storeName(projectHost)), m_clock(&clock), m_backing(backing)
 {
 }
 
@@ -61,6 +57,11 @@ QCoro::Task<> SessionStore::clear() const
     QFile::remove(m_filePath);
 }
 
+std::optional<Session> SessionStore::parse(const QByteArray &data) const
+{
+    return Session::fromTokenReply(QJsonDocument::fromJson(data).object(), m_clock->now());
+}
+
 std::optional<Session> SessionStore::readFile() const
 {
     QFile file(m_filePath);
@@ -71,15 +72,7 @@ std::optional<Session> SessionStore::readFile() const
 
 bool SessionStore::writeFile(const QByteArray &data) const
 {
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath()))
-        return false;
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Narrowed before the first byte goes in, so the secret is never readable by others.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return false;
-    return file.write(data) == data.size() && file.commit();
+    return writePrivateFile(m_filePath, data);
 }
 
 } // namespace velto::backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/clock.h"
 #include "keychain_secret.h"
 #include "session.h"
 
@@ -19,8 +20,10 @@ class SessionStore
 public:
     enum class Backing { keychainOrFile, fileOnly };
 
-    // `projectHost` keeps sessions of different backend projects apart.
-    SessionStore(const QString &folder, const QString &projectHost, Backing backing = Backing::keychainOrFile);
+    // `projectHost` keeps sessions of different backend projects apart. The clock dates a stored
+    // session that tells only its lifetime; it must outlive the store.
+    SessionStore(const QString &folder, const QString &projectHost, const Clock &clock,
+                 Backing backing = Backing::keychainOrFile);
 
     // The stored session, or none when nothing readable is stored. Never fails.
     [[nodiscard]] QCoro::Task<std::optional<Session>> load() const;
@@ -31,11 +34,13 @@ public:
     [[nodiscard]] const QString &filePath() const { return m_filePath; }
 
 private:
+    [[nodiscard]] std::optional<Session> parse(const QByteArray &data) const;
     [[nodiscard]] std::optional<Session> readFile() const;
     [[nodiscard]] bool writeFile(const QByteArray &data) const;
 
     QString m_filePath;
     KeychainSecret m_keychain;
+    const Clock *m_clock;
     Backing m_backing;
 };
 

@@ -11,15 +11,15 @@ SessionStore makeStore(const QUrl &projectUrl, const SupabaseOptions &options)
     const QString folder = options.sessionFolder.isEmpty() ? appDataFolder() : options.sessionFolder;
     const QString project =
         projectUrl.host() + (projectUrl.port() > 0 ? u'-' + QString::number(projectUrl.port()) : QString());
-    return SessionStore(folder, project, options.sessionBacking);
+    return SessionStore(folder, project, options.scheduler->clock(), options.sessionBacking);
 }
 
 } // namespace
 
 SupabaseClient::SupabaseClient(const QUrl &projectUrl, const QString &apiKey, SupabaseOptions options, QObject *parent)
-    : QObject(parent), m_http(projectUrl, apiKey, options.timeouts),
-      m_auth(m_http, makeStore(projectUrl, options), options.auth), m_realtime(projectUrl, apiKey, options.realtime),
-      m_storage(m_http), m_functions(m_http)
+    : QObject(parent), m_scheduler(options.scheduler), m_http(projectUrl, apiKey, options.timeouts),
+      m_auth(m_http, makeStore(projectUrl, options), *m_scheduler, options.auth),
+      m_realtime(projectUrl, apiKey, *m_scheduler, options.realtime), m_storage(m_http), m_functions(m_http)
 {
     m_http.setAccessTokenSource(&m_auth);
     m_realtime.setAccessTokenSource(&m_auth);

@@ -2,6 +2,7 @@
 
 #include "auth_client.h"
 #include "backend_client.h"
+#include "base/qt_scheduler.h"
 #include "base/value_stream.h"
 #include "functions_client.h"
 #include "postgrest_query.h"
@@ -17,6 +18,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
+
 namespace velto::backend {
 
 struct SupabaseOptions {
@@ -25,6 +28,8 @@ struct SupabaseOptions {
     RealtimeTiming realtime;
     QString sessionFolder; // empty: the application data folder
     SessionStore::Backing sessionBacking = SessionStore::Backing::keychainOrFile;
+    // Every timer of the client and the clock its sessions are dated by.
+    std::shared_ptr<Scheduler> scheduler = std::make_shared<QtScheduler>();
 };
 
 // The program's one client of its backend project: authentication, tables and procedures,
@@ -55,6 +60,8 @@ public:
     [[nodiscard]] ListStream<QJsonObject> watchTable(TableStreamSpec spec);
 
 private:
+    // First, so that it outlives the parts below, which time themselves by it.
+    std::shared_ptr<Scheduler> m_scheduler;
     BackendClient m_http;
     AuthClient m_auth;
     RealtimeClient m_realtime;

@@ -6,7 +6,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStringDecoder>
-#include <QTimer>
 
 #include <QCoro/QCoroSignal>
 
@@ -41,6 +40,10 @@ enum class Limit { none, connect, answer };
 
 } // namespace
 
+SupabaseServerChecker::SupabaseServerChecker(std::shared_ptr<Scheduler> scheduler) : m_scheduler(std::move(scheduler))
+{
+}
+
 QCoro::Task<ServerStatus> SupabaseServerChecker::check()
 {
     if (!SupabaseSetup::isConfigured())
@@ -56,32 +59,29 @@ QCoro::Task<ServerStatus> SupabaseServerChecker::check()
     QNetworkAccessManager network;
     QNetworkRequest request(url);
     request.setRawHeader("apikey", configuration.clientKey.toUtf8());
+    // Declared before the reply: its signal handlers use them, so the reply must go first.
+    Timer connectLimit;
+    Timer answerLimit;
     const std::unique_ptr<QNetworkReply> reply(network.get(request));
 
     auto limitHit = std::make_shared<Limit>(Limit::none);
-    QTimer connectTimer;
-    QTimer answerTimer;
-    connectTimer.setSingleShot(true);
-    answerTimer.setSingleShot(true);
-    QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), [&reply, limitHit] {
-        *limitHit = Limit::connect;
-        reply->abort();
-    });
-    QObject::connect(&answerTimer, &QTimer::timeout, reply.get(), [&reply, limitHit] {
-        *limitHit = Limit::answer;
-        reply->abort();
-    });
+    const auto giveUp = [pending = reply.get(), limitHit](Limit limit) {
+        return [pending, limitHit, limit] {
+            *limitHit = limit;
+            pending->abort();
+        };
+    };
     // The request goes out once the connection stands; from then on the answer has its own limit.
-    QObject::connect(reply.get(), &QNetworkReply::requestSent, &connectTimer, [&connectTimer, &answerTimer] {
-        connectTimer.stop();
-        answerTimer.start(kAnswerLimit);
-    });
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &answerTimer, &QTimer::stop);
-    connectTimer.start(kConnectLimit);
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(),
+                     [this, &connectLimit, &answerLimit, giveUp] {
+                         connectLimit.cancel();
+                         answerLimit = m_scheduler->once(kAnswerLimit, giveUp(Limit::answer));
+                     });
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(),
+                     [&answerLimit] { answerLimit.cancel(); });
+    connectLimit = m_scheduler->once(kConnectLimit, giveUp(Limit::connect));
     if (!reply->isFinished())
         co_await qCoro(reply.get(), &QNetworkReply::finished);
-    connectTimer.stop();
-    answerTimer.stop();
 
     switch (*limitHit) {
     case Limit::connect:

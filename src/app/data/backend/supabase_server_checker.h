@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/qt_scheduler.h"
 #include "server_checker.h"
+
+#include <memory>
 
 namespace velto {
 
@@ -9,7 +12,13 @@ namespace velto {
 class SupabaseServerChecker final : public ServerChecker
 {
 public:
+    // The scheduler keeps both limits.
+    explicit SupabaseServerChecker(std::shared_ptr<Scheduler> scheduler = std::make_shared<QtScheduler>());
+
     [[nodiscard]] QCoro::Task<ServerStatus> check() override;
+
+private:
+    std::shared_ptr<Scheduler> m_scheduler;
 };
 
 } // namespace velto

@@ -2,24 +2,13 @@
 
 #include "backend_config.h"
 
-#include <QCoreApplication>
-#include <QFuture>
-#include <QPointer>
-#include <QPromise>
+#include <QHostAddress>
 
-#include <QCoro/QCoroFuture>
-
-#include <memory>
-#include <optional>
 #include <stdexcept>
 
 namespace velto {
 
 namespace {
-
-QPointer<backend::SupabaseClient> initialisedClient;
-// Set while an initialisation runs, so that a second caller waits for the same one.
-std::optional<QFuture<void>> running;
 
 QString setting(const char *variable, const char *builtIn)
 {
@@ -28,15 +17,18 @@ QString setting(const char *variable, const char *builtIn)
     return QString::fromUtf8(builtIn).trimmed();
 }
 
-[[nodiscard]] QCoro::Task<> bringUp(SupabaseSetup::Configuration configuration)
+// Passwords and tokens travel in the clear over plain http, so only a backend on this computer (the
+// local test backend) may be reached that way.
+bool isSafeAddress(const QUrl &url)
 {
-    const QUrl url(configuration.projectUrl, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http"))
-        throw std::invalid_argument("The backend project address is not a web address");
-    auto client = std::make_unique<backend::SupabaseClient>(url, configuration.clientKey);
-    co_await client->initialize();
-    client->setParent(QCoreApplication::instance());
-    initialisedClient = client.release();
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == u"https")
+        return true;
+    if (url.scheme() != u"http")
+        return false;
+    const QString host = url.host();
+    return host == u"localhost" || QHostAddress(host).isLoopback();
 }
 
 } // namespace
@@ -47,42 +39,17 @@ SupabaseSetup::Configuration SupabaseSetup::configuration()
                          .clientKey = setting("VELTO_SUPABASE_KEY", backend_config::publishableKey)};
 }
 
-bool SupabaseSetup::isConfigured()
+QCoro::Task<std::unique_ptr<backend::SupabaseClient>> SupabaseSetup::initialize()
 {
     const Configuration current = configuration();
-    return !current.projectUrl.isEmpty() && !current.clientKey.isEmpty();
-}
-
-QCoro::Task<> SupabaseSetup::initialize()
-{
-    if (initialisedClient || !isConfigured())
-        co_return;
-    if (running) {
-        const QFuture<void> shared = *running;
-        co_await shared;
-        co_return;
-    }
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    running = promise->future();
-    std::exception_ptr failure;
-    try {
-        const Configuration current = configuration();
-        co_await bringUp(current);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    running.reset();
-    if (failure)
-        promise->setException(failure);
-    promise->finish();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-backend::SupabaseClient *SupabaseSetup::client()
-{
-    return initialisedClient.data();
+    if (!current.isComplete())
+        co_return std::unique_ptr<backend::SupabaseClient>();
+    const QUrl url(current.projectUrl, QUrl::StrictMode);
+    if (!isSafeAddress(url))
+        throw std::invalid_argument("The backend project address is not an https address");
+    auto client = std::make_unique<backend::SupabaseClient>(url, current.clientKey);
+    co_await client->initialize();
+    co_return client;
 }
 
 } // namespace velto

@@ -6,9 +6,11 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
+
 namespace velto {
 
-// Whether the program has a backend, and its one client. The project address and the
+// Whether the program has a backend, and how its client comes up. The project address and the
 // publishable key are fixed at build time; the environment variables VELTO_SUPABASE_URL and
 // VELTO_SUPABASE_KEY, when set, take their place (runs against a local test backend).
 class SupabaseSetup
@@ -17,16 +19,17 @@ public:
     struct Configuration {
         QString projectUrl; // trimmed
         QString clientKey;  // trimmed
+
+        // Both the address and the key are non-empty.
+        [[nodiscard]] bool isComplete() const { return !projectUrl.isEmpty() && !clientKey.isEmpty(); }
     };
 
     [[nodiscard]] static Configuration configuration();
-    // Both the address and the key are non-empty.
-    [[nodiscard]] static bool isConfigured();
-    // Brings the client up once (restoring the stored session, without the network); does
-    // nothing when not configured or already done. A failure leaves the program without client.
-    [[nodiscard]] static QCoro::Task<> initialize();
-    // The client once initialised, otherwise none.
-    [[nodiscard]] static backend::SupabaseClient *client();
+    [[nodiscard]] static bool isConfigured() { return configuration().isComplete(); }
+    // Brings the program's client up (restoring the stored session, without the network); none
+    // when not configured. A failure reaches the caller. The start-up calls it once and owns
+    // the client, so no holder sees a half-initialised one.
+    [[nodiscard]] static QCoro::Task<std::unique_ptr<backend::SupabaseClient>> initialize();
 };
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "table_change_stream.h"
-#include "base/detached_task.h"
+#include "base/task_launcher.h"
+#include "paged_read.h"
 #include "postgrest_query.h"
 
 #include <QJsonArray>
@@ -23,7 +24,8 @@ std::exception_ptr streamError(BackendFailure failure, const QString &message)
 
 TableChangeStream::TableChangeStream(BackendClient &http, RealtimeClient &realtime, TableStreamSpec spec,
                                      QObject *parent)
-    : QObject(parent), m_http(http), m_realtime(realtime), m_spec(std::move(spec))
+    : QObject(parent), m_http(http), m_realtime(realtime), m_spec(std::move(spec)),
+      m_rows(m_spec.order, m_spec.keyColumns, m_spec.filter)
 {
     m_source.onActivityChanged([guard = QPointer(this)](bool active) {
         if (!guard)
@@ -90,7 +92,7 @@ void TableChangeStream::onChange(const PostgresChange &change)
         startRead();
         return;
     }
-    if (!applyChange(m_rows, change, m_spec.keyColumns, m_spec.filter)) {
+    if (!m_rows.apply(change)) {
         m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A changed row lacks its key")));
         return;
     }
@@ -101,7 +103,7 @@ void TableChangeStream::startRead()
 {
     m_reading = true;
     m_heldBack.clear();
-    runDetached(read(++m_generation));
+    launchTask(read(++m_generation));
 }
 
 QCoro::Task<> TableChangeStream::read(quint64 generation)
@@ -111,12 +113,10 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
     query.select(QStringLiteral("*"));
     if (m_spec.filter)
         query.eq(m_spec.filter->column, m_spec.filter->value);
-    if (m_spec.order)
-        query.order(m_spec.order->column, m_spec.order->ascending);
     std::exception_ptr failure;
     QJsonArray rows;
     try {
-        rows = co_await query.get();
+        rows = co_await readAllRows(query, m_rows.order());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -127,29 +127,22 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
         m_source.addError(failure);
         co_return;
     }
-    QList<QJsonObject> read;
-    for (const QJsonValue &row : std::as_const(rows)) {
-        if (!row.isObject() || !hasKey(row.toObject(), m_spec.keyColumns)) {
-            m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A row lacks its key")));
-            co_return;
-        }
-        read.append(row.toObject());
+    if (!m_rows.reset(rows)) {
+        m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A row lacks its key")));
+        co_return;
     }
-    m_rows = std::move(read);
     m_haveRows = true;
     const QList<PostgresChange> heldBack = std::exchange(m_heldBack, {});
     for (const PostgresChange &change : heldBack) {
         // A held-back change without its key cannot be merged; the read already holds its row.
-        (void)applyChange(m_rows, change, m_spec.keyColumns, m_spec.filter);
+        (void)m_rows.apply(change);
     }
     publish();
 }
 
 void TableChangeStream::publish()
 {
-    if (m_spec.order)
-        sortRows(m_rows, *m_spec.order);
-    m_source.add(m_rows);
+    m_source.add(m_rows.rows());
 }
 
 } // namespace velto::backend

@@ -1,58 +1,11 @@
 #include "table_rows.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace velto::backend {
-
-namespace {
-
-bool sameKey(const QJsonObject &a, const QJsonObject &b, const QStringList &keyColumns)
-{
-    return std::all_of(keyColumns.begin(), keyColumns.end(), [&](const QString &column) {
-        return filterText(a.value(column)) == filterText(b.value(column));
-    });
-}
-
-// A moment when the text is an ISO-8601 date and time with a zone, as the server writes them.
-std::optional<QDateTime> moment(const QString &text)
-{
-    if (text.size() < 20 || text.at(10) != u'T')
-        return std::nullopt;
-    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!parsed.isValid())
-        return std::nullopt;
-    return parsed;
-}
-
-int typeRank(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return 0;
-    case QJsonValue::Double:
-        return 1;
-    case QJsonValue::String:
-        return 2;
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return 4;
-    default:
-        return 3;
-    }
-}
-
-template <typename T>
-int threeWay(const T &a, const T &b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-} // namespace
 
 QString filterText(const QJsonValue &value)
 {
@@ -72,60 +25,164 @@ QString filterText(const QJsonValue &value)
     }
 }
 
-int compareColumnValues(const QJsonValue &a, const QJsonValue &b)
+TableRows::TableRows(const std::optional<RowOrder> &order, const QStringList &keyColumns,
+                     std::optional<EqFilter> filter)
+    : m_keyCount(keyColumns.size()), m_filter(std::move(filter))
 {
-    if (typeRank(a) != typeRank(b))
-        return threeWay(typeRank(a), typeRank(b));
-    if (a.isBool())
-        return threeWay(a.toBool(), b.toBool());
-    if (a.isDouble())
-        return threeWay(a.toDouble(), b.toDouble());
-    if (a.isString()) {
-        const QString left = a.toString();
-        const QString right = b.toString();
-        if (const auto x = moment(left), y = moment(right); x && y && *x != *y)
-            return threeWay(*x, *y);
-        return threeWay(left, right);
+    // Without a key, rows could tie and a change could not tell its row.
+    Q_ASSERT(!keyColumns.isEmpty());
+    if (order)
+        m_order.append(*order);
+    for (const QString &column : keyColumns)
+        m_order.append(RowOrder{.column = column, .ascending = true});
+}
+
+bool TableRows::reset(const QJsonArray &read)
+{
+    QList<QJsonObject> rows;
+    QList<SortKey> sortKeys;
+    QHash<RowKey, SortKey> index;
+    rows.reserve(read.size());
+    sortKeys.reserve(read.size());
+    index.reserve(read.size());
+    bool ordered = true;
+    for (const QJsonValue &value : read) {
+        if (!value.isObject())
+            return false;
+        QJsonObject row = value.toObject();
+        std::optional<RowKeys> keys = keysOf(row);
+        if (!keys)
+            return false;
+        if (!sortKeys.isEmpty() && !before(sortKeys.last(), keys->sortKey))
+            ordered = false;
+        index.insert(keys->key, keys->sortKey);
+        rows.append(std::move(row));
+        sortKeys.append(std::move(keys->sortKey));
+    }
+    m_rows = std::move(rows);
+    m_sortKeys = std::move(sortKeys);
+    m_index = std::move(index);
+    if (!ordered || m_index.size() != m_rows.size())
+        reorder();
+    return true;
+}
+
+void TableRows::reorder()
+{
+    QHash<RowKey, qsizetype> lastRead;
+    for (qsizetype place = 0; place < m_rows.size(); ++place)
+        lastRead.insert(keysOf(m_rows[place])->key, place);
+    // Rows with different keys never rank alike, so the order is the same whatever the hash's.
+    QList<qsizetype> kept = lastRead.values();
+    std::sort(kept.begin(), kept.end(),
+              [this](qsizetype a, qsizetype b) { return before(m_sortKeys[a], m_sortKeys[b]); });
+    QList<QJsonObject> rows;
+    QList<SortKey> sortKeys;
+    rows.reserve(kept.size());
+    sortKeys.reserve(kept.size());
+    for (const qsizetype place : std::as_const(kept)) {
+        rows.append(m_rows[place]);
+        sortKeys.append(m_sortKeys[place]);
+    }
+    m_rows = std::move(rows);
+    m_sortKeys = std::move(sortKeys);
+}
+
+bool TableRows::apply(const PostgresChange &change)
+{
+    const bool removal = change.type == "DELETE"_L1;
+    const std::optional<RowKeys> keys = keysOf(removal ? change.oldRecord : change.record);
+    if (!keys)
+        return false;
+    const RowKey &key = keys->key;
+    std::optional<qsizetype> existing;
+    if (const auto found = m_index.constFind(key); found != m_index.cend()) {
+        existing = placeOf(*found);
+        Q_ASSERT(*existing < m_sortKeys.size() && compare(m_sortKeys[*existing], *found) == 0);
+    }
+    const bool passes = !m_filter || filterText(change.record.value(m_filter->column)) == m_filter->value;
+    if (removal || !passes) {
+        if (existing) {
+            removeAt(*existing);
+            m_index.remove(key);
+        }
+        return true;
+    }
+    const SortKey &sortKey = keys->sortKey;
+    if (existing && fitsAt(*existing, sortKey)) {
+        m_rows[*existing] = change.record;
+        m_sortKeys[*existing] = sortKey;
+    } else {
+        if (existing)
+            removeAt(*existing);
+        insert(change.record, sortKey);
+    }
+    m_index.insert(key, sortKey);
+    return true;
+}
+
+void TableRows::clear()
+{
+    m_rows.clear();
+    m_sortKeys.clear();
+    m_index.clear();
+}
+
+std::optional<TableRows::RowKeys> TableRows::keysOf(const QJsonObject &row) const
+{
+    RowKeys keys;
+    keys.sortKey.reserve(m_order.size());
+    keys.key.reserve(m_keyCount);
+    const qsizetype firstKeyColumn = m_order.size() - m_keyCount;
+    for (qsizetype column = 0; column < m_order.size(); ++column) {
+        const QJsonValue value = row.value(m_order[column].column);
+        const SortValue &sortValue = keys.sortKey.emplace_back(value);
+        if (column < firstKeyColumn)
+            continue;
+        if (sortValue.isNull())
+            return std::nullopt;
+        // A text shares the sort value's copy.
+        keys.key.append(value.isString() ? sortValue.text() : filterText(value));
+    }
+    return keys;
+}
+
+int TableRows::compare(const SortKey &a, const SortKey &b) const
+{
+    for (qsizetype column = 0; column < m_order.size(); ++column) {
+        const int result = SortValue::compare(a[column], b[column]);
+        // Descending turns the nulls first too, as the database does.
+        if (result != 0)
+            return m_order[column].ascending ? result : -result;
     }
     return 0;
 }
 
-void sortRows(QList<QJsonObject> &rows, const RowOrder &order)
+qsizetype TableRows::placeOf(const SortKey &sortKey) const
 {
-    std::stable_sort(rows.begin(), rows.end(), [&order](const QJsonObject &a, const QJsonObject &b) {
-        const int result = compareColumnValues(a.value(order.column), b.value(order.column));
-        // Descending puts nulls first, as the database does.
-        return order.ascending ? result < 0 : result > 0;
-    });
+    return std::lower_bound(m_sortKeys.cbegin(), m_sortKeys.cend(), sortKey,
+                            [this](const SortKey &a, const SortKey &b) { return before(a, b); }) -
+           m_sortKeys.cbegin();
 }
 
-bool hasKey(const QJsonObject &row, const QStringList &keyColumns)
+bool TableRows::fitsAt(qsizetype position, const SortKey &sortKey) const
 {
-    return std::all_of(keyColumns.begin(), keyColumns.end(), [&row](const QString &column) {
-        const QJsonValue value = row.value(column);
-        return !value.isUndefined() && !value.isNull();
-    });
+    const bool afterPrevious = position == 0 || before(m_sortKeys[position - 1], sortKey);
+    const bool beforeNext = position + 1 == m_sortKeys.size() || before(sortKey, m_sortKeys[position + 1]);
+    return afterPrevious && beforeNext;
 }
 
-bool applyChange(QList<QJsonObject> &rows, const PostgresChange &change, const QStringList &keyColumns,
-                 const std::optional<EqFilter> &filter)
+void TableRows::insert(const QJsonObject &row, const SortKey &sortKey)
 {
-    const bool removal = change.type == "DELETE"_L1;
-    const QJsonObject &keyRow = removal ? change.oldRecord : change.record;
-    if (!hasKey(keyRow, keyColumns))
-        return false;
-    const auto existing = std::find_if(rows.begin(), rows.end(),
-                                       [&](const QJsonObject &row) { return sameKey(row, keyRow, keyColumns); });
-    const bool passes = !filter || filterText(change.record.value(filter->column)) == filter->value;
-    if (removal || !passes) {
-        if (existing != rows.end())
-            rows.erase(existing);
-    } else if (existing != rows.end()) {
-        *existing = change.record;
-    } else {
-        rows.append(change.record);
-    }
-    return true;
+    const qsizetype position = placeOf(sortKey);
+    m_rows.insert(position, row);
+    m_sortKeys.insert(position, sortKey);
+}
+
+void TableRows::removeAt(qsizetype position)
+{
+    m_rows.removeAt(position);
+    m_sortKeys.removeAt(position);
 }
 
 } // namespace velto::backend

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "realtime_channel.h"
+#include "sort_value.h"
 
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -26,20 +29,61 @@ struct RowOrder {
 // The text a column value has in a filter: texts as they are, whole numbers without a fraction.
 [[nodiscard]] QString filterText(const QJsonValue &value);
 
-// Orders two column values as the database does: numbers by value, time stamps by the moment,
-// other texts by their characters, null after everything else.
-[[nodiscard]] int compareColumnValues(const QJsonValue &a, const QJsonValue &b);
+// The matching rows of a table in the order a stream keeps: by the order column when it has
+// one, then by the key columns, so that no two rows rank alike and a read can ask the server for
+// the very same order. A change finds its row through an index on the key and moves that row
+// alone.
+class TableRows
+{
+public:
+    // The key columns are the table's primary key, one column at least.
+    TableRows(const std::optional<RowOrder> &order, const QStringList &keyColumns, std::optional<EqFilter> filter);
 
-// Sorts in place, keeping the order of rows that compare equal.
-void sortRows(QList<QJsonObject> &rows, const RowOrder &order);
+    // The columns the rows are ordered by, the order column first and the key columns last.
+    [[nodiscard]] const QList<RowOrder> &order() const { return m_order; }
+    [[nodiscard]] const QList<QJsonObject> &rows() const { return m_rows; }
 
-// Merges one reported change into the list, matching rows by the key columns. A row that no
-// longer passes the filter leaves the list. False, with the list untouched, when the change
-// lacks a key column.
-[[nodiscard]] bool applyChange(QList<QJsonObject> &rows, const PostgresChange &change, const QStringList &keyColumns,
-                               const std::optional<EqFilter> &filter);
+    // Takes a read's rows as they come, for they come in this order; they are sorted here only
+    // when they do not (a server whose collation orders texts otherwise). A key read twice keeps
+    // its later row. False, with the rows untouched, when a row is no object or lacks a key
+    // column.
+    [[nodiscard]] bool reset(const QJsonArray &read);
+    // Merges one reported change, matching rows by the key columns. A row that no longer passes
+    // the filter leaves the list. False, with the rows untouched, when the change lacks a key
+    // column.
+    [[nodiscard]] bool apply(const PostgresChange &change);
+    void clear();
 
-// True when every key column is present in the row.
-[[nodiscard]] bool hasKey(const QJsonObject &row, const QStringList &keyColumns);
+private:
+    // A row's values of the order columns, in their order.
+    using SortKey = QList<SortValue>;
+    // A row's key columns as filter texts, as the server matches them.
+    using RowKey = QStringList;
+    struct RowKeys {
+        SortKey sortKey;
+        RowKey key;
+    };
+
+    // Both keys, each column looked up once; none when a key column is missing or null.
+    [[nodiscard]] std::optional<RowKeys> keysOf(const QJsonObject &row) const;
+    [[nodiscard]] int compare(const SortKey &a, const SortKey &b) const;
+    [[nodiscard]] bool before(const SortKey &a, const SortKey &b) const { return compare(a, b) < 0; }
+    // Where a row with this sort key belongs: the place of that very row when it is there.
+    [[nodiscard]] qsizetype placeOf(const SortKey &sortKey) const;
+    [[nodiscard]] bool fitsAt(qsizetype position, const SortKey &sortKey) const;
+    void insert(const QJsonObject &row, const SortKey &sortKey);
+    void removeAt(qsizetype position);
+    // Sorts and drops the earlier of rows read twice, for a read that did not come in order.
+    void reorder();
+
+    QList<RowOrder> m_order;
+    qsizetype m_keyCount = 0; // the key columns end m_order
+    std::optional<EqFilter> m_filter;
+    QList<QJsonObject> m_rows;
+    QList<SortKey> m_sortKeys; // of m_rows, place by place
+    // Every row's sort key by its key, so that a change that carries only the key finds its
+    // row's place by binary search.
+    QHash<RowKey, SortKey> m_index;
+};
 
 } // namespace velto::backend

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -25,12 +26,14 @@ struct Column {
     Nullable nullable = Nullable::no;
     const char16_t *defaultValue = nullptr;
     bool boolean = false; // adds the 0-or-1 check
+    int since = 1;        // the schema version that brought it
 };
 
 struct Table {
     const QString &name;
     std::span<const Column> columns;
     const char16_t *primaryKey;
+    int since;
 };
 
 constexpr Column kEventColumns[] = {
@@ -41,11 +44,11 @@ constexpr Column kEventColumns[] = {
     {u"all_day", u"INTEGER", Nullable::no, u"0", true},
     {u"memo", u"TEXT", Nullable::no, u"''"},
     {u"visibility", u"TEXT", Nullable::no, u"'everyone'"},
-    {u"theme_id", u"TEXT", Nullable::yes},
-    {u"done", u"INTEGER", Nullable::no, u"0", true},
-    {u"series_id", u"TEXT", Nullable::yes},
-    {u"started_at", u"INTEGER", Nullable::yes},
-    {u"ended_at", u"INTEGER", Nullable::yes},
+    {.name = u"theme_id", .type = u"TEXT", .nullable = Nullable::yes, .since = 2},
+    {.name = u"done", .type = u"INTEGER", .defaultValue = u"0", .boolean = true, .since = 3},
+    {.name = u"series_id", .type = u"TEXT", .nullable = Nullable::yes, .since = 4},
+    {.name = u"started_at", .type = u"INTEGER", .nullable = Nullable::yes, .since = 8},
+    {.name = u"ended_at", .type = u"INTEGER", .nullable = Nullable::yes, .since = 8},
 };
 
 constexpr Column kThemeColumns[] = {
@@ -60,9 +63,9 @@ constexpr Column kPhotoColumns[] = {
     {u"day", u"TEXT"},
     {u"file_name", u"TEXT"},
     {u"created_at", u"INTEGER"},
-    {u"taken_at", u"INTEGER", Nullable::yes},
-    {u"event_id", u"TEXT", Nullable::yes},
-    {u"visibility", u"TEXT", Nullable::no, u"'private'"},
+    {.name = u"taken_at", .type = u"INTEGER", .nullable = Nullable::yes, .since = 7},
+    {.name = u"event_id", .type = u"TEXT", .nullable = Nullable::yes, .since = 7},
+    {.name = u"visibility", .type = u"TEXT", .defaultValue = u"'private'", .since = 7},
 };
 
 constexpr Column kNoteColumns[] = {
@@ -72,10 +75,11 @@ constexpr Column kNoteColumns[] = {
     {u"visibility", u"TEXT", Nullable::no, u"'private'"},
 };
 
-const Table kEvents{events, kEventColumns, u"id"};
-const Table kThemes{eventThemes, kThemeColumns, u"id"};
-const Table kPhotos{dayPhotos, kPhotoColumns, u"id"};
-const Table kNotes{dayNotes, kNoteColumns, u"day"};
+const Table kEvents{events, kEventColumns, u"id", 1};
+const Table kThemes{eventThemes, kThemeColumns, u"id", 2};
+const Table kPhotos{dayPhotos, kPhotoColumns, u"id", 6};
+const Table kNotes{dayNotes, kNoteColumns, u"day", 7};
+const Table *const kTables[] = {&kEvents, &kThemes, &kPhotos, &kNotes};
 
 QString definition(const Column &column)
 {
@@ -158,7 +162,7 @@ void updateDefaultThemeColors(Connection &connection)
 
 void create(Connection &connection)
 {
-    for (const Table *table : {&kEvents, &kThemes, &kPhotos, &kNotes})
+    for (const Table *table : kTables)
         createTable(connection, *table);
     seedThemes(connection);
 }
@@ -190,6 +194,55 @@ void upgrade(Connection &connection, int from)
     }
 }
 
+QString firstText(const Row &row)
+{
+    return row.text(0);
+}
+
+[[noreturn]] void refuseForeign(const QString &reason, qint64 version)
+{
+    throw StorageError(SQLITE_ERROR, QStringLiteral("velto.sqlite belongs to another program: %1 at schema version "
+                                                    "%2; it is left as it is")
+                                         .arg(reason)
+                                         .arg(version));
+}
+
+// Every column the table had at `version` and none it never had. A column of a later version
+// passes: the upgrade step that adds it fails on its own and says which.
+bool hasOwnColumns(const Table &table, const QStringList &columns, qint64 version)
+{
+    QStringList ours;
+    for (const Column &column : table.columns) {
+        const QString name = QString::fromUtf16(column.name);
+        if (column.since <= version && !columns.contains(name))
+            return false;
+        ours.append(name);
+    }
+    return std::all_of(columns.begin(), columns.end(), [&ours](const QString &name) { return ours.contains(name); });
+}
+
+// Other programs keep a user_version too. A file whose tables are not the ones this program had
+// at its version is someone else's: stamped with our version, every write to it would fail. At
+// version 0 we have made nothing yet, so any table besides SQLite's own belongs to another.
+void requireOwnTables(Connection &connection, qint64 version)
+{
+    const QStringList tables = connection.select(
+        QStringLiteral(R"(SELECT "name" FROM "sqlite_schema" WHERE "type" = 'table' AND "name" NOT LIKE 'sqlite\_%' )"
+                       R"(ESCAPE '\')"),
+        firstText);
+    for (const QString &name : tables) {
+        const auto *const found = std::find_if(std::begin(kTables), std::end(kTables),
+                                               [&name](const Table *table) { return table->name == name; });
+        if (found == std::end(kTables) || (*found)->since > version)
+            refuseForeign(QStringLiteral("its table %1 is not this program's").arg(quoted(name)), version);
+        const QStringList columns =
+            connection.select(QStringLiteral(R"(SELECT "name" FROM pragma_table_info(?1))"), firstText, name);
+        if (!hasOwnColumns(**found, columns, version))
+            refuseForeign(QStringLiteral("the columns of its table %1 are not this program's").arg(quoted(name)),
+                          version);
+    }
+}
+
 } // namespace
 
 void migrate(Connection &connection)
@@ -201,6 +254,7 @@ void migrate(Connection &connection)
                                              .arg(stored)
                                              .arg(version));
     }
+    requireOwnTables(connection, stored);
     if (stored == version)
         return;
     if (stored == 0)

@@ -19,7 +19,7 @@ inline const QString dayNotes = QStringLiteral("day_notes");
 
 // Creates a new file's tables and default themes, or upgrades an older file, then records the
 // version. Runs inside the opening transaction, so a failure leaves the file as it was. A file
-// of a newer version is refused untouched.
+// of a newer version, or one whose tables are not this program's, is refused untouched.
 void migrate(Connection &connection);
 
 } // namespace LocalSchema

@@ -1,17 +1,35 @@
 #include "sqlite_worker.h"
 
+#include "base/private_files.h"
 #include "connection.h"
 #include "storage_error.h"
 #include "table_change_hub.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include <sqlite3.h>
 
 namespace velto {
+
+namespace {
+
+// SQLite would make a new file with the mode the umask leaves; one made here first is its owner's
+// alone, and SQLite gives the -wal and -shm files it adds the mode of the file they belong to.
+void createPrivately(const QString &path)
+{
+    QFile file(path);
+    // Fails when the file is there already or cannot be made; opening it then tells which.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnlyFile))
+        return;
+    // The umask may have taken the owner's own bits away.
+    if (!file.setPermissions(kOwnerOnlyFile))
+        throw StorageError(SQLITE_CANTOPEN, QStringLiteral("cannot give %1 its owner's mode").arg(path));
+}
+
+} // namespace
 
 SqliteWorker::SqliteWorker(DatabaseSetup setup, std::weak_ptr<TableChangeHub> hub)
     : m_setup(std::move(setup)), m_hub(std::move(hub)), m_thread(QThread::create([this] { loop(); }))
@@ -120,8 +138,9 @@ Connection &SqliteWorker::connection()
     }
     // A missing folder is created; when that fails, opening fails and the next job tries again.
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!makeDataFolder(folder))
         throw StorageError(SQLITE_CANTOPEN, QStringLiteral("cannot create the folder %1").arg(folder));
+    createPrivately(path);
 
     std::unique_ptr<Connection> opened = Connection::open(path);
     try {

@@ -29,12 +29,6 @@ QJsonValue wallClockOrNull(const std::optional<QDateTime> &time)
     return time ? QJsonValue(wallClock(*time)) : QJsonValue(QJsonValue::Null);
 }
 
-std::optional<QDateTime> optWallClock(const QJsonObject &row, const QString &key)
-{
-    const std::optional<QString> text = optionalText(row, key);
-    return text ? std::optional(parseWallClock(*text)) : std::nullopt;
-}
-
 } // namespace
 
 QJsonObject eventToRow(const Event &event, const MicroDateTime &builtAt)
@@ -70,8 +64,8 @@ Event eventFromRow(const QJsonObject &row)
         .themeId = optionalText(row, u"theme_id"_s),
         .done = flagOr(row, u"done"_s, false),
         .seriesId = optionalText(row, u"series_id"_s),
-        .startedAt = optWallClock(row, u"started_at"_s),
-        .endedAt = optWallClock(row, u"ended_at"_s),
+        .startedAt = optionalWallClock(row, u"started_at"_s),
+        .endedAt = optionalWallClock(row, u"ended_at"_s),
     };
 }
 
@@ -119,7 +113,7 @@ DayPhoto photoFromRow(const QJsonObject &row)
         .fileName = requiredText(row, u"file_name"_s),
         // The server writes the stamp in UTC; its zone designator is not read.
         .createdAt = createdAt ? parseUtcWallClock(*createdAt) : epoch(),
-        .takenAt = optWallClock(row, u"taken_at"_s),
+        .takenAt = optionalWallClock(row, u"taken_at"_s),
         .eventId = optionalText(row, u"event_id"_s),
         .visibility = textOr(row, u"visibility"_s, ContentVisibility::private_),
     };

@@ -34,7 +34,8 @@ public:
     virtual ~RemoteTable() = default;
 
     // Every row of the user, again after each change to one of them. With `orderBy`, the
-    // largest value of that column comes first; without it the order is the server's.
+    // largest value of that column comes first; rows that tie, or all rows without it, go by
+    // their key.
     [[nodiscard]] virtual ListStream<QJsonObject> watch(std::optional<QString> orderBy) = 0;
     // Inserts the rows, replacing those with the same key, all in one request. Each row is
     // written as the user's; an empty list sends nothing.

@@ -1,6 +1,10 @@
 #include "row_fields.h"
 
+#include "wire_time.h"
+
+#include <QJsonArray>
 #include <QJsonValue>
+#include <QVariant>
 
 #include <cmath>
 
@@ -56,6 +60,12 @@ QString textOr(const QJsonObject &row, const QString &key, const QString &fallba
     return optionalText(row, key).value_or(fallback);
 }
 
+std::optional<QDateTime> optionalWallClock(const QJsonObject &row, const QString &key)
+{
+    const std::optional<QString> text = optionalText(row, key);
+    return text ? std::optional(parseWallClock(*text)) : std::nullopt;
+}
+
 bool flagOr(const QJsonObject &row, const QString &key, bool fallback)
 {
     const std::optional<QJsonValue> value = present(row, key, QJsonValue::Bool);
@@ -71,6 +81,30 @@ qint64 wholeNumberOr(const QJsonObject &row, const QString &key, qint64 fallback
 {
     const std::optional<QJsonValue> value = present(row, key, QJsonValue::Double);
     return value ? truncated(*value) : fallback;
+}
+
+std::optional<QStringList> optionalTextList(const QJsonObject &row, const QString &key)
+{
+    const std::optional<QJsonValue> value = present(row, key, QJsonValue::Array);
+    if (!value)
+        return std::nullopt;
+    QStringList texts;
+    for (const QJsonValue &element : value->toArray())
+        texts.append(element.isString() ? element.toString() : element.toVariant().toString());
+    return texts;
+}
+
+QList<QJsonObject> rowsOf(const QJsonValue &reply)
+{
+    if (!reply.isArray())
+        throw RowFormatError("backend reply: not a list of rows");
+    QList<QJsonObject> rows;
+    for (const QJsonValue &row : reply.toArray()) {
+        if (!row.isObject())
+            throw RowFormatError("backend reply: a row is no object");
+        rows.append(row.toObject());
+    }
+    return rows;
 }
 
 } // namespace velto::row_fields

@@ -93,4 +93,11 @@ MicroDateTime parseMoment(const QString &text)
     return MicroDateTime(written, reading.extraMicroseconds).toLocalTime();
 }
 
+MicroDateTime parseUtcMoment(const QString &text)
+{
+    const Reading reading = read(text);
+    const QDateTime written(reading.date, reading.time, Qt::OffsetFromUTC, reading.offsetSeconds.value_or(0));
+    return MicroDateTime(written, reading.extraMicroseconds).toLocalTime();
+}
+
 } // namespace velto

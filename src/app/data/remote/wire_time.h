@@ -31,4 +31,8 @@ namespace velto {
 // time. Throws std::invalid_argument as parseWallClock.
 [[nodiscard]] MicroDateTime parseMoment(const QString &text);
 
+// The moment the text names, honouring its zone designator, where none means UTC, in local
+// time: the server's stamps of chat rooms. Throws std::invalid_argument as parseWallClock.
+[[nodiscard]] MicroDateTime parseUtcMoment(const QString &text);
+
 } // namespace velto

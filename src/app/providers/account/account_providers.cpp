@@ -42,7 +42,7 @@ using UserValue = state::AsyncValue<std::optional<AppUser>>;
 } // namespace
 
 const state::Holder<backend::SupabaseClient *> backendClientProvider = state::provider<backend::SupabaseClient *>(
-    "backendClientProvider", [](state::Ref &) { return SupabaseSetup::client(); });
+    "backendClientProvider", [](state::Ref &) -> backend::SupabaseClient * { return nullptr; });
 
 const state::Holder<bool> supabaseConfiguredProvider =
     state::provider<bool>("supabaseConfiguredProvider", [](state::Ref &) { return SupabaseSetup::isConfigured(); });

@@ -23,8 +23,9 @@ class SupabaseClient;
 // id, directly or through a repository, so that a change of user rebuilds exactly those holders.
 namespace velto {
 
-// The backend client that the start-up brought up; none for local-only use. It never changes
-// while the graph lives, so neither does anything built on it. Tests put a client of their own here.
+// The backend client that the start-up brought up and hands in here; none for local-only use. It
+// never changes while the graph lives, so neither does anything built on it. Tests put a client of
+// their own here.
 extern const state::Holder<backend::SupabaseClient *> backendClientProvider;
 
 // Whether the program has a backend project to sign in to.

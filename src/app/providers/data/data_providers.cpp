@@ -1,5 +1,6 @@
 #include "data_providers.h"
 
+#include "base/task_launcher.h"
 #include "providers/account/account_providers.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
@@ -7,7 +8,6 @@
 #include "repositories/supabase_event_repository.h"
 #include "repositories/supabase_photo_repository.h"
 #include "repositories/supabase_theme_repository.h"
-#include "services/task_launcher.h"
 
 #include <optional>
 

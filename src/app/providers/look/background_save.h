@@ -1,28 +1,37 @@
 #pragma once
 
-#include "services/task_launcher.h"
+#include "base/task_launcher.h"
 
 #include <memory>
 #include <utility>
 
 namespace velto::detail {
 
-template <typename Prefs, typename Value>
-[[nodiscard]] QCoro::Task<> saveKeepingStore(std::shared_ptr<Prefs> prefs, Value value)
+template <typename Store>
+[[nodiscard]] QCoro::Task<> keepingStore(std::shared_ptr<Store>, QCoro::Task<> task)
 {
-    co_await prefs->save(std::move(value));
+    co_await std::move(task);
 }
 
 } // namespace velto::detail
 
 namespace velto {
 
-// Saves a setting without waiting for it: the change is in effect already, and a failed save only
-// means the next start loads the older value. The store object lives until its save is done.
+// Runs a task of a settings store without waiting for it: the change is in effect already, and a
+// failed write only means the next start loads the older value. The store object lives until its
+// task is done.
+template <typename Store>
+void runInBackground(std::shared_ptr<Store> store, QCoro::Task<> task)
+{
+    launchTask(detail::keepingStore(std::move(store), std::move(task)));
+}
+
+// Saves a setting in the background.
 template <typename Prefs, typename Value>
 void saveInBackground(std::shared_ptr<Prefs> prefs, Value value)
 {
-    launchTask(detail::saveKeepingStore(std::move(prefs), std::move(value)));
+    QCoro::Task<> save = prefs->save(std::move(value));
+    runInBackground(std::move(prefs), std::move(save));
 }
 
 } // namespace velto

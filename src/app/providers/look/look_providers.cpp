@@ -2,6 +2,7 @@
 
 #include "background_save.h"
 #include "services/window/desktop_color_scheme.h"
+#include "services/window/desktop_motion.h"
 
 namespace velto {
 
@@ -76,5 +77,19 @@ Brightness DesktopBrightnessNotifier::build(state::Ref &)
 
 const state::NotifierHolder<DesktopBrightnessNotifier> desktopBrightnessProvider =
     state::notifierProvider<DesktopBrightnessNotifier>("desktopBrightnessProvider");
+
+ReducedMotionNotifier::ReducedMotionNotifier() = default;
+ReducedMotionNotifier::~ReducedMotionNotifier() = default;
+
+bool ReducedMotionNotifier::build(state::Ref &)
+{
+    m_motion = std::make_unique<DesktopMotion>();
+    QObject::connect(m_motion.get(), &DesktopMotion::changed, m_motion.get(),
+                     [this](bool reduced) { setState(reduced); });
+    return m_motion->isReduced();
+}
+
+const state::NotifierHolder<ReducedMotionNotifier> reducedMotionProvider =
+    state::notifierProvider<ReducedMotionNotifier>("reducedMotionProvider");
 
 } // namespace velto

@@ -14,6 +14,7 @@
 namespace velto {
 
 class DesktopColorScheme;
+class DesktopMotion;
 
 extern const state::Holder<std::shared_ptr<AppearancePrefs>> appearancePrefsProvider;
 // The default look; replaced at start-up by the stored one.
@@ -63,5 +64,20 @@ private:
 };
 
 extern const state::NotifierHolder<DesktopBrightnessNotifier> desktopBrightnessProvider;
+
+// Whether animations should jump to their end: the environment's or the desktop's wish.
+class ReducedMotionNotifier final : public state::Notifier<bool>
+{
+public:
+    ReducedMotionNotifier();
+    ~ReducedMotionNotifier() override;
+
+    bool build(state::Ref &ref) override;
+
+private:
+    std::unique_ptr<DesktopMotion> m_motion;
+};
+
+extern const state::NotifierHolder<ReducedMotionNotifier> reducedMotionProvider;
 
 } // namespace velto

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "models/nav_tab.h"
+#include "services/prefs/sidebar_prefs.h"
 #include "state/state.h"
 
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -17,5 +19,26 @@ public:
 };
 
 extern const state::NotifierHolder<NavTabRequest> navTabRequestProvider;
+
+extern const state::Holder<std::shared_ptr<SidebarPrefs>> sidebarPrefsProvider;
+
+// Whether the side bar is collapsed: false until the stored flag is loaded, then the stored flag,
+// unless the user toggled it meanwhile. Dropped with the shell that watches it, so the next shell
+// loads the flag again.
+class SidebarCollapsedNotifier final : public state::Notifier<bool>
+{
+public:
+    bool build(state::Ref &ref) override;
+    // Takes effect at once and is saved without waiting.
+    void toggle();
+
+private:
+    [[nodiscard]] QCoro::Task<> load();
+
+    std::shared_ptr<SidebarPrefs> m_prefs;
+    bool m_toggled = false;
+};
+
+extern const state::NotifierHolder<SidebarCollapsedNotifier> sidebarCollapsedProvider;
 
 } // namespace velto

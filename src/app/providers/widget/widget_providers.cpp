@@ -1,6 +1,6 @@
 #include "widget_providers.h"
 
-#include "services/task_launcher.h"
+#include "base/task_launcher.h"
 #include "services/window/unsupported_widget_window.h"
 
 #include <QtGlobal>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "widgets/glyph.h"
+#include "widgets/frame/page.h"
+#include "widgets/icons/icon.h"
 
 #include <QString>
-#include <QWidget>
 
 namespace velto {
 
@@ -11,7 +11,7 @@ namespace velto {
 struct PlaceholderNotice {
     QString title;
     QString message; // two parts, one line each
-    Glyph glyph;
+    Icon icon;
 
     // The friends, capture and social tabs without their services.
     [[nodiscard]] static PlaceholderNotice friends();
@@ -20,8 +20,8 @@ struct PlaceholderNotice {
 };
 
 // A page that says what signing in would offer here: the title in the top bar and, centred, the
-// glyph, "준비 중이에요" and the notice's message.
-class PlaceholderScreen : public QWidget
+// icon, "준비 중이에요" and the notice's message.
+class PlaceholderScreen : public Page
 {
     Q_OBJECT
 
@@ -29,9 +29,6 @@ public:
     static inline const QString heading = QStringLiteral("준비 중이에요");
 
     explicit PlaceholderScreen(const PlaceholderNotice &notice, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace velto

@@ -1,17 +1,19 @@
 #include "bottom_item.h"
 
-#include "nav_tab_glyphs.h"
+#include "nav_tab_icons.h"
 #include "theme/theme_scope.h"
-#include "unread_badge.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace velto {
 
 namespace {
 constexpr int kGlyph = 24;
 constexpr int kLabelGap = 4;
+// The pill behind the glyph that shows hover, press and keyboard focus.
+constexpr QMarginsF kIndicator{16, 4, 16, 4};
 } // namespace
 
 QFont BottomItem::labelFont() const
@@ -33,23 +35,16 @@ void BottomItem::paintEvent(QPaintEvent *)
     const QColor ink = isSelected() ? theme->colorScheme.secondary : withOpacity(theme->colorScheme.onSurface, 0.55);
     QPainter painter(this);
     const QRectF glyph = glyphBox();
-    paintGlyph(painter, navTabGlyph(tab(), isSelected()), glyph, ink);
+    QPainterPath indicator;
+    const QRectF pill = glyph.marginsAdded(kIndicator);
+    indicator.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    paintStates(painter, indicator, ink);
+    paintIcon(painter, navTabIcon(tab(), isSelected()), glyph, ink);
     painter.setFont(labelFont());
     painter.setPen(ink);
     const QRectF label(0, glyph.bottom() + kLabelGap, width(), painter.fontMetrics().height());
     painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop,
                      painter.fontMetrics().elidedText(tab().label(), Qt::ElideRight, width()));
-}
-
-void BottomItem::placeBadge()
-{
-    UnreadBadge *const shown = badge();
-    if (shown == nullptr)
-        return;
-    // Over the glyph's top right corner.
-    const QRectF glyph = glyphBox();
-    shown->move(static_cast<int>(glyph.right() - shown->height() / 2.0),
-                static_cast<int>(glyph.top() - shown->height() / 2.0));
 }
 
 } // namespace velto

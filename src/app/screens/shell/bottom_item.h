@@ -14,7 +14,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void placeBadge() override;
+    [[nodiscard]] QPoint badgePlace() const override { return overCorner(glyphBox()); }
 
 private:
     [[nodiscard]] QRectF glyphBox() const;

@@ -1,22 +1,25 @@
 #include "capture_button.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/glyph.h"
+#include "widgets/icons/icon.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace velto {
 
 namespace {
-// Room around the disc for its shadow.
-constexpr int kShadowRoom = 6;
 constexpr int kGlyph = 24;
+// The highest the disc stands, and the room its shadow takes then: it spreads as far as the disc
+// stands high and falls a quarter of that, and fades out a pixel before the button's edge.
+constexpr int kMaxElevation = 4;
+constexpr int kShadowRoom = kMaxElevation + kMaxElevation / 4 + 1;
 } // namespace
 
-CaptureButton::CaptureButton(QWidget *parent) : QAbstractButton(parent)
+CaptureButton::CaptureButton(QWidget *parent) : Pressable(parent)
 {
     setAccessibleName(QStringLiteral("캡처 등록"));
-    setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("캡처 등록"));
     setFixedSize(diameter + 2 * kShadowRoom, diameter + 2 * kShadowRoom);
 }
 
@@ -35,14 +38,18 @@ void CaptureButton::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     // A soft shadow below the disc, wider and further down the higher it stands.
     const int lift = elevation();
-    for (int ring = lift * 2; ring > 0; --ring) {
-        painter.setBrush(QColor(0, 0, 0, 6));
-        painter.drawEllipse(disc.adjusted(-ring / 2.0, -ring / 2.0 + lift, ring / 2.0, ring / 2.0 + lift));
+    const double fall = lift / 4.0;
+    for (int spread = lift; spread > 0; --spread) {
+        painter.setBrush(withOpacity(theme->colorScheme.scrim, 0.05));
+        painter.drawEllipse(disc.adjusted(-spread, -spread + fall, spread, spread + fall));
     }
-    painter.setBrush(isDown() ? theme->colorScheme.primary.darker(110) : theme->colorScheme.primary);
+    painter.setBrush(theme->colorScheme.primary);
     painter.drawEllipse(disc);
+    QPainterPath shape;
+    shape.addEllipse(disc);
+    paintStates(painter, shape, theme->colorScheme.onPrimary);
     const QRectF glyph(disc.center().x() - kGlyph / 2.0, disc.center().y() - kGlyph / 2.0, kGlyph, kGlyph);
-    paintGlyph(painter, Glyph::addPhoto, glyph, theme->colorScheme.onPrimary);
+    paintIcon(painter, Icon::addPhoto, glyph, theme->colorScheme.onPrimary);
 }
 
 } // namespace velto

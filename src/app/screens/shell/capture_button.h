@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "widgets/desktop/pressable.h"
 
 namespace velto {
 
 // The round capture button in the middle of the bottom bar, raised further while its tab is
 // selected.
-class CaptureButton final : public QAbstractButton
+class CaptureButton final : public Pressable
 {
     Q_OBJECT
 

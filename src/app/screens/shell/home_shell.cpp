@@ -2,20 +2,21 @@
 
 #include "bottom_bar.h"
 #include "home_sidebar.h"
+#include "providers/chat/chat_inbox_provider.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/shell/shell_providers.h"
-#include "services/prefs/preference_store.h"
-#include "services/task_launcher.h"
 #include "state/state.h"
 #include "tab_screens.h"
 #include "widgets/divider_line.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/frame/navigator.h"
 
 #include <QBoxLayout>
 
 namespace velto {
 
 HomeShell::HomeShell(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_screen(createTabScreen(m_tab, this))
+    : QWidget(parent), m_container(container), m_stack(new Navigator(createTabScreen(m_tab), this))
 {
     arrange();
     state::Watcher *watcher = container.watcher(this);
@@ -25,6 +26,8 @@ HomeShell::HomeShell(state::Container &container, QWidget *parent)
         setTab(*request);
         m_container.notifier(navTabRequestProvider).clear();
     });
+    // Watched only so that the room list, and with it the badge, stays fresh while the shell exists.
+    watcher->watch(chatInboxProvider, [](std::monostate) {});
     watcher->watch(unreadTotalProvider, [this](int count) {
         m_unread = count;
         if (m_sidebar)
@@ -32,10 +35,15 @@ HomeShell::HomeShell(state::Container &container, QWidget *parent)
         if (m_bottomBar)
             m_bottomBar->setUnread(count);
     });
-    launchTask(loadCollapsed(), this);
+    watcher->watch(sidebarCollapsedProvider, [this](bool collapsed) { setCollapsed(collapsed); });
 }
 
 HomeShell::~HomeShell() = default;
+
+QWidget *HomeShell::tabScreen() const
+{
+    return m_stack->firstPage();
+}
 
 HomeSidebar *HomeShell::sidebar() const
 {
@@ -51,6 +59,9 @@ void HomeShell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange();
+    // Messages stand above the bottom bar, not over it.
+    if (MessageBar *messages = MessageBar::of(this))
+        messages->keepAbove(m_bottomBar);
 }
 
 void HomeShell::arrange()
@@ -73,11 +84,12 @@ void HomeShell::arrange()
         m_sidebar->setSelected(m_tab);
         m_sidebar->setUnread(m_unread);
         connect(m_sidebar, &HomeSidebar::tabChosen, this, &HomeShell::setTab);
-        connect(m_sidebar, &HomeSidebar::collapseToggled, this, &HomeShell::toggleCollapsed);
+        connect(m_sidebar, &HomeSidebar::collapseToggled, this,
+                [this] { m_container.notifier(sidebarCollapsedProvider).toggle(); });
         m_divider = new DividerLine(Qt::Vertical, this);
         box->addWidget(m_sidebar);
         box->addWidget(m_divider);
-        box->addWidget(m_screen, 1);
+        box->addWidget(m_stack, 1);
         m_sidebar->show();
         m_divider->show();
     } else {
@@ -85,7 +97,7 @@ void HomeShell::arrange()
         m_bottomBar->setSelected(m_tab);
         m_bottomBar->setUnread(m_unread);
         connect(m_bottomBar, &BottomBar::tabChosen, this, &HomeShell::setTab);
-        box->addWidget(m_screen, 1);
+        box->addWidget(m_stack, 1);
         box->addWidget(m_bottomBar);
         m_bottomBar->show();
     }
@@ -97,35 +109,19 @@ void HomeShell::setTab(NavTab tab)
     if (tab == m_tab)
         return;
     m_tab = tab;
-    QWidget *next = createTabScreen(tab, this);
-    delete layout()->replaceWidget(m_screen, next);
-    delete m_screen;
-    m_screen = next;
-    m_screen->show();
+    auto *next = new Navigator(createTabScreen(tab), this);
+    delete layout()->replaceWidget(m_stack, next);
+    delete m_stack;
+    m_stack = next;
+    m_stack->show();
     if (m_sidebar)
         m_sidebar->setSelected(tab);
     if (m_bottomBar)
         m_bottomBar->setSelected(tab);
 }
 
-void HomeShell::toggleCollapsed()
+void HomeShell::setCollapsed(bool collapsed)
 {
-    m_collapsedChosen = true;
-    m_collapsed = !m_collapsed;
-    if (m_sidebar)
-        m_sidebar->setCollapsed(m_collapsed);
-    // A failed write only means the next start shows the bar as it was.
-    launchTask(PreferenceStore().setBool(collapsedKey, m_collapsed));
-}
-
-QCoro::Task<> HomeShell::loadCollapsed()
-{
-    const QPointer<HomeShell> self(this);
-    const PreferenceStore store;
-    const bool collapsed = (co_await store.getBool(collapsedKey)).valueOr(false);
-    // A choice the user made while the flag was loading is newer than the stored one.
-    if (!self || m_collapsedChosen || collapsed == m_collapsed)
-        co_return;
     m_collapsed = collapsed;
     if (m_sidebar)
         m_sidebar->setCollapsed(collapsed);

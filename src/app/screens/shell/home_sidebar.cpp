@@ -2,9 +2,10 @@
 
 #include "sidebar_item.h"
 #include "theme/theme_scope.h"
-#include "widgets/filled_button.h"
-#include "widgets/icon_button.h"
+#include "widgets/buttons/filled_button.h"
+#include "widgets/buttons/icon_button.h"
 #include "widgets/logo_mark.h"
+#include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -63,9 +64,10 @@ void HomeSidebar::build()
     m_content = new QWidget(this);
     auto *column = new QVBoxLayout(m_content);
     const int side = m_collapsed ? 8 : 12;
-    column->setContentsMargins(side, 20, side, 12);
     column->setSpacing(0);
-    addHeader(column);
+    // The first row stands level with the title row of the page across the divider.
+    const int firstRow = addHeader(column);
+    column->setContentsMargins(side, qMax(0, (PageTopBar::barHeight - firstRow) / 2), side, 12);
 
     for (const NavTab tab : kListedTabs) {
         auto *item = new SidebarItem(tab, m_collapsed);
@@ -79,43 +81,46 @@ void HomeSidebar::build()
     layout()->addWidget(m_content);
 }
 
-void HomeSidebar::addHeader(QVBoxLayout *column)
+int HomeSidebar::addHeader(QVBoxLayout *column)
 {
+    int firstRow = 0;
     FilledButton *capture = nullptr;
     if (m_collapsed) {
-        auto *expand = new IconButton(Glyph::doubleArrowRight, QStringLiteral("메뉴 펼치기"));
+        auto *expand = new IconButton(Icon::doubleArrowRight, QStringLiteral("메뉴 펼치기"));
         expand->setObjectName(QStringLiteral("sidebar-expand"));
         connect(expand, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
-        capture = new FilledButton(Glyph::addPhoto, {});
+        capture = new FilledButton(Icon::addPhoto, {});
         capture->setObjectName(QStringLiteral("sidebar-capture"));
         capture->setToolTip(QStringLiteral("캡처 등록"));
         capture->setAccessibleName(QStringLiteral("캡처 등록"));
-        column->addWidget(new LogoMark(28), 0, Qt::AlignHCenter);
+        auto *logo = new LogoMark(28);
+        firstRow = logo->height();
+        column->addWidget(logo, 0, Qt::AlignHCenter);
         column->addSpacing(8);
         column->addWidget(expand, 0, Qt::AlignHCenter);
         column->addSpacing(8);
         column->addWidget(capture, 0, Qt::AlignHCenter);
         column->addSpacing(16);
     } else {
-        auto *collapse = new IconButton(Glyph::doubleArrowLeft, QStringLiteral("메뉴 접기"));
+        auto *collapse = new IconButton(Icon::doubleArrowLeft, QStringLiteral("메뉴 접기"));
         collapse->setObjectName(QStringLiteral("sidebar-collapse"));
         connect(collapse, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
-        auto *name = new TextView(QStringLiteral("벨토"),
-                                  {.style = [](const AppTheme &theme) { return theme.textTheme.headlineSmall; },
-                                   .color = [](const AppTheme &theme) { return theme.colorScheme.onSurface; }});
+        auto *name = new TextView(QStringLiteral("벨토"), textLooks::brandName);
         name->setElided(true);
         auto *header = new QHBoxLayout;
         header->setSpacing(8);
         header->addWidget(new LogoMark(24));
         header->addWidget(name, 1);
         header->addWidget(collapse);
-        capture = new FilledButton(Glyph::addPhoto, QStringLiteral("캡처로 등록"));
+        capture = new FilledButton(Icon::addPhoto, QStringLiteral("캡처로 등록"));
         column->addLayout(header);
+        firstRow = header->sizeHint().height();
         column->addSpacing(24);
         column->addWidget(capture);
         column->addSpacing(16);
     }
     connect(capture, &QAbstractButton::clicked, this, [this] { Q_EMIT tabChosen(NavTab::capture); });
+    return firstRow;
 }
 
 void HomeSidebar::paintEvent(QPaintEvent *)

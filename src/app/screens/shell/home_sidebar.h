@@ -38,7 +38,8 @@ protected:
 
 private:
     void build();
-    void addHeader(QVBoxLayout *column);
+    // Adds the logo, the name and the capture button; the height of the first row.
+    [[nodiscard]] int addHeader(QVBoxLayout *column);
 
     bool m_collapsed;
     NavTab m_selected = NavTab::calendar;

@@ -6,12 +6,22 @@
 
 namespace velto {
 
-NavTabButton::NavTabButton(NavTab tab, QWidget *parent) : QAbstractButton(parent), m_tab(tab)
+NavTabButton::NavTabButton(NavTab tab, QWidget *parent) : Pressable(parent), m_tab(tab)
 {
     setAccessibleName(tab.label());
-    setCursor(Qt::PointingHandCursor);
     if (tab == NavTab::social)
         m_badge = new UnreadBadge(this);
+}
+
+NavTabButton::~NavTabButton()
+{
+    // It may stand on the bar, which outlives the tab.
+    delete m_badge;
+}
+
+UnreadBadge *NavTabButton::badge() const
+{
+    return m_badge;
 }
 
 void NavTabButton::setSelected(bool selected)
@@ -19,6 +29,7 @@ void NavTabButton::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
+    // A selected label may be wider, and a badge after it moves along.
     placeBadge();
     update();
 }
@@ -33,19 +44,47 @@ void NavTabButton::setUnread(int count)
 
 void NavTabButton::resizeEvent(QResizeEvent *event)
 {
-    QAbstractButton::resizeEvent(event);
-    if (m_badge != nullptr)
-        placeBadge();
+    Pressable::resizeEvent(event);
+    placeBadge();
+}
+
+void NavTabButton::moveEvent(QMoveEvent *event)
+{
+    Pressable::moveEvent(event);
+    placeBadge();
 }
 
 void NavTabButton::changeEvent(QEvent *event)
 {
-    QAbstractButton::changeEvent(event);
-    // A new font moves the label, and the badge with it.
-    if (event->type() == QEvent::FontChange && m_badge != nullptr) {
-        m_badge->resize(m_badge->sizeHint());
-        placeBadge();
+    Pressable::changeEvent(event);
+    if (m_badge == nullptr)
+        return;
+    // Once the tab is on its bar, the badge goes onto the bar too, above the tabs.
+    if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) {
+        m_badge->setParent(parentWidget());
+        m_badge->setVisible(m_badge->count() > 0);
     }
+    // A new font moves the label, and the badge with it.
+    if (event->type() == QEvent::FontChange)
+        m_badge->resize(m_badge->sizeHint());
+    placeBadge();
+}
+
+QPoint NavTabButton::overCorner(const QRectF &glyph)
+{
+    constexpr int kOverlap = 8;
+    constexpr int kAbove = 6;
+    constexpr int kClearOfEdge = 4;
+    return {qRound(glyph.right()) - kOverlap, qMax(kClearOfEdge, qRound(glyph.top()) - kAbove)};
+}
+
+void NavTabButton::placeBadge()
+{
+    if (m_badge == nullptr)
+        return;
+    const QPoint place = badgePlace();
+    m_badge->move(m_badge->parentWidget() == this ? place : mapToParent(place));
+    m_badge->raise();
 }
 
 } // namespace velto

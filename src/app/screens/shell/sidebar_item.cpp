@@ -1,11 +1,12 @@
 #include "sidebar_item.h"
 
-#include "nav_tab_glyphs.h"
+#include "nav_tab_icons.h"
 #include "theme/theme_scope.h"
 #include "unread_badge.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace velto {
 
@@ -59,12 +60,12 @@ void SidebarItem::paintEvent(QPaintEvent *)
     const QColor ink = isSelected() ? theme->colorScheme.secondary : withOpacity(theme->colorScheme.onSurface, 0.7);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (isSelected()) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(theme->colorScheme.secondary, 0.12));
-        painter.drawRoundedRect(rect(), kRadius, kRadius);
-    }
-    paintGlyph(painter, navTabGlyph(tab(), isSelected()), glyphBox(), ink);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    if (isSelected())
+        painter.fillPath(shape, withOpacity(theme->colorScheme.secondary, 0.12));
+    paintStates(painter, shape, ink);
+    paintIcon(painter, navTabIcon(tab(), isSelected()), glyphBox(), ink);
     if (m_compact)
         return;
     painter.setFont(labelFont());
@@ -74,18 +75,14 @@ void SidebarItem::paintEvent(QPaintEvent *)
                      tab().label());
 }
 
-void SidebarItem::placeBadge()
+QPoint SidebarItem::badgePlace() const
 {
-    UnreadBadge *const shown = badge();
-    if (shown == nullptr)
-        return;
-    if (m_compact) {
-        shown->move(width() - shown->width(), 0);
-        return;
-    }
+    if (m_compact)
+        return overCorner(glyphBox());
     const int labelEnd =
         static_cast<int>(glyphBox().right()) + kLabelGap + QFontMetrics(labelFont()).horizontalAdvance(tab().label());
-    shown->move(labelEnd + kBadgeGap, (height() - shown->height()) / 2);
+    const int badgeHeight = badge() == nullptr ? 0 : badge()->height();
+    return {labelEnd + kBadgeGap, (height() - badgeHeight) / 2};
 }
 
 } // namespace velto

@@ -17,7 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void placeBadge() override;
+    [[nodiscard]] QPoint badgePlace() const override;
 
 private:
     [[nodiscard]] QFont labelFont() const;

@@ -5,20 +5,20 @@
 
 namespace velto {
 
-QWidget *createTabScreen(NavTab tab, QWidget *parent)
+QWidget *createTabScreen(NavTab tab)
 {
     switch (tab) {
     case NavTab::friends:
-        return new PlaceholderScreen(PlaceholderNotice::friends(), parent);
+        return new PlaceholderScreen(PlaceholderNotice::friends());
     case NavTab::capture:
-        return new PlaceholderScreen(PlaceholderNotice::capture(), parent);
+        return new PlaceholderScreen(PlaceholderNotice::capture());
     case NavTab::social:
-        return new PlaceholderScreen(PlaceholderNotice::social(), parent);
+        return new PlaceholderScreen(PlaceholderNotice::social());
     case NavTab::calendar:
     case NavTab::settings:
         break;
     }
-    return new EmptyTabPage(tab, parent);
+    return new EmptyTabPage(tab);
 }
 
 } // namespace velto

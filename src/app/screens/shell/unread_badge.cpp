@@ -2,6 +2,7 @@
 
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
+#include "widgets/desktop/accessible_role.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,6 +17,7 @@ constexpr int kPadding = 5;
 UnreadBadge::UnreadBadge(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("nav-unread-badge"));
+    setAccessibleRole(this, QAccessible::StaticText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     hide();

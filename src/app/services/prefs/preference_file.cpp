@@ -1,9 +1,9 @@
 #include "preference_file.h"
 
-#include <QDir>
+#include "base/private_files.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -25,24 +25,9 @@ PreferenceFile::Snapshot PreferenceFile::read() const
     return {.state = State::loaded, .values = std::move(*values)};
 }
 
-bool PreferenceFile::write(State found, const PreferenceDocument &values) const
+bool PreferenceFile::write(const PreferenceDocument &values) const
 {
-    if (found == State::unreadable)
-        return false;
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        return false;
-    if (found == State::corrupt && !moveAside())
-        return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Set on the temporary file, so the name never points at a file others can read.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return false;
-    const QByteArray text = encodePreferences(values);
-    if (file.write(text) != text.size())
-        return false;
-    return file.commit();
+    return writePrivateFile(m_path, encodePreferences(values));
 }
 
 bool PreferenceFile::moveAside() const

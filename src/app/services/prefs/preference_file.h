@@ -27,15 +27,14 @@ public:
 
     [[nodiscard]] Snapshot read() const;
 
-    // Writes the whole document atomically, readable by the owner alone. A file that could not be
-    // read is never replaced: it may hold settings we merely failed to see this time. A corrupt
-    // one is moved aside to "<name>.broken" (or "<name>.broken-2", ...) first, so the user's old
-    // file survives while the program goes on saving.
-    [[nodiscard]] bool write(State found, const PreferenceDocument &values) const;
+    // Writes the whole document at once, readable by its owner alone (see writePrivateFile).
+    [[nodiscard]] bool write(const PreferenceDocument &values) const;
 
-private:
+    // Renames the file to "<name>.broken" (or "<name>.broken-2", ...), so that a file we could not
+    // understand survives for its user while the program goes on saving.
     [[nodiscard]] bool moveAside() const;
 
+private:
     QString m_path;
 };
 

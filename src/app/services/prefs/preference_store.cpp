@@ -1,7 +1,7 @@
 #include "preference_store.h"
 
 #include "base/app_paths.h"
-#include "preference_file.h"
+#include "preference_cache.h"
 #include "serial_worker.h"
 
 #include <QCoreApplication>
@@ -15,26 +15,33 @@
 
 namespace velto {
 
+// One queue for the whole process: stores opened anew by each caller still keep call order and
+// share what was read. It ends with the application object, after running every job still waiting.
+struct PreferenceQueue {
+    // Worker thread only.
+    PreferenceCache cache;
+    // Declared last, so that it ends first and its last jobs still find the cache.
+    SerialWorker worker;
+};
+
 namespace {
 
-std::unique_ptr<SerialWorker> &workerSlot()
+std::unique_ptr<PreferenceQueue> &queueSlot()
 {
-    static std::unique_ptr<SerialWorker> worker;
-    return worker;
+    static std::unique_ptr<PreferenceQueue> queue;
+    return queue;
 }
 
-// One queue for the whole process: stores opened anew by each caller still keep call order. It
-// ends with the application object, after running every job still waiting.
-SerialWorker *preferenceWorker()
+PreferenceQueue *preferenceQueue()
 {
     Q_ASSERT(QCoreApplication::instance() != nullptr);
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
-    std::unique_ptr<SerialWorker> &worker = workerSlot();
-    if (!worker) {
-        worker = std::make_unique<SerialWorker>();
-        qAddPostRoutine([] { workerSlot().reset(); });
+    std::unique_ptr<PreferenceQueue> &queue = queueSlot();
+    if (!queue) {
+        queue = std::make_unique<PreferenceQueue>();
+        qAddPostRoutine([] { queueSlot().reset(); });
     }
-    return worker.get();
+    return queue.get();
 }
 
 // A free coroutine, so that a store handle may be gone by the time the result arrives.
@@ -50,33 +57,30 @@ PreferenceStore::PreferenceStore() : PreferenceStore(QDir(appDataFolder()).fileP
 {
 }
 
-PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)), m_worker(preferenceWorker()) {}
+PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)), m_queue(preferenceQueue()) {}
 
 template <typename T>
 QCoro::Task<PrefValue<T>> PreferenceStore::get(const QString &key) const
 {
-    return awaited(m_worker->run<PrefValue<T>>(
-        [path = m_path, key] { return prefValueOf<T>(PreferenceFile(path).read().values, key); }));
+    return awaited(m_queue->worker.run<PrefValue<T>>(
+        [cache = &m_queue->cache, path = m_path, key] { return prefValueOf<T>(cache->known(path).values, key); }));
 }
 
-QCoro::Task<bool> PreferenceStore::change(std::function<void(PreferenceDocument &)> edit) const
+QCoro::Task<bool> PreferenceStore::change(std::function<bool(PreferenceDocument &)> edit) const
 {
-    return awaited(m_worker->run<bool>([path = m_path, edit = std::move(edit)] {
-        const PreferenceFile file(path);
-        PreferenceFile::Snapshot found = file.read();
-        if (found.state == PreferenceFile::State::unreadable)
-            return false;
-        const PreferenceDocument before = found.values;
-        edit(found.values);
-        if (found.values == before && found.state != PreferenceFile::State::corrupt)
-            return true;
-        return file.write(found.state, found.values);
-    }));
+    return awaited(m_queue->worker.run<bool>(
+        [cache = &m_queue->cache, path = m_path, edit = std::move(edit)] { return cache->change(path, edit); }));
 }
 
 QCoro::Task<bool> PreferenceStore::set(const QString &key, PrefEntry value) const
 {
-    return change([key, value = std::move(value)](PreferenceDocument &values) { values.insert(key, value); });
+    return change([key, value = std::move(value)](PreferenceDocument &values) {
+        const auto found = values.constFind(key);
+        if (found != values.constEnd() && found.value() == value)
+            return false;
+        values.insert(key, value);
+        return true;
+    });
 }
 
 QCoro::Task<PrefValue<bool>> PreferenceStore::getBool(const QString &key) const
@@ -131,7 +135,13 @@ QCoro::Task<bool> PreferenceStore::setStringList(const QString &key, const QStri
 
 QCoro::Task<bool> PreferenceStore::remove(const QString &key) const
 {
-    return change([key](PreferenceDocument &values) { values.remove(key); });
+    return change([key](PreferenceDocument &values) {
+        // Asked first: removing from a shared map copies it whole, even for a key it lacks.
+        if (!values.contains(key))
+            return false;
+        values.remove(key);
+        return true;
+    });
 }
 
 } // namespace velto

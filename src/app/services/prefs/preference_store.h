@@ -12,16 +12,18 @@
 
 namespace velto {
 
-class SerialWorker;
+struct PreferenceQueue;
 
 // The device's typed key-value preferences: one JSON file in the application data folder, readable
 // by the owner alone. Every operation of every store in the process goes through one queue on one
 // worker thread, so writes that nobody awaits still land in call order, and a read sees every
-// write handed in before it. Stores are cheap handles; open one wherever it is needed.
+// write handed in before it. The file is read once per process and then answered from memory
+// (see PreferenceCache); every write still saves the whole file atomically. Stores are cheap
+// handles; open one wherever it is needed.
 //
 // Reads of a missing, corrupt or unreadable file answer absent. Writes resolve to whether the file
 // now holds the change; callers that ignore storage errors may drop the result. How a broken file
-// is kept safe is described at PreferenceFile::write.
+// is kept safe is described at PreferenceCache::change.
 //
 // Use on the UI thread only, while the application object exists; the queue ends with it, after
 // it has run every job still waiting.
@@ -54,10 +56,10 @@ private:
     template <typename T>
     [[nodiscard]] QCoro::Task<PrefValue<T>> get(const QString &key) const;
     [[nodiscard]] QCoro::Task<bool> set(const QString &key, PrefEntry value) const;
-    [[nodiscard]] QCoro::Task<bool> change(std::function<void(PreferenceDocument &)> edit) const;
+    [[nodiscard]] QCoro::Task<bool> change(std::function<bool(PreferenceDocument &)> edit) const;
 
     QString m_path;
-    SerialWorker *m_worker;
+    PreferenceQueue *m_queue;
 };
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #include "widget_prefs.h"
 
 #include "preference_store.h"
+#include "whole_record.h"
 
 #include <QtGlobal>
 
@@ -13,31 +14,18 @@ namespace velto {
 
 namespace {
 
-// A value of the wrong kind under any key spoils the whole record.
-class WrongKind
-{
-};
-
-template <typename T>
-[[nodiscard]] std::optional<T> present(const PrefValue<T> &value)
-{
-    if (value.isWrongType())
-        throw WrongKind();
-    return value.hasValue() ? std::optional<T>(value.value()) : std::nullopt;
-}
-
 [[nodiscard]] QCoro::Task<WidgetSettings> read(const PreferenceStore &store)
 {
     std::array<std::optional<double>, 4> edges;
     const std::array<QString, 4> edgeKeys{SharedWidgetPrefs::xKey, SharedWidgetPrefs::yKey, SharedWidgetPrefs::wKey,
                                           SharedWidgetPrefs::hKey};
     for (std::size_t i = 0; i < edges.size(); ++i)
-        edges[i] = present(co_await store.getDouble(edgeKeys[i]));
+        edges[i] = presentValue(co_await store.getDouble(edgeKeys[i]));
 
     WidgetMode mode = WidgetMode::off;
-    if (const std::optional<QString> name = present(co_await store.getString(SharedWidgetPrefs::modeKey)))
+    if (const std::optional<QString> name = presentValue(co_await store.getString(SharedWidgetPrefs::modeKey)))
         mode = WidgetMode::fromName(*name);
-    else if (present(co_await store.getBool(SharedWidgetPrefs::enabledKey)).value_or(false))
+    else if (presentValue(co_await store.getBool(SharedWidgetPrefs::enabledKey)).value_or(false))
         mode = WidgetMode::replace;
 
     std::optional<WidgetFrame> frame;
@@ -46,7 +34,7 @@ template <typename T>
 
     // A stored NaN would make the card invisible for good; it counts as missing.
     double opacity =
-        present(co_await store.getDouble(SharedWidgetPrefs::opacityKey)).value_or(WidgetSettings::defaultOpacity);
+        presentValue(co_await store.getDouble(SharedWidgetPrefs::opacityKey)).value_or(WidgetSettings::defaultOpacity);
     if (std::isnan(opacity))
         opacity = WidgetSettings::defaultOpacity;
 
@@ -54,7 +42,7 @@ template <typename T>
         .mode = mode,
         .frame = frame,
         .opacity = qBound(0.0, opacity, 1.0),
-        .pinned = present(co_await store.getBool(SharedWidgetPrefs::pinnedKey)).value_or(false),
+        .pinned = presentValue(co_await store.getBool(SharedWidgetPrefs::pinnedKey)).value_or(false),
     };
 }
 
@@ -65,7 +53,7 @@ QCoro::Task<WidgetSettings> SharedWidgetPrefs::load()
     const PreferenceStore store;
     try {
         co_return co_await read(store);
-    } catch (const WrongKind &) {
+    } catch (const WrongPrefKind &) {
         co_return kDefaultWidgetSettings;
     }
 }

@@ -157,11 +157,15 @@ TEST_F(ClientGatewayRealtime, ADroppedSocketRejoinsAndTheStreamCatchesUp)
     EXPECT_EQ(stream.errors().size(), 1) << stream.errors().join(u"; "_s).toStdString();
 }
 
-TEST_F(ClientGatewayRealtime, ShortTokensKeepBothClientsAndTheStreamWorkingForHalfAMinute)
+// On the real wire and in real time; the renewal rules themselves are tested on virtual time
+// against a fake server.
+TEST_F(ClientGatewayRealtime, ShortTokensKeepBothClientsAndTheStreamWorking)
 {
     const BackendUser user = LocalBackend::shared().createUser();
-    ASSERT_EQ(LocalBackend::shared().control(u"token-lifetime"_s, {{u"seconds"_s, 5}}).status, 200);
+    ASSERT_EQ(LocalBackend::shared().control(u"token-lifetime"_s, {{u"seconds"_s, 3}}).status, 200);
     const auto a = signedIn(user);
+    const Session firstOfA = *a->auth().currentSession();
+    EXPECT_EQ(firstOfA.user.id, user.id);
     const auto b = signedIn(user);
     int renewalsOfB = 0;
     QObject counting;
@@ -175,14 +179,17 @@ TEST_F(ClientGatewayRealtime, ShortTokensKeepBothClientsAndTheStreamWorkingForHa
     QElapsedTimer clock;
     clock.start();
     int written = 0;
-    while (clock.elapsed() < 30'000) {
+    while (clock.elapsed() < 12'000) {
         const QString id = u"row-%1"_s.arg(++written);
         ASSERT_NO_THROW(write(*a, test::eventRow(user.id, id))) << "at " << clock.elapsed() << " ms";
+        EXPECT_NO_THROW(test::waitForTask(a->from(u"events"_s).select(u"id"_s).eq(u"user_id"_s, user.id).get()))
+            << "at " << clock.elapsed() << " ms";
         ASSERT_TRUE(stream.next("the new row arrived", holding(id), 5s)) << "at " << clock.elapsed() << " ms";
-        QTest::qWait(2'000);
+        QTest::qWait(1'000);
     }
-    // A renewal about every 2.5 s; a channel whose token ran out would have been closed with an error.
-    EXPECT_GE(renewalsOfB, 8);
+    // A renewal at least every 1.5 s; a channel whose token ran out would have been closed with an error.
+    EXPECT_GE(renewalsOfB, 6);
+    EXPECT_NE(a->auth().currentSession()->accessToken, firstOfA.accessToken);
     EXPECT_TRUE(stream.errors().isEmpty()) << stream.errors().join(u"; "_s).toStdString();
     EXPECT_EQ(stream.lists().last().size(), written);
 }

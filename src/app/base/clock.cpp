@@ -1,0 +1,10 @@
+#include "base/clock.h"
+
+namespace velto {
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+} // namespace velto

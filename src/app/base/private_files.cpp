@@ -1,0 +1,40 @@
+#include "private_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace velto {
+
+bool makeDataFolder(const QString &folder)
+{
+    const QString path = QDir::cleanPath(QDir().absoluteFilePath(folder));
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    // The umask can only take bits away, so the folder is never open to others, not even for a
+    // moment; setting the mode again gives back what an unusual umask took from the owner.
+    if (QDir().mkdir(path, kOwnerOnlyFolder))
+        return QFile::setPermissions(path, kOwnerOnlyFolder);
+    // Another thread may have made it meanwhile: the database and the preferences start together.
+    return QFileInfo(path).isDir();
+}
+
+bool writePrivateFile(const QString &path, const QByteArray &contents)
+{
+    if (!makeDataFolder(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count: Qt 6.4's commit()
+    // misses a flush that falls short and puts the cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    // Set on the temporary file, so the name never points at a file others can read.
+    if (!file.setPermissions(kOwnerOnlyFile))
+        return false;
+    return file.write(contents) == contents.size() && file.commit();
+}
+
+} // namespace velto

@@ -1,0 +1,80 @@
+#include "paged_read.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace velto::backend {
+
+namespace {
+
+// Each start over needs rows to be deleted or moved between the pages of a read.
+constexpr int kAttempts = 4;
+
+// The place in the page of the row that stands where `row` stood, or -1.
+qsizetype placeIn(const QJsonArray &page, const QJsonObject &row, const QList<RowOrder> &order)
+{
+    for (qsizetype place = 0; place < page.size(); ++place) {
+        const QJsonObject candidate = page[place].toObject();
+        const bool same = std::all_of(order.begin(), order.end(), [&](const RowOrder &column) {
+            return candidate.value(column.column) == row.value(column.column);
+        });
+        if (same)
+            return place;
+    }
+    return -1;
+}
+
+// The page, or none when its offset lies past the rows: some were deleted since the last page.
+[[nodiscard]] QCoro::Task<std::optional<RowPage>> unlessPastTheEnd(QCoro::Task<RowPage> reading)
+{
+    try {
+        co_return co_await std::move(reading);
+    } catch (const BackendError &error) {
+        if (error.failure != BackendFailure::http || error.status != 416)
+            throw;
+    }
+    co_return std::nullopt;
+}
+
+// Every row, or none when a page did not start where the one before ended.
+[[nodiscard]] QCoro::Task<std::optional<QJsonArray>> readOnce(PostgrestQuery query, QList<RowOrder> order)
+{
+    std::optional<RowPage> page = co_await unlessPastTheEnd(query.getPage(0));
+    if (!page)
+        co_return std::nullopt;
+    QJsonArray rows = page->rows;
+    qint64 lastAt = rows.size() - 1; // the place of the last row read, as of the latest page
+    bool fresh = !rows.isEmpty();    // the latest page brought rows not read before
+    while (fresh && !(page->total && lastAt + 1 >= *page->total)) {
+        const QJsonObject last = rows.last().toObject();
+        page = co_await unlessPastTheEnd(query.getPage(lastAt));
+        const qsizetype at = page ? placeIn(page->rows, last, order) : -1;
+        if (at < 0)
+            co_return std::nullopt;
+        for (qsizetype place = at + 1; place < page->rows.size(); ++place)
+            rows.append(page->rows[place]);
+        fresh = at + 1 < page->rows.size();
+        lastAt += page->rows.size() - 1;
+    }
+    // An uncounted read ends at a page with nothing new; a counted one must have reached the end.
+    if (page->total && lastAt + 1 < *page->total)
+        co_return std::nullopt;
+    co_return rows;
+}
+
+} // namespace
+
+QCoro::Task<QJsonArray> readAllRows(PostgrestQuery query, QList<RowOrder> order)
+{
+    for (const RowOrder &column : std::as_const(order))
+        query.order(column.column, column.ascending);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::optional<QJsonArray> rows = co_await readOnce(query, order);
+        if (rows)
+            co_return std::move(*rows);
+    }
+    throw BackendError(BackendApi::rest, BackendFailure::badReply,
+                       QStringLiteral("The rows kept moving while they were read page by page"));
+}
+
+} // namespace velto::backend

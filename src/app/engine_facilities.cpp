@@ -1,0 +1,75 @@
+#include "engine_facilities.h"
+
+#include "services/system/photo_picker.h"
+
+// The engine and its plugins are the host's library, not a layer of ours.
+#include <engine.h>
+#include <file_dialogs.h>
+#include <system_share.h>
+
+#include <QFuture>
+#include <QPointer>
+#include <QPromise>
+
+#include <QCoro/QCoroFuture>
+
+#include <memory>
+#include <stdexcept>
+
+namespace velto {
+
+namespace {
+
+// The host's file dialog, over the main window.
+class EngineImagePicker : public ImagePicker
+{
+public:
+    explicit EngineImagePicker(engine::FileDialogs *dialogs) : m_dialogs(dialogs) {}
+
+    [[nodiscard]] QCoro::Task<QStringList> pickMultiImage() override
+    {
+        if (m_dialogs.isNull())
+            throw std::runtime_error("the host has no file dialogs");
+        auto promise = std::make_shared<QPromise<QStringList>>();
+        QFuture<QStringList> chosen = promise->future();
+        promise->start();
+        m_dialogs->pickImages([promise](const QStringList &paths) {
+            promise->addResult(paths);
+            promise->finish();
+        });
+        co_return co_await chosen;
+    }
+
+private:
+    QPointer<engine::FileDialogs> m_dialogs;
+};
+
+// The host's share plugin: the clipboard, and the file's folder in the file manager.
+class EngineShareFacility : public ShareFacility
+{
+public:
+    explicit EngineShareFacility(engine::SystemShare *share) : m_share(share) {}
+
+    [[nodiscard]] bool shareText(const QString &text) override { return !m_share.isNull() && m_share->shareText(text); }
+    [[nodiscard]] bool shareFile(const QString &path) override { return !m_share.isNull() && m_share->shareFile(path); }
+
+private:
+    QPointer<engine::SystemShare> m_share;
+};
+
+} // namespace
+
+SystemFacilities engineFacilities(engine::Engine &engine)
+{
+    SystemFacilities facilities = SystemFacilities::unavailable();
+    if (auto *dialogs = engine.plugin<engine::FileDialogs>()) {
+        facilities.newImagePicker = [dialogs] {
+            return std::unique_ptr<ImagePicker>(std::make_unique<EngineImagePicker>(dialogs));
+        };
+    }
+    if (auto *share = engine.plugin<engine::SystemShare>())
+        facilities.share = std::make_shared<EngineShareFacility>(share);
+    return facilities;
+}
+
+} // namespace velto

@@ -1,0 +1,44 @@
+#include "photo_file_name.h"
+
+#include "widget_photo.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUuid>
+
+namespace velto {
+
+namespace {
+
+const QString kThumbPrefix = QStringLiteral("t_");
+
+QRegularExpression programFileNames()
+{
+    QStringList kinds;
+    for (const WidgetKind kind : WidgetKind::values())
+        kinds.append(kind.name());
+    const QString uuid = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    const QString pattern =
+        QStringLiteral("(?:t_)?%1\\.jpg|(?:cal_bg|chat_bg|wphoto_(?:%2))_[0-9]+\\.jpg").arg(uuid, kinds.join(u'|'));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+} // namespace
+
+QString newPhotoFileName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg");
+}
+
+QString thumbFileName(const QString &fileName)
+{
+    return kThumbPrefix + fileName;
+}
+
+bool isPhotoFileName(const QString &name)
+{
+    static const QRegularExpression forms = programFileNames();
+    return forms.match(name).hasMatch();
+}
+
+} // namespace velto

@@ -1,0 +1,12 @@
+#include "chat_prefs_providers.h"
+
+namespace velto {
+
+const state::Holder<std::shared_ptr<ChatPrefs>> chatPrefsProvider = state::provider<std::shared_ptr<ChatPrefs>>(
+    "chatPrefsProvider", [](state::Ref &) { return std::make_shared<SharedChatPrefs>(); });
+
+const state::Holder<std::shared_ptr<ChatStylePrefs>> chatStylePrefsProvider =
+    state::provider<std::shared_ptr<ChatStylePrefs>>(
+        "chatStylePrefsProvider", [](state::Ref &) { return std::make_shared<SharedChatStylePrefs>(); });
+
+} // namespace velto

@@ -1,0 +1,33 @@
+#include "friend_color_providers.h"
+
+namespace velto {
+
+const state::Holder<std::shared_ptr<FriendColorPrefs>> friendColorPrefsProvider =
+    state::provider<std::shared_ptr<FriendColorPrefs>>(
+        "friendColorPrefsProvider", [](state::Ref &) { return std::make_shared<SharedFriendColorPrefs>(); });
+
+FriendColorsNotifier::FriendColorsNotifier()
+    : PerUserPrefsNotifier(friendColorPrefsProvider, &FriendColorPrefs::load, &FriendColorPrefs::save)
+{
+}
+
+void FriendColorsNotifier::set(const QString &friendId, const QColor &color)
+{
+    FriendColors next = state();
+    next.insert(friendId, color.rgba());
+    change(std::move(next));
+}
+
+const state::NotifierHolder<FriendColorsNotifier> friendColorsProvider =
+    state::notifierProvider<FriendColorsNotifier>("friendColorsProvider");
+
+QList<Friendship> applyFriendColors(QList<Friendship> relations, const FriendColors &colors)
+{
+    for (Friendship &relation : relations) {
+        if (colors.contains(relation.otherId))
+            relation.color = QColor::fromRgba(colors.value(relation.otherId));
+    }
+    return relations;
+}
+
+} // namespace velto

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "models/event.h"
+#include "models/friend.h"
+#include "services/friends/friend_service.h"
+#include "state/state.h"
+
+#include <QDateTime>
+#include <QHashFunctions>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// The friend service and what the screens read through it: the relations, a friend's month and
+// a friend's day.
+namespace velto {
+
+// None while nobody is signed in or without a backend; built anew for every signed-in user.
+extern const state::Holder<std::shared_ptr<FriendService>> friendServiceProvider;
+
+// Every relation: friends, requests received and requests sent. Empty without the service.
+// Screens invalidate it after each change they make.
+extern const state::AsyncHolder<QList<Friendship>> friendshipsProvider;
+
+// Local midnight of the first day of the date's month: the key under which a month's holders
+// are asked for.
+[[nodiscard]] QDateTime monthKey(const QDateTime &date);
+
+struct FriendMonth {
+    QString friendId;
+    QDateTime month; // any moment of the month; callers use monthKey
+
+    friend bool operator==(const FriendMonth &, const FriendMonth &) = default;
+};
+
+[[nodiscard]] size_t qHash(const FriendMonth &key, size_t seed = 0) noexcept;
+
+// The friend's entries from the first to the last day of the month; empty without the service.
+// Dropped once nothing reads it, so a month left and come back to is fetched again.
+extern const state::Family<state::AsyncHolder<QList<Event>>, FriendMonth> friendEventsProvider;
+
+// The friend's entries of today by the calendar's clock (veltoNow); empty without the service.
+// Kept for the life of the graph: the day is the one of its computation, and it is fetched
+// again only when the service changes or a screen invalidates it.
+extern const state::Family<state::AsyncHolder<QList<Event>>, QString> friendTodayEventsProvider;
+
+} // namespace velto

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/photos/photo_store.h"
+#include "data/photos/remote_files.h"
+#include "photo_input.h"
+#include "repositories/photo_repository.h"
+#include "services/images/image_processor.h"
+
+#include <QList>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace velto {
+
+// The one place where day photos are added, removed and linked to events: a photo record never
+// exists without its files, the photo limits hold, and an attach the backend fails is undone.
+// Calls may outlive the service object: each takes its own share of the parts it works with.
+class PhotoService
+{
+public:
+    static constexpr int kPhotosPerEvent = 4;
+    static constexpr int kPhotosPerAccount = 1500;
+
+    // Without remote files (nobody signed in) photos stay on this device and the account limit
+    // does not apply.
+    PhotoService(std::shared_ptr<PhotoRepository> repository, std::shared_ptr<PhotoStore> store,
+                 std::shared_ptr<ImageProcessor> processor, std::shared_ptr<RemoteFiles> remoteFiles);
+
+    // Adds the pictures in order and gives how many were added: a picture that cannot be read
+    // is skipped. Raises PhotoLimitException before anything is written, and any other
+    // SyncException after undoing everything this call added.
+    [[nodiscard]] QCoro::Task<int> attach(QList<PhotoInput> inputs) const;
+    // Deletes the record, then its files here and in the storage.
+    [[nodiscard]] QCoro::Task<> remove(DayPhoto photo) const;
+    // One after the other; the first failure ends it.
+    [[nodiscard]] QCoro::Task<> removeAll(QList<DayPhoto> photos) const;
+    // None unlinks.
+    [[nodiscard]] QCoro::Task<> linkEvent(DayPhoto photo, std::optional<QString> eventId) const;
+
+    // For the attach sheet, which reads taken times before attaching.
+    [[nodiscard]] ImageProcessor &imageProcessor() const { return *m_parts.processor; }
+
+    // What a call works with; copied into each call.
+    struct Parts {
+        std::shared_ptr<PhotoRepository> repository;
+        std::shared_ptr<PhotoStore> store;
+        std::shared_ptr<ImageProcessor> processor;
+        std::shared_ptr<RemoteFiles> remoteFiles;
+    };
+
+private:
+    Parts m_parts;
+};
+
+} // namespace velto

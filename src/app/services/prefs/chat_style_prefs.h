@@ -1,0 +1,37 @@
+#pragma once
+
+#include "models/chat_style.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+namespace velto {
+
+// Where the chat look is kept between runs, once for every account on the computer.
+class ChatStylePrefs
+{
+public:
+    virtual ~ChatStylePrefs() = default;
+
+    // Never fails: anything wrong with the store gives the look with nothing set.
+    [[nodiscard]] virtual QCoro::Task<ChatStyle> load() = 0;
+    // Writes or removes each key in turn; a failure stops the rest and is ignored.
+    [[nodiscard]] virtual QCoro::Task<> save(ChatStyle style) = 0;
+};
+
+// The look in the preference store: three ARGB integers and a picture's file name. A value of
+// the wrong type under any key spoils the whole look.
+class SharedChatStylePrefs final : public ChatStylePrefs
+{
+public:
+    static inline const QString backgroundKey = QStringLiteral("chat_style_background");
+    static inline const QString mineKey = QStringLiteral("chat_style_mine");
+    static inline const QString theirsKey = QStringLiteral("chat_style_theirs");
+    static inline const QString backgroundImageKey = QStringLiteral("chat_style_bg_image");
+
+    [[nodiscard]] QCoro::Task<ChatStyle> load() override;
+    [[nodiscard]] QCoro::Task<> save(ChatStyle style) override;
+};
+
+} // namespace velto

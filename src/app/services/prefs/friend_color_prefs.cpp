@@ -1,0 +1,31 @@
+#include "friend_color_prefs.h"
+
+#include "quiet_prefs.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velto {
+
+QString SharedFriendColorPrefs::key(const QString &userId)
+{
+    return u"friend_colors_"_s + userId;
+}
+
+QCoro::Task<FriendColors> SharedFriendColorPrefs::load(QString userId)
+{
+    FriendColors colors;
+    for (const auto &[friendId, number] : numberedItems(co_await storedList(key(userId)), u'='))
+        colors.insert(friendId, static_cast<QRgb>(number));
+    co_return colors;
+}
+
+QCoro::Task<> SharedFriendColorPrefs::save(QString userId, FriendColors colors)
+{
+    QStringList items;
+    items.reserve(colors.size());
+    for (const auto &[friendId, argb] : colors)
+        items.append(friendId + u'=' + QString::number(argb));
+    return storeList(key(userId), items);
+}
+
+} // namespace velto

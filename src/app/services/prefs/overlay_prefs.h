@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/ordered_map.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+namespace velto {
+
+// Where the calendar's friend overlay is kept between runs: per user, the friends shown on the
+// month grid; for the whole installation, whether its explanation was shown. Loads never fail
+// (anything wrong gives the empty set or false); saves ignore failures.
+class OverlayPrefs
+{
+public:
+    virtual ~OverlayPrefs() = default;
+
+    [[nodiscard]] virtual QCoro::Task<OrderedSet<QString>> loadVisible(QString userId) = 0;
+    [[nodiscard]] virtual QCoro::Task<> saveVisible(QString userId, OrderedSet<QString> friendIds) = 0;
+    [[nodiscard]] virtual QCoro::Task<bool> introSeen() = 0;
+    // Nothing ever stores false again.
+    [[nodiscard]] virtual QCoro::Task<> setIntroSeen() = 0;
+};
+
+// The overlay in the preference store: the list "overlay_visible_friends_<uid>" and the flag
+// "overlay_intro_seen".
+class SharedOverlayPrefs final : public OverlayPrefs
+{
+public:
+    static inline const QString introSeenKey = QStringLiteral("overlay_intro_seen");
+    [[nodiscard]] static QString visibleKey(const QString &userId);
+
+    [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadVisible(QString userId) override;
+    [[nodiscard]] QCoro::Task<> saveVisible(QString userId, OrderedSet<QString> friendIds) override;
+    [[nodiscard]] QCoro::Task<bool> introSeen() override;
+    [[nodiscard]] QCoro::Task<> setIntroSeen() override;
+};
+
+} // namespace velto

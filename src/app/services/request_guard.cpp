@@ -1,0 +1,45 @@
+#include "request_guard.h"
+
+#include "data/backend/backend_error.h"
+#include "data/backend/supabase_client.h"
+
+namespace velto {
+
+namespace {
+
+[[nodiscard]] SyncException refusal(const QString &serverMessage, std::span<const RefusalWording> wordings)
+{
+    for (const RefusalWording &wording : wordings) {
+        if (serverMessage.contains(wording.substring, Qt::CaseSensitive))
+            return SyncException(wording.message.toString());
+    }
+    return SyncException(QStringLiteral("처리하지 못했어요 (%1)").arg(serverMessage));
+}
+
+[[nodiscard]] QCoro::Task<> ignoringReply(QCoro::Task<QJsonValue> reply)
+{
+    (void)co_await std::move(reply);
+}
+
+} // namespace
+
+SyncException requestFailure(const std::exception_ptr &failure, std::span<const RefusalWording> wordings)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const backend::BackendError &error) {
+        if (error.api == backend::BackendApi::rest && error.failure == backend::BackendFailure::http)
+            return refusal(error.message, wordings);
+    } catch (...) {
+        // Below: every other failure reads as trouble with the connection.
+    }
+    return SyncException::networkFailure();
+}
+
+QCoro::Task<> guardedCall(backend::SupabaseClient &client, const QString &procedure, const QJsonObject &params,
+                          std::span<const RefusalWording> wordings)
+{
+    return guardRequest(ignoringReply(client.rpc(procedure, params)), wordings);
+}
+
+} // namespace velto

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace velto {
+
+class ImagePicker;
+
+// The platform's share facility. On this desktop it has no share sheet: a text goes to the
+// clipboard, a file to the clipboard with its folder opened. False when nothing could be done.
+class ShareFacility
+{
+public:
+    virtual ~ShareFacility() = default;
+    [[nodiscard]] virtual bool shareText(const QString &text) = 0;
+    [[nodiscard]] virtual bool shareFile(const QString &path) = 0;
+};
+
+// Nothing took the shared item; the screen shows its own message for it.
+class ShareFailure : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PhotoSharer
+{
+public:
+    virtual ~PhotoSharer() = default;
+    // Hands over that one file; raises ShareFailure when nothing could be done.
+    [[nodiscard]] virtual QCoro::Task<> share(QString path) = 0;
+};
+
+class TextSharer
+{
+public:
+    virtual ~TextSharer() = default;
+    // Hands over that text alone; raises ShareFailure when nothing could be done.
+    [[nodiscard]] virtual QCoro::Task<> share(QString text) = 0;
+};
+
+class SystemPhotoSharer : public PhotoSharer
+{
+public:
+    explicit SystemPhotoSharer(std::shared_ptr<ShareFacility> facility) : m_facility(std::move(facility)) {}
+    [[nodiscard]] QCoro::Task<> share(QString path) override;
+
+private:
+    std::shared_ptr<ShareFacility> m_facility;
+};
+
+class SystemTextSharer : public TextSharer
+{
+public:
+    explicit SystemTextSharer(std::shared_ptr<ShareFacility> facility) : m_facility(std::move(facility)) {}
+    [[nodiscard]] QCoro::Task<> share(QString text) override;
+
+private:
+    std::shared_ptr<ShareFacility> m_facility;
+};
+
+// The platform's pieces, as the host provides them; without a host, a chooser and a share
+// facility that can do nothing and say so.
+struct SystemFacilities {
+    std::function<std::unique_ptr<ImagePicker>()> newImagePicker;
+    std::shared_ptr<ShareFacility> share;
+
+    [[nodiscard]] static SystemFacilities unavailable();
+};
+
+} // namespace velto

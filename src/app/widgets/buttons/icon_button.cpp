@@ -1,0 +1,28 @@
+#include "icon_button.h"
+
+#include "theme/theme_scope.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velto {
+
+IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : Pressable(parent), m_icon(icon)
+{
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    setFixedSize(sizeHint());
+}
+
+void IconButton::paintEvent(QPaintEvent *)
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addEllipse(QRectF(rect()));
+    paintStates(painter, shape, theme->colorScheme.onSurface);
+    paintIcon(painter, m_icon, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
+}
+
+} // namespace velto

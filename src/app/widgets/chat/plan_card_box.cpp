@@ -1,0 +1,121 @@
+#include "plan_card_box.h"
+
+#include "models/free_day.h"
+#include "models/korean_format.h"
+#include "plan_card_title.h"
+#include "theme/theme_scope.h"
+#include "widgets/gestures/long_press.h"
+#include "widgets/icons/icon_view.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr double kRadius = 18;
+constexpr int kStrip = 6;
+constexpr int kPaddingX = 14;
+constexpr int kPaddingY = 12;
+constexpr int kIcon = 15;
+constexpr int kIconGap = 5;
+constexpr int kGap = 6;
+constexpr int kFooterGap = 10;
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+int minuteOfDay(const QDateTime &moment)
+{
+    return moment.time().hour() * 60 + moment.time().minute();
+}
+
+constexpr TextLook kBodyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
+constexpr TextLook kCaptionLook{&AppTextTheme::labelSmall, &VeltoColors::inkMuted};
+
+} // namespace
+
+bool PlanCardBox::allDay(const QDateTime &start, const QDateTime &end)
+{
+    return minuteOfDay(start) == 0 && start.secsTo(end) >= kSecondsPerDay;
+}
+
+QString PlanCardBox::timeText(const QDateTime &start, const QDateTime &end)
+{
+    if (allDay(start, end))
+        return u"하루 종일"_s;
+    return koreanClock(minuteOfDay(start)) + u" – "_s + koreanClock(minuteOfDay(end));
+}
+
+PlanCardBox::PlanCardBox(const PlanCardSpec &spec, QWidget *footer, QWidget *parent)
+    : QWidget(parent), m_date(new TextView(koreanDate(spec.start.date(), u"M월 d일 EEEE"), kBodyLook)),
+      m_time(new TextView(timeText(spec.start, spec.end), kBodyLook)), m_strip(spec.stripColor)
+{
+    setMaximumWidth(maximumCardWidth);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *caption = new QHBoxLayout;
+    caption->setSpacing(kIconGap);
+    caption->addWidget(new IconView(Icon::eventAvailable, kIcon, &VeltoColors::inkMuted));
+    caption->addWidget(new TextView(u"약속 제안"_s, kCaptionLook));
+    caption->addStretch(1);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(kStrip + kPaddingX, kPaddingY, kPaddingX, kPaddingY);
+    column->setSpacing(0);
+    column->addLayout(caption);
+    column->addSpacing(kGap);
+    column->addWidget(new PlanCardTitle(spec.title));
+    column->addSpacing(kGap);
+    column->addWidget(m_date);
+    column->addWidget(m_time);
+    column->addSpacing(kFooterGap);
+    column->addWidget(footer);
+    connect(new LongPress(this), &LongPress::pressed, this, &PlanCardBox::longPressed);
+}
+
+void PlanCardBox::paintEvent(QPaintEvent *)
+{
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(card);
+    painter.fillRect(rect(), themeOf(this)->colorScheme.surface);
+    painter.fillRect(QRect(0, 0, kStrip, height()), m_strip);
+}
+
+PlanJoinButton::PlanJoinButton(bool active, const QColor &background, const QColor &textColor, QWidget *parent)
+    : Pressable(parent), m_background(background), m_textColor(textColor)
+{
+    setText(u"참석하기"_s);
+    setEnabled(active);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize PlanJoinButton::sizeHint() const
+{
+    return {120, buttonHeight};
+}
+
+void PlanJoinButton::paintEvent(QPaintEvent *)
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The same colours whether or not it can be pressed.
+    painter.fillPath(shape, m_background);
+    paintStates(painter, shape, m_textColor);
+    AppTextStyle style = theme->textTheme.labelLarge;
+    style.weight = QFont::ExtraBold;
+    painter.setFont(theme->font(style));
+    painter.setPen(m_textColor);
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+} // namespace velto

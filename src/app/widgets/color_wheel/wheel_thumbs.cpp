@@ -1,0 +1,62 @@
+#include "wheel_thumbs.h"
+
+#include "hue_bar.h"
+#include "saturation_value_box.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace velto {
+
+namespace {
+
+// The thumbs' shadow as the wheel has it: 0x55000000 blurred over 4 px.
+constexpr QRgb kShadow = 0x55000000;
+constexpr double kShadowBlur = 4;
+
+void paintShadow(QPainter &painter, QPointF centre, double radius)
+{
+    const double outer = radius + kShadowBlur;
+    QRadialGradient shadow(centre, outer);
+    const QColor dark = QColor::fromRgba(kShadow);
+    QColor clear = dark;
+    clear.setAlpha(0);
+    shadow.setColorAt((radius - kShadowBlur) / outer, dark);
+    shadow.setColorAt(1, clear);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shadow);
+    painter.drawEllipse(centre, outer, outer);
+}
+
+void paintRing(QPainter &painter, QPointF centre, double diameter, const QBrush &fill)
+{
+    const double radius = (diameter - WheelThumbs::border) / 2;
+    painter.setPen(QPen(Qt::white, WheelThumbs::border));
+    painter.setBrush(fill);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+} // namespace
+
+WheelThumbs::WheelThumbs(SaturationValueBox *box, HueBar *bar, QWidget *parent)
+    : QWidget(parent), m_box(box), m_bar(bar)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void WheelThumbs::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF disc = m_box->mapTo(parentWidget(), m_box->thumbCentre()) - QPointF(pos());
+    paintShadow(painter, disc, discSize / 2);
+    paintRing(painter, disc, discSize, m_box->color().toColor());
+
+    const QPointF ring =
+        m_bar->mapTo(parentWidget(), QPointF(m_bar->thumbLeft() + ringSize / 2, m_bar->height() / 2.0)) -
+        QPointF(pos());
+    paintShadow(painter, ring, ringSize / 2);
+    paintRing(painter, ring, ringSize, Qt::NoBrush);
+}
+
+} // namespace velto

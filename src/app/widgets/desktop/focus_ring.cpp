@@ -1,0 +1,62 @@
+#include "focus_ring.h"
+
+#include "theme/theme_scope.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QWidget>
+
+namespace velto {
+
+namespace {
+
+constexpr char kKeyboardFocus[] = "veltoKeyboardFocus";
+
+// Notes on its control where the focus it gets comes from.
+class FocusOrigin final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            const bool keyboard =
+                event->type() == QEvent::FocusIn && isKeyboardFocus(static_cast<QFocusEvent *>(event)->reason());
+            watched->setProperty(kKeyboardFocus, keyboard);
+            static_cast<QWidget *>(watched)->update();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void makeFocusable(QWidget *control, Qt::FocusPolicy policy)
+{
+    control->setFocusPolicy(policy);
+    control->installEventFilter(new FocusOrigin(control));
+}
+
+bool showsFocusRing(const QWidget &control)
+{
+    return control.hasFocus() && control.property(kKeyboardFocus).toBool();
+}
+
+void paintFocusRing(QPainter &painter, const QWidget &control, const QPainterPath &shape)
+{
+    if (!showsFocusRing(control))
+        return;
+    // Half the pen lies outside a stroked path; the ring keeps to the inside by clipping to the shape.
+    QPainterPathStroker stroker;
+    stroker.setWidth(2 * focusRingWidth);
+    const QPainterPath ring = stroker.createStroke(shape).intersected(shape);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(ring, velto(&control).secondaryAccent);
+    painter.restore();
+}
+
+} // namespace velto

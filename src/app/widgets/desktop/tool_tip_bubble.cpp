@@ -1,0 +1,53 @@
+#include "tool_tip_bubble.h"
+
+#include "theme/theme_scope.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace velto {
+
+namespace {
+constexpr int kPaddingX = 8;
+constexpr int kPaddingY = 4;
+constexpr double kRadius = 4;
+} // namespace
+
+ToolTipBubble::ToolTipBubble(const QString &text, QWidget *owner)
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), m_text(text), m_owner(owner)
+{
+    setObjectName(QStringLiteral("tool-tip"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(sizeHint());
+}
+
+QFont ToolTipBubble::textFont() const
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(m_owner);
+    return theme->font(theme->textTheme.bodySmall);
+}
+
+QSize ToolTipBubble::sizeHint() const
+{
+    const QFontMetrics metrics(textFont());
+    return {metrics.horizontalAdvance(m_text) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+}
+
+void ToolTipBubble::paintEvent(QPaintEvent *)
+{
+    // The item's theme: the bubble is a window of its own, under no theme.
+    const std::shared_ptr<const AppTheme> theme = themeOf(m_owner);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme->colorScheme.onSurface);
+    painter.drawRoundedRect(rect(), kRadius, kRadius);
+    painter.setFont(textFont());
+    painter.setPen(theme->colorScheme.surface);
+    painter.drawText(rect(), Qt::AlignCenter, m_text);
+}
+
+} // namespace velto

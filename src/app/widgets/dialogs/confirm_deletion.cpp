@@ -1,0 +1,27 @@
+#include "confirm_deletion.h"
+
+#include "show_dialog.h"
+
+namespace velto {
+
+namespace {
+
+[[nodiscard]] Alert<bool> deletionAlert(DeletionQuestion question)
+{
+    AlertAnswer<bool> cancel{.label = QStringLiteral("취소")};
+    AlertAnswer<bool> remove{.label = std::move(question.action), .value = true, .key = std::move(question.actionKey)};
+    return {.title = std::move(question.title),
+            .text = std::move(question.text),
+            .answers = {std::move(cancel), std::move(remove)},
+            .key = std::move(question.dialogKey)};
+}
+
+} // namespace
+
+QCoro::Task<bool> confirmDeletion(const QWidget *context, DeletionQuestion question)
+{
+    const std::optional<bool> answer = co_await showAlertDialog<bool>(context, deletionAlert(std::move(question)));
+    co_return answer.value_or(false);
+}
+
+} // namespace velto

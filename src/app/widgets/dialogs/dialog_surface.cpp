@@ -1,0 +1,24 @@
+#include "dialog_surface.h"
+
+#include "theme/theme_scope.h"
+#include "widgets/desktop/accessible_role.h"
+
+#include <QPainter>
+
+namespace velto {
+
+DialogSurface::DialogSurface(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleRole(this, QAccessible::Dialog);
+}
+
+void DialogSurface::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(themeOf(this)->colorScheme.surface);
+    painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+}
+
+} // namespace velto

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "alert_dialog.h"
+#include "dialog_route.h"
+#include "widgets/frame/open_route.h"
+
+#include <vector>
+
+namespace velto {
+
+// Opens a centred modal dialog over the whole window of `context` with the content `build` makes
+// (as a rule on a DialogSurface); the task ends with the value its RouteResult<T> closed it with,
+// or none when it was dismissed (the scrim, Escape).
+template <typename T, typename Build>
+[[nodiscard]] QCoro::Task<std::optional<T>> showCenteredDialog(const QWidget *context, Build build)
+{
+    return openRoute<T>(Navigator::rootOf(context), std::make_unique<DialogRoute>(), std::move(build));
+}
+
+// One answer of an alert dialog.
+template <typename T>
+struct AlertAnswer {
+    QString label;
+    // None: the button closes the dialog without an answer, as "취소" does.
+    std::optional<T> value;
+    QString key;
+    bool filled = false;
+};
+
+// What an alert dialog asks and the answers it offers, in the order they stand.
+template <typename T>
+struct Alert {
+    QString title;
+    QString text;
+    std::vector<AlertAnswer<T>> answers;
+    // The dialog's stable key, if it has one.
+    QString key;
+};
+
+// Asks with an alert dialog; the chosen answer's value, none for an answer without one or a
+// dismissed dialog.
+template <typename T>
+[[nodiscard]] QCoro::Task<std::optional<T>> showAlertDialog(const QWidget *context, Alert<T> alert)
+{
+    return showCenteredDialog<T>(context, [alert = std::move(alert)](RouteResult<T> result) {
+        std::vector<AlertDialog::Button> buttons;
+        std::vector<std::optional<T>> values;
+        for (const AlertAnswer<T> &answer : alert.answers) {
+            buttons.push_back({.label = answer.label, .key = answer.key, .filled = answer.filled});
+            values.push_back(answer.value);
+        }
+        auto *dialog = new AlertDialog(alert.title, alert.text, buttons);
+        dialog->setObjectName(alert.key);
+        QObject::connect(dialog, &AlertDialog::chosen, dialog, [result, values](int index) {
+            const std::optional<T> &value = values.at(static_cast<std::size_t>(index));
+            if (value)
+                result.close(*value);
+            else
+                result.dismiss();
+        });
+        return dialog;
+    });
+}
+
+} // namespace velto

@@ -1,0 +1,173 @@
+#include "navigator.h"
+
+#include "page_route.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace velto {
+
+Navigator::Navigator(QWidget *firstPage, QWidget *parent) : QWidget(parent)
+{
+    auto *first = new PageRoute;
+    first->setContent(firstPage);
+    adopt(first);
+    m_routes.push_back(first);
+    showUncovered();
+}
+
+Navigator::~Navigator()
+{
+    // The routes end before the widgets they show go, so that none outlives its view.
+    for (Route *route : std::exchange(m_routes, {}))
+        delete route;
+}
+
+Navigator *Navigator::of(const QWidget *widget)
+{
+    for (QWidget *outer = widget->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+        if (auto *navigator = qobject_cast<Navigator *>(outer))
+            return navigator;
+    }
+    return nullptr;
+}
+
+Navigator *Navigator::rootOf(const QWidget *widget)
+{
+    Navigator *root = nullptr;
+    for (Navigator *outer = of(widget); outer != nullptr; outer = of(outer))
+        root = outer;
+    return root;
+}
+
+bool Navigator::isInFront(const QWidget *widget)
+{
+    for (const QWidget *inner = widget; inner != nullptr;) {
+        const Route *route = Route::of(inner);
+        if (route == nullptr)
+            return true;
+        const Navigator *shownIn = route->navigator();
+        if (shownIn->top() != route)
+            return false;
+        inner = shownIn;
+    }
+    return true;
+}
+
+QWidget *Navigator::firstPage() const
+{
+    return m_routes.front()->content();
+}
+
+Route *Navigator::routeShowing(const QWidget *view) const
+{
+    const auto found =
+        std::find_if(m_routes.begin(), m_routes.end(), [view](const Route *route) { return route->view() == view; });
+    return found == m_routes.end() ? nullptr : *found;
+}
+
+void Navigator::push(Route *route)
+{
+    route->m_focusBefore = QApplication::focusWidget();
+    adopt(route);
+    m_routes.push_back(route);
+    showUncovered();
+    route->enter();
+    Q_EMIT routesChanged();
+}
+
+void Navigator::close(Route *route, std::any value)
+{
+    const auto found = std::find(m_routes.begin(), m_routes.end(), route);
+    // The first page stays: a navigator never stands empty.
+    if (found == m_routes.end() || found == m_routes.begin())
+        return;
+    const bool wasInFront = route == top();
+    m_routes.erase(found);
+    route->end(std::move(value));
+    showUncovered();
+    if (wasInFront && route->m_focusBefore != nullptr && route->m_focusBefore->isVisible())
+        route->m_focusBefore->setFocus(Qt::OtherFocusReason);
+    // It leaves over the routes that came back into view, and goes once it is out.
+    if (wasInFront)
+        route->view()->raise();
+    const QPointer<Route> leaving(route);
+    route->leave([leaving] {
+        if (leaving != nullptr)
+            leaving->deleteLater();
+    });
+    Q_EMIT routesChanged();
+}
+
+bool Navigator::dismiss(Route *route)
+{
+    if (route == m_routes.front() || route->hasEnded() || !route->mayClose())
+        return false;
+    close(route, {});
+    return true;
+}
+
+bool Navigator::maybePop()
+{
+    return dismiss(top());
+}
+
+void Navigator::replace(Route *route, Route *next)
+{
+    const auto found = std::find(m_routes.begin(), m_routes.end(), route);
+    Q_ASSERT_X(found != m_routes.end(), "replace", "the route is not on this navigator");
+    if (found == m_routes.end()) {
+        delete next;
+        return;
+    }
+    next->m_focusBefore = route->m_focusBefore;
+    adopt(next);
+    *found = next;
+    route->end({});
+    route->deleteLater();
+    route->view()->hide();
+    showUncovered();
+    Q_EMIT routesChanged();
+}
+
+void Navigator::adopt(Route *route)
+{
+    route->setParent(this);
+    route->view()->setParent(this);
+    route->place(rect());
+}
+
+void Navigator::showUncovered()
+{
+    bool covered = false;
+    for (auto route = m_routes.rbegin(); route != m_routes.rend(); ++route) {
+        QWidget *view = (*route)->view();
+        view->setVisible(!covered);
+        covered = covered || (*route)->isOpaque();
+    }
+    for (Route *route : m_routes)
+        route->view()->raise();
+}
+
+void Navigator::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (Route *route : m_routes)
+        route->place(rect());
+}
+
+void Navigator::mousePressEvent(QMouseEvent *event)
+{
+    event->setAccepted(event->button() == Qt::BackButton && maybePop());
+}
+
+void Navigator::keyPressEvent(QKeyEvent *event)
+{
+    const bool back = event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier;
+    event->setAccepted(back && maybePop());
+}
+
+} // namespace velto

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+class QTimer;
+class QWidget;
+
+namespace velto {
+
+// Watches a widget for a long press: the pointer held still for the desktop's press-and-hold time,
+// a right click, or the menu key while it has focus. Each reports pressed() once.
+class LongPress : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LongPress(QWidget *widget);
+
+Q_SIGNALS:
+    void pressed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_widget;
+    QTimer *m_hold;
+    QPointF m_pressAt;
+};
+
+} // namespace velto

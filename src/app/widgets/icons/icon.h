@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+
+#include <cstddef>
+
+class QPainter;
+
+namespace velto {
+
+// The Material icons the program draws, by meaning. Outlined icons mark what is not selected,
+// the filled ones what is; the others come in their outlined form.
+enum class Icon {
+    addPhoto,
+    addPhotoFilled,
+    calendar,
+    calendarFilled,
+    chatBubble,
+    chatBubbleFilled,
+    check,
+    eventAvailable,
+    bulletedList,
+    image,
+    doubleArrowLeft,
+    doubleArrowRight,
+    people,
+    peopleFilled,
+    photo,
+    settings,
+    settingsFilled,
+};
+
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::settingsFilled) + 1;
+
+// Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
+[[nodiscard]] QString iconAssetKey(Icon icon);
+
+// The icon, `size` logical pixels square, in one colour, for a screen of the given pixel ratio.
+// Drawn once per icon, size, colour and ratio and kept; empty when the icon's file is missing.
+[[nodiscard]] QPixmap iconPixmap(Icon icon, int size, const QColor &color, qreal devicePixelRatio);
+
+// Draws the icon to fill the square `box`, sharp at the painter's pixel ratio.
+void paintIcon(QPainter &painter, Icon icon, const QRectF &box, const QColor &color);
+
+} // namespace velto

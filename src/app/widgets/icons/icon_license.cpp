@@ -1,0 +1,23 @@
+#include "icon_license.h"
+
+#include "services/asset_bundle.h"
+#include "services/license_registry.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+void registerIconLicense(LicenseRegistry &registry, AssetBundle &bundle)
+{
+    registry.add(LicenseEntry{
+        .packages = {u"아이콘 · Material Icons"_s},
+        .text = [&bundle] { return bundle.loadString(u"assets/icons/LICENSE.txt"_s); },
+    });
+}
+
+void registerIconLicense()
+{
+    registerIconLicense(licenseRegistry(), rootAssetBundle());
+}
+
+} // namespace velto

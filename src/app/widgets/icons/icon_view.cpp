@@ -1,0 +1,21 @@
+#include "icon_view.h"
+
+#include "theme/theme_scope.h"
+
+#include <QPainter>
+
+namespace velto {
+
+IconView::IconView(Icon icon, int size, ThemeColor color, QWidget *parent)
+    : QWidget(parent), m_icon(icon), m_color(color)
+{
+    setFixedSize(size, size);
+}
+
+void IconView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintIcon(painter, m_icon, rect(), m_color.resolve(*themeOf(this)));
+}
+
+} // namespace velto

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "icon.h"
+#include "theme/theme_color.h"
+
+#include <QWidget>
+
+namespace velto {
+
+// An icon of a fixed size in a colour of the theme in force.
+class IconView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    IconView(Icon icon, int size, ThemeColor color, QWidget *parent = nullptr);
+
+    [[nodiscard]] Icon icon() const { return m_icon; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Icon m_icon;
+    ThemeColor m_color;
+};
+
+} // namespace velto

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "theme/app_text_style.h"
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace velto {
+
+// Paints the blurred shadows of a text that is then drawn in `rect` with the given flags. Each
+// blurred picture is made once per text, font, box, flags, shadow and pixel ratio and kept, so a
+// screen of labels over a photo costs one blur per label, not one per frame.
+void paintTextShadows(QPainter &painter, const QRectF &rect, int flags, const QString &text, const QFont &font,
+                      const QList<TextShadow> &shadows);
+
+} // namespace velto

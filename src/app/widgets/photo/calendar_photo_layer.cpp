@@ -1,0 +1,162 @@
+#include "calendar_photo_layer.h"
+
+#include "on_photo.h"
+#include "photo_geometry.h"
+#include "picture_loader.h"
+#include "theme/photo_theme.h"
+#include "theme/theme_scope.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr double kBlurSigma = 8;
+
+// One layer of the stack drawn by the layer's own function, clipped to its corners.
+class Sheet final : public QWidget
+{
+public:
+    using Paint = std::function<void(QPainter &)>;
+
+    Sheet(const QString &key, Paint paint, QWidget *parent) : QWidget(parent), m_paint(std::move(paint))
+    {
+        setObjectName(key);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_paint(painter);
+    }
+
+private:
+    Paint m_paint;
+};
+
+} // namespace
+
+CalendarPhotoLayer::CalendarPhotoLayer(const CalendarBackground &background, std::optional<QString> file,
+                                       QWidget *content, double cornerRadius, QWidget *parent)
+    : QWidget(parent), m_background(background), m_file(std::move(file)), m_radius(cornerRadius)
+{
+    const auto clip = [this](QPainter &painter) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+        painter.setClipPath(shape);
+    };
+    m_photo = new Sheet(
+        u"calendar-bg-photo"_s,
+        [this, clip](QPainter &painter) {
+            if (m_picture.isNull())
+                return;
+            clip(painter);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(pictureRect(), m_picture);
+        },
+        this);
+    m_dim = new Sheet(
+        u"calendar-bg-dim"_s,
+        [this, clip](QPainter &painter) {
+            clip(painter);
+            painter.fillRect(rect(), QColor(0, 0, 0, qRound(255 * m_background.dim)));
+        },
+        this);
+    m_onPhoto = new OnPhoto(content, this);
+    applyTheme();
+}
+
+QSize CalendarPhotoLayer::sizeHint() const
+{
+    return m_onPhoto->sizeHint();
+}
+
+QRectF CalendarPhotoLayer::pictureRect() const
+{
+    return coverPlacement(m_picture.size(), QRectF(rect()), m_background.alignX, m_background.alignY,
+                          m_background.zoom);
+}
+
+void CalendarPhotoLayer::setBackground(const CalendarBackground &background)
+{
+    if (background == m_background)
+        return;
+    const bool redecode = background.zoom != m_background.zoom || background.blur != m_background.blur;
+    m_background = background;
+    if (redecode)
+        load();
+    m_photo->update();
+    m_dim->update();
+}
+
+void CalendarPhotoLayer::setFile(const std::optional<QString> &file, int version)
+{
+    if (file == m_file && version == m_version)
+        return;
+    m_file = file;
+    m_version = version;
+    load();
+}
+
+void CalendarPhotoLayer::applyTheme()
+{
+    setTheme(m_onPhoto, onPhotoTheme(*themeOf(this)));
+}
+
+void CalendarPhotoLayer::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The look around changed: the content follows it in its photo form.
+    if (event->type() == QEvent::PaletteChange)
+        applyTheme();
+}
+
+void CalendarPhotoLayer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (QWidget *layer : {m_photo, m_dim, static_cast<QWidget *>(m_onPhoto)})
+        layer->setGeometry(rect());
+    if (m_radius > 0) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    }
+    load();
+}
+
+void CalendarPhotoLayer::load()
+{
+    if (!m_file) {
+        m_picture = {};
+        m_photo->update();
+        return;
+    }
+    if (size().isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const PictureRequest request{.path = *m_file,
+                                 .version = m_version,
+                                 .cover = size() * ratio,
+                                 .zoom = m_background.zoom,
+                                 .blurSigma = m_background.blur ? kBlurSigma * ratio : 0};
+    const auto show = [this](const QImage &image) {
+        m_picture = image;
+        m_photo->update();
+    };
+    PictureLoader &loader = PictureLoader::shared();
+    if (const std::optional<QImage> known = loader.cached(request))
+        show(*known);
+    else
+        loader.load(request, this, show);
+}
+
+} // namespace velto

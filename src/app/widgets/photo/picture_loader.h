@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QThreadPool>
+
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+// A picture file decoded for one place on screen, in device pixels: at a width (thumbnails) or
+// covering an area, enlarged and optionally blurred (the calendar's photo layer).
+struct PictureRequest {
+    QString path;
+    int version = 0; // goes up when the file may have changed
+    int width = 0;   // decode at this width, or else…
+    QSize cover;     // …so large that the picture covers this area
+    double zoom = 1;
+    double blurSigma = 0; // at the covered size
+
+    friend bool operator==(const PictureRequest &, const PictureRequest &) = default;
+};
+
+[[nodiscard]] size_t qHash(const PictureRequest &request, size_t seed = 0) noexcept;
+
+// Decodes pictures off the UI thread at the size they are shown and keeps the latest in a small
+// cache, least recently used first out. A picture that cannot be read comes back null, and is
+// remembered as such until its version changes.
+class PictureLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Ready = std::function<void(const QImage &image)>;
+
+    explicit PictureLoader(qsizetype cacheKibibytes = 96 * 1024, QObject *parent = nullptr);
+    ~PictureLoader() override;
+
+    // The loader the program's pictures share.
+    [[nodiscard]] static PictureLoader &shared();
+
+    // The picture when it was decoded before: null when it could not be read.
+    [[nodiscard]] std::optional<QImage> cached(const PictureRequest &request) const;
+    // Decodes the picture and calls `ready` with it on the UI thread, unless `receiver` is gone by
+    // then. Requests for the same picture share one decode.
+    void load(const PictureRequest &request, QObject *receiver, Ready ready);
+    // Forgets every decoded picture.
+    void clear();
+
+    // The decoding itself, on whatever thread calls it.
+    [[nodiscard]] static QImage decode(const PictureRequest &request);
+
+private:
+    struct Waiter {
+        QPointer<QObject> receiver;
+        Ready ready;
+    };
+
+    void deliver(const PictureRequest &request, const QImage &image);
+
+    QCache<PictureRequest, QImage> m_cache;
+    QHash<PictureRequest, QList<Waiter>> m_waiting;
+    QThreadPool m_pool;
+};
+
+} // namespace velto

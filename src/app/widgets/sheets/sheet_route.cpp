@@ -1,0 +1,31 @@
+#include "sheet_route.h"
+
+#include "theme/theme_scope.h"
+
+#include <QWidget>
+
+namespace velto {
+
+namespace {
+constexpr std::chrono::milliseconds kEnter{250};
+constexpr std::chrono::milliseconds kLeave{200};
+} // namespace
+
+SheetRoute::SheetRoute() : ModalRoute(kEnter, kLeave) {}
+
+QRect SheetRoute::contentPlace(const QRect &area) const
+{
+    const int width = qMin(area.width(), qRound(themeOf(view())->bottomSheet.maxWidth));
+    const QWidget *shown = content();
+    const int wanted = shown->hasHeightForWidth() ? shown->heightForWidth(width) : shown->sizeHint().height();
+    const int height = qMin(area.height(), wanted);
+    return {area.left() + (area.width() - width) / 2, area.bottom() + 1 - height, width, height};
+}
+
+void SheetRoute::present(double presence)
+{
+    const QRect rest = contentPlace(view()->rect());
+    content()->move(rest.left(), rest.top() + qRound((1.0 - presence) * rest.height()));
+}
+
+} // namespace velto

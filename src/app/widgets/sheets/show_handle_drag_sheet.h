@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sheet_route.h"
+#include "widgets/frame/open_route.h"
+
+namespace velto {
+
+// Opens a modal bottom sheet over the whole window of `context`, with the content `build` makes,
+// as a rule a HandleDragSheet; the task ends with the value the sheet's RouteResult<T> closed it
+// with, or none when it was dismissed (the scrim, Escape, dragged away).
+template <typename T, typename Build>
+[[nodiscard]] QCoro::Task<std::optional<T>> showHandleDragSheet(const QWidget *context, Build build)
+{
+    return openRoute<T>(Navigator::rootOf(context), std::make_unique<SheetRoute>(), std::move(build));
+}
+
+} // namespace velto

@@ -1,0 +1,62 @@
+#include "models/photo_file_name.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace velto {
+namespace {
+
+TEST(PhotoFileName, NewNamesAreUniqueUuidJpegsOfTheProgramsForm)
+{
+    QSet<QString> names;
+    for (int i = 0; i < 50; ++i) {
+        const QString name = newPhotoFileName();
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".jpg"))) << name.toStdString();
+        EXPECT_EQ(name.size(), 36 + 4);
+        EXPECT_EQ(name[14], u'4') << "a version 4 UUID";
+        EXPECT_TRUE(isPhotoFileName(name)) << name.toStdString();
+        EXPECT_TRUE(isPhotoFileName(thumbFileName(name)));
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 50);
+}
+
+TEST(PhotoFileName, ThumbnailIsPrefixedEvenTwice)
+{
+    EXPECT_EQ(thumbFileName(QStringLiteral("a.jpg")), QStringLiteral("t_a.jpg"));
+    EXPECT_EQ(thumbFileName(QStringLiteral("t_a.jpg")), QStringLiteral("t_t_a.jpg"));
+}
+
+// Names come from backend rows and preference files: only the program's own forms pass.
+TEST(PhotoFileName, AcceptsOnlyTheProgramsOwnForms)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"0f8fad5b-d9cb-469f-a165-70867728950e.jpg", true},
+        {"t_0f8fad5b-d9cb-469f-a165-70867728950e.jpg", true},
+        {"cal_bg_1712345678901.jpg", true},
+        {"chat_bg_1712345678901234.jpg", true},
+        {"wphoto_month_1712345678901.jpg", true},
+        {"wphoto_list_1.jpg", true},
+        {"wphoto_desktop_22.jpg", true},
+        {"", false},
+        {"../../.bashrc", false},
+        {"../otherUser/0f8fad5b-d9cb-469f-a165-70867728950e.jpg", false},
+        {"0f8fad5b-d9cb-469f-a165-70867728950e.jpg/../x", false},
+        {"/etc/passwd", false},
+        {"0f8fad5b-d9cb-469f-a165-70867728950e.png", false},
+        {"0F8FAD5B-D9CB-469F-A165-70867728950E.jpg", false},
+        {"0f8fad5b-d9cb-469f-a165-70867728950e.jpg\n", false},
+        {"t_t_0f8fad5b-d9cb-469f-a165-70867728950e.jpg", false},
+        {"wphoto_other_1.jpg", false},
+        {"cal_bg_.jpg", false},
+        {"cal_bg_12a.jpg", false},
+        {"chat_bg_1.jpg.exe", false},
+        {"photo.jpg", false},
+    };
+    for (const auto &[name, accepted] : cases)
+        EXPECT_EQ(isPhotoFileName(QString::fromUtf8(name)), accepted) << name;
+}
+
+} // namespace
+} // namespace velto

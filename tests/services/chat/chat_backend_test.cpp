@@ -1,0 +1,287 @@
+#include "chat_wire.h"
+#include "models/chat_rules.h"
+#include "stream_recorder.h"
+#include "support/settle.h"
+#include "support/signed_in_user.h"
+#include "support/test_records.h"
+#include "support/test_values.h"
+
+#include <QJsonArray>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+// Two and three users chatting over the local test backend: what one does, the other sees, and
+// what nobody outside a room sees.
+namespace velto {
+namespace {
+
+using test::StreamRecorder;
+
+// A user with the chat service the program would build for them, its timers on virtual time.
+struct Chatter {
+    explicit Chatter(const QString &nickname) : account(nickname) {}
+
+    [[nodiscard]] const QString &id() const { return account.id(); }
+
+    test::SignedInUser account;
+    test::VirtualScheduler scheduler;
+    SupabaseChatService chat{account.client(), std::make_shared<ReactionBroadcast>(), scheduler};
+};
+
+template <typename T>
+bool waitUntil(StreamRecorder<T> &recorder, const std::function<bool(const T &)> &holds)
+{
+    return StreamRecorder<T>::waitFor([&] { return !recorder.values.isEmpty() && holds(recorder.values.last()); });
+}
+
+QStringList kindsOf(const QList<ChatMessage> &messages)
+{
+    QStringList kinds;
+    for (const ChatMessage &message : messages)
+        kinds.append(message.kind);
+    return kinds;
+}
+
+class ChatOverBackend : public ::testing::Test
+{
+protected:
+    ChatOverBackend()
+    {
+        test::makeFriends(ana.account, ben.account);
+        room = test::waitForTask(ana.chat.openDm(ben.id()));
+    }
+
+    Chatter ana{u"아나"_s};
+    Chatter ben{u"벤"_s};
+    QString room;
+};
+
+TEST_F(ChatOverBackend, ADirectRoomOpenedTwiceFromEitherSideIsOneRoom)
+{
+    EXPECT_EQ(test::waitForTask(ana.chat.openDm(ben.id())), room);
+    EXPECT_EQ(test::waitForTask(ben.chat.openDm(ana.id())), room);
+    const QList<Conversation> rooms = test::waitForTask(ben.chat.conversations());
+    ASSERT_EQ(rooms.size(), 1);
+    EXPECT_EQ(rooms.first().id, room);
+    EXPECT_EQ(rooms.first().kind, u"dm"_s);
+    EXPECT_EQ(rooms.first().otherId, ana.id());
+    EXPECT_EQ(rooms.first().name, u"아나"_s);
+    EXPECT_TRUE(rooms.first().canSend);
+    EXPECT_FALSE(rooms.first().lastAt);
+}
+
+TEST_F(ChatOverBackend, TextCardPlanAndPollArriveInOrderWithTheirPayloads)
+{
+    StreamRecorder<QList<ChatMessage>> seen(ben.chat.watchMessages(room));
+    ASSERT_TRUE(seen.waitForValues(1));
+    const EventCard card{.title = u"회의"_s,
+                         .start = test::at(2026, 3, 5, 9),
+                         .end = test::at(2026, 3, 5, 10),
+                         .allDay = false,
+                         .color = 0xFFC8623A};
+    const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)};
+    test::waitForTask(ana.chat.send(room, u"<b>안녕</b>"_s));
+    test::waitForTask(ana.chat.sendEventCard(room, card));
+    test::waitForTask(ana.chat.sendPlan(room, plan));
+    test::waitForTask(
+        ana.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}}));
+    ASSERT_TRUE(waitUntil<QList<ChatMessage>>(seen, [](const QList<ChatMessage> &list) { return list.size() == 4; }));
+    const QList<ChatMessage> messages = seen.values.last();
+    EXPECT_EQ(kindsOf(messages), (QStringList{u"text"_s, u"event_card"_s, u"plan"_s, u"poll"_s}));
+    EXPECT_EQ(messages[0].body, u"<b>안녕</b>"_s);
+    EXPECT_EQ(messages[0].senderId, ana.id());
+    EXPECT_EQ(messages[1].card, card);
+    ASSERT_TRUE(messages[2].plan);
+    EXPECT_EQ(messages[2].plan->title, u"저녁"_s);
+    EXPECT_EQ(messages[2].plan->start, plan.start);
+    EXPECT_TRUE(messages[2].plan->acceptedBy.isEmpty());
+    ASSERT_TRUE(messages[3].poll);
+    EXPECT_EQ(messages[3].poll->question, u"어디서?"_s);
+    ASSERT_EQ(messages[3].poll->options.size(), 2);
+    EXPECT_EQ(messages[3].poll->options[1].text, u"홍대"_s);
+    EXPECT_FALSE(messages[3].poll->closed);
+    EXPECT_EQ(messages[3].poll->rev, 0);
+
+    test::waitForTask(ben.chat.acceptPlan(messages[2].id));
+    const QString pollId = messages[3].id;
+    const QString secondOption = messages[3].poll->options[1].id;
+    test::waitForTask(ben.chat.votePoll(pollId, {secondOption}));
+    ASSERT_TRUE(waitUntil<QList<ChatMessage>>(seen, [&](const QList<ChatMessage> &list) {
+        return list[2].plan && list[2].plan->acceptedBy == QStringList{ben.id()} && list[3].poll &&
+               list[3].poll->rev == 1;
+    }));
+    const PollResults results = test::waitForTask(ana.chat.pollResults(pollId));
+    EXPECT_EQ(results.voterTotal, 1);
+    EXPECT_EQ(results.results.value(secondOption).voters, QStringList{ben.id()});
+    EXPECT_FALSE(results.results.value(secondOption).mine);
+    test::waitForTask(ben.chat.votePoll(pollId, {}));
+    EXPECT_EQ(test::waitForTask(ana.chat.pollResults(pollId)).voterTotal, 0) << "an empty choice takes the vote back";
+    test::waitForTask(ana.chat.closePoll(pollId));
+    ASSERT_TRUE(waitUntil<QList<ChatMessage>>(
+        seen, [](const QList<ChatMessage> &list) { return list[3].poll && list[3].poll->closed; }));
+}
+
+TEST_F(ChatOverBackend, ReactionsReachTheOtherWithinTheReadPeriodAndTheReactingUserAtOnce)
+{
+    test::waitForTask(ana.chat.send(room, u"좋은 아침"_s));
+    const QString message = test::waitForTask(firstValue(ana.chat.watchMessages(room))).first().id;
+    StreamRecorder<QList<MessageReaction>> anaSees(ana.chat.watchReactions(room));
+    StreamRecorder<QList<MessageReaction>> benSees(ben.chat.watchReactions(room));
+    ASSERT_TRUE(anaSees.waitForValues(1) && benSees.waitForValues(1));
+
+    test::waitForTask(ben.chat.react(room, message, ReactionKind(ReactionKind::heart)));
+    EXPECT_TRUE(waitUntil<QList<MessageReaction>>(benSees, [](const QList<MessageReaction> &list) {
+        return list.size() == 1;
+    })) << "the reacting user sees it without waiting for the timer";
+    ana.scheduler.advance(5s);
+    ASSERT_TRUE(waitUntil<QList<MessageReaction>>(anaSees, [&](const QList<MessageReaction> &list) {
+        return list.size() == 1 && list.first().userId == ben.id() && list.first().kind == ReactionKind::heart;
+    }));
+    test::waitForTask(ben.chat.react(room, message, ReactionKind(ReactionKind::heart)));
+    ana.scheduler.advance(5s);
+    ASSERT_TRUE(waitUntil<QList<MessageReaction>>(anaSees, [](const QList<MessageReaction> &list) {
+        return list.isEmpty();
+    })) << "the same reaction again takes it back";
+}
+
+TEST_F(ChatOverBackend, PinningAndUnpinningReachBothSides)
+{
+    test::waitForTask(ana.chat.send(room, u"공지"_s));
+    const QString message = test::waitForTask(firstValue(ana.chat.watchMessages(room))).first().id;
+    StreamRecorder<std::optional<QString>> pinned(ben.chat.watchPinnedMessageId(room));
+    ASSERT_TRUE(pinned.waitForValues(1));
+    EXPECT_EQ(pinned.values.first(), std::nullopt);
+    test::waitForTask(ana.chat.pinMessage(room, message));
+    ASSERT_TRUE(waitUntil<std::optional<QString>>(pinned, [&](const auto &id) { return id == message; }));
+    test::waitForTask(ben.chat.unpinMessage(room));
+    ASSERT_TRUE(waitUntil<std::optional<QString>>(pinned, [](const auto &id) { return !id; }));
+}
+
+TEST_F(ChatOverBackend, UnreadCountsFallWhenTheOtherReadsAndTheirReadTimeArrives)
+{
+    StreamRecorder<std::optional<MicroDateTime>> benRead(ana.chat.watchOtherReadAt(room, ben.id()));
+    ASSERT_TRUE(benRead.waitForValues(1));
+    EXPECT_EQ(benRead.values.first(), std::nullopt) << "never read";
+    for (const QString &text : {u"하나"_s, u"둘"_s, u"셋"_s})
+        test::waitForTask(ana.chat.send(room, text));
+    const QList<Conversation> before = test::waitForTask(ben.chat.conversations());
+    ASSERT_EQ(before.size(), 1);
+    EXPECT_EQ(before.first().unread, 3);
+    EXPECT_EQ(before.first().lastBody, u"셋"_s);
+    EXPECT_EQ(before.first().lastSenderId, ana.id());
+    EXPECT_EQ(test::waitForTask(ana.chat.conversations()).first().unread, 0) << "one's own messages are read";
+
+    test::waitForTask(ben.chat.markRead(room));
+    EXPECT_EQ(test::waitForTask(ben.chat.conversations()).first().unread, 0);
+    ASSERT_TRUE(waitUntil<std::optional<MicroDateTime>>(benRead, [](const auto &at) { return at.has_value(); }));
+    const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(room)));
+    EXPECT_TRUE(unreadOwnMessageIds(messages, ana.id(), benRead.values.last()).isEmpty());
+}
+
+TEST_F(ChatOverBackend, ABlockedUsersMessagesAreRefusedWithTheBlockedMessage)
+{
+    test::waitForTask(ana.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ben.id()}}));
+    EXPECT_EQ(test::failureMessageOf(ben.chat.send(room, u"안녕"_s)), u"이 대화방에는 메시지를 보낼 수 없어요"_s);
+    const QList<Conversation> rooms = test::waitForTask(ben.chat.conversations());
+    ASSERT_EQ(rooms.size(), 1);
+    EXPECT_FALSE(rooms.first().canSend);
+}
+
+TEST_F(ChatOverBackend, UpcomingPlansListThePlansOfTheUsersRoomsFromTheGivenStart)
+{
+    test::waitForTask(ana.chat.sendPlan(
+        room, PlanProposal{.title = u"어제"_s, .start = test::at(2026, 3, 4, 23), .end = test::at(2026, 3, 5, 1)}));
+    test::waitForTask(ana.chat.sendPlan(
+        room, PlanProposal{.title = u"자정"_s, .start = test::at(2026, 3, 5, 0), .end = test::at(2026, 3, 5, 1)}));
+    const QList<UpcomingPlan> plans = test::waitForTask(ben.chat.upcomingPlans(test::at(2026, 3, 5)));
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans.first().title, u"자정"_s);
+    EXPECT_EQ(plans.first().conversationId, room);
+    EXPECT_EQ(plans.first().senderId, ana.id());
+}
+
+TEST_F(ChatOverBackend, SomeoneOutsideARoomSeesNothingOfItOverRestOrRealtime)
+{
+    Chatter cleo(u"클레오"_s);
+    test::waitForTask(ana.chat.send(room, u"둘만의 이야기"_s));
+    StreamRecorder<QList<ChatMessage>> outside(cleo.chat.watchMessages(room));
+    StreamRecorder<InboxChange> outsideInbox(cleo.chat.watchInbox());
+    StreamRecorder<InboxChange> benInbox(ben.chat.watchInbox());
+    ASSERT_TRUE(outside.waitForValues(1));
+    EXPECT_TRUE(outside.values.first().isEmpty());
+    QTest::qWait(300); // the inbox channels join
+    test::waitForTask(ana.chat.send(room, u"또 하나"_s));
+    ASSERT_TRUE(benInbox.waitForValues(1)) << "a member's inbox hears of it";
+    QTest::qWait(300);
+    EXPECT_TRUE(outsideInbox.values.isEmpty());
+    EXPECT_EQ(outside.values.size(), 1) << "no row reached the outsider";
+    const QJsonArray rows = test::waitForTask(
+        cleo.account.client().from(u"messages"_s).select(u"id"_s).eq(u"conversation_id"_s, room).get());
+    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_TRUE(test::waitForTask(cleo.chat.conversations()).isEmpty());
+    EXPECT_EQ(test::failureMessageOf(cleo.chat.send(room, u"끼어들기"_s)),
+              u"처리하지 못했어요 (conversation not found)"_s);
+    EXPECT_EQ(test::failureMessageOf(cleo.chat.pollResults(QUuid::createUuid().toString(QUuid::WithoutBraces))),
+              u"처리하지 못했어요 (message not found)"_s);
+}
+
+class GroupsOverBackend : public ::testing::Test
+{
+protected:
+    GroupsOverBackend()
+    {
+        test::makeFriends(ana.account, ben.account);
+        test::makeFriends(ana.account, cleo.account);
+    }
+
+    Chatter ana{u"아나"_s};
+    Chatter ben{u"벤"_s};
+    Chatter cleo{u"클레오"_s};
+};
+
+TEST_F(GroupsOverBackend, AGroupWithoutATitleIsNamedAfterItsMembersAndLeavingShowsInTheMemberList)
+{
+    const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, std::nullopt));
+    const QList<Conversation> rooms = test::waitForTask(ben.chat.conversations());
+    ASSERT_EQ(rooms.size(), 1);
+    EXPECT_EQ(rooms.first().kind, u"group"_s);
+    EXPECT_FALSE(rooms.first().title);
+    EXPECT_EQ(rooms.first().name, u"아나·클레오"_s);
+    EXPECT_FALSE(rooms.first().memberIds->contains(ben.id())) << "one's own id is not among the members";
+
+    StreamRecorder<QList<GroupMember>> members(ana.chat.watchGroupMembers(group));
+    ASSERT_TRUE(waitUntil<QList<GroupMember>>(members, [](const auto &list) { return list.size() == 3; }));
+    EXPECT_TRUE(members.values.last().first().isMe) << "in the order they joined";
+    test::waitForTask(cleo.chat.leaveGroup(group));
+    ASSERT_TRUE(waitUntil<QList<GroupMember>>(members, [](const auto &list) { return list.size() == 2; }));
+
+    test::waitForTask(ana.chat.renameGroup(group, u"주말 모임"_s));
+    EXPECT_EQ(test::waitForTask(ben.chat.conversations()).first().name, u"주말 모임"_s);
+    test::waitForTask(ana.chat.addGroupMembers(group, {cleo.id()}));
+    members.values.clear();
+    ana.scheduler.advance(10s);
+    ASSERT_TRUE(waitUntil<QList<GroupMember>>(members, [](const auto &list) { return list.size() == 3; }));
+}
+
+TEST_F(GroupsOverBackend, GroupsRefuseTooFewTooManyAndStrangersWithTheirMessages)
+{
+    QStringList strangers;
+    for (int i = 0; i < 20; ++i)
+        strangers.append(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    EXPECT_EQ(test::failureMessageOf(ana.chat.createGroup(strangers, u"너무 많음"_s)), u"단체방은 최대 20명까지예요"_s);
+    EXPECT_EQ(test::failureMessageOf(ana.chat.createGroup({ben.id()}, std::nullopt)), u"친구를 2명 이상 골라 주세요"_s);
+    EXPECT_EQ(test::failureMessageOf(ana.chat.createGroup({ben.id(), strangers.first()}, std::nullopt)),
+              u"친구가 아니라서 메시지를 보낼 수 없어요"_s);
+    const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, u"셋"_s));
+    EXPECT_EQ(test::failureMessageOf(ana.chat.addGroupMembers(group, strangers.mid(0, 18))),
+              u"단체방은 최대 20명까지예요"_s);
+}
+
+} // namespace
+} // namespace velto

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/value_stream.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+
+#include <exception>
+#include <functional>
+
+namespace velto::test {
+
+// Keeps every value and error a stream delivers from the moment it is made; cancel() or the end
+// of the recorder ends the subscription.
+template <typename T>
+class StreamRecorder
+{
+public:
+    explicit StreamRecorder(const ValueStream<T> &stream)
+    {
+        m_subscription = stream.listen(
+            &m_owner, [this](const T &value) { values.append(value); }, [this](std::exception_ptr) { ++errors; });
+    }
+
+    // Waits up to five seconds for the condition; whether it came.
+    [[nodiscard]] static bool waitFor(const std::function<bool()> &condition)
+    {
+        return QTest::qWaitFor(condition, 5'000);
+    }
+    [[nodiscard]] bool waitForValues(qsizetype count)
+    {
+        return waitFor([&] { return values.size() >= count; });
+    }
+    [[nodiscard]] bool waitForErrors(int count)
+    {
+        return waitFor([&] { return errors >= count; });
+    }
+
+    void cancel() { m_subscription.cancel(); }
+
+    QList<T> values;
+    int errors = 0;
+
+private:
+    typename ValueStream<T>::Subscription m_subscription;
+    // Last, so that the subscription ends before what its handlers write to goes away.
+    QObject m_owner;
+};
+
+} // namespace velto::test

@@ -1,0 +1,234 @@
+#include "base/file_error.h"
+#include "services/images/image_format_error.h"
+#include "services/images/image_package_processor.h"
+#include "services/images/image_transforms.h"
+#include "support/test_pictures.h"
+#include "support/wait_for_task.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velto {
+namespace {
+
+using test::encoded;
+using test::exifBlock;
+using test::ExifField;
+using test::near;
+using test::quarters;
+using test::waitForTask;
+using test::withExif;
+using Directory = ExifField::Directory;
+
+[[nodiscard]] QImage decoded(const QByteArray &jpeg)
+{
+    return QImage::fromData(jpeg, "jpeg");
+}
+
+// Whether the picture shows the four quarters the right way up.
+[[nodiscard]] bool upright(const QImage &image)
+{
+    const int right = image.width() - 4;
+    const int bottom = image.height() - 4;
+    return near(image.pixelColor(3, 3), test::kTopLeft) && near(image.pixelColor(right, 3), test::kTopRight) &&
+           near(image.pixelColor(3, bottom), test::kBottomLeft) &&
+           near(image.pixelColor(right, bottom), test::kBottomRight);
+}
+
+// Nothing but pixels: no EXIF (nor GPS inside it), no comment, none of the source's texts.
+void expectNoMetadata(const QByteArray &jpeg)
+{
+    const QList<quint8> markers = test::jpegMarkers(jpeg);
+    ASSERT_FALSE(markers.isEmpty());
+    EXPECT_FALSE(markers.contains(test::kApp1Marker));
+    EXPECT_FALSE(markers.contains(test::kCommentMarker));
+    EXPECT_FALSE(jpeg.contains("secret"));
+    EXPECT_FALSE(jpeg.contains("Exif"));
+}
+
+struct PictureCase {
+    const char *name;
+    std::function<QByteArray()> bytes;
+    QSize photo;
+    QSize thumbnail;
+    std::function<void(const QImage &photo)> check;
+    std::optional<QDateTime> takenAt;
+};
+
+class ImagePackageProcessorTest : public ::testing::Test
+{
+protected:
+    [[nodiscard]] QString file(const QByteArray &bytes, const QString &name = QStringLiteral("picture.jpg")) const
+    {
+        const QString path = m_folder.filePath(name);
+        test::writeTestFile(path, bytes);
+        return path;
+    }
+
+    QTemporaryDir m_folder;
+    ImagePackageProcessor m_processor;
+};
+
+// The attach pipeline's pictures, each from bytes made here.
+TEST_F(ImagePackageProcessorTest, NormalisesEveryKindOfPicture)
+{
+    const QDateTime shot(QDate(2024, 5, 17), QTime(9, 30, 15));
+    const PictureCase cases[] = {
+        {"landscape 4000 x 3000",
+         [] {
+             return encoded(quarters({4000, 3000}), "jpeg", 90);
+         },
+         {1600, 1200},
+         {360, 270},
+         upright,
+         std::nullopt},
+        {"portrait 3000 x 4000",
+         [] {
+             return encoded(quarters({3000, 4000}), "jpeg", 90);
+         },
+         {1200, 1600},
+         {270, 360},
+         upright,
+         std::nullopt},
+        {"square 2000 x 2000",
+         [] {
+             return encoded(quarters({2000, 2000}), "png");
+         },
+         {1600, 1600},
+         {360, 360},
+         upright,
+         std::nullopt},
+        {"small 1200 x 800 keeps its size",
+         [] {
+             return encoded(quarters({1200, 800}), "jpeg", 90);
+         },
+         {1200, 800},
+         {360, 240},
+         upright,
+         std::nullopt},
+        {"orientation 6 with a GPS tag and a taken time",
+         [] {
+             // Stored a quarter turn to the left; the tag turns it right again.
+             const QImage stored = quarters({300, 400}).transformed(QTransform().rotate(-90));
+             return withExif(
+                 encoded(stored, "jpeg", 95),
+                 exifBlock({{Directory::image, test::kOrientationTag, quint16(6)},
+                            {Directory::image, test::kGpsInfoTag, quint16(1)},
+                            {Directory::exif, test::kDateTimeOriginalTag, QByteArray("2024:05:17 09:30:15")},
+                            {Directory::image, 270, QByteArray("secret description")}}));
+         },
+         {300, 400},
+         {270, 360},
+         upright,
+         shot},
+        {"TIFF turned by its orientation tag",
+         [] {
+             QByteArray bytes;
+             QBuffer buffer(&bytes);
+             buffer.open(QIODevice::WriteOnly);
+             QImageWriter writer(&buffer, "tiff");
+             writer.setTransformation(QImageIOHandler::TransformationRotate90);
+             EXPECT_TRUE(writer.write(quarters({400, 300}).transformed(QTransform().rotate(-90))));
+             return bytes;
+         },
+         {400, 300},
+         {360, 270},
+         upright,
+         std::nullopt},
+        {"half-transparent PNG with a text chunk",
+         [] {
+             QImage image(200, 100, QImage::Format_ARGB32);
+             image.fill(Qt::transparent);
+             QPainter painter(&image);
+             painter.fillRect(100, 0, 100, 100, QColor(255, 0, 0, 128));
+             painter.end();
+             image.setText(QStringLiteral("Comment"), QStringLiteral("secret"));
+             return encoded(image, "png");
+         },
+         {200, 100},
+         {200, 100},
+         [](const QImage &photo) {
+             EXPECT_TRUE(near(photo.pixelColor(50, 50), Qt::white));
+             EXPECT_TRUE(near(photo.pixelColor(150, 50), QColor(255, 127, 127)));
+         },
+         std::nullopt},
+        {"48 MP camera picture",
+         [] {
+             return encoded(quarters({8000, 6000}), "jpeg", 80);
+         },
+         {1600, 1200},
+         {360, 270},
+         upright,
+         std::nullopt},
+    };
+    for (const PictureCase &picture : cases) {
+        SCOPED_TRACE(picture.name);
+        const ProcessedImage result = waitForTask(m_processor.process(file(picture.bytes())));
+        const QImage photo = decoded(result.photo);
+        const QImage thumbnail = decoded(result.thumbnail);
+        EXPECT_EQ(photo.size(), picture.photo);
+        EXPECT_EQ(thumbnail.size(), picture.thumbnail);
+        picture.check(photo);
+        picture.check(thumbnail);
+        expectNoMetadata(result.photo);
+        expectNoMetadata(result.thumbnail);
+        EXPECT_EQ(result.takenAt, picture.takenAt);
+    }
+}
+
+TEST_F(ImagePackageProcessorTest, ATextFileNamedJpgIsNoPicture)
+{
+    const QString path = file("just some words, not a picture");
+    try {
+        waitForTask(m_processor.process(path));
+        ADD_FAILURE() << "a text file was processed";
+    } catch (const ImageFormatError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("사진을 읽을 수 없어요"));
+    }
+    EXPECT_EQ(waitForTask(m_processor.readTakenAt(path)), std::nullopt);
+    EXPECT_THROW(waitForTask(m_processor.process(m_folder.filePath(QStringLiteral("gone.jpg")))), FileError);
+}
+
+TEST_F(ImagePackageProcessorTest, ReadsTheTakenTimeOfAJpegOnly)
+{
+    const QByteArray block =
+        exifBlock({{Directory::exif, test::kDateTimeOriginalTag, QByteArray("2023:11:02 18:45:00")}});
+    const QString jpeg = file(withExif(encoded(quarters({64, 48}), "jpeg"), block));
+    EXPECT_EQ(waitForTask(m_processor.readTakenAt(jpeg)), QDateTime(QDate(2023, 11, 2), QTime(18, 45)));
+    EXPECT_EQ(waitForTask(m_processor.readTakenAt(file(encoded(quarters({64, 48}), "jpeg")))), std::nullopt);
+    EXPECT_EQ(waitForTask(m_processor.readTakenAt(file(encoded(quarters({64, 48}), "png"), QStringLiteral("a.png")))),
+              std::nullopt);
+    EXPECT_EQ(waitForTask(m_processor.readTakenAt(m_folder.filePath(QStringLiteral("gone.jpg")))), std::nullopt);
+}
+
+// The caller's taken time is not this layer's business: the picture's own is reported.
+TEST_F(ImagePackageProcessorTest, MakesThumbnailsOfJpegsOnly)
+{
+    const std::optional<QByteArray> thumbnail =
+        waitForTask(m_processor.makeThumbnail(encoded(quarters({1600, 900}), "jpeg")));
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(decoded(*thumbnail).size(), QSize(360, 203));
+    EXPECT_EQ(waitForTask(m_processor.makeThumbnail(encoded(quarters({100, 100}), "png"))), std::nullopt);
+    EXPECT_EQ(waitForTask(m_processor.makeThumbnail("not a picture")), std::nullopt);
+}
+
+TEST(FittedSize, RoundsToTheNearestPixel)
+{
+    const std::tuple<QSize, int, QSize> cases[] = {
+        {{4000, 2999}, 1600, {1600, 1200}}, {{2999, 4000}, 1600, {1200, 1600}}, {{4000, 3000}, 360, {360, 270}},
+        {{1600, 1600}, 1600, {1600, 1600}}, {{1601, 1}, 1600, {1600, 1}},       {{10, 5000}, 1600, {3, 1600}},
+        {{1200, 800}, 1600, {1200, 800}},
+    };
+    for (const auto &[size, side, expected] : cases)
+        EXPECT_EQ(fittedSize(size, side), expected);
+}
+
+} // namespace
+} // namespace velto

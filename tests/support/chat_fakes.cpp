@@ -1,0 +1,236 @@
+#include "support/chat_fakes.h"
+
+namespace velto::test {
+
+namespace {
+
+[[nodiscard]] QCoro::Task<> done()
+{
+    co_return;
+}
+
+template <typename T>
+[[nodiscard]] QCoro::Task<T> answered(T value)
+{
+    co_return value;
+}
+
+template <typename T>
+typename ValueStream<T>::Source &sourceFor(QHash<QString, typename ValueStream<T>::Source> &sources,
+                                           const QString &room)
+{
+    return sources[room];
+}
+
+} // namespace
+
+QCoro::Task<QList<Conversation>> FakeChatService::conversations()
+{
+    ++conversationFetches;
+    if (roomsFailure)
+        std::rethrow_exception(roomsFailure);
+    co_return QList<Conversation>(rooms); // a copy: co_return moves out of lvalues
+}
+
+QCoro::Task<QString> FakeChatService::openDm(QString)
+{
+    return answered(QString());
+}
+
+QCoro::Task<> FakeChatService::send(QString, QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::sendEventCard(QString, EventCard)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::deleteMessage(QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::pinMessage(QString, QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::unpinMessage(QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::markRead(QString)
+{
+    return done();
+}
+
+QCoro::Task<QString> FakeChatService::createGroup(QStringList, std::optional<QString>)
+{
+    return answered(QString());
+}
+
+QCoro::Task<> FakeChatService::leaveGroup(QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::renameGroup(QString, QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::addGroupMembers(QString, QStringList)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::sendPlan(QString, PlanProposal)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::acceptPlan(QString)
+{
+    return done();
+}
+
+QCoro::Task<QList<UpcomingPlan>> FakeChatService::upcomingPlans(QDateTime earliestStart)
+{
+    plansAskedFrom.append(earliestStart);
+    return answered(plans);
+}
+
+QCoro::Task<> FakeChatService::createPoll(QString, PollDraft)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::votePoll(QString, OrderedSet<QString>)
+{
+    return done();
+}
+
+QCoro::Task<> FakeChatService::closePoll(QString)
+{
+    return done();
+}
+
+QCoro::Task<PollResults> FakeChatService::pollResults(QString messageId)
+{
+    resultsAskedFor.append(messageId);
+    PollResults results;
+    results.voterTotal = static_cast<int>(resultsAskedFor.size());
+    return answered(results);
+}
+
+QCoro::Task<> FakeChatService::react(QString, QString, ReactionKind)
+{
+    return done();
+}
+
+ListStream<ChatMessage> FakeChatService::watchMessages(const QString &conversationId)
+{
+    ++messageWatches;
+    return sourceFor<QList<ChatMessage>>(messages, conversationId).stream();
+}
+
+ListStream<MessageReaction> FakeChatService::watchReactions(const QString &conversationId)
+{
+    return sourceFor<QList<MessageReaction>>(reactions, conversationId).stream();
+}
+
+ValueStream<std::optional<QString>> FakeChatService::watchPinnedMessageId(const QString &)
+{
+    return ValueStream<std::optional<QString>>::just(QStringLiteral("pinned"));
+}
+
+ValueStream<std::optional<MicroDateTime>> FakeChatService::watchOtherReadAt(const QString &, const QString &)
+{
+    return ValueStream<std::optional<MicroDateTime>>::just(std::nullopt);
+}
+
+ListStream<GroupMember> FakeChatService::watchGroupMembers(const QString &)
+{
+    return ListStream<GroupMember>::just({GroupMember{.userId = QStringLiteral("member")}});
+}
+
+ValueStream<InboxChange> FakeChatService::watchInbox()
+{
+    return inbox.stream();
+}
+
+QCoro::Task<QList<BlockedUser>> FakeSafetyService::blocks()
+{
+    if (failing)
+        throw std::runtime_error("offline");
+    co_return QList<BlockedUser>(blocked);
+}
+
+QCoro::Task<> FakeSafetyService::block(QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeSafetyService::unblock(QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeSafetyService::reportUser(QString, ReportReason, bool, QString)
+{
+    return done();
+}
+
+QCoro::Task<> FakeSafetyService::reportMessage(QString, ReportReason, bool, QString)
+{
+    return done();
+}
+
+template <typename T>
+QCoro::Task<T> FakeChatPrefs::answer(T stored)
+{
+    if (m_gate)
+        co_await *m_gate;
+    co_return stored;
+}
+
+QCoro::Task<OrderedSet<QString>> FakeChatPrefs::loadMuted(QString userId)
+{
+    return answer(muted.value(userId));
+}
+
+QCoro::Task<> FakeChatPrefs::saveMuted(QString userId, OrderedSet<QString> roomIds)
+{
+    ++saves;
+    muted.insert(userId, roomIds);
+    return done();
+}
+
+QCoro::Task<OrderedMap<QString, qint64>> FakeChatPrefs::loadHidden(QString userId)
+{
+    return answer(hidden.value(userId));
+}
+
+QCoro::Task<> FakeChatPrefs::saveHidden(QString userId, OrderedMap<QString, qint64> map)
+{
+    ++saves;
+    hidden.insert(userId, map);
+    return done();
+}
+
+QCoro::Task<OrderedSet<QString>> FakeChatPrefs::loadAddedCards(QString userId)
+{
+    return answer(addedCards.value(userId));
+}
+
+QCoro::Task<> FakeChatPrefs::saveAddedCards(QString userId, OrderedSet<QString> messageIds)
+{
+    ++saves;
+    addedCards.insert(userId, messageIds);
+    return done();
+}
+
+} // namespace velto::test

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "services/chat/chat_service.h"
+#include "services/prefs/chat_prefs.h"
+#include "services/safety/safety_service.h"
+#include "support/pending.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// Services and stores the chat holders are tested over: what they answer is set by the test, and
+// what they were asked is kept.
+namespace velto::test {
+
+class FakeChatService final : public ChatService
+{
+public:
+    [[nodiscard]] QCoro::Task<QList<Conversation>> conversations() override;
+    [[nodiscard]] QCoro::Task<QString> openDm(QString otherUserId) override;
+    [[nodiscard]] QCoro::Task<> send(QString conversationId, QString body) override;
+    [[nodiscard]] QCoro::Task<> sendEventCard(QString conversationId, EventCard card) override;
+    [[nodiscard]] QCoro::Task<> deleteMessage(QString messageId) override;
+    [[nodiscard]] QCoro::Task<> pinMessage(QString conversationId, QString messageId) override;
+    [[nodiscard]] QCoro::Task<> unpinMessage(QString conversationId) override;
+    [[nodiscard]] QCoro::Task<> markRead(QString conversationId) override;
+    [[nodiscard]] QCoro::Task<QString> createGroup(QStringList memberIds, std::optional<QString> title) override;
+    [[nodiscard]] QCoro::Task<> leaveGroup(QString conversationId) override;
+    [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, QString title) override;
+    [[nodiscard]] QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) override;
+    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan) override;
+    [[nodiscard]] QCoro::Task<> acceptPlan(QString messageId) override;
+    [[nodiscard]] QCoro::Task<QList<UpcomingPlan>> upcomingPlans(QDateTime earliestStart) override;
+    [[nodiscard]] QCoro::Task<> createPoll(QString conversationId, PollDraft draft) override;
+    [[nodiscard]] QCoro::Task<> votePoll(QString messageId, OrderedSet<QString> optionIds) override;
+    [[nodiscard]] QCoro::Task<> closePoll(QString messageId) override;
+    [[nodiscard]] QCoro::Task<PollResults> pollResults(QString messageId) override;
+    [[nodiscard]] QCoro::Task<> react(QString conversationId, QString messageId, ReactionKind kind) override;
+
+    [[nodiscard]] ListStream<ChatMessage> watchMessages(const QString &conversationId) override;
+    [[nodiscard]] ListStream<MessageReaction> watchReactions(const QString &conversationId) override;
+    [[nodiscard]] ValueStream<std::optional<QString>> watchPinnedMessageId(const QString &conversationId) override;
+    [[nodiscard]] ValueStream<std::optional<MicroDateTime>> watchOtherReadAt(const QString &conversationId,
+                                                                             const QString &otherId) override;
+    [[nodiscard]] ListStream<GroupMember> watchGroupMembers(const QString &conversationId) override;
+    [[nodiscard]] ValueStream<InboxChange> watchInbox() override;
+
+    // What conversations() answers, or its failure.
+    QList<Conversation> rooms;
+    std::exception_ptr roomsFailure;
+    int conversationFetches = 0;
+
+    QList<UpcomingPlan> plans;
+    QList<QDateTime> plansAskedFrom;
+    QStringList resultsAskedFor;
+
+    // The producers' ends of the streams, one per room; every watch of a room shares it.
+    ValueStream<InboxChange>::Source inbox;
+    QHash<QString, ListStream<ChatMessage>::Source> messages;
+    QHash<QString, ListStream<MessageReaction>::Source> reactions;
+    int messageWatches = 0;
+};
+
+class FakeSafetyService final : public SafetyService
+{
+public:
+    [[nodiscard]] QCoro::Task<QList<BlockedUser>> blocks() override;
+    [[nodiscard]] QCoro::Task<> block(QString userId) override;
+    [[nodiscard]] QCoro::Task<> unblock(QString userId) override;
+    [[nodiscard]] QCoro::Task<> reportUser(QString userId, ReportReason reason, bool alsoBlock,
+                                           QString detail) override;
+    [[nodiscard]] QCoro::Task<> reportMessage(QString messageId, ReportReason reason, bool alsoBlock,
+                                              QString detail) override;
+
+    // What blocks() answers, or its failure.
+    QList<BlockedUser> blocked;
+    bool failing = false;
+};
+
+// The per-user choices in memory. A load takes what is stored when it is asked, and while loads
+// are held it answers only at release(), as a load queued before a save would.
+class FakeChatPrefs final : public ChatPrefs
+{
+public:
+    [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadMuted(QString userId) override;
+    [[nodiscard]] QCoro::Task<> saveMuted(QString userId, OrderedSet<QString> roomIds) override;
+    [[nodiscard]] QCoro::Task<OrderedMap<QString, qint64>> loadHidden(QString userId) override;
+    [[nodiscard]] QCoro::Task<> saveHidden(QString userId, OrderedMap<QString, qint64> hidden) override;
+    [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadAddedCards(QString userId) override;
+    [[nodiscard]] QCoro::Task<> saveAddedCards(QString userId, OrderedSet<QString> messageIds) override;
+
+    void holdLoads() { m_gate = Pending<bool>(); }
+    void release() { m_gate->resolve(true); }
+
+    QHash<QString, OrderedSet<QString>> muted;
+    QHash<QString, OrderedMap<QString, qint64>> hidden;
+    QHash<QString, OrderedSet<QString>> addedCards;
+    int saves = 0;
+
+private:
+    template <typename T>
+    [[nodiscard]] QCoro::Task<T> answer(T stored);
+
+    std::optional<Pending<bool>> m_gate;
+};
+
+} // namespace velto::test

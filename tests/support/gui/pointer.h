@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QEvent>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace velto::test {
+
+// The widget under `root` whose stable key is `key`; null, with a test failure, unless there is
+// exactly one.
+template <typename W = QWidget>
+[[nodiscard]] W *findByKey(const QObject *root, const QString &key)
+{
+    const QList<W *> found = root->findChildren<W *>(key);
+    EXPECT_EQ(found.size(), 1) << "widgets keyed " << key.toStdString();
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// A mouse that drives widgets the way a person would, on the offscreen platform: a press goes to
+// the innermost widget under it, which then gets the moves and the release, and every event goes
+// up to the parents while nobody takes it. The events carry times from the pointer's own clock, so
+// a drag has an exact speed and no test waits for it.
+class Pointer
+{
+public:
+    using Wait = std::function<void(std::chrono::milliseconds)>;
+
+    // Press and release at `at` of the widget, its centre by default.
+    void tap(QWidget *widget, std::optional<QPoint> at = {});
+    // Press, let `hold` pass through `wait` (a scheduler's advance), and release.
+    void longPress(QWidget *widget, std::chrono::milliseconds hold, const Wait &wait, std::optional<QPoint> at = {});
+    // Press at `from`, move to `to` in `steps` equal steps spread over `duration`, release there.
+    void drag(QWidget *widget, QPoint from, QPoint to, std::chrono::milliseconds duration, int steps = 10);
+    // Turns the wheel by whole notches over `at`: positive away from the user.
+    void turnWheel(QWidget *widget, int notches, std::optional<QPoint> at = {});
+    // Moves onto the widget without a button, and off it again.
+    void hover(QWidget *widget);
+    void leave(QWidget *widget);
+
+    // The parts of a gesture, for those the others do not make. Points are in the pressed widget's
+    // terms as it stood at the press.
+    void press(QWidget *widget, QPoint at);
+    void moveTo(QPoint at, std::chrono::milliseconds after);
+    void release(std::chrono::milliseconds after);
+
+private:
+    void send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons);
+
+    QPointer<QWidget> m_origin;
+    QPointer<QWidget> m_target;
+    QPoint m_at;
+    QPoint m_pressAt;
+    QPoint m_pressGlobal;
+    unsigned long m_time = 1000;
+};
+
+} // namespace velto::test

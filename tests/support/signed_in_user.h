@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/backend/supabase_client.h"
+#include "support/local_backend.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace velto::test {
+
+// A new user of the local test backend with this nickname, signed in on a client of their own.
+class SignedInUser
+{
+public:
+    explicit SignedInUser(const QString &nickname);
+
+    [[nodiscard]] const BackendUser &user() const { return m_user; }
+    [[nodiscard]] const QString &id() const { return m_user.id; }
+    [[nodiscard]] backend::SupabaseClient &client() const { return *m_client; }
+
+private:
+    BackendUser m_user;
+    QTemporaryDir m_sessionFolder;
+    std::unique_ptr<backend::SupabaseClient> m_client;
+};
+
+// Makes the two users friends, as an accepted request would.
+void makeFriends(const SignedInUser &a, const SignedInUser &b);
+
+} // namespace velto::test

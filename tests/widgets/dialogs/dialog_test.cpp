@@ -1,0 +1,142 @@
+#include "support/gui/awaited.h"
+#include "support/gui/pointer.h"
+#include "support/gui/toolkit_fixture.h"
+#include "support/settle.h"
+#include "widgets/dialogs/confirm_deletion.h"
+#include "widgets/dialogs/show_dialog.h"
+#include "widgets/frame/modal_layer.h"
+#include "widgets/frame/page.h"
+#include "widgets/text_view.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+enum class DeleteChoice { single, series };
+
+class DialogTest : public test::ToolkitTest
+{
+protected:
+    [[nodiscard]] AlertDialog *shownDialog() const { return m_window.findChild<AlertDialog *>(); }
+
+    void choose(const QString &key)
+    {
+        m_pointer.tap(test::findByKey(&m_window, key));
+        test::settleEvents();
+    }
+};
+
+// The editor's question about a repeated entry: three answers, the first without a value.
+[[nodiscard]] Alert<DeleteChoice> seriesQuestion()
+{
+    return {.title = u"일정을 삭제할까요?"_s,
+            .text = u"\"수영\" 은(는) 반복해서 만든 일정이에요."_s,
+            .answers = {{.label = u"취소"_s, .key = u"cancel"_s},
+                        {.label = u"이 일정만 삭제"_s, .value = DeleteChoice::single, .key = u"single"_s},
+                        {.label = u"반복 일정 모두 삭제"_s, .value = DeleteChoice::series, .key = u"series"_s}},
+            .key = u"delete-dialog"_s};
+}
+
+TEST_F(DialogTest, EachAnswerGivesItsValueAndTheOneWithoutGivesNone)
+{
+    const std::pair<QString, std::optional<DeleteChoice>> cases[] = {
+        {u"single"_s, DeleteChoice::single}, {u"series"_s, DeleteChoice::series}, {u"cancel"_s, std::nullopt}};
+    for (const auto &[key, expected] : cases) {
+        const test::Awaited<DeleteChoice> answer(showAlertDialog(m_page, seriesQuestion()));
+        test::settleEvents();
+        choose(key);
+        ASSERT_TRUE(answer.hasEnded()) << key.toStdString();
+        EXPECT_EQ(answer.value(), expected) << key.toStdString();
+        EXPECT_EQ(m_window.depth(), 1);
+    }
+}
+
+TEST_F(DialogTest, TheAnswersStandInOrderOnTheRightUnderTheTitleAndText)
+{
+    const test::Awaited<DeleteChoice> answer(showAlertDialog(m_page, seriesQuestion()));
+    test::settleEvents();
+    AlertDialog *dialog = test::findByKey<AlertDialog>(&m_window, u"delete-dialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title()->text(), u"일정을 삭제할까요?"_s);
+    EXPECT_EQ(dialog->accessibleName(), u"일정을 삭제할까요?"_s);
+    QList<QString> labels;
+    int lastRight = 0;
+    for (const QWidget *button : dialog->buttons()) {
+        labels.append(qobject_cast<const QAbstractButton *>(button)->text());
+        EXPECT_GT(button->x(), lastRight) << "left to right";
+        EXPECT_GT(button->y(), dialog->text()->geometry().bottom());
+        lastRight = button->geometry().right();
+    }
+    EXPECT_EQ(labels, (QList<QString>{u"취소"_s, u"이 일정만 삭제"_s, u"반복 일정 모두 삭제"_s}));
+    EXPECT_EQ(dialog->width() - 1 - lastRight, 24);
+}
+
+TEST_F(DialogTest, ItIsCentredBetweenTwoHundredEightyAndFiveHundredSixtyWide)
+{
+    const test::Awaited<bool> shortAnswer(
+        showAlertDialog<bool>(m_page, {.title = u"삭제"_s, .answers = {{.label = u"확인"_s, .value = true}}}));
+    test::settleEvents();
+    AlertDialog *dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->width(), DialogRoute::minWidth);
+    const QRect place(dialog->mapTo(&m_window, QPoint()), dialog->size());
+    EXPECT_EQ(place.center(), m_window.rect().center());
+    m_window.maybePop();
+    test::settleEvents();
+
+    const QString longText = u"옮겨도 이 기기의 원본은 그대로 남아요. 사진도 함께 옮겨요. "_s.repeated(4);
+    const test::Awaited<bool> longAnswer(showAlertDialog<bool>(
+        m_page, {.title = u"옮길까요?"_s, .text = longText, .answers = {{.label = u"옮기기"_s, .value = true}}}));
+    test::settleEvents();
+    dialog = shownDialog();
+    EXPECT_EQ(dialog->width(), DialogRoute::maxWidth);
+    EXPECT_GT(dialog->text()->height(), 2 * QFontMetrics(dialog->text()->textFont()).height()) << "wrapped";
+    EXPECT_EQ(dialog->height(), dialog->heightForWidth(dialog->width()));
+
+    m_window.resize(320, 640);
+    test::settleEvents();
+    EXPECT_EQ(dialog->width(), 320 - 2 * DialogRoute::sideInset);
+}
+
+TEST_F(DialogTest, ADeletionIsConfirmedOnlyByItsAction)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> answer;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"the action", [this] { choose(u"confirm-delete-photos"_s); }, true},
+        {"취소", [this] { m_pointer.tap(shownDialog()->buttons().front()); }, false},
+        {"Escape", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, false},
+        {"the scrim", [this] { m_pointer.tap(shownDialog()->parentWidget(), QPoint(5, 5)); }, false},
+    };
+    for (const Case &c : cases) {
+        bool confirmed = !c.confirmed;
+        bool ended = false;
+        [](const QWidget *context, bool &result, bool &done) -> QCoro::Task<> {
+            result = co_await confirmDeletion(context, {.title = u"사진 2장을 지울까요?"_s,
+                                                        .text = u"지운 사진은 되돌릴 수 없어요."_s,
+                                                        .action = u"삭제"_s,
+                                                        .actionKey = u"confirm-delete-photos"_s});
+            done = true;
+        }(m_page, confirmed, ended);
+        test::settleEvents();
+        ASSERT_NE(shownDialog(), nullptr) << c.name;
+        EXPECT_EQ(qobject_cast<QAbstractButton *>(shownDialog()->buttons().front())->text(), u"취소"_s);
+        c.answer();
+        test::settleEvents();
+        ASSERT_TRUE(ended) << c.name;
+        EXPECT_EQ(confirmed, c.confirmed) << c.name;
+    }
+}
+
+} // namespace
+} // namespace velto

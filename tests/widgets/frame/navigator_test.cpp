@@ -1,0 +1,184 @@
+#include "support/gui/awaited.h"
+#include "support/settle.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/open_route.h"
+#include "widgets/frame/page.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// A page that knows how to end its route with a number.
+class NumberPage : public Page
+{
+public:
+    explicit NumberPage(RouteResult<int> result) : Page(u"숫자"_s), m_result(result) {}
+    void choose(int number) { m_result.close(number); }
+
+private:
+    RouteResult<int> m_result;
+};
+
+class NavigatorTest : public ::testing::Test
+{
+protected:
+    NavigatorTest()
+    {
+        m_window.resize(400, 600);
+        m_window.show();
+        test::settleEvents();
+    }
+
+    [[nodiscard]] test::Awaited<int> pushNumberPage(QPointer<NumberPage> &shown)
+    {
+        return test::Awaited<int>(pushPage<int>(m_first, [&shown](RouteResult<int> result) {
+            shown = new NumberPage(result);
+            return shown.data();
+        }));
+    }
+
+    QWidget *m_first = new Page(u"처음"_s);
+    Navigator m_window{m_first};
+};
+
+TEST_F(NavigatorTest, APushedPageCoversTheOneUnderItWhichKeepsItsState)
+{
+    QPointer<NumberPage> page;
+    const test::Awaited<int> chosen = pushNumberPage(page);
+    test::settleEvents();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(m_window.depth(), 2);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(m_first->isVisible()) << "hidden, not gone";
+    EXPECT_EQ(page->geometry(), m_window.rect());
+    EXPECT_FALSE(chosen.hasEnded());
+
+    page->choose(7);
+    EXPECT_FALSE(chosen.hasEnded()) << "the opener goes on after the click, not inside it";
+    test::settleEvents();
+    ASSERT_TRUE(chosen.hasEnded());
+    EXPECT_EQ(chosen.value(), 7);
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(m_first->isVisible());
+    EXPECT_EQ(m_window.depth(), 1);
+}
+
+TEST_F(NavigatorTest, GoingBackEndsAPageWithoutAValueButNeverTheFirst)
+{
+    QPointer<NumberPage> page;
+    const test::Awaited<int> chosen = pushNumberPage(page);
+    EXPECT_TRUE(m_window.maybePop());
+    test::settleEvents();
+    ASSERT_TRUE(chosen.hasEnded());
+    EXPECT_EQ(chosen.value(), std::nullopt);
+
+    EXPECT_FALSE(m_window.canPop());
+    EXPECT_FALSE(m_window.maybePop());
+    EXPECT_EQ(m_window.depth(), 1);
+    EXPECT_TRUE(m_first->isVisible());
+}
+
+TEST_F(NavigatorTest, ACloseGuardRefusesADismissalButNotAValue)
+{
+    QPointer<NumberPage> page;
+    const test::Awaited<int> chosen = pushNumberPage(page);
+    bool allowed = false;
+    Route::of(page)->setCloseGuard([&allowed] { return allowed; });
+    EXPECT_FALSE(m_window.maybePop());
+    EXPECT_FALSE(Route::of(page)->dismiss());
+    test::settleEvents();
+    EXPECT_FALSE(chosen.hasEnded());
+
+    page->choose(3);
+    test::settleEvents();
+    ASSERT_TRUE(chosen.hasEnded());
+    EXPECT_EQ(chosen.value(), 3);
+}
+
+TEST_F(NavigatorTest, AReplacedPageEndsWithoutAValueAndTheNewOneTakesItsPlace)
+{
+    QPointer<NumberPage> first;
+    const test::Awaited<int> firstChosen = pushNumberPage(first);
+    QPointer<NumberPage> second;
+    const test::Awaited<int> secondChosen(replacePage<int>(first, [&second](RouteResult<int> result) {
+        second = new NumberPage(result);
+        return second.data();
+    }));
+    test::settleEvents();
+    ASSERT_TRUE(firstChosen.hasEnded());
+    EXPECT_EQ(firstChosen.value(), std::nullopt);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(m_window.depth(), 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->isVisible());
+
+    second->choose(5);
+    test::settleEvents();
+    EXPECT_EQ(secondChosen.value(), 5);
+}
+
+TEST_F(NavigatorTest, RoutesThatGoWithTheirNavigatorEndWithoutAValue)
+{
+    auto navigator = std::make_unique<Navigator>(new Page);
+    const test::Awaited<NoResult> shown(pushPage(navigator->firstPage(), [] { return new Page; }));
+    navigator.reset();
+    test::settleEvents();
+    ASSERT_TRUE(shown.hasEnded());
+    EXPECT_EQ(shown.value(), std::nullopt);
+}
+
+TEST_F(NavigatorTest, ThePointersBackButtonAndAltLeftGoBack)
+{
+    QPointer<NumberPage> page;
+    const test::Awaited<int> first = pushNumberPage(page);
+    QTest::mouseClick(page, Qt::BackButton);
+    EXPECT_EQ(m_window.depth(), 1);
+
+    const test::Awaited<int> second = pushNumberPage(page);
+    QTest::keyClick(page, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(m_window.depth(), 1);
+    QTest::keyClick(m_first, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(m_window.depth(), 1) << "the first page stays";
+}
+
+TEST_F(NavigatorTest, AWidgetIsInFrontUntilARouteCoversItHereOrAround)
+{
+    // A tab's own stack inside the window's.
+    auto *tabScreen = new Page;
+    auto *tab = new Navigator(tabScreen);
+    auto *shell = new Page;
+    auto *column = new QVBoxLayout(shell->body());
+    column->addWidget(tab);
+    Navigator window(shell);
+    window.resize(400, 600);
+    window.show();
+    test::settleEvents();
+
+    EXPECT_EQ(Navigator::of(tabScreen), tab);
+    EXPECT_EQ(Navigator::rootOf(tabScreen), &window);
+    EXPECT_EQ(Route::of(tabScreen)->navigator(), tab);
+    EXPECT_TRUE(Navigator::isInFront(tabScreen));
+
+    const test::Awaited<NoResult> inTab(pushPage(tabScreen, [] { return new Page; }));
+    EXPECT_FALSE(Navigator::isInFront(tabScreen)) << "a page pushed in the tab";
+    EXPECT_TRUE(Navigator::isInFront(tab->top()->content()));
+    EXPECT_TRUE(shell->isVisible()) << "the tab's page covers the tab only";
+    tab->maybePop();
+
+    const test::Awaited<NoResult> overAll(pushPage(shell, [] { return new Page; }));
+    EXPECT_FALSE(Navigator::isInFront(tabScreen)) << "a page over the whole window";
+    EXPECT_TRUE(Navigator::isInFront(&m_window)) << "outside any navigator";
+}
+
+} // namespace
+} // namespace velto

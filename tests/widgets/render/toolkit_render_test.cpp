@@ -1,0 +1,170 @@
+#include "support/gui/awaited.h"
+#include "support/gui/reduced_motion.h"
+#include "support/gui/render_file.h"
+#include "support/settle.h"
+#include "support/virtual_scheduler.h"
+#include "theme/theme_scope.h"
+#include "widgets/buttons/stadium_button.h"
+#include "widgets/color_wheel/color_wheel_sheet.h"
+#include "widgets/dialogs/confirm_deletion.h"
+#include "widgets/dialogs/show_dialog.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/message_bubble.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/page.h"
+#include "widgets/sheets/handle_drag_sheet.h"
+#include "widgets/sheets/pill_sheet_header.h"
+#include "widgets/sheets/sheet_header.h"
+#include "widgets/sheets/show_handle_drag_sheet.h"
+#include "widgets/text_view.h"
+
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// What a sheet holds below its header in the pictures: a line of text with room around it.
+[[nodiscard]] QWidget *sheetWith(QWidget *header)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 0, 20, 24);
+    column->addWidget(header);
+    auto *text = new TextView(u"고를 것이 여기에 와요."_s, textLooks::noticeMessage);
+    text->setWrapped(true);
+    column->addSpacing(16);
+    column->addWidget(text);
+    column->addSpacing(120);
+    return new HandleDragSheet(content);
+}
+
+// The toolkit's sheets, dialogs and messages over a page, in light and dark, wide and narrow,
+// written to PNG files in the build's renders/ folder for a person to look at.
+class ToolkitRender : public ::testing::TestWithParam<std::tuple<Brightness, QSize>>
+{
+protected:
+    test::ReducedMotion m_reducedMotion;
+    ToolkitRender()
+    {
+        const auto [brightness, size] = GetParam();
+        m_theme = brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
+                                                 : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
+        setTheme(&m_window, m_theme);
+        auto *column = new QVBoxLayout(&m_window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(m_navigator);
+        m_window.resize(size);
+        m_window.show();
+        test::settleEvents();
+    }
+
+    // Renders the window to "<what>-<light|dark>-<w>x<h>.png".
+    [[nodiscard]] QImage render(const QString &what)
+    {
+        test::settleEvents();
+        const QImage picture = m_window.grab().toImage();
+        const auto [brightness, size] = GetParam();
+        test::saveRender(picture, u"%1-%2-%3x%4"_s.arg(what, brightness == Brightness::dark ? u"dark"_s : u"light"_s)
+                                      .arg(size.width())
+                                      .arg(size.height()));
+        return picture;
+    }
+
+    // A page corner under the scrim is darker than the page itself.
+    void expectScrimOver(const QImage &picture) const
+    {
+        EXPECT_LT(picture.pixelColor(4, m_window.height() / 3).lightness(), m_theme.scaffoldBackground.lightness());
+    }
+
+    [[nodiscard]] QColor colorAtMiddleOf(const QImage &picture, const QWidget *widget, int y) const
+    {
+        return picture.pixelColor(widget->mapTo(&m_window, QPoint(widget->width() / 2, y)));
+    }
+
+    AppTheme m_theme = AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
+    test::VirtualScheduler m_scheduler;
+    QWidget m_window;
+    Page *m_page = new Page(u"캘린더"_s);
+    Navigator *m_navigator = new Navigator(m_page);
+    MessageBar *m_messages = new MessageBar(m_scheduler, &m_window);
+};
+
+TEST_P(ToolkitRender, SheetWithItsHeader)
+{
+    const test::Awaited<int> picked(showHandleDragSheet<int>(
+        m_page, [] { return sheetWith(new SheetHeader(u"날짜"_s, u"선택"_s, u"date-done"_s)); }));
+    const QImage picture = render(u"sheet-header"_s);
+    expectScrimOver(picture);
+    const auto *sheet = m_window.findChild<HandleDragSheet *>();
+    EXPECT_EQ(colorAtMiddleOf(picture, sheet, sheet->height() - 8), m_theme.scaffoldBackground);
+}
+
+TEST_P(ToolkitRender, SheetWithThePillHeader)
+{
+    const test::Awaited<int> picked(showHandleDragSheet<int>(m_page, [] {
+        auto *header = new PillSheetHeader(u"약속 잡기"_s, u"보내기"_s,
+                                           {.showLogo = true, .showCountAtZero = true, .countKey = u"count"_s});
+        header->setCount(2);
+        return sheetWith(header);
+    }));
+    const QImage picture = render(u"sheet-pill-header"_s);
+    expectScrimOver(picture);
+    const auto *pill = m_window.findChild<PillSheetHeader *>()->pill();
+    EXPECT_EQ(picture.pixelColor(pill->mapTo(&m_window, QPoint(3, pill->height() / 2))), m_theme.velto.accent);
+}
+
+TEST_P(ToolkitRender, Dialog)
+{
+    const test::Awaited<bool> moved(showAlertDialog<bool>(
+        m_page,
+        {.title = u"이 기기의 일정·사진 12개를 내 계정으로 옮길까요?"_s,
+         .text = u"옮겨도 이 기기의 원본은 그대로 남아요. 사진도 함께 옮겨요.\n나중에 설정에서도 옮길 수 있어요."_s,
+         .answers = {{.label = u"나중에"_s, .value = false}, {.label = u"옮기기"_s, .value = true, .filled = true}},
+         .key = u"import-dialog"_s}));
+    const QImage picture = render(u"dialog"_s);
+    expectScrimOver(picture);
+    const auto *dialog = m_window.findChild<AlertDialog *>();
+    EXPECT_EQ(colorAtMiddleOf(picture, dialog, 2), m_theme.colorScheme.surface);
+}
+
+TEST_P(ToolkitRender, ConfirmationDialog)
+{
+    bool confirmed = false;
+    [](const QWidget *context, bool &answer) -> QCoro::Task<> {
+        answer = co_await confirmDeletion(
+            context,
+            {.title = u"사진 2장을 지울까요?"_s, .text = u"지운 사진은 되돌릴 수 없어요."_s, .action = u"삭제"_s});
+    }(m_page, confirmed);
+    const QImage picture = render(u"confirmation-dialog"_s);
+    expectScrimOver(picture);
+    EXPECT_NE(m_window.findChild<AlertDialog *>(), nullptr);
+}
+
+TEST_P(ToolkitRender, MessageBar)
+{
+    m_messages->show(u"사진 3장을 담았어요"_s);
+    const QImage picture = render(u"message-bar"_s);
+    const MessageBubble *bubble = m_messages->bubble();
+    EXPECT_EQ(colorAtMiddleOf(picture, bubble, 2), m_theme.colorScheme.onSurface);
+}
+
+TEST_P(ToolkitRender, ColourWheelSheet)
+{
+    const test::Awaited<QColor> picked(showColorWheelSheet(m_page));
+    const QImage picture = render(u"color-wheel-sheet"_s);
+    expectScrimOver(picture);
+    EXPECT_NE(m_window.findChild<ColorWheelSheet *>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(LightDarkWideNarrow, ToolkitRender,
+                         ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
+                                            ::testing::Values(QSize(1280, 720), QSize(400, 800))));
+
+} // namespace
+} // namespace velto
