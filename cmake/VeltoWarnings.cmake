@@ -1,6 +1,11 @@
 # Strict warnings for our own targets only; third-party headers come in as system includes.
 # Records are built with designated initializers that leave optional fields out on purpose.
+# -Wnull-dereference speaks only in optimised builds, so a Release build is its check.
 function(velto_strict target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
-  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers -Wshadow
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual -Wpedantic -Wlogical-op -Wnull-dereference)
+  # Every conversion between bytes and text names its encoding; Qt's macros as Q_SIGNALS, Q_EMIT and
+  # the like, so no other library's "signals" or "emit" can clash; nothing Qt 6.4 calls deprecated.
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_KEYWORDS QT_DISABLE_DEPRECATED_UP_TO=0x060400)
 endfunction()

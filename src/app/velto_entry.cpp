@@ -21,15 +21,16 @@ QCoro::Task<> startApp(QPointer<velto::engine::Engine> engine)
 {
     // The settings are in before the first view, so the first frame has the chosen look.
     velto::Startup startup = co_await velto::prepareStartup(velto::StartupSteps::standard());
-    if (engine == nullptr)
+    velto::engine::Engine *const host = engine.data();
+    if (host == nullptr)
         co_return;
-    QWidget &view = engine->view();
+    QWidget &view = host->view();
     std::vector<velto::state::Override> overrides =
         velto::startupOverrides(startup.settings, std::move(startup.backendClient));
-    overrides.push_back(velto::state::overrideValue(velto::systemFacilitiesProvider, velto::engineFacilities(*engine)));
+    overrides.push_back(velto::state::overrideValue(velto::systemFacilitiesProvider, velto::engineFacilities(*host)));
     auto container = std::make_unique<velto::state::Container>(std::move(overrides));
     new velto::VeltoViews(std::move(container), {&view}, &view);
-    engine->viewReady();
+    host->viewReady();
 }
 
 } // namespace

@@ -13,7 +13,8 @@ QDateTime at(int day, int hour, int minute = 0)
 }
 
 // Equality must be symmetric, and equal values must hash alike.
-template <typename T> void expectEquality(const T &a, const T &b, bool equal, const char *name)
+template <typename T>
+void expectEquality(const T &a, const T &b, bool equal, const char *name)
 {
     EXPECT_EQ(a == b, equal) << name;
     EXPECT_EQ(b == a, equal) << name << " (swapped)";

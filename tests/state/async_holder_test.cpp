@@ -93,7 +93,10 @@ TEST_F(AsyncHolderTest, AComputationDroppedWithItsDisposedHolderChangesNothing)
     settle(); // nothing watches it: gone
     calls.pending[0].resolve(1);
     expectShown(container->read(number), {.loading = true, .latest = {}, .error = false}, "built again");
-    EXPECT_EQ(calls.pending.size(), 2U);
+    ASSERT_EQ(calls.pending.size(), 2U);
+    // Answered, so that no computation is left waiting when the test ends.
+    calls.pending[1].resolve(2);
+    expectShown(container->read(number), {.loading = false, .latest = 2, .error = false}, "the new answer");
 }
 
 TEST_F(AsyncHolderTest, ListenersHearLoadingThenData)

@@ -34,9 +34,9 @@ QNetworkAccessManager &manager()
 QJsonValue HttpReply::json() const
 {
     // Wrapped in an array, because a document alone cannot hold a bare string, number or null.
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
-    if (error.error != QJsonParseError::NoError || document.array().size() != 1) {
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &parseError);
+    if (parseError.error != QJsonParseError::NoError || document.array().size() != 1) {
         return QJsonValue(QJsonValue::Undefined);
     }
     return document.array().first();

@@ -30,19 +30,22 @@ namespace velto::test {
     return dayKey(note.day);
 }
 
-template <typename T> [[nodiscard]] const T *findByKey(const QList<T> &list, const QString &key)
+template <typename T>
+[[nodiscard]] const T *findByKey(const QList<T> &list, const QString &key)
 {
     const auto found = std::find_if(list.begin(), list.end(), [&](const T &record) { return keyOf(record) == key; });
     return found == list.end() ? nullptr : &*found;
 }
 
-template <typename T> [[nodiscard]] qsizetype countOf(const QList<T> &list, const QString &key)
+template <typename T>
+[[nodiscard]] qsizetype countOf(const QList<T> &list, const QString &key)
 {
     return std::count_if(list.begin(), list.end(), [&](const T &record) { return keyOf(record) == key; });
 }
 
 // Every expected record is in the list, with exactly its fields.
-template <typename T> [[nodiscard]] bool holdsAll(const QList<T> &list, const QList<T> &expected)
+template <typename T>
+[[nodiscard]] bool holdsAll(const QList<T> &list, const QList<T> &expected)
 {
     return std::all_of(expected.begin(), expected.end(), [&](const T &record) {
         const T *found = findByKey(list, keyOf(record));
@@ -50,13 +53,15 @@ template <typename T> [[nodiscard]] bool holdsAll(const QList<T> &list, const QL
     });
 }
 
-template <typename T> [[nodiscard]] bool lacks(const QList<T> &list, const QString &key)
+template <typename T>
+[[nodiscard]] bool lacks(const QList<T> &list, const QString &key)
 {
     return findByKey(list, key) == nullptr;
 }
 
 // The records of the list with the given keys, in list order.
-template <typename T> [[nodiscard]] QList<T> onlyKeys(const QList<T> &list, const QStringList &keys)
+template <typename T>
+[[nodiscard]] QList<T> onlyKeys(const QList<T> &list, const QStringList &keys)
 {
     QList<T> picked;
     std::copy_if(list.begin(), list.end(), std::back_inserter(picked),
@@ -64,7 +69,8 @@ template <typename T> [[nodiscard]] QList<T> onlyKeys(const QList<T> &list, cons
     return picked;
 }
 
-template <typename T> [[nodiscard]] QStringList keysOf(const QList<T> &list)
+template <typename T>
+[[nodiscard]] QStringList keysOf(const QList<T> &list)
 {
     QStringList keys;
     for (const T &record : list)
@@ -73,7 +79,8 @@ template <typename T> [[nodiscard]] QStringList keysOf(const QList<T> &list)
 }
 
 // Names each expected record that is missing or differs.
-template <typename T> void expectHolds(const QList<T> &list, const QList<T> &expected)
+template <typename T>
+void expectHolds(const QList<T> &list, const QList<T> &expected)
 {
     for (const T &record : expected) {
         const T *found = findByKey(list, keyOf(record));

@@ -43,7 +43,8 @@ struct RepositorySet {
     NoteRepository *notes = nullptr;
 };
 
-template <typename Backing> class RepositoryContract : public ::testing::Test
+template <typename Backing>
+class RepositoryContract : public ::testing::Test
 {
 protected:
     void SetUp() override { m_repositories = waitForTask(m_backing.create()); }
@@ -98,7 +99,8 @@ protected:
 
     // Writes a marker and waits for it. Its list reflects every write completed before it, so
     // it shows what a write that need not send a list of its own has left behind.
-    template <typename T> [[nodiscard]] std::optional<QList<T>> settle(ListRecorder<T> &recorder)
+    template <typename T>
+    [[nodiscard]] std::optional<QList<T>> settle(ListRecorder<T> &recorder)
     {
         const T marker = writeMarker(recorder);
         return nextHolding(recorder, "the marker record is stored", {marker});

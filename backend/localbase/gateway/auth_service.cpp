@@ -95,12 +95,12 @@ HttpResponse AuthService::handle(const HttpRequest &request, const QString &subP
          }},
         {"POST", u"/signup", true, [this](const HttpRequest &, const QJsonObject &body) { return signUp(body); }},
         {"POST", u"/token", true,
-         [this](const HttpRequest &request, const QJsonObject &body) { return token(request, body); }},
+         [this](const HttpRequest &incoming, const QJsonObject &body) { return token(incoming, body); }},
         {"POST", u"/logout", false,
-         [this](const HttpRequest &request, const QJsonObject &) { return logout(request); }},
+         [this](const HttpRequest &incoming, const QJsonObject &) { return logout(incoming); }},
         {"POST", u"/resend", true, [this](const HttpRequest &, const QJsonObject &body) { return resend(body); }},
         {"POST", u"/recover", true, [this](const HttpRequest &, const QJsonObject &body) { return recover(body); }},
-        {"GET", u"/user", false, [this](const HttpRequest &request, const QJsonObject &) { return user(request); }},
+        {"GET", u"/user", false, [this](const HttpRequest &incoming, const QJsonObject &) { return user(incoming); }},
     };
     for (const Route &route : routes) {
         if (route.path != subPath) {

@@ -42,10 +42,10 @@ order by p.oid, arg.ord
 
 } // namespace
 
-const ColumnInfo *TableInfo::column(const QString &name) const
+const ColumnInfo *TableInfo::column(const QString &columnName) const
 {
     for (const ColumnInfo &candidate : columns) {
-        if (candidate.name == name) {
+        if (candidate.name == columnName) {
             return &candidate;
         }
     }

@@ -19,7 +19,7 @@ struct TableInfo {
     QList<ColumnInfo> columns; // in table order
     QList<QString> primaryKey;
 
-    [[nodiscard]] const ColumnInfo *column(const QString &name) const;
+    [[nodiscard]] const ColumnInfo *column(const QString &columnName) const;
 };
 
 struct FunctionArgument {

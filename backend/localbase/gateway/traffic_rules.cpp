@@ -38,7 +38,8 @@ void TrafficRules::clear()
     m_delays.clear();
 }
 
-template <typename Value> std::optional<Value> TrafficRules::take(QList<Rule<Value>> &rules, const QString &path)
+template <typename Value>
+std::optional<Value> TrafficRules::take(QList<Rule<Value>> &rules, const QString &path)
 {
     for (qsizetype i = 0; i < rules.size(); ++i) {
         if (covers(rules[i].path, path)) {

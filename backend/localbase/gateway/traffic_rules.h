@@ -30,7 +30,8 @@ public:
     void clear();
 
 private:
-    template <typename Value> struct Rule {
+    template <typename Value>
+    struct Rule {
         QString path;
         int remaining;
         Value value;

@@ -86,7 +86,7 @@ void DeepLinkChannel::receive(QLocalSocket *socket)
             line.endsWith('\n') ? deepLinkFrom(QString::fromUtf8(line.chopped(1))) : std::nullopt;
         answer(socket, link ? kTaken : kRefused);
         if (link)
-            emit linkReceived(*link);
+            Q_EMIT linkReceived(*link);
     });
 }
 

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] static bool handOver(const QString &socketPath, const QUrl &link,
                                        std::chrono::milliseconds limit = kAnswerLimit);
 
-signals:
+Q_SIGNALS:
     void linkReceived(const QUrl &link);
 
 private:

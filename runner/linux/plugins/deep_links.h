@@ -29,7 +29,7 @@ public:
 
     [[nodiscard]] const std::optional<QUrl> &initialLink() const { return m_initialLink; }
 
-signals:
+Q_SIGNALS:
     void linkReceived(const QUrl &link);
 
 private:

@@ -42,7 +42,7 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         drop->acceptProposedAction();
-        emit filesDropped(paths);
+        Q_EMIT filesDropped(paths);
         return true;
     }
     default:

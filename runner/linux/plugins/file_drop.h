@@ -25,7 +25,7 @@ public:
     // Watches `target`, which then accepts drops.
     explicit FileDrop(QWidget &target, QObject *parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void filesDropped(const QStringList &paths);
 
 protected:

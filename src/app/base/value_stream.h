@@ -110,8 +110,8 @@ public:
         const quint64 id = m_state->add(owner, std::move(onItem), std::move(onError));
         std::weak_ptr<State> weak = m_state;
         // Kept so that a cancel lets go of the owner; a long-lived owner would pile up connections.
-        m_state->find(id)->ownerGone =
-            QObject::connect(owner, &QObject::destroyed, QCoreApplication::instance(), [weak, id] {
+        if (Subscriber *added = m_state->find(id))
+            added->ownerGone = QObject::connect(owner, &QObject::destroyed, QCoreApplication::instance(), [weak, id] {
                 if (auto state = weak.lock())
                     state->remove(id);
             });

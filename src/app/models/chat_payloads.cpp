@@ -35,8 +35,8 @@ size_t qHash(const PlanProposal &plan, size_t seed) noexcept
 OrderedSet<QString> UpcomingPlan::attendees() const
 {
     OrderedSet<QString> result{senderId};
-    for (const QString &id : acceptedIds)
-        result.insert(id);
+    for (const QString &accepted : acceptedIds)
+        result.insert(accepted);
     return result;
 }
 

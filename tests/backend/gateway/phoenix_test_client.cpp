@@ -91,10 +91,10 @@ std::optional<QJsonObject> PhoenixTestClient::take(const FrameTest &test)
     std::optional<QJsonObject> taken;
     const bool found = QTest::qWaitFor(
         [&] {
-            const auto found = std::find_if(m_frames.begin(), m_frames.end(), test);
-            if (found != m_frames.end()) {
-                taken = *found;
-                m_frames.erase(found);
+            const auto match = std::find_if(m_frames.begin(), m_frames.end(), test);
+            if (match != m_frames.end()) {
+                taken = *match;
+                m_frames.erase(match);
             }
             return taken.has_value();
         },

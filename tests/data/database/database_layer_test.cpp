@@ -122,9 +122,9 @@ TEST_F(DatabaseLayerTest, DateTimesAreWholeSecondsReadBackInLocalTime)
                 QStringLiteral(R"(INSERT OR REPLACE INTO "notes" ("id", "body", "at") VALUES ('t', '', ?1))"),
                 c.written);
             const qint64 seconds = connection.queryInteger(QStringLiteral(R"(SELECT "at" FROM "notes")"));
-            const QList<QDateTime> read = connection.select(QStringLiteral(R"(SELECT "at" FROM "notes")"),
-                                                            [](const Row &row) { return row.dateTime(0); });
-            return std::pair(seconds, read.front());
+            const QList<QDateTime> times = connection.select(QStringLiteral(R"(SELECT "at" FROM "notes")"),
+                                                             [](const Row &row) { return row.dateTime(0); });
+            return std::pair(seconds, times.front());
         }));
         EXPECT_EQ(stored, c.storedSeconds) << c.name;
         EXPECT_EQ(read.timeSpec(), Qt::LocalTime) << c.name;

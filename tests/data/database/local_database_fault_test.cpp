@@ -67,11 +67,11 @@ TEST(LocalDatabaseCrash, EveryAcknowledgedSaveSurvivesAKill)
 
         LocalDatabase local([path = folder.path()] { return path; });
         const auto [integrity, stored] = test::waitForTask(local.run([](Connection &connection) {
-            const QStringList integrity =
+            const QStringList checked =
                 connection.select(QStringLiteral("PRAGMA integrity_check"), [](const Row &row) { return row.text(0); });
             const QStringList ids = connection.select(QStringLiteral(R"(SELECT "id" FROM "events")"),
                                                       [](const Row &row) { return row.text(0); });
-            return std::pair(integrity, ids);
+            return std::pair(checked, ids);
         }));
         EXPECT_EQ(integrity, QStringList{QStringLiteral("ok")});
         for (const QString &id : acknowledged)

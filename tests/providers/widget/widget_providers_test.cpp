@@ -80,9 +80,9 @@ protected:
 TEST_F(WidgetHolders, TheProgramHasTheDoNothingWindow)
 {
     const auto container = makeContainer();
-    const std::shared_ptr<WidgetWindow> window = container->read(widgetWindowProvider);
-    EXPECT_NE(dynamic_cast<UnsupportedWidgetWindow *>(window.get()), nullptr);
-    EXPECT_FALSE(window->isSupported());
+    const std::shared_ptr<WidgetWindow> programWindow = container->read(widgetWindowProvider);
+    EXPECT_NE(dynamic_cast<UnsupportedWidgetWindow *>(programWindow.get()), nullptr);
+    EXPECT_FALSE(programWindow->isSupported());
     EXPECT_NE(dynamic_cast<SharedWidgetPrefs *>(container->read(widgetPrefsProvider).get()), nullptr);
 }
 

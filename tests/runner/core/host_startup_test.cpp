@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConsoleCase{
                         "debugger_without_console", false, true, {"attach console", "debugger?", "open console"}},
                     ConsoleCase{"no_console_no_debugger", false, false, {"attach console", "debugger?"}}),
-    [](const testing::TestParamInfo<ConsoleCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ConsoleCase> &testCase) { return testCase.param.name; });
 
 TEST(HostStartup, RunsTheLoopAndEndsWithZeroOnceTheWindowCloses)
 {

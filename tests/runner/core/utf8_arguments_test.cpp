@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Conversion{"cut_through_pair", repeated(u"a", kMaxWideUnits - 1) + u"\U0001F600", ""},
                     Conversion{"pair_ending_at_cut", repeated(u"a", kMaxWideUnits - 2) + u"\U0001F600",
                                std::string(kMaxWideUnits - 2, 'a') + "\xF0\x9F\x98\x80"}),
-    [](const testing::TestParamInfo<Conversion> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<Conversion> &testCase) { return testCase.param.name; });
 
 TEST(WideToUtf8, NullGivesEmpty)
 {
@@ -92,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineArgsUtf8Rules,
                                          Split{"unconvertible_keeps_place",
                                                std::vector<std::u16string_view>{u"velto.exe", u"a", kLoneHigh, u"b"},
                                                {"a", "", "b"}}),
-                         [](const testing::TestParamInfo<Split> &info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Split> &testCase) { return testCase.param.name; });
 
 } // namespace

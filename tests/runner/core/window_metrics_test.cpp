@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Table, MainWindowAtDpi,
                                          DpiCase{120, {12, 12}, {1600, 900}, {450, 750}},
                                          DpiCase{144, {15, 15}, {1920, 1080}, {540, 900}},
                                          DpiCase{168, {17, 17}, {2240, 1260}, {630, 1050}}),
-                         [](const testing::TestParamInfo<DpiCase> &info) { return std::to_string(info.param.dpi); });
+                         [](const testing::TestParamInfo<DpiCase> &testCase) {
+                             return std::to_string(testCase.param.dpi);
+                         });
 
 TEST(WindowMetrics, TruncatesTowardZero)
 {

@@ -253,8 +253,9 @@ TEST_F(HomeShellTest, TheScreenSurvivesCrossingTheWidthWhereTheBarsChange)
         shell.resize(width, 720);
         test::settleEvents();
         EXPECT_EQ(shell.tabScreen(), screen.data()) << width;
-        ASSERT_FALSE(screen.isNull());
-        EXPECT_TRUE(screen->isVisible());
+        const QWidget *const shown = screen.data();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
         EXPECT_EQ(screensAlive(shell), 1);
     }
 }

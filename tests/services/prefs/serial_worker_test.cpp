@@ -12,7 +12,8 @@
 namespace velto {
 namespace {
 
-template <typename T> T resultOf(QFuture<T> future)
+template <typename T>
+T resultOf(QFuture<T> future)
 {
     return QCoro::waitFor([](QFuture<T> f) -> QCoro::Task<T> { co_return co_await f; }(std::move(future)));
 }

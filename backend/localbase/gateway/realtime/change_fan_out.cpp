@@ -144,7 +144,7 @@ void ChangeFanOut::fanOut(const QList<RowChange> &batch)
     }
     handOn(batch);
     if (!frames.isEmpty()) {
-        emit delivered(frames);
+        Q_EMIT delivered(frames);
     }
 }
 
@@ -161,7 +161,7 @@ void ChangeFanOut::giveUp(const QList<RowChange> &batch)
     qCWarning(lcRealtime) << "gave up" << batch.size() << "changes; telling" << missing.size() << "channels";
     handOn(batch);
     if (!missing.isEmpty()) {
-        emit missed(missing, u"Changes could not be delivered; read them again"_s);
+        Q_EMIT missed(missing, u"Changes could not be delivered; read them again"_s);
     }
 }
 

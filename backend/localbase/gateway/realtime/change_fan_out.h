@@ -35,7 +35,7 @@ public:
     // Connects and starts listening; runs on the fan-out's thread.
     void start();
 
-signals:
+Q_SIGNALS:
     void delivered(const ConnectionFrames &frames);
     // These channels missed changes that could not be fanned out.
     void missed(const QList<ChannelKey> &channels, const QString &reason);

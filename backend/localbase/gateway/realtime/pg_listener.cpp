@@ -67,7 +67,7 @@ void PgListener::readInput()
         arrived = true;
     }
     if (arrived) {
-        emit notified();
+        Q_EMIT notified();
     }
 }
 
@@ -75,7 +75,7 @@ void PgListener::reconnect()
 {
     PQreset(m_connection);
     if (listen()) {
-        emit notified();
+        Q_EMIT notified();
         return;
     }
     qCWarning(lcRealtime) << "cannot listen again yet:" << errorMessage();

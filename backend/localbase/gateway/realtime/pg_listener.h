@@ -25,7 +25,7 @@ public:
                QObject *parent = nullptr);
     ~PgListener() override;
 
-signals:
+Q_SIGNALS:
     void notified();
 
 private:

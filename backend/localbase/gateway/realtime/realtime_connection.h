@@ -37,7 +37,7 @@ public:
     // Cuts the socket without a closing handshake.
     void drop();
 
-signals:
+Q_SIGNALS:
     void closed();
 
 private:

@@ -70,9 +70,10 @@ QMetaObject::Connection AuthClient::onAuthChange(QObject *context, std::function
     QMetaObject::invokeMethod(
         context,
         [guard = QPointer(this), handler, delivered] {
-            if (guard && guard->m_latest && !*delivered) {
+            const AuthClient *const client = guard.data();
+            if (client != nullptr && client->m_latest && !*delivered) {
                 *delivered = true;
-                handler(*guard->m_latest);
+                handler(*client->m_latest);
             }
         },
         Qt::QueuedConnection);

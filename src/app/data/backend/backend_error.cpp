@@ -22,8 +22,8 @@ QString firstText(const QJsonObject &object, std::initializer_list<QLatin1String
 
 } // namespace
 
-BackendError::BackendError(BackendApi api, BackendFailure failure, QString message)
-    : api(api), failure(failure), message(std::move(message))
+BackendError::BackendError(BackendApi source, BackendFailure kind, QString text)
+    : api(source), failure(kind), message(std::move(text))
 {
 }
 

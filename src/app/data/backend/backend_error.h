@@ -26,7 +26,7 @@ enum class BackendFailure {
 class BackendError : public std::exception
 {
 public:
-    BackendError(BackendApi api, BackendFailure failure, QString message);
+    BackendError(BackendApi source, BackendFailure kind, QString text);
 
     // The status, code and message in one line, for logs of failures that reach no screen.
     [[nodiscard]] const char *what() const noexcept override;

@@ -91,11 +91,12 @@ QCoro::Task<> RealtimeClient::sendJoin(QPointer<RealtimeChannel> channel)
     std::optional<QString> token;
     if (m_tokenSource != nullptr)
         token = co_await m_tokenSource->accessToken();
-    if (!self || !channel || channel->m_state != RealtimeChannel::State::joining || !isConnected())
+    RealtimeChannel *const joining = channel.data();
+    if (!self || joining == nullptr || joining->m_state != RealtimeChannel::State::joining || !isConnected())
         co_return;
     const QString ref = QString::number(m_nextRef);
-    push(channel->topic(), QStringLiteral("phx_join"), channel->joinPayload(token), ref);
-    channel->joinSent(ref);
+    push(joining->topic(), QStringLiteral("phx_join"), joining->joinPayload(token), ref);
+    joining->joinSent(ref);
 }
 
 QString RealtimeClient::push(const QString &topic, const QString &event, const QJsonObject &payload,
@@ -161,9 +162,10 @@ void RealtimeClient::onMessage(const QString &text)
         return;
     }
     const QList<QPointer<RealtimeChannel>> channels(m_channels.begin(), m_channels.end());
-    for (const QPointer<RealtimeChannel> &channel : channels) {
+    for (const QPointer<RealtimeChannel> &kept : channels) {
+        RealtimeChannel *const channel = kept.data();
         // Messages of an earlier join of the same topic are stale.
-        if (channel && channel->topic() == topic && (joinRef.isEmpty() || joinRef == channel->m_joinRef))
+        if (channel != nullptr && channel->topic() == topic && (joinRef.isEmpty() || joinRef == channel->m_joinRef))
             channel->handle(event, payload, ref);
     }
 }

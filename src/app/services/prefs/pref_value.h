@@ -11,7 +11,8 @@ enum class PrefState { absent, wrongType, value };
 // What a typed read found under a key: nothing, a value of another type, or the value. Callers
 // need the difference: some settings fall back key by key, others drop the whole record on a
 // value of the wrong type.
-template <typename T> class PrefValue
+template <typename T>
+class PrefValue
 {
 public:
     using State = PrefState;

@@ -22,7 +22,8 @@ const QString kNaN = QStringLiteral("NaN");
 const QString kInfinity = QStringLiteral("Infinity");
 const QString kMinusInfinity = QStringLiteral("-Infinity");
 
-template <typename... Handlers> struct Overloaded : Handlers... {
+template <typename... Handlers>
+struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
@@ -94,7 +95,8 @@ QJsonValue encodeEntry(const PrefEntry &entry)
                       entry);
 }
 
-template <typename T> std::optional<PrefEntry> asEntry(const std::optional<T> &value)
+template <typename T>
+std::optional<PrefEntry> asEntry(const std::optional<T> &value)
 {
     return value ? std::optional<PrefEntry>(*value) : std::nullopt;
 }

@@ -33,7 +33,8 @@ using PreferenceDocument = QMap<QString, PrefEntry>;
 
 // The typed read of one key. An int read of an integer outside 32 bits is a wrong type, not a
 // silently cut value.
-template <typename T> [[nodiscard]] PrefValue<T> prefValueOf(const PreferenceDocument &document, const QString &key)
+template <typename T>
+[[nodiscard]] PrefValue<T> prefValueOf(const PreferenceDocument &document, const QString &key)
 {
     const auto found = document.constFind(key);
     if (found == document.constEnd())

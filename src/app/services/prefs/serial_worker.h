@@ -27,7 +27,8 @@ public:
     SerialWorker(const SerialWorker &) = delete;
     SerialWorker &operator=(const SerialWorker &) = delete;
 
-    template <typename R> [[nodiscard]] QFuture<R> run(std::function<R()> job)
+    template <typename R>
+    [[nodiscard]] QFuture<R> run(std::function<R()> job)
     {
         auto promise = std::make_shared<QPromise<R>>();
         QFuture<R> future = promise->future();

@@ -1,0 +1,15 @@
+# ccache for every compile when it is installed, keyed so that another clone of the repository
+# (CI's, in another folder) hits what the developer's own builds stored: paths under the root
+# count relative to it and the build folder's own path is left out of the key. The compiler
+# writes the same relative paths into debug info and __FILE__, so the cached objects are right
+# for any clone. Precompiled headers stay cacheable with the two sloppiness settings.
+get_filename_component(velto_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${velto_root} CCACHE_NOHASHDIR=true
+    CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+endif()
+# The build folder's own map comes last, so that it wins over the root's for a build inside it.
+file(RELATIVE_PATH velto_root_from_build ${PROJECT_BINARY_DIR} ${velto_root})
+add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${velto_root}=${velto_root_from_build}>"
+  "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=.>")

@@ -1,0 +1,18 @@
+# VELTO_SANITIZE builds every target with the listed sanitizers, e.g. "address;undefined". Any
+# finding ends the process, so a test that meets one fails. A debug build is optimised a little:
+# under the address sanitizer, code at -O0 runs several times slower.
+set(VELTO_SANITIZE "" CACHE STRING "Sanitizers to build with: a list of address, undefined and leak")
+set(velto_known_sanitizers address undefined leak)
+foreach(sanitizer IN LISTS VELTO_SANITIZE)
+  if(NOT sanitizer IN_LIST velto_known_sanitizers)
+    message(FATAL_ERROR "VELTO_SANITIZE: unknown sanitizer \"${sanitizer}\" (known: ${velto_known_sanitizers})")
+  endif()
+endforeach()
+# GCC 12's flow analysis loses its way in the instrumented code and warns of values it calls
+# possibly uninitialised (inside std::optional<QString>, for one); ordinary builds keep the warning.
+if(VELTO_SANITIZE)
+  list(JOIN VELTO_SANITIZE "," velto_sanitizers)
+  add_compile_options(-fsanitize=${velto_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer
+    $<$<CONFIG:Debug>:-O1> -Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=${velto_sanitizers})
+endif()
