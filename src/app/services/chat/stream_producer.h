@@ -20,8 +20,8 @@ protected:
     void runWhileListened(const typename ValueStream<T>::Source &source)
     {
         source.onActivityChanged([self = QPointer(this)](bool active) {
-            if (self)
-                self->setRunning(active);
+            if (StreamProducer *const producer = self.data())
+                producer->setRunning(active);
         });
     }
 
