@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/data/data_providers.h"
+#include "recording_notes.h"
 #include "state/state.h"
 #include "support/fixed_now.h"
 #include "support/gui/pointer.h"
@@ -84,14 +85,14 @@ protected:
     FixedNow m_now{QDateTime(QDate(2025, 3, 12), QTime(14, 20))};
     std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
     InMemoryRepositories m_memory;
+    std::shared_ptr<RecordingNotes> m_notes = std::make_shared<RecordingNotes>(m_memory.notes);
     std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>(
         std::vector<state::Override>{
             state::overrideValue(eventRepositoryProvider,
                                  std::shared_ptr<EventRepository>(m_memory.store, &m_memory.events)),
             state::overrideValue(themeRepositoryProvider,
                                  std::shared_ptr<ThemeRepository>(m_memory.store, &m_memory.themes)),
-            state::overrideValue(noteRepositoryProvider,
-                                 std::shared_ptr<NoteRepository>(m_memory.store, &m_memory.notes)),
+            state::overrideValue(noteRepositoryProvider, std::shared_ptr<NoteRepository>(m_notes)),
             state::overrideValue(photoRepositoryProvider,
                                  std::shared_ptr<PhotoRepository>(m_memory.store, &m_memory.photos))},
         m_scheduler);
