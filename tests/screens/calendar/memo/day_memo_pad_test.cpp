@@ -77,8 +77,11 @@ protected:
 private:
     void launchStore(DayNote note)
     {
-        (void)[](NoteRepository &notes, DayNote stored)->QCoro::Task<> { co_await notes.save(std::move(stored)); }(
-            m_memory.notes, std::move(note));
+        (void)[](NoteRepository & notes, DayNote stored)->QCoro::Task<>
+        {
+            co_await notes.save(std::move(stored));
+        }
+        (m_memory.notes, std::move(note));
     }
 };
 

@@ -155,14 +155,14 @@ DayMemoPad::DayMemoPad(QDateTime day, state::Container &container, RouteResult<N
 
     const std::shared_ptr<NoteRepository> repository = container.read(noteRepositoryProvider);
     QPointer<MessageBar> messages = MessageBar::of(parent);
-    container.watcher(this)->watch(notesProvider, [this, repository, messages](
-                                                      const state::AsyncValue<QList<DayNote>> &notes) {
-        if (m_saver != nullptr || !notes.hasValue())
-            return;
-        const QString stored = storedMemo(*notes.latest(), m_day);
-        m_saver = std::make_shared<MemoSaver>(repository, m_day, stored, messages);
-        learn(stored);
-    });
+    container.watcher(this)->watch(notesProvider,
+                                   [this, repository, messages](const state::AsyncValue<QList<DayNote>> &notes) {
+                                       if (m_saver != nullptr || !notes.hasValue())
+                                           return;
+                                       const QString stored = storedMemo(*notes.latest(), m_day);
+                                       m_saver = std::make_shared<MemoSaver>(repository, m_day, stored, messages);
+                                       learn(stored);
+                                   });
     changed();
 }
 

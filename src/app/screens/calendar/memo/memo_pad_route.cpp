@@ -22,7 +22,8 @@ constexpr int kEnd = 24;
 class PadPicture final : public QWidget
 {
 public:
-    PadPicture(QPixmap picture, QRect rest, QWidget *layer) : QWidget(layer), m_picture(std::move(picture)), m_rest(rest)
+    PadPicture(QPixmap picture, QRect rest, QWidget *layer)
+        : QWidget(layer), m_picture(std::move(picture)), m_rest(rest)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(layer->rect());
@@ -44,8 +45,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setOpacity(MemoPadRoute::opacityAt(m_t));
-        painter.setTransform(
-            MemoPadRoute::placement(m_t, m_origin, QRectF(rect()).center(), QRectF(m_rest).center()));
+        painter.setTransform(MemoPadRoute::placement(m_t, m_origin, QRectF(rect()).center(), QRectF(m_rest).center()));
         const QSizeF size = m_rest.size();
         painter.drawPixmap(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), m_picture,
                            QRectF(m_picture.rect()));
