@@ -257,7 +257,8 @@ void ColorChoice::paintEvent(QPaintEvent *)
         painter.drawEllipse(area.adjusted(kChosenRing / 2, kChosenRing / 2, -kChosenRing / 2, -kChosenRing / 2));
     }
     paintStates(painter, shape, theme->colorScheme.onSurface);
-    const QFont font = styled(this, &AppTextTheme::labelMedium, isChecked() ? std::optional(QFont::Bold) : std::nullopt);
+    const QFont font =
+        styled(this, &AppTextTheme::labelMedium, isChecked() ? std::optional(QFont::Bold) : std::nullopt);
     painter.setFont(font);
     painter.setPen(isChecked() ? theme->colorScheme.onSurface : theme->velto.inkSoft);
     const QRectF name(0, kSwatchArea + 4, width(), height() - kSwatchArea - 4);

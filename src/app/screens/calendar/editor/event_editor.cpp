@@ -190,8 +190,8 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     header->addStretch(1);
     header->addWidget(new LogoMark(16));
     header->addSpacing(6);
-    header->addWidget(new TextView(m_form.isEdit() ? QStringLiteral("일정 수정") : QStringLiteral("새 일정"),
-                                   kHeaderLook));
+    header->addWidget(
+        new TextView(m_form.isEdit() ? QStringLiteral("일정 수정") : QStringLiteral("새 일정"), kHeaderLook));
     header->addStretch(1);
     header->addWidget(saveButton);
 
@@ -411,9 +411,8 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new SheetScrollArea(body));
 
-    container.watcher(this)->watch(themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) {
-        setThemes(themes.latestOr({}));
-    });
+    container.watcher(this)->watch(
+        themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) { setThemes(themes.latestOr({})); });
     if (!m_form.isEdit())
         QMetaObject::invokeMethod(
             m_title, [this] { m_title->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
@@ -530,8 +529,8 @@ ScreenAction EventEditor::pickEndDate()
 ScreenAction EventEditor::pickRepeatEnd()
 {
     const QDateTime start(m_form.startDate, QTime(0, 0));
-    const std::optional<QDateTime> day = co_await showDateSheet(
-        this, QDateTime(m_form.effectiveUntil(), QTime(0, 0)), QStringLiteral("반복 종료일"), start);
+    const std::optional<QDateTime> day = co_await showDateSheet(this, QDateTime(m_form.effectiveUntil(), QTime(0, 0)),
+                                                                QStringLiteral("반복 종료일"), start);
     if (!day)
         co_return;
     m_form.repeatUntil = day->date();
@@ -541,10 +540,10 @@ ScreenAction EventEditor::pickRepeatEnd()
 ScreenAction EventEditor::openTimeSheet(bool focusEnd)
 {
     const bool timed = m_form.timeEnabled;
-    const std::optional<TimeRange> range = co_await showTimeSheet(
-        this, QDateTime(m_form.startDate, QTime(0, 0)), QDateTime(m_form.endDay(), QTime(0, 0)),
-        timed ? std::optional(m_form.startTime) : std::nullopt, timed ? std::optional(m_form.endTime) : std::nullopt,
-        focusEnd);
+    const std::optional<TimeRange> range =
+        co_await showTimeSheet(this, QDateTime(m_form.startDate, QTime(0, 0)), QDateTime(m_form.endDay(), QTime(0, 0)),
+                               timed ? std::optional(m_form.startTime) : std::nullopt,
+                               timed ? std::optional(m_form.endTime) : std::nullopt, focusEnd);
     if (!range)
         co_return;
     m_form.takeTimeRange(*range);
