@@ -100,17 +100,16 @@ TEST_F(EventEditorTest, AFailedSaveKeepsTheSheetAndItsInputAndShowsTheMessage)
 
 TEST_F(EventEditorTest, DeletingASeriesMemberOffersItAloneOrTheWholeSeries)
 {
-    Event member{.id = u"m1"_s,
-                 .title = u"수업"_s,
-                 .startAt = kDay,
-                 .endAt = kDay,
-                 .allDay = true,
-                 .seriesId = u"s1"_s};
+    Event member{
+        .id = u"m1"_s, .title = u"수업"_s, .startAt = kDay, .endAt = kDay, .allDay = true, .seriesId = u"s1"_s};
     Event other = member;
     other.id = u"m2"_s;
     other.startAt = other.endAt = kDay.addDays(7);
-    (void)[](EventRepository & events, QList<Event> all)->QCoro::Task<> { co_await events.saveAll(std::move(all)); }(
-        m_memory.events, {member, other});
+    (void)[](EventRepository & events, QList<Event> all)->QCoro::Task<>
+    {
+        co_await events.saveAll(std::move(all));
+    }
+    (m_memory.events, {member, other});
     settle();
     open(member);
     EXPECT_EQ(m_window.findChildren<QWidget *>(u"editor-delete"_s).size(), 1);
