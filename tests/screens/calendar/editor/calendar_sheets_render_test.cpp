@@ -26,8 +26,9 @@ protected:
     CalendarSheetsRender()
     {
         const auto [brightness, size] = GetParam();
-        setTheme(&m_window, brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
-                                                            : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+        setTheme(&m_window, brightness == Brightness::dark
+                                ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
+                                : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
         m_window.resize(size);
         settle();
     }
@@ -38,9 +39,10 @@ protected:
         const auto [brightness, size] = GetParam();
         const QImage picture = m_window.grab().toImage();
         EXPECT_FALSE(picture.isNull());
-        test::saveRender(picture, u"calendar-%1-%2-%3x%4"_s.arg(what, brightness == Brightness::dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        test::saveRender(picture,
+                         u"calendar-%1-%2-%3x%4"_s.arg(what, brightness == Brightness::dark ? u"dark"_s : u"light"_s)
+                             .arg(size.width())
+                             .arg(size.height()));
     }
 
     void title(const QString &text) { m_window.findChild<QLineEdit *>(u"editor-title"_s)->setText(text); }
@@ -63,11 +65,8 @@ TEST_P(CalendarSheetsRender, EditorStates)
 
 TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
 {
-    const Event member{.id = u"m"_s,
-                       .title = u"수업"_s,
-                       .startAt = veltoNow(),
-                       .endAt = veltoNow().addSecs(3600),
-                       .seriesId = u"s"_s};
+    const Event member{
+        .id = u"m"_s, .title = u"수업"_s, .startAt = veltoNow(), .endAt = veltoNow().addSecs(3600), .seriesId = u"s"_s};
     (void)showEventEditor(m_page, veltoNow(), member);
     settle();
     tap(test::findByKey(&m_window, u"editor-delete"_s));
