@@ -23,6 +23,7 @@ public:
     explicit InMemoryTable(Order before) : m_before(std::move(before)) { m_source.add(m_rows); }
 
     [[nodiscard]] ListStream<T> watch() const { return m_source.stream(); }
+    [[nodiscard]] const QList<T> &rows() const { return m_rows; }
 
     void update(const std::function<void(QList<T> &)> &change)
     {

@@ -105,6 +105,19 @@ TEST_F(NavigatorTest, ACloseGuardRefusesADismissalButNotAValue)
     EXPECT_EQ(chosen.value(), 3);
 }
 
+TEST_F(NavigatorTest, ARouteWithoutAValueOfItsOwnThatIsClosedEndsWithNoResultNotNothing)
+{
+    std::optional<RouteResult<NoResult>> closer;
+    const test::Awaited<NoResult> shown(pushPage(m_first, [&closer](RouteResult<NoResult> result) {
+        closer = result;
+        return new Page;
+    }));
+    closer->close(NoResult{});
+    test::settleEvents();
+    ASSERT_TRUE(shown.hasEnded());
+    EXPECT_EQ(shown.value(), NoResult{}) << "closed, not dismissed";
+}
+
 TEST_F(NavigatorTest, AReplacedPageEndsWithoutAValueAndTheNewOneTakesItsPlace)
 {
     QPointer<NumberPage> first;

@@ -22,7 +22,9 @@ void IconButton::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
     paintStates(painter, shape, theme->colorScheme.onSurface);
-    paintIcon(painter, m_icon, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
+    QRectF box(0, 0, 24, 24);
+    box.moveCenter(QRectF(rect()).center());
+    paintIcon(painter, m_icon, box, theme->colorScheme.onSurface);
 }
 
 } // namespace velto

@@ -5,7 +5,8 @@
 
 namespace velto {
 
-// A round 40-pixel button showing a 24-pixel icon in the text colour; its tooltip names it.
+// A round button, 40 pixels unless given another size, showing a 24-pixel icon in its middle in the
+// text colour; its tooltip names it.
 class IconButton : public Pressable
 {
     Q_OBJECT

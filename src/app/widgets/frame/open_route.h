@@ -37,7 +37,9 @@ template <typename T>
     std::any value = co_await ending;
     if (!value.has_value())
         co_return std::nullopt;
-    co_return std::any_cast<T>(std::move(value));
+    // Wrapped here: QCoro keeps a result in a variant that starts with std::monostate, so a bare
+    // NoResult would land in that slot and read back as no result at all.
+    co_return std::optional<T>(std::any_cast<T>(std::move(value)));
 }
 
 } // namespace detail

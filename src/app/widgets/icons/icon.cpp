@@ -20,23 +20,33 @@ namespace {
 
 // The icon's file in the package, style/name; the same lines are in assets/material-icons.txt.
 constexpr std::array<const char16_t *, kIconCount> kIconFiles{
+    u"outlined/add",
     u"outlined/add_a_photo",
     u"filled/add_a_photo",
+    u"outlined/arrow_forward",
     u"outlined/calendar_month",
     u"filled/calendar_month",
     u"outlined/chat_bubble_outline",
     u"filled/chat_bubble",
     u"outlined/check",
+    u"outlined/chevron_left",
+    u"outlined/chevron_right",
+    u"outlined/close",
     u"outlined/event_available",
     u"outlined/format_list_bulleted",
     u"outlined/image",
+    u"outlined/info",
     u"outlined/keyboard_double_arrow_left",
     u"outlined/keyboard_double_arrow_right",
+    u"outlined/lock",
+    u"outlined/notes",
     u"outlined/people",
     u"filled/people",
     u"outlined/photo",
+    u"outlined/schedule",
     u"outlined/settings",
     u"filled/settings",
+    u"outlined/visibility",
 };
 
 struct PixmapKey {

@@ -1,0 +1,612 @@
+#include "event_editor.h"
+
+#include "editor_controls.h"
+#include "models/korean_format.h"
+#include "providers/data/data_providers.h"
+#include "screens/calendar/sheets/card_box.h"
+#include "screens/calendar/sheets/date_sheet.h"
+#include "screens/calendar/sheets/soft_pill.h"
+#include "screens/calendar/sheets/time_sheet.h"
+#include "screens/calendar/themes/theme_manager.h"
+#include "state/state.h"
+#include "theme/theme_scope.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/buttons/stadium_button.h"
+#include "widgets/buttons/text_button.h"
+#include "widgets/dialogs/show_dialog.h"
+#include "widgets/frame/state_scope.h"
+#include "widgets/icons/icon_view.h"
+#include "widgets/logo_mark.h"
+#include "widgets/sheets/handle_drag_sheet.h"
+#include "widgets/sheets/sheet_scroll_area.h"
+#include "widgets/sheets/show_handle_drag_sheet.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace velto {
+
+namespace {
+
+constexpr int kSide = 20;
+constexpr int kBottom = 24;
+constexpr int kHeaderHeight = 56;
+constexpr int kCardPadding = 14;
+constexpr double kCardRadius = 18;
+constexpr int kLabelWidth = 60;
+constexpr int kTitleSize = 24;
+
+constexpr TextLook kHeaderLook{&AppTextTheme::titleLarge, &AppColorScheme::onSurface, 20, QFont::Bold};
+constexpr TextLook kErrorLook{&AppTextTheme::bodySmall, &AppColorScheme::error};
+constexpr TextLook kSectionLook{&AppTextTheme::labelLarge, &VeltoColors::inkSoft, std::nullopt, QFont::Bold};
+constexpr TextLook kOptionLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
+constexpr TextLook kCountLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
+constexpr TextLook kHintLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
+
+constexpr std::array<std::pair<EventVisibility::Value, Icon>, 3> kVisibilities{{
+    {EventVisibility::everyone, Icon::visibility},
+    {EventVisibility::busyOnly, Icon::schedule},
+    {EventVisibility::private_, Icon::lock},
+}};
+
+[[nodiscard]] QString visibilityHint(EventVisibility visibility)
+{
+    switch (visibility) {
+    case EventVisibility::everyone:
+        return QStringLiteral("친구에게 제목과 시간이 모두 보여요");
+    case EventVisibility::busyOnly:
+        return QStringLiteral("친구에게는 제목 없이 '바쁨'과 시간만 보여요");
+    case EventVisibility::private_:
+        break;
+    }
+    return QStringLiteral("친구에게 보이지 않아요");
+}
+
+// A fill behind a group of controls: the card colour or the panel fill, rounded.
+class Panel final : public QWidget
+{
+public:
+    explicit Panel(double radius) : m_radius(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(velto(this).panelFill);
+        painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+    }
+
+private:
+    double m_radius;
+};
+
+// The 10 px dot before the visibility hint.
+class HintDot final : public QWidget
+{
+public:
+    HintDot() { setFixedSize(10, 10); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(velto(this).complementAccent);
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
+[[nodiscard]] QWidget *optionRow(const QString &label, QLayout *control)
+{
+    auto *row = new QWidget;
+    row->setMinimumHeight(44);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto *name = new TextView(label, kOptionLook);
+    name->setFixedWidth(kLabelWidth);
+    line->addWidget(name);
+    line->addStretch(1);
+    line->addLayout(control);
+    return row;
+}
+
+[[nodiscard]] QWidget *sectionHeader(const QString &label, QWidget *trailing = nullptr)
+{
+    auto *row = new QWidget;
+    row->setFixedHeight(44);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 0, 0, 0);
+    line->addWidget(new TextView(label, kSectionLook), 1);
+    if (trailing != nullptr)
+        line->addWidget(trailing);
+    return row;
+}
+
+[[nodiscard]] SoftPill *optionPill(const QString &label)
+{
+    return new SoftPill(label, {.offIcon = Icon::add, .onIcon = Icon::close});
+}
+
+[[nodiscard]] QString deletionText(const Event &event)
+{
+    const QString quoted = QLatin1Char('"') + event.title + QLatin1Char('"');
+    return event.seriesId ? quoted + QStringLiteral(" 은(는) 반복해서 만든 일정이에요.")
+                          : quoted + QStringLiteral(" 일정이 지워져요.");
+}
+
+} // namespace
+
+// Marks the editor busy for the life of a save or delete, however it ends; an editor that went
+// meanwhile is left alone.
+class EventEditor::Busy
+{
+public:
+    explicit Busy(EventEditor *editor) : m_editor(editor) { editor->m_busy = true; }
+    ~Busy()
+    {
+        if (m_editor != nullptr)
+            m_editor->m_busy = false;
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    QPointer<EventEditor> m_editor;
+};
+
+EventEditor::EventEditor(const EventForm &form, state::Container &container, RouteResult<NoResult> route,
+                         QWidget *parent)
+    : QWidget(parent), m_form(form), m_container(container), m_route(route), m_title(new QLineEdit),
+      m_dot(new TitleDot), m_titleLine(new TitleLine), m_titleError(new TextView({}, kErrorLook)),
+      m_dateRow(new DateRow), m_dateDivider(new QWidget), m_endButton(new OutlineButton),
+      m_startTimeButton(new OutlineButton), m_endTimeButton(new OutlineButton), m_repeatBlock(new QWidget),
+      m_weekdayRow(new QWidget), m_untilButton(new OutlineButton), m_countLine(new TextView({}, kCountLook)),
+      m_dateError(new TextView({}, kErrorLook)), m_periodPill(optionPill(QStringLiteral("기간"))),
+      m_timePill(optionPill(QStringLiteral("시간"))), m_colors(new QHBoxLayout),
+      m_visibilityHint(new TextView({}, kHintLook)), m_memo(new QPlainTextEdit)
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+
+    // Header: close, logo and title, "담기".
+    auto *closeButton = new IconButton(Icon::close, QStringLiteral("닫기"));
+    closeButton->setFixedSize(44, 44);
+    connect(closeButton, &QAbstractButton::clicked, this, [this] { m_route.dismiss(); });
+    auto *saveButton = new StadiumButton(QStringLiteral("담기"), {.padding = 18});
+    saveButton->setObjectName(QStringLiteral("editor-save"));
+    saveButton->setMinimumSize(64, 40);
+    connect(saveButton, &QAbstractButton::clicked, this, [this] { save(); });
+    auto *header = new QHBoxLayout;
+    header->addWidget(closeButton);
+    header->addStretch(1);
+    header->addWidget(new LogoMark(16));
+    header->addSpacing(6);
+    header->addWidget(
+        new TextView(m_form.isEdit() ? QStringLiteral("일정 수정") : QStringLiteral("새 일정"), kHeaderLook));
+    header->addStretch(1);
+    header->addWidget(saveButton);
+
+    // Title.
+    m_title->setObjectName(QStringLiteral("editor-title"));
+    m_title->setFrame(false);
+    m_title->setText(m_form.title);
+    m_title->setPlaceholderText(QStringLiteral("무슨 하루인가요?"));
+    QFont titleFont = theme->font(theme->textTheme.bodyLarge);
+    titleFont.setPixelSize(kTitleSize);
+    m_title->setFont(titleFont);
+    QPalette palette = m_title->palette();
+    palette.setColor(QPalette::PlaceholderText, theme->velto.inkMuted);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    m_title->setPalette(palette);
+    connect(m_title, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_form.title = text;
+        if (m_form.titleError) {
+            m_form.titleError.reset();
+            refresh();
+        }
+    });
+    connect(m_title, &QLineEdit::returnPressed, this, [this] { m_title->clearFocus(); });
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(m_dot);
+    titleRow->addSpacing(10);
+    titleRow->addWidget(m_title, 1);
+    m_titleError->setObjectName(QStringLiteral("editor-title-error"));
+
+    // The date card.
+    connect(m_dateRow, &QAbstractButton::clicked, this, [this] { pickStartDate(); });
+    m_dateDivider->setFixedHeight(1);
+    m_dateDivider->setAutoFillBackground(true);
+    QPalette dividerPalette = m_dateDivider->palette();
+    dividerPalette.setColor(QPalette::Window, theme->dividerColor);
+    m_dateDivider->setPalette(dividerPalette);
+    auto *endLine = new QHBoxLayout;
+    endLine->addWidget(m_endButton);
+    m_endRow = optionRow(QStringLiteral("끝 날짜"), endLine);
+    m_endButton->setObjectName(QStringLiteral("editor-end-date"));
+    connect(m_endButton, &QAbstractButton::clicked, this, [this] { pickEndDate(); });
+    auto *timeLine = new QHBoxLayout;
+    timeLine->setSpacing(6);
+    timeLine->addWidget(m_startTimeButton, 1);
+    timeLine->addWidget(new IconView(Icon::arrowForward, 16, &VeltoColors::inkMuted));
+    timeLine->addWidget(m_endTimeButton, 1);
+    m_timeRow = optionRow(QStringLiteral("시간"), timeLine);
+    m_startTimeButton->setObjectName(QStringLiteral("editor-start-time"));
+    m_endTimeButton->setObjectName(QStringLiteral("editor-end-time"));
+    connect(m_startTimeButton, &QAbstractButton::clicked, this, [this] { openTimeSheet(false); });
+    connect(m_endTimeButton, &QAbstractButton::clicked, this, [this] { openTimeSheet(true); });
+
+    auto *kinds = new QHBoxLayout;
+    kinds->setSpacing(6);
+    for (const RepeatKind::Value kind : RepeatKind::choices) {
+        auto *pill = new SoftPill(RepeatKind(kind).label(), {});
+        pill->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        kinds->addWidget(pill, 1);
+        connect(pill, &QAbstractButton::clicked, this, [this, kind] {
+            m_form.repeat = kind;
+            refresh();
+        });
+        m_kinds.emplace_back(kind, pill);
+    }
+    auto *weekdays = new QHBoxLayout(m_weekdayRow);
+    weekdays->setContentsMargins(0, 0, 0, 0);
+    weekdays->setSpacing(4);
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        auto *pill = new SoftPill(koreanWeekdayLetter(weekday), {});
+        pill->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        weekdays->addWidget(pill, 1);
+        connect(pill, &QAbstractButton::clicked, this, [this, weekday] {
+            m_form.toggleWeekday(weekday);
+            refresh();
+        });
+        m_weekdays.push_back(pill);
+    }
+    auto *untilLine = new QHBoxLayout;
+    untilLine->addWidget(m_untilButton);
+    m_untilButton->setObjectName(QStringLiteral("editor-repeat-until"));
+    connect(m_untilButton, &QAbstractButton::clicked, this, [this] { pickRepeatEnd(); });
+    m_countLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_countLine->setObjectName(QStringLiteral("editor-repeat-count"));
+    auto *repeat = new QVBoxLayout(m_repeatBlock);
+    repeat->setContentsMargins(0, 4, 0, 4);
+    repeat->setSpacing(4);
+    repeat->addLayout(kinds);
+    repeat->addWidget(m_weekdayRow);
+    repeat->addWidget(optionRow(QStringLiteral("종료일"), untilLine));
+    repeat->addWidget(m_countLine);
+    m_dateError->setObjectName(QStringLiteral("editor-date-error"));
+
+    auto *pills = new QHBoxLayout;
+    pills->setSpacing(8);
+    pills->addWidget(m_periodPill);
+    pills->addWidget(m_timePill);
+    connect(m_periodPill, &QAbstractButton::clicked, this, [this] {
+        m_form.togglePeriod();
+        refresh();
+    });
+    connect(m_timePill, &QAbstractButton::clicked, this, &EventEditor::toggleTimes);
+    if (!m_form.isEdit()) {
+        m_repeatPill = optionPill(QStringLiteral("반복"));
+        pills->addWidget(m_repeatPill);
+        connect(m_repeatPill, &QAbstractButton::clicked, this, [this] {
+            m_form.toggleRepeat();
+            refresh();
+        });
+    }
+    pills->addStretch(1);
+
+    auto *dateCard = new CardBox(kCardRadius);
+    auto *inDate = new QVBoxLayout(dateCard);
+    inDate->setContentsMargins(kCardPadding, 6, kCardPadding, 8);
+    inDate->setSpacing(2);
+    inDate->addWidget(m_dateRow);
+    inDate->addWidget(m_dateDivider);
+    inDate->addWidget(m_endRow);
+    inDate->addWidget(m_timeRow);
+    inDate->addWidget(m_repeatBlock);
+    inDate->addWidget(m_dateError);
+    inDate->addLayout(pills);
+
+    // Colour themes.
+    auto *manage = new TextButton(QStringLiteral("관리"), &VeltoColors::accent);
+    connect(manage, &QAbstractButton::clicked, this, [this] { manageThemes(); });
+    auto *colorStrip = new QWidget;
+    m_colors->setParent(nullptr);
+    colorStrip->setLayout(m_colors);
+    m_colors->setContentsMargins(6, 8, 6, 4);
+    m_colors->setSpacing(0);
+    auto *colorScroll = new QScrollArea;
+    colorScroll->setFrameShape(QFrame::NoFrame);
+    colorScroll->setWidgetResizable(true);
+    colorScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    colorScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    colorScroll->viewport()->setAutoFillBackground(false);
+    colorScroll->setWidget(colorStrip);
+    colorStrip->setAutoFillBackground(false);
+    colorScroll->setFixedHeight(92);
+    auto *colorCard = new CardBox(kCardRadius);
+    auto *inColors = new QVBoxLayout(colorCard);
+    inColors->setContentsMargins(4, 0, 4, 0);
+    inColors->addWidget(colorScroll);
+
+    // Visibility.
+    auto *segments = new Panel(14);
+    auto *segmentRow = new QHBoxLayout(segments);
+    segmentRow->setContentsMargins(3, 3, 3, 3);
+    segmentRow->setSpacing(0);
+    for (const auto &[value, icon] : kVisibilities) {
+        auto *segment = new SegmentItem(icon, EventVisibility(value).label());
+        segmentRow->addWidget(segment, 1);
+        connect(segment, &QAbstractButton::clicked, this, [this, value] {
+            m_form.visibility = value;
+            refresh();
+        });
+        m_segments.emplace_back(value, segment);
+    }
+    auto *hint = new QHBoxLayout;
+    hint->setContentsMargins(4, 8, 0, 0);
+    hint->addWidget(new HintDot);
+    hint->addSpacing(8);
+    hint->addWidget(m_visibilityHint, 1);
+
+    // Memo.
+    m_memo->setObjectName(QStringLiteral("editor-memo"));
+    m_memo->setFrameShape(QFrame::NoFrame);
+    m_memo->setPlainText(m_form.memo);
+    m_memo->setPlaceholderText(QStringLiteral("장소나 메모를 남겨요"));
+    m_memo->setTabChangesFocus(true);
+    m_memo->viewport()->setAutoFillBackground(false);
+    m_memo->setPalette(palette);
+    const int memoLine = QFontMetrics(m_memo->font()).lineSpacing();
+    m_memo->setMinimumHeight(memoLine * 2 + 12);
+    m_memo->setMaximumHeight(memoLine * 5 + 12);
+    connect(m_memo, &QPlainTextEdit::textChanged, this, [this] { m_form.memo = m_memo->toPlainText(); });
+    auto *memoCard = new CardBox(kCardRadius);
+    auto *inMemo = new QHBoxLayout(memoCard);
+    inMemo->setContentsMargins(kCardPadding, 10, kCardPadding, 10);
+    inMemo->addWidget(new IconView(Icon::notes, 20, &VeltoColors::inkSoft), 0, Qt::AlignTop);
+    inMemo->addSpacing(10);
+    inMemo->addWidget(m_memo, 1);
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(kSide, 0, kSide, kBottom);
+    column->setSpacing(0);
+    auto *headerBox = new QWidget;
+    headerBox->setFixedHeight(kHeaderHeight);
+    headerBox->setLayout(header);
+    header->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(headerBox);
+    column->addLayout(titleRow);
+    column->addWidget(m_titleLine);
+    column->addWidget(m_titleError);
+    column->addSpacing(14);
+    column->addWidget(dateCard);
+    column->addSpacing(8);
+    column->addWidget(sectionHeader(QStringLiteral("이 하루의 빛깔"), manage));
+    column->addWidget(colorCard);
+    column->addSpacing(8);
+    column->addWidget(sectionHeader(QStringLiteral("친구에게 보이는 모습")));
+    column->addWidget(segments);
+    column->addLayout(hint);
+    column->addSpacing(16);
+    column->addWidget(memoCard);
+    if (m_form.isEdit()) {
+        auto *remove = new TextButton(QStringLiteral("이 일정 삭제"), &AppColorScheme::error);
+        remove->setObjectName(QStringLiteral("editor-delete"));
+        connect(remove, &QAbstractButton::clicked, this, [this] { this->remove(); });
+        column->addSpacing(12);
+        column->addWidget(remove, 0, Qt::AlignHCenter);
+    }
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new SheetScrollArea(body));
+
+    container.watcher(this)->watch(
+        themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) { setThemes(themes.latestOr({})); });
+    if (!m_form.isEdit())
+        QMetaObject::invokeMethod(
+            m_title, [this] { m_title->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    refresh();
+}
+
+void EventEditor::setThemes(const QList<EventTheme> &themes)
+{
+    m_themes = themes;
+    for (const auto &[id, choice] : m_colorChoices)
+        delete choice;
+    m_colorChoices.clear();
+    while (QLayoutItem *item = m_colors->takeAt(0))
+        delete item;
+    const auto add = [this](const std::optional<QString> &id, const QString &name, std::optional<QColor> color) {
+        auto *choice = new ColorChoice(name, color);
+        m_colors->addWidget(choice);
+        connect(choice, &QAbstractButton::clicked, this, [this, id] {
+            m_form.themeId = id;
+            refresh();
+        });
+        m_colorChoices.emplace_back(id, choice);
+    };
+    add(std::nullopt, QStringLiteral("없음"), std::nullopt);
+    for (const EventTheme &theme : themes)
+        add(theme.id, theme.name, theme.color());
+    m_colors->addStretch(1);
+    refresh();
+}
+
+void EventEditor::refresh()
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const std::optional<QString> listed = m_form.listedTheme(m_themes);
+    QColor color = theme->velto.secondaryAccent;
+    for (const EventTheme &each : m_themes) {
+        if (listed == each.id)
+            color = each.colorFor(theme->brightness);
+    }
+    m_dot->setColor(color);
+    m_titleLine->setError(m_form.titleError.has_value());
+    m_titleError->setText(m_form.titleError.value_or(QString()));
+    m_titleError->setVisible(m_form.titleError.has_value());
+
+    m_dateRow->show(m_form.dateLine(), m_form.tagText(), m_form.timeEnabled);
+    const bool repeating = m_form.repeat != RepeatKind::none;
+    m_dateDivider->setVisible(m_form.periodEnabled || m_form.timeEnabled || repeating);
+    m_endRow->setVisible(m_form.periodEnabled);
+    m_endButton->setText(koreanDate(m_form.endDate, u"M월 d일 (E)"));
+    m_timeRow->setVisible(m_form.timeEnabled);
+    m_startTimeButton->setText(koreanTime(m_form.startTime, u"a h:mm"));
+    m_endTimeButton->setText(koreanTime(m_form.endTime, u"a h:mm"));
+    m_repeatBlock->setVisible(repeating);
+    for (const auto &[kind, pill] : m_kinds)
+        pill->setChosen(m_form.repeat == kind);
+    m_weekdayRow->setVisible(m_form.repeat == RepeatKind::weekly);
+    const QSet<int> weekdays = m_form.effectiveWeekdays();
+    for (std::size_t index = 0; index < m_weekdays.size(); ++index)
+        m_weekdays[index]->setChosen(weekdays.contains(static_cast<int>(index) + 1));
+    if (repeating) {
+        m_untilButton->setText(koreanDate(m_form.effectiveUntil(), u"yyyy년 M월 d일"));
+        m_countLine->setText(m_form.countLine());
+    }
+    m_dateError->setText(m_form.dateError.value_or(QString()));
+    m_dateError->setVisible(m_form.dateError.has_value());
+
+    const auto setOption = [](SoftPill *pill, bool on) {
+        pill->setChosen(on);
+        pill->setAccessibleName(pill->text() + (on ? QStringLiteral(" 빼기") : QStringLiteral(" 추가")));
+    };
+    setOption(m_periodPill, m_form.periodEnabled);
+    setOption(m_timePill, m_form.timeEnabled);
+    if (m_repeatPill != nullptr)
+        setOption(m_repeatPill, repeating);
+
+    for (const auto &[id, choice] : m_colorChoices)
+        choice->setChosen(id == listed);
+    for (const auto &[value, segment] : m_segments)
+        segment->setChosen(m_form.visibility == value);
+    m_visibilityHint->setText(visibilityHint(m_form.visibility));
+}
+
+void EventEditor::toggleTimes()
+{
+    if (!m_form.timeEnabled) {
+        openTimeSheet(false);
+        return;
+    }
+    m_form.turnTimesOff();
+    refresh();
+}
+
+ScreenAction EventEditor::pickStartDate()
+{
+    const std::optional<QDateTime> day =
+        co_await showDateSheet(this, QDateTime(m_form.startDate, QTime(0, 0)), QStringLiteral("날짜"));
+    if (!day)
+        co_return;
+    m_form.pickStartDate(day->date());
+    refresh();
+}
+
+ScreenAction EventEditor::pickEndDate()
+{
+    const QDateTime start(m_form.startDate, QTime(0, 0));
+    const std::optional<QDateTime> day =
+        co_await showDateSheet(this, QDateTime(m_form.endDate, QTime(0, 0)), QStringLiteral("끝 날짜"), start);
+    if (!day)
+        co_return;
+    m_form.pickEndDate(day->date());
+    refresh();
+}
+
+ScreenAction EventEditor::pickRepeatEnd()
+{
+    const QDateTime start(m_form.startDate, QTime(0, 0));
+    const std::optional<QDateTime> day = co_await showDateSheet(this, QDateTime(m_form.effectiveUntil(), QTime(0, 0)),
+                                                                QStringLiteral("반복 종료일"), start);
+    if (!day)
+        co_return;
+    m_form.repeatUntil = day->date();
+    refresh();
+}
+
+ScreenAction EventEditor::openTimeSheet(bool focusEnd)
+{
+    const bool timed = m_form.timeEnabled;
+    const std::optional<TimeRange> range =
+        co_await showTimeSheet(this, QDateTime(m_form.startDate, QTime(0, 0)), QDateTime(m_form.endDay(), QTime(0, 0)),
+                               timed ? std::optional(m_form.startTime) : std::nullopt,
+                               timed ? std::optional(m_form.endTime) : std::nullopt, focusEnd);
+    if (!range)
+        co_return;
+    m_form.takeTimeRange(*range);
+    refresh();
+}
+
+ScreenAction EventEditor::manageThemes()
+{
+    co_await showThemeManager(this);
+}
+
+ScreenAction EventEditor::save()
+{
+    if (m_busy)
+        co_return;
+    const std::optional<Event> built = m_form.build(m_container.read(themesProvider).latestOr({}), newEventId());
+    if (!built) {
+        refresh();
+        co_return;
+    }
+    const Busy busy(this);
+    const std::shared_ptr<EventRepository> repository = m_container.read(eventRepositoryProvider);
+    if (const std::optional<QList<Event>> copies = m_form.series(*built, newEventId))
+        co_await repository->saveAll(*copies);
+    else
+        co_await repository->save(*built);
+    m_route.close(NoResult{});
+}
+
+ScreenAction EventEditor::remove()
+{
+    if (m_busy || !m_form.event)
+        co_return;
+    const Busy busy(this);
+    const Event event = *m_form.event;
+    const std::shared_ptr<EventRepository> repository = m_container.read(eventRepositoryProvider);
+    const bool series = event.seriesId.has_value();
+    Alert<DeleteChoice> alert{.title = QStringLiteral("일정을 삭제할까요?"), .text = deletionText(event)};
+    alert.answers.push_back({.label = QStringLiteral("취소")});
+    alert.answers.push_back({.label = series ? QStringLiteral("이 일정만 삭제") : QStringLiteral("삭제"),
+                             .value = DeleteChoice::single,
+                             .key = QStringLiteral("delete-single")});
+    if (series)
+        alert.answers.push_back({.label = QStringLiteral("반복 일정 모두 삭제"),
+                                 .value = DeleteChoice::series,
+                                 .key = QStringLiteral("delete-series")});
+    const std::optional<DeleteChoice> choice = co_await showAlertDialog(this, std::move(alert));
+    if (!choice)
+        co_return;
+    if (*choice == DeleteChoice::series)
+        co_await repository->deleteSeries(*event.seriesId);
+    else
+        co_await repository->delete_(event.id);
+    m_route.close(NoResult{});
+}
+
+QCoro::Task<> showEventEditor(const QWidget *context, QDateTime day, std::optional<Event> event)
+{
+    state::Container &container = StateScope::of(context);
+    const EventForm form = event ? EventForm::forEvent(*event) : EventForm::forDay(day);
+    co_await showHandleDragSheet<NoResult>(context, [&container, form](RouteResult<NoResult> route) {
+        return new HandleDragSheet(new EventEditor(form, container, route));
+    });
+}
+
+} // namespace velto

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "event_form.h"
+#include "widgets/frame/open_route.h"
+#include "widgets/frame/screen_action.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QHBoxLayout;
+
+namespace velto::state {
+class Container;
+} // namespace velto::state
+
+namespace velto {
+
+class ColorChoice;
+class DateRow;
+class OutlineButton;
+class SegmentItem;
+class SoftPill;
+class StadiumButton;
+class TextView;
+class TitleDot;
+class TitleLine;
+
+// The one place where an entry is made or changed: title, date or period, times, repeat, colour
+// theme, visibility and memo. "담기" stores the entry (or a new repeating entry's copies) and
+// closes the sheet; a failure keeps the sheet with all its input and shows the store's message.
+// Saving and deleting run one at a time: a second click while one runs does nothing.
+class EventEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class DeleteChoice { single, series };
+
+    EventEditor(const EventForm &form, state::Container &container, RouteResult<NoResult> route,
+                QWidget *parent = nullptr);
+
+    [[nodiscard]] const EventForm &form() const { return m_form; }
+    [[nodiscard]] bool isBusy() const { return m_busy; }
+
+    ScreenAction save();
+    ScreenAction remove();
+
+private:
+    class Busy;
+
+    ScreenAction pickStartDate();
+    ScreenAction pickEndDate();
+    ScreenAction pickRepeatEnd();
+    ScreenAction openTimeSheet(bool focusEnd);
+    ScreenAction manageThemes();
+    void toggleTimes();
+    void setThemes(const QList<EventTheme> &themes);
+    void refresh();
+
+    EventForm m_form;
+    state::Container &m_container;
+    RouteResult<NoResult> m_route;
+    QList<EventTheme> m_themes;
+    bool m_busy = false;
+
+    QLineEdit *m_title;
+    TitleDot *m_dot;
+    TitleLine *m_titleLine;
+    TextView *m_titleError;
+    DateRow *m_dateRow;
+    QWidget *m_dateDivider;
+    QWidget *m_endRow;
+    OutlineButton *m_endButton;
+    QWidget *m_timeRow;
+    OutlineButton *m_startTimeButton;
+    OutlineButton *m_endTimeButton;
+    QWidget *m_repeatBlock;
+    std::vector<std::pair<RepeatKind, SoftPill *>> m_kinds;
+    QWidget *m_weekdayRow;
+    std::vector<SoftPill *> m_weekdays;
+    OutlineButton *m_untilButton;
+    TextView *m_countLine;
+    TextView *m_dateError;
+    SoftPill *m_periodPill;
+    SoftPill *m_timePill;
+    SoftPill *m_repeatPill = nullptr;
+    QHBoxLayout *m_colors;
+    std::vector<std::pair<std::optional<QString>, ColorChoice *>> m_colorChoices;
+    std::vector<std::pair<EventVisibility, SegmentItem *>> m_segments;
+    TextView *m_visibilityHint;
+    QPlainTextEdit *m_memo;
+};
+
+// Opens the editor for a new entry on `day`, or for `event`; ends when the sheet closes, whether by
+// saving, deleting, the close button or a dismissal.
+[[nodiscard]] QCoro::Task<> showEventEditor(const QWidget *context, QDateTime day,
+                                            std::optional<Event> event = std::nullopt);
+
+} // namespace velto

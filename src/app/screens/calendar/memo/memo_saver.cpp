@@ -1,0 +1,75 @@
+#include "memo_saver.h"
+
+#include "base/task_launcher.h"
+#include "base/user_facing_error.h"
+#include "models/day_photo.h"
+#include "widgets/feedback/message_bar.h"
+
+#include <utility>
+
+namespace velto {
+
+namespace {
+
+// Ends a run of saves however it ends, so that the next save starts a new one.
+class RunEnd
+{
+public:
+    explicit RunEnd(bool &running) : m_running(running) {}
+    ~RunEnd() { m_running = false; }
+    RunEnd(const RunEnd &) = delete;
+    RunEnd &operator=(const RunEnd &) = delete;
+
+private:
+    bool &m_running;
+};
+
+} // namespace
+
+MemoSaver::MemoSaver(std::shared_ptr<NoteRepository> repository, QDateTime day, const QString &saved,
+                     QPointer<MessageBar> messages)
+    : m_repository(std::move(repository)), m_day(std::move(day)), m_saved(saved.trimmed()),
+      m_messages(std::move(messages))
+{
+}
+
+QString MemoSaver::latest() const
+{
+    if (m_next)
+        return *m_next;
+    return m_sending.value_or(m_saved);
+}
+
+void MemoSaver::save(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed == latest())
+        return;
+    m_next = trimmed;
+    if (!m_running) {
+        m_running = true;
+        launchTask(drain(shared_from_this()));
+    }
+}
+
+QCoro::Task<> MemoSaver::drain(std::shared_ptr<MemoSaver> self)
+{
+    const RunEnd end(self->m_running);
+    while (self->m_next) {
+        self->m_sending = std::exchange(self->m_next, std::nullopt);
+        const DayNote note{.day = self->m_day,
+                           .text = *self->m_sending,
+                           .updatedAt = QDateTime::currentDateTime(),
+                           .visibility = ContentVisibility::private_};
+        try {
+            co_await self->m_repository->save(note);
+            self->m_saved = note.text;
+        } catch (const UserFacingError &error) {
+            if (self->m_messages != nullptr)
+                self->m_messages->show(error.message());
+        }
+        self->m_sending.reset();
+    }
+}
+
+} // namespace velto

@@ -1,0 +1,46 @@
+#include "date_grid.h"
+
+#include <algorithm>
+
+namespace velto {
+
+MonthGrid MonthGrid::of(const QDate &anyDayOfMonth)
+{
+    const QDate first(anyDayOfMonth.year(), anyDayOfMonth.month(), 1);
+    MonthGrid grid;
+    grid.offset = first.dayOfWeek() % 7;
+    grid.days = first.daysInMonth();
+    grid.rows = (grid.offset + grid.days + 6) / 7;
+    return grid;
+}
+
+std::optional<int> MonthGrid::dayAt(int row, int column) const
+{
+    const int day = row * 7 + column - offset + 1;
+    if (day < 1 || day > days)
+        return std::nullopt;
+    return day;
+}
+
+void MultiDatePick::toggle(const QDateTime &day)
+{
+    if (m_days.removeOne(day)) {
+        m_refused = false;
+        return;
+    }
+    if (m_days.size() >= m_limit) {
+        m_refused = true;
+        return;
+    }
+    m_days.append(day);
+    m_refused = false;
+}
+
+QList<QDateTime> MultiDatePick::sorted() const
+{
+    QList<QDateTime> days = m_days;
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+} // namespace velto

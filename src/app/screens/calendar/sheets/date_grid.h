@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+
+#include <optional>
+
+namespace velto {
+
+// How one month lies in a grid of weeks that start on Sunday.
+struct MonthGrid {
+    int offset = 0; // empty cells before the 1st: Sunday 0 .. Saturday 6
+    int days = 0;
+    int rows = 0;
+
+    [[nodiscard]] static MonthGrid of(const QDate &anyDayOfMonth);
+    // The day number shown in that cell, none for the empty cells around the month.
+    [[nodiscard]] std::optional<int> dayAt(int row, int column) const;
+};
+
+// The dates of a many-date pick, at most `limit`. A tap on the one more than allowed is refused and
+// remembered until the next change, so that the sheet can say why nothing happened.
+class MultiDatePick
+{
+public:
+    explicit MultiDatePick(int limit) : m_limit(limit) {}
+
+    void toggle(const QDateTime &day);
+    [[nodiscard]] bool contains(const QDateTime &day) const { return m_days.contains(day); }
+    [[nodiscard]] bool isRefused() const { return m_refused; }
+    [[nodiscard]] int limit() const { return m_limit; }
+    [[nodiscard]] qsizetype count() const { return m_days.size(); }
+    // The chosen days, earliest first.
+    [[nodiscard]] QList<QDateTime> sorted() const;
+
+private:
+    int m_limit;
+    QList<QDateTime> m_days;
+    bool m_refused = false;
+};
+
+} // namespace velto

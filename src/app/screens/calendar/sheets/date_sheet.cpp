@@ -1,0 +1,233 @@
+#include "date_sheet.h"
+
+#include "card_box.h"
+#include "date_day_cell.h"
+#include "models/event.h"
+#include "models/korean_format.h"
+#include "models/time_range.h"
+#include "soft_pill.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/sheets/handle_drag_sheet.h"
+#include "widgets/sheets/sheet_header.h"
+#include "widgets/sheets/sheet_scroll_area.h"
+#include "widgets/sheets/show_handle_drag_sheet.h"
+#include "widgets/text_view.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace velto {
+
+namespace {
+
+constexpr int kSide = 20;
+constexpr int kBottom = 24;
+constexpr int kGap = 12;
+constexpr int kCardPadding = 12;
+constexpr double kCardRadius = 16;
+constexpr int kMonthButton = 44;
+constexpr int kMultiLimit = 6;
+
+constexpr TextLook kSummaryLook{&AppTextTheme::bodyLarge, &VeltoColors::accent, std::nullopt, QFont::Bold};
+constexpr TextLook kMonthLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 18, QFont::Bold};
+constexpr TextLook kWeekdayLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
+
+const QStringList &weekdayHeads()
+{
+    static const QStringList heads{QStringLiteral("일"), QStringLiteral("월"), QStringLiteral("화"),
+                                   QStringLiteral("수"), QStringLiteral("목"), QStringLiteral("금"),
+                                   QStringLiteral("토")};
+    return heads;
+}
+
+[[nodiscard]] QDate firstOfMonth(const QDate &day)
+{
+    return {day.year(), day.month(), 1};
+}
+
+[[nodiscard]] QDate today()
+{
+    return veltoNow().date();
+}
+
+} // namespace
+
+DateSheet::DateSheet(const Setup &setup, QWidget *parent)
+    : QWidget(parent), m_selected(dateOnly(setup.initial)), m_month(firstOfMonth(m_selected.date())),
+      m_header(new SheetHeader(setup.title, QStringLiteral("완료"))), m_summary(new TextView({}, kSummaryLook)),
+      m_monthTitle(new TextView({}, kMonthLook)), m_grid(new QGridLayout)
+{
+    if (setup.maxCount)
+        m_pick.emplace(*setup.maxCount);
+    if (setup.minDate)
+        m_min = setup.minDate->date();
+    m_summary->setObjectName(QStringLiteral("date-sheet-summary"));
+    m_summary->setElided(true);
+    m_monthTitle->setAlignment(Qt::AlignCenter);
+
+    auto *previous = new IconButton(Icon::chevronLeft, QStringLiteral("이전 달"));
+    auto *next = new IconButton(Icon::chevronRight, QStringLiteral("다음 달"));
+    previous->setFixedSize(kMonthButton, kMonthButton);
+    next->setFixedSize(kMonthButton, kMonthButton);
+    connect(previous, &QAbstractButton::clicked, this, [this] { showMonth(m_month.addMonths(-1)); });
+    connect(next, &QAbstractButton::clicked, this, [this] { showMonth(m_month.addMonths(1)); });
+    auto *monthRow = new QHBoxLayout;
+    monthRow->addWidget(previous);
+    monthRow->addWidget(m_monthTitle, 1);
+    monthRow->addWidget(next);
+
+    auto *weekdays = new QHBoxLayout;
+    for (const QString &head : weekdayHeads()) {
+        auto *letter = new TextView(head, kWeekdayLook);
+        letter->setAlignment(Qt::AlignCenter);
+        weekdays->addWidget(letter, 1);
+    }
+    m_grid->setSpacing(0);
+    for (int column = 0; column < 7; ++column)
+        m_grid->setColumnStretch(column, 1);
+
+    auto *card = new CardBox(kCardRadius);
+    auto *inCard = new QVBoxLayout(card);
+    inCard->setContentsMargins(kCardPadding, kCardPadding / 2, kCardPadding, kCardPadding);
+    inCard->setSpacing(4);
+    inCard->addLayout(monthRow);
+    inCard->addLayout(weekdays);
+    inCard->addLayout(m_grid);
+
+    auto *todayPill = new SoftPill(QStringLiteral("오늘"), {});
+    connect(todayPill, &QAbstractButton::clicked, this, &DateSheet::goToday);
+
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(kSide, 0, kSide, kBottom);
+    column->setSpacing(0);
+    column->addWidget(m_header);
+    column->addSpacing(kGap / 2);
+    column->addWidget(m_summary);
+    column->addSpacing(kGap);
+    column->addWidget(card);
+    column->addSpacing(kGap / 2);
+    column->addWidget(todayPill, 0, Qt::AlignLeft);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new SheetScrollArea(body));
+
+    connect(m_header, &SheetHeader::cancelled, this, &DateSheet::cancelled);
+    connect(m_header, &SheetHeader::confirmed, this, &DateSheet::confirmed);
+    fillGrid();
+}
+
+QList<QDateTime> DateSheet::chosenDates() const
+{
+    return m_pick ? m_pick->sorted() : QList<QDateTime>{};
+}
+
+bool DateSheet::isAllowed(const QDate &day) const
+{
+    return !m_min || day >= *m_min;
+}
+
+void DateSheet::showMonth(const QDate &anyDay)
+{
+    m_month = firstOfMonth(anyDay);
+    fillGrid();
+}
+
+void DateSheet::goToday()
+{
+    const QDate now = today();
+    if (!isAllowed(now))
+        return;
+    m_selected = QDateTime(now, QTime(0, 0));
+    showMonth(now);
+}
+
+void DateSheet::tap(const QDate &day)
+{
+    const QDateTime midnight(day, QTime(0, 0));
+    if (m_pick)
+        m_pick->toggle(midnight);
+    else
+        m_selected = midnight;
+    refresh();
+}
+
+void DateSheet::fillGrid()
+{
+    qDeleteAll(m_cells);
+    m_cells.clear();
+    while (QLayoutItem *item = m_grid->takeAt(0))
+        delete item;
+    const MonthGrid grid = MonthGrid::of(m_month);
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            if (const std::optional<int> day = grid.dayAt(row, column)) {
+                const QDate date(m_month.year(), m_month.month(), *day);
+                auto *cell = new DateDayCell(date, isAllowed(date));
+                connect(cell, &QAbstractButton::clicked, this, [this, date] { tap(date); });
+                m_grid->addWidget(cell, row, column);
+                m_cells.append(cell);
+            } else {
+                m_grid->addItem(new QSpacerItem(0, DateDayCell::cellHeight), row, column);
+            }
+        }
+    }
+    m_monthTitle->setText(koreanDate(m_month, u"yyyy년 M월"));
+    refresh();
+}
+
+QString DateSheet::summary() const
+{
+    if (!m_pick)
+        return koreanDate(m_selected.date(), u"yyyy년 M월 d일 EEEE");
+    if (m_pick->isRefused())
+        return QStringLiteral("최대 %1개까지 고를 수 있어요").arg(m_pick->limit());
+    return QStringLiteral("%1개 골랐어요 (최대 %2개)").arg(m_pick->count()).arg(m_pick->limit());
+}
+
+void DateSheet::refresh()
+{
+    const QDate now = today();
+    for (DateDayCell *cell : std::as_const(m_cells)) {
+        const QDateTime midnight(cell->date(), QTime(0, 0));
+        cell->setMarks(m_pick ? m_pick->contains(midnight) : midnight == m_selected, cell->date() == now);
+    }
+    m_summary->setText(summary());
+    m_header->setConfirmEnabled(!m_pick || m_pick->count() > 0);
+}
+
+namespace {
+
+template <typename T, typename Result>
+[[nodiscard]] QCoro::Task<std::optional<T>> openDateSheet(const QWidget *context, DateSheet::Setup setup, Result result)
+{
+    return showHandleDragSheet<T>(context, [setup = std::move(setup), result](RouteResult<T> route) {
+        auto *sheet = new DateSheet(setup);
+        QObject::connect(sheet, &DateSheet::cancelled, sheet, [route] { route.dismiss(); });
+        QObject::connect(sheet, &DateSheet::confirmed, sheet, [sheet, route, result] { route.close(result(*sheet)); });
+        return new HandleDragSheet(sheet);
+    });
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QDateTime>> showDateSheet(const QWidget *context, QDateTime initial, QString title,
+                                                    std::optional<QDateTime> minDate)
+{
+    return openDateSheet<QDateTime>(context, {.title = title, .initial = initial, .minDate = minDate},
+                                    [](const DateSheet &sheet) { return sheet.selected(); });
+}
+
+QCoro::Task<std::optional<QList<QDateTime>>> showMultiDateSheet(const QWidget *context, QDateTime minDate)
+{
+    return openDateSheet<QList<QDateTime>>(context,
+                                           {.maxCount = kMultiLimit,
+                                            .title = QStringLiteral("날짜로 선택지 만들기"),
+                                            .initial = veltoNow(),
+                                            .minDate = minDate},
+                                           [](const DateSheet &sheet) { return sheet.chosenDates(); });
+}
+
+} // namespace velto

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "date_grid.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QGridLayout;
+
+namespace velto {
+
+class DateDayCell;
+class SheetHeader;
+class TextView;
+
+// The calendar's own date picker: one month as a grid of day circles, for one date or, in the many
+// mode, up to a number of dates. It reads nothing but the clock for today.
+class DateSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Setup {
+        // Present: the many-date mode with at most this many dates.
+        std::optional<int> maxCount;
+        QString title;
+        QDateTime initial;
+        // Days before its date may not be chosen.
+        std::optional<QDateTime> minDate;
+    };
+
+    explicit DateSheet(const Setup &setup, QWidget *parent = nullptr);
+
+    [[nodiscard]] bool isMulti() const { return m_pick.has_value(); }
+    // The chosen date of the one-date mode.
+    [[nodiscard]] const QDateTime &selected() const { return m_selected; }
+    // The chosen dates of the many-date mode, earliest first.
+    [[nodiscard]] QList<QDateTime> chosenDates() const;
+    // The first day of the month on screen.
+    [[nodiscard]] const QDate &month() const { return m_month; }
+    [[nodiscard]] SheetHeader *header() const { return m_header; }
+    [[nodiscard]] QList<DateDayCell *> dayCells() const { return m_cells; }
+
+    void showMonth(const QDate &anyDay);
+    void goToday();
+
+Q_SIGNALS:
+    void cancelled();
+    void confirmed();
+
+private:
+    [[nodiscard]] bool isAllowed(const QDate &day) const;
+    [[nodiscard]] QString summary() const;
+    void tap(const QDate &day);
+    void fillGrid();
+    void refresh();
+
+    std::optional<MultiDatePick> m_pick;
+    std::optional<QDate> m_min;
+    QDateTime m_selected;
+    QDate m_month;
+    SheetHeader *m_header;
+    TextView *m_summary;
+    TextView *m_monthTitle;
+    QGridLayout *m_grid;
+    QList<DateDayCell *> m_cells;
+};
+
+// One date in a bottom sheet; none when the sheet is cancelled or dismissed. The initial date stays
+// chosen even when it lies before `minDate`, until another day is tapped.
+[[nodiscard]] QCoro::Task<std::optional<QDateTime>> showDateSheet(const QWidget *context, QDateTime initial,
+                                                                  QString title,
+                                                                  std::optional<QDateTime> minDate = std::nullopt);
+
+// One to six dates from `minDate` on, earliest first; none when the sheet is cancelled or dismissed.
+[[nodiscard]] QCoro::Task<std::optional<QList<QDateTime>>> showMultiDateSheet(const QWidget *context,
+                                                                              QDateTime minDate);
+
+} // namespace velto

@@ -1,0 +1,97 @@
+#include "calendar_sheet_fixture.h"
+#include "screens/calendar/editor/event_editor.h"
+#include "screens/calendar/memo/day_memo_pad.h"
+#include "screens/calendar/sheets/date_sheet.h"
+#include "screens/calendar/sheets/time_sheet.h"
+#include "support/gui/render_file.h"
+#include "widgets/buttons/stadium_button.h"
+#include "widgets/sheets/sheet_header.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// The calendar's sheets in the states a person should look at, light and dark, wide and narrow,
+// written to the build's renders/ folder.
+class CalendarSheetsRender : public test::CalendarSheetTest,
+                             public ::testing::WithParamInterface<std::tuple<Brightness, QSize>>
+{
+protected:
+    CalendarSheetsRender()
+    {
+        const auto [brightness, size] = GetParam();
+        setTheme(&m_window, brightness == Brightness::dark
+                                ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
+                                : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+        m_window.resize(size);
+        settle();
+    }
+
+    void render(const QString &what)
+    {
+        settle();
+        const auto [brightness, size] = GetParam();
+        const QImage picture = m_window.grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        test::saveRender(picture,
+                         u"calendar-%1-%2-%3x%4"_s.arg(what, brightness == Brightness::dark ? u"dark"_s : u"light"_s)
+                             .arg(size.width())
+                             .arg(size.height()));
+    }
+
+    void title(const QString &text) { m_window.findChild<QLineEdit *>(u"editor-title"_s)->setText(text); }
+};
+
+TEST_P(CalendarSheetsRender, EditorStates)
+{
+    (void)showEventEditor(m_page, veltoNow());
+    settle();
+    title(u"저녁 약속"_s);
+    tap(named(u"시간 추가"_s));
+    tap(m_window.findChild<TimeSheet *>()->header()->confirmButton());
+    render(u"editor-filled"_s);
+    tap(named(u"반복 추가"_s));
+    render(u"editor-repeating"_s);
+    title(u" "_s);
+    tap(test::findByKey(&m_window, u"editor-save"_s));
+    render(u"editor-title-error"_s);
+}
+
+TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
+{
+    const Event member{
+        .id = u"m"_s, .title = u"수업"_s, .startAt = veltoNow(), .endAt = veltoNow().addSecs(3600), .seriesId = u"s"_s};
+    (void)showEventEditor(m_page, veltoNow(), member);
+    settle();
+    tap(test::findByKey(&m_window, u"editor-delete"_s));
+    render(u"editor-delete-choice"_s);
+}
+
+TEST_P(CalendarSheetsRender, PickersAndMemo)
+{
+    (void)showDateSheet(m_page, veltoNow(), u"날짜"_s);
+    render(u"date-sheet"_s);
+    m_navigator->maybePop();
+    (void)showTimeSheet(m_page, veltoNow(), veltoNow(), QTime(22, 0), QTime(23, 0), false);
+    settle();
+    tap(test::findByKey(&m_window, u"duration-3시간-off"_s));
+    render(u"time-sheet"_s);
+    m_navigator->maybePop();
+    (void)showDayMemoPad(m_page, QDateTime(veltoNow().date(), QTime(0, 0)));
+    settle();
+    m_window.findChild<QPlainTextEdit *>(u"memo-field"_s)->insertPlainText(u"우유, 빵 사기\n엄마께 전화"_s);
+    render(u"memo-pad"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CalendarSheetsRender,
+                         ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
+                                            ::testing::Values(QSize(1280, 720), QSize(400, 800))));
+
+} // namespace
+} // namespace velto

@@ -1,0 +1,130 @@
+#include "calendar_sheet_fixture.h"
+#include "data/sync_exception.h"
+#include "screens/calendar/editor/event_editor.h"
+#include "support/gui/awaited.h"
+#include "widgets/dialogs/alert_dialog.h"
+#include "widgets/text_view.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+const QDateTime kDay(QDate(2025, 3, 12), QTime(0, 0));
+
+class EventEditorTest : public test::CalendarSheetTest
+{
+protected:
+    void open(std::optional<Event> event = std::nullopt)
+    {
+        m_closed = std::make_shared<bool>(false);
+        (void)keep(showEventEditor(m_page, kDay, std::move(event)), m_closed);
+        settle();
+        m_editor = m_window.findChild<EventEditor *>();
+    }
+
+    [[nodiscard]] static QCoro::Task<> keep(QCoro::Task<> editor, std::shared_ptr<bool> closed)
+    {
+        co_await std::move(editor);
+        *closed = true;
+    }
+
+    void title(const QString &text)
+    {
+        test::findByKey<QLineEdit>(&m_window, u"editor-title"_s)->setText(text);
+        settle();
+    }
+
+    [[nodiscard]] QList<Event> stored() const { return m_memory.store->events().rows(); }
+
+    EventEditor *m_editor = nullptr;
+    std::shared_ptr<bool> m_closed;
+};
+
+TEST_F(EventEditorTest, ABlankTitleIsRefusedUntilTheTitleChanges)
+{
+    open();
+    title(u"  "_s);
+    tap(test::findByKey(&m_window, u"editor-save"_s));
+    auto *error = test::findByKey<TextView>(&m_window, u"editor-title-error"_s);
+    EXPECT_EQ(error->text(), u"제목을 입력해 주세요"_s);
+    EXPECT_TRUE(error->isVisibleTo(m_editor));
+    EXPECT_FALSE(*m_closed);
+    title(u"산"_s);
+    EXPECT_FALSE(error->isVisibleTo(m_editor));
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(EventEditorTest, ADoubleClickOnARepeatingNewEventStoresOneSeries)
+{
+    open();
+    title(u"수영"_s);
+    tap(named(u"반복 추가"_s));
+    EXPECT_EQ(test::findByKey<TextView>(&m_window, u"editor-repeat-count"_s)->text(),
+              u"처음 일정을 포함해 모두 14개의 일정이 만들어져요"_s);
+    QWidget *save = test::findByKey(&m_window, u"editor-save"_s);
+    m_pointer.tap(save);
+    m_pointer.tap(save);
+    settle();
+    EXPECT_TRUE(*m_closed);
+    ASSERT_EQ(stored().size(), 14);
+    const std::optional<QString> series = stored().front().seriesId;
+    ASSERT_TRUE(series);
+    for (const Event &copy : stored())
+        EXPECT_EQ(copy.seriesId, series);
+}
+
+TEST_F(EventEditorTest, AFailedSaveKeepsTheSheetAndItsInputAndShowsTheMessage)
+{
+    open();
+    title(u"독서"_s);
+    m_memory.store->setWriteFailure(std::make_exception_ptr(SyncException(u"저장하지 못했어요"_s)));
+    tap(test::findByKey(&m_window, u"editor-save"_s));
+    EXPECT_EQ(messageShown(), u"저장하지 못했어요"_s);
+    EXPECT_FALSE(*m_closed);
+    EXPECT_FALSE(m_editor->isBusy());
+    m_memory.store->setWriteFailure(nullptr);
+    tap(test::findByKey(&m_window, u"editor-save"_s));
+    EXPECT_TRUE(*m_closed);
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored().front().title, u"독서"_s);
+    EXPECT_TRUE(stored().front().allDay);
+}
+
+TEST_F(EventEditorTest, DeletingASeriesMemberOffersItAloneOrTheWholeSeries)
+{
+    Event member{
+        .id = u"m1"_s, .title = u"수업"_s, .startAt = kDay, .endAt = kDay, .allDay = true, .seriesId = u"s1"_s};
+    Event other = member;
+    other.id = u"m2"_s;
+    other.startAt = other.endAt = kDay.addDays(7);
+    (void)[](EventRepository & events, QList<Event> all)->QCoro::Task<>
+    {
+        co_await events.saveAll(std::move(all));
+    }
+    (m_memory.events, {member, other});
+    settle();
+    open(member);
+    EXPECT_EQ(m_window.findChildren<QWidget *>(u"editor-delete"_s).size(), 1);
+    for (const QAbstractButton *button : m_window.findChildren<QAbstractButton *>())
+        EXPECT_NE(button->text(), u"반복"_s) << "no repeat while editing";
+    tap(test::findByKey(&m_window, u"editor-delete"_s));
+    auto *dialog = m_window.findChild<AlertDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title()->text(), u"일정을 삭제할까요?"_s);
+    EXPECT_EQ(dialog->text()->text(), u"\"수업\" 은(는) 반복해서 만든 일정이에요."_s);
+    ASSERT_EQ(dialog->buttons().size(), 3U);
+    tap(test::findByKey(&m_window, u"delete-series"_s));
+    EXPECT_TRUE(*m_closed);
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+} // namespace
+} // namespace velto
