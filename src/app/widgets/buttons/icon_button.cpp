@@ -7,22 +7,38 @@
 
 namespace velto {
 
-IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : Pressable(parent), m_icon(icon)
+IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent)
+    : IconButton(icon, tooltip, IconButtonLook(), parent)
+{
+}
+
+IconButton::IconButton(Icon icon, const QString &tooltip, IconButtonLook look, QWidget *parent)
+    : Pressable(parent), m_icon(icon), m_look(look)
 {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
     setFixedSize(sizeHint());
 }
 
+void IconButton::setIcon(Icon icon, const QString &tooltip)
+{
+    m_icon = icon;
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    update();
+}
+
 void IconButton::paintEvent(QPaintEvent *)
 {
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const QColor ink = m_look.ink.resolve(*themeOf(this));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
-    paintStates(painter, shape, theme->colorScheme.onSurface);
-    paintIcon(painter, m_icon, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
+    paintStates(painter, shape, ink);
+    const double inset = (m_look.box - m_look.icon) / 2.0;
+    painter.setOpacity(enabledOpacity());
+    paintIcon(painter, m_icon, QRectF(inset, inset, m_look.icon, m_look.icon), ink);
 }
 
 } // namespace velto

@@ -37,6 +37,11 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/photo",
     u"outlined/settings",
     u"filled/settings",
+    u"outlined/chevron_left",
+    u"outlined/close",
+    u"outlined/mail_outline",
+    u"outlined/visibility",
+    u"outlined/visibility_off",
 };
 
 struct PixmapKey {

@@ -31,9 +31,14 @@ enum class Icon {
     photo,
     settings,
     settingsFilled,
+    chevronLeft,
+    close,
+    mail,
+    visibility,
+    visibilityOff,
 };
 
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::settingsFilled) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::visibilityOff) + 1;
 
 // Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
 [[nodiscard]] QString iconAssetKey(Icon icon);

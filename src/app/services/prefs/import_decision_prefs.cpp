@@ -1,0 +1,27 @@
+#include "import_decision_prefs.h"
+
+#include "preference_store.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+QString SharedImportDecisionPrefs::keyFor(const QString &userId)
+{
+    return u"local_import_decided_"_s + userId;
+}
+
+QCoro::Task<bool> SharedImportDecisionPrefs::isDecided(QString userId)
+{
+    const PreferenceStore store;
+    const PrefValue<bool> decided = co_await store.getBool(keyFor(userId));
+    co_return decided.valueOr(false);
+}
+
+QCoro::Task<> SharedImportDecisionPrefs::markDecided(QString userId)
+{
+    const PreferenceStore store;
+    co_await store.setBool(keyFor(userId), true);
+}
+
+} // namespace velto
