@@ -25,7 +25,8 @@ struct AccountAnswer {
     [[nodiscard]] bool succeeded() const { return value.has_value(); }
 };
 
-// Waits for the request. An AuthFailure gives its own message; any other failure, which the
+// Waits for the request (pass it and `otherwise` as named values: GCC 12 mishandles temporaries
+// inside a co_await expression). An AuthFailure gives its own message; any other failure, which the
 // account service does not promise, gives `otherwise` and is logged.
 template <typename T>
 [[nodiscard]] QCoro::Task<AccountAnswer<std::conditional_t<std::is_void_v<T>, std::monostate, T>>>

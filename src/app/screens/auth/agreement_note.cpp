@@ -1,9 +1,8 @@
 #include "agreement_note.h"
 
+#include "auth_routes.h"
 #include "terms_screen.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/frame/open_route.h"
-#include "widgets/frame/screen_action.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -16,11 +15,6 @@ namespace {
 
 constexpr TextLook kPlain{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 12};
 constexpr TextLook kLink{&AppTextTheme::bodySmall, &VeltoColors::inkSoft, 12};
-
-ScreenAction openTerms(AgreementNote *note, TermsKind kind)
-{
-    co_await pushPage(note, [kind] { return new TermsScreen(kind); });
-}
 
 } // namespace
 

@@ -68,7 +68,8 @@ QCoro::Task<> AuthGate::applyKeepSignedIn()
     const QPointer<AuthGate> self(this);
     const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
     if (service && service->currentUser()) {
-        const bool keep = co_await m_container.read(sessionPreferenceProvider)->keepSignedIn();
+        const std::shared_ptr<SessionPreference> preference = m_container.read(sessionPreferenceProvider);
+        const bool keep = co_await preference->keepSignedIn();
         if (!keep) {
             try {
                 co_await service->signOut();

@@ -2,13 +2,12 @@
 
 #include "account_request.h"
 #include "auth_looks.h"
-#include "email_sign_in_screen.h"
+#include "auth_routes.h"
 #include "providers/account/account_providers.h"
 #include "resend_button.h"
 #include "state/container.h"
 #include "widgets/auth/small_logo.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/frame/open_route.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>
@@ -50,7 +49,7 @@ CheckMailScreen::CheckMailScreen(state::Container &container, const QString &ema
     form->addStretch();
 
     connect(m_resend, &ResendButton::clicked, this, [this] { resend(); });
-    connect(signIn, &LinkButton::clicked, this, [this] { goSignIn(); });
+    connect(signIn, &LinkButton::clicked, this, [this] { replaceWithSignIn(this, &m_container, m_email); });
     showResend();
 }
 
@@ -80,7 +79,9 @@ ScreenAction CheckMailScreen::resend()
     m_sending = true;
     setMessage(QString(), false);
     showResend();
-    const auto answer = co_await answerOf(service->resendConfirmation(m_email), u"잠시 후 다시 시도해 주세요"_s);
+    const QString fallback = u"잠시 후 다시 시도해 주세요"_s;
+    auto sending = service->resendConfirmation(m_email);
+    const auto answer = co_await answerOf(std::move(sending), fallback);
     m_sending = false;
     if (answer.succeeded()) {
         setMessage(u"인증 메일을 다시 보냈어요"_s, false);
@@ -99,13 +100,6 @@ void CheckMailScreen::startCooldown()
             m_cooldown.cancel();
         showResend();
     });
-}
-
-ScreenAction CheckMailScreen::goSignIn()
-{
-    state::Container *container = &m_container;
-    const QString email = m_email;
-    co_await replacePage(this, [container, email] { return new EmailSignInScreen(*container, email); });
 }
 
 } // namespace velto

@@ -28,7 +28,6 @@ public:
 
 private:
     ScreenAction resend();
-    ScreenAction goSignIn();
     void startCooldown();
     void showResend();
     void setMessage(const QString &message, bool isError);

@@ -2,9 +2,9 @@
 
 #include "account_request.h"
 #include "auth_looks.h"
+#include "auth_routes.h"
 #include "models/account_rules.h"
 #include "providers/account/account_providers.h"
-#include "sign_up_screen.h"
 #include "widgets/auth/auth_field.h"
 #include "widgets/auth/auth_primary_button.h"
 #include "widgets/auth/check_row.h"
@@ -12,7 +12,6 @@
 #include "widgets/auth/social_buttons.h"
 #include "widgets/buttons/link_button.h"
 #include "widgets/divider_line.h"
-#include "widgets/frame/open_route.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -115,7 +114,7 @@ EmailSignInScreen::EmailSignInScreen(state::Container &container, const QString 
     connect(m_submit, &AuthPrimaryButton::clicked, this, [this] { submit(); });
     connect(m_keep, &CheckRow::clicked, this, [this] { setKeepSignedIn(!m_keepSignedIn); });
     connect(m_forgot, &LinkButton::clicked, this, [this] { forgot(); });
-    connect(m_toSignUp, &LinkButton::clicked, this, [this] { goSignUp(); });
+    connect(m_toSignUp, &LinkButton::clicked, this, [this] { replaceWithSignUp(this, &m_container); });
     m_submit->setAvailable(canSubmit());
 }
 
@@ -176,9 +175,11 @@ ScreenAction EmailSignInScreen::submit()
     showError(QString());
     showInfo(QString());
     // Written before every attempt, whatever comes of it: the gate reads it at the next start.
-    co_await m_container.read(sessionPreferenceProvider)->setKeepSignedIn(m_keepSignedIn);
-    const auto answer =
-        co_await answerOf(service->signIn(m_email->text(), m_password->text()), u"잠시 후 다시 시도해 주세요"_s);
+    const std::shared_ptr<SessionPreference> preference = m_container.read(sessionPreferenceProvider);
+    co_await preference->setKeepSignedIn(m_keepSignedIn);
+    const QString fallback = u"잠시 후 다시 시도해 주세요"_s;
+    auto signingIn = service->signIn(m_email->text(), m_password->text());
+    const auto answer = co_await answerOf(std::move(signingIn), fallback);
     setBusy(false);
     showError(answer.failure);
 }
@@ -194,20 +195,15 @@ ScreenAction EmailSignInScreen::forgot()
         showError(u"서버 설정이 아직 없어요"_s);
         co_return;
     }
-    const auto answer =
-        co_await answerOf(service->sendPasswordReset(m_email->text().trimmed()), u"잠시 후 다시 시도해 주세요"_s);
+    const QString fallback = u"잠시 후 다시 시도해 주세요"_s;
+    auto sending = service->sendPasswordReset(m_email->text().trimmed());
+    const auto answer = co_await answerOf(std::move(sending), fallback);
     if (!answer.succeeded()) {
         showError(answer.failure);
         co_return;
     }
     showError(QString());
     showInfo(u"비밀번호 재설정 메일을 보냈어요. 메일함을 확인해 주세요."_s);
-}
-
-ScreenAction EmailSignInScreen::goSignUp()
-{
-    state::Container *container = &m_container;
-    co_await replacePage(this, [container] { return new SignUpScreen(*container); });
 }
 
 } // namespace velto

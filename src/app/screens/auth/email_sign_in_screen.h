@@ -27,7 +27,6 @@ public:
 private:
     ScreenAction submit();
     ScreenAction forgot();
-    ScreenAction goSignUp();
 
     [[nodiscard]] bool canSubmit() const;
     void edited();

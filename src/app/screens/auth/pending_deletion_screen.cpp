@@ -91,8 +91,9 @@ ScreenAction PendingDeletionScreen::cancelDeletion()
         co_return;
     setBusy(true);
     showError(QString());
-    const auto answer =
-        co_await answerOf(service->cancelDeletion(), u"탈퇴를 취소하지 못했어요. 잠시 후 다시 시도해 주세요"_s);
+    const QString fallback = u"탈퇴를 취소하지 못했어요. 잠시 후 다시 시도해 주세요"_s;
+    auto cancelling = service->cancelDeletion();
+    const auto answer = co_await answerOf(std::move(cancelling), fallback);
     if (answer.succeeded()) {
         // Stays busy: the gate asks again and leaves this page for the home.
         m_container.invalidate(deletionRequestedAtProvider);
@@ -109,7 +110,8 @@ ScreenAction PendingDeletionScreen::signOut()
         co_return;
     // One message for every failure: the server's reason is of no use here.
     const QString failed = u"로그아웃하지 못했어요. 잠시 후 다시 시도해 주세요"_s;
-    const auto answer = co_await answerOf(service->signOut(), failed);
+    auto signingOut = service->signOut();
+    const auto answer = co_await answerOf(std::move(signingOut), failed);
     if (!answer.succeeded())
         showError(failed);
 }

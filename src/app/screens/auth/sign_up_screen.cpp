@@ -3,16 +3,14 @@
 #include "account_request.h"
 #include "agreement_card.h"
 #include "auth_looks.h"
+#include "auth_routes.h"
 #include "birthday_field.h"
-#include "check_mail_screen.h"
-#include "email_sign_in_screen.h"
 #include "providers/account/account_providers.h"
 #include "rule_chip.h"
 #include "terms_screen.h"
 #include "widgets/auth/auth_field.h"
 #include "widgets/auth/auth_primary_button.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/frame/open_route.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -112,7 +110,7 @@ SignUpScreen::SignUpScreen(state::Container &container, QWidget *parent)
     connect(m_email, &AuthField::submitted, this, [this] { m_password->setFocus(Qt::TabFocusReason); });
     connect(m_password, &AuthField::submitted, this, [this] { m_confirmation->setFocus(Qt::TabFocusReason); });
     connect(m_agreements, &AgreementCard::changed, this, &SignUpScreen::refresh);
-    connect(m_agreements, &AgreementCard::openTerms, this, [this](TermsKind kind) { openTerms(kind); });
+    connect(m_agreements, &AgreementCard::openTerms, this, [this](TermsKind kind) { openTerms(this, kind); });
     connect(m_submit, &AuthPrimaryButton::clicked, this, [this] { submit(); });
     connect(signIn, &LinkButton::clicked, this, [this] { goSignIn(); });
     connect(m_toSignIn, &LinkButton::clicked, this, [this] { goSignIn(); });
@@ -164,6 +162,11 @@ void SignUpScreen::setBusy(bool busy)
     refresh();
 }
 
+void SignUpScreen::goSignIn()
+{
+    replaceWithSignIn(this, &m_container, m_email->text().trimmed());
+}
+
 void SignUpScreen::setError(const QString &error, bool offerSignIn)
 {
     QWidget *place = offerSignIn ? m_errorNearEmail : m_errorUnderCard;
@@ -185,7 +188,8 @@ ScreenAction SignUpScreen::submit()
     setBusy(true);
     setError(QString(), false);
     // The gate reads it at the next start; a new account stays signed in.
-    co_await m_container.read(sessionPreferenceProvider)->setKeepSignedIn(true);
+    const std::shared_ptr<SessionPreference> preference = m_container.read(sessionPreferenceProvider);
+    co_await preference->setKeepSignedIn(true);
     const SignUpForm signUp{
         .email = m_email->text(),
         .password = m_password->text(),
@@ -193,29 +197,17 @@ ScreenAction SignUpScreen::submit()
         .marketingOptIn = m_agreements->isSet(AgreementCard::marketing),
         .birthday = m_birthday->birthday(),
     };
-    const auto answer = co_await answerOf(service->signUp(signUp), u"잠시 후 다시 시도해 주세요"_s);
+    const QString fallback = u"잠시 후 다시 시도해 주세요"_s;
+    auto signingUp = service->signUp(signUp);
+    const auto answer = co_await answerOf(std::move(signingUp), fallback);
     if (answer.value == SignUpOutcome::needsEmailConfirmation) {
         // The page leaves busy: nothing on it can be pressed meanwhile.
-        state::Container *container = &m_container;
-        const QString email = m_email->text().trimmed();
-        co_await replacePage(this, [container, email] { return new CheckMailScreen(*container, email); });
+        replaceWithCheckMail(this, &m_container, m_email->text().trimmed());
         co_return;
     }
     setBusy(false);
     if (!answer.succeeded())
         setError(answer.failure, answer.offerSignIn);
-}
-
-ScreenAction SignUpScreen::goSignIn()
-{
-    state::Container *container = &m_container;
-    const QString email = m_email->text().trimmed();
-    co_await replacePage(this, [container, email] { return new EmailSignInScreen(*container, email); });
-}
-
-ScreenAction SignUpScreen::openTerms(TermsKind kind)
-{
-    co_await pushPage(this, [kind] { return new TermsScreen(kind); });
 }
 
 } // namespace velto

@@ -34,8 +34,7 @@ protected:
 
 private:
     ScreenAction submit();
-    ScreenAction goSignIn();
-    ScreenAction openTerms(TermsKind kind);
+    void goSignIn();
 
     [[nodiscard]] SignUpChecks checks() const;
     [[nodiscard]] bool canSubmit() const;

@@ -2,13 +2,11 @@
 
 #include "agreement_note.h"
 #include "auth_form_page.h"
-#include "email_sign_in_screen.h"
+#include "auth_routes.h"
 #include "theme/theme_scope.h"
 #include "widgets/auth/rising_logo.h"
 #include "widgets/auth/social_buttons.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/frame/open_route.h"
-#include "widgets/frame/screen_action.h"
 #include "widgets/frame/scrolling_column.h"
 #include "widgets/paint/color_math.h"
 #include "widgets/text_view.h"
@@ -62,11 +60,6 @@ protected:
         painter.drawEllipse(QPointF(), 1, 1);
     }
 };
-
-ScreenAction openEmailSignIn(WelcomeScreen *screen, state::Container *container)
-{
-    co_await pushPage(screen, [container] { return new EmailSignInScreen(*container, QString()); });
-}
 
 } // namespace
 

@@ -14,14 +14,16 @@ QString SharedImportDecisionPrefs::keyFor(const QString &userId)
 QCoro::Task<bool> SharedImportDecisionPrefs::isDecided(QString userId)
 {
     const PreferenceStore store;
-    const PrefValue<bool> decided = co_await store.getBool(keyFor(userId));
+    const QString key = keyFor(userId);
+    const PrefValue<bool> decided = co_await store.getBool(key);
     co_return decided.valueOr(false);
 }
 
 QCoro::Task<> SharedImportDecisionPrefs::markDecided(QString userId)
 {
     const PreferenceStore store;
-    co_await store.setBool(keyFor(userId), true);
+    const QString key = keyFor(userId);
+    co_await store.setBool(key, true);
 }
 
 } // namespace velto
