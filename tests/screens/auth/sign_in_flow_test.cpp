@@ -7,6 +7,7 @@
 #include "screens/auth/sign_up_screen.h"
 #include "screens/shell/home_shell.h"
 #include "services/account/session_preference.h"
+#include "support/gui/render_file.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
@@ -59,6 +60,12 @@ TEST_F(SignInFlow, ANewAddressSignsUpConfirmsAndSignsInToItsOwnHome)
     EXPECT_EQ(find<TextView>(u"resend-message"_s)->text(), u"인증 메일을 다시 보냈어요"_s);
     EXPECT_EQ(resend->text(), u"메일 다시 보내기 (30초)"_s);
     EXPECT_FALSE(resend->isEnabled());
+    for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
+        m_app->resize(size);
+        test::settleEvents();
+        test::saveRender(m_app->grab().toImage(),
+                         u"auth_check_mail_cooldown_%1x%2_light"_s.arg(size.width()).arg(size.height()));
+    }
     advance(std::chrono::seconds(29));
     EXPECT_EQ(resend->text(), u"메일 다시 보내기 (1초)"_s);
     advance(std::chrono::seconds(1));
