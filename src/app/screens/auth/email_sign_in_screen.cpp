@@ -158,19 +158,25 @@ void EmailSignInScreen::setKeepSignedIn(bool keep)
     m_keep->setTicked(keep);
 }
 
+std::shared_ptr<AuthService> EmailSignInScreen::readyService(const QString &emailError)
+{
+    if (!isEmailAddress(m_email->text())) {
+        m_email->setErrorText(emailError);
+        return nullptr;
+    }
+    std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
+    if (!service)
+        showError(u"서버 설정이 아직 없어요"_s);
+    return service;
+}
+
 ScreenAction EmailSignInScreen::submit()
 {
     if (m_busy || !canSubmit())
         co_return;
-    if (!isEmailAddress(m_email->text())) {
-        m_email->setErrorText(u"이메일 주소를 다시 확인해 주세요"_s);
+    const std::shared_ptr<AuthService> service = readyService(u"이메일 주소를 다시 확인해 주세요"_s);
+    if (!service)
         co_return;
-    }
-    const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
-    if (!service) {
-        showError(u"서버 설정이 아직 없어요"_s);
-        co_return;
-    }
     setBusy(true);
     showError(QString());
     showInfo(QString());
@@ -186,15 +192,9 @@ ScreenAction EmailSignInScreen::submit()
 
 ScreenAction EmailSignInScreen::forgot()
 {
-    if (!isEmailAddress(m_email->text())) {
-        m_email->setErrorText(u"비밀번호를 찾을 이메일을 먼저 입력해 주세요"_s);
+    const std::shared_ptr<AuthService> service = readyService(u"비밀번호를 찾을 이메일을 먼저 입력해 주세요"_s);
+    if (!service)
         co_return;
-    }
-    const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
-    if (!service) {
-        showError(u"서버 설정이 아직 없어요"_s);
-        co_return;
-    }
     const QString fallback = u"잠시 후 다시 시도해 주세요"_s;
     auto sending = service->sendPasswordReset(m_email->text().trimmed());
     const auto answer = co_await answerOf(std::move(sending), fallback);

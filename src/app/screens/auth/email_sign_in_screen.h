@@ -3,6 +3,8 @@
 #include "auth_form_page.h"
 #include "widgets/frame/screen_action.h"
 
+#include <memory>
+
 namespace velto::state {
 class Container;
 } // namespace velto::state
@@ -10,6 +12,7 @@ class Container;
 namespace velto {
 
 class AuthField;
+class AuthService;
 class AuthPrimaryButton;
 class CheckRow;
 class LinkButton;
@@ -29,6 +32,9 @@ private:
     ScreenAction forgot();
 
     [[nodiscard]] bool canSubmit() const;
+    // The account service once the address passes the pattern; none, with the page saying why,
+    // otherwise.
+    [[nodiscard]] std::shared_ptr<AuthService> readyService(const QString &emailError);
     void edited();
     void setBusy(bool busy);
     void showError(const QString &error);
