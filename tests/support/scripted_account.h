@@ -44,15 +44,18 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestedAt() override
     {
         deletionQuestions.append(m_current ? m_current->id : QString());
-        if (deletionAnswersFail)
+        if (deletionFailures != 0) {
+            --deletionFailures;
             throw AuthFailure(AuthFailureKind::offline);
+        }
         co_return deletionRequested;
     }
 
     QStringList profileQuestions;
     QStringList deletionQuestions;
     std::optional<QDateTime> deletionRequested;
-    bool deletionAnswersFail = false;
+    // How many questions fail before one is answered; below 0, all of them.
+    int deletionFailures = 0;
 
 private:
     static std::logic_error unused() { return std::logic_error("not used by the holders"); }

@@ -5,8 +5,6 @@
 
 namespace velto {
 
-namespace {
-
 int daysInMonthOfAnyYear(int month)
 {
     switch (month) {
@@ -21,6 +19,8 @@ int daysInMonthOfAnyYear(int month)
         return 31;
     }
 }
+
+namespace {
 
 // The whole part of a JSON number; none for anything else or for a number no int can hold.
 std::optional<int> wholeNumber(const QJsonValue &value)

@@ -37,6 +37,9 @@ struct BirthdayEntry {
     [[nodiscard]] QString title() const;
 };
 
+// The days a birthday month offers: 29 for February, since no year is involved.
+[[nodiscard]] int daysInMonthOfAnyYear(int month);
+
 // A birthday from two stored values: both must be numbers (fractions cut toward zero) that form a
 // valid month and day. Texts such as "2" do not count.
 [[nodiscard]] std::optional<Birthday> birthdayOf(const QJsonValue &month, const QJsonValue &day);

@@ -27,12 +27,18 @@ void LogoMark::paintEvent(QPaintEvent *)
 
 void LogoMark::paint(QPainter &painter, const QRectF &area, const QColor &gold, const QColor &blue)
 {
-    const double h = area.height();
-    const double radius = h / 2;
+    const double radius = area.height() / 2;
+    const double y = area.top() + radius;
+    paintDiscs(painter, QPointF(area.left() + radius, y), QPointF(area.right() - radius, y), radius, gold, blue);
+}
+
+void LogoMark::paintDiscs(QPainter &painter, QPointF goldCentre, QPointF blueCentre, double radius, const QColor &gold,
+                          const QColor &blue)
+{
     QPainterPath left;
-    left.addEllipse(QPointF(area.left() + radius, area.top() + radius), radius, radius);
+    left.addEllipse(goldCentre, radius, radius);
     QPainterPath right;
-    right.addEllipse(QPointF(area.right() - radius, area.top() + radius), radius, radius);
+    right.addEllipse(blueCentre, radius, radius);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

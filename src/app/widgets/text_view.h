@@ -18,6 +18,8 @@ public:
 
     [[nodiscard]] const QString &text() const { return m_text; }
     void setText(const QString &text);
+    // For a text whose look follows a state, such as a label that lights up with its field's focus.
+    void setLook(const TextLook &look);
     void setAlignment(Qt::Alignment alignment);
     void setElided(bool elided);
     // Breaks lines between words to fit its width, its height following.

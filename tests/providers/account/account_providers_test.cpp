@@ -185,32 +185,46 @@ TEST_F(AccountHolders, AUserSignedInFromTheStartIsThereBeforeTheFirstReport)
     EXPECT_EQ(container->read(eventRepositoryProvider), events) << "the report repeats the same user";
 }
 
-TEST_F(AccountHolders, ThePendingDeletionIsAbsentWhenItCannotBeAsked)
+TEST_F(AccountHolders, ThePendingDeletionIsAskedAgainUntilTheRetriesAreSpent)
 {
+    // 200 ms doubling up to 6.4 s: ten retries take 38.2 s.
     struct Case {
         const char *name;
         std::optional<QDateTime> requested;
+        int failures;
+        std::chrono::milliseconds settledAfter;
         bool fails;
+        qsizetype questions;
     };
     const QDateTime requested(QDate(2026, 3, 7), QTime(9, 30));
     const Case cases[] = {
-        {"a pending deletion", requested, false},
-        {"nothing pending", std::nullopt, false},
-        {"the question fails", requested, true},
+        {"a pending deletion", requested, 0, std::chrono::milliseconds(0), false, 1},
+        {"nothing pending", std::nullopt, 0, std::chrono::milliseconds(0), false, 1},
+        {"two failures, then the answer", requested, 2, std::chrono::milliseconds(600), false, 3},
+        {"the question always fails", requested, -1, std::chrono::milliseconds(38200), true, 11},
     };
     for (const Case &c : cases) {
         m_service = std::make_shared<test::ScriptedAuthService>();
         m_service->deletionRequested = c.requested;
-        m_service->deletionAnswersFail = c.fails;
+        m_service->deletionFailures = c.failures;
         const auto container = withAccount();
         const state::Subscription keep = container->listen(deletionRequestedAtProvider, [](const auto &) {});
         report(AppUser{.id = u"a"_s});
-        advance(std::chrono::seconds(10));
+        if (c.settledAfter.count() > 0) {
+            advance(c.settledAfter - std::chrono::milliseconds(1));
+            const state::AsyncValue<std::optional<QDateTime>> waiting = container->read(deletionRequestedAtProvider);
+            EXPECT_TRUE(waiting.isLoading()) << c.name << ": loading while it asks again";
+            EXPECT_FALSE(waiting.hasError()) << c.name;
+        }
+        advance(std::chrono::seconds(60));
         const state::AsyncValue<std::optional<QDateTime>> value = container->read(deletionRequestedAtProvider);
-        EXPECT_FALSE(value.hasError()) << c.name;
-        ASSERT_TRUE(value.hasValue()) << c.name;
-        EXPECT_EQ(*value.latest(), c.fails ? std::nullopt : c.requested) << c.name;
-        EXPECT_EQ(m_service->deletionQuestions.size(), 1) << c.name << ": never asked again";
+        EXPECT_FALSE(value.isLoading()) << c.name;
+        EXPECT_EQ(value.hasError(), c.fails) << c.name;
+        if (!c.fails) {
+            ASSERT_TRUE(value.hasValue()) << c.name;
+            EXPECT_EQ(*value.latest(), c.requested) << c.name;
+        }
+        EXPECT_EQ(m_service->deletionQuestions.size(), c.questions) << c.name << ": never asked after that";
     }
 }
 

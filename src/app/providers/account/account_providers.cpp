@@ -1,8 +1,13 @@
 #include "account_providers.h"
 
+#include "base/scheduler_wait.h"
 #include "data/backend/supabase_setup.h"
 #include "data/remote/supabase_table.h"
 #include "services/account/supabase_auth_service.h"
+#include "services/auth_failure.h"
+#include "state/retry_policy.h"
+
+#include <exception>
 
 namespace velto {
 
@@ -27,15 +32,25 @@ using UserValue = state::AsyncValue<std::optional<AppUser>>;
     co_return co_await service->fetchProfile();
 }
 
-[[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestFrom(std::shared_ptr<AuthService> service)
+// Asks again after a failure, 200 ms later and doubling, as the graph retries holders; the failure
+// comes out only when the retries are spent. The gate waits on the splash meanwhile: letting a
+// user in while a deletion may be pending would let them add to an account about to go.
+[[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestFrom(std::shared_ptr<AuthService> service,
+                                                                        std::shared_ptr<state::Ref> run)
 {
     if (!service)
         co_return std::nullopt;
-    try {
-        co_return co_await service->deletionRequestedAt();
-    } catch (...) {
-        // Not knowing must not keep the user out: no pending deletion.
-        co_return std::nullopt;
+    for (int retries = 0;; ++retries) {
+        std::exception_ptr failure;
+        try {
+            co_return co_await service->deletionRequestedAt();
+        } catch (const AuthFailure &) {
+            failure = std::current_exception();
+        }
+        const std::optional<std::chrono::milliseconds> delay = state::retryDelay(retries);
+        if (!delay || !run->isCurrent())
+            std::rethrow_exception(failure);
+        co_await waitOn(run->scheduler(), *delay);
     }
 }
 
@@ -93,7 +108,9 @@ const state::AsyncHolder<std::optional<Profile>> profileProvider = state::asyncP
 
 const state::AsyncHolder<std::optional<QDateTime>> deletionRequestedAtProvider =
     state::asyncProvider<std::optional<QDateTime>>(
-        "deletionRequestedAtProvider", [](state::Ref &ref) { return deletionRequestFrom(signedInService(ref)); });
+        "deletionRequestedAtProvider",
+        [](state::Ref &ref) { return deletionRequestFrom(signedInService(ref), ref.shared_from_this()); },
+        state::Options{.retry = false});
 
 const state::Holder<std::shared_ptr<SessionPreference>> sessionPreferenceProvider =
     state::provider<std::shared_ptr<SessionPreference>>(

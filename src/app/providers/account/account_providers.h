@@ -54,9 +54,10 @@ extern const state::Holder<std::optional<QString>> signedInUserIdProvider;
 // signs in, not when a session is renewed.
 extern const state::AsyncHolder<std::optional<Profile>> profileProvider;
 
-// When the signed-in user asked for the account's deletion; none while nothing is pending, while
-// nobody is signed in, and when the question cannot be answered (the gate then lets the user in).
-// Asked again when another user signs in, not when a session is renewed.
+// When the signed-in user asked for the account's deletion; none while nothing is pending and while
+// nobody is signed in. A question the backend cannot answer is asked again, loading all the while,
+// and fails only once the retries are spent. Asked again when another user signs in, not when a
+// session is renewed.
 extern const state::AsyncHolder<std::optional<QDateTime>> deletionRequestedAtProvider;
 
 // The device's stay-signed-in choice.

@@ -7,24 +7,40 @@
 
 namespace velto {
 
-IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : Pressable(parent), m_icon(icon)
+IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent)
+    : IconButton(icon, tooltip, IconButtonLook(), parent)
+{
+}
+
+IconButton::IconButton(Icon icon, const QString &tooltip, IconButtonLook look, QWidget *parent)
+    : Pressable(parent), m_icon(icon), m_look(look)
 {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
     setFixedSize(sizeHint());
 }
 
+void IconButton::setIcon(Icon icon, const QString &tooltip)
+{
+    m_icon = icon;
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    update();
+}
+
 void IconButton::paintEvent(QPaintEvent *)
 {
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const QColor ink = m_look.ink.resolve(*themeOf(this));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
-    paintStates(painter, shape, theme->colorScheme.onSurface);
-    QRectF box(0, 0, 24, 24);
+    paintStates(painter, shape, ink);
+    // Centred in whatever size the button was finally given.
+    QRectF box(0, 0, m_look.icon, m_look.icon);
     box.moveCenter(QRectF(rect()).center());
-    paintIcon(painter, m_icon, box, theme->colorScheme.onSurface);
+    painter.setOpacity(enabledOpacity());
+    paintIcon(painter, m_icon, box, ink);
 }
 
 } // namespace velto

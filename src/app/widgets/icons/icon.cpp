@@ -46,7 +46,9 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/schedule",
     u"outlined/settings",
     u"filled/settings",
+    u"outlined/mail_outline",
     u"outlined/visibility",
+    u"outlined/visibility_off",
 };
 
 struct PixmapKey {

@@ -40,10 +40,12 @@ enum class Icon {
     schedule,
     settings,
     settingsFilled,
+    mail,
     visibility,
+    visibilityOff,
 };
 
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::visibility) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::visibilityOff) + 1;
 
 // Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
 [[nodiscard]] QString iconAssetKey(Icon icon);

@@ -1,0 +1,9 @@
+#include "import_decision_provider.h"
+
+namespace velto {
+
+const state::Holder<std::shared_ptr<ImportDecisionPrefs>> importDecisionPrefsProvider =
+    state::provider<std::shared_ptr<ImportDecisionPrefs>>(
+        "importDecisionPrefsProvider", [](state::Ref &) { return std::make_shared<SharedImportDecisionPrefs>(); });
+
+} // namespace velto

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "widgets/frame/page.h"
+
+class QVBoxLayout;
+
+namespace velto {
+
+class LinkButton;
+class ScrollingColumn;
+
+// The frame of the signed-out forms: the back bar on top, a scrolling column of the form under
+// it and, when given, a footer line at the bottom.
+class AuthFormPage : public Page
+{
+    Q_OBJECT
+
+public:
+    // Wide enough for every form while the text lines stay readable on a wide window.
+    static constexpr int formWidth = 480;
+
+    explicit AuthFormPage(QWidget *parent = nullptr);
+
+protected:
+    [[nodiscard]] QVBoxLayout *form() const;
+    // The footer: the sentence followed by the link, centred, 14 px above the bottom edge.
+    void setFooter(const QString &sentence, LinkButton *link);
+
+private:
+    ScrollingColumn *m_scroll;
+};
+
+} // namespace velto

@@ -1,0 +1,55 @@
+#include "local_import_prompt.h"
+
+#include "base/task_launcher.h"
+#include "local_import.h"
+#include "providers/account/account_providers.h"
+#include "providers/account/import_decision_provider.h"
+#include "providers/photos/photo_providers.h"
+#include "state/state.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace velto {
+
+LocalImportPrompt::LocalImportPrompt(state::Container &container, QWidget *child, QWidget *parent)
+    : QWidget(parent), m_container(container), m_child(child)
+{
+    setObjectName(QStringLiteral("home-shell"));
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(child);
+    container.watcher(this)->watch(photoDownloadProvider, [](std::monostate) {});
+    // After the first frame: the home is on screen before anything is asked.
+    container.scheduler().post([self = QPointer(this)] {
+        if (self)
+            launchTask(self->maybeAsk(), self);
+    });
+}
+
+QCoro::Task<> LocalImportPrompt::maybeAsk()
+{
+    const QPointer<LocalImportPrompt> self(this);
+    state::Container &container = m_container;
+    const std::optional<QString> userId = container.read(signedInUserIdProvider);
+    const std::shared_ptr<LocalImporter> importer = container.read(localImporterProvider);
+    if (!userId || !importer)
+        co_return;
+    const std::shared_ptr<ImportDecisionPrefs> decisions = container.read(importDecisionPrefsProvider);
+    if (co_await decisions->isDecided(*userId))
+        co_return;
+    const int count = co_await importer->countImportable();
+    if (count == 0) {
+        co_await decisions->markDecided(*userId);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    const std::optional<bool> answer = co_await showImportDialog(this, count);
+    // Settled whatever the answer, a dismissal included: the question is asked once.
+    co_await decisions->markDecided(*userId);
+    if (answer.value_or(false) && self)
+        co_await runImport(self, container);
+}
+
+} // namespace velto

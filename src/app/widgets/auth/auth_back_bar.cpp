@@ -1,0 +1,25 @@
+#include "auth_back_bar.h"
+
+#include "widgets/buttons/icon_button.h"
+#include "widgets/frame/navigator.h"
+
+#include <QHBoxLayout>
+
+namespace velto {
+
+AuthBackBar::AuthBackBar(QWidget *parent) : QWidget(parent)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 4, 4, 0);
+    auto *back = new IconButton(Icon::chevronLeft, QStringLiteral("뒤로"), IconButtonLook{.box = 48, .icon = 30});
+    back->setObjectName(QStringLiteral("auth-back"));
+    row->addWidget(back);
+    row->addStretch();
+    connect(back, &IconButton::clicked, this, [this] {
+        Navigator *navigator = Navigator::of(this);
+        if (navigator != nullptr && navigator->canPop())
+            navigator->maybePop();
+    });
+}
+
+} // namespace velto

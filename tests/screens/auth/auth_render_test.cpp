@@ -1,0 +1,106 @@
+#include "screens/auth/auth_screen.h"
+#include "screens/auth/check_mail_screen.h"
+#include "screens/auth/email_sign_in_screen.h"
+#include "screens/auth/pending_deletion_screen.h"
+#include "screens/auth/sign_up_screen.h"
+#include "screens/auth/terms_screen.h"
+#include "state/container.h"
+#include "support/gui/pointer.h"
+#include "support/gui/reduced_motion.h"
+#include "support/gui/render_file.h"
+#include "support/settle.h"
+#include "support/temp_app_data.h"
+#include "theme/theme_scope.h"
+#include "widgets/auth/auth_field.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+void typeInto(QWidget *root, const QString &key, const QString &text)
+{
+    auto *field = test::findByKey<AuthField>(root, key);
+    ASSERT_NE(field, nullptr);
+    for (const QChar character : text) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(field->input(), &event);
+    }
+}
+
+// Every signed-out page, wide and narrow, light and dark, written to renders/ for a person to
+// look at.
+class AuthRender : public ::testing::Test
+{
+protected:
+    struct Page {
+        QString name;
+        std::function<QWidget *(state::Container &)> make;
+        // Puts the page in the state the picture shows.
+        std::function<void(QWidget *)> prepare;
+    };
+
+    void renderAll(const Page &page)
+    {
+        for (const bool dark : {false, true}) {
+            for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
+                std::unique_ptr<QWidget> shown(page.make(m_container));
+                setTheme(shown.get(), dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
+                                           : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+                shown->resize(size);
+                shown->show();
+                test::settleEvents();
+                if (page.prepare)
+                    page.prepare(shown.get());
+                test::settleEvents();
+                const QString name = u"auth_%1_%2x%3_%4"_s.arg(page.name)
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(dark ? u"dark"_s : u"light"_s);
+                const QImage picture = shown->grab().toImage();
+                EXPECT_FALSE(picture.isNull()) << name.toStdString();
+                test::saveRender(picture, name);
+            }
+        }
+    }
+
+    test::TempAppData m_data;
+    test::ReducedMotion m_reducedMotion;
+    state::Container m_container;
+};
+
+TEST_F(AuthRender, EveryPage)
+{
+    const Page pages[] = {
+        {u"welcome"_s, [](state::Container &c) { return new AuthScreen(c); }, {}},
+        {u"sign_in_error"_s, [](state::Container &c) { return new EmailSignInScreen(c, u"someone@example"_s); },
+         [](QWidget *page) {
+             typeInto(page, u"auth-password"_s, u"password1"_s);
+             test::Pointer().tap(test::findByKey(page, u"auth-submit"_s));
+         }},
+        {u"sign_up_rules"_s, [](state::Container &c) { return new SignUpScreen(c); },
+         [](QWidget *page) {
+             typeInto(page, u"auth-nickname"_s, u"벨토친구"_s);
+             typeInto(page, u"auth-email"_s, u"someone@example.com"_s);
+             typeInto(page, u"auth-password"_s, u"password"_s);
+             typeInto(page, u"auth-password-confirm"_s, u"passwor"_s);
+             test::Pointer().tap(test::findByKey(page, u"agree-terms"_s));
+         }},
+        {u"check_mail"_s, [](state::Container &c) { return new CheckMailScreen(c, u"someone@example.com"_s); }, {}},
+        {u"pending_deletion"_s,
+         [](state::Container &c) { return new PendingDeletionScreen(c, QDateTime(QDate(2026, 3, 1), QTime(9, 30))); },
+         {}},
+        {u"terms"_s, [](state::Container &) { return new TermsScreen(TermsKind::service); }, {}},
+        {u"privacy"_s, [](state::Container &) { return new TermsScreen(TermsKind::privacy); }, {}},
+    };
+    for (const Page &page : pages)
+        renderAll(page);
+}
+
+} // namespace
+} // namespace velto

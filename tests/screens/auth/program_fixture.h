@@ -1,0 +1,155 @@
+#pragma once
+
+#include "app_startup.h"
+#include "providers/account/account_providers.h"
+#include "screens/auth/auth_gate.h"
+#include "state/container.h"
+#include "support/gui/pointer.h"
+#include "support/local_backend.h"
+#include "support/settle.h"
+#include "support/temp_app_data.h"
+#include "support/virtual_scheduler.h"
+#include "velto_app.h"
+#include "widgets/auth/auth_field.h"
+#include "widgets/motion/reduced_motion.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace velto::test {
+
+// The program on the local test backend, started as the start-up does: a client brought up on the
+// session kept in this device's session folder, the graph and the root view on it. Timers run on
+// virtual time; the network is real. A restart keeps the device: its preferences and session.
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_data.isValid());
+        ASSERT_TRUE(m_sessions.isValid());
+    }
+
+    void TearDown() override
+    {
+        quit();
+        LocalBackend::shared().control(QStringLiteral("reset"));
+    }
+
+    // `clientUp` false stands for a backend whose client could not be brought up.
+    VeltoApp &start(bool clientUp = true)
+    {
+        std::shared_ptr<backend::SupabaseClient> client;
+        if (clientUp) {
+            client = LocalBackend::shared().client(m_sessions.path());
+            waitForTask(client->initialize());
+        }
+        std::vector<state::Override> overrides = startupOverrides({}, client);
+        overrides.push_back(state::overrideValue(supabaseConfiguredProvider, true));
+        m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
+        m_app = std::make_unique<VeltoApp>(*m_container);
+        // After the root view has put the desktop's wish in force: every glide at its end at once.
+        setReducedMotion(true);
+        m_app->resize(1280, 720);
+        m_app->show();
+        settle(*m_scheduler);
+        return *m_app;
+    }
+
+    void quit()
+    {
+        m_app.reset();
+        m_container.reset();
+        settleEvents();
+        setReducedMotion(false);
+    }
+
+    void restart()
+    {
+        quit();
+        start();
+    }
+
+    // Lets the program work, on the network and on its timers, until `done` holds.
+    [[nodiscard]] bool waitFor(const std::function<bool()> &done)
+    {
+        return settleUntil(done, [this] { settle(*m_scheduler); });
+    }
+
+    void advance(std::chrono::milliseconds span)
+    {
+        m_scheduler->advance(span, [this] { settleEvents(); });
+        settle(*m_scheduler);
+    }
+
+    [[nodiscard]] QString shownKey() const
+    {
+        const QWidget *shown = m_app->gate()->shown();
+        return shown == nullptr ? QString() : shown->objectName();
+    }
+
+    [[nodiscard]] bool shows(const QString &key)
+    {
+        return waitFor([&] { return shownKey() == key; });
+    }
+
+    // The one widget of this key on the window, visible or not.
+    template <typename W = QWidget>
+    [[nodiscard]] W *find(const QString &key) const
+    {
+        return findByKey<W>(m_app.get(), key);
+    }
+
+    [[nodiscard]] bool has(const QString &key) const
+    {
+        const QList<QWidget *> found = m_app->findChildren<QWidget *>(key);
+        return found.size() == 1 && found.front()->isVisible();
+    }
+
+    void tap(const QString &key)
+    {
+        QWidget *widget = find(key);
+        ASSERT_NE(widget, nullptr) << key.toStdString();
+        Pointer().tap(widget);
+        settle(*m_scheduler);
+    }
+
+    void type(const QString &key, const QString &text)
+    {
+        auto *field = find<AuthField>(key);
+        ASSERT_NE(field, nullptr) << key.toStdString();
+        // One key event per character, as an input method hands over Korean text.
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QCoreApplication::sendEvent(field->input(), &press);
+        }
+        settle(*m_scheduler);
+    }
+
+    // From the welcome page, through the e-mail page, signed in.
+    void signIn(const QString &email, const QString &password, bool keep = true)
+    {
+        tap(QStringLiteral("welcome-email"));
+        type(QStringLiteral("auth-email"), email);
+        type(QStringLiteral("auth-password"), password);
+        if (!keep)
+            tap(QStringLiteral("auth-keep"));
+        tap(QStringLiteral("auth-submit"));
+    }
+
+    [[nodiscard]] state::Container &container() const { return *m_container; }
+
+    TempAppData m_data;
+    QTemporaryDir m_sessions;
+    std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
+    std::unique_ptr<state::Container> m_container;
+    std::unique_ptr<VeltoApp> m_app;
+};
+
+} // namespace velto::test
