@@ -20,23 +20,35 @@ namespace {
 
 // The icon's file in the package, style/name; the same lines are in assets/material-icons.txt.
 constexpr std::array<const char16_t *, kIconCount> kIconFiles{
+    u"outlined/add",
     u"outlined/add_a_photo",
     u"filled/add_a_photo",
+    u"outlined/broken_image",
     u"outlined/calendar_month",
     u"filled/calendar_month",
     u"outlined/chat_bubble_outline",
     u"filled/chat_bubble",
     u"outlined/check",
+    u"filled/check_circle",
+    u"outlined/close",
+    u"outlined/delete",
     u"outlined/event_available",
     u"outlined/format_list_bulleted",
     u"outlined/image",
     u"outlined/keyboard_double_arrow_left",
     u"outlined/keyboard_double_arrow_right",
+    u"outlined/link",
+    u"outlined/link_off",
+    u"outlined/lock",
     u"outlined/people",
     u"filled/people",
     u"outlined/photo",
+    u"outlined/photo_library",
+    u"outlined/radio_button_unchecked",
     u"outlined/settings",
     u"filled/settings",
+    u"outlined/share",
+    u"outlined/visibility",
 };
 
 struct PixmapKey {

@@ -14,26 +14,38 @@ namespace velto {
 // The Material icons the program draws, by meaning. Outlined icons mark what is not selected,
 // the filled ones what is; the others come in their outlined form.
 enum class Icon {
+    add,
     addPhoto,
     addPhotoFilled,
+    brokenImage,
     calendar,
     calendarFilled,
     chatBubble,
     chatBubbleFilled,
     check,
+    checkCircleFilled,
+    close,
+    delete_,
     eventAvailable,
     bulletedList,
     image,
     doubleArrowLeft,
     doubleArrowRight,
+    link,
+    linkOff,
+    lock,
     people,
     peopleFilled,
     photo,
+    photoLibrary,
+    emptyCircle,
     settings,
     settingsFilled,
+    share,
+    visibility,
 };
 
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::settingsFilled) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::visibility) + 1;
 
 // Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
 [[nodiscard]] QString iconAssetKey(Icon icon);
