@@ -1,0 +1,82 @@
+#include "picks_card.h"
+
+#include "picked_thumb.h"
+#include "theme/theme_scope.h"
+#include "tile_grid.h"
+#include "widgets/text_view.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+constexpr double kRadius = 16;
+constexpr int kMinimumHeight = 120;
+constexpr int kPadding = 12;
+constexpr int kEmptyHeight = 96;
+constexpr int kColumns = 4;
+constexpr int kGap = 6;
+
+constexpr TextLook kEmptyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted};
+} // namespace
+
+PicksCard::PicksCard(QWidget *parent)
+    : QWidget(parent), m_grid(new TileGrid(kColumns, kGap)),
+      m_empty(new TextView(u"담을 사진을 골라 주세요"_s, kEmptyLook))
+{
+    m_empty->setObjectName(u"photo-attach-empty"_s);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setFixedHeight(kEmptyHeight);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setMinimumHeight(kMinimumHeight);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->addWidget(m_empty);
+    column->addWidget(m_grid);
+    m_grid->hide();
+}
+
+void PicksCard::setPaths(const QStringList &paths)
+{
+    std::vector<QWidget *> tiles;
+    for (const QString &path : paths) {
+        const auto known = std::find_if(m_grid->tiles().begin(), m_grid->tiles().end(),
+                                        [&](const QWidget *tile) { return tile->objectName() == u"picked-"_s + path; });
+        if (known != m_grid->tiles().end()) {
+            tiles.push_back(*known);
+            continue;
+        }
+        auto *thumb = new PickedThumb(path);
+        connect(thumb, &PickedThumb::removeRequested, this, [this, path] { Q_EMIT removeRequested(path); });
+        tiles.push_back(thumb);
+    }
+    m_grid->setTiles(tiles);
+    m_grid->setVisible(!paths.isEmpty());
+    m_empty->setVisible(paths.isEmpty());
+    updateGeometry();
+}
+
+int PicksCard::heightForWidth(int width) const
+{
+    const int inner = m_grid->isHidden() ? kEmptyHeight : m_grid->heightForWidth(width - 2 * kPadding);
+    return std::max(kMinimumHeight, inner + 2 * kPadding);
+}
+
+void PicksCard::paintEvent(QPaintEvent *)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, themeOf(this)->cardColor);
+}
+
+} // namespace velto
