@@ -13,6 +13,8 @@
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/page.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QVBoxLayout>
 
@@ -106,6 +108,14 @@ void PhotoScreenTest::advance(std::chrono::milliseconds span)
 bool PhotoScreenTest::settleUntil(const std::function<bool()> &done)
 {
     return test::settleUntil(done, [this] { settle(); });
+}
+
+void PhotoScreenTest::longPress(QWidget *widget)
+{
+    const QPoint centre = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &event);
+    settle();
 }
 
 void PhotoScreenTest::useTheme(const AppTheme &theme)

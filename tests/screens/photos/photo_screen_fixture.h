@@ -69,6 +69,9 @@ protected:
     // Settles until `done` holds; false when it does not within five seconds.
     [[nodiscard]] bool settleUntil(const std::function<bool()> &done);
 
+    // A right click: the long press the desktop offers besides holding the button.
+    void longPress(QWidget *widget);
+
     void useTheme(const AppTheme &theme);
     void resizeWindow(QSize size);
 

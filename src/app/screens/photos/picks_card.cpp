@@ -9,8 +9,6 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -48,10 +46,8 @@ void PicksCard::setPaths(const QStringList &paths)
 {
     std::vector<QWidget *> tiles;
     for (const QString &path : paths) {
-        const auto known = std::find_if(m_grid->tiles().begin(), m_grid->tiles().end(),
-                                        [&](const QWidget *tile) { return tile->objectName() == u"picked-"_s + path; });
-        if (known != m_grid->tiles().end()) {
-            tiles.push_back(*known);
+        if (QWidget *known = m_grid->tile(u"picked-"_s + path)) {
+            tiles.push_back(known);
             continue;
         }
         auto *thumb = new PickedThumb(path);

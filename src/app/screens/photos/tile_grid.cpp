@@ -43,6 +43,13 @@ void TileGrid::setTiles(const std::vector<QWidget *> &tiles)
     place();
 }
 
+QWidget *TileGrid::tile(const QString &key) const
+{
+    const auto found =
+        std::find_if(m_tiles.begin(), m_tiles.end(), [&key](const QWidget *tile) { return tile->objectName() == key; });
+    return found == m_tiles.end() ? nullptr : *found;
+}
+
 double TileGrid::sideAt(int width) const
 {
     return std::max(0.0, (width - m_gap * (m_columns - 1)) / double(m_columns));

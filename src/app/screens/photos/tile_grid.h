@@ -19,6 +19,8 @@ public:
     // Takes the tiles in order, in place of the ones it held.
     void setTiles(const std::vector<QWidget *> &tiles);
     [[nodiscard]] const std::vector<QWidget *> &tiles() const { return m_tiles; }
+    // The tile whose stable key is `key`, so that a new list can keep the tiles it shows already.
+    [[nodiscard]] QWidget *tile(const QString &key) const;
     // The side of a tile at the grid's width.
     [[nodiscard]] double side() const { return sideAt(width()); }
 

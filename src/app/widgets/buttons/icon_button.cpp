@@ -7,6 +7,10 @@
 
 namespace velto {
 
+namespace {
+constexpr int kIcon = 24;
+} // namespace
+
 IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : Pressable(parent), m_icon(icon)
 {
     setToolTip(tooltip);
@@ -14,15 +18,27 @@ IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : Pre
     setFixedSize(sizeHint());
 }
 
+void IconButton::setInk(const QColor &ink)
+{
+    m_ink = ink;
+    update();
+}
+
+void IconButton::showIcon(Icon icon)
+{
+    m_icon = icon;
+    update();
+}
+
 void IconButton::paintEvent(QPaintEvent *)
 {
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const QColor ink = m_ink.isValid() ? m_ink : themeOf(this)->colorScheme.onSurface;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
-    paintStates(painter, shape, theme->colorScheme.onSurface);
-    paintIcon(painter, m_icon, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
+    paintStates(painter, shape, ink);
+    paintIcon(painter, m_icon, QRectF((width() - kIcon) / 2.0, (height() - kIcon) / 2.0, kIcon, kIcon), ink);
 }
 
 } // namespace velto

@@ -13,6 +13,10 @@ class IconButton : public Pressable
 public:
     IconButton(Icon icon, const QString &tooltip, QWidget *parent = nullptr);
 
+    // A colour the design fixes, such as white on the photo viewer's black; the text colour by default.
+    void setInk(const QColor &ink);
+    void showIcon(Icon icon);
+
     [[nodiscard]] QSize sizeHint() const override { return {40, 40}; }
 
 protected:
@@ -20,6 +24,7 @@ protected:
 
 private:
     Icon m_icon;
+    QColor m_ink;
 };
 
 } // namespace velto
