@@ -23,6 +23,7 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/add",
     u"outlined/add_a_photo",
     u"filled/add_a_photo",
+    u"outlined/arrow_back",
     u"outlined/broken_image",
     u"outlined/calendar_month",
     u"filled/calendar_month",

@@ -17,6 +17,7 @@ enum class Icon {
     add,
     addPhoto,
     addPhotoFilled,
+    arrowBack,
     brokenImage,
     calendar,
     calendarFilled,
