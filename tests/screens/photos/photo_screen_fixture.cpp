@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -116,6 +117,15 @@ void PhotoScreenTest::longPress(QWidget *widget)
     QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
     QApplication::sendEvent(widget, &event);
     settle();
+}
+
+void PhotoScreenTest::typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(widget, &press);
+    }
+    settleEvents();
 }
 
 void PhotoScreenTest::useTheme(const AppTheme &theme)

@@ -72,6 +72,9 @@ protected:
     // A right click: the long press the desktop offers besides holding the button.
     void longPress(QWidget *widget);
 
+    // Types the text as key presses that carry it, Korean included.
+    void typeText(QWidget *widget, const QString &text);
+
     void useTheme(const AppTheme &theme);
     void resizeWindow(QSize size);
 

@@ -188,11 +188,6 @@ void DayPhotosView::resizeEvent(QResizeEvent *event)
     m_add->setFixedSize(side, side);
 }
 
-int DayPhotosView::heightForWidth(int width) const
-{
-    return layout()->totalHeightForWidth(width);
-}
-
 ScreenAction DayPhotosView::openViewer(DayPhoto photo)
 {
     const QDate day = m_day;

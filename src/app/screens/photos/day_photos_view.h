@@ -46,9 +46,6 @@ public:
     [[nodiscard]] TileGrid *grid() const { return m_grid; }
     [[nodiscard]] DayNoteCard *noteCard() const { return m_note; }
 
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override;
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -206,12 +206,8 @@ ScreenAction EventPhotosDialog::deleteSelected()
 
 QSize EventPhotosDialog::sizeHint() const
 {
-    return {kWidth, heightForWidth(kWidth)};
-}
-
-int EventPhotosDialog::heightForWidth(int width) const
-{
-    return layout()->totalHeightForWidth(width);
+    return {kWidth,
+            layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : layout()->totalSizeHint().height()};
 }
 
 QCoro::Task<> showEventPhotosDialog(const QWidget *context, state::Container &container, const QString &photoFolder,

@@ -48,8 +48,6 @@ public:
     [[nodiscard]] TileGrid *grid() const { return m_grid; }
 
     [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override;
 
 private:
     ScreenAction deleteSelected();

@@ -225,7 +225,10 @@ void PhotoAttachSheet::refresh()
 
 int PhotoAttachSheet::heightForWidth(int width) const
 {
-    return SheetHeader::rowHeight + m_body->layout()->totalHeightForWidth(width);
+    // The column scrolls, so it is measured here: the sheet's own layout would not say.
+    const QLayout *column = m_body->layout();
+    return SheetHeader::rowHeight +
+           (column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalSizeHint().height());
 }
 
 QSize PhotoAttachSheet::sizeHint() const

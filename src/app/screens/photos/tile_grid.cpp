@@ -29,7 +29,8 @@ void TileGrid::setTiles(const std::vector<QWidget *> &tiles)
 {
     for (QWidget *old : m_tiles) {
         // Later, since a tile often asks for its own removal from inside its click.
-        if (std::find(tiles.begin(), tiles.end(), old) == tiles.end()) {
+        // A tile another widget has taken in meanwhile is no longer the grid's.
+        if (old->parent() == this && std::find(tiles.begin(), tiles.end(), old) == tiles.end()) {
             old->hide();
             old->deleteLater();
         }
