@@ -29,6 +29,7 @@ namespace {
 constexpr int kSide = 20;
 constexpr int kGap = 14;
 constexpr int kBottom = 24;
+constexpr int kHeaderInset = 12;
 
 constexpr TextLook kDayLook{&AppTextTheme::titleMedium, &VeltoColors::accent, std::nullopt, QFont::Bold};
 constexpr TextLook kRoomLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
@@ -50,8 +51,8 @@ PhotoAttachSheet::PhotoAttachSheet(state::Container &container, const QDate &day
                                    RouteResult<int> result, QWidget *parent)
     : QWidget(parent), m_container(container), m_day(day), m_eventId(eventId), m_result(result),
       m_visibility(ContentVisibility::private_),
-      m_header(new SheetHeader(u"사진 첨부"_s, doneLabel(0), u"photo-attach-done"_s)), m_body(new QWidget),
-      m_source(new SourceButton), m_error(new TextView({}, kErrorLook)),
+      m_header(new SheetHeader(u"사진 첨부"_s, doneLabel(0), u"photo-attach-done"_s)), m_scroll(new QScrollArea),
+      m_body(new QWidget), m_source(new SourceButton), m_error(new TextView({}, kErrorLook)),
       m_visibilityPicker(new VisibilityPicker(m_visibility)), m_picks(new PicksCard)
 {
     m_error->setObjectName(u"photo-attach-error"_s);
@@ -73,18 +74,13 @@ PhotoAttachSheet::PhotoAttachSheet(state::Container &container, const QDate &day
     column->addWidget(m_picks);
     column->addStretch();
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(m_body);
-
-    auto *sheet = new QVBoxLayout(this);
-    sheet->setContentsMargins(0, 0, 0, 0);
-    sheet->setSpacing(0);
-    sheet->addWidget(m_header);
-    sheet->addWidget(scroll, 1);
+    m_header->setParent(this);
+    m_scroll->setParent(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setWidget(m_body);
 
     state::Watcher *watcher = container.watcher(this);
     watcher->watch(photoPickerProvider, [this](const std::shared_ptr<PhotoPicker> &picker) { m_picker = picker; });
@@ -223,9 +219,16 @@ void PhotoAttachSheet::refresh()
     updateGeometry();
 }
 
+void PhotoAttachSheet::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_header->setGeometry(kHeaderInset, 0, width() - 2 * kHeaderInset, SheetHeader::rowHeight);
+    m_scroll->setGeometry(0, SheetHeader::rowHeight, width(), height() - SheetHeader::rowHeight);
+}
+
 int PhotoAttachSheet::heightForWidth(int width) const
 {
-    // The column scrolls, so it is measured here: the sheet's own layout would not say.
+    // The column scrolls, so it is measured here; the sheet has no layout, which would answer for it.
     const QLayout *column = m_body->layout();
     return SheetHeader::rowHeight +
            (column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalSizeHint().height());

@@ -19,6 +19,8 @@ namespace velto::state {
 class Container;
 } // namespace velto::state
 
+class QScrollArea;
+
 namespace velto {
 
 class PhotoPicker;
@@ -56,6 +58,9 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
     [[nodiscard]] QSize sizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     ScreenAction fromLibrary();
     ScreenAction attach();
@@ -78,6 +83,7 @@ private:
     bool m_busy = false;
 
     SheetHeader *m_header;
+    QScrollArea *m_scroll;
     QWidget *m_body;
     TextView *m_room = nullptr;
     SourceButton *m_source;

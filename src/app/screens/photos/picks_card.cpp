@@ -7,7 +7,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,10 +34,9 @@ PicksCard::PicksCard(QWidget *parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMinimumHeight(kMinimumHeight);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    column->addWidget(m_empty);
-    column->addWidget(m_grid);
+    // Placed by hand: a layout would answer for the card's height and miss its minimum.
+    m_empty->setParent(this);
+    m_grid->setParent(this);
     m_grid->hide();
 }
 
@@ -58,6 +56,26 @@ void PicksCard::setPaths(const QStringList &paths)
     m_grid->setVisible(!paths.isEmpty());
     m_empty->setVisible(paths.isEmpty());
     updateGeometry();
+    place();
+}
+
+void PicksCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void PicksCard::place()
+{
+    const QRect inner = rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    m_empty->setGeometry(inner.left(), inner.top(), inner.width(), kEmptyHeight);
+    m_grid->setGeometry(inner.left(), inner.top(), inner.width(), m_grid->heightForWidth(inner.width()));
+}
+
+QSize PicksCard::sizeHint() const
+{
+    const int width = m_grid->sizeHint().width() + 2 * kPadding;
+    return {width, heightForWidth(width)};
 }
 
 int PicksCard::heightForWidth(int width) const
