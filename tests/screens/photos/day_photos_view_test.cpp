@@ -108,6 +108,19 @@ TEST_F(DayPhotosViewTest, TilesFlowFourToARowAfterTheAddTile)
     EXPECT_EQ(tile(photos[1])->accessibleName(), u"사진 오후 2:00"_s);
 }
 
+TEST_F(DayPhotosViewTest, TheAddTileStaysWhenTheDaysLastPhotoGoes)
+{
+    const DayPhoto photo = storePhoto(kDay);
+    showView();
+    m_memory.store->photos().update([](QList<DayPhoto> &photos) { photos.clear(); });
+    settle();
+    auto *add = test::findByKey<AddPhotoTile>(m_view, u"add-photo-tile"_s);
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_TRUE(test::findByKey(m_view, u"day-photos-empty"_s)->isVisible());
+    EXPECT_TRUE(m_view->findChildren<QWidget *>(u"photo-"_s + photo.id).isEmpty());
+}
+
 TEST_F(DayPhotosViewTest, TheLinkDotTakesTheEventsThemeColour)
 {
     const EventTheme theme{.id = u"theme-1"_s, .name = u"운동"_s, .colorValue = 0xFF2E7D32};

@@ -100,6 +100,8 @@ TEST_F(PhotoAttachSheetTest, OpensEmptyWithTheDayAndWithoutARoomLineForNoEvent)
     EXPECT_EQ(header()->confirmButton()->text(), u"담기 6"_s);
     EXPECT_TRUE(header()->confirmButton()->isEnabled());
     EXPECT_NE(test::findByKey(m_sheet, u"picked-"_s + paths[5]), nullptr);
+    // The sheet grew with its picks instead of scrolling them away.
+    EXPECT_EQ(m_sheet->height(), m_sheet->heightForWidth(m_sheet->width()));
 }
 
 TEST_F(PhotoAttachSheetTest, TheEventsRoomLimitsThePicksInPickerOrder)
