@@ -1,9 +1,9 @@
 #include "add_photo_tile.h"
 
+#include "photo_view_paint.h"
 #include "theme/theme_scope.h"
 #include "widgets/icons/icon.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -47,14 +47,7 @@ void AddPhotoTile::paintEvent(QPaintEvent *)
 
     AppTextStyle style = theme->textTheme.labelMedium;
     style.weight = QFont::ExtraBold;
-    const QFont font = theme->font(style);
-    const double line = QFontMetricsF(font).height();
-    const double top = (height() - (kIcon + kLabelGap + line)) / 2;
-    paintIcon(painter, Icon::add, QRectF((width() - kIcon) / 2, top, kIcon, kIcon), colors.accent);
-    painter.setFont(font);
-    painter.setPen(colors.accent);
-    painter.drawText(QRectF(0, top + kIcon + kLabelGap, width(), line), Qt::AlignCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    paintIconOverLabel(painter, QRectF(rect()), Icon::add, kIcon, kLabelGap, theme->font(style), text(), colors.accent);
 }
 
 } // namespace velto

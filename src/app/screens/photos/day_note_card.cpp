@@ -10,8 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -21,7 +19,6 @@ namespace velto {
 
 namespace {
 
-constexpr double kRadius = 16;
 constexpr int kMinimumHeight = 56;
 constexpr int kPadding = 16;
 constexpr int kLabelGap = 14;
@@ -42,7 +39,7 @@ void saveNote(const std::shared_ptr<NoteRepository> &repository, DayNote note, M
 } // namespace
 
 DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget *parent)
-    : QWidget(parent), m_container(container), m_day(day), m_field(new QLineEdit)
+    : PhotoCard(parent), m_container(container), m_day(day), m_field(new QLineEdit)
 {
     setObjectName(u"note-"_s + dayKey(day));
     setMinimumHeight(kMinimumHeight);
@@ -99,15 +96,6 @@ void DayNoteCard::save()
     if (!text.isEmpty())
         m_notes.append(note);
     saveNote(m_container.read(noteRepositoryProvider), note, MessageBar::of(this));
-}
-
-void DayNoteCard::paintEvent(QPaintEvent *)
-{
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(shape, themeOf(this)->cardColor);
 }
 
 } // namespace velto

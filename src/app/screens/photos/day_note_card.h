@@ -2,9 +2,9 @@
 
 #include "models/day_photo.h"
 
+#include "photo_view_paint.h"
 #include <QDate>
 #include <QList>
-#include <QWidget>
 
 class QLineEdit;
 
@@ -18,7 +18,7 @@ namespace velto {
 // field saves what was typed, trimmed, when it differs from the saved note (an empty text deletes
 // it); the card saves too when it goes away. While the field is not being typed in, it follows
 // the saved note, so an edit made elsewhere shows at once.
-class DayNoteCard final : public QWidget
+class DayNoteCard final : public PhotoCard
 {
     Q_OBJECT
 
@@ -29,9 +29,6 @@ public:
     ~DayNoteCard() override;
 
     [[nodiscard]] QLineEdit *field() const { return m_field; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     // The day's note in the current list; empty when there is none.

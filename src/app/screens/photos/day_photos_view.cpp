@@ -1,13 +1,13 @@
 #include "day_photos_view.h"
 
 #include "add_photo_tile.h"
-#include "data/sync_exception.h"
 #include "day_note_card.h"
 #include "day_photo_tile.h"
 #include "photo_viewer_screen.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
+#include "sync_failure_report.h"
 #include "theme/theme_scope.h"
 #include "tile_grid.h"
 #include "widgets/buttons/text_button.h"
@@ -211,13 +211,10 @@ ScreenAction DayPhotosView::deleteSelected()
     const bool confirmed = co_await confirmDeletion(this, std::move(question));
     if (!confirmed)
         co_return;
-    const std::shared_ptr<PhotoService> service = m_container.read(photoServiceProvider);
-    try {
-        co_await service->removeAll(targets);
+    QCoro::Task<bool> removal =
+        reportingSyncFailure(m_container.read(photoServiceProvider)->removeAll(targets), MessageBar::of(this));
+    if (co_await std::move(removal))
         m_selection.clear();
-    } catch (const SyncException &failure) {
-        MessageBar::of(this)->show(failure.message());
-    }
     rebuild();
 }
 

@@ -1,10 +1,10 @@
 #include "event_photos_dialog.h"
 
-#include "data/sync_exception.h"
 #include "event_photo_tile.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
+#include "sync_failure_report.h"
 #include "tile_grid.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/text_button.h"
@@ -194,13 +194,10 @@ ScreenAction EventPhotosDialog::deleteSelected()
     if (!confirmed)
         co_return;
     setBusy(true);
-    const std::shared_ptr<PhotoService> service = m_container.read(photoServiceProvider);
-    try {
-        co_await service->removeAll(targets);
+    QCoro::Task<bool> removal =
+        reportingSyncFailure(m_container.read(photoServiceProvider)->removeAll(targets), MessageBar::of(this));
+    if (co_await std::move(removal))
         m_selection.clear();
-    } catch (const SyncException &failure) {
-        MessageBar::of(this)->show(failure.message());
-    }
     setBusy(false);
 }
 

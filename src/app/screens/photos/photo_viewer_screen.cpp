@@ -1,13 +1,13 @@
 #include "photo_viewer_screen.h"
 
 #include "data/photos/file_photo_store.h"
-#include "data/sync_exception.h"
 #include "link_event_dialog.h"
 #include "models/korean_format.h"
 #include "photo_lists.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
+#include "sync_failure_report.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
@@ -274,12 +274,9 @@ ScreenAction PhotoViewerScreen::link()
     const std::optional<LinkResult> answer = co_await askLinkEvent(this, *photo, dayEvents, themes);
     if (!answer)
         co_return;
-    const std::shared_ptr<PhotoService> service = m_container.read(photoServiceProvider);
-    try {
-        co_await service->linkEvent(*photo, answer->eventId);
-    } catch (const SyncException &failure) {
-        MessageBar::of(this)->show(failure.message());
-    }
+    QCoro::Task<bool> linking = reportingSyncFailure(
+        m_container.read(photoServiceProvider)->linkEvent(*photo, answer->eventId), MessageBar::of(this));
+    co_await std::move(linking);
 }
 
 ScreenAction PhotoViewerScreen::remove()
@@ -296,14 +293,9 @@ ScreenAction PhotoViewerScreen::remove()
     const bool confirmed = co_await confirmDeletion(this, std::move(question));
     if (!confirmed)
         co_return;
-    const std::shared_ptr<PhotoService> service = m_container.read(photoServiceProvider);
-    try {
-        co_await service->remove(*photo);
-    } catch (const SyncException &failure) {
-        MessageBar::of(this)->show(failure.message());
-        co_return;
-    }
-    if (onlyPhoto)
+    QCoro::Task<bool> removal =
+        reportingSyncFailure(m_container.read(photoServiceProvider)->remove(*photo), MessageBar::of(this));
+    if (co_await std::move(removal) && onlyPhoto)
         close();
 }
 

@@ -5,15 +5,11 @@
 #include "tile_grid.h"
 #include "widgets/text_view.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
 namespace {
-constexpr double kRadius = 16;
 constexpr int kMinimumHeight = 120;
 constexpr int kPadding = 12;
 constexpr int kEmptyHeight = 96;
@@ -24,7 +20,7 @@ constexpr TextLook kEmptyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted}
 } // namespace
 
 PicksCard::PicksCard(QWidget *parent)
-    : QWidget(parent), m_grid(new TileGrid(kColumns, kGap)),
+    : PhotoCard(parent), m_grid(new TileGrid(kColumns, kGap)),
       m_empty(new TextView(u"담을 사진을 골라 주세요"_s, kEmptyLook))
 {
     m_empty->setObjectName(u"photo-attach-empty"_s);
@@ -82,15 +78,6 @@ int PicksCard::heightForWidth(int width) const
 {
     const int inner = m_grid->isHidden() ? kEmptyHeight : m_grid->heightForWidth(width - 2 * kPadding);
     return std::max(kMinimumHeight, inner + 2 * kPadding);
-}
-
-void PicksCard::paintEvent(QPaintEvent *)
-{
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(shape, themeOf(this)->cardColor);
 }
 
 } // namespace velto

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "photo_view_paint.h"
 #include <QStringList>
-#include <QWidget>
 
 namespace velto {
 
@@ -11,7 +11,7 @@ class TileGrid;
 
 // The attach sheet's card of picked pictures: their thumbnails 4 to a row, or a hint while
 // nothing is picked. Reports which picture the user asked to drop.
-class PicksCard final : public QWidget
+class PicksCard final : public PhotoCard
 {
     Q_OBJECT
 
@@ -29,7 +29,6 @@ Q_SIGNALS:
     void removeRequested(const QString &path);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "source_button.h"
 
+#include "photo_view_paint.h"
 #include "theme/theme_scope.h"
 #include "widgets/icons/icon.h"
 
@@ -50,13 +51,8 @@ void SourceButton::paintEvent(QPaintEvent *)
     painter.fillPath(shape, colors.accentSoft);
     paintStates(painter, shape, colors.accent);
 
-    const QFont font = labelFont();
-    const double line = QFontMetricsF(font).height();
-    const double top = (height() - (kIcon + kIconGap + line)) / 2;
-    paintIcon(painter, Icon::photoLibrary, QRectF((width() - kIcon) / 2, top, kIcon, kIcon), colors.accent);
-    painter.setFont(font);
-    painter.setPen(colors.accent);
-    painter.drawText(QRectF(0, top + kIcon + kIconGap, width(), line), Qt::AlignCenter, text());
+    paintIconOverLabel(painter, QRectF(rect()), Icon::photoLibrary, kIcon, kIconGap, labelFont(), text(),
+                       colors.accent);
 }
 
 } // namespace velto
