@@ -48,11 +48,7 @@ DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget 
     m_field->setMaxLength(maxLength);
     m_field->setPlaceholderText(u"오늘을 한 줄로 남겨요"_s);
     m_field->setAccessibleName(u"한 줄"_s);
-    QPalette palette = m_field->palette();
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::PlaceholderText, theme->velto.inkMuted);
-    m_field->setPalette(palette);
+    applyFieldColors();
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, 0, kPadding, 0);
@@ -60,8 +56,7 @@ DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget 
     row->addWidget(new TextView(u"한 줄"_s, kLabelLook));
     row->addWidget(m_field, 1);
 
-    m_notes = container.read(notesProvider).latestOr({});
-    m_field->setText(savedText());
+    // The first list fills the field; later ones refresh it while nobody types.
     container.watcher(this)->watch(notesProvider, [this](const state::AsyncValue<QList<DayNote>> &notes) {
         m_notes = notes.latestOr({});
         // While the user types, the field is theirs.
@@ -76,6 +71,22 @@ DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget 
 DayNoteCard::~DayNoteCard()
 {
     save();
+}
+
+void DayNoteCard::applyFieldColors()
+{
+    QPalette palette = m_field->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::PlaceholderText, velto(this).inkMuted);
+    m_field->setPalette(palette);
+}
+
+void DayNoteCard::changeEvent(QEvent *event)
+{
+    PhotoCard::changeEvent(event);
+    // A new look brings its own muted ink for the hint.
+    if (event->type() == QEvent::PaletteChange)
+        applyFieldColors();
 }
 
 QString DayNoteCard::savedText() const
