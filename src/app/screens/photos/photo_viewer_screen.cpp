@@ -17,6 +17,7 @@
 #include "widgets/text_view.h"
 #include "zoomable_photo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -146,6 +147,14 @@ PhotoViewerScreen::~PhotoViewerScreen() = default;
 void PhotoViewerScreen::paintBackground(QPainter &painter)
 {
     painter.fillRect(rect(), Qt::black);
+}
+
+void PhotoViewerScreen::showEvent(QShowEvent *event)
+{
+    Page::showEvent(event);
+    // The arrow keys and Escape work at once, without a click first.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void PhotoViewerScreen::keyPressEvent(QKeyEvent *event)

@@ -41,6 +41,7 @@ public:
 protected:
     void paintBackground(QPainter &painter) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     ScreenAction share();
