@@ -94,8 +94,14 @@ void TextView::paintEvent(QPaintEvent *)
     painter.setFont(theme->font(style));
     const QString shown = m_elided ? painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width()) : m_text;
     paintTextShadows(painter, rect(), flags(), shown, painter.font(), style.shadows);
-    painter.setPen(m_look.colorIn(*theme));
+    painter.setPen(m_fixedInk.isValid() ? m_fixedInk : m_look.colorIn(*theme));
     painter.drawText(rect(), flags(), shown);
+}
+
+void TextView::setFixedInk(const QColor &ink)
+{
+    m_fixedInk = ink;
+    update();
 }
 
 } // namespace velto

@@ -24,6 +24,8 @@ public:
     void setElided(bool elided);
     // Breaks lines between words to fit its width, its height following.
     void setWrapped(bool wrapped);
+    // A colour the design fixes whatever the look, such as white on the photo viewer's black.
+    void setFixedInk(const QColor &ink);
     // The font the text is drawn in now.
     [[nodiscard]] QFont textFont() const;
 
@@ -43,6 +45,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_elided = false;
     bool m_wrapped = false;
+    QColor m_fixedInk;
 };
 
 } // namespace velto

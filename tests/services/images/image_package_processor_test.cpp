@@ -1,4 +1,5 @@
 #include "base/file_error.h"
+#include "heif_pictures.h"
 #include "services/images/image_format_error.h"
 #include "services/images/image_package_processor.h"
 #include "services/images/image_transforms.h"
@@ -181,6 +182,24 @@ TEST_F(ImagePackageProcessorTest, NormalisesEveryKindOfPicture)
         expectNoMetadata(result.thumbnail);
         EXPECT_EQ(result.takenAt, picture.takenAt);
     }
+}
+
+// Phone cameras write HEIC, which Qt reads only through libheif here.
+TEST_F(ImagePackageProcessorTest, NormalisesAHeicPicture)
+{
+    const std::optional<QByteArray> heic = test::encodedHeic(quarters({2000, 1500}));
+    if (!heic)
+        GTEST_SKIP() << "libheif has no HEVC encoder here to write the test's picture";
+    const ProcessedImage processed = waitForTask(m_processor.process(file(*heic, QStringLiteral("camera.heic"))));
+    const QImage photo = decoded(processed.photo);
+    EXPECT_EQ(photo.size(), QSize(1600, 1200));
+    EXPECT_TRUE(upright(photo));
+    EXPECT_EQ(decoded(processed.thumbnail).size(), QSize(360, 270));
+    expectNoMetadata(processed.photo);
+
+    // A damaged one is a picture that cannot be read, not a crash.
+    EXPECT_THROW(waitForTask(m_processor.process(file(heic->left(heic->size() / 3), QStringLiteral("torn.heic")))),
+                 ImageFormatError);
 }
 
 TEST_F(ImagePackageProcessorTest, ATextFileNamedJpgIsNoPicture)

@@ -5,6 +5,7 @@
 #include "base/worker_task.h"
 #include "exif_block.h"
 #include "exif_tags.h"
+#include "heif_decoding.h"
 #include "image_format_error.h"
 #include "image_transforms.h"
 
@@ -49,8 +50,14 @@ struct Decoded {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, onlyFormat);
     reader.setAutoDetectImageFormat(onlyFormat.isEmpty());
-    if (!reader.canRead())
+    if (!reader.canRead()) {
+        // Qt has no reader of its own for the HEIC pictures of phone cameras.
+        if (onlyFormat.isEmpty()) {
+            if (std::optional<QImage> heif = decodeHeif(bytes, ImagePackageProcessor::kMaxPixels))
+                return {std::move(*heif), true};
+        }
         throw ImageFormatError(QStringLiteral("no reader recognises the picture"));
+    }
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > ImagePackageProcessor::kMaxPixels)
         throw ImageFormatError(QStringLiteral("the picture is too large"));

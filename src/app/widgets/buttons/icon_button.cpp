@@ -28,9 +28,15 @@ void IconButton::setIcon(Icon icon, const QString &tooltip)
     update();
 }
 
+void IconButton::setInk(const QColor &ink)
+{
+    m_fixedInk = ink;
+    update();
+}
+
 void IconButton::paintEvent(QPaintEvent *)
 {
-    const QColor ink = m_look.ink.resolve(*themeOf(this));
+    const QColor ink = m_fixedInk.isValid() ? m_fixedInk : m_look.ink.resolve(*themeOf(this));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;

@@ -26,6 +26,8 @@ public:
     // For a button that flips between two meanings, such as show and hide.
     void setIcon(Icon icon, const QString &tooltip);
     [[nodiscard]] Icon icon() const { return m_icon; }
+    // A colour the design fixes, such as white on the photo viewer's black, in place of the look's ink.
+    void setInk(const QColor &ink);
     [[nodiscard]] QSize sizeHint() const override { return {m_look.box, m_look.box}; }
 
 protected:
@@ -34,6 +36,7 @@ protected:
 private:
     Icon m_icon;
     IconButtonLook m_look;
+    QColor m_fixedInk;
 };
 
 } // namespace velto

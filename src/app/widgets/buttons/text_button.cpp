@@ -12,6 +12,7 @@ namespace velto {
 namespace {
 constexpr int kPadding = 12;
 constexpr int kMinimum = 44;
+constexpr int kIconGap = 6;
 } // namespace
 
 TextButton::TextButton(const QString &label, ThemeColor ink, QWidget *parent) : Pressable(parent), m_ink(ink)
@@ -28,17 +29,35 @@ void TextButton::setInk(ThemeColor ink)
     update();
 }
 
+void TextButton::setLeadingIcon(Icon icon, int size)
+{
+    m_icon = icon;
+    m_iconSize = size;
+    updateGeometry();
+    update();
+}
+
+void TextButton::setWeight(QFont::Weight weight)
+{
+    m_weight = weight;
+    updateGeometry();
+    update();
+}
+
 QFont TextButton::labelFont() const
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    return theme->font(theme->textTheme.labelLarge);
+    AppTextStyle style = theme->textTheme.labelLarge;
+    if (m_weight)
+        style.weight = *m_weight;
+    return theme->font(style);
 }
 
 QSize TextButton::sizeHint() const
 {
     // Whole pixels up, so that the label is never cut at the size the button asks for.
     const QFontMetricsF metrics(labelFont());
-    const int label = qCeil(metrics.horizontalAdvance(text()));
+    const int label = qCeil(metrics.horizontalAdvance(text())) + (m_icon ? m_iconSize + kIconGap : 0);
     return QSize(label + 2 * kPadding, qCeil(metrics.height())).expandedTo(minimumSize());
 }
 
@@ -50,9 +69,20 @@ void TextButton::paintEvent(QPaintEvent *)
     shape.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
     paintStates(painter, shape, ink);
     painter.setFont(labelFont());
-    painter.setPen(withOpacity(ink, enabledOpacity() * ink.alphaF()));
-    const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 2 * kPadding);
-    painter.drawText(rect(), Qt::AlignCenter, shown);
+    const QColor shownInk = withOpacity(ink, enabledOpacity() * ink.alphaF());
+    painter.setPen(shownInk);
+    const int lead = m_icon ? m_iconSize + kIconGap : 0;
+    const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 2 * kPadding - lead);
+    if (!m_icon) {
+        painter.drawText(rect(), Qt::AlignCenter, shown);
+        return;
+    }
+    // The icon and the label centred together.
+    const int content = lead + painter.fontMetrics().horizontalAdvance(shown);
+    const double left = (width() - content) / 2.0;
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintIcon(painter, *m_icon, QRectF(left, (height() - m_iconSize) / 2.0, m_iconSize, m_iconSize), shownInk);
+    painter.drawText(QRectF(left + lead, 0, width() - left - lead, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 } // namespace velto

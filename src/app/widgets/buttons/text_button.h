@@ -2,6 +2,11 @@
 
 #include "theme/theme_color.h"
 #include "widgets/desktop/pressable.h"
+#include "widgets/icons/icon.h"
+
+#include <QFont>
+
+#include <optional>
 
 namespace velto {
 
@@ -15,6 +20,9 @@ public:
     TextButton(const QString &label, ThemeColor ink, QWidget *parent = nullptr);
 
     void setInk(ThemeColor ink);
+    // An icon of `size` before the label, in the label's colour.
+    void setLeadingIcon(Icon icon, int size);
+    void setWeight(QFont::Weight weight);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
@@ -26,6 +34,9 @@ private:
     [[nodiscard]] QFont labelFont() const;
 
     ThemeColor m_ink;
+    std::optional<Icon> m_icon;
+    int m_iconSize = 0;
+    std::optional<QFont::Weight> m_weight;
 };
 
 } // namespace velto

@@ -12,13 +12,19 @@ DialogSurface::DialogSurface(QWidget *parent) : QWidget(parent)
     setAccessibleRole(this, QAccessible::Dialog);
 }
 
+void DialogSurface::setCornerRadius(double radius)
+{
+    m_radius = radius;
+    update();
+}
+
 void DialogSurface::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(themeOf(this)->colorScheme.surface);
-    painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+    painter.drawRoundedRect(rect(), m_radius, m_radius);
 }
 
 } // namespace velto

@@ -14,8 +14,14 @@ public:
 
     explicit DialogSurface(QWidget *parent = nullptr);
 
+    // For a dialog whose design rounds it otherwise.
+    void setCornerRadius(double radius);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    double m_radius = cornerRadius;
 };
 
 } // namespace velto

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QImage>
-#include <QWidget>
+#include "cover_picture.h"
 
 namespace velto {
 
@@ -10,24 +9,17 @@ namespace velto {
 // the corners. A picture that cannot be read, or a file name not of the program's own form,
 // shows an image icon on a neutral fill. A new photo-files version loads it again, keeping the
 // old picture until the new one is there.
-class PhotoThumb : public QWidget
+class PhotoThumb : public CoverPicture
 {
     Q_OBJECT
 
 public:
-    enum class State { loading, shown, unreadable };
-
     PhotoThumb(const QString &folder, const QString &fileName, double size, double cornerRadius, int version = 0,
                QWidget *parent = nullptr);
 
     void setVersion(int version);
-    [[nodiscard]] State state() const { return m_state; }
-    // The file the picture is read from; empty when the name is not read at all.
-    [[nodiscard]] const QString &sourcePath() const { return m_path; }
-    [[nodiscard]] const QImage &picture() const { return m_picture; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    // For a thumb whose square follows its place, such as a grid cell.
+    void setSide(double size);
 
 private:
     void load();
@@ -35,11 +27,11 @@ private:
     QString m_folder;
     QString m_fileName;
     double m_size;
-    double m_radius;
     int m_version;
-    QString m_path;
-    QImage m_picture;
-    State m_state = State::loading;
 };
+
+// The file a photo's picture is read from in the photo folder: its thumbnail file when that
+// exists, else the photo itself; empty for a name not of the program's own form.
+[[nodiscard]] QString photoPicturePath(const QString &folder, const QString &fileName);
 
 } // namespace velto

@@ -77,6 +77,13 @@ int HandleDragSheet::heightForWidth(int width) const
     return column->hasHeightForWidth() ? column->heightForWidth(width) : column->sizeHint().height();
 }
 
+bool HandleDragSheet::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
+}
+
 void HandleDragSheet::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

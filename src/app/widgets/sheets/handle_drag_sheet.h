@@ -40,6 +40,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Content that grows or shrinks asks its route for another height.
+    bool event(QEvent *event) override;
 
 private:
     void start(double y, double timeMs);

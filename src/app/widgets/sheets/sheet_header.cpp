@@ -36,9 +36,20 @@ QSize SheetHeader::sizeHint() const
     return {2 * titleMargin + m_title->sizeHint().width(), rowHeight};
 }
 
+void SheetHeader::setConfirmLabel(const QString &label)
+{
+    m_confirm->setText(label);
+    place();
+}
+
 void SheetHeader::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    place();
+}
+
+void SheetHeader::place()
+{
     const int middle = height() / 2;
     m_title->setGeometry(rect().adjusted(titleMargin, 0, -titleMargin, 0));
     const QSize cancel = m_cancel->sizeHint();

@@ -25,6 +25,8 @@ public:
                 QWidget *parent = nullptr);
 
     void setConfirmEnabled(bool enabled);
+    // A label that follows the sheet's input, such as a count.
+    void setConfirmLabel(const QString &label);
     [[nodiscard]] TextView *title() const { return m_title; }
     [[nodiscard]] TextButton *cancelButton() const { return m_cancel; }
     [[nodiscard]] StadiumButton *confirmButton() const { return m_confirm; }
@@ -39,6 +41,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void place();
+
     TextView *m_title;
     TextButton *m_cancel;
     StadiumButton *m_confirm;

@@ -1,0 +1,112 @@
+#include "day_note_card.h"
+
+#include "base/task_launcher.h"
+#include "models/time_range.h"
+#include "providers/data/data_providers.h"
+#include "state/state.h"
+#include "theme/theme_scope.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kMinimumHeight = 56;
+constexpr int kPadding = 16;
+constexpr int kLabelGap = 14;
+
+constexpr TextLook kLabelLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 16, QFont::ExtraBold};
+
+// Saves the note whatever becomes of the card; a failure the user should hear of goes to the
+// window's message bar.
+void saveNote(const std::shared_ptr<NoteRepository> &repository, DayNote note, MessageBar *messages)
+{
+    const QPointer<MessageBar> bar = messages;
+    launchTask(repository->save(std::move(note)), messages, [bar](const QString &message) {
+        if (bar)
+            bar->show(message);
+    });
+}
+
+} // namespace
+
+DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget *parent)
+    : PhotoCard(parent), m_container(container), m_day(day), m_field(new QLineEdit)
+{
+    setObjectName(u"note-"_s + dayKey(day));
+    setMinimumHeight(kMinimumHeight);
+    m_field->setObjectName(u"note-field"_s);
+    m_field->setFrame(false);
+    m_field->setMaxLength(maxLength);
+    m_field->setPlaceholderText(u"오늘을 한 줄로 남겨요"_s);
+    m_field->setAccessibleName(u"한 줄"_s);
+    applyFieldColors();
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadding, 0, kPadding, 0);
+    row->setSpacing(kLabelGap);
+    row->addWidget(new TextView(u"한 줄"_s, kLabelLook));
+    row->addWidget(m_field, 1);
+
+    // The first list fills the field; later ones refresh it while nobody types.
+    container.watcher(this)->watch(notesProvider, [this](const state::AsyncValue<QList<DayNote>> &notes) {
+        m_notes = notes.latestOr({});
+        // While the user types, the field is theirs.
+        if (!m_field->hasFocus() && m_field->text() != savedText())
+            m_field->setText(savedText());
+    });
+    // Enter ends editing by taking the focus away, which saves.
+    connect(m_field, &QLineEdit::returnPressed, m_field, &QWidget::clearFocus);
+    connect(m_field, &QLineEdit::editingFinished, this, &DayNoteCard::save);
+}
+
+DayNoteCard::~DayNoteCard()
+{
+    save();
+}
+
+void DayNoteCard::applyFieldColors()
+{
+    QPalette palette = m_field->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::PlaceholderText, velto(this).inkMuted);
+    m_field->setPalette(palette);
+}
+
+void DayNoteCard::changeEvent(QEvent *event)
+{
+    PhotoCard::changeEvent(event);
+    // A new look brings its own muted ink for the hint.
+    if (event->type() == QEvent::PaletteChange)
+        applyFieldColors();
+}
+
+QString DayNoteCard::savedText() const
+{
+    const auto found =
+        std::find_if(m_notes.begin(), m_notes.end(), [this](const DayNote &note) { return note.day.date() == m_day; });
+    return found == m_notes.end() ? QString() : found->text;
+}
+
+void DayNoteCard::save()
+{
+    const QString text = m_field->text().trimmed();
+    if (text == savedText())
+        return;
+    // What is saved counts as saved from now, so leaving the field again saves nothing more.
+    m_notes.removeIf([this](const DayNote &note) { return note.day.date() == m_day; });
+    const DayNote note{.day = m_day.startOfDay(), .text = text, .updatedAt = veltoNow()};
+    if (!text.isEmpty())
+        m_notes.append(note);
+    saveNote(m_container.read(noteRepositoryProvider), note, MessageBar::of(this));
+}
+
+} // namespace velto

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "models/day_photo.h"
+
+#include "photo_view_paint.h"
+#include <QDate>
+#include <QList>
+
+class QLineEdit;
+
+namespace velto::state {
+class Container;
+} // namespace velto::state
+
+namespace velto {
+
+// The one-line note of a day: "한 줄" and a borderless field of at most 50 characters. Leaving the
+// field saves what was typed, trimmed, when it differs from the saved note (an empty text deletes
+// it); the card saves too when it goes away. While the field is not being typed in, it follows
+// the saved note, so an edit made elsewhere shows at once.
+class DayNoteCard final : public PhotoCard
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maxLength = 50;
+
+    DayNoteCard(state::Container &container, const QDate &day, QWidget *parent = nullptr);
+    ~DayNoteCard() override;
+
+    [[nodiscard]] QLineEdit *field() const { return m_field; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyFieldColors();
+    // The day's note in the current list; empty when there is none.
+    [[nodiscard]] QString savedText() const;
+    void save();
+
+    state::Container &m_container;
+    QDate m_day;
+    QList<DayNote> m_notes;
+    QLineEdit *m_field;
+};
+
+} // namespace velto

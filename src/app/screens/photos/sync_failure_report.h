@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPointer>
+
+#include <QCoro/QCoroTask>
+
+namespace velto {
+
+class MessageBar;
+
+// Awaits a change through the photo service: a SyncException it raises shows its message in
+// `messages` (while that exists) instead of ending the caller. Whether the change went through.
+[[nodiscard]] QCoro::Task<bool> reportingSyncFailure(QCoro::Task<> change, QPointer<MessageBar> messages);
+
+} // namespace velto

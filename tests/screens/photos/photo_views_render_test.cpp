@@ -1,0 +1,160 @@
+#include "photo_screen_fixture.h"
+#include "screens/photos/day_photos_view.h"
+#include "screens/photos/event_photos_dialog.h"
+#include "screens/photos/photo_attach_sheet.h"
+#include "screens/photos/photo_viewer_screen.h"
+#include "screens/photos/zoomable_photo.h"
+#include "support/gui/awaited.h"
+#include "support/gui/render_file.h"
+#include "support/settle.h"
+#include "support/test_records.h"
+#include "support/wait_for_task.h"
+#include "widgets/frame/open_route.h"
+#include "widgets/frame/page.h"
+#include "widgets/photo/cover_picture.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+const QDate kDay(2025, 5, 5);
+const QString kEvent = u"event-walk"_s;
+
+// Colours for seeded pictures, so that each tile reads apart from its neighbours.
+const QList<QColor> kPalette{QColor(0xd9, 0x8c, 0x5f), QColor(0x4f, 0x7a, 0x9c), QColor(0x7c, 0xa9, 0x82),
+                             QColor(0xc9, 0xa2, 0x27), QColor(0x9b, 0x6b, 0xb0), QColor(0xe0, 0x6c, 0x75)};
+
+// The photo views drawn with seeded pictures, light and dark, wide and narrow, into the build's
+// renders folder for a person to look at: "photos-<view>-<look>-<size>.png".
+class PhotoViewsRender : public test::PhotoScreenTest
+{
+protected:
+    using Open = std::function<void()>;
+
+    void SetUp() override
+    {
+        const Event walk{.id = kEvent,
+                         .title = u"한강 산책"_s,
+                         .startAt = QDateTime(kDay, QTime(10, 0)),
+                         .endAt = QDateTime(kDay, QTime(11, 0))};
+        storeEvent(walk);
+    }
+
+    // Draws what `open` shows in every look and size, waiting for the pictures, then takes it down.
+    void render(const QString &view, const Open &open)
+    {
+        const std::pair<const char16_t *, AppTheme> looks[] = {
+            {u"light", AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang)},
+            {u"dark", AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)}};
+        const std::pair<const char16_t *, QSize> sizes[] = {{u"wide", {1280, 720}}, {u"narrow", {400, 800}}};
+        for (const auto &[look, theme] : looks) {
+            for (const auto &[size, pixels] : sizes) {
+                useTheme(theme);
+                resizeWindow(pixels);
+                open();
+                EXPECT_TRUE(settleUntil([this] { return picturesReady(); }));
+                settle();
+                test::saveRender(m_window->grab().toImage(),
+                                 u"photos-%1-%2-%3"_s.arg(view, QString::fromUtf16(look), QString::fromUtf16(size)));
+                closeAll();
+            }
+        }
+    }
+
+    [[nodiscard]] bool picturesReady() const
+    {
+        const QList<CoverPicture *> covers = m_window->findChildren<CoverPicture *>();
+        const QList<ZoomablePhoto *> pages = m_window->findChildren<ZoomablePhoto *>();
+        return std::none_of(covers.begin(), covers.end(),
+                            [](const CoverPicture *cover) { return cover->state() == CoverPicture::State::loading; }) &&
+               std::all_of(pages.begin(), pages.end(), [](const ZoomablePhoto *page) { return page->isLoaded(); });
+    }
+
+    void closeAll()
+    {
+        while (m_navigator->canPop())
+            m_navigator->close(m_navigator->top(), {});
+        settle();
+        delete m_page->body()->layout();
+        qDeleteAll(m_page->body()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        settle();
+    }
+
+    void seedDay(int count, const std::optional<QString> &eventId = std::nullopt)
+    {
+        for (int i = 0; i < count; ++i)
+            storePhoto(kDay, eventId, QDateTime(kDay, QTime(9 + i, 10 * i)), kPalette.at(i % kPalette.size()));
+    }
+};
+
+TEST_F(PhotoViewsRender, AttachSheetWithPicksAndTheLimitMessage)
+{
+    seedDay(2, kEvent);
+    QStringList pictures;
+    for (int i = 0; i < 5; ++i)
+        pictures.append(picture(u"pick-%1.jpg"_s.arg(i), std::nullopt, kPalette.at((i + 2) % kPalette.size())));
+    render(u"attach-sheet"_s, [&] {
+        (void)test::Awaited<int>(showPhotoAttachSheet(m_page, *m_container, kDay, kEvent));
+        settle();
+        m_picker->next = pictures;
+        m_pointer.tap(test::findByKey(m_window.get(), u"photo-attach-library"_s));
+        EXPECT_TRUE(settleUntil([this] { return m_window->findChild<PhotoAttachSheet *>()->picked().size() == 2; }));
+    });
+    // Without an event, four picks and nothing to say.
+    render(u"attach-sheet-day"_s, [&] {
+        (void)test::Awaited<int>(showPhotoAttachSheet(m_page, *m_container, kDay, std::nullopt));
+        settle();
+        m_picker->next = pictures.mid(0, 4);
+        m_pointer.tap(test::findByKey(m_window.get(), u"photo-attach-library"_s));
+        EXPECT_TRUE(settleUntil([this] { return m_window->findChild<PhotoAttachSheet *>()->picked().size() == 4; }));
+    });
+}
+
+TEST_F(PhotoViewsRender, EventPhotosDialogWithThreeAndTwelvePhotos)
+{
+    seedDay(3, kEvent);
+    const auto open = [this] {
+        (void)showEventPhotosDialog(
+            m_page, *m_container, photoFolder(), kEvent, u"한강 산책"_s, [] {}, [](const DayPhoto &) {});
+        settle();
+    };
+    render(u"event-photos-3"_s, open);
+    seedDay(9, kEvent);
+    render(u"event-photos-12"_s, open);
+}
+
+TEST_F(PhotoViewsRender, Viewer)
+{
+    seedDay(4, kEvent);
+    const QList<DayPhoto> photos = storedPhotos();
+    render(u"viewer"_s, [&] {
+        const QString folder = photoFolder();
+        state::Container *container = m_container.get();
+        const QString id = photos.at(1).id;
+        (void)pushPage(m_page, [container, folder, id] { return new PhotoViewerScreen(*container, kDay, id, folder); });
+        settle();
+    });
+}
+
+TEST_F(PhotoViewsRender, DayPhotosView)
+{
+    seedDay(6);
+    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.startOfDay(), .text = u"바람이 좋았던 날"_s}));
+    settle();
+    render(u"day-photos"_s, [&] {
+        auto *view = new DayPhotosView(*m_container, kDay, [] {});
+        auto *column = new QVBoxLayout(m_page->body());
+        column->setContentsMargins(20, 20, 20, 20);
+        column->addWidget(view, 0, Qt::AlignTop);
+        settle();
+    });
+}
+
+} // namespace
+} // namespace velto
