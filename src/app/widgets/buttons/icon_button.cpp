@@ -7,22 +7,47 @@
 
 namespace velto {
 
-IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : Pressable(parent), m_icon(icon)
+IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : IconButton(icon, tooltip, Look{}, parent)
+{
+}
+
+IconButton::IconButton(Icon icon, const QString &tooltip, Look look, QWidget *parent)
+    : Pressable(parent), m_icon(icon), m_look(std::move(look))
+{
+    setTip(tooltip);
+    setFixedSize(sizeHint());
+}
+
+void IconButton::setIcon(Icon icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void IconButton::setTip(const QString &tooltip)
 {
     setToolTip(tooltip);
     setAccessibleName(tooltip);
-    setFixedSize(sizeHint());
+}
+
+void IconButton::setInkColor(const std::optional<QColor> &color)
+{
+    m_look.inkColor = color;
+    update();
 }
 
 void IconButton::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const QColor ink = m_look.inkColor.value_or(m_look.ink.resolve(*theme));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(enabledOpacity());
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
-    paintStates(painter, shape, theme->colorScheme.onSurface);
-    paintIcon(painter, m_icon, QRectF(8, 8, 24, 24), theme->colorScheme.onSurface);
+    paintStates(painter, shape, ink);
+    const double inset = (m_look.size - m_look.iconSize) / 2.0;
+    paintIcon(painter, m_icon, QRectF(inset, inset, m_look.iconSize, m_look.iconSize), ink);
 }
 
 } // namespace velto

@@ -37,6 +37,16 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/photo",
     u"outlined/settings",
     u"filled/settings",
+    u"outlined/add",
+    u"outlined/add_circle_outline",
+    u"filled/check_circle",
+    u"outlined/chevron_left",
+    u"outlined/chevron_right",
+    u"outlined/radio_button_unchecked",
+    u"outlined/close",
+    u"outlined/delete_outline",
+    u"outlined/edit",
+    u"outlined/remove_circle_outline",
 };
 
 struct PixmapKey {

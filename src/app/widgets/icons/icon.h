@@ -31,9 +31,19 @@ enum class Icon {
     photo,
     settings,
     settingsFilled,
+    add,
+    addCircle,
+    checkCircleFilled,
+    chevronLeft,
+    chevronRight,
+    circle,
+    close,
+    delete_,
+    edit,
+    removeCircle,
 };
 
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::settingsFilled) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::removeCircle) + 1;
 
 // Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
 [[nodiscard]] QString iconAssetKey(Icon icon);
