@@ -8,6 +8,7 @@
 #include "widgets/cross_fade.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
+#include "widgets/frame/state_scope.h"
 #include "widgets/motion/reduced_motion.h"
 
 #include <QVBoxLayout>
@@ -40,6 +41,7 @@ VeltoApp::VeltoApp(state::Container &container, QWidget *parent) : QWidget(paren
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(new Navigator(m_gate));
     new MessageBar(container.scheduler(), this);
+    setStateScope(this, container);
 }
 
 AppTheme VeltoApp::themeFor(const Appearance &appearance, AppFont font, Brightness desktop)

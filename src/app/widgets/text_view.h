@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace velto {
 
 // A text drawn in the theme in force, so that a new look or font reaches it at once. Lines break
@@ -18,6 +20,11 @@ public:
 
     [[nodiscard]] const QString &text() const { return m_text; }
     void setText(const QString &text);
+    void setLook(const TextLook &look);
+    // A colour of the content (an entry's theme colour) in place of the look's.
+    void setInkColor(const std::optional<QColor> &color);
+    // A line through the text, as a done entry's title has.
+    void setStruckOut(bool struckOut);
     void setAlignment(Qt::Alignment alignment);
     void setElided(bool elided);
     // Breaks lines between words to fit its width, its height following.
@@ -41,6 +48,8 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_elided = false;
     bool m_wrapped = false;
+    bool m_struckOut = false;
+    std::optional<QColor> m_ink;
 };
 
 } // namespace velto
