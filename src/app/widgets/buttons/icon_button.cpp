@@ -45,6 +45,8 @@ void IconButton::paintEvent(QPaintEvent *)
     painter.setOpacity(enabledOpacity());
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
+    if (m_look.fill)
+        painter.fillPath(shape, m_look.fill->resolve(*theme));
     paintStates(painter, shape, ink);
     const double inset = (m_look.size - m_look.iconSize) / 2.0;
     paintIcon(painter, m_icon, QRectF(inset, inset, m_look.iconSize, m_look.iconSize), ink);

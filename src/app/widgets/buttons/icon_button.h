@@ -23,6 +23,8 @@ public:
         ThemeColor ink = &AppColorScheme::onSurface;
         // A colour of the content (an entry's theme colour) in place of the theme's ink.
         std::optional<QColor> inkColor;
+        // A disc behind the icon; none: the icon alone.
+        std::optional<ThemeColor> fill;
     };
 
     IconButton(Icon icon, const QString &tooltip, QWidget *parent = nullptr);

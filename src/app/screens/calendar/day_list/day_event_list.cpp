@@ -110,6 +110,14 @@ void DayEventList::setTogetherCard(QWidget *card)
     rebuild();
 }
 
+void DayEventList::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The first change may come while the panel is still being made.
+    if (event->type() == QEvent::PaletteChange && m_bodyBox != nullptr)
+        rebuild();
+}
+
 void DayEventList::toggleAddRow(const QString &groupKey)
 {
     m_openAdd = m_openAdd == groupKey ? std::nullopt : std::optional<QString>(groupKey);
@@ -136,7 +144,7 @@ void DayEventList::rebuild()
         m_together->setParent(this);
     QWidget *body = nullptr;
     if (m_freeDay) {
-        body = new QWidget;
+        body = new QWidget(this);
         body->setObjectName(u"day-free"_s);
         auto *column = new QVBoxLayout(body);
         column->setContentsMargins(16, 4, 16, kBottomRoom);
@@ -167,7 +175,8 @@ void DayEventList::rebuild()
 
 QWidget *DayEventList::buildSchedule()
 {
-    auto *schedule = new QWidget;
+    // Made inside the panel, so that what it holds sees the look in force.
+    auto *schedule = new QWidget(this);
     schedule->setObjectName(u"day-schedule"_s);
     auto *column = new QVBoxLayout(schedule);
     column->setContentsMargins(16, 4, 16, kBottomRoom);

@@ -81,6 +81,10 @@ public:
     [[nodiscard]] const std::optional<QString> &openAddRow() const { return m_openAdd; }
     void toggleAddRow(const QString &groupKey);
 
+protected:
+    // Colours of entries and themes are worked out for the look in force when the body is made.
+    void changeEvent(QEvent *event) override;
+
 private:
     void rebuild();
     [[nodiscard]] QWidget *buildSchedule();
@@ -95,7 +99,7 @@ private:
     std::optional<QString> m_openAdd;
     TextView *m_date;
     TextView *m_side;
-    QVBoxLayout *m_bodyBox;
+    QVBoxLayout *m_bodyBox = nullptr;
     QScrollArea *m_scroll = nullptr;
     QPointer<QWidget> m_body;
     QPointer<QWidget> m_freeDay;

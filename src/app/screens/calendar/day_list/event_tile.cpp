@@ -5,6 +5,7 @@
 #include "run_line.h"
 #include "screens/calendar/event_color.h"
 #include "theme/theme_scope.h"
+#include "theme_tag.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
@@ -24,43 +25,11 @@ namespace {
 
 constexpr int kCheck = 24;
 constexpr int kEditIcon = 20;
-constexpr TextLook kTagLook{&AppTextTheme::labelSmall, &VeltoColors::secondaryAccent, std::nullopt, QFont::Bold};
 
 [[nodiscard]] TextLook titleLook(double strength)
 {
     return {&AppTextTheme::bodyLarge, {&AppColorScheme::onSurface, strength}, std::nullopt, QFont::DemiBold};
 }
-
-// The theme's name on a pill of the entry's colour.
-class ThemeTag final : public TextView
-{
-public:
-    ThemeTag(const QString &name, const QColor &color, QWidget *parent)
-        : TextView(name, kTagLook, parent), m_fill(color)
-    {
-        setInkColor(color);
-        setAlignment(Qt::AlignCenter);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-    [[nodiscard]] QSize sizeHint() const override { return TextView::sizeHint() + QSize(14, 4); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        {
-            QPainter painter(this);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(withOpacity(m_fill, 0.18));
-            painter.drawRoundedRect(QRectF(rect()), 10, 10);
-        }
-        TextView::paintEvent(event);
-    }
-
-private:
-    QColor m_fill;
-};
 
 } // namespace
 
@@ -71,13 +40,12 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
 {
     setObjectName(u"event-tile-"_s + m_event.id);
     setAccessibleName(m_event.title);
-    const QColor color = eventColor();
     const double s = strength();
 
     auto *check =
         new IconView(m_event.done ? Icon::checkCircleFilled : Icon::circle, kCheck, &AppColorScheme::onSurface, this);
     check->setAccessibleName(m_event.done ? u"완료됨"_s : u"완료 안 됨"_s);
-    check->setInkColor(m_event.done ? color : withOpacity(color, 0.7));
+    m_check = check;
 
     auto *title = new TextView(m_event.title, titleLook(s));
     title->setObjectName(u"event-title"_s);
@@ -86,8 +54,10 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
     titleRow->addWidget(title, 1);
-    if (m_theme)
-        titleRow->addWidget(new ThemeTag(m_theme->name, color, this));
+    if (m_theme) {
+        m_tag = new ThemeTag(m_theme->name, this);
+        titleRow->addWidget(m_tag);
+    }
 
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
@@ -149,6 +119,23 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
         if (!m_pressCancelled)
             m_actions.toggle();
     });
+    restyle();
+}
+
+void EventTile::restyle()
+{
+    const QColor color = eventColor();
+    m_check->setInkColor(m_event.done ? color : withOpacity(color, 0.7));
+    if (m_tag != nullptr)
+        m_tag->setColor(color);
+}
+
+void EventTile::changeEvent(QEvent *event)
+{
+    Pressable::changeEvent(event);
+    // The first change may come while the tile is still being made.
+    if (event->type() == QEvent::PaletteChange && m_check != nullptr)
+        restyle();
 }
 
 void EventTile::cancelPress()

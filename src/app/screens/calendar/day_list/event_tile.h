@@ -16,6 +16,7 @@ class IconView;
 class RunLine;
 class Scheduler;
 class TextView;
+class ThemeTag;
 
 // What a tile's gestures do. Without addPhoto the tile offers no add-photo button; without
 // openPhoto a tap on its photo does nothing.
@@ -50,8 +51,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // The parts in the entry's colour follow the look's brightness.
+    void restyle();
     [[nodiscard]] QColor eventColor() const;
     // How strongly the content is drawn: half for a done entry.
     [[nodiscard]] double strength() const { return m_event.done ? 0.5 : 1.0; }
@@ -60,6 +64,8 @@ private:
     std::optional<EventTheme> m_theme;
     EventTileActions m_actions;
     bool m_pressCancelled = false;
+    IconView *m_check = nullptr;
+    ThemeTag *m_tag = nullptr;
 };
 
 } // namespace velto
