@@ -53,14 +53,13 @@ DayEventList::DayEventList(DayEventListData list, DayEventListActions actions, S
 {
     setObjectName(u"day-event-list"_s);
     m_date->setObjectName(u"day-date"_s);
-    m_date->setElided(true);
     m_side->setObjectName(u"day-side-text"_s);
+    m_side->setElided(true);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(20, 16, 20, 8);
     header->setSpacing(10);
     header->addWidget(m_date, 0, Qt::AlignBaseline);
-    header->addWidget(m_side, 0, Qt::AlignBaseline);
-    header->addStretch(1);
+    header->addWidget(m_side, 1, Qt::AlignBaseline);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -290,9 +289,11 @@ QWidget *DayEventList::tileFor(const Event &event)
     EventTileActions actions{
         .toggle = [this, event] { runWrite(this, m_actions.toggleDone(event)); },
         .edit = [this, event] { m_actions.edit(event); },
-        .addPhoto = [this, event] { m_actions.attach(event); },
-        .openPhoto = [this, event](const DayPhoto &photo) { m_actions.openPhotos(event, photo); },
     };
+    if (m_actions.attach)
+        actions.addPhoto = [this, event] { m_actions.attach(event); };
+    if (m_actions.openPhotos)
+        actions.openPhoto = [this, event](const DayPhoto &photo) { m_actions.openPhotos(event, photo); };
     auto *tile =
         new EventTile(event, theme == m_data.themes.end() ? std::nullopt : std::optional<EventTheme>(*theme),
                       m_data.photosByEvent.value(event.id), m_data.photoFolder, std::move(actions), m_scheduler);

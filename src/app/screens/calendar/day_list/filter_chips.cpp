@@ -17,7 +17,8 @@ FilterChips::FilterChips(const QList<EventTheme> &themes, const std::optional<QS
     setObjectName(u"filter-chips"_s);
     setFixedHeight(rowHeight);
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Turned by the wheel or by Tab moving along the pills; a bar would cover them.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     auto *row = new QWidget;

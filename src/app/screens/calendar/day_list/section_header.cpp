@@ -21,7 +21,6 @@ SectionHeader::SectionHeader(const QString &name, const QColor &color, int done,
     dot->setFixedSize(10, 10);
     auto *title =
         new TextView(name, {&AppTextTheme::labelLarge, &AppColorScheme::onSurface, std::nullopt, QFont::Bold});
-    title->setElided(true);
     auto *counter =
         new TextView(u"%1/%2"_s.arg(done).arg(count), {&AppTextTheme::labelMedium, {&AppColorScheme::onSurface, 0.55}});
     counter->setObjectName(u"section-count"_s);
