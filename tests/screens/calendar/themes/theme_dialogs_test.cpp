@@ -42,7 +42,12 @@ public:
             throw SyncException(u"빛깔을 저장하지 못했어요"_s);
         co_await m_inner->save(std::move(theme));
     }
-    QCoro::Task<> delete_(QString id) override { return m_inner->delete_(std::move(id)); }
+    QCoro::Task<> delete_(QString id) override
+    {
+        if (refuse)
+            throw SyncException(u"빛깔을 지우지 못했어요"_s);
+        co_await m_inner->delete_(std::move(id));
+    }
 
     explicit RefusingThemes(std::shared_ptr<ThemeRepository> inner) : m_inner(std::move(inner)) {}
 
@@ -230,6 +235,22 @@ TEST_F(FailingSaveTest, AFailedSaveIsToldAndAnotherTryWorks)
     pressEnter();
     EXPECT_EQ(refusing->saves, 2) << "the dialog was not left locked";
     EXPECT_TRUE(settleUntil([this] { return named(u"운동"_s).has_value(); }));
+}
+
+TEST_F(FailingSaveTest, AFailedDeletionIsToldAndTheThemeStays)
+{
+    refusing->refuse = false;
+    test::waitForTask(refusing->save({.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFFC8623A}));
+    refusing->refuse = true;
+    ASSERT_TRUE(settleUntil([this] { return find(u"work"_s).has_value(); }));
+    (void)launch(showThemeManager(m_page));
+    test::settleEvents();
+    m_pointer.tap(key(u"theme-delete-work"_s));
+    m_pointer.tap(key(u"theme-delete-confirm"_s));
+    test::settleEvents();
+    EXPECT_EQ(MessageBar::of(&m_window)->currentText(), u"빛깔을 지우지 못했어요"_s);
+    EXPECT_TRUE(find(u"work"_s).has_value());
+    EXPECT_NE(key(u"theme-row-work"_s), nullptr);
 }
 
 class ThemeManagerTest : public ThemeDialogsTest
