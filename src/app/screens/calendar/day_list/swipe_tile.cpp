@@ -4,12 +4,10 @@
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
 #include "widgets/feedback/haptics.h"
+#include "widgets/gestures/sideways_drag.h"
 #include "widgets/motion/reduced_motion.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QChildEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -91,7 +89,14 @@ SwipeTile::SwipeTile(EventTile *tile, SwipeActions actions, QWidget *parent)
     m_under->hide();
     tile->setParent(this);
     tile->raise();
-    watch(tile);
+    auto *drag = new SidewaysDrag(tile);
+    connect(drag, &SidewaysDrag::pressed, this, [this] {
+        m_spring->stop();
+        m_pressOffset = m_offset;
+    });
+    connect(drag, &SidewaysDrag::started, m_tile, &EventTile::cancelPress);
+    connect(drag, &SidewaysDrag::moved, this, [this](double dx) { setOffset(clampSwipe(m_pressOffset + dx)); });
+    connect(drag, &SidewaysDrag::released, this, &SwipeTile::release);
     m_spring->setDuration(static_cast<int>(springBack.count()));
     m_spring->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_spring, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -150,15 +155,6 @@ void SwipeTile::stopGesture()
     }
 }
 
-void SwipeTile::watch(QObject *object)
-{
-    if (!object->isWidgetType())
-        return;
-    object->installEventFilter(this);
-    for (QObject *child : object->children())
-        watch(child);
-}
-
 void SwipeTile::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -171,55 +167,6 @@ void SwipeTile::setOffset(double offset)
     m_offset = offset;
     static_cast<UnderPanel *>(m_under)->setOffset(offset);
     m_tile->move(qRound(offset), 0);
-}
-
-bool SwipeTile::eventFilter(QObject *, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ChildAdded:
-        watch(static_cast<QChildEvent *>(event)->child());
-        return false;
-    case QEvent::MouseButtonPress: {
-        const auto *press = static_cast<QMouseEvent *>(event);
-        if (press->button() == Qt::LeftButton && m_drag == Drag::none) {
-            m_drag = Drag::undecided;
-            m_pressGlobal = press->globalPosition();
-            m_spring->stop();
-            m_pressOffset = m_offset;
-        }
-        return false;
-    }
-    case QEvent::MouseMove: {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        if (m_drag == Drag::none || m_drag == Drag::vertical || !(move->buttons() & Qt::LeftButton))
-            return false;
-        const QPointF moved = move->globalPosition() - m_pressGlobal;
-        if (m_drag == Drag::undecided) {
-            if (moved.manhattanLength() <= QApplication::startDragDistance())
-                return false;
-            if (std::abs(moved.y()) >= std::abs(moved.x())) {
-                // The list's scroll, not ours.
-                m_drag = Drag::vertical;
-                return false;
-            }
-            m_drag = Drag::horizontal;
-            m_tile->cancelPress();
-        }
-        setOffset(clampSwipe(m_pressOffset + moved.x()));
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-            return false;
-        const bool dragged = m_drag == Drag::horizontal;
-        m_drag = Drag::none;
-        if (dragged)
-            release();
-        return dragged;
-    }
-    default:
-        return false;
-    }
 }
 
 void SwipeTile::release()

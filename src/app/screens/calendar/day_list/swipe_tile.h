@@ -2,7 +2,6 @@
 
 #include "swipe_rules.h"
 
-#include <QPointF>
 #include <QWidget>
 
 #include <functional>
@@ -35,7 +34,6 @@ public:
 
     [[nodiscard]] EventTile *tile() const { return m_tile; }
     [[nodiscard]] double offset() const { return m_offset; }
-    [[nodiscard]] bool isDragging() const { return m_drag == Drag::horizontal; }
 
     // The gestures, also for the keyboard and assistive technology.
     void startGesture();
@@ -47,13 +45,9 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    enum class Drag { none, undecided, horizontal, vertical };
-
-    void watch(QObject *object);
     void setOffset(double offset);
     void release();
 
@@ -62,8 +56,6 @@ private:
     QWidget *m_under;
     QVariantAnimation *m_spring;
     double m_offset = 0;
-    Drag m_drag = Drag::none;
-    QPointF m_pressGlobal;
     double m_pressOffset = 0;
 };
 
