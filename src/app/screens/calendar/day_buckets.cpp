@@ -14,10 +14,12 @@ bool showsBefore(const Event &a, const Event &b)
 DayBuckets::DayBuckets(const QList<Event> &events, const QDate &first, const QDate &last)
     : m_first(first), m_last(last), m_days(static_cast<std::size_t>(std::max<qint64>(0, first.daysTo(last) + 1)))
 {
+    // Only the entries that touch the span are sorted: a month of a full store is a small share.
     QList<const Event *> sorted;
-    sorted.reserve(events.size());
-    for (const Event &event : events)
-        sorted.append(&event);
+    for (const Event &event : events) {
+        if (event.startAt.date() <= last && event.endAt.date() >= first)
+            sorted.append(&event);
+    }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Event *a, const Event *b) { return showsBefore(*a, *b); });
     for (const Event *event : sorted) {
         const QDate from = std::max(event->startAt.date(), first);

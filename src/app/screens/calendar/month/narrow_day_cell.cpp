@@ -1,8 +1,8 @@
 #include "narrow_day_cell.h"
 
+#include "day_cell_name.h"
 #include "day_disc.h"
 #include "models/friend.h"
-#include "models/korean_format.h"
 #include "optional_child.h"
 #include "theme/theme_scope.h"
 #include "widgets/marks/mark_badges.h"
@@ -51,8 +51,7 @@ QRectF NarrowDayCell::square() const
 
 void NarrowDayCell::relayout()
 {
-    const QString key = unpaddedDayKey(m_data.day);
-    setObjectName(u"narrow-cell-"_s + key);
+    const QString &key = m_name.apply(this, u"narrow-cell-", m_data.day);
     const QRectF box = square();
     const double side = box.width();
     // The ring's size is fixed when it is made.
@@ -102,7 +101,6 @@ void NarrowDayCell::relayout()
             QRectF(box.right() + kBadgeOut - kBadge, box.top() - kBadgeOut, kBadge, kBadge).toAlignedRect());
         birthday->raise();
     }
-    setAccessibleName(koreanDate(m_data.day, u"M월 d일 EEEE"));
 }
 
 void NarrowDayCell::resizeEvent(QResizeEvent *event)

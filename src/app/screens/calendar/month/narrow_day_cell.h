@@ -1,5 +1,6 @@
 #pragma once
 
+#include "day_cell_name.h"
 #include "day_cell_rules.h"
 #include "theme/app_text_style.h"
 
@@ -57,6 +58,7 @@ private:
     void relayout();
 
     NarrowDayCellData m_data;
+    DayCellName m_name;
     double m_builtSide = 0;
     ProgressRing *m_ring = nullptr;
     DayDisc *m_circle = nullptr;

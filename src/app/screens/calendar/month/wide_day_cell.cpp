@@ -1,8 +1,8 @@
 #include "wide_day_cell.h"
 
+#include "day_cell_name.h"
 #include "day_disc.h"
 #include "models/friend.h"
-#include "models/korean_format.h"
 #include "optional_child.h"
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
@@ -85,8 +85,7 @@ QRectF WideDayCell::innerRect() const
 
 void WideDayCell::relayout()
 {
-    const QString key = unpaddedDayKey(m_data.day);
-    setObjectName(u"wide-cell-"_s + key);
+    const QString &key = m_name.apply(this, u"wide-cell-", m_data.day);
     const bool compact = isCompact();
     const Measures &measures = measuresFor(compact);
     // Marks whose size depends on the form are made again when the form changes.
@@ -201,7 +200,6 @@ void WideDayCell::relayout()
         const double height = std::min<double>(more->sizeHint().height(), m_chipArea.bottom() - top);
         more->setGeometry(QRectF(inner.left() + 2, top, inner.width() - 2, std::max(0.0, height)).toRect());
     }
-    setAccessibleName(koreanDate(m_data.day, u"M월 d일 EEEE"));
 }
 
 void WideDayCell::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "day_cell_name.h"
 #include "day_cell_rules.h"
 #include "screens/calendar/event_color.h"
 
@@ -66,6 +67,7 @@ private:
     void paintChips(QPainter &painter) const;
 
     WideDayCellData m_data;
+    DayCellName m_name;
     bool m_hovered = false;
     bool m_builtCompact = false;
     ChipFit m_fit;
