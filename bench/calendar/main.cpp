@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using velto::bench::BenchClock;
@@ -72,10 +73,13 @@ void pumpUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-void report(QTextStream &out, const QString &what, const Samples &samples, double aim)
+void report(QTextStream &out, const QString &what, const Samples &samples, std::optional<double> aim = {})
 {
     out << what << ": median " << samples.median() << " ms, min " << samples.min() << " ms, max " << samples.max()
-        << " ms over " << samples.size() << " runs (aim: under " << aim << " ms)" << Qt::endl;
+        << " ms over " << samples.size() << " runs";
+    if (aim)
+        out << " (aim: under " << *aim << " ms)";
+    out << Qt::endl;
 }
 
 [[nodiscard]] bool cellHolds(const velto::MonthGrid &grid, const QDate &day, const QString &id)
@@ -138,11 +142,14 @@ int main(int argc, char **argv)
     }
     report(out, u"(a) month rebuilt from 10,000 entries"_s, rebuild, 4);
 
-    // The grid follows the events holder as the calendar screen will make it.
+    // The grid follows the events holder as the calendar screen will make it; the moment the new
+    // list arrives splits (b) into the store's part and the grid's.
     auto container = std::make_unique<velto::state::Container>();
+    BenchClock::time_point listArrived;
     velto::test::waitForTask(container->read(velto::eventRepositoryProvider)->saveAll(events));
     velto::state::Subscription follow =
         container->listen(velto::eventsProvider, [&](const velto::state::AsyncValue<QList<velto::Event>> &list) {
+            listArrived = BenchClock::now();
             velto::MonthGridData next = grid->gridData();
             next.events = list.latestOr({});
             grid->setData(std::move(next));
@@ -150,6 +157,7 @@ int main(int argc, char **argv)
     pumpUntil([&] { return grid->gridData().events.size() == kEntries; });
 
     Samples saved;
+    Samples storeToList;
     for (int run = 0; run < runs + 2; ++run) {
         const velto::Event fresh = entryOn(kMonth.addDays(run % 28), 100'000 + run);
         const auto start = BenchClock::now();
@@ -157,10 +165,13 @@ int main(int argc, char **argv)
         pumpUntil([&] { return cellHolds(*grid, fresh.startAt.date(), fresh.id); });
         const auto took = BenchClock::now() - start;
         velto::test::waitForTask(std::move(saving));
-        if (run >= 2)
+        if (run >= 2) {
             saved.add(took);
+            storeToList.add(listArrived - start);
+        }
     }
     report(out, u"(b) one saved entry until its cell shows it"_s, saved, 16);
+    report(out, u"    of which the store until the new list arrives"_s, storeToList);
     follow.cancel();
     container.reset();
     return 0;
