@@ -137,7 +137,10 @@ protected:
                 .counts = DayEventCounts::of(today, {kWork, kRest, kStudy})};
     }
 
-    [[nodiscard]] DayEventList *dayList(bool embedded) { return new DayEventList(listData(embedded), {}, *m_scheduler); }
+    [[nodiscard]] DayEventList *dayList(bool embedded)
+    {
+        return new DayEventList(listData(embedded), {}, *m_scheduler);
+    }
 
     // The calendar tab's body as the calendar screen will lay it out: the grid beside the day
     // panel when wide, the grid over the panel in one scroll when narrow.
