@@ -41,7 +41,7 @@ VeltoApp::VeltoApp(state::Container &container, QWidget *parent) : QWidget(paren
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(new Navigator(m_gate));
     new MessageBar(container.scheduler(), this);
-    new StateScope(container, this);
+    setStateScope(this, container);
 }
 
 AppTheme VeltoApp::themeFor(const Appearance &appearance, AppFont font, Brightness desktop)

@@ -68,10 +68,28 @@ int TextView::heightForWidth(int width) const
     return qMax(metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), flags(), m_text).height(), metrics.height());
 }
 
+void TextView::setInkColor(const std::optional<QColor> &color)
+{
+    if (color == m_ink)
+        return;
+    m_ink = color;
+    update();
+}
+
+void TextView::setStruckOut(bool struckOut)
+{
+    if (struckOut == m_struckOut)
+        return;
+    m_struckOut = struckOut;
+    update();
+}
+
 QFont TextView::textFont() const
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    return theme->font(m_look.styleIn(*theme));
+    QFont font = theme->font(m_look.styleIn(*theme));
+    font.setStrikeOut(m_struckOut);
+    return font;
 }
 
 QSize TextView::sizeHint() const
@@ -91,17 +109,11 @@ void TextView::paintEvent(QPaintEvent *)
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     const AppTextStyle style = m_look.styleIn(*theme);
     QPainter painter(this);
-    painter.setFont(theme->font(style));
+    painter.setFont(textFont());
     const QString shown = m_elided ? painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width()) : m_text;
     paintTextShadows(painter, rect(), flags(), shown, painter.font(), style.shadows);
-    painter.setPen(m_fixedInk.isValid() ? m_fixedInk : m_look.colorIn(*theme));
+    painter.setPen(m_ink.value_or(m_look.colorIn(*theme)));
     painter.drawText(rect(), flags(), shown);
-}
-
-void TextView::setFixedInk(const QColor &ink)
-{
-    m_fixedInk = ink;
-    update();
 }
 
 } // namespace velto

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace velto {
 
 // A text drawn in the theme in force, so that a new look or font reaches it at once. Lines break
@@ -18,14 +20,16 @@ public:
 
     [[nodiscard]] const QString &text() const { return m_text; }
     void setText(const QString &text);
-    // For a text whose look follows a state, such as a label that lights up with its field's focus.
     void setLook(const TextLook &look);
+    // A colour of the content (an entry's theme colour) or one the design fixes (white on the photo
+    // viewer's black) in place of the look's.
+    void setInkColor(const std::optional<QColor> &color);
+    // A line through the text, as a done entry's title has.
+    void setStruckOut(bool struckOut);
     void setAlignment(Qt::Alignment alignment);
     void setElided(bool elided);
     // Breaks lines between words to fit its width, its height following.
     void setWrapped(bool wrapped);
-    // A colour the design fixes whatever the look, such as white on the photo viewer's black.
-    void setFixedInk(const QColor &ink);
     // The font the text is drawn in now.
     [[nodiscard]] QFont textFont() const;
 
@@ -45,7 +49,8 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_elided = false;
     bool m_wrapped = false;
-    QColor m_fixedInk;
+    bool m_struckOut = false;
+    std::optional<QColor> m_ink;
 };
 
 } // namespace velto

@@ -39,7 +39,7 @@ protected:
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(m_navigator);
         new MessageBar(*m_scheduler, &m_window);
-        new StateScope(*m_container, &m_window);
+        setStateScope(&m_window, *m_container);
         m_window.resize(1280, 720);
         m_window.show();
         settle();

@@ -10,25 +10,25 @@
 namespace velto {
 namespace {
 
-TEST(StateScopeTest, WidgetsFindTheGraphOfTheNearestScopeAroundThem)
+TEST(StateScope, WidgetsFindTheGraphOfTheNearestScopeAroundThem)
 {
     state::Container outer;
     state::Container inner;
     QWidget window;
-    new StateScope(outer, &window);
+    setStateScope(&window, outer);
     auto *page = new QWidget(&window);
     auto *deep = new QWidget(new QWidget(page));
-    EXPECT_EQ(&StateScope::of(deep), &outer);
-    EXPECT_EQ(&StateScope::of(&window), &outer) << "the scope's own host is inside it";
+    EXPECT_EQ(&stateOf(deep), &outer);
+    EXPECT_EQ(&stateOf(&window), &outer) << "the scope's own host is inside it";
 
-    new StateScope(inner, page);
-    EXPECT_EQ(&StateScope::of(deep), &inner);
+    setStateScope(page, inner);
+    EXPECT_EQ(&stateOf(deep), &inner);
 }
 
-TEST(StateScopeTest, AWidgetOutsideAnyScopeIsAProgrammingError)
+TEST(StateScope, AWidgetOutsideAnyScopeIsAProgrammingError)
 {
     QWidget lonely;
-    EXPECT_THROW((void)StateScope::of(&lonely), std::logic_error);
+    EXPECT_THROW((void)stateOf(&lonely), std::logic_error);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ protected:
 
 BirthdayField::BirthdayField(QWidget *parent)
     : QWidget(parent), m_box(new BirthdayBox), m_value(new TextView(u"선택 안 함"_s, kNone)),
-      m_clear(new IconButton(Icon::close, u"생일 지우기"_s, IconButtonLook{.box = 40, .icon = 18}))
+      m_clear(new IconButton(Icon::close, u"생일 지우기"_s, IconButton::Look{.size = 40, .iconSize = 18}))
 {
     m_value->setObjectName(u"auth-birthday-text"_s);
     m_clear->setObjectName(u"auth-birthday-clear"_s);

@@ -48,7 +48,7 @@ const QColor kSoftInk(255, 255, 255, 179);
 {
     auto *button = new IconButton(icon, tooltip);
     button->setObjectName(key);
-    button->setInk(kInk);
+    button->setInkColor(kInk);
     button->setFixedSize(48, 48);
     return button;
 }
@@ -114,9 +114,9 @@ PhotoViewerScreen::PhotoViewerScreen(state::Container &container, const QDate &d
 
     // White on black in every look.
     for (TextView *text : {title, m_linked})
-        text->setFixedInk(kInk);
+        text->setInkColor(kInk);
     for (TextView *text : {m_counter, m_time})
-        text->setFixedInk(kSoftInk);
+        text->setInkColor(kSoftInk);
 
     connect(back, &QAbstractButton::clicked, this, &PhotoViewerScreen::close);
     connect(shareButton, &QAbstractButton::clicked, this, &PhotoViewerScreen::share);
@@ -227,7 +227,7 @@ void PhotoViewerScreen::showIndex(int index)
     const std::optional<Event> event = photo ? linkedEvent(*photo, m_events) : std::nullopt;
     m_linked->setVisible(event.has_value());
     m_linked->setText(event ? u"연결된 일정 · "_s + event->title : QString());
-    m_linkButton->setIcon(event ? Icon::linkOff : Icon::link, m_linkButton->toolTip());
+    m_linkButton->setIcon(event ? Icon::linkOff : Icon::link);
 }
 
 std::optional<DayPhoto> PhotoViewerScreen::shownPhoto() const

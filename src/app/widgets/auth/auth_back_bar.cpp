@@ -11,7 +11,8 @@ AuthBackBar::AuthBackBar(QWidget *parent) : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 4, 4, 0);
-    auto *back = new IconButton(Icon::chevronLeft, QStringLiteral("뒤로"), IconButtonLook{.box = 48, .icon = 30});
+    auto *back =
+        new IconButton(Icon::chevronLeft, QStringLiteral("뒤로"), IconButton::Look{.size = 48, .iconSize = 30});
     back->setObjectName(QStringLiteral("auth-back"));
     row->addWidget(back);
     row->addStretch();

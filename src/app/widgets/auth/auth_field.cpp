@@ -90,7 +90,7 @@ AuthField::AuthField(const QString &label, AuthInput input, QWidget *parent)
         m_input->setStyle(style);
         m_input->setEchoMode(QLineEdit::Password);
         m_reveal = new IconButton(Icon::visibility, u"비밀번호 보기"_s,
-                                  IconButtonLook{.box = 44, .icon = 22, .ink = &VeltoColors::inkMuted});
+                                  IconButton::Look{.size = 44, .iconSize = 22, .ink = &VeltoColors::inkMuted});
         m_reveal->setObjectName(u"auth-reveal"_s);
         row->addWidget(m_reveal);
         connect(m_reveal, &IconButton::clicked, this, [this] { setRevealed(!m_revealed); });
@@ -152,8 +152,8 @@ void AuthField::setRevealed(bool revealed)
 {
     m_revealed = revealed;
     m_input->setEchoMode(revealed ? QLineEdit::Normal : QLineEdit::Password);
-    m_reveal->setIcon(revealed ? Icon::visibilityOff : Icon::visibility,
-                      revealed ? u"비밀번호 숨기기"_s : u"비밀번호 보기"_s);
+    m_reveal->setIcon(revealed ? Icon::visibilityOff : Icon::visibility);
+    m_reveal->setTip(revealed ? u"비밀번호 숨기기"_s : u"비밀번호 보기"_s);
 }
 
 void AuthField::styleInput()

@@ -7,45 +7,50 @@
 
 namespace velto {
 
-IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent)
-    : IconButton(icon, tooltip, IconButtonLook(), parent)
+IconButton::IconButton(Icon icon, const QString &tooltip, QWidget *parent) : IconButton(icon, tooltip, Look{}, parent)
 {
 }
 
-IconButton::IconButton(Icon icon, const QString &tooltip, IconButtonLook look, QWidget *parent)
-    : Pressable(parent), m_icon(icon), m_look(look)
+IconButton::IconButton(Icon icon, const QString &tooltip, Look look, QWidget *parent)
+    : Pressable(parent), m_icon(icon), m_look(std::move(look))
 {
-    setToolTip(tooltip);
-    setAccessibleName(tooltip);
+    setTip(tooltip);
     setFixedSize(sizeHint());
 }
 
-void IconButton::setIcon(Icon icon, const QString &tooltip)
+void IconButton::setIcon(Icon icon)
 {
     m_icon = icon;
-    setToolTip(tooltip);
-    setAccessibleName(tooltip);
     update();
 }
 
-void IconButton::setInk(const QColor &ink)
+void IconButton::setTip(const QString &tooltip)
 {
-    m_fixedInk = ink;
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+}
+
+void IconButton::setInkColor(const std::optional<QColor> &color)
+{
+    m_look.inkColor = color;
     update();
 }
 
 void IconButton::paintEvent(QPaintEvent *)
 {
-    const QColor ink = m_fixedInk.isValid() ? m_fixedInk : m_look.ink.resolve(*themeOf(this));
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const QColor ink = m_look.inkColor.value_or(m_look.ink.resolve(*theme));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(enabledOpacity());
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
+    if (m_look.fill)
+        painter.fillPath(shape, m_look.fill->resolve(*theme));
     paintStates(painter, shape, ink);
     // Centred in whatever size the button was finally given.
-    QRectF box(0, 0, m_look.icon, m_look.icon);
+    QRectF box(0, 0, m_look.iconSize, m_look.iconSize);
     box.moveCenter(QRectF(rect()).center());
-    painter.setOpacity(enabledOpacity());
     paintIcon(painter, m_icon, box, ink);
 }
 

@@ -4,39 +4,46 @@
 #include "widgets/desktop/pressable.h"
 #include "widgets/icons/icon.h"
 
+#include <QColor>
+
+#include <optional>
+
 namespace velto {
 
-// How big an icon button is and what colour its icon takes.
-struct IconButtonLook {
-    int box = 40;
-    int icon = 24;
-    ThemeColor ink = &AppColorScheme::onSurface;
-};
-
-// A round button showing an icon, 40 pixels with a 24-pixel icon in the text colour unless its look
-// says otherwise; its tooltip names it.
+// A round button showing an icon alone, 40 pixels with a 24-pixel icon in the text colour unless
+// its look says otherwise; its tooltip names it.
 class IconButton : public Pressable
 {
     Q_OBJECT
 
 public:
-    IconButton(Icon icon, const QString &tooltip, QWidget *parent = nullptr);
-    IconButton(Icon icon, const QString &tooltip, IconButtonLook look, QWidget *parent = nullptr);
+    struct Look {
+        int size = 40;
+        int iconSize = 24;
+        ThemeColor ink = &AppColorScheme::onSurface;
+        // A colour of the content (an entry's theme colour) in place of the theme's ink.
+        std::optional<QColor> inkColor;
+        // A disc behind the icon; none: the icon alone.
+        std::optional<ThemeColor> fill;
+    };
 
-    // For a button that flips between two meanings, such as show and hide.
-    void setIcon(Icon icon, const QString &tooltip);
+    IconButton(Icon icon, const QString &tooltip, QWidget *parent = nullptr);
+    IconButton(Icon icon, const QString &tooltip, Look look, QWidget *parent = nullptr);
+
+    void setIcon(Icon icon);
     [[nodiscard]] Icon icon() const { return m_icon; }
-    // A colour the design fixes, such as white on the photo viewer's black, in place of the look's ink.
-    void setInk(const QColor &ink);
-    [[nodiscard]] QSize sizeHint() const override { return {m_look.box, m_look.box}; }
+    // A new name, as tooltip and for assistive technology.
+    void setTip(const QString &tooltip);
+    void setInkColor(const std::optional<QColor> &color);
+
+    [[nodiscard]] QSize sizeHint() const override { return {m_look.size, m_look.size}; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Icon m_icon;
-    IconButtonLook m_look;
-    QColor m_fixedInk;
+    Look m_look;
 };
 
 } // namespace velto

@@ -1,20 +1,50 @@
 #include "state_scope.h"
 
+#include <QObject>
 #include <QWidget>
 
 #include <stdexcept>
 
 namespace velto {
 
-StateScope::StateScope(state::Container &container, QWidget *host) : QObject(host), m_container(container) {}
+namespace {
 
-state::Container &StateScope::of(const QWidget *widget)
+// Rides on the root view, holding the graph for the views inside it.
+class StateScope final : public QObject
 {
-    for (const QWidget *around = widget; around != nullptr; around = around->parentWidget()) {
-        if (const auto *scope = around->findChild<StateScope *>(QString(), Qt::FindDirectChildrenOnly))
-            return scope->m_container;
+public:
+    StateScope(state::Container &container, QObject *root) : QObject(root), m_container(container) {}
+
+    [[nodiscard]] state::Container &container() const { return m_container; }
+
+private:
+    state::Container &m_container;
+};
+
+[[nodiscard]] StateScope *scopeOn(const QWidget *widget)
+{
+    for (QObject *child : widget->children()) {
+        if (auto *scope = dynamic_cast<StateScope *>(child))
+            return scope;
     }
-    throw std::logic_error("velto: a widget outside any state scope asked for the state graph");
+    return nullptr;
+}
+
+} // namespace
+
+void setStateScope(QWidget *root, state::Container &container)
+{
+    delete scopeOn(root);
+    new StateScope(container, root);
+}
+
+state::Container &stateOf(const QWidget *widget)
+{
+    for (const QWidget *at = widget; at != nullptr; at = at->parentWidget()) {
+        if (const StateScope *scope = scopeOn(at))
+            return scope->container();
+    }
+    throw std::logic_error("no state graph around the widget");
 }
 
 } // namespace velto

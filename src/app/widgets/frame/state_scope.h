@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 class QWidget;
 
 namespace velto::state {
@@ -10,22 +8,13 @@ class Container;
 
 namespace velto {
 
-// Hands the state graph to everything a window shows, so that a sheet opened from any widget
-// reads and writes the same holders as the screen that opened it. One lives on the window's root
-// view; tests put one on their window.
-class StateScope final : public QObject
-{
-    Q_OBJECT
+// The state graph the views of a window read. The root view puts it on itself; a dialog or sheet
+// opened from a widget alone (showThemeEditDialog(context)) finds it from there, since routes open
+// inside the root view.
+void setStateScope(QWidget *root, state::Container &container);
 
-public:
-    StateScope(state::Container &container, QWidget *host);
-
-    // The state graph of the window the widget is in. Throws std::logic_error when no widget around
-    // it holds one: a screen shown outside a root view is a programming error.
-    [[nodiscard]] static state::Container &of(const QWidget *widget);
-
-private:
-    state::Container &m_container;
-};
+// The graph of the nearest root view around the widget. Throws std::logic_error when there is
+// none: a view that needs the graph was put where no root view stands.
+[[nodiscard]] state::Container &stateOf(const QWidget *widget);
 
 } // namespace velto

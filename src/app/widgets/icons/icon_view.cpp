@@ -12,10 +12,21 @@ IconView::IconView(Icon icon, int size, ThemeColor color, QWidget *parent)
     setFixedSize(size, size);
 }
 
+void IconView::setInkColor(const std::optional<QColor> &color)
+{
+    m_ink = color;
+    update();
+}
+
+QColor IconView::inkColor() const
+{
+    return m_ink.value_or(m_color.resolve(*themeOf(this)));
+}
+
 void IconView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paintIcon(painter, m_icon, rect(), m_color.resolve(*themeOf(this)));
+    paintIcon(painter, m_icon, rect(), inkColor());
 }
 
 } // namespace velto

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace velto {
 
 // An icon of a fixed size in a colour of the theme in force.
@@ -16,6 +18,9 @@ public:
     IconView(Icon icon, int size, ThemeColor color, QWidget *parent = nullptr);
 
     [[nodiscard]] Icon icon() const { return m_icon; }
+    // A colour of the content (an entry's theme colour) in place of the theme's.
+    void setInkColor(const std::optional<QColor> &color);
+    [[nodiscard]] QColor inkColor() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,6 +28,7 @@ protected:
 private:
     Icon m_icon;
     ThemeColor m_color;
+    std::optional<QColor> m_ink;
 };
 
 } // namespace velto

@@ -1,13 +1,10 @@
 #include "horizontal_pager.h"
 
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/gestures/sideways_drag.h"
 #include "widgets/motion/reduced_motion.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QChildEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -39,11 +36,6 @@ protected:
     }
 };
 
-[[nodiscard]] std::chrono::milliseconds timeOf(const QInputEvent &event)
-{
-    return std::chrono::milliseconds(event.timestamp());
-}
-
 } // namespace
 
 HorizontalPager::HorizontalPager(int count, int index, PageFactory factory, QWidget *parent)
@@ -51,6 +43,18 @@ HorizontalPager::HorizontalPager(int count, int index, PageFactory factory, QWid
       m_slide(new QVariantAnimation(this)), m_ring(new PagerFocusRing(this))
 {
     makeFocusable(this, Qt::StrongFocus);
+    auto *drag = new SidewaysDrag(this);
+    connect(drag, &SidewaysDrag::pressed, this, [this](QPointF global, std::chrono::milliseconds time) {
+        // A press during a slide catches the page where it is.
+        m_slide->stop();
+        m_dragStartOffset = m_offset;
+        m_pressX = global.x();
+        m_velocity.reset();
+        m_velocity.add(static_cast<double>(time.count()), m_pressX);
+    });
+    connect(drag, &SidewaysDrag::started, this, &HorizontalPager::dragStarted);
+    connect(drag, &SidewaysDrag::moved, this, &HorizontalPager::follow);
+    connect(drag, &SidewaysDrag::released, this, &HorizontalPager::letGo);
     m_slide->setDuration(static_cast<int>(slideTime.count()));
     m_slide->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
@@ -139,21 +143,11 @@ void HorizontalPager::ensurePages()
             continue;
         QWidget *built = m_factory(index);
         built->setParent(this);
-        watchTree(built);
         built->show();
         m_pages.emplace(index, built);
     }
     // The ring stays over the pages.
     m_ring->raise();
-}
-
-void HorizontalPager::watchTree(QObject *object)
-{
-    if (!object->isWidgetType())
-        return;
-    object->installEventFilter(this);
-    for (QObject *child : object->children())
-        watchTree(child);
 }
 
 void HorizontalPager::place()
@@ -235,107 +229,20 @@ void HorizontalPager::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
-void HorizontalPager::mousePressEvent(QMouseEvent *event)
+void HorizontalPager::follow(double dx, std::chrono::milliseconds time)
 {
-    if (event->button() == Qt::LeftButton && !isSamePress(*event))
-        pressAt(event->globalPosition(), timeOf(*event));
-    event->accept();
-}
-
-void HorizontalPager::mouseMoveEvent(QMouseEvent *event)
-{
-    event->setAccepted(moveTo(event->globalPosition(), timeOf(*event)));
-}
-
-void HorizontalPager::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        event->setAccepted(releaseAt(event->globalPosition(), timeOf(*event)));
-}
-
-bool HorizontalPager::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::ChildAdded:
-        watchTree(static_cast<QChildEvent *>(event)->child());
-        return false;
-    case QEvent::MouseButtonPress: {
-        auto *press = static_cast<QMouseEvent *>(event);
-        if (press->button() == Qt::LeftButton && !isSamePress(*press)) {
-            pressAt(press->globalPosition(), timeOf(*press));
-            m_pressed = qobject_cast<QWidget *>(watched);
-        }
-        return false;
-    }
-    case QEvent::MouseMove: {
-        auto *move = static_cast<QMouseEvent *>(event);
-        return (move->buttons() & Qt::LeftButton) && moveTo(move->globalPosition(), timeOf(*move));
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *release = static_cast<QMouseEvent *>(event);
-        return release->button() == Qt::LeftButton && releaseAt(release->globalPosition(), timeOf(*release));
-    }
-    default:
-        return false;
-    }
-}
-
-bool HorizontalPager::isSamePress(const QMouseEvent &press) const
-{
-    // A press seen on a page's child already comes by again on its way up to the page.
-    return m_drag != Drag::none && timeOf(press) == m_pressTime && press.globalPosition() == m_pressGlobal;
-}
-
-void HorizontalPager::pressAt(QPointF global, std::chrono::milliseconds time)
-{
-    m_drag = Drag::undecided;
-    m_pressTime = time;
-    m_pressGlobal = global;
-    m_pressed = nullptr;
-    // A press during a slide catches the page where it is.
-    m_slide->stop();
-    m_dragStartOffset = m_offset;
-    m_velocity.reset();
-    m_velocity.add(static_cast<double>(time.count()), global.x());
-}
-
-bool HorizontalPager::moveTo(QPointF global, std::chrono::milliseconds time)
-{
-    if (m_drag == Drag::none || m_drag == Drag::vertical)
-        return false;
-    const QPointF moved = global - m_pressGlobal;
-    if (m_drag == Drag::undecided) {
-        if (moved.manhattanLength() <= QApplication::startDragDistance())
-            return false;
-        if (std::abs(moved.y()) >= std::abs(moved.x())) {
-            m_drag = Drag::vertical;
-            return false;
-        }
-        m_drag = Drag::horizontal;
-        // The press now belongs to the drag: a button under it must not click on the release.
-        if (auto *button = qobject_cast<QAbstractButton *>(m_pressed.data()))
-            button->setDown(false);
-        Q_EMIT dragStarted();
-    }
-    m_velocity.add(static_cast<double>(time.count()), global.x());
-    double offset = m_dragStartOffset + moved.x();
+    m_velocity.add(static_cast<double>(time.count()), m_pressX + dx);
+    double offset = m_dragStartOffset + dx;
     // Past the first or last page the drag gives way a third as far.
     if ((offset > 0 && !canStep(-1)) || (offset < 0 && !canStep(1)))
         offset /= 3;
     m_offset = offset;
     place();
-    return true;
 }
 
-bool HorizontalPager::releaseAt(QPointF global, std::chrono::milliseconds time)
+void HorizontalPager::letGo(double dx, std::chrono::milliseconds time)
 {
-    const Drag drag = std::exchange(m_drag, Drag::none);
-    if (drag != Drag::horizontal) {
-        if (drag == Drag::undecided && m_offset != 0)
-            slideTo(0);
-        return false;
-    }
-    m_velocity.add(static_cast<double>(time.count()), global.x());
+    m_velocity.add(static_cast<double>(time.count()), m_pressX + dx);
     const double speed = m_velocity.perSecond();
     const double threshold = turnShare * width();
     // Dragging left brings the next page.
@@ -345,7 +252,6 @@ bool HorizontalPager::releaseAt(QPointF global, std::chrono::milliseconds time)
         step(-1);
     else
         slideTo(0);
-    return true;
 }
 
 } // namespace velto

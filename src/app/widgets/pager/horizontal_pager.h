@@ -3,8 +3,6 @@
 #include "widgets/gestures/drag_velocity.h"
 #include "widgets/gestures/wheel_notches.h"
 
-#include <QPointF>
-#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -65,20 +63,13 @@ Q_SIGNALS:
     void dragStarted();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    enum class Drag { none, undecided, horizontal, vertical };
-
     // Builds the pages next to the index and drops the rest.
     void ensurePages();
-    void watchTree(QObject *object);
     void place();
     // Slides the shown offset from where it is to `target`.
     void slideTo(double target);
@@ -86,11 +77,8 @@ private:
     [[nodiscard]] bool canStep(int step) const;
     void step(int step);
 
-    // Pointer handling shared by the pager's own events and those of the pages it watches.
-    [[nodiscard]] bool isSamePress(const QMouseEvent &press) const;
-    void pressAt(QPointF global, std::chrono::milliseconds time);
-    [[nodiscard]] bool moveTo(QPointF global, std::chrono::milliseconds time);
-    [[nodiscard]] bool releaseAt(QPointF global, std::chrono::milliseconds time);
+    void follow(double dx, std::chrono::milliseconds time);
+    void letGo(double dx, std::chrono::milliseconds time);
 
     int m_count;
     int m_index;
@@ -104,11 +92,8 @@ private:
     bool m_wheelTurnsPages = true;
     WheelNotches m_notches;
 
-    Drag m_drag = Drag::none;
-    QPointF m_pressGlobal;
-    std::chrono::milliseconds m_pressTime{0};
-    QPointer<QWidget> m_pressed;
     double m_dragStartOffset = 0;
+    double m_pressX = 0;
     DragVelocity m_velocity;
 };
 

@@ -25,14 +25,14 @@ struct GridCase {
     int rows;
 };
 
-class MonthGridTest : public ::testing::TestWithParam<GridCase>
+class MonthLayoutTest : public ::testing::TestWithParam<GridCase>
 {
 };
 
-TEST_P(MonthGridTest, WeeksStartOnSundayAndTheMonthFillsWholeRows)
+TEST_P(MonthLayoutTest, WeeksStartOnSundayAndTheMonthFillsWholeRows)
 {
     const GridCase &c = GetParam();
-    const MonthGrid grid = MonthGrid::of(c.month);
+    const MonthLayout grid = MonthLayout::of(c.month);
     EXPECT_EQ(grid.offset, c.offset);
     EXPECT_EQ(grid.days, c.days);
     EXPECT_EQ(grid.rows, c.rows);
@@ -45,7 +45,7 @@ TEST_P(MonthGridTest, WeeksStartOnSundayAndTheMonthFillsWholeRows)
     EXPECT_EQ(grid.dayAt(grid.rows - 1, 6), last % 7 == 6 ? std::optional<int>(c.days) : std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Months, MonthGridTest,
+INSTANTIATE_TEST_SUITE_P(Months, MonthLayoutTest,
                          ::testing::Values(GridCase{QDate(2015, 2, 10), 0, 28, 4},   // common February from Sunday
                                            GridCase{QDate(2025, 3, 31), 6, 31, 6},   // 31 days from Saturday
                                            GridCase{QDate(2024, 2, 1), 4, 29, 5},    // leap February

@@ -602,7 +602,7 @@ ScreenAction EventEditor::remove()
 
 QCoro::Task<> showEventEditor(const QWidget *context, QDateTime day, std::optional<Event> event)
 {
-    state::Container &container = StateScope::of(context);
+    state::Container &container = stateOf(context);
     const EventForm form = event ? EventForm::forEvent(*event) : EventForm::forDay(day);
     co_await showHandleDragSheet<NoResult>(context, [&container, form](RouteResult<NoResult> route) {
         return new HandleDragSheet(new EventEditor(form, container, route));

@@ -251,7 +251,7 @@ void DayMemoPad::paintEvent(QPaintEvent *)
 
 QCoro::Task<> showDayMemoPad(const QWidget *context, QDateTime day, std::optional<QPoint> position)
 {
-    state::Container &container = StateScope::of(context);
+    state::Container &container = stateOf(context);
     Navigator *navigator = Navigator::rootOf(context);
     co_await openRoute<NoResult>(navigator, std::make_unique<MemoPadRoute>(position),
                                  [&container, navigator, day](RouteResult<NoResult> route) {

@@ -1,20 +1,22 @@
 #include "date_grid.h"
 
+#include "screens/calendar/month/month_rules.h"
+
 #include <algorithm>
 
 namespace velto {
 
-MonthGrid MonthGrid::of(const QDate &anyDayOfMonth)
+MonthLayout MonthLayout::of(const QDate &anyDayOfMonth)
 {
     const QDate first(anyDayOfMonth.year(), anyDayOfMonth.month(), 1);
-    MonthGrid grid;
-    grid.offset = first.dayOfWeek() % 7;
+    MonthLayout grid;
+    grid.offset = leadingBlanks(first);
     grid.days = first.daysInMonth();
-    grid.rows = (grid.offset + grid.days + 6) / 7;
+    grid.rows = weekRows(first);
     return grid;
 }
 
-std::optional<int> MonthGrid::dayAt(int row, int column) const
+std::optional<int> MonthLayout::dayAt(int row, int column) const
 {
     const int day = row * 7 + column - offset + 1;
     if (day < 1 || day > days)

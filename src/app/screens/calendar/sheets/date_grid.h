@@ -9,12 +9,12 @@
 namespace velto {
 
 // How one month lies in a grid of weeks that start on Sunday.
-struct MonthGrid {
+struct MonthLayout {
     int offset = 0; // empty cells before the 1st: Sunday 0 .. Saturday 6
     int days = 0;
     int rows = 0;
 
-    [[nodiscard]] static MonthGrid of(const QDate &anyDayOfMonth);
+    [[nodiscard]] static MonthLayout of(const QDate &anyDayOfMonth);
     // The day number shown in that cell, none for the empty cells around the month.
     [[nodiscard]] std::optional<int> dayAt(int row, int column) const;
 };

@@ -160,7 +160,7 @@ void DateSheet::fillGrid()
     m_cells.clear();
     while (QLayoutItem *item = m_grid->takeAt(0))
         delete item;
-    const MonthGrid grid = MonthGrid::of(m_month);
+    const MonthLayout grid = MonthLayout::of(m_month);
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < 7; ++column) {
             if (const std::optional<int> day = grid.dayAt(row, column)) {

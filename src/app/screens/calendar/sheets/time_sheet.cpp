@@ -210,7 +210,7 @@ QCoro::Task<std::optional<TimeRange>> showTimeSheet(const QWidget *context, QDat
                                                     bool focusEnd)
 {
     const TimeSheetState state = TimeSheetState::open(startDay, endDay, startTime, endTime, focusEnd, veltoNow());
-    Scheduler &scheduler = StateScope::of(context).scheduler();
+    Scheduler &scheduler = stateOf(context).scheduler();
     return showHandleDragSheet<TimeRange>(context, [state, &scheduler](RouteResult<TimeRange> result) {
         auto *sheet = new TimeSheet(state, scheduler);
         QObject::connect(sheet, &TimeSheet::cancelled, sheet, [result] { result.dismiss(); });

@@ -1,0 +1,178 @@
+// bench_calendar_month: the calendar's month grid over a full store. 10,000 entries, 300 of them
+// in the shown month and a tenth of all in repeating series: (a) the shown month rebuilt from the
+// whole list, its entries sorted by day once and every cell of the month and its neighbours
+// brought up to date; (b) one entry saved to the local store until the grid's cell for its day
+// holds it, through the store's watch, the events holder and the grid. Offscreen.
+//
+//   bench_calendar_month [--runs N]
+
+#include "base/app_paths.h"
+#include "models/event.h"
+#include "providers/data/data_providers.h"
+#include "samples.h"
+#include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/month/wide_day_cell.h"
+#include "state/state.h"
+#include "support/wait_for_task.h"
+#include "theme/theme_scope.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using velto::bench::BenchClock;
+using velto::bench::Samples;
+
+namespace {
+
+constexpr int kEntries = 10'000;
+constexpr int kInMonth = 300;
+const QDate kMonth(2025, 3, 1);
+
+[[nodiscard]] velto::Event entryOn(const QDate &day, int index)
+{
+    const QDateTime start(day, QTime(8 + index % 10, (index * 7) % 60));
+    velto::Event event{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                       .title = u"일정 %1"_s.arg(index),
+                       .startAt = start,
+                       .endAt = start.addSecs(3600)};
+    event.done = index % 3 == 0;
+    // A tenth belong to weekly series.
+    if (index % 10 == 0)
+        event.seriesId = u"series-%1"_s.arg(index / 100);
+    return event;
+}
+
+// 300 entries in the shown month, the rest spread over the years around it.
+[[nodiscard]] QList<velto::Event> seeded()
+{
+    QList<velto::Event> events;
+    events.reserve(kEntries);
+    for (int index = 0; index < kInMonth; ++index)
+        events.append(entryOn(kMonth.addDays(index % kMonth.daysInMonth()), index));
+    const QDate first(2015, 1, 1);
+    for (int index = kInMonth; index < kEntries; ++index) {
+        QDate day = first.addDays((index * 37) % (365 * 20));
+        if (day.year() == kMonth.year() && day.month() == kMonth.month())
+            day = day.addMonths(2);
+        events.append(entryOn(day, index));
+    }
+    return events;
+}
+
+void pumpUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void report(QTextStream &out, const QString &what, const Samples &samples, std::optional<double> aim = {})
+{
+    out << what << ": median " << samples.median() << " ms, min " << samples.min() << " ms, max " << samples.max()
+        << " ms over " << samples.size() << " runs";
+    if (aim)
+        out << " (aim: under " << *aim << " ms)";
+    out << Qt::endl;
+}
+
+[[nodiscard]] bool cellHolds(const velto::MonthGrid &grid, const QDate &day, const QString &id)
+{
+    const auto *cell =
+        grid.findChild<velto::WideDayCell *>(u"wide-cell-%1-%2-%3"_s.arg(day.year()).arg(day.month()).arg(day.day()));
+    if (cell == nullptr)
+        return false;
+    const QList<velto::Event> &events = cell->cellData().events;
+    return std::any_of(events.begin(), events.end(), [&id](const velto::Event &event) { return event.id == id; });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Times the calendar's month grid over 10,000 entries."_s);
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(u"runs"_s, u"Timed runs of each measure (default 30)."_s, u"N"_s);
+    parser.addOption(runsOption);
+    parser.process(application);
+    const int runs = parser.isSet(runsOption) ? std::max(1, parser.value(runsOption).toInt()) : 30;
+
+    QTextStream out(stdout);
+    out << "bench_calendar_month - " << VELTO_BENCH_BUILD_TYPE << " build, offscreen" << Qt::endl;
+    if (QStringLiteral(VELTO_BENCH_BUILD_TYPE) == u"Debug")
+        out << "(an unoptimised build: build with VELTO_BUILD_TYPE=Release for figures to quote)" << Qt::endl;
+
+    QTemporaryDir folder;
+    velto::setAppDataFolder(folder.path());
+    const QList<velto::Event> events = seeded();
+
+    velto::MonthGridData data{.focused = kMonth.addDays(11),
+                              .selected = kMonth.addDays(11),
+                              .wide = true,
+                              .events = events,
+                              .today = kMonth.addDays(11)};
+    QWidget window;
+    velto::setTheme(&window, velto::AppTheme::light(velto::VeltoThemeChoice::morning, velto::AppFont::pretendard));
+    auto *grid = new velto::MonthGrid(data, std::make_shared<velto::PointerHolder>(), &window);
+    window.resize(900, 720);
+    grid->resize(900, 720);
+    window.show();
+    QCoreApplication::processEvents();
+
+    Samples rebuild;
+    for (int run = 0; run < runs + 3; ++run) {
+        velto::MonthGridData next = data;
+        next.events = QList<velto::Event>(events);
+        next.events.detach();
+        const auto start = BenchClock::now();
+        grid->setData(std::move(next));
+        const auto took = BenchClock::now() - start;
+        if (run >= 3)
+            rebuild.add(took);
+    }
+    report(out, u"(a) month rebuilt from 10,000 entries"_s, rebuild, 4);
+
+    // The grid follows the events holder as the calendar screen will make it; the moment the new
+    // list arrives splits (b) into the store's part and the grid's.
+    auto container = std::make_unique<velto::state::Container>();
+    BenchClock::time_point listArrived;
+    velto::test::waitForTask(container->read(velto::eventRepositoryProvider)->saveAll(events));
+    velto::state::Subscription follow =
+        container->listen(velto::eventsProvider, [&](const velto::state::AsyncValue<QList<velto::Event>> &list) {
+            listArrived = BenchClock::now();
+            velto::MonthGridData next = grid->gridData();
+            next.events = list.latestOr({});
+            grid->setData(std::move(next));
+        });
+    pumpUntil([&] { return grid->gridData().events.size() == kEntries; });
+
+    Samples saved;
+    Samples storeToList;
+    for (int run = 0; run < runs + 2; ++run) {
+        const velto::Event fresh = entryOn(kMonth.addDays(run % 28), 100'000 + run);
+        const auto start = BenchClock::now();
+        auto saving = container->read(velto::eventRepositoryProvider)->save(fresh);
+        pumpUntil([&] { return cellHolds(*grid, fresh.startAt.date(), fresh.id); });
+        const auto took = BenchClock::now() - start;
+        velto::test::waitForTask(std::move(saving));
+        if (run >= 2) {
+            saved.add(took);
+            storeToList.add(listArrived - start);
+        }
+    }
+    report(out, u"(b) one saved entry until its cell shows it"_s, saved, 16);
+    report(out, u"    of which the store until the new list arrives"_s, storeToList);
+    follow.cancel();
+    container.reset();
+    return 0;
+}

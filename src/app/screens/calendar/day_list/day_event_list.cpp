@@ -1,0 +1,305 @@
+#include "day_event_list.h"
+
+#include "day_cards.h"
+#include "day_summary.h"
+#include "event_tile.h"
+#include "filter_chips.h"
+#include "inline_add.h"
+#include "models/korean_format.h"
+#include "run_banner.h"
+#include "section_header.h"
+#include "swipe_tile.h"
+#include "theme/theme_scope.h"
+#include "widgets/cross_fade.h"
+#include "widgets/frame/screen_action.h"
+#include "widgets/text_view.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace velto {
+
+namespace {
+
+constexpr auto kFade = 180ms;
+// Free room under the last item of the body.
+constexpr int kBottomRoom = 96;
+constexpr TextLook kDateLook{&AppTextTheme::titleLarge, &AppColorScheme::onSurface};
+constexpr TextLook kSideLook{&AppTextTheme::labelMedium, {&AppColorScheme::onSurface, 0.6}};
+constexpr TextLook kEmptyLook{&AppTextTheme::bodyMedium, {&AppColorScheme::onSurface, 0.6}};
+
+// A write the panel starts and does not wait for; its failure reaches the message bar.
+ScreenAction runWrite(DayEventList *, QCoro::Task<> write)
+{
+    co_await std::move(write);
+}
+
+[[nodiscard]] int doneIn(const QList<Event> &events)
+{
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [](const Event &event) { return event.done; }));
+}
+
+} // namespace
+
+DayEventList::DayEventList(DayEventListData list, DayEventListActions actions, Scheduler &scheduler, QWidget *parent)
+    : QWidget(parent), m_data(std::move(list)), m_actions(std::move(actions)), m_scheduler(scheduler),
+      m_date(new TextView({}, kDateLook)), m_side(new TextView({}, kSideLook))
+{
+    setObjectName(u"day-event-list"_s);
+    m_date->setObjectName(u"day-date"_s);
+    m_side->setObjectName(u"day-side-text"_s);
+    m_side->setElided(true);
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(20, 16, 20, 8);
+    header->setSpacing(10);
+    header->addWidget(m_date, 0, Qt::AlignBaseline);
+    header->addWidget(m_side, 1, Qt::AlignBaseline);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(header);
+    m_bodyBox = new QVBoxLayout;
+    m_bodyBox->setContentsMargins(0, 0, 0, 0);
+    if (!m_data.embedded) {
+        m_scroll = new QScrollArea;
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidgetResizable(true);
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->viewport()->setAutoFillBackground(false);
+        m_bodyBox->addWidget(m_scroll);
+    }
+    column->addLayout(m_bodyBox, m_data.embedded ? 0 : 1);
+    rebuild();
+}
+
+void DayEventList::setData(DayEventListData list)
+{
+    // Another day or another filter closes the add row.
+    if (list.day != m_data.day || list.themeFilter != m_data.themeFilter)
+        m_openAdd.reset();
+    m_data = std::move(list);
+    rebuild();
+}
+
+void DayEventList::setFreeDayView(QWidget *view)
+{
+    if (view == m_freeDay)
+        return;
+    const bool kindChanged = (view == nullptr) != m_freeDay.isNull();
+    delete m_freeDay;
+    m_freeDay = view;
+    if (kindChanged)
+        crossFade(this, kFade);
+    rebuild();
+}
+
+void DayEventList::setTogetherCard(QWidget *card)
+{
+    if (card == m_together)
+        return;
+    delete m_together;
+    m_together = card;
+    rebuild();
+}
+
+void DayEventList::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The first change may come while the panel is still being made.
+    if (event->type() == QEvent::PaletteChange && m_bodyBox != nullptr)
+        rebuild();
+}
+
+void DayEventList::toggleAddRow(const QString &groupKey)
+{
+    m_openAdd = m_openAdd == groupKey ? std::nullopt : std::optional<QString>(groupKey);
+    rebuild();
+}
+
+QString DayEventList::sideText() const
+{
+    if (m_freeDay || m_data.events.isEmpty())
+        return {};
+    return u"완료 %1/%2"_s.arg(doneIn(m_data.events)).arg(m_data.events.size());
+}
+
+void DayEventList::rebuild()
+{
+    m_date->setText(koreanDate(m_data.day, u"M월 d일 EEEE"));
+    m_side->setText(sideText());
+    m_side->setVisible(!m_side->text().isEmpty());
+
+    // The cards given from outside outlive the body they stand in.
+    if (m_freeDay)
+        m_freeDay->setParent(this);
+    if (m_together)
+        m_together->setParent(this);
+    QWidget *body = nullptr;
+    if (m_freeDay) {
+        body = new QWidget(this);
+        body->setObjectName(u"day-free"_s);
+        auto *column = new QVBoxLayout(body);
+        column->setContentsMargins(16, 4, 16, kBottomRoom);
+        column->addWidget(m_freeDay);
+        column->addStretch(1);
+    } else {
+        body = buildSchedule();
+    }
+    // The old body may hold the button that asked for this; it goes once that call returned.
+    const int scrolled = m_scroll != nullptr ? m_scroll->verticalScrollBar()->value() : 0;
+    QWidget *old = m_scroll != nullptr ? m_scroll->takeWidget() : m_body.data();
+    if (old != nullptr) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_body = body;
+    if (m_scroll != nullptr) {
+        m_scroll->setWidget(body);
+        m_scroll->verticalScrollBar()->setValue(scrolled);
+    } else {
+        m_bodyBox->addWidget(body);
+    }
+    for (QWidget *card : {m_freeDay.data(), m_together.data()}) {
+        if (card != nullptr)
+            card->show();
+    }
+}
+
+QWidget *DayEventList::buildSchedule()
+{
+    // Made inside the panel, so that what it holds sees the look in force.
+    auto *schedule = new QWidget(this);
+    schedule->setObjectName(u"day-schedule"_s);
+    auto *column = new QVBoxLayout(schedule);
+    column->setContentsMargins(16, 4, 16, kBottomRoom);
+    column->setSpacing(8);
+
+    for (qsizetype index = 0; index < m_data.birthdays.size(); ++index) {
+        auto *card = new BirthdayCard(m_data.birthdays.at(index));
+        card->setObjectName(u"day-birthday-card-%1"_s.arg(index));
+        column->addWidget(card);
+    }
+    const QString memo = m_data.memo.value_or(QString()).trimmed();
+    if (!memo.isEmpty()) {
+        auto *card = new MemoCard(memo);
+        auto *frame = new QWidget;
+        frame->setObjectName(u"day-memo-card"_s);
+        auto *box = new QVBoxLayout(frame);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(card);
+        connect(card, &MemoCard::opened, this, [this](QPointF at) { m_actions.openMemo(at); });
+        column->addWidget(frame);
+    }
+    auto *banner = new RunBanner(m_scheduler, schedule);
+    banner->setEvents(m_data.events);
+    column->addWidget(banner);
+    auto *chips = new FilterChips(m_data.themes, m_data.themeFilter, m_data.counts, schedule);
+    connect(chips, &FilterChips::chosen, this,
+            [this](const std::optional<QString> &themeId) { m_actions.filter(themeId); });
+    column->addWidget(chips);
+    if (!m_data.embedded && m_data.counts.total >= 1)
+        column->addWidget(new DaySummary(m_data.day, m_data.counts.done, m_data.counts.total));
+
+    const Brightness brightness = themeOf(this)->brightness;
+    const QColor noThemeColor = velto(this).secondaryAccent;
+    const auto themeById = [this](const std::optional<QString> &id) -> const EventTheme * {
+        const auto found = std::find_if(m_data.themes.begin(), m_data.themes.end(),
+                                        [&id](const EventTheme &theme) { return theme.id == id; });
+        return found == m_data.themes.end() ? nullptr : &*found;
+    };
+    const EventTheme *filtered = m_data.themeFilter ? themeById(m_data.themeFilter) : nullptr;
+
+    if (m_data.events.isEmpty()) {
+        if (filtered != nullptr)
+            addGroup(column, filtered->name, filtered->colorFor(brightness), filtered->id, {});
+        auto *empty =
+            new TextView(m_data.themeFilter ? u"이 빛깔의 일정이 없어요"_s : u"이 날은 일정이 없어요"_s, kEmptyLook);
+        empty->setObjectName(u"day-empty"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setFixedHeight(120);
+        column->addWidget(empty);
+    } else if (m_data.themeFilter) {
+        if (filtered != nullptr)
+            addGroup(column, filtered->name, filtered->colorFor(brightness), filtered->id, m_data.events);
+        else
+            addGroup(column, u"빛깔 없음"_s, noThemeColor, std::nullopt, m_data.events);
+    } else {
+        for (const EventTheme &theme : m_data.themes) {
+            QList<Event> own;
+            for (const Event &event : m_data.events) {
+                if (event.themeId == theme.id)
+                    own.append(event);
+            }
+            if (!own.isEmpty())
+                addGroup(column, theme.name, theme.colorFor(brightness), theme.id, own);
+        }
+        QList<Event> unthemed;
+        for (const Event &event : m_data.events) {
+            if (themeById(event.themeId) == nullptr)
+                unthemed.append(event);
+        }
+        if (!unthemed.isEmpty())
+            addGroup(column, u"빛깔 없음"_s, noThemeColor, std::nullopt, unthemed);
+    }
+    if (m_together)
+        column->addWidget(m_together);
+    column->addStretch(1);
+    return schedule;
+}
+
+void DayEventList::addGroup(QVBoxLayout *column, const QString &name, const QColor &color,
+                            const std::optional<QString> &themeId, const QList<Event> &events)
+{
+    const QString key = themeId.value_or(noThemeKey);
+    const bool open = m_openAdd == key;
+    auto *header = new SectionHeader(name, color, doneIn(events), static_cast<int>(events.size()), open);
+    header->setObjectName(u"section-"_s + key);
+    connect(header, &SectionHeader::addToggled, this, [this, key] { toggleAddRow(key); });
+    column->addWidget(header);
+    if (open) {
+        auto *row = new InlineAdd(key, color);
+        connect(row, &InlineAdd::closed, this, [this] {
+            m_openAdd.reset();
+            rebuild();
+        });
+        connect(row, &InlineAdd::submitted, this, [this, themeId](const QString &title) {
+            // The row closes at once; the entry comes with the list that follows the save.
+            m_openAdd.reset();
+            runWrite(this, m_actions.quickAdd(themeId, title));
+            rebuild();
+        });
+        column->addWidget(row);
+        column->addSpacing(2);
+    }
+    for (const Event &event : events)
+        column->addWidget(tileFor(event));
+}
+
+QWidget *DayEventList::tileFor(const Event &event)
+{
+    const auto theme = std::find_if(m_data.themes.begin(), m_data.themes.end(),
+                                    [&event](const EventTheme &candidate) { return candidate.id == event.themeId; });
+    EventTileActions actions{
+        .toggle = [this, event] { runWrite(this, m_actions.toggleDone(event)); },
+        .edit = [this, event] { m_actions.edit(event); },
+    };
+    if (m_actions.attach)
+        actions.addPhoto = [this, event] { m_actions.attach(event); };
+    if (m_actions.openPhotos)
+        actions.openPhoto = [this, event](const DayPhoto &photo) { m_actions.openPhotos(event, photo); };
+    auto *tile =
+        new EventTile(event, theme == m_data.themes.end() ? std::nullopt : std::optional<EventTheme>(*theme),
+                      m_data.photosByEvent.value(event.id), m_data.photoFolder, std::move(actions), m_scheduler);
+    return new SwipeTile(tile, {.start = [this, event] { runWrite(this, m_actions.start(event)); },
+                                .stop = [this, event] { runWrite(this, m_actions.stop(event)); },
+                                .message = [this](const QString &text) { m_actions.message(text); }});
+}
+
+} // namespace velto

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "day_event_counts.h"
+#include "models/birthday.h"
+#include "models/day_photo.h"
+#include "models/event.h"
+#include "models/event_theme.h"
+
+#include <QDate>
+#include <QHash>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace velto {
+
+class Scheduler;
+class TextView;
+
+// What the day panel shows for the selected day.
+struct DayEventListData {
+    // Inside the narrow layout's scroll view: the panel takes its content's height and has no
+    // summary.
+    bool embedded = false;
+    QList<BirthdayEntry> birthdays;
+    std::optional<QString> memo;
+    QDate day;
+    // The day's entries under the theme filter, in display order.
+    QList<Event> events;
+    QList<EventTheme> themes;
+    std::optional<QString> themeFilter;
+    QHash<QString, QList<DayPhoto>> photosByEvent;
+    std::optional<QString> photoFolder;
+    // The day's entries before the filter.
+    DayEventCounts counts;
+};
+
+// What the panel's gestures do. The writes hand back their pending task: the panel does not wait
+// for it, but a failure of it is told in the message bar.
+struct DayEventListActions {
+    std::function<void(QPointF globalPosition)> openMemo;
+    std::function<void(const std::optional<QString> &themeId)> filter;
+    std::function<QCoro::Task<>(const Event &)> toggleDone;
+    std::function<void(const Event &)> edit;
+    std::function<QCoro::Task<>(const std::optional<QString> &themeId, const QString &title)> quickAdd;
+    std::function<void(const Event &)> attach;
+    std::function<void(const Event &, const DayPhoto &)> openPhotos;
+    std::function<QCoro::Task<>(const Event &)> start;
+    std::function<QCoro::Task<>(const Event &)> stop;
+    std::function<void(const QString &)> message;
+};
+
+// The day panel: the date with "완료 2/5", then the day's birthdays, its memo, the running entry,
+// the theme filters, (beside the grid) the day's progress, and the entries grouped by theme with
+// a row to add to each group; or, while free days are searched, the free-day card instead.
+class DayEventList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The key of the group of entries without a theme.
+    static inline const QString noThemeKey = QStringLiteral("__none__");
+
+    DayEventList(DayEventListData list, DayEventListActions actions, Scheduler &scheduler, QWidget *parent = nullptr);
+
+    void setData(DayEventListData list);
+    [[nodiscard]] const DayEventListData &listData() const { return m_data; }
+    // The free-day card shown in place of the schedule, or none; the panel takes it.
+    void setFreeDayView(QWidget *view);
+    // The friends-together card after the entries, or none; the panel takes it.
+    void setTogetherCard(QWidget *card);
+    // The group whose add row is open: its theme id or noThemeKey.
+    [[nodiscard]] const std::optional<QString> &openAddRow() const { return m_openAdd; }
+    void toggleAddRow(const QString &groupKey);
+
+protected:
+    // Colours of entries and themes are worked out for the look in force when the body is made.
+    void changeEvent(QEvent *event) override;
+
+private:
+    void rebuild();
+    [[nodiscard]] QWidget *buildSchedule();
+    void addGroup(QVBoxLayout *column, const QString &name, const QColor &color, const std::optional<QString> &themeId,
+                  const QList<Event> &events);
+    [[nodiscard]] QWidget *tileFor(const Event &event);
+    [[nodiscard]] QString sideText() const;
+
+    DayEventListData m_data;
+    DayEventListActions m_actions;
+    Scheduler &m_scheduler;
+    std::optional<QString> m_openAdd;
+    TextView *m_date;
+    TextView *m_side;
+    QVBoxLayout *m_bodyBox = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QPointer<QWidget> m_body;
+    QPointer<QWidget> m_freeDay;
+    QPointer<QWidget> m_together;
+};
+
+} // namespace velto

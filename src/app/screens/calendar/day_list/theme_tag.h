@@ -1,0 +1,25 @@
+#pragma once
+
+#include "widgets/text_view.h"
+
+namespace velto {
+
+// The theme's name on a pill of the entry's colour.
+class ThemeTag : public TextView
+{
+    Q_OBJECT
+
+public:
+    explicit ThemeTag(const QString &name, QWidget *parent = nullptr);
+
+    void setColor(const QColor &color);
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
+};
+
+} // namespace velto

@@ -1,0 +1,48 @@
+#include "day_disc.h"
+
+#include "theme/theme_scope.h"
+#include "theme/velto_text.h"
+#include "widgets/paint/text_shadow.h"
+
+#include <QPainter>
+
+namespace velto {
+
+DayDisc::DayDisc(QString number, QWidget *parent) : QWidget(parent), m_number(std::move(number)) {}
+
+void DayDisc::setNumber(const QString &number)
+{
+    if (number == m_number)
+        return;
+    m_number = number;
+    update();
+}
+
+void DayDisc::setLook(const DayDiscLook &look)
+{
+    m_look = look;
+    update();
+}
+
+void DayDisc::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_look.fill) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(*m_look.fill);
+        painter.drawEllipse(QRectF(rect()));
+    }
+    if (m_number.isEmpty())
+        return;
+    const QFont font =
+        veltoText(this, m_look.ink, m_look.fontSize, {.fontWeight = m_look.weight}).toFont(themeOf(this)->textScale);
+    const QRectF box(rect());
+    if (!m_look.shadows.isEmpty())
+        paintTextShadows(painter, box, Qt::AlignCenter, m_number, font, m_look.shadows);
+    painter.setFont(font);
+    painter.setPen(m_look.ink);
+    painter.drawText(box, Qt::AlignCenter, m_number);
+}
+
+} // namespace velto

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "theme/app_text_style.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+namespace velto {
+
+// How a day disc is drawn; the owner resolves the colours under the theme in force.
+struct DayDiscLook {
+    std::optional<QColor> fill;
+    QColor ink;
+    double fontSize = 13;
+    QFont::Weight weight = QFont::Normal;
+    QList<TextShadow> shadows;
+};
+
+// A disc filling the widget with a day number in its middle (or no number: a plain dot).
+class DayDisc : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DayDisc(QString number = {}, QWidget *parent = nullptr);
+
+    void setNumber(const QString &number);
+    void setLook(const DayDiscLook &look);
+    [[nodiscard]] const DayDiscLook &look() const { return m_look; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_number;
+    DayDiscLook m_look;
+};
+
+} // namespace velto

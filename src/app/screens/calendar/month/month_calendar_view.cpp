@@ -1,0 +1,174 @@
+#include "month_calendar_view.h"
+
+#include "models/korean_format.h"
+#include "models/time_range.h"
+#include "month_rules.h"
+#include "plain_day_cell.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/pager/horizontal_pager.h"
+#include "widgets/text_view.h"
+
+#include <QBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr TextLook kTitleLook{&AppTextTheme::titleLarge, &AppColorScheme::onSurface};
+
+} // namespace
+
+MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWidget *parent)
+    : QWidget(parent), m_options(std::move(options)), m_focused(std::clamp(focused, calendarFirstDay, calendarLastDay)),
+      m_selected(m_focused), m_today(QDate::currentDate()), m_previous(new IconButton(Icon::chevronLeft, u"이전 달"_s)),
+      m_title(new TextView(title(), kTitleLook)), m_next(new IconButton(Icon::chevronRight, u"다음 달"_s)),
+      m_weekdays(new WeekdayRow(m_options.weekdays)),
+      m_pager(new HorizontalPager(monthCount(), monthIndex(m_focused), [this](int index) { return buildPage(index); }))
+{
+    m_previous->setObjectName(u"month-previous"_s);
+    m_next->setObjectName(u"month-next"_s);
+    m_title->setObjectName(u"month-title"_s);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_pager->setWheelTurnsPages(false);
+    m_pager->setAccessibleName(u"달력"_s);
+
+    auto *header = new QWidget;
+    header->setFixedHeight(headerHeight);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(4, 0, 4, 8);
+    row->addWidget(m_previous);
+    row->addWidget(m_title, 1);
+    row->addWidget(m_next);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header);
+    column->addWidget(m_weekdays);
+    column->addWidget(m_pager);
+
+    connect(m_previous, &QAbstractButton::clicked, this,
+            [this] { m_pager->setCurrentIndex(m_pager->currentIndex() - 1); });
+    connect(m_next, &QAbstractButton::clicked, this, [this] { m_pager->setCurrentIndex(m_pager->currentIndex() + 1); });
+    connect(m_pager, &HorizontalPager::currentIndexChanged, this, [this](int index) {
+        m_focused = monthOfIndex(index);
+        showMonth();
+        Q_EMIT pageChanged(m_focused);
+    });
+    connect(m_pager, &HorizontalPager::dragStarted, this, [this] {
+        if (MonthPage *page = currentPage())
+            page->cancelPress();
+    });
+    showMonth();
+}
+
+void MonthCalendarView::setFocusedDay(const QDate &day)
+{
+    const QDate focused = std::clamp(day, calendarFirstDay, calendarLastDay);
+    const bool otherMonth = monthIndex(focused) != monthIndex(m_focused);
+    m_focused = focused;
+    if (otherMonth)
+        m_pager->setCurrentIndex(monthIndex(focused), false);
+}
+
+void MonthCalendarView::setSelectedDay(const QDate &day)
+{
+    if (day == m_selected)
+        return;
+    m_selected = day;
+    refreshCells();
+}
+
+void MonthCalendarView::setToday(const QDate &day)
+{
+    if (day == m_today)
+        return;
+    m_today = day;
+    refreshCells();
+}
+
+void MonthCalendarView::setRowHeight(double rowHeight)
+{
+    if (rowHeight == m_options.rowHeight)
+        return;
+    m_options.rowHeight = rowHeight;
+    for (int index = m_pager->currentIndex() - 1; index <= m_pager->currentIndex() + 1; ++index) {
+        if (auto *page = static_cast<MonthPage *>(m_pager->page(index)))
+            page->setRowHeight(rowHeight);
+    }
+    showMonth();
+}
+
+void MonthCalendarView::setWeekdays(const WeekdayRowLook &look)
+{
+    m_options.weekdays = look;
+    m_weekdays->setLook(look);
+}
+
+void MonthCalendarView::setCellFactory(DayCellFactory cells)
+{
+    m_options.cells = std::move(cells);
+    m_pager->rebuildPages();
+    showMonth();
+}
+
+void MonthCalendarView::refreshCells()
+{
+    const DayCellFactory cells = cellFactory();
+    for (int index = m_pager->currentIndex() - 1; index <= m_pager->currentIndex() + 1; ++index) {
+        if (auto *page = static_cast<MonthPage *>(m_pager->page(index)))
+            page->fill(cells, m_selected, m_today);
+    }
+}
+
+QString MonthCalendarView::title() const
+{
+    return koreanDate(m_focused, u"yyyy년 M월");
+}
+
+MonthPage *MonthCalendarView::currentPage() const
+{
+    return static_cast<MonthPage *>(m_pager->currentPage());
+}
+
+QWidget *MonthCalendarView::buildPage(int index)
+{
+    auto *page = new MonthPage(monthOfIndex(index), m_options.rowHeight, m_options.longPress);
+    page->fill(cellFactory(), m_selected, m_today);
+    connect(page, &MonthPage::pressed, this, &MonthCalendarView::pointerDown);
+    connect(page, &MonthPage::tapped, this, [this](const QDate &day) {
+        m_focused = day;
+        Q_EMIT daySelected(day, m_focused);
+    });
+    connect(page, &MonthPage::longPressed, this, &MonthCalendarView::dayLongPressed);
+    return page;
+}
+
+DayCellFactory MonthCalendarView::cellFactory() const
+{
+    if (m_options.cells)
+        return m_options.cells;
+    return [marked = m_options.marked](const DayState &state, QWidget *existing) -> QWidget * {
+        const bool dot = marked && marked(state.day);
+        if (auto *cell = qobject_cast<PlainDayCell *>(existing)) {
+            cell->setState(state, dot);
+            return cell;
+        }
+        return new PlainDayCell(state, dot);
+    };
+}
+
+void MonthCalendarView::showMonth()
+{
+    m_title->setText(title());
+    m_previous->setEnabled(m_pager->currentIndex() > 0);
+    m_next->setEnabled(m_pager->currentIndex() < m_pager->count() - 1);
+    const int rows = weekRows(m_focused);
+    m_pager->setFixedHeight(static_cast<int>(std::ceil(rows * m_options.rowHeight)));
+}
+
+} // namespace velto

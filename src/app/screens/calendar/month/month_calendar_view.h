@@ -1,0 +1,83 @@
+#pragma once
+
+#include "month_page.h"
+#include "weekday_row.h"
+
+#include <QDate>
+#include <QWidget>
+
+namespace velto {
+
+class HorizontalPager;
+class IconButton;
+class TextView;
+
+// A month calendar from January 2000 to December 2100, turned a month at a time by a sideways
+// drag or the header's chevrons: the title ("2025년 3월"), a row of weekday names from Sunday and
+// the days of the month in 4 to 6 week rows of a given height, each day a cell the caller's
+// factory builds (plain cells with today, selection and an optional dot without one). Only the
+// shown month and its neighbours exist. Taps report the day, long presses too where allowed, and
+// every press reports where it went down. Vertical drags and the mouse wheel are left to the
+// scroll area around it.
+class MonthCalendarView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int headerHeight = 64;
+
+    struct Options {
+        double rowHeight = 52;
+        WeekdayRowLook weekdays;
+        bool longPress = false;
+        // None: plain cells.
+        DayCellFactory cells;
+        // Days the plain cells mark with a dot.
+        std::function<bool(const QDate &)> marked;
+    };
+
+    MonthCalendarView(const QDate &focused, Options options, QWidget *parent = nullptr);
+
+    // The day whose month is shown.
+    [[nodiscard]] const QDate &focusedDay() const { return m_focused; }
+    void setFocusedDay(const QDate &day);
+    [[nodiscard]] const QDate &selectedDay() const { return m_selected; }
+    void setSelectedDay(const QDate &day);
+    void setToday(const QDate &day);
+    void setRowHeight(double rowHeight);
+    [[nodiscard]] double rowHeight() const { return m_options.rowHeight; }
+    void setWeekdays(const WeekdayRowLook &look);
+    void setCellFactory(DayCellFactory cells);
+    // Asks the factory again for every day of the pages that exist, for new data behind the cells.
+    void refreshCells();
+
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] MonthPage *currentPage() const;
+    [[nodiscard]] HorizontalPager *pager() const { return m_pager; }
+
+Q_SIGNALS:
+    // A tap on a day; the focused day is now that day.
+    void daySelected(const QDate &day, const QDate &focused);
+    // The month turned; the focused day is the 1st of the new month, the selected day stays.
+    void pageChanged(const QDate &focused);
+    void dayLongPressed(const QDate &day);
+    // Every press on the days, with the pointer's global position.
+    void pointerDown(QPointF globalPosition);
+
+private:
+    [[nodiscard]] QWidget *buildPage(int index);
+    [[nodiscard]] DayCellFactory cellFactory() const;
+    void showMonth();
+
+    Options m_options;
+    QDate m_focused;
+    QDate m_selected;
+    QDate m_today;
+    IconButton *m_previous;
+    TextView *m_title;
+    IconButton *m_next;
+    WeekdayRow *m_weekdays;
+    HorizontalPager *m_pager;
+};
+
+} // namespace velto

@@ -1,0 +1,139 @@
+#include "month_grid.h"
+
+#include "free_day_cell.h"
+#include "models/day_photo.h"
+#include "month_calendar_view.h"
+#include "month_rules.h"
+#include "narrow_day_cell.h"
+#include "providers/friends/birthday_providers.h"
+#include "wide_day_cell.h"
+#include "widgets/photo/calendar_backdrop.h"
+#include "widgets/photo/on_photo.h"
+
+#include <QBoxLayout>
+
+namespace velto {
+
+namespace {
+
+// A cell of the wanted kind: the existing one brought up to date, or a new one.
+template <typename Cell, typename Data>
+[[nodiscard]] QWidget *reuse(QWidget *existing, Data data)
+{
+    if (auto *cell = qobject_cast<Cell *>(existing)) {
+        cell->setData(std::move(data));
+        return cell;
+    }
+    return new Cell(std::move(data));
+}
+
+} // namespace
+
+MonthGrid::MonthGrid(MonthGridData grid, std::shared_ptr<PointerHolder> pointer, QWidget *parent)
+    : QWidget(parent), m_data(std::move(grid)), m_pointer(std::move(pointer)),
+      m_view(new MonthCalendarView(m_data.focused, {.longPress = true})), m_backdrop(new CalendarBackdrop(m_view))
+{
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(m_backdrop);
+    m_view->setSelectedDay(m_data.selected);
+    m_view->setToday(m_data.today);
+    bucket();
+    arrange();
+    m_view->setCellFactory([this](const DayState &state, QWidget *existing) { return cellFor(state, existing); });
+
+    connect(m_view, &MonthCalendarView::pointerDown, this, [this](QPointF global) { m_pointer->position = global; });
+    connect(m_view, &MonthCalendarView::daySelected, this, &MonthGrid::daySelected);
+    connect(m_view, &MonthCalendarView::dayLongPressed, this, &MonthGrid::dayLongPressed);
+    connect(m_view, &MonthCalendarView::pageChanged, this, [this](const QDate &focused) {
+        // The month's neighbours were built before the new month's entries were sorted by day.
+        m_data.focused = focused;
+        bucket();
+        arrange();
+        m_view->refreshCells();
+        Q_EMIT pageChanged(focused);
+    });
+}
+
+void MonthGrid::setData(MonthGridData grid)
+{
+    m_data = std::move(grid);
+    m_view->setFocusedDay(m_data.focused);
+    m_view->setToday(m_data.today);
+    bucket();
+    arrange();
+    // The selected day last: it refreshes the cells with the new buckets.
+    if (m_view->selectedDay() != m_data.selected)
+        m_view->setSelectedDay(m_data.selected);
+    else
+        m_view->refreshCells();
+}
+
+void MonthGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void MonthGrid::bucket()
+{
+    // The shown month and its neighbours, which the view keeps built.
+    const QDate month(m_data.focused.year(), m_data.focused.month(), 1);
+    m_buckets = DayBuckets(m_data.events, month.addMonths(-1), month.addMonths(2).addDays(-1));
+}
+
+void MonthGrid::arrange()
+{
+    const bool wideCells = m_data.wide && !isCompactGrid(width());
+    const bool kindChanged = wideCells != std::exchange(m_wideCells, wideCells) ||
+                             m_data.freeMode != std::exchange(m_freeCells, m_data.freeMode);
+    WeekdayRowLook weekdays;
+    if (wideCells)
+        weekdays = {.labels = WeekdayLabels::wide, .height = wideWeekdayRowHeight};
+    else
+        weekdays = {.labels = OnPhoto::of(this) ? WeekdayLabels::onPhoto : WeekdayLabels::plain,
+                    .height = plainWeekdayRowHeight};
+    m_view->setWeekdays(weekdays);
+    m_view->setRowHeight(wideCells ? wideRowHeight(m_data.availableHeight, m_data.focused) : narrowRowHeight);
+    if (kindChanged)
+        m_view->setCellFactory([this](const DayState &state, QWidget *existing) { return cellFor(state, existing); });
+}
+
+QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
+{
+    const QDate &day = state.day;
+    const QString key = dayKey(day);
+    if (m_data.freeMode) {
+        return reuse<FreeDayCell>(existing, FreeDayCellData{.day = day,
+                                                            .isSelected = state.isSelected,
+                                                            .isToday = state.isToday,
+                                                            .isPast = day < m_data.today,
+                                                            .isFree = m_data.freeDays.contains(key),
+                                                            .wide = m_data.wide});
+    }
+    const QList<Event> &events = m_buckets.on(day);
+    const bool hasMemo = m_data.memoDays.contains(key);
+    const bool hasBirthday = !birthdaysOn(m_data.birthdays, QDateTime(day, QTime(0, 0))).isEmpty();
+    if (m_wideCells) {
+        return reuse<WideDayCell>(
+            existing,
+            WideDayCellData{.day = day,
+                            .isToday = state.isToday,
+                            .isSelected = state.isSelected,
+                            .events = events,
+                            .chipEvents = filteredByTheme(events, m_data.themeFilter),
+                            .themes = m_data.themes,
+                            .hasPhoto = m_data.photoDays.contains(key),
+                            .hasMemo = hasMemo,
+                            .hasBirthday = hasBirthday,
+                            .friendColors = m_data.friendColors ? m_data.friendColors(day) : QList<QColor>{}});
+    }
+    return reuse<NarrowDayCell>(existing, NarrowDayCellData{.day = day,
+                                                            .isToday = state.isToday,
+                                                            .isSelected = state.isSelected,
+                                                            .events = events,
+                                                            .hasMemo = hasMemo,
+                                                            .hasBirthday = hasBirthday});
+}
+
+} // namespace velto

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velto {
+
+// A child a cell shows only sometimes: made by `make` when first wanted, deleted when no longer
+// wanted, so a cell of a plain day holds no widgets for marks it does not draw. Returns the child,
+// null when unwanted.
+template <typename W>
+void dropChild(W *&slot)
+{
+    delete slot;
+    slot = nullptr;
+}
+
+template <typename W, typename Make>
+W *keepChild(W *&slot, bool wanted, Make make)
+{
+    if (!wanted) {
+        dropChild(slot);
+        return nullptr;
+    }
+    if (slot == nullptr) {
+        slot = make();
+        slot->show();
+    }
+    return slot;
+}
+
+} // namespace velto

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <optional>
+
+namespace velto {
+
+// How the row of weekday names over a month is drawn.
+enum class WeekdayLabels {
+    // The wide cells' own labels: left-aligned, Sunday in secondaryAccent, the rest faded.
+    wide,
+    // Short names centred in fixed greys.
+    plain,
+    // Short names centred in white over a background photo, the weekend in a colour of its own.
+    onPhoto,
+};
+
+struct WeekdayRowLook {
+    WeekdayLabels labels = WeekdayLabels::plain;
+    double height = 16;
+    // The weekend's colour over a photo; secondaryAccent when none.
+    std::optional<QColor> weekendOnPhoto;
+};
+
+// "일" to "토", Sunday first, over the seven columns of a month.
+class WeekdayRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WeekdayRow(WeekdayRowLook look, QWidget *parent = nullptr);
+
+    void setLook(WeekdayRowLook look);
+    [[nodiscard]] const WeekdayRowLook &look() const { return m_look; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    WeekdayRowLook m_look;
+};
+
+} // namespace velto

@@ -1,0 +1,292 @@
+#include "wide_day_cell.h"
+
+#include "day_cell_name.h"
+#include "day_disc.h"
+#include "models/friend.h"
+#include "optional_child.h"
+#include "theme/theme_scope.h"
+#include "theme/velto_text.h"
+#include "widgets/icons/icon_view.h"
+#include "widgets/marks/mark_badges.h"
+#include "widgets/marks/progress_ring.h"
+#include "widgets/people/friend_dots.h"
+#include "widgets/text_view.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr double kTopRow = 24;
+constexpr double kRadius = 12;
+constexpr double kBorder = 1.5;
+constexpr double kNumberSize = 13.5;
+constexpr double kDotsRow = 8;
+constexpr double kPhotoDot = 4;
+constexpr double kChipRadius = 6;
+constexpr double kChipPadding = 6;
+constexpr double kChipTitleSize = 11.5;
+constexpr QSizeF kChipBar{3, 12};
+constexpr int kCheckSize = 14;
+constexpr TextLook kCountLook{&AppTextTheme::labelSmall, &VeltoColors::inkMuted, 11};
+constexpr TextLook kMoreLook{&AppTextTheme::labelSmall, &VeltoColors::inkMuted, 11};
+
+// The measures that differ between the compact and the full cell.
+struct Measures {
+    double margin;
+    QMarginsF padding;
+    double todayDisc;
+    double badge;
+    double badgeGap;
+    double ring;
+    double ringStroke;
+};
+
+constexpr Measures kCompact{1.5, {5, 5, 4, 3}, 22, 13, 2, 16, 3};
+constexpr Measures kFull{2, {8, 6, 6, 4}, 24, 15, 4, 18, 3.5};
+
+[[nodiscard]] const Measures &measuresFor(bool compact)
+{
+    return compact ? kCompact : kFull;
+}
+
+[[nodiscard]] QFont numberFont(const QWidget *cell, bool today)
+{
+    return veltoText(cell, {}, kNumberSize, {.fontWeight = today ? QFont::ExtraBold : QFont::DemiBold})
+        .toFont(themeOf(cell)->textScale);
+}
+
+} // namespace
+
+WideDayCell::WideDayCell(WideDayCellData cell, QWidget *parent) : QWidget(parent), m_data(std::move(cell))
+{
+    relayout();
+}
+
+void WideDayCell::setData(WideDayCellData cell)
+{
+    m_data = std::move(cell);
+    relayout();
+    update();
+}
+
+QRectF WideDayCell::innerRect() const
+{
+    const Measures &measures = measuresFor(isCompact());
+    const QRectF box = QRectF(rect()).adjusted(measures.margin, measures.margin, -measures.margin, -measures.margin);
+    return box.marginsRemoved(measures.padding);
+}
+
+void WideDayCell::relayout()
+{
+    const QString &key = m_name.apply(this, u"wide-cell-", m_data.day);
+    const bool compact = isCompact();
+    const Measures &measures = measuresFor(compact);
+    // Marks whose size depends on the form are made again when the form changes.
+    if (compact != std::exchange(m_builtCompact, compact)) {
+        dropChild(m_todayMark);
+        dropChild(m_memo);
+        dropChild(m_birthday);
+        dropChild(m_ring);
+    }
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const VeltoColors &colors = theme->velto;
+    const QRectF inner = innerRect();
+    const QString number = QString::number(m_data.day.day());
+    double x = inner.left();
+
+    if (DayDisc *mark = keepChild(m_todayMark, m_data.isToday, [this, &number] { return new DayDisc(number, this); })) {
+        mark->setObjectName(u"wide-today-mark"_s);
+        mark->setNumber(number);
+        mark->setLook({.fill = colors.secondaryAccent,
+                       .ink = friendInk(colors.secondaryAccent),
+                       .fontSize = kNumberSize,
+                       .weight = QFont::ExtraBold});
+        const double side = measures.todayDisc;
+        mark->setGeometry(QRectF(x, inner.top() + (kTopRow - side) / 2, side, side).toRect());
+        x += side;
+        m_numberBox = {};
+    } else {
+        const double numberWidth = QFontMetricsF(numberFont(this, false)).horizontalAdvance(number);
+        m_numberBox = QRectF(x + 2, inner.top(), numberWidth + 1, kTopRow);
+        x = m_numberBox.right();
+    }
+
+    const auto placeBadge = [&](QWidget *badge) {
+        x += measures.badgeGap;
+        badge->setGeometry(
+            QRectF(x, inner.top() + (kTopRow - measures.badge) / 2, measures.badge, measures.badge).toAlignedRect());
+        x += measures.badge;
+    };
+    if (auto *memo = keepChild(m_memo, m_data.hasMemo, [&] { return new MemoBadge(measures.badge, {}, this); })) {
+        memo->setObjectName(u"memo-mark-"_s + key);
+        placeBadge(memo);
+    }
+    if (auto *birthday =
+            keepChild(m_birthday, m_data.hasBirthday, [&] { return new BirthdayBadge(measures.badge, this); })) {
+        birthday->setObjectName(u"birthday-mark-"_s + key);
+        placeBadge(birthday);
+    }
+
+    // The ring and its count stand at the right end of the row.
+    const DoneCount count = doneCountOf(m_data.events);
+    const bool hasEntries = count.total > 0;
+    const bool withCount = hasEntries && showsDoneCount(inner.width());
+    double right = inner.right();
+    if (auto *check = keepChild(m_allDone, withCount && count.allDone(), [this] {
+            return new IconView(Icon::check, kCheckSize, &VeltoColors::markGold, this);
+        })) {
+        check->setObjectName(u"wide-all-done"_s);
+        right -= kCheckSize;
+        check->setGeometry(QRectF(right, inner.top() + (kTopRow - kCheckSize) / 2, kCheckSize, kCheckSize).toRect());
+        right -= 4;
+    }
+    if (auto *text =
+            keepChild(m_count, withCount && !count.allDone(), [this] { return new TextView({}, kCountLook, this); })) {
+        text->setObjectName(u"wide-count"_s);
+        text->setText(u"%1/%2"_s.arg(count.done).arg(count.total));
+        const int textWidth = text->sizeHint().width();
+        right -= textWidth;
+        text->setGeometry(QRectF(right, inner.top(), textWidth, kTopRow).toRect());
+        right -= 4;
+    }
+    if (auto *ring = keepChild(m_ring, hasEntries, [&] {
+            return new ProgressRing(measures.ring, RingDoneMark::none, count.progress(), measures.ringStroke, 0, this);
+        })) {
+        ring->setObjectName(u"wide-ring-"_s + key);
+        ring->setProgress(count.progress());
+        right -= measures.ring;
+        ring->setGeometry(
+            QRectF(right, inner.top() + (kTopRow - measures.ring) / 2, measures.ring, measures.ring).toAlignedRect());
+    }
+
+    double y = inner.top() + kTopRow;
+    const bool hasFriends = !m_data.friendColors.isEmpty();
+    if (m_data.hasPhoto || hasFriends) {
+        y += 2;
+        double dotX = inner.left() + 3;
+        if (auto *dot = keepChild(m_photoDot, m_data.hasPhoto, [this] { return new DayDisc({}, this); })) {
+            dot->setObjectName(u"photo-dot-"_s + key);
+            dot->setLook({.fill = colors.highlight});
+            dot->setGeometry(QRectF(dotX, y + (kDotsRow - kPhotoDot) / 2, kPhotoDot, kPhotoDot).toRect());
+            dotX += kPhotoDot + 3;
+        }
+        if (auto *dots =
+                keepChild(m_friendDots, hasFriends, [this] { return new FriendDots(m_data.friendColors, this); })) {
+            dots->setObjectName(u"friend-dots-"_s + key);
+            dots->setColors(m_data.friendColors);
+            const QSize hint = dots->sizeHint();
+            dots->setGeometry(QRectF(dotX, y + (kDotsRow - hint.height()) / 2, hint.width(), hint.height()).toRect());
+        }
+        y += kDotsRow;
+    } else {
+        dropChild(m_photoDot);
+        dropChild(m_friendDots);
+    }
+
+    m_chipArea = QRectF(inner.left(), y, inner.width(), std::max(0.0, inner.bottom() - y));
+    m_fit = fitChips(m_chipArea.height(), static_cast<int>(m_data.chipEvents.size()));
+    if (auto *more = keepChild(m_more, m_fit.hidden > 0, [this] { return new TextView({}, kMoreLook, this); })) {
+        more->setObjectName(u"wide-more"_s);
+        more->setText(moreLineText(m_fit.hidden));
+        more->setElided(true);
+        const double top = y + m_fit.shown * chipStep + 3;
+        const double height = std::min<double>(more->sizeHint().height(), m_chipArea.bottom() - top);
+        more->setGeometry(QRectF(inner.left() + 2, top, inner.width() - 2, std::max(0.0, height)).toRect());
+    }
+}
+
+void WideDayCell::paintEvent(QPaintEvent *)
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const Measures &measures = measuresFor(isCompact());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(measures.margin, measures.margin, -measures.margin, -measures.margin);
+    const QColor primary = theme->colorScheme.primary;
+    if (m_data.isSelected) {
+        painter.setPen(QPen(withOpacity(primary, 0.55), kBorder));
+        painter.setBrush(withOpacity(primary, 0.14));
+        const double half = kBorder / 2;
+        painter.drawRoundedRect(box.adjusted(half, half, -half, -half), kRadius, kRadius);
+    } else if (m_hovered) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withOpacity(theme->colorScheme.onSurface, 0.045));
+        painter.drawRoundedRect(box, kRadius, kRadius);
+    }
+    if (!m_numberBox.isEmpty()) {
+        const bool sunday = m_data.day.dayOfWeek() == Qt::Sunday;
+        painter.setFont(numberFont(this, false));
+        painter.setPen(sunday ? theme->velto.secondaryAccent : theme->colorScheme.onSurface);
+        painter.drawText(m_numberBox, Qt::AlignLeft | Qt::AlignVCenter, QString::number(m_data.day.day()));
+    }
+    paintChips(painter);
+}
+
+void WideDayCell::paintChips(QPainter &painter) const
+{
+    if (m_fit.shown == 0)
+        return;
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    painter.save();
+    painter.setClipRect(m_chipArea);
+    const QFont font = veltoText(this, {}, kChipTitleSize).toFont(theme->textScale);
+    QFont struck = font;
+    struck.setStrikeOut(true);
+    const QFontMetricsF metrics(font);
+    for (int index = 0; index < m_fit.shown; ++index) {
+        const Event &event = m_data.chipEvents.at(index);
+        const QColor color = eventColor(themeOfEvent(event, m_data.themes), *theme);
+        const QRectF chip(m_chipArea.left(), m_chipArea.top() + index * chipStep + (chipStep - chipHeight),
+                          m_chipArea.width(), chipHeight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withOpacity(color, 0.16));
+        painter.drawRoundedRect(chip, kChipRadius, kChipRadius);
+        const QRectF bar(chip.left() + kChipPadding, chip.center().y() - kChipBar.height() / 2, kChipBar.width(),
+                         kChipBar.height());
+        painter.setBrush(color);
+        painter.drawRoundedRect(bar, 1.5, 1.5);
+        const QRectF title(bar.right() + 6, chip.top(), chip.right() - kChipPadding - bar.right() - 6, chip.height());
+        painter.setFont(event.done ? struck : font);
+        painter.setPen(event.done ? theme->velto.inkMuted : theme->colorScheme.onSurface);
+        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(event.title, Qt::ElideRight, title.width()));
+    }
+    painter.restore();
+}
+
+void WideDayCell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void WideDayCell::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    m_hovered = true;
+    update();
+}
+
+void WideDayCell::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_hovered = false;
+    update();
+}
+
+void WideDayCell::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The today disc and the photo dot hold colours of the look.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        relayout();
+}
+
+} // namespace velto

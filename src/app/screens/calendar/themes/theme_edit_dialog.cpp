@@ -1,0 +1,325 @@
+#include "theme_edit_dialog.h"
+
+#include "dialog_button.h"
+#include "providers/data/data_providers.h"
+#include "screens/calendar/month/day_disc.h"
+#include "state/state.h"
+#include "theme/theme_scope.h"
+#include "theme/velto_text.h"
+#include "theme_rules.h"
+#include "theme_swatches.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/color_wheel/color_wheel_sheet.h"
+#include "widgets/dialogs/show_dialog.h"
+#include "widgets/frame/state_scope.h"
+#include "widgets/pills/category_pill.h"
+#include "widgets/text_view.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QUuid>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kPadding = 24;
+constexpr int kSwatchGap = 12;
+constexpr int kSwatchesPerRow = 7;
+constexpr double kRadius = 24;
+constexpr int kUnderline = 2;
+constexpr TextLook kCountLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 13};
+constexpr TextLook kDuplicateLook{&AppTextTheme::bodySmall, &AppColorScheme::error, 12.5};
+
+// The line under the name: accent while the field has the focus.
+class NameUnderline final : public QWidget
+{
+public:
+    explicit NameUnderline(const QLineEdit &field, QWidget *parent) : QWidget(parent), m_field(field)
+    {
+        setObjectName(u"theme-name-underline"_s);
+        setFixedHeight(kUnderline);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const std::shared_ptr<const AppTheme> theme = themeOf(this);
+        QPainter painter(this);
+        painter.fillRect(QRectF(0, 0, width(), 1.5), m_field.hasFocus() ? theme->velto.accent : theme->dividerColor);
+    }
+
+private:
+    const QLineEdit &m_field;
+};
+
+} // namespace
+
+ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<EventTheme> theme,
+                                 RouteResult<NoResult> result, QWidget *parent)
+    : QWidget(parent), m_container(container), m_theme(std::move(theme)), m_result(std::move(result)),
+      m_themes(container.read(themesProvider).latestOr({})),
+      m_color(m_theme ? m_theme->colorValue : initialThemeColor(m_themes)), m_preview(new QWidget),
+      m_existing(new CategoryPill({}, std::nullopt, false, false)),
+      m_made(new CategoryPill({}, std::nullopt, false, true)), m_dot(new DayDisc),
+      m_dotCore(new DayDisc(QString(), m_dot)), m_name(new QLineEdit), m_count(new TextView({}, kCountLook)),
+      m_underline(new NameUnderline(*m_name, this)),
+      m_duplicate(new TextView(u"이미 있는 이름이에요"_s, kDuplicateLook)), m_grid(new QGridLayout),
+      m_wheel(new WheelSwatch),
+      m_submit(new DialogButton(m_theme ? u"저장"_s : u"만들기"_s, &VeltoColors::accent, std::nullopt))
+{
+    setObjectName(u"theme-edit-dialog"_s);
+    setAccessibleName(m_theme ? u"빛깔 수정"_s : u"새 빛깔"_s);
+    if (m_theme && !isFixedThemeColor(m_color))
+        m_extra = m_color;
+
+    auto *title = new TextView(m_theme ? u"빛깔 수정"_s : u"새 빛깔"_s,
+                               {&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 21, QFont::Bold});
+    auto *close =
+        new IconButton(Icon::close, u"닫기"_s,
+                       {.iconSize = 20, .ink = &VeltoColors::inkSoft, .fill = ThemeColor(&VeltoColors::chipFill)});
+    close->setObjectName(u"theme-edit-close"_s);
+    connect(close, &QAbstractButton::clicked, this, [this] { m_result.dismiss(); });
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(title, 1);
+    titleRow->addWidget(close);
+
+    m_preview->setObjectName(u"theme-preview"_s);
+    m_preview->setFixedHeight(76);
+    m_existing->setObjectName(u"theme-preview-existing"_s);
+    m_made->setObjectName(u"theme-preview-pill"_s);
+    for (CategoryPill *pill : {m_existing, m_made})
+        pill->setFocusPolicy(Qt::NoFocus);
+    auto *previewRow = new QHBoxLayout(m_preview);
+    previewRow->setSpacing(10);
+    previewRow->addStretch(1);
+    previewRow->addWidget(m_existing);
+    previewRow->addWidget(m_made);
+    previewRow->addStretch(1);
+    m_preview->installEventFilter(this);
+
+    m_dot->setObjectName(u"theme-name-dot"_s);
+    m_dot->setFixedSize(24, 24);
+    m_dotCore->setGeometry(5, 5, 14, 14);
+    m_name->setObjectName(u"theme-name-field"_s);
+    m_name->setAccessibleName(u"빛깔 이름"_s);
+    m_name->setMaxLength(themeNameLimit);
+    m_name->setPlaceholderText(u"이름을 정해 주세요"_s);
+    m_name->setFrame(false);
+    m_name->setText(m_theme ? m_theme->name : QString());
+    m_name->installEventFilter(this);
+    m_count->setObjectName(u"theme-name-count"_s);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setSpacing(0);
+    nameRow->addWidget(m_dot);
+    nameRow->addSpacing(10);
+    nameRow->addWidget(m_name, 1);
+    nameRow->addSpacing(8);
+    nameRow->addWidget(m_count);
+    m_duplicate->setObjectName(u"theme-name-dup"_s);
+    auto *duplicateSlot = new QWidget;
+    duplicateSlot->setFixedHeight(22);
+    auto *slotBox = new QVBoxLayout(duplicateSlot);
+    slotBox->setContentsMargins(0, 4, 0, 0);
+    slotBox->addWidget(m_duplicate);
+
+    m_grid->setSpacing(kSwatchGap);
+    connect(m_wheel, &QAbstractButton::clicked, this, [this] { pickOnWheel(); });
+
+    auto *cancel = new DialogButton(u"취소"_s, &VeltoColors::chipFill, ThemeColor(&AppColorScheme::onSurface));
+    cancel->setObjectName(u"theme-cancel"_s);
+    m_submit->setObjectName(u"theme-submit"_s);
+    connect(cancel, &QAbstractButton::clicked, this, [this] { m_result.dismiss(); });
+    connect(m_submit, &QAbstractButton::clicked, this, [this] { submit(); });
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_submit);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, kPadding - 4, kPadding, kPadding);
+    column->setSpacing(0);
+    column->addLayout(titleRow);
+    column->addSpacing(18);
+    column->addWidget(m_preview);
+    column->addSpacing(22);
+    column->addLayout(nameRow);
+    column->addSpacing(2);
+    column->addWidget(m_underline);
+    column->addWidget(duplicateSlot);
+    column->addSpacing(10);
+    column->addLayout(m_grid);
+    column->addSpacing(24);
+    column->addLayout(buttons);
+
+    connect(m_name, &QLineEdit::textChanged, this, [this] { refresh(); });
+    m_container.watcher(this)->watch(themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) {
+        m_themes = themes.latestOr({});
+        refresh();
+    });
+    rebuildSwatches();
+    refresh();
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+QSize ThemeEditDialog::sizeHint() const
+{
+    return {maxWidth, layout()->sizeHint().height()};
+}
+
+QList<EventTheme> ThemeEditDialog::otherThemes() const
+{
+    QList<EventTheme> others;
+    for (const EventTheme &theme : m_themes) {
+        if (!m_theme || theme.id != m_theme->id)
+            others.append(theme);
+    }
+    return others;
+}
+
+bool ThemeEditDialog::isDuplicate() const
+{
+    return isDuplicateName(m_name->text(), otherThemes(), std::nullopt);
+}
+
+bool ThemeEditDialog::canSave() const
+{
+    return !m_name->text().trimmed().isEmpty() && !isDuplicate();
+}
+
+void ThemeEditDialog::choose(quint32 color)
+{
+    m_color = color;
+    refresh();
+}
+
+void ThemeEditDialog::refresh()
+{
+    const std::shared_ptr<const AppTheme> look = themeOf(this);
+    const QList<EventTheme> others = otherThemes();
+    m_existing->setVisible(!others.isEmpty());
+    if (!others.isEmpty()) {
+        m_existing->setLabel(others.front().name);
+        m_existing->setColor(others.front().colorFor(look->brightness));
+    }
+    const QString trimmed = m_name->text().trimmed();
+    const QColor adapted = adaptEventColor(QColor::fromRgba(m_color), look->brightness);
+    m_made->setLabel(trimmed.isEmpty() ? u"새 빛깔"_s : trimmed);
+    m_made->setColor(adapted);
+    m_dot->setLook({.fill = withOpacity(adapted, 0.22)});
+    m_dotCore->setLook({.fill = adapted});
+    m_count->setText(u"%1/%2"_s.arg(m_name->text().size()).arg(themeNameLimit));
+    m_duplicate->setVisible(isDuplicate());
+    m_submit->setEnabled(canSave());
+    for (ThemeSwatch *swatch : m_swatches)
+        swatch->setChosen(swatch->color() == m_color);
+    m_underline->update();
+}
+
+void ThemeEditDialog::rebuildSwatches()
+{
+    for (ThemeSwatch *swatch : m_swatches)
+        delete swatch;
+    m_swatches.clear();
+    std::vector<quint32> colors(fixedThemeColors.begin(), fixedThemeColors.end());
+    if (m_extra)
+        colors.push_back(*m_extra);
+    for (const quint32 color : colors) {
+        auto *swatch = new ThemeSwatch(color);
+        connect(swatch, &QAbstractButton::clicked, this, [this, color] { choose(color); });
+        m_swatches.push_back(swatch);
+    }
+    int index = 0;
+    for (ThemeSwatch *swatch : m_swatches) {
+        m_grid->addWidget(swatch, index / kSwatchesPerRow, index % kSwatchesPerRow);
+        ++index;
+    }
+    m_grid->addWidget(m_wheel, index / kSwatchesPerRow, index % kSwatchesPerRow);
+}
+
+ScreenAction ThemeEditDialog::pickOnWheel()
+{
+    const QColor initial = QColor::fromRgba(m_color);
+    const std::optional<QColor> picked = co_await showColorWheelSheet(this, initial);
+    if (!picked)
+        co_return;
+    const quint32 color = opaqueColor(picked->rgba());
+    if (!isFixedThemeColor(color) && m_extra != color) {
+        m_extra = color;
+        rebuildSwatches();
+    }
+    choose(color);
+}
+
+ScreenAction ThemeEditDialog::submit()
+{
+    if (!canSave() || m_saving)
+        co_return;
+    m_saving = true;
+    const QString name = m_name->text().trimmed();
+    const QList<EventTheme> themes = m_container.read(themesProvider).latestOr({});
+    const EventTheme saved = m_theme ? m_theme->copyWith(m_color, name)
+                                     : EventTheme{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                                  .name = name,
+                                                  .colorValue = m_color,
+                                                  .sortOrder = nextSortOrder(themes)};
+    try {
+        co_await m_container.read(themeRepositoryProvider)->save(saved);
+    } catch (const std::exception &) {
+        // Another try stays possible; the message bar tells what went wrong.
+        m_saving = false;
+        throw;
+    }
+    m_result.close({});
+}
+
+void ThemeEditDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        submit();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ThemeEditDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_name && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        m_underline->update();
+    if (watched == m_preview && event->type() == QEvent::Paint) {
+        QPainter painter(m_preview);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(themeOf(this)->scaffoldBackground);
+        painter.drawRoundedRect(QRectF(m_preview->rect()), 16, 16);
+    }
+    return false;
+}
+
+void ThemeEditDialog::paintEvent(QPaintEvent *)
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(theme->dividerColor, 1));
+    painter.setBrush(theme->cardColor);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+}
+
+QCoro::Task<> showThemeEditDialog(const QWidget *context, std::optional<EventTheme> theme)
+{
+    state::Container *container = &stateOf(context);
+    // Built before the await: GCC 12 destroys temporaries of an awaited expression twice.
+    auto build = [container, theme](RouteResult<NoResult> result) {
+        return new ThemeEditDialog(*container, theme, std::move(result));
+    };
+    co_await showCenteredDialog<NoResult>(context, std::move(build));
+}
+
+} // namespace velto

@@ -1,0 +1,104 @@
+#include "theme_swatches.h"
+
+#include "theme/theme_scope.h"
+#include "theme_rules.h"
+#include "widgets/icons/icon.h"
+
+#include <QConicalGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr double kChosenRing = 2;
+constexpr double kChosenGap = 3.5;
+constexpr double kCheck = 18;
+constexpr double kWheelRing = 3;
+constexpr double kPlus = 18;
+constexpr std::array<QRgb, 7> kWheelHues{0xFFE8C25C, 0xFFD9784B, 0xFFC24B7D, 0xFF8A5BA8,
+                                         0xFF3F7CAC, 0xFF4E8A5F, 0xFFE8C25C};
+
+[[nodiscard]] QPainterPath discOf(const QWidget &widget)
+{
+    QPainterPath disc;
+    disc.addEllipse(QRectF(widget.rect()));
+    return disc;
+}
+
+} // namespace
+
+ThemeSwatch::ThemeSwatch(quint32 color, QWidget *parent) : Pressable(parent), m_color(color)
+{
+    setObjectName(swatchKey(color));
+    setAccessibleName(u"색 "_s + colorHex(color));
+    setFixedSize(sizeHint());
+    setCheckable(true);
+}
+
+void ThemeSwatch::setChosen(bool chosen)
+{
+    m_chosen = chosen;
+    setChecked(chosen);
+    update();
+}
+
+void ThemeSwatch::paintEvent(QPaintEvent *)
+{
+    const QColor color = QColor::fromRgba(m_color);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(enabledOpacity());
+    const QRectF box(rect());
+    painter.setPen(Qt::NoPen);
+    if (m_chosen) {
+        const double half = kChosenRing / 2;
+        painter.setPen(QPen(color, kChosenRing));
+        painter.drawEllipse(box.adjusted(half, half, -half, -half));
+        painter.setPen(Qt::NoPen);
+        const double inset = kChosenRing + kChosenGap;
+        painter.setBrush(color);
+        painter.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+        const QRectF check(box.center().x() - kCheck / 2, box.center().y() - kCheck / 2, kCheck, kCheck);
+        paintIcon(painter, Icon::check, check, Qt::white);
+    } else {
+        painter.setBrush(color);
+        painter.drawEllipse(box);
+    }
+    paintStates(painter, discOf(*this), themeOf(this)->colorScheme.onSurface);
+}
+
+WheelSwatch::WheelSwatch(QWidget *parent) : Pressable(parent)
+{
+    setObjectName(u"theme-color-plus"_s);
+    setAccessibleName(u"색 직접 고르기"_s);
+    setToolTip(u"색 직접 고르기"_s);
+    setFixedSize(sizeHint());
+}
+
+void WheelSwatch::paintEvent(QPaintEvent *)
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(enabledOpacity());
+    const QRectF box(rect());
+    QConicalGradient sweep(box.center(), 90);
+    // Qt sweeps counter-clockwise; the hues run clockwise from the top.
+    for (std::size_t index = 0; index < kWheelHues.size(); ++index)
+        sweep.setColorAt(1.0 - static_cast<double>(index) / (kWheelHues.size() - 1),
+                         QColor::fromRgba(kWheelHues.at(index)));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sweep);
+    painter.drawEllipse(box);
+    painter.setBrush(theme->cardColor);
+    painter.drawEllipse(box.adjusted(kWheelRing, kWheelRing, -kWheelRing, -kWheelRing));
+    const QRectF plus(box.center().x() - kPlus / 2, box.center().y() - kPlus / 2, kPlus, kPlus);
+    paintIcon(painter, Icon::add, plus, theme->colorScheme.onSurface);
+    paintStates(painter, discOf(*this), theme->colorScheme.onSurface);
+}
+
+} // namespace velto

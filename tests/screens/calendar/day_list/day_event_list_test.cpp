@@ -1,0 +1,208 @@
+#include "calendar_fixture.h"
+#include "data/sync_exception.h"
+#include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/day_list/day_summary.h"
+#include "screens/calendar/day_list/inline_add.h"
+#include "screens/calendar/day_list/section_header.h"
+#include "support/fixed_now.h"
+#include "support/virtual_scheduler.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/text_view.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+const QDate kDay(2025, 3, 7);
+const EventTheme kWork{.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFF3F7CAC, .sortOrder = 0};
+const EventTheme kRest{.id = u"rest"_s, .name = u"쉼"_s, .colorValue = 0xFF4E8A5F, .sortOrder = 1};
+
+QCoro::Task<> noWrite()
+{
+    co_return;
+}
+
+class DayEventListTest : public test::CalendarViewTest
+{
+protected:
+    DayEventListTest() { new MessageBar(m_scheduler, m_window.get()); }
+
+    [[nodiscard]] static Event themed(const QString &title, std::optional<QString> themeId, bool done = false)
+    {
+        Event event = entry(title, kDay, done);
+        event.themeId = std::move(themeId);
+        return event;
+    }
+
+    [[nodiscard]] DayEventListData dataFor(const QList<Event> &all, std::optional<QString> filter = std::nullopt)
+    {
+        QList<Event> shown;
+        for (const Event &event : all) {
+            if (!filter || event.themeId == filter)
+                shown.append(event);
+        }
+        return {.day = kDay,
+                .events = shown,
+                .themes = {kWork, kRest},
+                .themeFilter = filter,
+                .counts = DayEventCounts::of(all, {kWork, kRest})};
+    }
+
+    DayEventList *open(DayEventListData data)
+    {
+        DayEventListActions actions{
+            .openMemo = [](QPointF) {},
+            .filter = [this](const std::optional<QString> &id) { m_filters.append(id.value_or(u"all"_s)); },
+            .toggleDone = [this](const Event &event) { return m_toggle(event); },
+            .edit = [](const Event &) {},
+            .quickAdd =
+                [this](const std::optional<QString> &themeId, const QString &title) {
+                    m_added.append(themeId.value_or(u"none"_s) + u':' + title);
+                    return noWrite();
+                },
+            .attach = [](const Event &) {},
+            .openPhotos = [](const Event &, const DayPhoto &) {},
+            .start = [](const Event &) { return noWrite(); },
+            .stop = [](const Event &) { return noWrite(); },
+            .message = [](const QString &) {},
+        };
+        return show(new DayEventList(std::move(data), std::move(actions), m_scheduler), {400, 900});
+    }
+
+    [[nodiscard]] static QStringList sectionKeys(const DayEventList *list)
+    {
+        QStringList keys;
+        const QList<SectionHeader *> headers = list->findChildren<SectionHeader *>();
+        for (const SectionHeader *header : headers) {
+            if (header->isVisible())
+                keys.append(header->objectName());
+        }
+        return keys;
+    }
+
+    test::VirtualScheduler m_scheduler;
+    test::FixedNow m_now{QDateTime(kDay, QTime(12, 0))};
+    std::function<QCoro::Task<>(const Event &)> m_toggle = [](const Event &) { return noWrite(); };
+    QStringList m_filters;
+    QStringList m_added;
+};
+
+TEST_F(DayEventListTest, TheHeaderCountsTheFilteredListAndThePillsTheWholeDay)
+{
+    const QList<Event> all{themed(u"보고서"_s, kWork.id, true), themed(u"회의"_s, kWork.id),
+                           themed(u"산책"_s, kRest.id), themed(u"낮잠"_s, std::nullopt, true)};
+    DayEventList *list = open(dataFor(all, kWork.id));
+    test::settleEvents();
+    EXPECT_EQ(test::findByKey<TextView>(list, u"day-side-text"_s)->text(), u"완료 1/2"_s);
+    EXPECT_EQ(test::findByKey(list, u"filter-all"_s)->accessibleName(), u"전체 4개"_s);
+    EXPECT_EQ(test::findByKey(list, u"filter-work"_s)->accessibleName(), u"일 2개"_s);
+    EXPECT_EQ(test::findByKey(list, u"filter-rest"_s)->accessibleName(), u"쉼 1개"_s);
+    EXPECT_EQ(test::findByKey<DaySummary>(list, u"day-summary"_s)->headline(), u"4개 중 2개 마쳤어요"_s);
+    EXPECT_EQ(sectionKeys(list), QStringList{u"section-work"_s}) << "a filter makes one group";
+
+    m_pointer.tap(test::findByKey(list, u"filter-rest"_s));
+    EXPECT_EQ(m_filters, QStringList{u"rest"_s});
+}
+
+TEST_F(DayEventListTest, GroupsFollowTheThemesWithTheUnthemedLast)
+{
+    const QList<Event> all{themed(u"고아"_s, u"gone"_s), themed(u"산책"_s, kRest.id), themed(u"회의"_s, kWork.id),
+                           themed(u"낮잠"_s, std::nullopt)};
+    DayEventList *list = open(dataFor(all));
+    test::settleEvents();
+    EXPECT_EQ(sectionKeys(list), (QStringList{u"section-work"_s, u"section-rest"_s, u"section-__none__"_s}));
+    EXPECT_EQ(test::findByKey(list, u"filter-all"_s)->accessibleName(), u"전체 4개"_s)
+        << "an unknown theme counts in the whole";
+    const auto *none = test::findByKey<SectionHeader>(list, u"section-__none__"_s);
+    EXPECT_EQ(test::findByKey<TextView>(none, u"section-count"_s)->text(), u"0/2"_s);
+}
+
+TEST_F(DayEventListTest, AnEmptyDayShowsItsWordsAndTheFilteredThemesHeader)
+{
+    DayEventList *list = open(dataFor({}));
+    test::settleEvents();
+    EXPECT_EQ(test::findByKey<TextView>(list, u"day-empty"_s)->text(), u"이 날은 일정이 없어요"_s);
+    EXPECT_TRUE(sectionKeys(list).isEmpty());
+    EXPECT_TRUE(list->findChildren<QWidget *>(u"day-summary"_s).isEmpty());
+
+    list->setData(dataFor({}, kRest.id));
+    test::settleEvents();
+    EXPECT_EQ(test::findByKey<TextView>(list, u"day-empty"_s)->text(), u"이 빛깔의 일정이 없어요"_s);
+    EXPECT_EQ(sectionKeys(list), QStringList{u"section-rest"_s});
+}
+
+TEST_F(DayEventListTest, OneAddRowOpensAtATimeAndClosesOnAnotherDay)
+{
+    const QList<Event> all{themed(u"회의"_s, kWork.id), themed(u"낮잠"_s, std::nullopt)};
+    DayEventList *list = open(dataFor(all));
+    test::settleEvents();
+    m_pointer.tap(test::findByKey<SectionHeader>(list, u"section-work"_s)->addButton());
+    test::settleEvents();
+    EXPECT_EQ(list->openAddRow(), u"work"_s);
+    m_pointer.tap(test::findByKey<SectionHeader>(list, u"section-__none__"_s)->addButton());
+    test::settleEvents();
+    EXPECT_EQ(list->openAddRow(), DayEventList::noThemeKey);
+    EXPECT_TRUE(list->findChildren<InlineAdd *>(u"inline-add-work"_s).isEmpty());
+    auto *row = test::findByKey<InlineAdd>(list, u"inline-add-__none__"_s);
+    ASSERT_NE(row, nullptr);
+
+    row->field()->setText(u"   "_s);
+    row->submit();
+    EXPECT_EQ(list->openAddRow(), DayEventList::noThemeKey) << "spaces only keep the row";
+    EXPECT_TRUE(m_added.isEmpty());
+    row->field()->setText(u"  빨래  "_s);
+    row->submit();
+    EXPECT_EQ(m_added, QStringList{u"none:빨래"_s});
+    EXPECT_FALSE(list->openAddRow().has_value());
+
+    list->toggleAddRow(kWork.id);
+    DayEventListData next = dataFor(all);
+    next.day = kDay.addDays(1);
+    list->setData(next);
+    EXPECT_FALSE(list->openAddRow().has_value());
+}
+
+TEST_F(DayEventListTest, AFailedWriteShowsItsMessage)
+{
+    m_toggle = [](const Event &) -> QCoro::Task<> {
+        throw SyncException(u"저장하지 못했어요"_s);
+        co_return;
+    };
+    DayEventList *list = open(dataFor({themed(u"회의"_s, kWork.id)}));
+    test::settleEvents();
+    const QList<QWidget *> tiles = list->findChildren<QWidget *>(QRegularExpression(u"^event-tile-"_s));
+    ASSERT_EQ(tiles.size(), 1);
+    QWidget *tile = tiles.front();
+    ASSERT_NE(tile, nullptr);
+    m_pointer.tap(tile, QPoint(60, 20));
+    test::settle(m_scheduler);
+    EXPECT_EQ(MessageBar::of(list)->currentText(), u"저장하지 못했어요"_s);
+}
+
+TEST_F(DayEventListTest, TheSummaryPraisesADayAllDone)
+{
+    const QList<Event> all{themed(u"보고서"_s, kWork.id, true)};
+    DayEventList *list = open(dataFor(all));
+    test::settleEvents();
+    EXPECT_EQ(test::findByKey<DaySummary>(list, u"day-summary"_s)->headline(), u"오늘 일정을 모두 마쳤어요"_s);
+    m_now.set(QDateTime(kDay.addDays(1), QTime(8, 0)));
+    list->setData(dataFor(all));
+    test::settleEvents();
+    EXPECT_EQ(test::findByKey<DaySummary>(list, u"day-summary"_s)->headline(), u"이 날 일정을 모두 마쳤어요"_s);
+    DayEventListData embedded = dataFor(all);
+    embedded.embedded = true;
+    DayEventList *narrow = open(embedded);
+    test::settleEvents();
+    EXPECT_TRUE(narrow->findChildren<QWidget *>(u"day-summary"_s).isEmpty());
+}
+
+} // namespace
+} // namespace velto

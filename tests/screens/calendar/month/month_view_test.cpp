@@ -1,0 +1,250 @@
+#include "calendar_fixture.h"
+#include "screens/calendar/month/month_calendar_view.h"
+#include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/month/month_rules.h"
+#include "screens/calendar/month/narrow_day_cell.h"
+#include "screens/calendar/month/wide_day_cell.h"
+#include "widgets/pager/horizontal_pager.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace velto {
+namespace {
+
+TEST(MonthRules, RowsAndRowHeights)
+{
+    EXPECT_EQ(weekRows(QDate(2025, 3, 1)), 6) << "31 days from a Saturday";
+    EXPECT_EQ(weekRows(QDate(2026, 2, 1)), 4) << "28 days from a Sunday";
+    EXPECT_EQ(weekRows(QDate(2025, 4, 1)), 5);
+    struct Case {
+        std::optional<double> available;
+        QDate month;
+        int height;
+    };
+    for (const Case &row : {
+             Case{600, {2025, 3, 1}, 84},  // floor(508 / 6)
+             Case{600, {2026, 2, 1}, 127}, // floor(508 / 4)
+             Case{200, {2025, 3, 1}, 64},
+             Case{2000, {2025, 3, 1}, 140},
+             Case{std::nullopt, {2025, 3, 1}, 104},
+             Case{std::numeric_limits<double>::infinity(), {2025, 3, 1}, 104},
+         }) {
+        EXPECT_EQ(wideRowHeight(row.available, row.month), row.height)
+            << row.available.value_or(-1) << " " << row.month.toString().toStdString();
+    }
+    EXPECT_TRUE(isCompactGrid(461));
+    EXPECT_FALSE(isCompactGrid(462));
+    EXPECT_EQ(monthCount(), 1212);
+    EXPECT_EQ(monthOfIndex(monthIndex(QDate(2025, 3, 17))), QDate(2025, 3, 1));
+}
+
+class MonthViewTest : public test::CalendarViewTest
+{
+protected:
+    MonthCalendarView *open(QDate focused, MonthCalendarView::Options options = {.longPress = true})
+    {
+        return show(new MonthCalendarView(focused, std::move(options)), {420, 500});
+    }
+
+    static QWidget *cell(MonthCalendarView *view, QDate day)
+    {
+        return test::findByKey(view, u"plain-cell-%1-%2-%3"_s.arg(day.year()).arg(day.month()).arg(day.day()));
+    }
+
+    static void wait(std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); }
+    static std::chrono::milliseconds holdTime()
+    {
+        return std::chrono::milliseconds(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+    }
+};
+
+TEST_F(MonthViewTest, ShowsTheDaysOfTheMonthOnlyUnderAKoreanTitle)
+{
+    MonthCalendarView *view = open({2025, 3, 17});
+    EXPECT_EQ(view->title(), u"2025년 3월"_s);
+    const MonthPage *page = view->currentPage();
+    EXPECT_EQ(page->rows(), 6);
+    // 1 March 2025 is a Saturday: the last column of the first row.
+    const QRectF first = page->cellRect({2025, 3, 1});
+    EXPECT_EQ(first.left(), 6 * page->width() / 7.0);
+    EXPECT_EQ(page->dayAt(QPointF(5, 5)), std::nullopt) << "February's days are not drawn";
+    EXPECT_EQ(view->findChildren<QWidget *>(QRegularExpression(u"^plain-cell-2025-3-"_s)).size(), 31);
+    EXPECT_TRUE(view->findChildren<QWidget *>(QRegularExpression(u"^plain-cell-2025-2-"_s)).size() == 28)
+        << "the page before exists, as a neighbour";
+    EXPECT_TRUE(view->findChildren<QWidget *>(QRegularExpression(u"^plain-cell-2025-1-"_s)).isEmpty());
+}
+
+TEST_F(MonthViewTest, ChevronsTurnTheMonthAndStopAtTheRangeEnds)
+{
+    MonthCalendarView *view = open({2100, 11, 5});
+    QSignalSpy pages(view, &MonthCalendarView::pageChanged);
+    auto *next = test::findByKey<QAbstractButton>(view, u"month-next"_s);
+    auto *previous = test::findByKey<QAbstractButton>(view, u"month-previous"_s);
+    m_pointer.tap(next);
+    EXPECT_EQ(view->title(), u"2100년 12월"_s);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages.front().front().toDate(), QDate(2100, 12, 1));
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(previous->isEnabled());
+
+    view->setFocusedDay({2000, 1, 20});
+    EXPECT_EQ(view->title(), u"2000년 1월"_s);
+    EXPECT_FALSE(previous->isEnabled());
+    m_pointer.tap(previous);
+    EXPECT_EQ(view->title(), u"2000년 1월"_s);
+}
+
+TEST_F(MonthViewTest, ASidewaysDragTurnsTheMonthAndKeepsTheSelection)
+{
+    MonthCalendarView *view = open({2025, 3, 17});
+    view->setSelectedDay({2025, 3, 17});
+    QSignalSpy taps(view, &MonthCalendarView::daySelected);
+    QSignalSpy holds(view, &MonthCalendarView::dayLongPressed);
+    QWidget *day = cell(view, {2025, 3, 12});
+    m_pointer.drag(day, day->rect().center(), day->rect().center() - QPoint(200, 0), 300ms);
+    test::settleEvents();
+    EXPECT_EQ(view->title(), u"2025년 4월"_s);
+    EXPECT_EQ(view->focusedDay(), QDate(2025, 4, 1));
+    EXPECT_EQ(view->selectedDay(), QDate(2025, 3, 17));
+    wait(holdTime());
+    EXPECT_TRUE(taps.isEmpty());
+    EXPECT_TRUE(holds.isEmpty()) << "the drag ended the hold";
+}
+
+TEST_F(MonthViewTest, TapLongPressAndVerticalDragAreToldApart)
+{
+    MonthCalendarView *view = open({2025, 3, 17});
+    QSignalSpy taps(view, &MonthCalendarView::daySelected);
+    QSignalSpy holds(view, &MonthCalendarView::dayLongPressed);
+    QSignalSpy downs(view, &MonthCalendarView::pointerDown);
+
+    QWidget *day = cell(view, {2025, 3, 12});
+    m_pointer.tap(day);
+    ASSERT_EQ(taps.size(), 1);
+    EXPECT_EQ(taps.front().at(0).toDate(), QDate(2025, 3, 12));
+    EXPECT_EQ(taps.front().at(1).toDate(), QDate(2025, 3, 12));
+    EXPECT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs.front().front().toPointF(), QPointF(day->mapToGlobal(day->rect().center())));
+
+    QWidget *other = cell(view, {2025, 3, 25});
+    m_pointer.longPress(other, holdTime(), wait);
+    ASSERT_EQ(holds.size(), 1);
+    EXPECT_EQ(holds.front().front().toDate(), QDate(2025, 3, 25));
+    EXPECT_EQ(taps.size(), 1) << "a long press is no tap";
+
+    m_pointer.drag(day, day->rect().center(), day->rect().center() + QPoint(4, 120), 300ms);
+    EXPECT_EQ(taps.size(), 1) << "a vertical drag is no tap";
+    EXPECT_EQ(view->title(), u"2025년 3월"_s);
+    EXPECT_EQ(downs.size(), 3);
+}
+
+TEST_F(MonthViewTest, WithoutLongPressesAHoldDoesNothing)
+{
+    MonthCalendarView *view = open({2025, 3, 17}, {.rowHeight = 52, .longPress = false});
+    QSignalSpy holds(view, &MonthCalendarView::dayLongPressed);
+    m_pointer.longPress(cell(view, {2025, 3, 12}), holdTime(), wait);
+    EXPECT_TRUE(holds.isEmpty());
+    EXPECT_EQ(view->currentPage()->height(), 6 * 52);
+}
+
+class MonthGridTest : public test::CalendarViewTest
+{
+protected:
+    MonthGrid *grid(MonthGridData data, QSize size)
+    {
+        return show(new MonthGrid(std::move(data), m_pointer, nullptr), size);
+    }
+
+    std::shared_ptr<PointerHolder> m_pointer = std::make_shared<PointerHolder>();
+};
+
+TEST_F(MonthGridTest, TheWideLayoutTakesNarrowCellsBelow66PixelsAColumn)
+{
+    const MonthGridData data{.focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true, .today = {2025, 3, 10}};
+    MonthGrid *narrowGrid = grid(data, {461, 700});
+    EXPECT_FALSE(narrowGrid->usesWideCells());
+    EXPECT_NE(test::findByKey<NarrowDayCell>(narrowGrid, u"narrow-cell-2025-3-7"_s), nullptr);
+    EXPECT_EQ(narrowGrid->view()->rowHeight(), 62);
+
+    narrowGrid->resize(462, 700);
+    EXPECT_TRUE(narrowGrid->usesWideCells());
+    EXPECT_NE(test::findByKey<WideDayCell>(narrowGrid, u"wide-cell-2025-3-7"_s), nullptr);
+    EXPECT_TRUE(narrowGrid->findChildren<NarrowDayCell *>().isEmpty());
+    EXPECT_EQ(narrowGrid->view()->rowHeight(), 104) << "no height to fill";
+
+    MonthGridData filled = data;
+    filled.availableHeight = 600;
+    narrowGrid->setData(filled);
+    EXPECT_EQ(narrowGrid->view()->rowHeight(), 84);
+    test::Pointer pointer;
+    pointer.tap(test::findByKey(narrowGrid, u"month-next"_s));
+    EXPECT_EQ(narrowGrid->view()->rowHeight(), 101) << "April has 5 rows: floor(508 / 5)";
+}
+
+TEST_F(MonthGridTest, TheNarrowLayoutGrowsAndShrinksWithTheMonth)
+{
+    MonthGrid *narrowGrid =
+        grid({.focused = {2026, 2, 1}, .selected = {2026, 2, 1}, .wide = false, .today = {2026, 2, 1}}, {400, 600});
+    const int february = narrowGrid->sizeHint().height();
+    narrowGrid->view()->setFocusedDay({2025, 3, 1});
+    test::settleEvents();
+    EXPECT_EQ(narrowGrid->sizeHint().height() - february, 2 * 62) << "6 rows instead of 4";
+}
+
+TEST_F(MonthGridTest, CellsShowTheirDaysEntriesAfterAMonthTurns)
+{
+    const QList<Event> events{entry(u"삼월"_s, {2025, 3, 7}), entry(u"오월"_s, {2025, 5, 2}),
+                              entry(u"오월 끝"_s, {2025, 5, 2}, true)};
+    MonthGrid *wideGrid = grid(
+        {.focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true, .events = events, .today = {2025, 3, 10}},
+        {900, 700});
+    EXPECT_EQ(test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-3-7"_s)->cellData().events.size(), 1);
+    test::Pointer pointer;
+    pointer.tap(test::findByKey(wideGrid, u"month-next"_s));
+    // May came next to April only now.
+    const auto *may = test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-5-2"_s);
+    ASSERT_NE(may, nullptr);
+    EXPECT_EQ(may->cellData().events.size(), 2);
+}
+
+TEST_F(MonthGridTest, FreeModeMakesEveryDayAFreeCell)
+{
+    MonthGrid *freeGrid = grid({.focused = {2025, 3, 17},
+                                .selected = {2025, 3, 17},
+                                .wide = true,
+                                .freeMode = true,
+                                .freeDays = {u"2025-03-20"_s},
+                                .today = {2025, 3, 10}},
+                               {900, 700});
+    EXPECT_TRUE(freeGrid->findChildren<WideDayCell *>().isEmpty());
+    EXPECT_NE(test::findByKey(freeGrid, u"free-cell-2025-03-20"_s), nullptr);
+}
+
+TEST_F(MonthGridTest, EveryPressIsKeptForTheMemoPad)
+{
+    MonthGrid *wideGrid =
+        grid({.focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true, .today = {2025, 3, 10}}, {900, 700});
+    QSignalSpy holds(wideGrid, &MonthGrid::dayLongPressed);
+    QWidget *day = test::findByKey(wideGrid, u"wide-cell-2025-3-20"_s);
+    test::Pointer pointer;
+    pointer.longPress(
+        day, std::chrono::milliseconds(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100),
+        [](std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); }, QPoint(10, 12));
+    ASSERT_TRUE(m_pointer->position.has_value());
+    EXPECT_EQ(*m_pointer->position, QPointF(day->mapToGlobal(QPoint(10, 12))));
+    ASSERT_EQ(holds.size(), 1);
+    EXPECT_EQ(holds.front().front().toDate(), QDate(2025, 3, 20));
+}
+
+} // namespace
+} // namespace velto

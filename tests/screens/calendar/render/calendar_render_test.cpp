@@ -1,0 +1,318 @@
+#include "models/birthday.h"
+#include "providers/data/data_providers.h"
+#include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/month/free_day_cell.h"
+#include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/month/narrow_day_cell.h"
+#include "screens/calendar/month/wide_day_cell.h"
+#include "screens/calendar/themes/theme_edit_dialog.h"
+#include "screens/calendar/themes/theme_manager.h"
+#include "state/state.h"
+#include "support/fixed_now.h"
+#include "support/gui/reduced_motion.h"
+#include "support/gui/render_file.h"
+#include "support/settle.h"
+#include "support/temp_app_data.h"
+#include "support/test_records.h"
+#include "support/virtual_scheduler.h"
+#include "theme/theme_scope.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/page.h"
+#include "widgets/frame/state_scope.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+const QDate kToday(2025, 3, 12);
+const EventTheme kWork{.id = u"work"_s, .name = u"업무"_s, .colorValue = 0xFF3F7CAC, .sortOrder = 0};
+const EventTheme kRest{.id = u"rest"_s, .name = u"쉼"_s, .colorValue = 0xFF4E8A5F, .sortOrder = 1};
+const EventTheme kStudy{.id = u"study"_s, .name = u"공부"_s, .colorValue = 0xFFC24B7D, .sortOrder = 2};
+
+struct Look {
+    QString name;
+    AppTheme theme;
+};
+
+[[nodiscard]] std::vector<Look> looks()
+{
+    return {{u"light"_s, AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang)},
+            {u"dark"_s, AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)}};
+}
+
+[[nodiscard]] Event entry(const QString &title, QDate day, int hour, int minutes, const EventTheme *theme,
+                          bool done = false)
+{
+    Event event = test::plainEvent(title, QDateTime(day, QTime(hour, 0)));
+    event.endAt = event.startAt.addSecs(minutes * 60);
+    event.themeId = theme != nullptr ? std::optional<QString>(theme->id) : std::nullopt;
+    event.done = done;
+    return event;
+}
+
+// A month of entries as a person might keep them: a few a day, some done, one running, one
+// without a theme, one whose theme is gone, and an all-day entry over three days.
+[[nodiscard]] QList<Event> seededEvents()
+{
+    QList<Event> events;
+    const std::array<const EventTheme *, 4> themes{&kWork, &kRest, &kStudy, nullptr};
+    const QStringList titles{u"주간 회의"_s, u"산책"_s, u"영어 단어"_s, u"장보기"_s, u"보고서 마감"_s, u"요가"_s};
+    for (int day = 1; day <= 31; day += 1) {
+        const int count = (day * 7) % 5;
+        for (int index = 0; index < count; ++index) {
+            const QDate date(2025, 3, day);
+            events.append(entry(titles.at((day + index) % titles.size()), date, 8 + 2 * index, 50,
+                                themes.at(static_cast<std::size_t>((day + index) % 4)),
+                                date < kToday && index % 2 == 0));
+        }
+    }
+    Event trip = entry(u"제주 여행"_s, QDate(2025, 3, 20), 0, 0, &kRest);
+    trip.allDay = true;
+    trip.endAt = QDateTime(QDate(2025, 3, 22), QTime(0, 0));
+    events.append(trip);
+    Event running = entry(u"수영"_s, kToday, 11, 60, &kRest);
+    running.startedAt = QDateTime(kToday, QTime(11, 5));
+    running.memo = u"자유형 20바퀴"_s;
+    events.append(running);
+    Event orphan = entry(u"치과"_s, kToday, 15, 30, nullptr);
+    orphan.themeId = u"gone"_s;
+    events.append(orphan);
+    events.append(entry(u"보고서 정리"_s, kToday, 9, 90, &kWork, true));
+    Event ended = entry(u"코드 리뷰"_s, kToday, 13, 60, &kWork);
+    ended.startedAt = QDateTime(kToday, QTime(13, 0));
+    ended.endedAt = QDateTime(kToday, QTime(13, 42));
+    events.append(ended);
+    return events;
+}
+
+class CalendarRender : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
+
+    [[nodiscard]] MonthGridData gridData(bool wide, std::optional<double> height) const
+    {
+        ThemesById byId;
+        for (const EventTheme &theme : {kWork, kRest, kStudy})
+            byId.insert(theme.id, theme);
+        return {.memoDays = {u"2025-03-05"_s, u"2025-03-12"_s, u"2025-03-18"_s},
+                .birthdays = {BirthdayEntry{.name = u"민지"_s, .birthday = {3, 18}}},
+                .availableHeight = height,
+                .focused = kToday,
+                .selected = kToday,
+                .wide = wide,
+                .themes = byId,
+                .photoDays = {u"2025-03-08"_s, u"2025-03-12"_s},
+                .events = m_events,
+                .friendColors =
+                    [](const QDate &day) {
+                        return day.day() % 9 == 0 ? QList<QColor>{QColor(0xE0, 0x8A, 0x3C), QColor(0x5B, 0x5F, 0xC7)}
+                                                  : QList<QColor>{};
+                    },
+                .today = kToday};
+    }
+
+    [[nodiscard]] DayEventListData listData(bool embedded) const
+    {
+        QList<Event> today;
+        for (const Event &event : m_events) {
+            if (event.occursOn(QDateTime(kToday, QTime(0, 0))))
+                today.append(event);
+        }
+        return {.embedded = embedded,
+                .birthdays = {BirthdayEntry{.name = u"민지"_s, .birthday = {3, 12}}},
+                .memo = u"엄마 생신 선물 고르기, 꽃집 들르기"_s,
+                .day = kToday,
+                .events = today,
+                .themes = {kWork, kRest, kStudy},
+                .counts = DayEventCounts::of(today, {kWork, kRest, kStudy})};
+    }
+
+    [[nodiscard]] DayEventList *dayList(bool embedded)
+    {
+        return new DayEventList(listData(embedded), {}, *m_scheduler);
+    }
+
+    // The calendar tab's body as the calendar screen will lay it out: the grid beside the day
+    // panel when wide, the grid over the panel in one scroll when narrow.
+    [[nodiscard]] QWidget *calendarBody(QSize size)
+    {
+        const bool wide = size.width() >= 800;
+        auto *body = new QWidget;
+        if (wide) {
+            auto *row = new QHBoxLayout(body);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addWidget(new MonthGrid(gridData(true, size.height()), m_pointer), 1);
+            auto *panel = dayList(false);
+            panel->setFixedWidth(340);
+            row->addWidget(panel);
+            return body;
+        }
+        auto *column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new MonthGrid(gridData(false, std::nullopt), m_pointer));
+        column->addWidget(dayList(true));
+        column->addStretch(1);
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(body);
+        return scroll;
+    }
+
+    QImage grab(QWidget *view, QSize size, const AppTheme &theme)
+    {
+        auto *window = new Navigator(new Page);
+        m_windows.emplace_back(window);
+        setTheme(window, theme);
+        setStateScope(window, *m_container);
+        new MessageBar(*m_scheduler.get(), window);
+        window->resize(size);
+        window->show();
+        if (view != nullptr) {
+            view->setParent(window->firstPage());
+            view->setGeometry(QRect(QPoint(0, 0), size));
+            view->show();
+        }
+        test::settleEvents();
+        return window->grab().toImage();
+    }
+
+    test::TempAppData m_data;
+    test::ReducedMotion m_reducedMotion;
+    test::FixedNow m_now{QDateTime(kToday, QTime(11, 47))};
+    std::shared_ptr<test::VirtualScheduler> m_scheduler = std::make_shared<test::VirtualScheduler>();
+    std::shared_ptr<PointerHolder> m_pointer = std::make_shared<PointerHolder>();
+    QList<Event> m_events = seededEvents();
+    std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>();
+    std::vector<std::unique_ptr<QWidget>> m_windows;
+};
+
+TEST_F(CalendarRender, TheMonthAndTheDayPanel)
+{
+    for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
+        for (const Look &look : looks()) {
+            QWidget *body = calendarBody(size);
+            const QImage picture = grab(body, size, look.theme);
+            test::saveRender(picture, u"calendar-%1x%2-%3"_s.arg(size.width()).arg(size.height()).arg(look.name));
+            EXPECT_FALSE(body->findChildren<QWidget *>(u"wide-cell-2025-3-12"_s).isEmpty() &&
+                         body->findChildren<QWidget *>(u"narrow-cell-2025-3-12"_s).isEmpty());
+            EXPECT_FALSE(body->findChildren<QWidget *>(u"run-banner"_s).isEmpty());
+        }
+    }
+}
+
+TEST_F(CalendarRender, DayCellsInEveryState)
+{
+    const QList<Event> three{entry(u"회의"_s, kToday, 9, 60, &kWork, true), entry(u"산책"_s, kToday, 12, 30, &kRest),
+                             entry(u"영어"_s, kToday, 20, 30, &kStudy)};
+    QList<Event> allDone = three;
+    for (Event &event : allDone)
+        event.done = true;
+    ThemesById byId{{kWork.id, kWork}, {kRest.id, kRest}, {kStudy.id, kStudy}};
+    for (const Look &look : looks()) {
+        auto *sheet = new QWidget;
+        auto *grid = new QGridLayout(sheet);
+        grid->setSpacing(12);
+        const auto wide = [&](WideDayCellData cell, int width, int height) {
+            auto *shown = new WideDayCell(std::move(cell));
+            shown->setFixedSize(width, height);
+            return shown;
+        };
+        const QList<QWidget *> wideCells{
+            wide({.day = kToday, .isToday = true, .events = three, .chipEvents = three, .themes = byId}, 130, 124),
+            wide({.day = kToday.addDays(1),
+                  .isSelected = true,
+                  .events = three,
+                  .chipEvents = three,
+                  .themes = byId,
+                  .hasMemo = true,
+                  .hasBirthday = true},
+                 130, 124),
+            wide({.day = kToday.addDays(2),
+                  .events = allDone,
+                  .chipEvents = allDone,
+                  .themes = byId,
+                  .hasPhoto = true,
+                  .friendColors = {QColor(0xE0, 0x8A, 0x3C)}},
+                 130, 124),
+            wide({.day = QDate(2025, 3, 16), .events = three, .chipEvents = three, .themes = byId}, 130, 70),
+            wide({.day = kToday.addDays(5), .events = three, .chipEvents = three, .themes = byId, .hasMemo = true}, 80,
+                 104),
+        };
+        for (int index = 0; index < wideCells.size(); ++index)
+            grid->addWidget(wideCells.at(index), 0, index);
+        const QList<NarrowDayCellData> narrow{
+            {.day = kToday, .isToday = true, .events = three},
+            {.day = kToday.addDays(1), .isSelected = true, .events = allDone, .hasMemo = true, .hasBirthday = true},
+            {.day = QDate(2025, 3, 16), .events = three},
+            {.day = kToday.addDays(2), .isSelected = true, .cellColor = QColor(0x8A, 0x5B, 0xA8)},
+            {.day = kToday.addDays(3), .isToday = true, .cellColor = QColor(0x8A, 0x5B, 0xA8)},
+        };
+        for (int index = 0; index < narrow.size(); ++index) {
+            auto *cell = new NarrowDayCell(narrow.at(index));
+            cell->setFixedSize(56, 62);
+            grid->addWidget(cell, 1, index);
+        }
+        const QList<FreeDayCellData> free{
+            {.day = kToday.addDays(-2), .isSelected = true, .isPast = true, .wide = true},
+            {.day = kToday.addDays(3), .isSelected = true, .isFree = true, .wide = true},
+            {.day = kToday.addDays(4), .isSelected = true, .wide = true},
+            {.day = kToday, .isToday = true, .isFree = true, .wide = true},
+            {.day = kToday.addDays(5), .isFree = true, .wide = true},
+            {.day = kToday.addDays(6), .wide = true},
+        };
+        for (int index = 0; index < free.size(); ++index) {
+            auto *cell = new FreeDayCell(free.at(index));
+            cell->setFixedSize(56, 48);
+            grid->addWidget(cell, 2, index);
+        }
+        const QImage picture = grab(sheet, {760, 340}, look.theme);
+        test::saveRender(picture, u"calendar-cells-%1"_s.arg(look.name));
+        EXPECT_EQ(picture.size(), QSize(760, 340));
+    }
+}
+
+TEST_F(CalendarRender, TheThemeDialogAndTheThemeManager)
+{
+    state::Subscription keep = m_container->listen(themesProvider, [](const auto &) {});
+    ASSERT_TRUE(test::settleUntil([this] { return m_container->read(themesProvider).hasValue(); }));
+    for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
+        for (const Look &look : looks()) {
+            (void)grab(nullptr, size, look.theme);
+            QWidget *window = m_windows.back().get();
+            auto dialog = showThemeEditDialog(static_cast<Navigator *>(window)->firstPage());
+            test::settleEvents();
+            const QString suffix = u"%1x%2-%3"_s.arg(size.width()).arg(size.height()).arg(look.name);
+            test::saveRender(window->grab().toImage(), u"calendar-theme-dialog-"_s + suffix);
+            EXPECT_FALSE(window->findChildren<QWidget *>(u"theme-edit-dialog"_s).isEmpty());
+            m_windows.pop_back();
+            test::settleEvents();
+
+            (void)grab(nullptr, size, look.theme);
+            window = m_windows.back().get();
+            auto manager = showThemeManager(static_cast<Navigator *>(window)->firstPage());
+            test::settleEvents();
+            test::saveRender(window->grab().toImage(), u"calendar-theme-manager-"_s + suffix);
+            EXPECT_FALSE(window->findChildren<QWidget *>(u"theme-manager"_s).isEmpty());
+            m_windows.pop_back();
+            test::settleEvents();
+        }
+    }
+    keep.cancel();
+    const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);
+    m_container.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
+}
+
+} // namespace
+} // namespace velto

@@ -1,0 +1,320 @@
+#include "data/sync_exception.h"
+#include "providers/data/data_providers.h"
+#include "screens/calendar/month/day_disc.h"
+#include "screens/calendar/themes/theme_edit_dialog.h"
+#include "screens/calendar/themes/theme_manager.h"
+#include "screens/calendar/themes/theme_rules.h"
+#include "state/state.h"
+#include "support/gui/pointer.h"
+#include "support/gui/reduced_motion.h"
+#include "support/in_memory_repositories.h"
+#include "support/settle.h"
+#include "support/temp_app_data.h"
+#include "support/test_records.h"
+#include "support/wait_for_task.h"
+#include "theme/theme_scope.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/page.h"
+#include "widgets/frame/state_scope.h"
+#include "widgets/text_view.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// Saves fail with the backend's message until told otherwise.
+class RefusingThemes final : public ThemeRepository
+{
+public:
+    ListStream<EventTheme> watchAll() override { return m_inner->watchAll(); }
+    QCoro::Task<> save(EventTheme theme) override
+    {
+        ++saves;
+        if (refuse)
+            throw SyncException(u"빛깔을 저장하지 못했어요"_s);
+        co_await m_inner->save(std::move(theme));
+    }
+    QCoro::Task<> delete_(QString id) override
+    {
+        if (refuse)
+            throw SyncException(u"빛깔을 지우지 못했어요"_s);
+        co_await m_inner->delete_(std::move(id));
+    }
+
+    explicit RefusingThemes(std::shared_ptr<ThemeRepository> inner) : m_inner(std::move(inner)) {}
+
+    bool refuse = true;
+    int saves = 0;
+
+private:
+    std::shared_ptr<ThemeRepository> m_inner;
+};
+
+// The program's window over the local store in a temporary folder: a navigator to open dialogs
+// and sheets from, the message bar, and the state graph for them.
+class ThemeDialogsTest : public ::testing::Test
+{
+protected:
+    explicit ThemeDialogsTest(std::vector<state::Override> overrides = {})
+        : m_container(std::make_unique<state::Container>(std::move(overrides)))
+    {
+        setTheme(&m_window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+        setStateScope(&m_window, *m_container);
+        new MessageBar(m_container->scheduler(), &m_window);
+        m_window.resize(1280, 720);
+        m_window.show();
+        m_keep = m_container->listen(themesProvider, [](const auto &) {});
+        m_keepEvents = m_container->listen(eventsProvider, [](const auto &) {});
+        EXPECT_TRUE(settleUntil([this] { return themes().has_value(); }));
+    }
+
+    // The database lets go of its file on its own thread; the folder goes only after that.
+    ~ThemeDialogsTest() override
+    {
+        m_keep.cancel();
+        m_keepEvents.cancel();
+        const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);
+        m_container.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
+    }
+
+    [[nodiscard]] std::optional<QList<EventTheme>> themes() const { return m_container->read(themesProvider).latest(); }
+    [[nodiscard]] QList<Event> events() const { return m_container->read(eventsProvider).latestOr({}); }
+
+    [[nodiscard]] static bool settleUntil(const std::function<bool()> &done) { return test::settleUntil(done); }
+
+    // Saves the theme and waits until the list holds it.
+    void saveTheme(const EventTheme &theme)
+    {
+        test::waitForTask(m_container->read(themeRepositoryProvider)->save(theme));
+        EXPECT_TRUE(settleUntil([&] { return find(theme.id).has_value(); }));
+    }
+
+    [[nodiscard]] std::optional<EventTheme> find(const QString &id) const
+    {
+        for (const EventTheme &theme : themes().value_or(QList<EventTheme>{})) {
+            if (theme.id == id)
+                return theme;
+        }
+        return std::nullopt;
+    }
+
+    [[nodiscard]] std::optional<EventTheme> named(const QString &name) const
+    {
+        for (const EventTheme &theme : themes().value_or(QList<EventTheme>{})) {
+            if (theme.name == name)
+                return theme;
+        }
+        return std::nullopt;
+    }
+
+    template <typename W = QWidget>
+    [[nodiscard]] W *key(const QString &name) const
+    {
+        return test::findByKey<W>(&m_window, name);
+    }
+
+    void openDialog(std::optional<EventTheme> theme = std::nullopt)
+    {
+        (void)launch(showThemeEditDialog(m_page, std::move(theme)));
+        test::settleEvents();
+    }
+
+    void pressEnter()
+    {
+        QTest::keyClick(key<QLineEdit>(u"theme-name-field"_s), Qt::Key_Return);
+        test::settleEvents();
+    }
+
+    static QCoro::Task<> launch(QCoro::Task<> task) { co_await std::move(task); }
+
+    test::TempAppData m_data;
+    test::ReducedMotion m_reducedMotion;
+    test::Pointer m_pointer;
+    std::unique_ptr<state::Container> m_container;
+    Page *m_page = new Page;
+    Navigator m_window{m_page};
+    state::Subscription m_keep;
+    state::Subscription m_keepEvents;
+};
+
+TEST_F(ThemeDialogsTest, ANewThemeIsSavedOnceWithTheNextOrder)
+{
+    // The store begins with themes of its own; one more goes far down the order.
+    saveTheme({.id = u"a"_s, .name = u"일"_s, .colorValue = 0xFFC8623A, .sortOrder = 30});
+    const QList<EventTheme> before = *themes();
+    openDialog();
+    EXPECT_TRUE(key<QAbstractButton>(swatchKey(initialThemeColor(before)))->isChecked())
+        << "the first colour not taken";
+    EXPECT_TRUE(key(u"theme-preview-existing"_s)->isVisible());
+    key<QLineEdit>(u"theme-name-field"_s)->insert(u"운동"_s);
+    EXPECT_EQ(key<TextView>(u"theme-name-count"_s)->text(), u"2/12"_s);
+    QLineEdit *field = key<QLineEdit>(u"theme-name-field"_s);
+    QTest::keyClick(field, Qt::Key_Enter);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(settleUntil([this] { return named(u"운동"_s).has_value(); }));
+    test::settleEvents();
+    EXPECT_EQ(themes()->size(), before.size() + 1) << "saved once";
+    const EventTheme made = *named(u"운동"_s);
+    EXPECT_EQ(made.colorValue, initialThemeColor(before));
+    EXPECT_EQ(made.sortOrder, 31);
+    EXPECT_TRUE(m_window.findChildren<QWidget *>(u"theme-edit-dialog"_s).isEmpty()) << "closed after saving";
+}
+
+TEST_F(ThemeDialogsTest, ADuplicateNameDimsTheButtonAndEnterDoesNothing)
+{
+    saveTheme({.id = u"a"_s, .name = u"Work"_s, .colorValue = 0xFFC8623A});
+    const qsizetype count = themes()->size();
+    openDialog();
+    QTest::keyClicks(key<QLineEdit>(u"theme-name-field"_s), u" work "_s);
+    EXPECT_TRUE(key(u"theme-name-dup"_s)->isVisible());
+    EXPECT_FALSE(key(u"theme-submit"_s)->isEnabled());
+    pressEnter();
+    EXPECT_NE(key(u"theme-edit-dialog"_s), nullptr) << "still open";
+    EXPECT_EQ(themes()->size(), count);
+}
+
+TEST_F(ThemeDialogsTest, TheNameTakesTwelveCharacters)
+{
+    openDialog();
+    QTest::keyClicks(key<QLineEdit>(u"theme-name-field"_s), u"abcdefghijklm"_s);
+    EXPECT_EQ(key<QLineEdit>(u"theme-name-field"_s)->text().size(), 12);
+    EXPECT_EQ(key<TextView>(u"theme-name-count"_s)->text(), u"12/12"_s);
+}
+
+TEST_F(ThemeDialogsTest, EditingKeepsTheIdAndOrderAndAnOddColourIsAnExtraSwatch)
+{
+    const EventTheme odd{.id = u"a"_s, .name = u"일"_s, .colorValue = 0xFF123456, .sortOrder = 5};
+    saveTheme(odd);
+    openDialog(odd);
+    EXPECT_TRUE(key<QAbstractButton>(u"theme-color-ff123456"_s)->isChecked());
+    m_pointer.tap(key(u"theme-color-ff6b8e23"_s));
+    QLineEdit *name = key<QLineEdit>(u"theme-name-field"_s);
+    name->selectAll();
+    name->insert(u"회사"_s);
+    m_pointer.tap(key(u"theme-submit"_s));
+    ASSERT_TRUE(settleUntil([this] { return find(u"a"_s)->name == u"회사"_s; }));
+    EXPECT_EQ(find(u"a"_s)->sortOrder, 5);
+    EXPECT_EQ(find(u"a"_s)->colorValue, 0xFF6B8E23u);
+}
+
+// The refusing store, made before the graph that serves it.
+struct RefusingStore {
+    std::shared_ptr<RefusingThemes> refusing = std::make_shared<RefusingThemes>(
+        std::make_shared<test::InMemoryThemeRepository>(std::make_shared<test::InMemoryStore>()));
+};
+
+class FailingSaveTest : public RefusingStore, public ThemeDialogsTest
+{
+protected:
+    FailingSaveTest()
+        : ThemeDialogsTest({state::overrideWith(
+              themeRepositoryProvider,
+              [repository = refusing](state::Ref &) -> std::shared_ptr<ThemeRepository> { return repository; })})
+    {
+    }
+};
+
+TEST_F(FailingSaveTest, AFailedSaveIsToldAndAnotherTryWorks)
+{
+    openDialog();
+    key<QLineEdit>(u"theme-name-field"_s)->insert(u"운동"_s);
+    pressEnter();
+    test::settleEvents();
+    EXPECT_EQ(MessageBar::of(&m_window)->currentText(), u"빛깔을 저장하지 못했어요"_s);
+    EXPECT_NE(key(u"theme-edit-dialog"_s), nullptr);
+    refusing->refuse = false;
+    pressEnter();
+    EXPECT_EQ(refusing->saves, 2) << "the dialog was not left locked";
+    EXPECT_TRUE(settleUntil([this] { return named(u"운동"_s).has_value(); }));
+}
+
+TEST_F(FailingSaveTest, AFailedDeletionIsToldAndTheThemeStays)
+{
+    refusing->refuse = false;
+    test::waitForTask(refusing->save({.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFFC8623A}));
+    refusing->refuse = true;
+    ASSERT_TRUE(settleUntil([this] { return find(u"work"_s).has_value(); }));
+    (void)launch(showThemeManager(m_page));
+    test::settleEvents();
+    m_pointer.tap(key(u"theme-delete-work"_s));
+    m_pointer.tap(key(u"theme-delete-confirm"_s));
+    test::settleEvents();
+    EXPECT_EQ(MessageBar::of(&m_window)->currentText(), u"빛깔을 지우지 못했어요"_s);
+    EXPECT_TRUE(find(u"work"_s).has_value());
+    EXPECT_NE(key(u"theme-row-work"_s), nullptr);
+}
+
+class ThemeManagerTest : public ThemeDialogsTest
+{
+protected:
+    void openManager()
+    {
+        (void)launch(showThemeManager(m_page));
+        test::settleEvents();
+    }
+};
+
+TEST_F(ThemeManagerTest, DeletingAThemeKeepsItsEntries)
+{
+    const EventTheme work{.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFFC8623A};
+    saveTheme(work);
+    QList<Event> entries;
+    for (int index = 0; index < 3; ++index) {
+        Event event = test::plainEvent(u"회의 %1"_s.arg(index), QDateTime(QDate(2025, 3, 7), QTime(9 + index, 0)));
+        event.themeId = work.id;
+        entries.append(event);
+    }
+    test::waitForTask(m_container->read(eventRepositoryProvider)->saveAll(entries));
+    ASSERT_TRUE(settleUntil([this] { return events().size() == 3; }));
+    openManager();
+    m_pointer.tap(key(u"theme-delete-work"_s));
+    const QWidget *question = key(u"theme-delete-dialog"_s);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->accessibleName(), u"\"일\" 빛깔을 삭제할까요?"_s);
+    m_pointer.tap(key(u"theme-delete-confirm"_s));
+    ASSERT_TRUE(settleUntil([this] { return !find(u"work"_s).has_value(); }));
+    ASSERT_TRUE(settleUntil([this] {
+        const QList<Event> now = events();
+        return now.size() == 3 &&
+               std::all_of(now.begin(), now.end(), [](const Event &event) { return !event.themeId.has_value(); });
+    }));
+    test::settleEvents();
+    EXPECT_TRUE(m_window.findChildren<QWidget *>(u"theme-row-work"_s).isEmpty()) << "the sheet follows the list";
+}
+
+TEST_F(ThemeManagerTest, CancellingTheQuestionDeletesNothing)
+{
+    saveTheme({.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFFC8623A});
+    const qsizetype count = themes()->size();
+    openManager();
+    m_pointer.tap(key(u"theme-delete-work"_s));
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(key(u"theme-delete-dialog"_s), &escape);
+    test::settleEvents();
+    EXPECT_TRUE(m_window.findChildren<QWidget *>(u"theme-delete-dialog"_s).isEmpty());
+    EXPECT_EQ(themes()->size(), count);
+}
+
+TEST_F(ThemeManagerTest, TheSubtitleIsTheStoredColourAndTheDiscTheAdaptedOne)
+{
+    setTheme(&m_window, AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard));
+    saveTheme({.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFFC8623A});
+    openManager();
+    const QWidget *row = key(u"theme-row-work"_s);
+    EXPECT_EQ(test::findByKey<TextView>(row, u"theme-row-hex"_s)->text(), u"#C8623A"_s);
+    const auto *disc = test::findByKey<DayDisc>(row, u"theme-row-disc"_s);
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->look().fill, QColor::fromRgba(0xFFE8794F));
+}
+
+} // namespace
+} // namespace velto
