@@ -158,6 +158,38 @@ TEST_F(CalendarScreenTest, AnEntryAddedInTheEditorShowsInTheGridAndThePanel)
     EXPECT_NE(m_window.findChild<QWidget *>(u"event-tile-"_s + stored().front().id), nullptr);
 }
 
+// Editing a stored entry from its tile once freed the entry's texts twice on the way out of the
+// editor (a capturing lambda built inside a co_await).
+TEST_F(CalendarScreenTest, AnEntryEditedFromItsTileIsSavedInPlace)
+{
+    store({entry(u"walk"_s, u"산책"_s, kToday)});
+    open();
+    tap(test::findByKey(&m_window, u"event-tile-walk"_s)->findChild<QWidget *>(u"event-edit"_s));
+    auto *title = test::findByKey<QLineEdit>(&m_window, u"editor-title"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), u"산책"_s);
+    title->setText(u"저녁 산책"_s);
+    tap(test::findByKey(&m_window, u"editor-save"_s));
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored().front().id, u"walk"_s);
+    EXPECT_EQ(panelTitles(), QStringList{u"저녁 산책"_s});
+}
+
+TEST_F(CalendarScreenTest, DeletingASeriesFromOneOfItsEntriesRemovesEveryCopy)
+{
+    Event first = entry(u"a"_s, u"수영"_s, kToday);
+    Event second = entry(u"b"_s, u"수영"_s, kToday.addDays(7));
+    first.seriesId = second.seriesId = u"swim"_s;
+    store({first, second, entry(u"other"_s, u"독서"_s, kToday)});
+    open();
+    tap(test::findByKey(&m_window, u"event-tile-a"_s)->findChild<QWidget *>(u"event-edit"_s));
+    tap(test::findByKey(&m_window, u"editor-delete"_s));
+    tap(test::findByKey(&m_window, u"delete-series"_s));
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored().front().id, u"other"_s);
+    EXPECT_EQ(panelTitles(), QStringList{u"독서"_s});
+}
+
 TEST_F(CalendarScreenTest, AMemoTypedOnALongPressedDayIsSavedAndMarked)
 {
     open();
