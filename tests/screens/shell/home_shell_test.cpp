@@ -1,4 +1,5 @@
 #include "providers/shell/shell_providers.h"
+#include "screens/calendar/screen/calendar_screen.h"
 #include "screens/placeholder/placeholder_screen.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/bottom_item.h"
@@ -18,7 +19,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,7 +29,8 @@ namespace {
 [[nodiscard]] int screensAlive(const HomeShell &shell)
 {
     return static_cast<int>(shell.findChildren<PlaceholderScreen *>().size() +
-                            shell.findChildren<EmptyTabPage *>().size());
+                            shell.findChildren<EmptyTabPage *>().size() +
+                            shell.findChildren<CalendarScreen *>().size());
 }
 
 [[nodiscard]] QString screenTitle(const HomeShell &shell)
@@ -372,8 +373,6 @@ TEST_F(HomeShellTest, TheSideBarsFirstRowStandsLevelWithThePagesTitle)
 TEST_F(HomeShellTest, TabGoesThroughTheWholeBarAndThenThePageWhenTheBarsAreMadeAnew)
 {
     HomeShell &shell = openShell({1280, 720});
-    auto *onPage = new QPushButton(u"페이지"_s, qobject_cast<Page *>(shell.tabScreen())->body());
-    onPage->show();
     // Each bar is made anew after the page: narrow, wide again, collapsed.
     const std::function<void()> steps[] = {
         [&] { shell.resize(400, 800); },
@@ -387,11 +386,12 @@ TEST_F(HomeShellTest, TabGoesThroughTheWholeBarAndThenThePageWhenTheBarsAreMadeA
         const QList<NavTabButton *> tabs = bar->findChildren<NavTabButton *>();
         tabs.front()->setFocus(Qt::TabFocusReason);
         QList<QWidget *> visited;
-        for (int press = 0; press < 12 && QApplication::focusWidget() != onPage; ++press) {
+        for (int press = 0; press < 12 && bar->isAncestorOf(QApplication::focusWidget()); ++press) {
             visited.append(QApplication::focusWidget());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        ASSERT_EQ(QApplication::focusWidget(), onPage) << "the page comes after the bar";
+        QWidget *onPage = QApplication::focusWidget();
+        ASSERT_TRUE(shell.tabScreen()->isAncestorOf(onPage)) << "the page comes after the bar";
         for (const QWidget *control : visited)
             EXPECT_TRUE(bar->isAncestorOf(control));
         for (const NavTabButton *tab : tabs)

@@ -1,5 +1,7 @@
 #include "screens/placeholder/placeholder_screen.h"
 #include "screens/shell/tab_screens.h"
+#include "state/state.h"
+#include "support/temp_app_data.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
@@ -50,8 +52,10 @@ TEST(PlaceholderScreenTest, EachNoticeShowsItsTitleIconHeadingAndTwoLineMessage)
 
 TEST(TabScreens, EachTabGetsItsPageNamedAfterIt)
 {
+    const test::TempAppData data;
+    state::Container container;
     for (const NavTab tab : NavTab::values()) {
-        const std::unique_ptr<QWidget> screen(createTabScreen(tab));
+        const std::unique_ptr<QWidget> screen(createTabScreen(tab, container));
         const auto *bar = screen->findChild<PageTopBar *>();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->title(), tab.label());

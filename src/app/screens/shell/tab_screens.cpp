@@ -1,11 +1,12 @@
 #include "tab_screens.h"
 
 #include "empty_tab_page.h"
+#include "screens/calendar/screen/calendar_screen.h"
 #include "screens/placeholder/placeholder_screen.h"
 
 namespace velto {
 
-QWidget *createTabScreen(NavTab tab)
+QWidget *createTabScreen(NavTab tab, state::Container &container)
 {
     switch (tab) {
     case NavTab::friends:
@@ -15,6 +16,7 @@ QWidget *createTabScreen(NavTab tab)
     case NavTab::social:
         return new PlaceholderScreen(PlaceholderNotice::social());
     case NavTab::calendar:
+        return new CalendarScreen(container);
     case NavTab::settings:
         break;
     }

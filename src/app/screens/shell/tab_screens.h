@@ -6,9 +6,13 @@ class QWidget;
 
 namespace velto {
 
+namespace state {
+class Container;
+}
+
 // The screen of a tab, made when the tab is selected. Without a backend the friends, capture and
-// social tabs can only tell what signing in would bring; the calendar and the settings show their
-// page until their screens are part of the program.
-[[nodiscard]] QWidget *createTabScreen(NavTab tab);
+// social tabs can only tell what signing in would bring; the settings show their page until their
+// screen is part of the program.
+[[nodiscard]] QWidget *createTabScreen(NavTab tab, state::Container &container);
 
 } // namespace velto

@@ -604,9 +604,11 @@ QCoro::Task<> showEventEditor(const QWidget *context, QDateTime day, std::option
 {
     state::Container &container = stateOf(context);
     const EventForm form = event ? EventForm::forEvent(*event) : EventForm::forDay(day);
-    co_await showHandleDragSheet<NoResult>(context, [&container, form](RouteResult<NoResult> route) {
+    // Named before the await: GCC 12 destroys a capturing lambda made inside a co_await twice.
+    auto build = [&container, form](RouteResult<NoResult> route) {
         return new HandleDragSheet(new EventEditor(form, container, route));
-    });
+    };
+    co_await showHandleDragSheet<NoResult>(context, std::move(build));
 }
 
 } // namespace velto

@@ -253,10 +253,12 @@ QCoro::Task<> showDayMemoPad(const QWidget *context, QDateTime day, std::optiona
 {
     state::Container &container = stateOf(context);
     Navigator *navigator = Navigator::rootOf(context);
-    co_await openRoute<NoResult>(navigator, std::make_unique<MemoPadRoute>(position),
-                                 [&container, navigator, day](RouteResult<NoResult> route) {
-                                     return new DayMemoPad(day, container, route, navigator);
-                                 });
+    // Named before the await: GCC 12 destroys a capturing lambda made inside a co_await twice.
+    auto build = [&container, navigator, day](RouteResult<NoResult> route) {
+        return new DayMemoPad(day, container, route, navigator);
+    };
+    auto route = std::make_unique<MemoPadRoute>(position);
+    co_await openRoute<NoResult>(navigator, std::move(route), std::move(build));
 }
 
 } // namespace velto
