@@ -17,6 +17,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/page.h"
+#include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>

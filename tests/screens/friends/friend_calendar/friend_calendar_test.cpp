@@ -2,7 +2,6 @@
 #include "screens/friends/friend_calendar/friend_event_tile.h"
 #include "support/friend_records.h"
 #include "support/test_records.h"
-#include "widgets/page_top_bar.h"
 
 #include <QAbstractButton>
 
