@@ -23,6 +23,11 @@ QString PageTopBar::title() const
     return m_title->text();
 }
 
+void PageTopBar::addLeading(QWidget *piece)
+{
+    m_row->insertWidget(m_leading++, piece);
+}
+
 void PageTopBar::addAction(QWidget *action)
 {
     m_row->addWidget(action);

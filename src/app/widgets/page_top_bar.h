@@ -8,8 +8,9 @@ namespace velto {
 
 class TextView;
 
-// The bar at the top of a page: its title, left-aligned, in the theme's app-bar colours, and the
-// page's actions after it, in the order they are added.
+// The bar at the top of a page: its title, left-aligned, in the theme's app-bar colours, the
+// page's leading pieces (a back button, a mark) before it and its actions after it, each in the
+// order they are added.
 class PageTopBar : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     explicit PageTopBar(const QString &title, QWidget *parent = nullptr);
 
     [[nodiscard]] QString title() const;
+    void addLeading(QWidget *piece);
     void addAction(QWidget *action);
 
 protected:
@@ -28,6 +30,7 @@ protected:
 private:
     TextView *m_title;
     QHBoxLayout *m_row;
+    int m_leading = 0;
 };
 
 } // namespace velto

@@ -55,6 +55,7 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/photo_library",
     u"outlined/radio_button_unchecked",
     u"outlined/remove_circle_outline",
+    u"outlined/refresh",
     u"outlined/schedule",
     u"outlined/settings",
     u"filled/settings",

@@ -49,6 +49,7 @@ enum class Icon {
     photoLibrary,
     emptyCircle,
     removeCircle,
+    refresh,
     schedule,
     settings,
     settingsFilled,

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "models/event.h"
+#include "models/friend.h"
+#include "screens/calendar/day_buckets.h"
+#include "state/async_value.h"
+#include "state/subscription.h"
+
+#include <QColor>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QWidget>
+
+namespace velto::state {
+class Container;
+} // namespace velto::state
+
+namespace velto {
+
+class IconButton;
+class LoadingCircle;
+class MonthCalendarView;
+class TextView;
+struct DayState;
+
+// One friend's month as the friend service lets the user see it, and the entries of the chosen
+// day, read-only. Compact, it draws the friend's name in its own title row and takes the height it
+// needs for a host that scrolls; otherwise the calendar and the day scroll below the title row.
+class FriendCalendarBody : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FriendCalendarBody(state::Container &container, Friendship friendship, bool compact, QWidget *parent = nullptr);
+
+    // A day of the month turned to.
+    [[nodiscard]] const QDate &focusedDay() const { return m_focused; }
+    [[nodiscard]] const QDate &selectedDay() const { return m_selected; }
+    [[nodiscard]] MonthCalendarView *view() const { return m_view; }
+
+private:
+    // One month of the friend's entries as the graph has it, followed while the body needs it.
+    struct MonthFeed {
+        QDateTime month;
+        state::AsyncValue<QList<Event>> value = state::AsyncValue<QList<Event>>::loading();
+        state::Subscription subscription;
+    };
+
+    // The month turned to feeds the cells; the selected day's own month feeds the day's list,
+    // which may be another month after the pages turned.
+    void followMonths();
+    void follow(MonthFeed &feed, const QDate &day, void (FriendCalendarBody::*onChange)());
+    void showCells();
+    void showDay();
+    void refresh();
+    [[nodiscard]] QWidget *cellFor(const DayState &state, QWidget *existing) const;
+
+    state::Container &m_container;
+    Friendship m_friendship;
+    QColor m_color;
+    QDate m_focused;
+    QDate m_selected;
+    MonthFeed m_shownMonth;
+    MonthFeed m_dayMonth;
+    DayBuckets m_buckets;
+
+    IconButton *m_refresh;
+    MonthCalendarView *m_view;
+    TextView *m_dayTitle;
+    TextView *m_error;
+    LoadingCircle *m_loading;
+    QWidget *m_tiles;
+    TextView *m_empty;
+};
+
+} // namespace velto

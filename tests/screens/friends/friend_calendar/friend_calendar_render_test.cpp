@@ -1,0 +1,61 @@
+#include "friend_calendar_fixture.h"
+#include "support/friend_records.h"
+#include "support/gui/render_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The friend calendar with a seeded month, light and dark, wide and narrow, into the build's
+// renders folder for a person to look at: "friend-calendar-<look>-<size>.png".
+namespace velto {
+namespace {
+
+using FriendCalendarRender = test::FriendCalendarTest;
+
+QDateTime at(int day, int hour, int minute = 0)
+{
+    return QDateTime(QDate(2026, 3, day), QTime(hour, minute));
+}
+
+TEST_F(FriendCalendarRender, ASeededMonthWithTodaysEntries)
+{
+    auto service = std::make_shared<test::FakeFriendService>();
+    Event standup = test::sharedEntry(u"아침 회의"_s, at(7, 9), 60, EventVisibility::everyone);
+    standup.startedAt = at(7, 9, 2);
+    Event gym = test::sharedEntry(u"헬스"_s, at(7, 7), 60, EventVisibility::everyone);
+    gym.done = true;
+    service->events.insert(u"ben"_s,
+                           {
+                               gym,
+                               standup,
+                               test::sharedEntry(u"병원"_s, at(7, 14), 90, EventVisibility::busyOnly),
+                               test::sharedEntry(u"영화"_s, at(7, 22), 180, EventVisibility::everyone),
+                               test::sharedEntry(u"점심 약속"_s, at(3, 12), 60, EventVisibility::everyone),
+                               test::sharedEntry(u"출장"_s, at(12, 8), 3 * 24 * 60, EventVisibility::everyone),
+                               test::sharedEntry(u"스터디"_s, at(19, 19), 120, EventVisibility::busyOnly),
+                               test::sharedEntry(u"생일 파티"_s, at(27, 18), 180, EventVisibility::everyone),
+                           });
+    Friendship ben = test::relation(u"ben"_s);
+    ben.nickname = u"벤"_s;
+
+    const std::pair<const char16_t *, AppTheme> looks[] = {
+        {u"light", AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang)},
+        {u"dark", AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)}};
+    const std::pair<const char16_t *, QSize> sizes[] = {{u"wide", {1280, 720}}, {u"narrow", {400, 800}}};
+    for (const auto &[look, theme] : looks) {
+        for (const auto &[size, pixels] : sizes) {
+            useTheme(theme);
+            m_window->resize(pixels);
+            ASSERT_NE(open(ben, service), nullptr);
+            test::saveRender(m_window->grab().toImage(),
+                             u"friend-calendar-%1-%2"_s.arg(QString::fromUtf16(look), QString::fromUtf16(size)));
+            while (m_navigator->canPop())
+                m_navigator->close(m_navigator->top(), {});
+            settle();
+        }
+    }
+}
+
+} // namespace
+} // namespace velto
