@@ -52,6 +52,8 @@ HandleDragSheet::HandleDragSheet(QWidget *content, QWidget *parent)
     column->setSpacing(0);
     column->addWidget(m_handle);
     column->addWidget(content, 1);
+    // Content that grows or shrinks (a line of error, another tab) takes the sheet along.
+    m_surface->installEventFilter(this);
 
     m_settle->setDuration(static_cast<int>(settleTime.count()));
     m_settle->setEasingCurve(QEasingCurve::OutCubic);
@@ -64,6 +66,15 @@ HandleDragSheet::HandleDragSheet(QWidget *content, QWidget *parent)
         m_drag.cancel();
         springBack();
     });
+}
+
+bool HandleDragSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_surface && event->type() == QEvent::LayoutRequest) {
+        if (Route *route = Route::of(this))
+            route->refit();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize HandleDragSheet::sizeHint() const
