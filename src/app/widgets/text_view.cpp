@@ -14,6 +14,15 @@ TextView::TextView(const QString &text, TextLook look, QWidget *parent) : QWidge
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void TextView::setLook(TextLook look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    updateGeometry();
+    update();
+}
+
 void TextView::setText(const QString &text)
 {
     if (text == m_text)

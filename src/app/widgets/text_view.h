@@ -18,6 +18,8 @@ public:
 
     [[nodiscard]] const QString &text() const { return m_text; }
     void setText(const QString &text);
+    [[nodiscard]] const TextLook &look() const { return m_look; }
+    void setLook(TextLook look);
     void setAlignment(Qt::Alignment alignment);
     void setElided(bool elided);
     // Breaks lines between words to fit its width, its height following.

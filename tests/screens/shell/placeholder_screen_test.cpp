@@ -1,5 +1,6 @@
 #include "screens/placeholder/placeholder_screen.h"
 #include "screens/shell/tab_screens.h"
+#include "state/container.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
@@ -50,13 +51,17 @@ TEST(PlaceholderScreenTest, EachNoticeShowsItsTitleIconHeadingAndTwoLineMessage)
 
 TEST(TabScreens, EachTabGetsItsPageNamedAfterIt)
 {
+    // Local-only: nobody can sign in, so the friends tab tells what signing in would bring.
+    state::Container graph;
     for (const NavTab tab : NavTab::values()) {
-        const std::unique_ptr<QWidget> screen(createTabScreen(tab));
+        const std::unique_ptr<QWidget> screen(createTabScreen(tab, graph));
         const auto *bar = screen->findChild<PageTopBar *>();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->title(), tab.label());
         const bool notice = tab == NavTab::friends || tab == NavTab::capture || tab == NavTab::social;
-        EXPECT_EQ(qobject_cast<PlaceholderScreen *>(screen.get()) != nullptr, notice) << tab.name().toStdString();
+        const bool shown = qobject_cast<PlaceholderScreen *>(screen.get()) != nullptr ||
+                           screen->findChild<PlaceholderScreen *>() != nullptr;
+        EXPECT_EQ(shown, notice) << tab.name().toStdString();
     }
 }
 

@@ -16,7 +16,7 @@
 namespace velto {
 
 HomeShell::HomeShell(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_stack(new Navigator(createTabScreen(m_tab), this))
+    : QWidget(parent), m_container(container), m_stack(new Navigator(createTabScreen(m_tab, container), this))
 {
     arrange();
     state::Watcher *watcher = container.watcher(this);
@@ -109,7 +109,7 @@ void HomeShell::setTab(NavTab tab)
     if (tab == m_tab)
         return;
     m_tab = tab;
-    auto *next = new Navigator(createTabScreen(tab), this);
+    auto *next = new Navigator(createTabScreen(tab, m_container), this);
     delete layout()->replaceWidget(m_stack, next);
     delete m_stack;
     m_stack = next;

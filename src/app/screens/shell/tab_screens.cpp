@@ -1,15 +1,16 @@
 #include "tab_screens.h"
 
 #include "empty_tab_page.h"
+#include "screens/friends/friends_tab.h"
 #include "screens/placeholder/placeholder_screen.h"
 
 namespace velto {
 
-QWidget *createTabScreen(NavTab tab)
+QWidget *createTabScreen(NavTab tab, state::Container &graph)
 {
     switch (tab) {
     case NavTab::friends:
-        return new PlaceholderScreen(PlaceholderNotice::friends());
+        return new FriendsTab(graph);
     case NavTab::capture:
         return new PlaceholderScreen(PlaceholderNotice::capture());
     case NavTab::social:

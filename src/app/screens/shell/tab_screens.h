@@ -6,9 +6,13 @@ class QWidget;
 
 namespace velto {
 
-// The screen of a tab, made when the tab is selected. Without a backend the friends, capture and
-// social tabs can only tell what signing in would bring; the calendar and the settings show their
-// page until their screens are part of the program.
-[[nodiscard]] QWidget *createTabScreen(NavTab tab);
+namespace state {
+class Container;
+} // namespace state
+
+// The screen of a tab, made when the tab is selected. Without a backend the capture and social
+// tabs can only tell what signing in would bring, as the friends tab does while nobody is signed
+// in; the calendar and the settings show their page until their screens are part of the program.
+[[nodiscard]] QWidget *createTabScreen(NavTab tab, state::Container &graph);
 
 } // namespace velto
