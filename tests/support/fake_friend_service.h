@@ -31,9 +31,11 @@ public:
     [[nodiscard]] QCoro::Task<QList<Friendship>> list() override
     {
         ++listQuestions;
+        if (listHold)
+            (void)co_await *listHold;
         if (listFails)
             throw SyncException::networkFailure();
-        co_return relations;
+        co_return QList<Friendship>(relations); // a copy: co_return moves out of lvalues
     }
 
     [[nodiscard]] QCoro::Task<QList<Event>> eventsOf(QString friendId, QDate first, QDate last) override
@@ -82,6 +84,8 @@ public:
     bool listFails = false;
     QSet<QString> failing; // friends whose events cannot be read
     std::optional<Pending<bool>> hold;
+    // While set, the relations come only when the test resolves it.
+    std::optional<Pending<bool>> listHold;
     int listQuestions = 0;
     QList<EventsQuestion> eventQuestions;
 

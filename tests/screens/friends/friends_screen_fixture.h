@@ -44,7 +44,7 @@ protected:
     {
         makeGraph({state::overrideWith(friendServiceProvider,
                                        [this](state::Ref &) -> std::shared_ptr<FriendService> { return service; }),
-                   state::overrideWith(profileProvider, [this](state::Ref &) { return profile; }),
+                   state::overrideValue(profileProvider, profile),
                    state::overrideValue(friendColorPrefsProvider, nullptr),
                    state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
                    state::overrideValue(safetyServiceProvider, std::shared_ptr<SafetyService>(safety)),

@@ -6,6 +6,7 @@
 #include "support/gui/reduced_motion.h"
 #include "support/gui/render_file.h"
 #include "support/settle.h"
+#include "support/test_values.h"
 #include "support/virtual_scheduler.h"
 #include "theme/theme_scope.h"
 #include "widgets/feedback/message_bar.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace velto::test {

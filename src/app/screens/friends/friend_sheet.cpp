@@ -213,12 +213,11 @@ void FriendSheet::applyHex()
 }
 
 QCoro::Task<std::optional<FriendSheetAction>> showFriendSheet(const QWidget *context, state::Container &graph,
-                                                              Friendship relation)
+                                                              const Friendship &relation)
 {
-    return showHandleDragSheet<FriendSheetAction>(
-        context, [&graph, relation = std::move(relation)](RouteResult<FriendSheetAction> result) {
-            return new HandleDragSheet(new FriendSheet(graph, relation, result));
-        });
+    return showHandleDragSheet<FriendSheetAction>(context, [&graph, relation](RouteResult<FriendSheetAction> result) {
+        return new HandleDragSheet(new FriendSheet(graph, relation, result));
+    });
 }
 
 } // namespace velto

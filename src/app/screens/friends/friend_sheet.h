@@ -59,6 +59,6 @@ private:
 
 // Opens the friend sheet; the chosen action, or none when it was closed without one.
 [[nodiscard]] QCoro::Task<std::optional<FriendSheetAction>>
-showFriendSheet(const QWidget *context, state::Container &graph, Friendship relation);
+showFriendSheet(const QWidget *context, state::Container &graph, const Friendship &relation);
 
 } // namespace velto

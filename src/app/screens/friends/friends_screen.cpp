@@ -100,6 +100,11 @@ QCoro::Task<> fetchFriendsAgain(state::Container &graph)
     }
 }
 
+QCoro::Task<> requestInto(std::shared_ptr<FriendService> service, QString code, FriendRequestResult &answer)
+{
+    answer = co_await service->requestByCode(code);
+}
+
 } // namespace
 
 FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
@@ -270,7 +275,7 @@ void FriendsScreen::setBusy(bool busy)
     showLists();
 }
 
-QCoro::Task<bool> FriendsScreen::run(std::function<QCoro::Task<>()> action)
+QCoro::Task<bool> FriendsScreen::run(Write action)
 {
     if (m_busy)
         co_return false;
@@ -300,9 +305,10 @@ ScreenAction FriendsScreen::add()
     if (!service || m_busy || typed.size() < kFriendCodeLength)
         co_return;
     FriendRequestResult result;
-    const bool done = co_await run([service, code = friendCodePrefix() + typed, &result]() -> QCoro::Task<> {
-        result = co_await service->requestByCode(code);
-    });
+    Write request = [service, code = friendCodePrefix() + typed, &result] {
+        return requestInto(service, code, result);
+    };
+    const bool done = co_await run(std::move(request));
     if (!done)
         co_return;
     const AddMessage message = messageFor(result);
@@ -317,7 +323,8 @@ ScreenAction FriendsScreen::answer(Friendship relation, bool accept)
     const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
     if (!service)
         co_return;
-    (void)co_await run([service, id = relation.id, accept]() { return service->respond(id, accept); });
+    Write respond = [service, id = relation.id, accept] { return service->respond(id, accept); };
+    (void)co_await run(std::move(respond));
 }
 
 ScreenAction FriendsScreen::cancel(Friendship relation)
@@ -325,17 +332,18 @@ ScreenAction FriendsScreen::cancel(Friendship relation)
     const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
     if (!service)
         co_return;
-    (void)co_await run([service, id = relation.id]() { return service->remove(id); });
+    Write remove = [service, id = relation.id] { return service->remove(id); };
+    (void)co_await run(std::move(remove));
 }
 
 ScreenAction FriendsScreen::confirmRemove(Friendship relation)
 {
-    const bool confirmed = co_await confirmDeletion(
-        this, {.title = relation.nickname + u" 님과 친구를 끊을까요?"_s,
-               .text = u"서로의 일정이 더 이상 보이지 않아요. 다시 친구 코드로 신청할 수 있어요."_s,
-               .action = u"끊기"_s,
-               .actionKey = u"confirm-remove"_s,
-               .dialogKey = u"remove-dialog"_s});
+    DeletionQuestion question{.title = relation.nickname + u" 님과 친구를 끊을까요?"_s,
+                              .text = u"서로의 일정이 더 이상 보이지 않아요. 다시 친구 코드로 신청할 수 있어요."_s,
+                              .action = u"끊기"_s,
+                              .actionKey = u"confirm-remove"_s,
+                              .dialogKey = u"remove-dialog"_s};
+    const bool confirmed = co_await confirmDeletion(this, std::move(question));
     if (confirmed)
         cancel(relation);
 }
@@ -363,9 +371,11 @@ ScreenAction FriendsScreen::openChat(Friendship relation)
     const std::shared_ptr<ChatService> chat = m_graph.read(chatServiceProvider);
     if (!chat)
         co_return;
-    const QString room = co_await chat->openDm(relation.otherId);
-    co_await openChatRoom(this, m_graph,
-                          {.conversationId = room, .otherUserId = relation.otherId, .title = relation.nickname});
+    QString otherId = relation.otherId;
+    QString roomId = co_await chat->openDm(std::move(otherId));
+    ChatRoomRequest room{
+        .conversationId = std::move(roomId), .otherUserId = relation.otherId, .title = relation.nickname};
+    co_await openChatRoom(this, m_graph, std::move(room));
     m_graph.invalidate(conversationsProvider);
 }
 
@@ -398,7 +408,8 @@ ScreenAction FriendsScreen::share(QString code)
     bool shared = false;
     if (sharer) {
         try {
-            co_await sharer->share(inviteMessage(code));
+            QString invitation = inviteMessage(code);
+            co_await sharer->share(std::move(invitation));
             shared = true;
         } catch (const std::exception &) {
             // Said below, whatever stopped it.

@@ -53,9 +53,16 @@ private:
     ScreenAction pullRefresh();
     ScreenAction share(QString code);
 
-    // Runs one friend-service action: none while another runs (false), the relations fetched
-    // anew after it (true), its SyncException shown (false).
-    [[nodiscard]] QCoro::Task<bool> run(std::function<QCoro::Task<>()> action);
+    // One friend-service write, started only once run lets it.
+    using Write = std::function<QCoro::Task<>()>;
+
+    // Runs one friend-service write: none while another runs (false), the relations fetched anew
+    // after it (true), its SyncException shown (false).
+    //
+    // In the actions of this screen every argument of an awaited call is a local moved in, or
+    // an lvalue the callee copies: GCC 12 destroys temporaries of a co_await expression twice,
+    // which a closure or record holding strings does not survive, while a moved-from one does.
+    [[nodiscard]] QCoro::Task<bool> run(Write action);
     void setBusy(bool busy);
     void copyCode();
 

@@ -33,7 +33,9 @@ namespace {
 QCoro::Task<bool> confirmBlockUser(const QWidget *context, state::Container &graph, QString name, QString userId)
 {
     const QPointer<const QWidget> caller(context);
-    const bool confirmed = (co_await showAlertDialog<bool>(context, blockQuestion(name))).value_or(false);
+    // Moved in from a local: GCC 12 destroys temporaries of a co_await expression twice.
+    Alert<bool> question = blockQuestion(name);
+    const bool confirmed = (co_await showAlertDialog<bool>(context, std::move(question))).value_or(false);
     if (!confirmed || caller.isNull())
         co_return false;
     const std::shared_ptr<SafetyService> safety = graph.read(safetyServiceProvider);

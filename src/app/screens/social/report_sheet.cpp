@@ -111,7 +111,9 @@ ScreenAction ReportSheet::submit()
     m_error.reset();
     refresh();
     try {
-        co_await m_onSubmit(*m_reason, m_detail->text().trimmed(), m_alsoBlock);
+        // Moved from a local: no temporary that owns a string may stand in a co_await (GCC 12).
+        QString detail = m_detail->text().trimmed();
+        co_await m_onSubmit(*m_reason, std::move(detail), m_alsoBlock);
     } catch (const SyncException &failure) {
         m_busy = false;
         m_error = failure.message();
@@ -124,10 +126,11 @@ ScreenAction ReportSheet::submit()
 QCoro::Task<bool> showReportSheet(const QWidget *context, ReportSubmit onSubmit, QString name)
 {
     const QPointer<const QWidget> caller(context);
-    const std::optional<bool> sent =
-        co_await showHandleDragSheet<bool>(context, [onSubmit = std::move(onSubmit), name](RouteResult<bool> result) {
-            return new HandleDragSheet(new ReportSheet(name, onSubmit, result));
-        });
+    // Moved in from a local: GCC 12 destroys temporaries of a co_await expression twice.
+    auto build = [onSubmit = std::move(onSubmit), name](RouteResult<bool> result) {
+        return new HandleDragSheet(new ReportSheet(name, onSubmit, result));
+    };
+    const std::optional<bool> sent = co_await showHandleDragSheet<bool>(context, std::move(build));
     if (!sent.value_or(false))
         co_return false;
     if (caller)
