@@ -39,10 +39,12 @@ QSize WrapRow::sizeHint() const
 
 QSize WrapRow::minimumSizeHint() const
 {
-    int widest = 0;
+    // The height follows the width through heightForWidth; a minimum of one item per row would
+    // hold the whole column that tall at any width.
+    QSize largest;
     for (const QWidget *item : m_items)
-        widest = qMax(widest, item->sizeHint().width());
-    return {widest, heightForWidth(widest)};
+        largest = largest.expandedTo(item->sizeHint());
+    return largest;
 }
 
 int WrapRow::heightForWidth(int width) const
