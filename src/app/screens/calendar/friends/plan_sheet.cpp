@@ -132,10 +132,11 @@ PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Fri
     freeCard->setObjectName(u"plan-free-card"_s);
     auto *summary = new TextView(planFreeSummary(m_free), kSummaryLook);
     summary->setObjectName(u"plan-free-summary"_s);
-    summary->setElided(true);
     auto *dayRow = new QHBoxLayout;
     dayRow->setSpacing(0);
-    dayRow->addWidget(new TextView(koreanDate(m_day, u"M월 d일 EEEE"), kDayLook), 1);
+    auto *date = new TextView(koreanDate(m_day, u"M월 d일 EEEE"), kDayLook);
+    date->setElided(true);
+    dayRow->addWidget(date, 1);
     dayRow->addWidget(new IconView(Icon::sun, 16, &VeltoColors::freeInk));
     dayRow->addSpacing(4);
     dayRow->addWidget(summary);
