@@ -12,14 +12,9 @@ namespace {
 using test::at;
 using test::relation;
 
-struct Look {
-    QSize size;
-    bool dark;
-};
-
 // The friends tab with requests and statuses, and the friend sheet, wide and narrow, light and
 // dark, for a person to look at.
-class FriendsRender : public test::FriendsScreenTest, public ::testing::WithParamInterface<Look>
+class FriendsRender : public test::FriendsScreenTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
     void SetUp() override
@@ -39,16 +34,12 @@ protected:
         Event swimming = test::sharedEntry(u"수영"_s, at(2026, 3, 7, 12), 60, EventVisibility::everyone);
         swimming.startedAt = at(2026, 3, 7, 12, 5);
         service->events.insert(u"벤"_s, {swimming});
-        service->events.insert(
-            u"카라"_s, {test::sharedEntry(u"병원"_s, at(2026, 3, 7, 15), 90, EventVisibility::busyOnly)});
-        open(GetParam().size, GetParam().dark ? darkTheme() : lightTheme());
+        service->events.insert(u"카라"_s,
+                               {test::sharedEntry(u"병원"_s, at(2026, 3, 7, 15), 90, EventVisibility::busyOnly)});
+        open(GetParam().size, themeFor(GetParam()));
     }
 
-    [[nodiscard]] QString suffix() const
-    {
-        const Look look = GetParam();
-        return u"-%1x%2-%3"_s.arg(look.size.width()).arg(look.size.height()).arg(look.dark ? u"dark"_s : u"light"_s);
-    }
+    [[nodiscard]] QString suffix() const { return GetParam().suffix(); }
 };
 
 TEST_P(FriendsRender, TheTabWithRequestsAndStatuses)
@@ -56,7 +47,7 @@ TEST_P(FriendsRender, TheTabWithRequestsAndStatuses)
     const QImage picture = render(u"friends-tab"_s + suffix());
     EXPECT_EQ(find<TextView>(u"status-text-f카라"_s)->text(), u"오후 4시 30분까지 바쁨"_s);
     EXPECT_EQ(find<TextView>(u"status-text-f벤"_s)->text(), u"수영 하는 중"_s);
-    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(colorAt(picture, u"status-dot-f벤"_s, {3, 3}), themeFor(GetParam()).velto.positive);
 }
 
 TEST_P(FriendsRender, TheFriendSheet)
@@ -64,12 +55,11 @@ TEST_P(FriendsRender, TheFriendSheet)
     tap(u"friend-row-f페이"_s);
     ASSERT_TRUE(has(u"friend-sheet"_s));
     const QImage picture = render(u"friend-sheet"_s + suffix());
-    EXPECT_FALSE(picture.isNull());
+    EXPECT_EQ(colorAt(picture, u"friend-color-4290797690"_s, {24, 24}), QColor::fromRgba(0xFFC0607A))
+        << "the friend's own colour, selected";
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, FriendsRender,
-                         ::testing::Values(Look{{1280, 720}, false}, Look{{1280, 720}, true}, Look{{400, 800}, false},
-                                           Look{{400, 800}, true}));
+INSTANTIATE_TEST_SUITE_P(Looks, FriendsRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

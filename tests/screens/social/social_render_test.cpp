@@ -10,26 +10,17 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-struct Look {
-    QSize size;
-    bool dark;
-};
-
 // The report sheet, wide and narrow, light and dark, for a person to look at.
-class SocialRender : public test::ScreenTest, public ::testing::WithParamInterface<Look>
+class SocialRender : public test::ScreenTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
-    [[nodiscard]] QString suffix() const
-    {
-        const Look look = GetParam();
-        return u"-%1x%2-%3"_s.arg(look.size.width()).arg(look.size.height()).arg(look.dark ? u"dark"_s : u"light"_s);
-    }
+    [[nodiscard]] QString suffix() const { return GetParam().suffix(); }
 };
 
 TEST_P(SocialRender, ReportSheetWithAReasonAndAFailure)
 {
     makeGraph({});
-    auto *page = show(new Page(u"대화"_s), GetParam().size, GetParam().dark ? darkTheme() : lightTheme());
+    auto *page = show(new Page(u"대화"_s), GetParam().size, themeFor(GetParam()));
     const test::Awaited<bool> sent([](QWidget *context) -> QCoro::Task<std::optional<bool>> {
         co_return co_await showReportSheet(
             context, [](ReportReason, QString, bool) -> QCoro::Task<> { throw SyncException(u"신고하지 못했어요"_s); },
@@ -40,13 +31,11 @@ TEST_P(SocialRender, ReportSheetWithAReasonAndAFailure)
     tap(u"report-also-block"_s);
     tap(u"report-submit"_s);
     const QImage picture = render(u"report-sheet"_s + suffix());
-    EXPECT_FALSE(picture.isNull());
     EXPECT_TRUE(has(u"report-error"_s));
+    EXPECT_EQ(colorAt(picture, u"report-submit"_s, {20, 25}), themeFor(GetParam()).velto.accent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, SocialRender,
-                         ::testing::Values(Look{{1280, 720}, false}, Look{{1280, 720}, true}, Look{{400, 800}, false},
-                                           Look{{400, 800}, true}));
+INSTANTIATE_TEST_SUITE_P(Looks, SocialRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

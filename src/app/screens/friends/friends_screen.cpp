@@ -21,6 +21,7 @@
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/clear_layout.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/gestures/pull_to_refresh.h"
@@ -68,19 +69,6 @@ constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
         return {u"친구는 최대 100명까지 만들 수 있어요"_s, true};
     }
     return {u"이 코드의 친구를 찾지 못했어요. 코드를 다시 확인해 주세요"_s, true};
-}
-
-// Takes every widget out of the box; they go once the event under way is over, since a tap on
-// one of them may be what asked for new ones.
-void clearBox(QLayout *box)
-{
-    while (QLayoutItem *item = box->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
 }
 
 void invalidateFriends(state::Container &graph)
@@ -172,7 +160,7 @@ QList<Friendship> FriendsScreen::relations() const
 
 void FriendsScreen::showProfile()
 {
-    clearBox(m_codeSlot->layout());
+    clearLayout(m_codeSlot->layout());
     if (!m_profile)
         return;
     auto *card = new CodeCard(m_profile->friendCode);
@@ -185,7 +173,7 @@ void FriendsScreen::showProfile()
 void FriendsScreen::showLists()
 {
     auto *column = static_cast<QVBoxLayout *>(m_lists->layout());
-    clearBox(column);
+    clearLayout(column);
     QList<Friendship> friends;
     QList<Friendship> incoming;
     QList<Friendship> outgoing;

@@ -25,13 +25,8 @@ namespace {
 using test::at;
 using test::relation;
 
-struct Look {
-    QSize size;
-    bool dark;
-};
-
 // The calendar's friend pieces, wide and narrow, light and dark, for a person to look at.
-class CalendarFriendsRender : public test::ScreenTest, public ::testing::WithParamInterface<Look>
+class CalendarFriendsRender : public test::ScreenTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
     void SetUp() override
@@ -43,11 +38,7 @@ protected:
                    state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
     }
 
-    [[nodiscard]] QString suffix() const
-    {
-        const Look look = GetParam();
-        return u"-%1x%2-%3"_s.arg(look.size.width()).arg(look.size.height()).arg(look.dark ? u"dark"_s : u"light"_s);
-    }
+    [[nodiscard]] QString suffix() const { return GetParam().suffix(); }
 
     // A page holding the pieces one under the other, as the calendar's day panel would.
     Page *showPieces(const QList<QWidget *> &pieces)
@@ -62,7 +53,7 @@ protected:
         auto *box = new QVBoxLayout(page->body());
         box->setContentsMargins(0, 0, 0, 0);
         box->addWidget(scroll);
-        return show(page, GetParam().size, GetParam().dark ? darkTheme() : lightTheme());
+        return show(page, GetParam().size, themeFor(GetParam()));
     }
 
     std::shared_ptr<test::FakeChatService> m_chat = std::make_shared<test::FakeChatService>();
@@ -79,7 +70,8 @@ TEST_P(CalendarFriendsRender, FreeDayModeWithThreeFriends)
         {new FriendPickerRow(spec), button,
          new FreeDayCard({u"나"_s, u"벤"_s, u"카라"_s, u"페이"_s}, FreeDay{{{9 * 60, 11 * 60}, {13 * 60, 1440}}}),
          new NotFreeDayCard(false, u"3월 14일 금"_s)});
-    EXPECT_FALSE(render(u"free-day-mode"_s + suffix()).isNull());
+    const QImage picture = render(u"free-day-mode"_s + suffix());
+    EXPECT_EQ(colorAt(picture, u"free-day-card"_s, {40, 4}), themeFor(GetParam()).velto.freeFill);
 }
 
 TEST_P(CalendarFriendsRender, TheTogetherCard)
@@ -93,7 +85,8 @@ TEST_P(CalendarFriendsRender, TheTogetherCard)
     trip.allDay = true;
     showPieces({new FriendsTogetherCard(
         {.shownFriends = m_friends, .items = {{m_friends[0], lunch}, {m_friends[1], clinic}, {m_friends[2], trip}}})});
-    EXPECT_FALSE(render(u"together-card"_s + suffix()).isNull());
+    const QImage picture = render(u"together-card"_s + suffix());
+    EXPECT_NE(colorAt(picture, u"busy-bar"_s, {2, 6}), themeFor(GetParam()).colorScheme.surface) << "striped";
 }
 
 TEST_P(CalendarFriendsRender, ThePlanSheetToEachAndToAGroup)
@@ -102,9 +95,12 @@ TEST_P(CalendarFriendsRender, ThePlanSheetToEachAndToAGroup)
     const test::Awaited<int> sent(
         showPlanSheet(page, graph(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}}, m_friends));
     settle();
-    EXPECT_FALSE(render(u"plan-sheet"_s + suffix()).isNull());
+    const QImage each = render(u"plan-sheet"_s + suffix());
+    EXPECT_EQ(colorAt(each, u"plan-free-card"_s, {40, 4}), themeFor(GetParam()).velto.freeFill);
     tap(u"plan-tab-group"_s);
-    EXPECT_FALSE(render(u"plan-sheet-group"_s + suffix()).isNull());
+    const QImage group = render(u"plan-sheet-group"_s + suffix());
+    EXPECT_TRUE(has(u"plan-dest-new-group"_s));
+    EXPECT_EQ(colorAt(group, u"plan-free-card"_s, {40, 4}), themeFor(GetParam()).velto.freeFill);
 }
 
 TEST_P(CalendarFriendsRender, TheIntroSheet)
@@ -112,12 +108,11 @@ TEST_P(CalendarFriendsRender, TheIntroSheet)
     Page *page = showPieces({});
     [](QWidget *context) -> QCoro::Task<> { co_await showFriendIntroSheet(context); }(page);
     settle();
-    EXPECT_FALSE(render(u"friend-intro"_s + suffix()).isNull());
+    const QImage picture = render(u"friend-intro"_s + suffix());
+    EXPECT_EQ(colorAt(picture, u"friend-intro-ok"_s, {20, 27}), themeFor(GetParam()).velto.accent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, CalendarFriendsRender,
-                         ::testing::Values(Look{{1280, 720}, false}, Look{{1280, 720}, true}, Look{{400, 800}, false},
-                                           Look{{400, 800}, true}));
+INSTANTIATE_TEST_SUITE_P(Looks, CalendarFriendsRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

@@ -11,6 +11,7 @@
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/chat/plan_card_box.h"
+#include "widgets/clear_layout.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_pick_row.h"
@@ -90,21 +91,6 @@ private:
     if (note != nullptr)
         column->addWidget(note);
     return card;
-}
-
-// Takes every widget out of the box; they go once the event under way is over, since a tap on
-// one of them may be what asked for new ones.
-void clearBox(QLayout *box)
-{
-    while (QLayoutItem *item = box->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        if (QLayout *inner = item->layout())
-            clearBox(inner);
-        delete item;
-    }
 }
 
 } // namespace
@@ -253,7 +239,7 @@ void PlanSheet::refresh()
     m_errorLine->setVisible(m_error.has_value());
 
     auto *below = static_cast<QVBoxLayout *>(m_destinations->layout());
-    clearBox(below);
+    clearLayout(below);
 
     auto *nextDay = m_time.end == kDayMinutes ? new TextView(u"다음 날"_s, kCardLabelLook) : nullptr;
     auto *times = new QHBoxLayout;
