@@ -5,6 +5,7 @@
 #include "support/test_values.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/frame/page.h"
+#include "widgets/marks/progress_ring.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>
@@ -117,6 +118,10 @@ TEST_F(TogetherCardTest, TheIntroSheetClosesWithItsButton)
     }(page, closed);
     settle();
     EXPECT_TRUE(has(u"friend-intro"_s));
+    const QList<ProgressRing *> rings = m_window->findChildren<ProgressRing *>();
+    ASSERT_EQ(rings.size(), 2) << "the first and the third example day";
+    for (const ProgressRing *ring : rings)
+        EXPECT_EQ(ring->geometry(), QRect(9, 9, 38, 38)) << "centred round the day's number";
     tap(u"friend-intro-ok"_s);
     EXPECT_TRUE(closed);
 }

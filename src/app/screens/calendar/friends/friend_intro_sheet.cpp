@@ -42,7 +42,8 @@ constexpr TextLook kDayLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurfa
     cell->setFixedSize(kCell);
     if (progress) {
         auto *ring = new ProgressRing(kRing, RingDoneMark::none, *progress, kRingStroke, 0, cell);
-        ring->move((kRingArea - ring->sizeHint().width()) / 2, (kRingArea - ring->sizeHint().height()) / 2);
+        // The ring has a fixed size of its own.
+        ring->move((kRingArea - ring->width()) / 2, (kRingArea - ring->height()) / 2);
     }
     auto *number = new TextView(day, kDayLook, cell);
     number->setAlignment(Qt::AlignCenter);
