@@ -209,7 +209,7 @@ QCoro::Task<> keepOutcome(QCoro::Task<int> future, std::shared_ptr<Outcome> outc
     }
 }
 
-TEST_F(AsyncHolderTest, AContainersFutureWaitsForTheComputationUnderWayOrTheOneAnInvalidationAsked)
+TEST_F(AsyncHolderTest, AContainersFutureWaitsForTheComputationUnderWayOrTheOneAnInvalidationAsks)
 {
     Calls calls;
     const AsyncHolder<int> holder = calls.holder("future");
@@ -238,9 +238,9 @@ TEST_F(AsyncHolderTest, AContainersFutureWaitsForTheComputationUnderWayOrTheOneA
     auto third = std::make_shared<Outcome>();
     (void)keepOutcome(container->future(holder), third);
     settle();
-    container.reset();
+    calls.pending.back().resolve(3);
     settle();
-    EXPECT_FALSE(third->value);
+    EXPECT_EQ(third->value, 3);
 }
 
 } // namespace
