@@ -47,6 +47,14 @@ TEST(FriendColorFor, PicksFromThePaletteByIdHash)
     }
 }
 
+TEST(FriendColorOf, TheChosenColourElseTheDefaultForTheId)
+{
+    Friendship relation{.otherId = QStringLiteral("a")};
+    EXPECT_EQ(friendColorOf(relation).rgba(), kFriendColors.at(1));
+    relation.color = QColor::fromRgba(0xFF123456);
+    EXPECT_EQ(friendColorOf(relation).rgba(), 0xFF123456U);
+}
+
 TEST(FriendInk, DarkOnLightFillsWhiteOnDarkOnes)
 {
     constexpr QRgb kDarkBrown = 0xFF2B241D;

@@ -194,5 +194,54 @@ TEST_F(AsyncHolderTest, ACycleClosedAfterAnAwaitIsReportedNotFollowedForever)
     EXPECT_THROW((void)container->read(*next), std::logic_error);
 }
 
+// What a container's future gave: the value, or the failure's text.
+struct Outcome {
+    std::optional<int> value;
+    std::optional<std::string> failure;
+};
+
+QCoro::Task<> keepOutcome(QCoro::Task<int> future, std::shared_ptr<Outcome> outcome)
+{
+    try {
+        outcome->value = co_await std::move(future);
+    } catch (const std::exception &failure) {
+        outcome->failure = failure.what();
+    }
+}
+
+TEST_F(AsyncHolderTest, AContainersFutureWaitsForTheComputationUnderWayOrTheOneAnInvalidationAsks)
+{
+    Calls calls;
+    const AsyncHolder<int> holder = calls.holder("future");
+    auto container = makeContainer();
+    const Subscription kept = container->listen(holder, [](const AsyncValue<int> &) {});
+    settle();
+
+    auto first = std::make_shared<Outcome>();
+    (void)keepOutcome(container->future(holder), first);
+    settle();
+    EXPECT_FALSE(first->value);
+    calls.pending.back().resolve(1);
+    settle();
+    EXPECT_EQ(first->value, 1);
+
+    container->invalidate(holder);
+    auto second = std::make_shared<Outcome>();
+    (void)keepOutcome(container->future(holder), second);
+    settle();
+    ASSERT_EQ(calls.pending.size(), 2U);
+    calls.pending.back().fail(std::make_exception_ptr(std::runtime_error("offline")));
+    settle();
+    EXPECT_EQ(second->failure, "offline");
+
+    container->invalidate(holder);
+    auto third = std::make_shared<Outcome>();
+    (void)keepOutcome(container->future(holder), third);
+    settle();
+    calls.pending.back().resolve(3);
+    settle();
+    EXPECT_EQ(third->value, 3);
+}
+
 } // namespace
 } // namespace velto::state

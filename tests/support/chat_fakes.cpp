@@ -1,5 +1,9 @@
 #include "support/chat_fakes.h"
 
+#include "data/sync_exception.h"
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 namespace {
@@ -32,9 +36,12 @@ QCoro::Task<QList<Conversation>> FakeChatService::conversations()
     co_return QList<Conversation>(rooms); // a copy: co_return moves out of lvalues
 }
 
-QCoro::Task<QString> FakeChatService::openDm(QString)
+QCoro::Task<QString> FakeChatService::openDm(QString otherUserId)
 {
-    return answered(QString());
+    dmCalls.append(otherUserId);
+    if (refusedDms.contains(otherUserId))
+        throw SyncException(refusal);
+    co_return u"dm-"_s + otherUserId;
 }
 
 QCoro::Task<> FakeChatService::send(QString, QString)
@@ -67,9 +74,10 @@ QCoro::Task<> FakeChatService::markRead(QString)
     return done();
 }
 
-QCoro::Task<QString> FakeChatService::createGroup(QStringList, std::optional<QString>)
+QCoro::Task<QString> FakeChatService::createGroup(QStringList memberIds, std::optional<QString> title)
 {
-    return answered(QString());
+    groupCalls.append({memberIds, title});
+    co_return u"group-new"_s;
 }
 
 QCoro::Task<> FakeChatService::leaveGroup(QString)
@@ -87,9 +95,12 @@ QCoro::Task<> FakeChatService::addGroupMembers(QString, QStringList)
     return done();
 }
 
-QCoro::Task<> FakeChatService::sendPlan(QString, PlanProposal)
+QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal plan)
 {
-    return done();
+    if (refusedPlanRooms.contains(conversationId))
+        throw SyncException(refusal);
+    sentPlans.append({conversationId, plan});
+    co_return;
 }
 
 QCoro::Task<> FakeChatService::acceptPlan(QString)
@@ -164,14 +175,18 @@ ValueStream<InboxChange> FakeChatService::watchInbox()
 
 QCoro::Task<QList<BlockedUser>> FakeSafetyService::blocks()
 {
+    ++blockFetches;
     if (failing)
         throw std::runtime_error("offline");
     co_return QList<BlockedUser>(blocked);
 }
 
-QCoro::Task<> FakeSafetyService::block(QString)
+QCoro::Task<> FakeSafetyService::block(QString userId)
 {
-    return done();
+    blockCalls.append(userId);
+    if (blockRefusal)
+        throw SyncException(*blockRefusal);
+    co_return;
 }
 
 QCoro::Task<> FakeSafetyService::unblock(QString)

@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <optional>
@@ -53,6 +55,15 @@ public:
     std::exception_ptr roomsFailure;
     int conversationFetches = 0;
 
+    // One-to-one rooms open as "dm-" and the other's id, a new group as "group-new"; the calls
+    // are kept in order, and those of the refused users and rooms raise `refusal`.
+    QStringList dmCalls;
+    QList<std::pair<QStringList, std::optional<QString>>> groupCalls;
+    QList<std::pair<QString, PlanProposal>> sentPlans;
+    QSet<QString> refusedDms;
+    QSet<QString> refusedPlanRooms;
+    QString refusal = QStringLiteral("보내지 못했어요");
+
     QList<UpcomingPlan> plans;
     QList<QDateTime> plansAskedFrom;
     QStringList resultsAskedFor;
@@ -78,6 +89,10 @@ public:
     // What blocks() answers, or its failure.
     QList<BlockedUser> blocked;
     bool failing = false;
+    int blockFetches = 0;
+    // The users block() was asked for, in order; with a refusal it raises that message.
+    QStringList blockCalls;
+    std::optional<QString> blockRefusal;
 };
 
 // The per-user choices in memory. A load takes what is stored when it is asked, and while loads

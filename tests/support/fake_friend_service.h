@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 namespace velto::test {
@@ -32,9 +31,11 @@ public:
     [[nodiscard]] QCoro::Task<QList<Friendship>> list() override
     {
         ++listQuestions;
+        if (listHold)
+            (void)co_await *listHold;
         if (listFails)
             throw SyncException::networkFailure();
-        co_return relations;
+        co_return QList<Friendship>(relations); // a copy: co_return moves out of lvalues
     }
 
     [[nodiscard]] QCoro::Task<QList<Event>> eventsOf(QString friendId, QDate first, QDate last) override
@@ -52,9 +53,22 @@ public:
         co_return touching;
     }
 
-    [[nodiscard]] QCoro::Task<FriendRequestResult> requestByCode(QString) override { throw unused(); }
-    [[nodiscard]] QCoro::Task<> respond(QString, bool) override { throw unused(); }
-    [[nodiscard]] QCoro::Task<> remove(QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<FriendRequestResult> requestByCode(QString code) override
+    {
+        codesRequested.append(code);
+        co_await write();
+        co_return requestAnswer;
+    }
+    [[nodiscard]] QCoro::Task<> respond(QString friendshipId, bool accept) override
+    {
+        responses.append({friendshipId, accept});
+        co_await write();
+    }
+    [[nodiscard]] QCoro::Task<> remove(QString friendshipId) override
+    {
+        removals.append(friendshipId);
+        co_await write();
+    }
 
     // The friends asked about, in order.
     [[nodiscard]] QStringList friendsAsked() const
@@ -70,11 +84,28 @@ public:
     bool listFails = false;
     QSet<QString> failing; // friends whose events cannot be read
     std::optional<Pending<bool>> hold;
+    // While set, the relations come only when the test resolves it.
+    std::optional<Pending<bool>> listHold;
     int listQuestions = 0;
     QList<EventsQuestion> eventQuestions;
 
+    // The writes: what they were asked, what a request answers, and, while set, a hold on each
+    // write and the message every write is refused with.
+    QStringList codesRequested;
+    QList<std::pair<QString, bool>> responses;
+    QStringList removals;
+    FriendRequestResult requestAnswer = FriendRequestResult::requested;
+    std::optional<Pending<bool>> writeHold;
+    std::optional<QString> writeRefusal;
+
 private:
-    static std::logic_error unused() { return std::logic_error("not used by the holders"); }
+    [[nodiscard]] QCoro::Task<> write()
+    {
+        if (writeHold)
+            (void)co_await *writeHold;
+        if (writeRefusal)
+            throw SyncException(*writeRefusal);
+    }
 };
 
 } // namespace velto::test

@@ -46,6 +46,11 @@ QColor friendColorFor(const QString &userId)
     return QColor::fromRgba(kFriendColors.at(hash % kFriendColors.size()));
 }
 
+QColor friendColorOf(const Friendship &relation)
+{
+    return relation.color.value_or(friendColorFor(relation.otherId));
+}
+
 QColor friendInk(const QColor &fill)
 {
     return relativeLuminance(fill) > 0.6 ? QColor::fromRgba(kDarkInk) : QColor(Qt::white);

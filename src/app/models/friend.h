@@ -48,6 +48,9 @@ inline constexpr std::array<QRgb, 6> kFriendColors{0xFF4F7A9C, 0xFF6B8F71, 0xFF9
 // The default colour of a friend: stable for the id on every device.
 [[nodiscard]] QColor friendColorFor(const QString &userId);
 
+// The colour a friend is drawn in: the user's choice, else the default for the friend's id.
+[[nodiscard]] QColor friendColorOf(const Friendship &relation);
+
 // Dark brown on light fills, white on dark ones.
 [[nodiscard]] QColor friendInk(const QColor &fill);
 

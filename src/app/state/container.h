@@ -54,6 +54,28 @@ public:
                                     fire);
     }
 
+    // Waits for the result of an asynchronous holder's computation under way, or of the one an
+    // invalidation asked for; its failure is raised here. Raises OutdatedComputation when the
+    // container ends first.
+    template <typename T>
+    [[nodiscard]] QCoro::Task<T> future(AsyncHolder<T> holder)
+    {
+        const std::weak_ptr<detail::Graph> graph = m_graph;
+        for (;;) {
+            const std::shared_ptr<detail::Graph> alive = graph.lock();
+            if (!alive)
+                throw OutdatedComputation("the container ended");
+            detail::NodeBase &source = alive->fresh(holder.definition());
+            const AsyncValue<T> value = static_cast<detail::ValueNode<AsyncValue<T>> &>(source).current();
+            if (!value.isLoading()) {
+                if (value.hasError())
+                    std::rethrow_exception(value.error());
+                co_return *value.latest();
+            }
+            co_await detail::NextChange{source};
+        }
+    }
+
     void invalidate(const HolderBase &holder);
     // Every member of the family built so far.
     template <typename H, typename K>

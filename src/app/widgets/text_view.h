@@ -20,6 +20,7 @@ public:
 
     [[nodiscard]] const QString &text() const { return m_text; }
     void setText(const QString &text);
+    [[nodiscard]] const TextLook &look() const { return m_look; }
     void setLook(const TextLook &look);
     // A colour of the content (an entry's theme colour) or one the design fixes (white on the photo
     // viewer's black) in place of the look's.

@@ -225,7 +225,7 @@ TEST_F(HomeShellTest, ATabRequestSwitchesAndIsCleared)
     m_container->notifier(navTabRequestProvider).request(NavTab::friends);
     test::settleEvents();
     EXPECT_EQ(shell.selectedTab(), NavTab::friends);
-    EXPECT_NE(qobject_cast<PlaceholderScreen *>(shell.tabScreen()), nullptr);
+    EXPECT_NE(shell.tabScreen()->findChild<PlaceholderScreen *>(), nullptr) << "nobody is signed in";
     EXPECT_FALSE(m_container->read(navTabRequestProvider).has_value());
 
     // For the tab already shown: only cleared.

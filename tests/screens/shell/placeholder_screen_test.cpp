@@ -52,6 +52,7 @@ TEST(PlaceholderScreenTest, EachNoticeShowsItsTitleIconHeadingAndTwoLineMessage)
 
 TEST(TabScreens, EachTabGetsItsPageNamedAfterIt)
 {
+    // Local-only: nobody can sign in, so the friends tab tells what signing in would bring.
     const test::TempAppData data;
     state::Container container;
     for (const NavTab tab : NavTab::values()) {
@@ -60,7 +61,9 @@ TEST(TabScreens, EachTabGetsItsPageNamedAfterIt)
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->title(), tab.label());
         const bool notice = tab == NavTab::friends || tab == NavTab::capture || tab == NavTab::social;
-        EXPECT_EQ(qobject_cast<PlaceholderScreen *>(screen.get()) != nullptr, notice) << tab.name().toStdString();
+        const bool shown = qobject_cast<PlaceholderScreen *>(screen.get()) != nullptr ||
+                           screen->findChild<PlaceholderScreen *>() != nullptr;
+        EXPECT_EQ(shown, notice) << tab.name().toStdString();
     }
 }
 

@@ -1,8 +1,8 @@
 #include "chat_wire.h"
 #include "models/chat_rules.h"
-#include "stream_recorder.h"
 #include "support/settle.h"
 #include "support/signed_in_user.h"
+#include "support/stream_recorder.h"
 #include "support/test_records.h"
 #include "support/test_values.h"
 

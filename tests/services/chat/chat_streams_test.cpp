@@ -1,8 +1,8 @@
 #include "chat_wire.h"
 #include "services/chat/inbox_stream.h"
-#include "stream_recorder.h"
 #include "support/record_ids.h"
 #include "support/settle.h"
+#include "support/stream_recorder.h"
 #include "support/test_records.h"
 #include "support/test_values.h"
 

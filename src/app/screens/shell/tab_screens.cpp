@@ -2,6 +2,7 @@
 
 #include "empty_tab_page.h"
 #include "screens/calendar/screen/calendar_screen.h"
+#include "screens/friends/friends_tab.h"
 #include "screens/placeholder/placeholder_screen.h"
 
 namespace velto {
@@ -10,7 +11,7 @@ QWidget *createTabScreen(NavTab tab, state::Container &container)
 {
     switch (tab) {
     case NavTab::friends:
-        return new PlaceholderScreen(PlaceholderNotice::friends());
+        return new FriendsTab(container);
     case NavTab::capture:
         return new PlaceholderScreen(PlaceholderNotice::capture());
     case NavTab::social:

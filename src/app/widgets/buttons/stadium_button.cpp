@@ -48,11 +48,19 @@ QFont StadiumButton::labelFont() const
     return theme->font(style);
 }
 
+int StadiumButton::leadingWidth() const
+{
+    return m_look.icon ? m_look.iconSize + kTrailingGap : 0;
+}
+
 int StadiumButton::contentWidth() const
 {
     // Whole pixels up, so that the label is never cut at the size the button asks for.
-    const int label = qCeil(QFontMetricsF(labelFont()).horizontalAdvance(text()));
-    return hasTrailing() ? label + kTrailingGap + m_trailing->sizeHint().width() : label;
+    const int label = leadingWidth() + qCeil(QFontMetricsF(labelFont()).horizontalAdvance(text()));
+    if (!hasTrailing())
+        return label;
+    // A trailing widget alone (a progress circle in place of the label) stands in the middle.
+    return (text().isEmpty() ? label : label + kTrailingGap) + m_trailing->sizeHint().width();
 }
 
 QSize StadiumButton::sizeHint() const
@@ -111,20 +119,26 @@ void StadiumButton::paintEvent(QPaintEvent *)
             ink = withOpacity(theme.colorScheme.onSurface, disabledOpacity);
         }
     }
+    const double radius = m_look.cornerRadius.value_or(height() / 2.0);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    shape.addRoundedRect(QRectF(rect()), radius, radius);
     painter.fillPath(shape, fill);
     paintStates(painter, shape, ink);
     painter.setFont(labelFont());
     painter.setPen(ink);
-    if (!hasTrailing()) {
+    if (!hasTrailing() && !m_look.icon) {
         const QRect room = rect().adjusted(m_look.padding, 0, -m_look.padding, 0);
         painter.drawText(room, Qt::AlignCenter, painter.fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
         return;
     }
+    int left = (width() - contentWidth()) / 2;
+    if (m_look.icon) {
+        const double size = m_look.iconSize;
+        paintIcon(painter, *m_look.icon, QRectF(left, (height() - size) / 2, size, size), ink);
+        left += leadingWidth();
+    }
     const int label = painter.fontMetrics().horizontalAdvance(text());
-    painter.drawText(QRect((width() - contentWidth()) / 2, 0, label, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     text());
+    painter.drawText(QRect(left, 0, label, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace velto

@@ -2,6 +2,7 @@
 
 #include "theme/theme_color.h"
 #include "widgets/desktop/pressable.h"
+#include "widgets/icons/icon.h"
 
 #include <QFont>
 
@@ -9,8 +10,9 @@
 
 namespace velto {
 
-// A filled button with round ends: its label, and optionally a small widget after it (a count
-// badge), centred together on the fill.
+// A filled button with round ends (or corners of a given radius): its label, optionally an icon
+// before it and a small widget after it (a count badge, a progress circle), centred together on
+// the fill.
 class StadiumButton : public Pressable
 {
     Q_OBJECT
@@ -26,6 +28,11 @@ public:
         // Disabled: the toolkit's grey fill and ink, or the same colours with the whole button at
         // this opacity.
         std::optional<double> disabledOpacity;
+        // None: round ends.
+        std::optional<double> cornerRadius;
+        // Drawn before the label in the ink, at this size.
+        std::optional<Icon> icon;
+        int iconSize = 18;
 
         friend bool operator==(const Look &, const Look &) = default;
     };
@@ -50,6 +57,7 @@ private:
     [[nodiscard]] bool hasTrailing() const { return m_trailing != nullptr && !m_trailing->isHidden(); }
     [[nodiscard]] QFont labelFont() const;
     [[nodiscard]] int contentWidth() const;
+    [[nodiscard]] int leadingWidth() const;
     void placeTrailing();
 
     Look m_look;

@@ -40,7 +40,7 @@ AlertDialog::AlertDialog(const QString &title, const QString &text, const std::v
             filled->setMinimumHeight(kFilledHeight);
             shown = filled;
         } else {
-            shown = new TextButton(button.label, &AppColorScheme::primary);
+            shown = new TextButton(button.label, button.ink.value_or(ThemeColor(&AppColorScheme::primary)));
         }
         if (!button.key.isEmpty())
             shown->setObjectName(button.key);

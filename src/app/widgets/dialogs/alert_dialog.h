@@ -1,9 +1,11 @@
 #pragma once
 
 #include "dialog_surface.h"
+#include "theme/theme_color.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace velto {
@@ -22,6 +24,8 @@ public:
         QString key;
         // A filled button for the answer the dialog leads to; a text button otherwise.
         bool filled = false;
+        // The label's colour of a text button; the theme's primary colour when none.
+        std::optional<ThemeColor> ink;
     };
 
     AlertDialog(const QString &title, const QString &text, const std::vector<Button> &buttons,

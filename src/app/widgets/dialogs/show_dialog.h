@@ -25,6 +25,8 @@ struct AlertAnswer {
     std::optional<T> value;
     QString key;
     bool filled = false;
+    // As AlertDialog::Button::ink.
+    std::optional<ThemeColor> ink;
 };
 
 // What an alert dialog asks and the answers it offers, in the order they stand.
@@ -46,7 +48,7 @@ template <typename T>
         std::vector<AlertDialog::Button> buttons;
         std::vector<std::optional<T>> values;
         for (const AlertAnswer<T> &answer : alert.answers) {
-            buttons.push_back({.label = answer.label, .key = answer.key, .filled = answer.filled});
+            buttons.push_back({.label = answer.label, .key = answer.key, .filled = answer.filled, .ink = answer.ink});
             values.push_back(answer.value);
         }
         auto *dialog = new AlertDialog(alert.title, alert.text, buttons);

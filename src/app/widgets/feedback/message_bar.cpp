@@ -24,6 +24,12 @@ MessageBar *MessageBar::of(const QWidget *widget)
     return nullptr;
 }
 
+void showMessage(const QWidget *widget, const QString &text)
+{
+    if (MessageBar *bar = MessageBar::of(widget))
+        bar->show(text);
+}
+
 void MessageBar::hideCurrent()
 {
     if (currentText().isEmpty())

@@ -69,4 +69,8 @@ private:
     QPointer<QWidget> m_chrome;
 };
 
+// Shows the text on the message bar of the widget's window in place of the message there, when the
+// window has a bar; a widget outside any window with one shows nothing.
+void showMessage(const QWidget *widget, const QString &text);
+
 } // namespace velto

@@ -40,6 +40,12 @@ bool Route::dismiss()
     return shownIn != nullptr && shownIn->dismiss(this);
 }
 
+void Route::refit()
+{
+    if (const Navigator *shownIn = navigator())
+        place(shownIn->rect());
+}
+
 void Route::place(const QRect &area)
 {
     m_view->setGeometry(area);

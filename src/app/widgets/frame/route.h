@@ -72,6 +72,8 @@ public:
     [[nodiscard]] bool mayClose() const { return !m_mayClose || m_mayClose(); }
     // Goes without a value if the guard lets it; whether it went.
     bool dismiss();
+    // Lays the view out again in its navigator, for content that now asks for another size.
+    void refit();
 
 protected:
     Route() = default;

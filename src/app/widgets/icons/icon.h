@@ -20,16 +20,20 @@ enum class Icon {
     addCircle,
     arrowBack,
     arrowForward,
+    block,
     brokenImage,
     calendar,
     calendarFilled,
     chatBubbleFilled,
     chatBubble,
     check,
+    checkBox,
+    checkBoxBlank,
     checkCircleFilled,
     chevronLeft,
     chevronRight,
     close,
+    copy,
     delete_,
     edit,
     eventAvailable,
@@ -45,20 +49,23 @@ enum class Icon {
     notes,
     people,
     peopleFilled,
+    personRemove,
     photo,
     photoLibrary,
+    radioChecked,
     emptyCircle,
-    removeCircle,
     refresh,
+    removeCircle,
     schedule,
     settings,
     settingsFilled,
     share,
     visibility,
     visibilityOff,
+    sun,
 };
 
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::visibilityOff) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::sun) + 1;
 
 // Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
 [[nodiscard]] QString iconAssetKey(Icon icon);

@@ -28,6 +28,7 @@ public:
     void setName(const QString &name);
     void setColor(const QColor &color);
     [[nodiscard]] QString sign() const { return avatarSign(m_name); }
+    [[nodiscard]] const QColor &color() const { return m_color; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

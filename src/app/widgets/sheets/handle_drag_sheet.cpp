@@ -52,6 +52,8 @@ HandleDragSheet::HandleDragSheet(QWidget *content, QWidget *parent)
     column->setSpacing(0);
     column->addWidget(m_handle);
     column->addWidget(content, 1);
+    // Content that grows or shrinks (a line of error, another tab) takes the sheet along.
+    m_surface->installEventFilter(this);
 
     m_settle->setDuration(static_cast<int>(settleTime.count()));
     m_settle->setEasingCurve(QEasingCurve::OutCubic);
@@ -66,6 +68,15 @@ HandleDragSheet::HandleDragSheet(QWidget *content, QWidget *parent)
     });
 }
 
+bool HandleDragSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_surface && event->type() == QEvent::LayoutRequest) {
+        if (Route *route = Route::of(this))
+            route->refit();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QSize HandleDragSheet::sizeHint() const
 {
     return m_surface->sizeHint();
@@ -75,13 +86,6 @@ int HandleDragSheet::heightForWidth(int width) const
 {
     const QLayout *column = m_surface->layout();
     return column->hasHeightForWidth() ? column->heightForWidth(width) : column->sizeHint().height();
-}
-
-bool HandleDragSheet::event(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest)
-        updateGeometry();
-    return QWidget::event(event);
 }
 
 void HandleDragSheet::resizeEvent(QResizeEvent *event)

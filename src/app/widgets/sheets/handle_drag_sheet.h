@@ -40,8 +40,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // Content that grows or shrinks asks its route for another height.
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void start(double y, double timeMs);

@@ -42,6 +42,7 @@ public:
     explicit TimeGauge(TimeGaugeSpec spec, QWidget *parent = nullptr);
 
     void setSpec(const TimeGaugeSpec &spec);
+    [[nodiscard]] const TimeGaugeSpec &spec() const { return m_spec; }
     // Where the marker and the bubble are drawn now; zero without a marker.
     [[nodiscard]] GaugeMarkerLayout shownMarker() const { return m_layout.value(); }
 

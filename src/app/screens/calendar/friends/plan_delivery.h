@@ -1,0 +1,46 @@
+#pragma once
+
+#include "models/chat_payloads.h"
+#include "models/plan_rules.h"
+
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace velto {
+
+class ChatService;
+
+namespace state {
+class Container;
+} // namespace state
+
+// Where one send of the plan sheet goes.
+struct PlanDestination {
+    PlanTarget target = PlanTarget::each;
+    // each: the selected friends in order; group: every friend of the sheet, for a new group.
+    QStringList friendIds;
+    // group: the chosen room, or the marker of a new group.
+    QString room;
+    QString title;
+};
+
+// How far a send went: the rooms reached, and the message for the user when it stopped early.
+struct PlanDelivery {
+    int reached = 0;
+    std::optional<QString> failure;
+};
+
+// Sends the proposal strictly one call after another: per friend the one-to-one room, then the
+// plan; or the group (made first when new), then the plan. The first failure ends it. Friends in
+// `reachedFriends` already have the plan and are not sent it again; each friend reached now is
+// added, so a retry after a partial failure reaches nobody twice. After a send that reached every
+// room the room list is fetched again. It runs to its end even when nobody waits for it.
+[[nodiscard]] QCoro::Task<PlanDelivery> deliverPlan(std::shared_ptr<ChatService> chat, state::Container &graph,
+                                                    PlanProposal plan, PlanDestination destination,
+                                                    std::shared_ptr<QStringList> reachedFriends);
+
+} // namespace velto

@@ -1,0 +1,461 @@
+#include "plan_sheet.h"
+
+#include "models/korean_format.h"
+#include "plan_delivery.h"
+#include "plan_group_row.h"
+#include "plan_target_tabs.h"
+#include "providers/chat/chat_state_providers.h"
+#include "providers/data/data_providers.h"
+#include "state/state.h"
+#include "theme/theme_scope.h"
+#include "widgets/buttons/stadium_button.h"
+#include "widgets/buttons/text_button.h"
+#include "widgets/chat/plan_card_box.h"
+#include "widgets/clear_layout.h"
+#include "widgets/icons/icon_view.h"
+#include "widgets/panel.h"
+#include "widgets/people/friend_pick_row.h"
+#include "widgets/scroll_column.h"
+#include "widgets/sheets/handle_drag_sheet.h"
+#include "widgets/sheets/pill_sheet_header.h"
+#include "widgets/sheets/show_handle_drag_sheet.h"
+#include "widgets/text_view.h"
+#include "widgets/time/time_gauge.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kSide = 20;
+constexpr int kDayMinutes = 24 * 60;
+constexpr int kTitleMaxLength = 100;
+constexpr double kGaugeOpacity = 0.85;
+constexpr int kDotArea = 30;
+constexpr int kDot = 14;
+
+constexpr TextLook kDayLook{&AppTextTheme::bodyMedium, &VeltoColors::freeInk, 17, QFont::Bold};
+constexpr TextLook kSummaryLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
+constexpr TextLook kCardLabelLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
+constexpr TextLook kCardTimeLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, std::nullopt, QFont::Bold};
+constexpr TextLook kWarningLook{&AppTextTheme::bodySmall, &VeltoColors::accent, std::nullopt, QFont::Bold};
+constexpr TextLook kSectionLook{&AppTextTheme::titleSmall, &AppColorScheme::onSurface, std::nullopt, QFont::ExtraBold};
+constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
+constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &AppColorScheme::error};
+
+[[nodiscard]] QString clockText(int minutes)
+{
+    return koreanTime(QTime(minutes / 60 % 24, minutes % 60), u"a h:mm");
+}
+
+// The plan's colour as a dot in a faint disc of the same colour.
+class PlanDot final : public QWidget
+{
+public:
+    explicit PlanDot(std::function<QColor()> color) : m_color(std::move(color)) { setFixedSize(kDotArea, kDotArea); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QColor color = m_color();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withOpacity(color, 0.16));
+        painter.drawEllipse(QRectF(rect()));
+        painter.setBrush(color);
+        painter.drawEllipse(QRectF(rect()).center(), kDot / 2.0, kDot / 2.0);
+    }
+
+private:
+    std::function<QColor()> m_color;
+};
+
+// The start or the end of the plan: its label over the time, with a note under it.
+[[nodiscard]] Panel *timeCard(const QString &label, TextView *time, TextView *note, const QString &key)
+{
+    auto *card = new Panel({.fill = &VeltoColors::panelFill, .radius = 14});
+    card->setObjectName(key);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(2);
+    column->addWidget(new TextView(label, kCardLabelLook));
+    column->addWidget(time);
+    if (note != nullptr)
+        column->addWidget(note);
+    return card;
+}
+
+} // namespace
+
+PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Friendship> friends,
+                     RouteResult<int> result, QWidget *parent)
+    : QWidget(parent), m_graph(graph), m_day(day), m_free(std::move(free)), m_friends(std::move(friends)),
+      m_result(std::move(result)), m_time(initialPlanTime(m_free.intervals)),
+      m_header(new PillSheetHeader(
+          u"약속 잡기"_s, u"보내기"_s,
+          {.showLogo = true, .showCountAtZero = true, .actionKey = u"plan-send"_s, .countKey = u"plan-send-count"_s})),
+      m_gauge(new TimeGauge({.free = m_free.intervals, .showLegend = true})), m_title(new QLineEdit),
+      m_planDot(new PlanDot([this] { return planColor(); })), m_destinations(new QWidget),
+      m_errorLine(new TextView({}, kErrorLook))
+{
+    connect(m_header, &PillSheetHeader::cancelled, this, [this] { (void)m_result.dismiss(); });
+    connect(m_header, &PillSheetHeader::actionTriggered, this, [this] { send(); });
+
+    auto *scroll = new ScrollColumn;
+    scroll->widget()->setObjectName(u"plan-sheet"_s);
+    QVBoxLayout *column = scroll->column();
+    column->setContentsMargins(kSide, 4, kSide, 24);
+
+    auto *freeCard = new Panel({.fill = &VeltoColors::freeFill, .radius = 18});
+    freeCard->setObjectName(u"plan-free-card"_s);
+    auto *summary = new TextView(planFreeSummary(m_free), kSummaryLook);
+    summary->setObjectName(u"plan-free-summary"_s);
+    auto *dayRow = new QHBoxLayout;
+    dayRow->setSpacing(0);
+    auto *date = new TextView(koreanDate(m_day, u"M월 d일 EEEE"), kDayLook);
+    date->setElided(true);
+    dayRow->addWidget(date, 1);
+    dayRow->addWidget(new IconView(Icon::sun, 16, &VeltoColors::freeInk));
+    dayRow->addSpacing(4);
+    dayRow->addWidget(summary);
+    auto *freeColumn = new QVBoxLayout(freeCard);
+    freeColumn->setContentsMargins(16, 14, 16, 12);
+    freeColumn->setSpacing(12);
+    freeColumn->addLayout(dayRow);
+    freeColumn->addWidget(m_gauge);
+    column->addWidget(freeCard);
+    column->addSpacing(18);
+
+    m_title->setObjectName(u"plan-title"_s);
+    m_title->setPlaceholderText(u"어떤 약속인가요?"_s);
+    m_title->setMaxLength(kTitleMaxLength);
+    m_title->setAccessibleName(u"약속 이름"_s);
+    connect(m_title, &QLineEdit::textChanged, this, [this] { refresh(); });
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(12);
+    titleRow->addWidget(m_planDot);
+    titleRow->addWidget(m_title, 1);
+    column->addLayout(titleRow);
+    column->addSpacing(16);
+
+    auto *below = new QVBoxLayout(m_destinations);
+    below->setContentsMargins(0, 0, 0, 0);
+    below->setSpacing(0);
+    column->addWidget(m_destinations);
+    m_errorLine->setObjectName(u"plan-error"_s);
+    m_errorLine->setWrapped(true);
+    column->addSpacing(10);
+    column->addWidget(m_errorLine);
+    column->addSpacing(14);
+    auto *note = new TextView(u"받은 사람이 \"참석하기\"를 누르면 서로의 일정에 들어가요"_s, kNoteLook);
+    note->setAlignment(Qt::AlignCenter);
+    note->setWrapped(true);
+    column->addWidget(note);
+
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(m_header);
+    box->addWidget(scroll, 1);
+
+    state::Watcher *watcher = graph.watcher(this);
+    watcher->watch(conversationsProvider, [this](const state::AsyncValue<QList<Conversation>> &rooms) {
+        m_rooms = rooms.hasError() ? QList<Conversation>() : rooms.latestOr({});
+        refresh();
+    });
+    watcher->watch(themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) {
+        m_themeColor.reset();
+        const QList<EventTheme> all = themes.latestOr({});
+        const auto meet =
+            std::find_if(all.begin(), all.end(), [](const EventTheme &theme) { return theme.id == u"theme-meet"_s; });
+        const auto named =
+            std::find_if(all.begin(), all.end(), [](const EventTheme &theme) { return theme.name == u"약속"_s; });
+        if (meet != all.end())
+            m_themeColor = meet->colorFor(themeOf(this)->brightness);
+        else if (named != all.end())
+            m_themeColor = named->colorFor(themeOf(this)->brightness);
+        refresh();
+    });
+}
+
+QColor PlanSheet::planColor() const
+{
+    return m_themeColor.value_or(velto(this).secondaryAccent);
+}
+
+QList<Friendship> PlanSheet::selectedFriends() const
+{
+    QList<Friendship> selected;
+    for (const Friendship &relation : m_friends) {
+        if (!m_excluded.contains(relation.otherId))
+            selected.append(relation);
+    }
+    return selected;
+}
+
+int PlanSheet::sendCount() const
+{
+    return planSendCount(m_target, static_cast<int>(selectedFriends().size()), m_chosenRoom,
+                         static_cast<int>(m_friends.size()));
+}
+
+void PlanSheet::setTime(const PlanTime &time)
+{
+    m_time = time;
+    m_error.reset();
+    refresh();
+}
+
+void PlanSheet::setTarget(PlanTarget target)
+{
+    m_target = target;
+    m_error.reset();
+    refresh();
+}
+
+void PlanSheet::refresh()
+{
+    if (m_target == PlanTarget::group && !m_chosenByHand)
+        m_chosenRoom = defaultGroupRoom(groupCandidates(m_rooms, m_friends));
+    const int count = sendCount();
+    m_header->setCount(count);
+    m_header->setActionEnabled(count >= 1 && !m_busy);
+    const VeltoColors colors = velto(this);
+    m_gauge->setSpec({.free = m_free.intervals,
+                      .marker = FreeInterval{m_time.start, m_time.end},
+                      .markerBorder = colors.freeFill,
+                      .showLegend = true,
+                      .color = withOpacity(colors.freeInk, kGaugeOpacity)});
+    m_planDot->update();
+    m_errorLine->setText(m_error.value_or(QString()));
+    m_errorLine->setVisible(m_error.has_value());
+
+    auto *below = static_cast<QVBoxLayout *>(m_destinations->layout());
+    clearLayout(below);
+
+    auto *nextDay = m_time.end == kDayMinutes ? new TextView(u"다음 날"_s, kCardLabelLook) : nullptr;
+    auto *times = new QHBoxLayout;
+    times->setSpacing(0);
+    times->addWidget(
+        timeCard(u"시작"_s, new TextView(clockText(m_time.start), kCardTimeLook), nullptr, u"plan-start"_s), 1);
+    times->addSpacing(8);
+    times->addWidget(new IconView(Icon::arrowForward, 18, &VeltoColors::inkSoft));
+    times->addSpacing(8);
+    times->addWidget(
+        timeCard(u"끝"_s, new TextView(clockText(m_time.end % kDayMinutes), kCardTimeLook), nextDay, u"plan-end"_s), 1);
+    below->addLayout(times);
+    below->addSpacing(10);
+    const bool wholeDay = m_time.start == 0 && m_time.end == kDayMinutes;
+    auto *wholeDayPill =
+        new StadiumButton(u"하루 종일"_s, wholeDay ? StadiumButton::Look{.fill = {&VeltoColors::accent, 0.12},
+                                                                         .ink = ThemeColor(&VeltoColors::accent),
+                                                                         .weight = QFont::ExtraBold,
+                                                                         .padding = 14}
+                                                   : StadiumButton::Look{.fill = &VeltoColors::chipFill,
+                                                                         .ink = ThemeColor(&VeltoColors::inkSoft),
+                                                                         .weight = QFont::Medium,
+                                                                         .padding = 14});
+    wholeDayPill->setObjectName(u"plan-duration-1440"_s);
+    wholeDayPill->setMinimumHeight(36);
+    connect(wholeDayPill, &QAbstractButton::clicked, this, [this] { setTime({0, kDayMinutes}); });
+    below->addWidget(wholeDayPill, 0, Qt::AlignLeft);
+    if (!planFitsFreeTime(m_free.intervals, m_time)) {
+        auto *outside = new TextView(u"누군가 일정과 겹쳐요"_s, kWarningLook);
+        outside->setObjectName(u"plan-outside"_s);
+        below->addSpacing(8);
+        below->addWidget(outside);
+    }
+    below->addSpacing(22);
+
+    auto *where = new QHBoxLayout;
+    where->addWidget(new TextView(u"어디로 보낼까요?"_s, kSectionLook), 1);
+    if (m_target == PlanTarget::each) {
+        const bool all = m_excluded.isEmpty();
+        auto *toggleAll = new TextButton(all ? u"모두 해제"_s : u"모두 선택"_s, &VeltoColors::accent);
+        toggleAll->setObjectName(u"plan-toggle-all"_s);
+        connect(toggleAll, &QAbstractButton::clicked, this, [this, all] {
+            m_excluded = {};
+            if (all) {
+                for (const Friendship &relation : std::as_const(m_friends))
+                    m_excluded.insert(relation.otherId);
+            }
+            refresh();
+        });
+        where->addWidget(toggleAll);
+    }
+    below->addLayout(where);
+    below->addSpacing(6);
+    auto *tabs = new PlanTargetTabs(m_target);
+    connect(tabs, &PlanTargetTabs::chosen, this, &PlanSheet::setTarget);
+    below->addWidget(tabs);
+    below->addSpacing(12);
+    if (m_target == PlanTarget::each)
+        showEachList(below);
+    else
+        showGroupList(below);
+}
+
+void PlanSheet::showEachList(QVBoxLayout *list)
+{
+    OrderedSet<QString> withRoom;
+    for (const Conversation &room : std::as_const(m_rooms)) {
+        if (!room.isGroup())
+            withRoom.insert(room.otherId);
+    }
+    auto *card = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
+    auto *rows = new QVBoxLayout(card);
+    rows->setContentsMargins(0, 4, 0, 4);
+    rows->setSpacing(0);
+    for (qsizetype index = 0; index < m_friends.size(); ++index) {
+        const Friendship &relation = m_friends[index];
+        if (index > 0)
+            rows->addWidget(new FriendListDivider);
+        auto *row = new FriendPickRow({.name = relation.nickname,
+                                       .color = friendColorOf(relation),
+                                       .selected = !m_excluded.contains(relation.otherId),
+                                       .subtitle = withRoom.contains(relation.otherId) ? u"1:1 채팅"_s : u"새 대화"_s,
+                                       .avatarSize = 34,
+                                       .emphasiseWhenSelected = false,
+                                       .key = u"plan-dest-dm-"_s + relation.otherId});
+        connect(row, &QAbstractButton::clicked, this, [this, id = relation.otherId] {
+            if (m_excluded.contains(id))
+                m_excluded.remove(id);
+            else
+                m_excluded.insert(id);
+            refresh();
+        });
+        rows->addWidget(row);
+    }
+    list->addWidget(card);
+}
+
+void PlanSheet::showGroupList(QVBoxLayout *list)
+{
+    auto *card = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
+    auto *rows = new QVBoxLayout(card);
+    rows->setContentsMargins(0, 4, 0, 4);
+    rows->setSpacing(0);
+    const auto choose = [this](const QString &room) {
+        m_chosenRoom = room;
+        m_chosenByHand = true;
+        refresh();
+    };
+    for (const GroupCandidate &candidate : groupCandidates(m_rooms, m_friends)) {
+        const Conversation &room = candidate.room;
+        const QStringList memberIds = room.memberIds.value_or(QStringList{room.otherId});
+        QList<QColor> colors;
+        for (const QString &memberId : memberIds) {
+            const auto known =
+                std::find_if(m_friends.begin(), m_friends.end(),
+                             [&memberId](const Friendship &relation) { return relation.otherId == memberId; });
+            colors.append(known != m_friends.end() ? friendColorOf(*known) : friendColorFor(memberId));
+        }
+        const QStringList names = room.memberNicknames.value_or(QStringList());
+        QString subtitle = names.join(u", "_s);
+        if (candidate.missing > 0)
+            subtitle += u" · "_s + QString::number(candidate.missing) + u"명이 빠져요"_s;
+        auto *row = new PlanGroupRow({.memberNames = names,
+                                      .memberColors = colors,
+                                      .title = room.name + u" ("_s + QString::number(memberIds.size() + 1) + u')',
+                                      .subtitle = subtitle,
+                                      .selected = m_chosenRoom == room.id});
+        row->setObjectName(u"plan-dest-room-"_s + room.id);
+        connect(row, &QAbstractButton::clicked, this, [choose, id = room.id] { choose(id); });
+        rows->addWidget(row);
+        rows->addWidget(new FriendListDivider);
+    }
+    QStringList friendNames;
+    for (const Friendship &relation : std::as_const(m_friends))
+        friendNames.append(relation.nickname);
+    const QString newGroup = QString::fromUtf16(kNewGroupRoom);
+    auto *fresh = new PlanGroupRow({.title = QString::number(m_friends.size()) + u"명으로 새 단체방 만들기"_s,
+                                    .subtitle = friendNames.join(u", "_s),
+                                    .selected = m_chosenRoom == newGroup,
+                                    .isNew = true});
+    fresh->setObjectName(u"plan-dest-new-group"_s);
+    connect(fresh, &QAbstractButton::clicked, this, [choose, newGroup] { choose(newGroup); });
+    rows->addWidget(fresh);
+    list->addWidget(card);
+
+    if (m_friends.size() < 2 && m_chosenRoom == newGroup) {
+        auto *hint = new TextView(u"새 단체방은 친구 2명 이상을 골랐을 때 만들 수 있어요"_s, kNoteLook);
+        hint->setObjectName(u"plan-group-min"_s);
+        hint->setWrapped(true);
+        list->addSpacing(8);
+        list->addWidget(hint);
+    }
+
+    auto *preview = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
+    auto *previewColumn = new QVBoxLayout(preview);
+    previewColumn->setContentsMargins(14, 14, 14, 14);
+    previewColumn->setSpacing(10);
+    previewColumn->addWidget(new TextView(u"이렇게 보내져요"_s, kNoteLook));
+    const PlanProposal plan = planProposal(planTitle(m_title->text()), m_day, m_time);
+    const QColor accent = velto(this).accent;
+    auto *box = new PlanCardBox({.title = plan.title, .start = plan.start, .end = plan.end, .stripColor = planColor()},
+                                new PlanJoinButton(false, accent, friendInk(accent)));
+    box->setObjectName(u"plan-preview"_s);
+    previewColumn->addWidget(box, 0, Qt::AlignHCenter);
+    list->addSpacing(14);
+    list->addWidget(preview);
+}
+
+void PlanSheet::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The gauge and the preview take colours of the look in force.
+    if (event->type() == QEvent::PaletteChange)
+        refresh();
+}
+
+ScreenAction PlanSheet::send()
+{
+    if (sendCount() < 1 || m_busy)
+        co_return;
+    if (m_time.end <= m_time.start) {
+        m_error = u"끝나는 시각이 시작보다 뒤여야 해요"_s;
+        refresh();
+        co_return;
+    }
+    std::shared_ptr<ChatService> chat = m_graph.read(chatServiceProvider);
+    if (!chat)
+        co_return;
+    m_busy = true;
+    m_error.reset();
+    refresh();
+
+    PlanDestination destination{
+        .target = m_target, .room = m_chosenRoom.value_or(QString()), .title = planTitle(m_title->text())};
+    for (const Friendship &relation : m_target == PlanTarget::each ? selectedFriends() : m_friends)
+        destination.friendIds.append(relation.otherId);
+    PlanProposal plan = planProposal(destination.title, m_day, m_time);
+    std::shared_ptr<QStringList> reached = m_reached;
+    // Every argument moved in from a local: GCC 12 destroys temporaries of a co_await twice.
+    const PlanDelivery delivery =
+        co_await deliverPlan(std::move(chat), m_graph, std::move(plan), std::move(destination), std::move(reached));
+    if (delivery.failure) {
+        m_busy = false;
+        m_error = delivery.failure;
+        refresh();
+        co_return;
+    }
+    m_result.close(delivery.reached);
+}
+
+QCoro::Task<std::optional<int>> showPlanSheet(const QWidget *context, state::Container &graph, const QDate &day,
+                                              const FreeDay &free, const QList<Friendship> &friends)
+{
+    return showHandleDragSheet<int>(context, [&graph, day, free, friends](RouteResult<int> result) {
+        return new HandleDragSheet(new PlanSheet(graph, day, free, friends, result));
+    });
+}
+
+} // namespace velto

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "base/ordered_map.h"
+#include "models/chat_records.h"
+#include "models/free_day.h"
+#include "models/friend.h"
+#include "models/plan_rules.h"
+#include "widgets/frame/route_result.h"
+#include "widgets/frame/screen_action.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QVBoxLayout;
+
+namespace velto {
+
+namespace state {
+class Container;
+} // namespace state
+
+class PillSheetHeader;
+class TextView;
+class TimeGauge;
+
+// Proposing a plan on a common free day: a title, a time, and where it goes — each chosen friend
+// in a one-to-one room, or one group room (an existing one or a new one of all the friends). It
+// closes with the number of rooms the plan reached.
+class PlanSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Friendship> friends, RouteResult<int> result,
+              QWidget *parent = nullptr);
+
+    [[nodiscard]] const PlanTime &time() const { return m_time; }
+    // Where the time sheet puts a range it returns; the error line goes.
+    void setTime(const PlanTime &time);
+    [[nodiscard]] int sendCount() const;
+    [[nodiscard]] bool isBusy() const { return m_busy; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    ScreenAction send();
+    void setTarget(PlanTarget target);
+    void refresh();
+    void showEachList(QVBoxLayout *list);
+    void showGroupList(QVBoxLayout *list);
+    [[nodiscard]] QList<Friendship> selectedFriends() const;
+    [[nodiscard]] QColor planColor() const;
+
+    state::Container &m_graph;
+    QDate m_day;
+    FreeDay m_free;
+    QList<Friendship> m_friends;
+    RouteResult<int> m_result;
+
+    PlanTime m_time;
+    PlanTarget m_target = PlanTarget::each;
+    OrderedSet<QString> m_excluded;
+    std::optional<QString> m_chosenRoom;
+    bool m_chosenByHand = false;
+    bool m_busy = false;
+    std::optional<QString> m_error;
+    QList<Conversation> m_rooms;
+    std::optional<QColor> m_themeColor;
+    // The friends who have the plan already, kept across tries and beyond the sheet.
+    std::shared_ptr<QStringList> m_reached = std::make_shared<QStringList>();
+
+    PillSheetHeader *m_header;
+    TimeGauge *m_gauge;
+    QLineEdit *m_title;
+    QWidget *m_planDot;
+    // Everything from the time row down, made anew by refresh.
+    QWidget *m_destinations;
+    TextView *m_errorLine;
+};
+
+// Opens the plan sheet for the day, its common free time and the friends chosen for it; the
+// number of rooms the plan was sent to, or none when it was closed without sending.
+[[nodiscard]] QCoro::Task<std::optional<int>> showPlanSheet(const QWidget *context, state::Container &graph,
+                                                            const QDate &day, const FreeDay &free,
+                                                            const QList<Friendship> &friends);
+
+} // namespace velto

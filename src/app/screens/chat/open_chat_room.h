@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QWidget;
+
+namespace velto {
+
+namespace state {
+class Container;
+} // namespace state
+
+// A room to show, as the screens that lead into a chat know it.
+struct ChatRoomRequest {
+    QString conversationId;
+    QString otherUserId; // empty for a group
+    QString title;
+    bool isGroup = false;
+    bool canSend = true;
+    std::optional<QString> focusMessageId;
+    std::optional<QString> groupName;
+};
+
+// Shows the room and ends once the user has left it. Until the program has a room page of its
+// own, the room is reached in the chat tab, which this selects; it ends at once.
+[[nodiscard]] QCoro::Task<> openChatRoom(const QWidget *context, state::Container &graph, ChatRoomRequest room);
+
+} // namespace velto

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "models/friend.h"
+
+#include <QWidget>
+
+namespace velto {
+
+namespace state {
+class Container;
+} // namespace state
+
+class TextButton;
+class TextView;
+
+// One friend of the list: the avatar in the friend's colour, the name over today's status (or the
+// friend's code while the status is not known), and a chevron that opens the friend, or "끊기"
+// while the list is being edited. Each row fetches the friend's day by itself.
+class FriendRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int minimumRowHeight = 66;
+
+    struct Options {
+        bool dividerAbove = false;
+        bool editing = false;
+        bool busy = false;
+    };
+
+    FriendRow(state::Container &graph, const Friendship &relation, Options options, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void openRequested();
+    void removeRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Options m_options;
+};
+
+} // namespace velto

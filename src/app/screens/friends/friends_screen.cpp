@@ -1,0 +1,418 @@
+#include "friends_screen.h"
+
+#include "code_card.h"
+#include "data/sync_exception.h"
+#include "empty_friends.h"
+#include "friend_code_field.h"
+#include "friend_row.h"
+#include "friend_sheet.h"
+#include "incoming_card.h"
+#include "models/friend_code.h"
+#include "models/time_range.h"
+#include "outgoing_row.h"
+#include "providers/account/account_providers.h"
+#include "providers/chat/chat_state_providers.h"
+#include "providers/friends/friend_color_providers.h"
+#include "providers/friends/friend_providers.h"
+#include "providers/photos/photo_providers.h"
+#include "screens/chat/open_chat_room.h"
+#include "screens/social/block_user.h"
+#include "section_title.h"
+#include "state/state.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/buttons/text_button.h"
+#include "widgets/clear_layout.h"
+#include "widgets/dialogs/confirm_deletion.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/gestures/pull_to_refresh.h"
+#include "widgets/marks/progress_circle.h"
+#include "widgets/page_top_bar.h"
+#include "widgets/panel.h"
+#include "widgets/scroll_column.h"
+#include "widgets/text_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kSide = 16;
+constexpr int kGap = 12;
+constexpr double kListRadius = 20;
+
+constexpr TextLook kCountLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
+constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
+
+// The add message for each answer to a request; only the first two mean it went through.
+[[nodiscard]] AddMessage messageFor(FriendRequestResult result)
+{
+    switch (result) {
+    case FriendRequestResult::requested:
+        return {u"친구 신청을 보냈어요"_s, false};
+    case FriendRequestResult::accepted:
+        return {u"친구가 되었어요"_s, false};
+    case FriendRequestResult::alreadyFriends:
+        return {u"이미 친구예요"_s, true};
+    case FriendRequestResult::alreadyRequested:
+        return {u"이미 신청을 보냈어요. 수락을 기다리고 있어요"_s, true};
+    case FriendRequestResult::notFound:
+        break;
+    case FriendRequestResult::self:
+        return {u"내 코드는 친구로 추가할 수 없어요"_s, true};
+    case FriendRequestResult::limit:
+        return {u"친구는 최대 100명까지 만들 수 있어요"_s, true};
+    }
+    return {u"이 코드의 친구를 찾지 못했어요. 코드를 다시 확인해 주세요"_s, true};
+}
+
+void invalidateFriends(state::Container &graph)
+{
+    graph.invalidate(friendTodayEventsProvider);
+    graph.invalidate(friendshipsProvider);
+}
+
+// Asks for the relations and every status anew and waits for the relations.
+QCoro::Task<> fetchFriendsAgain(state::Container &graph)
+{
+    invalidateFriends(graph);
+    try {
+        (void)co_await graph.future(friendshipsProvider);
+    } catch (const std::exception &) {
+        // Not a message: the list itself says that the relations could not be loaded.
+    }
+}
+
+QCoro::Task<> requestInto(std::shared_ptr<FriendService> service, QString code, FriendRequestResult &answer)
+{
+    answer = co_await service->requestByCode(code);
+}
+
+} // namespace
+
+FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
+    : Page(u"친구"_s, parent), m_graph(graph), m_refresh(new IconButton(Icon::refresh, u"새로고침"_s)),
+      m_refreshProgress(new ProgressCircle(20, 2.4, &AppColorScheme::onSurface)), m_count(new TextView({}, kCountLook)),
+      m_scroll(new ScrollColumn), m_codeSlot(new QWidget), m_addCard(new AddFriendCard), m_lists(new QWidget)
+{
+    m_refresh->setObjectName(u"friends-refresh"_s);
+    m_refresh->setAccessibleName(u"새로고침"_s);
+    connect(m_refresh, &QAbstractButton::clicked, this, [this] { refresh(); });
+    m_refreshProgress->hide();
+    m_count->setObjectName(u"friends-count"_s);
+    topBar()->addAction(m_refresh);
+    topBar()->addAction(m_refreshProgress);
+    topBar()->addAction(m_count);
+
+    auto *codeBox = new QVBoxLayout(m_codeSlot);
+    codeBox->setContentsMargins(0, 0, 0, 0);
+    auto *listBox = new QVBoxLayout(m_lists);
+    listBox->setContentsMargins(0, 0, 0, 0);
+    listBox->setSpacing(0);
+    QVBoxLayout *column = m_scroll->column();
+    column->setContentsMargins(kSide, 8, kSide, 24);
+    column->setSpacing(0);
+    column->addWidget(m_codeSlot);
+    column->addWidget(m_addCard);
+    column->addSpacing(8);
+    column->addWidget(m_lists);
+    column->addStretch(1);
+    auto *page = new QVBoxLayout(body());
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(m_scroll);
+    m_pull = new PullToRefresh(m_scroll);
+    connect(m_pull, &PullToRefresh::pulled, this, [this] { pullRefresh(); });
+
+    connect(m_addCard, &AddFriendCard::addRequested, this, [this] { add(); });
+    connect(m_addCard, &AddFriendCard::codeChanged, this, [this] {
+        m_addMessage.reset();
+        m_addCard->setMessage(std::nullopt);
+    });
+
+    state::Watcher *watcher = graph.watcher(this);
+    watcher->watch(friendshipsProvider, [this](const state::AsyncValue<QList<Friendship>> &relations) {
+        m_relations = relations;
+        showLists();
+    });
+    watcher->watch(friendColorsProvider, [this](const FriendColors &colors) {
+        m_colors = colors;
+        showLists();
+    });
+    watcher->watch(profileProvider, [this](const state::AsyncValue<std::optional<Profile>> &profile) {
+        m_profile = profile.hasError() ? std::nullopt : profile.latestOr(std::nullopt);
+        showProfile();
+        showLists();
+    });
+    // Entering the tab always asks for the relations and the statuses anew, once it is drawn.
+    QMetaObject::invokeMethod(
+        this, [this] { invalidateFriends(m_graph); }, Qt::QueuedConnection);
+}
+
+QList<Friendship> FriendsScreen::relations() const
+{
+    return applyFriendColors(m_relations.latestOr({}), m_colors);
+}
+
+void FriendsScreen::showProfile()
+{
+    clearLayout(m_codeSlot->layout());
+    if (!m_profile)
+        return;
+    auto *card = new CodeCard(m_profile->friendCode);
+    connect(card, &CodeCard::copyRequested, this, &FriendsScreen::copyCode);
+    connect(card, &CodeCard::shareRequested, this, [this] { share(m_profile->friendCode); });
+    m_codeSlot->layout()->addWidget(card);
+    static_cast<QVBoxLayout *>(m_codeSlot->layout())->addSpacing(kGap);
+}
+
+void FriendsScreen::showLists()
+{
+    auto *column = static_cast<QVBoxLayout *>(m_lists->layout());
+    clearLayout(column);
+    QList<Friendship> friends;
+    QList<Friendship> incoming;
+    QList<Friendship> outgoing;
+    for (const Friendship &relation : relations()) {
+        switch (relation.state) {
+        case FriendshipState::friend_:
+            friends.append(relation);
+            break;
+        case FriendshipState::incoming:
+            incoming.append(relation);
+            break;
+        case FriendshipState::outgoing:
+            outgoing.append(relation);
+            break;
+        }
+    }
+    m_count->setText(u"친구 %1명"_s.arg(friends.size()));
+
+    if (!incoming.isEmpty()) {
+        column->addWidget(new SectionTitle(u"받은 신청"_s, static_cast<int>(incoming.size()), true));
+        const QDateTime now = veltoNow();
+        for (const Friendship &relation : std::as_const(incoming)) {
+            auto *card = new IncomingCard(relation, now);
+            card->setBusy(m_busy);
+            connect(card, &IncomingCard::answered, this, [this, relation](bool accept) { answer(relation, accept); });
+            column->addWidget(card);
+            column->addSpacing(8);
+        }
+    }
+    if (!outgoing.isEmpty()) {
+        column->addWidget(new SectionTitle(u"보낸 신청"_s, std::nullopt, false));
+        for (const Friendship &relation : std::as_const(outgoing)) {
+            auto *row = new OutgoingRow(relation);
+            row->setBusy(m_busy);
+            connect(row, &OutgoingRow::cancelled, this, [this, relation] { cancel(relation); });
+            column->addWidget(row);
+        }
+    }
+
+    TextButton *edit = nullptr;
+    if (!friends.isEmpty()) {
+        edit = new TextButton(m_editing ? u"완료"_s : u"편집"_s, &VeltoColors::inkSoft);
+        edit->setObjectName(u"friends-edit"_s);
+        connect(edit, &QAbstractButton::clicked, this, [this] {
+            m_editing = !m_editing;
+            showLists();
+        });
+    }
+    column->addWidget(new SectionTitle(u"내 친구"_s, static_cast<int>(friends.size()), false, edit));
+
+    if (!m_relations.hasValue() && m_relations.isLoading()) {
+        column->addSpacing(24);
+        column->addWidget(new ProgressCircle(28, 3, &VeltoColors::accent), 0, Qt::AlignHCenter);
+    } else if (!m_relations.hasValue() && m_relations.hasError()) {
+        auto *error = new TextView(u"친구 목록을 불러오지 못했어요. 아래로 당겨서 다시 시도해 주세요."_s, kErrorLook);
+        error->setObjectName(u"friends-error"_s);
+        error->setWrapped(true);
+        column->addWidget(error);
+    } else if (!friends.isEmpty()) {
+        auto *card = new Panel({.radius = kListRadius});
+        auto *rows = new QVBoxLayout(card);
+        rows->setContentsMargins(0, 4, 0, 4);
+        rows->setSpacing(0);
+        for (qsizetype index = 0; index < friends.size(); ++index) {
+            const Friendship &relation = friends[index];
+            auto *row =
+                new FriendRow(m_graph, relation, {.dividerAbove = index > 0, .editing = m_editing, .busy = m_busy});
+            connect(row, &FriendRow::openRequested, this, [this, relation] { openSheet(relation); });
+            connect(row, &FriendRow::removeRequested, this, [this, relation] { confirmRemove(relation); });
+            rows->addWidget(row);
+        }
+        column->addWidget(card);
+    } else {
+        auto *empty = new EmptyFriends(m_profile.has_value());
+        connect(empty, &EmptyFriends::inviteRequested, this, [this] {
+            if (m_profile)
+                share(m_profile->friendCode);
+        });
+        column->addWidget(empty);
+    }
+}
+
+void FriendsScreen::setBusy(bool busy)
+{
+    m_busy = busy;
+    m_addCard->setBusy(busy);
+    showLists();
+}
+
+QCoro::Task<bool> FriendsScreen::run(Write action)
+{
+    if (m_busy)
+        co_return false;
+    const QPointer<FriendsScreen> self(this);
+    state::Container &graph = m_graph;
+    setBusy(true);
+    // Also when a failure other than the user's passes on.
+    const auto idle = qScopeGuard([self] {
+        if (self)
+            self->setBusy(false);
+    });
+    try {
+        co_await action();
+    } catch (const SyncException &failure) {
+        if (self)
+            showMessage(self, failure.message());
+        co_return false;
+    }
+    graph.invalidate(friendshipsProvider);
+    co_return true;
+}
+
+ScreenAction FriendsScreen::add()
+{
+    const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
+    const QString typed = m_addCard->field()->text();
+    if (!service || m_busy || typed.size() < kFriendCodeLength)
+        co_return;
+    FriendRequestResult result;
+    Write request = [service, code = friendCodePrefix() + typed, &result] {
+        return requestInto(service, code, result);
+    };
+    const bool done = co_await run(std::move(request));
+    if (!done)
+        co_return;
+    const AddMessage message = messageFor(result);
+    if (!message.error)
+        m_addCard->field()->clear();
+    m_addMessage = message;
+    m_addCard->setMessage(message);
+}
+
+ScreenAction FriendsScreen::answer(Friendship relation, bool accept)
+{
+    const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
+    if (!service)
+        co_return;
+    Write respond = [service, id = relation.id, accept] { return service->respond(id, accept); };
+    (void)co_await run(std::move(respond));
+}
+
+ScreenAction FriendsScreen::cancel(Friendship relation)
+{
+    const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
+    if (!service)
+        co_return;
+    Write remove = [service, id = relation.id] { return service->remove(id); };
+    (void)co_await run(std::move(remove));
+}
+
+ScreenAction FriendsScreen::confirmRemove(Friendship relation)
+{
+    DeletionQuestion question{.title = relation.nickname + u" 님과 친구를 끊을까요?"_s,
+                              .text = u"서로의 일정이 더 이상 보이지 않아요. 다시 친구 코드로 신청할 수 있어요."_s,
+                              .action = u"끊기"_s,
+                              .actionKey = u"confirm-remove"_s,
+                              .dialogKey = u"remove-dialog"_s};
+    const bool confirmed = co_await confirmDeletion(this, std::move(question));
+    if (confirmed)
+        cancel(relation);
+}
+
+ScreenAction FriendsScreen::openSheet(Friendship relation)
+{
+    const std::optional<FriendSheetAction> chosen = co_await showFriendSheet(this, m_graph, relation);
+    if (!chosen)
+        co_return;
+    switch (*chosen) {
+    case FriendSheetAction::remove:
+        confirmRemove(relation);
+        break;
+    case FriendSheetAction::message:
+        openChat(relation);
+        break;
+    case FriendSheetAction::block:
+        (void)co_await confirmBlockUser(this, m_graph, relation.nickname, relation.otherId);
+        break;
+    }
+}
+
+ScreenAction FriendsScreen::openChat(Friendship relation)
+{
+    const std::shared_ptr<ChatService> chat = m_graph.read(chatServiceProvider);
+    if (!chat)
+        co_return;
+    QString otherId = relation.otherId;
+    QString roomId = co_await chat->openDm(std::move(otherId));
+    ChatRoomRequest room{
+        .conversationId = std::move(roomId), .otherUserId = relation.otherId, .title = relation.nickname};
+    co_await openChatRoom(this, m_graph, std::move(room));
+    m_graph.invalidate(conversationsProvider);
+}
+
+ScreenAction FriendsScreen::refresh()
+{
+    if (m_refreshing)
+        co_return;
+    setRefreshing(true);
+    co_await fetchFriendsAgain(m_graph);
+    setRefreshing(false);
+}
+
+ScreenAction FriendsScreen::pullRefresh()
+{
+    m_pull->setRefreshing(true);
+    co_await fetchFriendsAgain(m_graph);
+    m_pull->setRefreshing(false);
+}
+
+void FriendsScreen::setRefreshing(bool refreshing)
+{
+    m_refreshing = refreshing;
+    m_refresh->setVisible(!refreshing);
+    m_refreshProgress->setVisible(refreshing);
+}
+
+ScreenAction FriendsScreen::share(QString code)
+{
+    const std::shared_ptr<TextSharer> sharer = m_graph.read(textSharerProvider);
+    bool shared = false;
+    if (sharer) {
+        try {
+            QString invitation = inviteMessage(code);
+            co_await sharer->share(std::move(invitation));
+            shared = true;
+        } catch (const std::exception &) {
+            // Said below, whatever stopped it.
+        }
+    }
+    if (!shared)
+        showMessage(this, u"공유하지 못했어요. 다시 시도해 주세요"_s);
+}
+
+void FriendsScreen::copyCode()
+{
+    if (!m_profile)
+        return;
+    QGuiApplication::clipboard()->setText(m_profile->friendCode);
+    showMessage(this, u"친구 코드를 복사했어요"_s);
+}
+
+} // namespace velto

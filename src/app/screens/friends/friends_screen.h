@@ -1,0 +1,93 @@
+#pragma once
+
+#include "add_friend_card.h"
+#include "models/friend.h"
+#include "services/account/profile.h"
+#include "services/prefs/friend_color_prefs.h"
+#include "state/async_value.h"
+#include "widgets/frame/page.h"
+#include "widgets/frame/screen_action.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace velto {
+
+namespace state {
+class Container;
+} // namespace state
+
+class IconButton;
+class ProgressCircle;
+class PullToRefresh;
+class ScrollColumn;
+class TextView;
+
+// The friends tab for a signed-in user: the user's code card, adding a friend by code, the
+// requests received and sent, and the friends with today's status of each. One friend-service
+// action runs at a time; every write asks the relations anew.
+class FriendsScreen : public Page
+{
+    Q_OBJECT
+
+public:
+    explicit FriendsScreen(state::Container &graph, QWidget *parent = nullptr);
+
+    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isEditing() const { return m_editing; }
+    [[nodiscard]] PullToRefresh *pull() const { return m_pull; }
+
+private:
+    ScreenAction add();
+    ScreenAction answer(Friendship relation, bool accept);
+    ScreenAction cancel(Friendship relation);
+    ScreenAction confirmRemove(Friendship relation);
+    ScreenAction openSheet(Friendship relation);
+    ScreenAction openChat(Friendship relation);
+    ScreenAction refresh();
+    ScreenAction pullRefresh();
+    ScreenAction share(QString code);
+
+    // One friend-service write, started only once run lets it.
+    using Write = std::function<QCoro::Task<>()>;
+
+    // Runs one friend-service write: none while another runs (false), the relations fetched anew
+    // after it (true), its SyncException shown (false).
+    //
+    // In the actions of this screen every argument of an awaited call is a local moved in, or
+    // an lvalue the callee copies: GCC 12 destroys temporaries of a co_await expression twice,
+    // which a closure or record holding strings does not survive, while a moved-from one does.
+    [[nodiscard]] QCoro::Task<bool> run(Write action);
+    void setBusy(bool busy);
+    void copyCode();
+
+    void showProfile();
+    void showLists();
+    void setRefreshing(bool refreshing);
+    [[nodiscard]] QList<Friendship> relations() const;
+
+    state::Container &m_graph;
+    state::AsyncValue<QList<Friendship>> m_relations = state::AsyncValue<QList<Friendship>>::loading();
+    FriendColors m_colors;
+    std::optional<Profile> m_profile;
+    bool m_busy = false;
+    bool m_editing = false;
+    bool m_refreshing = false;
+    std::optional<AddMessage> m_addMessage;
+
+    IconButton *m_refresh;
+    ProgressCircle *m_refreshProgress;
+    TextView *m_count;
+    ScrollColumn *m_scroll;
+    PullToRefresh *m_pull;
+    QWidget *m_codeSlot;
+    AddFriendCard *m_addCard;
+    QWidget *m_lists;
+};
+
+} // namespace velto

@@ -1,0 +1,118 @@
+#include "providers/chat/chat_state_providers.h"
+#include "providers/data/data_providers.h"
+#include "screens/calendar/friends/free_day_button.h"
+#include "screens/calendar/friends/free_day_cards.h"
+#include "screens/calendar/friends/friend_intro_sheet.h"
+#include "screens/calendar/friends/friend_picker_row.h"
+#include "screens/calendar/friends/friends_together_card.h"
+#include "screens/calendar/friends/plan_sheet.h"
+#include "support/chat_fakes.h"
+#include "support/friend_records.h"
+#include "support/gui/screen_fixture.h"
+#include "support/test_values.h"
+#include "widgets/frame/page.h"
+#include "widgets/scroll_column.h"
+
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+using test::at;
+using test::relation;
+
+// The calendar's friend pieces, wide and narrow, light and dark, for a person to look at.
+class CalendarFriendsRender : public test::ScreenTest, public ::testing::WithParamInterface<test::RenderLook>
+{
+protected:
+    void SetUp() override
+    {
+        Friendship fay = relation(u"페이"_s);
+        fay.color = QColor::fromRgba(0xFFC0607A);
+        m_friends = {relation(u"벤"_s), relation(u"카라"_s), fay};
+        makeGraph({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
+                   state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
+    }
+
+    [[nodiscard]] QString suffix() const { return GetParam().suffix(); }
+
+    // A page holding the pieces one under the other, as the calendar's day panel would.
+    Page *showPieces(const QList<QWidget *> &pieces)
+    {
+        auto *page = new Page(u"캘린더"_s);
+        auto *scroll = new ScrollColumn;
+        scroll->column()->setContentsMargins(16, 8, 16, 16);
+        scroll->column()->setSpacing(12);
+        for (QWidget *piece : pieces)
+            scroll->column()->addWidget(piece);
+        scroll->column()->addStretch(1);
+        auto *box = new QVBoxLayout(page->body());
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(scroll);
+        return show(page, GetParam().size, themeFor(GetParam()));
+    }
+
+    std::shared_ptr<test::FakeChatService> m_chat = std::make_shared<test::FakeChatService>();
+    QList<Friendship> m_friends;
+};
+
+TEST_P(CalendarFriendsRender, FreeDayModeWithThreeFriends)
+{
+    FriendPickerSpec spec{.friends = m_friends, .pickMode = true};
+    for (const Friendship &relation : std::as_const(m_friends))
+        spec.pickedIds.insert(relation.otherId);
+    auto *button = new FreeDayButton(true);
+    showPieces(
+        {new FriendPickerRow(spec), button,
+         new FreeDayCard({u"나"_s, u"벤"_s, u"카라"_s, u"페이"_s}, FreeDay{{{9 * 60, 11 * 60}, {13 * 60, 1440}}}),
+         new NotFreeDayCard(false, u"3월 14일 금"_s)});
+    const QImage picture = render(u"free-day-mode"_s + suffix());
+    EXPECT_EQ(colorAt(picture, u"free-day-card"_s, {40, 4}), themeFor(GetParam()).velto.freeFill);
+}
+
+TEST_P(CalendarFriendsRender, TheTogetherCard)
+{
+    Event lunch = test::sharedEntry(u"점심 약속"_s, at(2026, 3, 7, 12), 60, EventVisibility::everyone);
+    lunch.id = u"lunch"_s;
+    Event clinic = test::sharedEntry(u"병원"_s, at(2026, 3, 7, 15), 60, EventVisibility::busyOnly);
+    clinic.id = u"clinic"_s;
+    Event trip = test::sharedEntry(u"제주 여행"_s, at(2026, 3, 7), 1440, EventVisibility::everyone);
+    trip.id = u"trip"_s;
+    trip.allDay = true;
+    showPieces({new FriendsTogetherCard(
+        {.shownFriends = m_friends, .items = {{m_friends[0], lunch}, {m_friends[1], clinic}, {m_friends[2], trip}}})});
+    const QImage picture = render(u"together-card"_s + suffix());
+    EXPECT_NE(colorAt(picture, u"busy-bar"_s, {2, 6}), themeFor(GetParam()).colorScheme.surface) << "striped";
+}
+
+TEST_P(CalendarFriendsRender, ThePlanSheetToEachAndToAGroup)
+{
+    Page *page = showPieces({});
+    const test::Awaited<int> sent(
+        showPlanSheet(page, graph(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}}, m_friends));
+    settle();
+    const QImage each = render(u"plan-sheet"_s + suffix());
+    EXPECT_EQ(colorAt(each, u"plan-free-card"_s, {40, 4}), themeFor(GetParam()).velto.freeFill);
+    tap(u"plan-tab-group"_s);
+    const QImage group = render(u"plan-sheet-group"_s + suffix());
+    EXPECT_TRUE(has(u"plan-dest-new-group"_s));
+    EXPECT_EQ(colorAt(group, u"plan-free-card"_s, {40, 4}), themeFor(GetParam()).velto.freeFill);
+}
+
+TEST_P(CalendarFriendsRender, TheIntroSheet)
+{
+    Page *page = showPieces({});
+    [](QWidget *context) -> QCoro::Task<> { co_await showFriendIntroSheet(context); }(page);
+    settle();
+    const QImage picture = render(u"friend-intro"_s + suffix());
+    EXPECT_EQ(colorAt(picture, u"friend-intro-ok"_s, {20, 27}), themeFor(GetParam()).velto.accent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, CalendarFriendsRender, test::everyRenderLook());
+
+} // namespace
+} // namespace velto
