@@ -3,10 +3,9 @@
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
-#include "repositories/local_event_repository.h"
-#include "repositories/local_photo_repository.h"
 #include "support/fake_remote_files.h"
 #include "support/in_memory_repositories.h"
+#include "support/kept_locally.h"
 #include "support/state_fixture.h"
 #include "support/temp_app_data.h"
 #include "support/test_records.h"
@@ -62,37 +61,16 @@ TEST_F(PhotoHolders, WithoutABackendPhotosStayOnTheDevice)
     EXPECT_EQ(container->read(photoStoreProvider), container->read(photoStoreProvider));
 }
 
-// What this device kept without an account before a user signed in.
-struct KeptHere {
-    const char *name;
-    int events;
-    int memos;
-};
-
-class TheImporter : public PhotoHolders, public ::testing::WithParamInterface<KeptHere>
+class TheImporter : public PhotoHolders, public ::testing::WithParamInterface<test::KeptLocally>
 {
-protected:
-    void keep(int events, int memos) const
-    {
-        const auto kept = std::make_shared<LocalDatabase>();
-        const QDateTime day(QDate(2025, 3, 3), QTime(0, 0));
-        QList<Event> written;
-        for (int i = 0; i < events; ++i)
-            written.append(test::plainEvent(u"event"_s, day));
-        waitForTask(LocalEventRepository(kept).saveAll(written));
-        for (int i = 0; i < memos; ++i)
-            waitForTask(
-                LocalNoteRepository(kept).save(DayNote{.day = day.addDays(i), .text = u"memo"_s, .updatedAt = day}));
-        waitForTask(kept->close());
-    }
 };
 
 TEST_P(TheImporter, CountsAndCopiesWhatThisDeviceKeptAndMakesNoFileWhereThereIsNone)
 {
-    const KeptHere kept = GetParam();
-    const int total = kept.events + kept.memos;
+    const test::KeptLocally kept = GetParam();
+    const int total = kept.counted();
     if (total > 0)
-        keep(kept.events, kept.memos);
+        test::keepLocally(m_data.path(), kept);
     test::InMemoryRepositories account;
     auto container = makeContainer(
         {state::overrideValue(signedInUserIdProvider, std::optional(u"user-1"_s)),
@@ -115,10 +93,10 @@ TEST_P(TheImporter, CountsAndCopiesWhatThisDeviceKeptAndMakesNoFileWhereThereIsN
     EXPECT_TRUE(settleUntil([&] { return database.expired(); })) << "let go before its folder goes";
 }
 
-INSTANTIATE_TEST_SUITE_P(KeptHere, TheImporter,
-                         ::testing::Values(KeptHere{"nothing", 0, 0}, KeptHere{"events and a memo", 2, 1}),
-                         [](const ::testing::TestParamInfo<KeptHere> &kept) {
-                             return kept.param.events + kept.param.memos == 0 ? "Nothing" : "Some";
+INSTANTIATE_TEST_SUITE_P(KeptLocally, TheImporter,
+                         ::testing::Values(test::KeptLocally{}, test::KeptLocally{.events = 2, .memos = 1}),
+                         [](const ::testing::TestParamInfo<test::KeptLocally> &kept) {
+                             return kept.param.counted() == 0 ? "Nothing" : "Some";
                          });
 
 // Nothing could be done without the host: the callers hear of a failure, not of a share.

@@ -1,65 +1,25 @@
-#include "data/photos/file_photo_store.h"
-#include "models/photo_file_name.h"
 #include "program_fixture.h"
-#include "repositories/local_event_repository.h"
-#include "repositories/local_photo_repository.h"
-#include "repositories/local_theme_repository.h"
 #include "screens/auth/local_import_prompt.h"
 #include "services/prefs/import_decision_prefs.h"
-#include "support/test_pictures.h"
-#include "support/test_records.h"
+#include "support/kept_locally.h"
 #include "widgets/feedback/message_bar.h"
 
 #include <QFileInfo>
 
 #include <future>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {
 
-const QDateTime kDay(QDate(2025, 3, 3), QTime(0, 0));
-
-// What this device kept before anybody signed in.
-struct Kept {
-    int events = 0;
-    int memos = 0;
-    int photos = 0;
-    // Colour themes are copied but not counted.
-    bool ownTheme = false;
-};
-
 // The program on the local test backend, on a device whose local store holds what a test keeps
 // there before the start.
 class ImportQuestion : public test::ProgramTest
 {
 protected:
-    void keep(const Kept &kept) const
-    {
-        const auto store = std::make_shared<LocalDatabase>([folder = m_data.path()] { return folder; });
-        QList<Event> events;
-        for (int i = 0; i < kept.events; ++i)
-            events.append(test::plainEvent(u"이 기기의 일정"_s, kDay.addSecs(3600 * i)));
-        test::waitForTask(LocalEventRepository(store).saveAll(events));
-        for (int i = 0; i < kept.memos; ++i)
-            test::waitForTask(
-                LocalNoteRepository(store).save(DayNote{.day = kDay.addDays(i), .text = u"메모"_s, .updatedAt = kDay}));
-        QList<DayPhoto> photos;
-        for (int i = 0; i < kept.photos; ++i) {
-            DayPhoto photo = test::plainPhoto(kDay, kDay.addSecs(i));
-            photo.fileName = newPhotoFileName();
-            test::waitForTask(
-                FilePhotoStore().writeNamed(photo.fileName, test::encoded(test::quarters({400, 300}), "jpeg")));
-            photos.append(photo);
-        }
-        test::waitForTask(LocalPhotoRepository(store).addAll(photos));
-        if (kept.ownTheme) {
-            test::waitForTask(LocalThemeRepository(store).save(
-                EventTheme{.id = test::newId(), .name = u"내 테마"_s, .colorValue = 0xFF6FA8DC, .sortOrder = 9}));
-        }
-        test::waitForTask(store->close());
-    }
+    void keep(const test::KeptLocally &kept) const { test::keepLocally(m_data.path(), kept); }
 
     // Starts the program and signs `user` in to the home.
     void signedInHome(const test::BackendUser &user)
@@ -144,11 +104,11 @@ TEST_F(ImportQuestion, NothingToCopySettlesItWithoutAsking)
 {
     struct Case {
         const char *name;
-        std::optional<Kept> kept;
+        std::optional<test::KeptLocally> kept;
     };
     const Case cases[] = {
         {"no local store", std::nullopt},
-        {"a store with only a colour theme", Kept{.ownTheme = true}},
+        {"a store with only a colour theme", test::KeptLocally{.ownTheme = true}},
     };
     for (const Case &c : cases) {
         if (c.kept)
