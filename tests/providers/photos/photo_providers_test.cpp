@@ -1,13 +1,17 @@
 #include "data/photos/file_photo_store.h"
 #include "models/photo_file_name.h"
+#include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "support/fake_remote_files.h"
 #include "support/in_memory_repositories.h"
+#include "support/kept_locally.h"
 #include "support/state_fixture.h"
 #include "support/temp_app_data.h"
 #include "support/test_records.h"
 #include "support/wait_for_task.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,44 @@ TEST_F(PhotoHolders, WithoutABackendPhotosStayOnTheDevice)
     EXPECT_NE(dynamic_cast<FilePhotoStore *>(container->read(photoStoreProvider).get()), nullptr);
     EXPECT_EQ(container->read(photoStoreProvider), container->read(photoStoreProvider));
 }
+
+class TheImporter : public PhotoHolders, public ::testing::WithParamInterface<test::KeptLocally>
+{
+};
+
+TEST_P(TheImporter, CountsAndCopiesWhatThisDeviceKeptAndMakesNoFileWhereThereIsNone)
+{
+    const test::KeptLocally kept = GetParam();
+    const int total = kept.counted();
+    if (total > 0)
+        test::keepLocally(m_data.path(), kept);
+    test::InMemoryRepositories account;
+    auto container = makeContainer(
+        {state::overrideValue(signedInUserIdProvider, std::optional(u"user-1"_s)),
+         state::overrideValue(eventRepositoryProvider,
+                              std::shared_ptr<EventRepository>(account.store, &account.events)),
+         state::overrideValue(themeRepositoryProvider,
+                              std::shared_ptr<ThemeRepository>(account.store, &account.themes)),
+         state::overrideValue(noteRepositoryProvider, std::shared_ptr<NoteRepository>(account.store, &account.notes)),
+         state::overrideValue(photoRepositoryProvider,
+                              std::shared_ptr<PhotoRepository>(account.store, &account.photos))});
+    {
+        const std::shared_ptr<LocalImporter> importer = container->read(localImporterProvider);
+        ASSERT_NE(importer, nullptr);
+        EXPECT_EQ(waitForTask(importer->countImportable()), total);
+        EXPECT_EQ(waitForTask(importer->run()), total);
+    }
+    EXPECT_EQ(QFileInfo::exists(m_data.filePath(LocalDatabase::fileName)), total > 0);
+    const std::weak_ptr<LocalDatabase> database = container->read(databaseProvider);
+    container.reset();
+    EXPECT_TRUE(settleUntil([&] { return database.expired(); })) << "let go before its folder goes";
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptLocally, TheImporter,
+                         ::testing::Values(test::KeptLocally{}, test::KeptLocally{.events = 2, .memos = 1}),
+                         [](const ::testing::TestParamInfo<test::KeptLocally> &kept) {
+                             return kept.param.counted() == 0 ? "Nothing" : "Some";
+                         });
 
 // Nothing could be done without the host: the callers hear of a failure, not of a share.
 TEST_F(PhotoHolders, SharingWithoutTheHostFails)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app_startup.h"
+#include "data/database/local_database.h"
 #include "providers/account/account_providers.h"
+#include "providers/data/data_providers.h"
 #include "screens/auth/auth_gate.h"
 #include "state/container.h"
 #include "support/gui/pointer.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace velto::test {
 
@@ -52,6 +55,8 @@ protected:
         }
         std::vector<state::Override> overrides = startupOverrides({}, client);
         overrides.push_back(state::overrideValue(supabaseConfiguredProvider, true));
+        m_database = std::make_shared<LocalDatabase>([folder = m_data.path()] { return folder; });
+        overrides.push_back(state::overrideValue(databaseProvider, m_database));
         m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
         m_app = std::make_unique<VeltoApp>(*m_container);
         // After the root view has put the desktop's wish in force: every glide at its end at once.
@@ -67,6 +72,9 @@ protected:
         m_app.reset();
         m_container.reset();
         settleEvents();
+        // The store finishes on its own thread what it was given; its folder must outlive that.
+        if (m_database)
+            waitForTask(std::exchange(m_database, nullptr)->close());
         setReducedMotion(false);
     }
 
@@ -148,6 +156,8 @@ protected:
     TempAppData m_data;
     QTemporaryDir m_sessions;
     std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
+    // This run's local store, closed by the test rather than by the graph.
+    std::shared_ptr<LocalDatabase> m_database;
     std::unique_ptr<state::Container> m_container;
     std::unique_ptr<VeltoApp> m_app;
 };

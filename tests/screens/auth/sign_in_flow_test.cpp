@@ -1,5 +1,6 @@
 #include "models/account_rules.h"
 #include "program_fixture.h"
+#include "providers/look/look_providers.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/auth/check_mail_screen.h"
 #include "screens/auth/email_sign_in_screen.h"
@@ -60,11 +61,16 @@ TEST_F(SignInFlow, ANewAddressSignsUpConfirmsAndSignsInToItsOwnHome)
     EXPECT_EQ(find<TextView>(u"resend-message"_s)->text(), u"인증 메일을 다시 보냈어요"_s);
     EXPECT_EQ(resend->text(), u"메일 다시 보내기 (30초)"_s);
     EXPECT_FALSE(resend->isEnabled());
-    for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
-        m_app->resize(size);
-        test::settleEvents();
-        test::saveRender(m_app->grab().toImage(),
-                         u"auth_check_mail_cooldown_%1x%2_light"_s.arg(size.width()).arg(size.height()));
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+        container().notifier(appearanceProvider).setMode(mode);
+        settle(*m_scheduler);
+        for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
+            m_app->resize(size);
+            test::settleEvents();
+            test::saveRender(m_app->grab().toImage(), u"auth_check_mail_cooldown_%1x%2_%3"_s.arg(size.width())
+                                                          .arg(size.height())
+                                                          .arg(mode == ThemeMode::dark ? u"dark"_s : u"light"_s));
+        }
     }
     advance(std::chrono::seconds(29));
     EXPECT_EQ(resend->text(), u"메일 다시 보내기 (1초)"_s);

@@ -19,6 +19,13 @@ public:
 
     // The folder is asked for at the first statement; tests hand in a temporary one.
     explicit LocalDatabase(std::function<QString()> folder = appDataFolder);
+
+    // Whether the file is there, asked of the file system without opening it: a device nobody
+    // used without an account has none.
+    [[nodiscard]] bool isOnDisk() const;
+
+private:
+    const std::function<QString()> m_path;
 };
 
 } // namespace velto

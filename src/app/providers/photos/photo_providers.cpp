@@ -26,6 +26,14 @@ namespace {
     ref->notifier(photoFilesVersionProvider).bump();
 }
 
+[[nodiscard]] CalendarRepositories localRepositoriesOver(const std::shared_ptr<LocalDatabase> &database)
+{
+    return {.events = std::make_shared<LocalEventRepository>(database),
+            .themes = std::make_shared<LocalThemeRepository>(database),
+            .notes = std::make_shared<LocalNoteRepository>(database),
+            .photos = std::make_shared<LocalPhotoRepository>(database)};
+}
+
 } // namespace
 
 const state::Holder<SystemFacilities> systemFacilitiesProvider = state::provider<SystemFacilities>(
@@ -104,12 +112,10 @@ const state::Holder<std::shared_ptr<LocalImporter>> localImporterProvider =
         "localImporterProvider", [](state::Ref &ref) -> std::shared_ptr<LocalImporter> {
             if (!ref.watch(signedInUserIdProvider))
                 return nullptr;
+            // Reading a file that is not there would make it, for a user who never worked here.
             const std::shared_ptr<LocalDatabase> database = ref.watch(databaseProvider);
             return std::make_shared<LocalImporter>(LocalImporter::Parts{
-                .local = {.events = std::make_shared<LocalEventRepository>(database),
-                          .themes = std::make_shared<LocalThemeRepository>(database),
-                          .notes = std::make_shared<LocalNoteRepository>(database),
-                          .photos = std::make_shared<LocalPhotoRepository>(database)},
+                .local = database->isOnDisk() ? std::optional(localRepositoriesOver(database)) : std::nullopt,
                 .account = {.events = ref.watch(eventRepositoryProvider),
                             .themes = ref.watch(themeRepositoryProvider),
                             .notes = ref.watch(noteRepositoryProvider),

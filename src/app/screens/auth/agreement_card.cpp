@@ -5,11 +5,11 @@
 #include "widgets/auth/check_row.h"
 #include "widgets/buttons/link_button.h"
 #include "widgets/divider_line.h"
+#include "widgets/paint/outlined_box.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,12 +108,7 @@ void AgreementCard::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-    painter.fillPath(shape, theme->colorScheme.surface);
-    painter.setPen(QPen(theme->velto.outline, 1));
-    painter.drawPath(shape);
+    paintOutlinedBox(painter, rect(), 16, theme->colorScheme.surface, theme->velto.outline);
 }
 
 } // namespace velto

@@ -11,6 +11,10 @@
 
 namespace velto {
 
+namespace {
+constexpr TextLook kLead{&AppTextTheme::bodyLarge, &VeltoColors::inkSoft};
+} // namespace
+
 AuthFormPage::AuthFormPage(QWidget *parent)
     : Page(parent), m_scroll(new ScrollingColumn(formWidth, QMargins(24, 4, 24, 16)))
 {
@@ -24,6 +28,15 @@ AuthFormPage::AuthFormPage(QWidget *parent)
 QVBoxLayout *AuthFormPage::form() const
 {
     return m_scroll->column();
+}
+
+void AuthFormPage::addHeading(const QString &heading, const QString &lead)
+{
+    QVBoxLayout *column = form();
+    column->addWidget(new TextView(heading, authLooks::heading));
+    column->addSpacing(8);
+    column->addWidget(new TextView(lead, kLead));
+    column->addSpacing(24);
 }
 
 void AuthFormPage::setFooter(const QString &sentence, LinkButton *link)

@@ -23,6 +23,8 @@ public:
 
 protected:
     [[nodiscard]] QVBoxLayout *form() const;
+    // The form's two opening lines: the heading and, 8 px under it, the lead, 24 px above what follows.
+    void addHeading(const QString &heading, const QString &lead);
     // The footer: the sentence followed by the link, centred, 14 px above the bottom edge.
     void setFooter(const QString &sentence, LinkButton *link);
 

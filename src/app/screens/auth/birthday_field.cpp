@@ -3,11 +3,11 @@
 #include "birthday_dialog.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/paint/outlined_box.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,12 +37,8 @@ protected:
     {
         const std::shared_ptr<const AppTheme> theme = themeOf(this);
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-        painter.fillPath(shape, theme->colorScheme.surface);
-        painter.setPen(QPen(withOpacity(theme->colorScheme.onSurface, 0.08), 1));
-        painter.drawPath(shape);
+        const QPainterPath shape = paintOutlinedBox(painter, rect(), 16, theme->colorScheme.surface,
+                                                    withOpacity(theme->colorScheme.onSurface, 0.08));
         paintStates(painter, shape, theme->colorScheme.onSurface);
     }
 };

@@ -23,7 +23,6 @@ namespace velto {
 
 namespace {
 
-constexpr TextLook kLead{&AppTextTheme::bodyLarge, &VeltoColors::inkSoft};
 constexpr TextLook kKeep{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 constexpr TextLook kForgot{&AppTextTheme::labelLarge, &VeltoColors::accent, {}, QFont::Bold};
 constexpr TextLook kOr{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
@@ -56,10 +55,7 @@ EmailSignInScreen::EmailSignInScreen(state::Container &container, const QString 
     QVBoxLayout *form = this->form();
     form->addWidget(new SmallLogo, 0, Qt::AlignLeft);
     form->addSpacing(18);
-    form->addWidget(new TextView(u"다시 만나서\n반가워요"_s, authLooks::heading));
-    form->addSpacing(8);
-    form->addWidget(new TextView(u"이메일로 로그인해요"_s, kLead));
-    form->addSpacing(24);
+    addHeading(u"다시 만나서\n반가워요"_s, u"이메일로 로그인해요"_s);
 
     m_email->setObjectName(u"auth-email"_s);
     m_email->setText(initialEmail);

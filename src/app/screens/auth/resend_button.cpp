@@ -3,6 +3,7 @@
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 #include "widgets/auth/busy_ring.h"
+#include "widgets/paint/outlined_box.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -38,8 +39,7 @@ void ResendButton::paintEvent(QPaintEvent *)
     const QColor ink = theme->velto.accent;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+    const QPainterPath shape = outlinedBoxPath(rect(), 16);
     painter.setPen(QPen(theme->velto.secondaryAccent, 1));
     painter.drawPath(shape);
     paintStates(painter, shape, ink);

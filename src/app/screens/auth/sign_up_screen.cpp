@@ -23,7 +23,6 @@ namespace velto {
 
 namespace {
 
-constexpr TextLook kLead{&AppTextTheme::bodyLarge, &VeltoColors::inkSoft};
 constexpr TextLook kErrorLink{&AppTextTheme::bodySmall, &VeltoColors::accent, {}, QFont::Bold};
 constexpr TextLook kFooterLink{&AppTextTheme::labelLarge, &VeltoColors::accent, {}, QFont::Bold};
 constexpr int kNicknameMaxLength = 10;
@@ -51,10 +50,7 @@ SignUpScreen::SignUpScreen(state::Container &container, QWidget *parent)
       m_submit(new AuthPrimaryButton(u"가입하기"_s)), m_toSignIn(new LinkButton(u"로그인"_s, kFooterLink, false))
 {
     QVBoxLayout *form = this->form();
-    form->addWidget(new TextView(u"벨토에 오신 걸\n환영해요"_s, authLooks::heading));
-    form->addSpacing(8);
-    form->addWidget(new TextView(u"친구들이 부를 이름부터 정해요"_s, kLead));
-    form->addSpacing(24);
+    addHeading(u"벨토에 오신 걸\n환영해요"_s, u"친구들이 부를 이름부터 정해요"_s);
 
     m_nickname->setObjectName(u"auth-nickname"_s);
     m_nickname->setMaxLength(kNicknameMaxLength);

@@ -39,7 +39,7 @@ template <typename T, typename GetId>
 {
     if (!parts.remoteFiles)
         co_return 0;
-    const QList<DayPhoto> local = co_await firstList(parts.local.photos->watchAll());
+    const QList<DayPhoto> local = co_await firstList(parts.local->photos->watchAll());
     const QList<DayPhoto> account = co_await firstList(parts.account.photos->watchAll());
     const QSet<QString> accountIds = idsOf(account, [](const DayPhoto &photo) { return photo.id; });
     qsizetype room = PhotoService::kPhotosPerAccount - account.size();
@@ -66,19 +66,23 @@ template <typename T, typename GetId>
 
 [[nodiscard]] QCoro::Task<int> countWith(Parts parts)
 {
-    const QList<Event> events = co_await firstList(parts.local.events->watchAll());
-    const QList<DayNote> notes = co_await firstList(parts.local.notes->watchAll());
+    if (!parts.local)
+        co_return 0;
+    const QList<Event> events = co_await firstList(parts.local->events->watchAll());
+    const QList<DayNote> notes = co_await firstList(parts.local->notes->watchAll());
     qsizetype count = events.size() + notes.size();
     if (parts.remoteFiles)
-        count += (co_await firstList(parts.local.photos->watchAll())).size();
+        count += (co_await firstList(parts.local->photos->watchAll())).size();
     co_return int(count);
 }
 
 [[nodiscard]] QCoro::Task<int> runWith(Parts parts)
 {
-    const QList<EventTheme> themes = co_await firstList(parts.local.themes->watchAll());
-    const QList<Event> events = co_await firstList(parts.local.events->watchAll());
-    const QList<DayNote> notes = co_await firstList(parts.local.notes->watchAll());
+    if (!parts.local)
+        co_return 0;
+    const QList<EventTheme> themes = co_await firstList(parts.local->themes->watchAll());
+    const QList<Event> events = co_await firstList(parts.local->events->watchAll());
+    const QList<DayNote> notes = co_await firstList(parts.local->notes->watchAll());
     const QList<EventTheme> accountThemes = co_await firstList(parts.account.themes->watchAll());
     // A theme the account has already keeps the account's name and colour.
     const QSet<QString> accountThemeIds = idsOf(accountThemes, [](const EventTheme &theme) { return theme.id; });

@@ -8,6 +8,7 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <optional>
 
 namespace velto {
 
@@ -18,7 +19,8 @@ class LocalImporter
 {
 public:
     struct Parts {
-        CalendarRepositories local;
+        // None on a device nobody used without an account: there is nothing to count or copy.
+        std::optional<CalendarRepositories> local;
         CalendarRepositories account;
         std::shared_ptr<PhotoStore> store;
         std::shared_ptr<ImageProcessor> processor;

@@ -4,6 +4,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/icons/icon.h"
+#include "widgets/paint/outlined_box.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -97,8 +98,7 @@ void SocialWideButton::paintEvent(QPaintEvent *)
 {
     const SocialLook look = lookOf(m_provider);
     QPainter painter(this);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+    const QPainterPath shape = outlinedBoxPath(rect(), 16);
     paintFace(painter, look, shape);
     paintStates(painter, shape, look.foreground);
     paintGlyph(painter, *this, m_provider, QRectF(18, 0, 24, height()));

@@ -5,6 +5,7 @@
 #include "providers/data/data_providers.h"
 #include "screens/calendar/sheets/card_box.h"
 #include "screens/calendar/sheets/date_sheet.h"
+#include "screens/calendar/sheets/sheet_column.h"
 #include "screens/calendar/sheets/soft_pill.h"
 #include "screens/calendar/sheets/time_sheet.h"
 #include "screens/calendar/themes/theme_manager.h"
@@ -18,7 +19,6 @@
 #include "widgets/icons/icon_view.h"
 #include "widgets/logo_mark.h"
 #include "widgets/sheets/handle_drag_sheet.h"
-#include "widgets/sheets/sheet_scroll_area.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
 
@@ -35,8 +35,6 @@ namespace velto {
 
 namespace {
 
-constexpr int kSide = 20;
-constexpr int kBottom = 24;
 constexpr int kHeaderHeight = 56;
 constexpr int kCardPadding = 14;
 constexpr double kCardRadius = 18;
@@ -376,10 +374,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     inMemo->addSpacing(10);
     inMemo->addWidget(m_memo, 1);
 
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(kSide, 0, kSide, kBottom);
-    column->setSpacing(0);
+    auto *column = new QVBoxLayout;
     auto *headerBox = new QWidget;
     headerBox->setFixedHeight(kHeaderHeight);
     headerBox->setLayout(header);
@@ -406,10 +401,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
         column->addSpacing(12);
         column->addWidget(remove, 0, Qt::AlignHCenter);
     }
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new SheetScrollArea(body));
+    setSheetColumn(this, column);
 
     container.watcher(this)->watch(
         themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) { setThemes(themes.latestOr({})); });

@@ -5,11 +5,11 @@
 #include "models/event.h"
 #include "models/korean_format.h"
 #include "models/time_range.h"
+#include "sheet_column.h"
 #include "soft_pill.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/sheet_header.h"
-#include "widgets/sheets/sheet_scroll_area.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
 
@@ -21,8 +21,6 @@ namespace velto {
 
 namespace {
 
-constexpr int kSide = 20;
-constexpr int kBottom = 24;
 constexpr int kGap = 12;
 constexpr int kCardPadding = 12;
 constexpr double kCardRadius = 16;
@@ -98,10 +96,7 @@ DateSheet::DateSheet(const Setup &setup, QWidget *parent)
     auto *todayPill = new SoftPill(QStringLiteral("오늘"), {});
     connect(todayPill, &QAbstractButton::clicked, this, &DateSheet::goToday);
 
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(kSide, 0, kSide, kBottom);
-    column->setSpacing(0);
+    auto *column = new QVBoxLayout;
     column->addWidget(m_header);
     column->addSpacing(kGap / 2);
     column->addWidget(m_summary);
@@ -109,10 +104,7 @@ DateSheet::DateSheet(const Setup &setup, QWidget *parent)
     column->addWidget(card);
     column->addSpacing(kGap / 2);
     column->addWidget(todayPill, 0, Qt::AlignLeft);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new SheetScrollArea(body));
+    setSheetColumn(this, column);
 
     connect(m_header, &SheetHeader::cancelled, this, &DateSheet::cancelled);
     connect(m_header, &SheetHeader::confirmed, this, &DateSheet::confirmed);

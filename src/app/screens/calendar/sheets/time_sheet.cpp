@@ -3,6 +3,7 @@
 #include "card_box.h"
 #include "models/korean_format.h"
 #include "notice_box.h"
+#include "sheet_column.h"
 #include "soft_pill.h"
 #include "state/container.h"
 #include "theme/theme_scope.h"
@@ -11,7 +12,6 @@
 #include "widgets/icons/icon_view.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/sheet_header.h"
-#include "widgets/sheets/sheet_scroll_area.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
 #include "widgets/time/draggable_day_bar.h"
@@ -25,8 +25,6 @@ namespace velto {
 
 namespace {
 
-constexpr int kSide = 20;
-constexpr int kBottom = 24;
 constexpr int kGap = 12;
 constexpr int kCardPadding = 14;
 constexpr double kCardRadius = 16;
@@ -145,10 +143,7 @@ TimeSheet::TimeSheet(const TimeSheetState &state, Scheduler &scheduler, QWidget 
         m_presets.emplace_back(minutes, pill);
     }
 
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(kSide, 0, kSide, kBottom);
-    column->setSpacing(0);
+    auto *column = new QVBoxLayout;
     column->addWidget(m_header);
     column->addSpacing(kGap / 2);
     column->addLayout(cards);
@@ -161,10 +156,7 @@ TimeSheet::TimeSheet(const TimeSheetState &state, Scheduler &scheduler, QWidget 
     column->addWidget(new TextView(QStringLiteral("얼마나 걸려요?"), kQuestionLook));
     column->addSpacing(kGap / 2);
     column->addLayout(presets);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new SheetScrollArea(body));
+    setSheetColumn(this, column);
 
     connect(m_header, &SheetHeader::cancelled, this, &TimeSheet::cancelled);
     connect(m_header, &SheetHeader::confirmed, this, &TimeSheet::confirmed);
