@@ -24,10 +24,15 @@ class HostProgramTest : public testing::Test
 {
 protected:
     std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments = {},
-                                    const QString &workingFolder = {})
+                                    const QString &workingFolder = {}, const QString &backendUrl = {})
     {
         auto host = std::make_unique<QProcess>();
-        host->setProcessEnvironment(firstStartEnvironment(m_home.path()));
+        QProcessEnvironment environment = firstStartEnvironment(m_home.path());
+        if (!backendUrl.isEmpty()) {
+            environment.insert(QStringLiteral("VELTO_SUPABASE_URL"), backendUrl);
+            environment.insert(QStringLiteral("VELTO_SUPABASE_KEY"), QStringLiteral("sb_publishable_test"));
+        }
+        host->setProcessEnvironment(environment);
         if (!workingFolder.isEmpty())
             host->setWorkingDirectory(workingFolder);
         host->start(program, arguments);
@@ -50,6 +55,13 @@ protected:
             return -1;
         }
         return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
+    }
+
+    // The files mapped into the running host, one per line.
+    static QByteArray mappedFiles(const QProcess &host)
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(host.processId()));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
     }
 
     static int exitCodeOf(QProcess &host)
@@ -91,6 +103,30 @@ TEST_F(HostProgramTest, StartsWithoutOpeningTheDatabase)
     QDirIterator files(m_home.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext())
         EXPECT_FALSE(files.next().endsWith(QStringLiteral(".sqlite"))) << files.filePath().toStdString();
+}
+
+// The backend client's network libraries cost a start without a backend milliseconds for nothing;
+// the client loads them when it comes up.
+TEST_F(HostProgramTest, LoadsTheNetworkLibrariesOnlyWithABackend)
+{
+    const QByteArray network[] = {"libQt6WebSockets.so", "libQCoro6Network.so", "libvelto_network.so"};
+    const auto localOnly = start(QStringLiteral(VELTO_HOST_PATH));
+    ASSERT_TRUE(drawsFirstFrame(*localOnly)) << localOnly->readAllStandardError().toStdString();
+    const QByteArray localFiles = mappedFiles(*localOnly);
+    EXPECT_TRUE(localFiles.contains("libQt6Widgets.so")) << "the map was read";
+    for (const QByteArray &library : network)
+        EXPECT_FALSE(localFiles.contains(library)) << library.constData();
+    EXPECT_EQ(closeAndWait(*localOnly), 0);
+
+    // Nothing listens there, and nothing needs to: the client comes up without asking the server.
+    const auto withBackend = start(QStringLiteral(VELTO_HOST_PATH), {}, {}, QStringLiteral("http://127.0.0.1:9"));
+    QDeadlineTimer deadline(kFrameLimitMs);
+    while (!mappedFiles(*withBackend).contains(network[2]) && !deadline.hasExpired())
+        withBackend->waitForFinished(50);
+    const QByteArray backendFiles = mappedFiles(*withBackend);
+    for (const QByteArray &library : network)
+        EXPECT_TRUE(backendFiles.contains(library)) << library.constData();
+    EXPECT_EQ(closeAndWait(*withBackend), 0);
 }
 
 // A library planted in the working folder, where a relative "data/app.so" would be looked up, is
