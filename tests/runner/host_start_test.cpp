@@ -105,11 +105,11 @@ TEST_F(HostProgramTest, StartsWithoutOpeningTheDatabase)
         EXPECT_FALSE(files.next().endsWith(QStringLiteral(".sqlite"))) << files.filePath().toStdString();
 }
 
-// The backend client's network libraries cost a start without a backend milliseconds for nothing;
-// the client loads them when it comes up.
+// Qt's network libraries and their Kerberos chain cost a start without a backend milliseconds for
+// nothing; the backend client loads them when it comes up.
 TEST_F(HostProgramTest, LoadsTheNetworkLibrariesOnlyWithABackend)
 {
-    const QByteArray network[] = {"libQt6WebSockets.so", "libQCoro6Network.so", "libvelto_network.so"};
+    const QByteArray network[] = {"libQt6Network.so", "libgssapi_krb5.so", "libQt6WebSockets.so", "libvelto_network.so"};
     const auto localOnly = start(QStringLiteral(VELTO_HOST_PATH));
     ASSERT_TRUE(drawsFirstFrame(*localOnly)) << localOnly->readAllStandardError().toStdString();
     const QByteArray localFiles = mappedFiles(*localOnly);
@@ -121,7 +121,7 @@ TEST_F(HostProgramTest, LoadsTheNetworkLibrariesOnlyWithABackend)
     // Nothing listens there, and nothing needs to: the client comes up without asking the server.
     const auto withBackend = start(QStringLiteral(VELTO_HOST_PATH), {}, {}, QStringLiteral("http://127.0.0.1:9"));
     QDeadlineTimer deadline(kFrameLimitMs);
-    while (!mappedFiles(*withBackend).contains(network[2]) && !deadline.hasExpired())
+    while (!mappedFiles(*withBackend).contains(network[3]) && !deadline.hasExpired())
         withBackend->waitForFinished(50);
     const QByteArray backendFiles = mappedFiles(*withBackend);
     for (const QByteArray &library : network)
