@@ -71,8 +71,8 @@ QCoro::Task<WireReply> QtHttpLink::exchange(WireRequest request, WireHooks hooks
         QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), hooks.answering);
     if (hooks.started) {
         hooks.started([pending = QPointer<QNetworkReply>(reply.get())] {
-            if (pending)
-                pending->abort();
+            if (QNetworkReply *const live = pending.data())
+                live->abort();
         });
     }
     co_await reply.get();
