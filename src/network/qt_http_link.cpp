@@ -70,6 +70,8 @@ QCoro::Task<WireReply> QtHttpLink::exchange(WireRequest request, WireHooks hooks
     if (hooks.answering)
         QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), hooks.answering);
     if (hooks.started) {
+        // Through a named pointer: GCC's null-dereference check in optimised builds does not
+        // follow QPointer's test.
         hooks.started([pending = QPointer<QNetworkReply>(reply.get())] {
             if (QNetworkReply *const live = pending.data())
                 live->abort();

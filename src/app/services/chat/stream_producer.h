@@ -20,8 +20,10 @@ protected:
     void runWhileListened(const typename ValueStream<T>::Source &source)
     {
         source.onActivityChanged([self = QPointer(this)](bool active) {
-            if (self)
-                self->setRunning(active);
+            // Through a named pointer: GCC's null-dereference check in optimised builds does not
+            // follow QPointer's test.
+            if (StreamProducer *const producer = self.data())
+                producer->setRunning(active);
         });
     }
 
