@@ -109,7 +109,8 @@ TEST_F(HostProgramTest, StartsWithoutOpeningTheDatabase)
 // nothing; the backend client loads them when it comes up.
 TEST_F(HostProgramTest, LoadsTheNetworkLibrariesOnlyWithABackend)
 {
-    const QByteArray network[] = {"libQt6Network.so", "libgssapi_krb5.so", "libQt6WebSockets.so", "libvelto_network.so"};
+    const QByteArray network[] = {"libQt6Network.so", "libgssapi_krb5.so", "libQt6WebSockets.so",
+                                  "libvelto_network.so"};
     const auto localOnly = start(QStringLiteral(VELTO_HOST_PATH));
     ASSERT_TRUE(drawsFirstFrame(*localOnly)) << localOnly->readAllStandardError().toStdString();
     const QByteArray localFiles = mappedFiles(*localOnly);
@@ -127,6 +128,18 @@ TEST_F(HostProgramTest, LoadsTheNetworkLibrariesOnlyWithABackend)
     for (const QByteArray &library : network)
         EXPECT_TRUE(backendFiles.contains(library)) << library.constData();
     EXPECT_EQ(closeAndWait(*withBackend), 0);
+}
+
+// The window icon names its sizes, so no image is read and no image format plugin (with TIFF,
+// WebP and the rest behind them) is loaded for the first frame.
+TEST_F(HostProgramTest, DrawsItsFirstFrameWithoutLoadingImagePlugins)
+{
+    const auto host = start(QStringLiteral(VELTO_HOST_PATH));
+    ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
+    const QByteArray files = mappedFiles(*host);
+    EXPECT_TRUE(files.contains("libQt6Gui.so")) << "the map was read";
+    EXPECT_FALSE(files.contains("/imageformats/"));
+    EXPECT_EQ(closeAndWait(*host), 0);
 }
 
 // A library planted in the working folder, where a relative "data/app.so" would be looked up, is
