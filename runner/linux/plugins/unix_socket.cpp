@@ -31,6 +31,15 @@ const sockaddr *asAddress(const sockaddr_un &address)
     return reinterpret_cast<const sockaddr *>(&address);
 }
 
+// Closes the socket and gives none, with errno as the failure left it.
+UniqueFd failed(UniqueFd &socket)
+{
+    const int failure = errno;
+    socket = UniqueFd();
+    errno = failure;
+    return {};
+}
+
 bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
 {
     pollfd watched{.fd = fd, .events = events, .revents = 0};
@@ -66,7 +75,7 @@ UniqueFd connectUnixSocket(const QByteArray &path)
         return {};
     UniqueFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!socket.isValid() || ::connect(socket.get(), asAddress(address), sizeof(address)) != 0)
-        return {};
+        return failed(socket);
     return socket;
 }
 
@@ -82,7 +91,7 @@ UniqueFd listenUnixSocket(const QByteArray &path)
     // Nobody can connect before listen(), so the mode is the user's alone before anyone may.
     if (::bind(socket.get(), asAddress(address), sizeof(address)) != 0 || ::chmod(path.constData(), 0600) != 0 ||
         ::listen(socket.get(), kBacklog) != 0)
-        return {};
+        return failed(socket);
     return socket;
 }
 
