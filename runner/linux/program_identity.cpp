@@ -1,5 +1,6 @@
 #include "program_identity.h"
 
+#include "png_icon_engine.h"
 #include "program_version.h"
 
 #include <QApplication>
@@ -15,10 +16,11 @@ void setProgramIdentity()
     QCoreApplication::setOrganizationDomain(QStringLiteral("velto.com"));
     // Lets a Wayland desktop match the window to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("velto"));
-    QIcon icon;
-    for (const QFileInfo &size : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
-        icon.addFile(size.filePath());
-    QApplication::setWindowIcon(icon);
+    // The files are named by their sizes ("velto-48.png").
+    QMap<int, QString> files;
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        files.insert(file.completeBaseName().section(u'-', -1).toInt(), file.filePath());
+    QApplication::setWindowIcon(QIcon(new PngIconEngine(std::move(files))));
 }
 
 } // namespace velto

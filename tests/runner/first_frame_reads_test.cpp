@@ -1,4 +1,5 @@
 #include "first_frame_launch.h"
+#include "host_program.h"
 #include "models/app_font.h"
 
 #include <QDir>
@@ -56,9 +57,8 @@ TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
     const QString log = home.filePath(QStringLiteral("opened.trace"));
     QProcess traced;
     traced.setProcessEnvironment(velto::bench::firstStartEnvironment(home.path()));
-    traced.start(strace,
-                 {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
-                  QStringLiteral("trace=open,openat"), QStringLiteral("-o"), log, QStringLiteral(VELTO_HOST_PATH)});
+    traced.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                          QStringLiteral("trace=open,openat"), QStringLiteral("-o"), log, hostProgram()});
     ASSERT_TRUE(traced.waitForStarted(5000));
     const bool drawn = velto::bench::readFirstFrame(traced, QDeadlineTimer(30000)).has_value();
     const Trace trace = readTrace(log);
@@ -73,7 +73,7 @@ TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
         GTEST_SKIP() << "strace cannot trace here: " << traced.readAllStandardError().toStdString();
     ASSERT_TRUE(drawn) << traced.readAllStandardError().toStdString();
 
-    const QString fonts = QFileInfo(QStringLiteral(VELTO_HOST_PATH)).absolutePath() + QStringLiteral("/assets/fonts/");
+    const QString fonts = QFileInfo(hostProgram()).absolutePath() + QStringLiteral("/assets/fonts/");
     const QString chosen = fonts + AppFont().spec().family + u'/';
     QStringList chosenFiles;
     for (const QString &path : trace.opened) {

@@ -1,4 +1,5 @@
 #include "first_frame_launch.h"
+#include "host_program.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,10 +25,15 @@ class HostProgramTest : public testing::Test
 {
 protected:
     std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments = {},
-                                    const QString &workingFolder = {})
+                                    const QString &workingFolder = {}, const QString &backendUrl = {})
     {
         auto host = std::make_unique<QProcess>();
-        host->setProcessEnvironment(firstStartEnvironment(m_home.path()));
+        QProcessEnvironment environment = firstStartEnvironment(m_home.path());
+        if (!backendUrl.isEmpty()) {
+            environment.insert(QStringLiteral("VELTO_SUPABASE_URL"), backendUrl);
+            environment.insert(QStringLiteral("VELTO_SUPABASE_KEY"), QStringLiteral("sb_publishable_test"));
+        }
+        host->setProcessEnvironment(environment);
         if (!workingFolder.isEmpty())
             host->setWorkingDirectory(workingFolder);
         host->start(program, arguments);
@@ -52,6 +58,13 @@ protected:
         return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1;
     }
 
+    // The files mapped into the running host, one per line.
+    static QByteArray mappedFiles(const QProcess &host)
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(host.processId()));
+        return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    }
+
     static int exitCodeOf(QProcess &host)
     {
         if (!host.waitForFinished(10000))
@@ -63,7 +76,7 @@ protected:
     QString hostCopyWith(const QString &library)
     {
         const QString copy = m_folder.filePath(QStringLiteral("velto"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(VELTO_HOST_PATH), copy));
+        EXPECT_TRUE(QFile::copy(hostProgram(), copy));
         if (!library.isEmpty()) {
             EXPECT_TRUE(QFile::copy(library, m_folder.filePath(QStringLiteral("app.so"))));
         }
@@ -76,7 +89,7 @@ protected:
 
 TEST_F(HostProgramTest, ShowsItsFirstFrameAndEndsWithZeroWhenClosed)
 {
-    const auto host = start(QStringLiteral(VELTO_HOST_PATH));
+    const auto host = start(hostProgram());
     ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
     EXPECT_EQ(closeAndWait(*host), 0);
 }
@@ -85,12 +98,51 @@ TEST_F(HostProgramTest, ShowsItsFirstFrameAndEndsWithZeroWhenClosed)
 // that needs data.
 TEST_F(HostProgramTest, StartsWithoutOpeningTheDatabase)
 {
-    const auto host = start(QStringLiteral(VELTO_HOST_PATH));
+    const auto host = start(hostProgram());
     ASSERT_TRUE(drawsFirstFrame(*host));
     EXPECT_EQ(closeAndWait(*host), 0);
     QDirIterator files(m_home.path(), QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext())
         EXPECT_FALSE(files.next().endsWith(QStringLiteral(".sqlite"))) << files.filePath().toStdString();
+}
+
+// Qt's network libraries and their Kerberos chain cost a start without a backend milliseconds for
+// nothing; the backend client loads them when it comes up.
+TEST_F(HostProgramTest, LoadsTheNetworkLibrariesOnlyWithABackend)
+{
+    const QByteArray network[] = {"libQt6Network.so", "libgssapi_krb5.so", "libQt6WebSockets.so",
+                                  "libvelto_network.so"};
+    const auto localOnly = start(hostProgram());
+    ASSERT_TRUE(drawsFirstFrame(*localOnly)) << localOnly->readAllStandardError().toStdString();
+    const QByteArray localFiles = mappedFiles(*localOnly);
+    EXPECT_TRUE(localFiles.contains("libQt6Widgets.so")) << "the map was read";
+    for (const QByteArray &library : network)
+        EXPECT_FALSE(localFiles.contains(library)) << library.constData();
+    EXPECT_EQ(closeAndWait(*localOnly), 0);
+
+    // Nothing listens there, and nothing needs to: the client comes up without asking the server.
+    const auto withBackend = start(hostProgram(), {}, {}, QStringLiteral("http://127.0.0.1:9"));
+    QDeadlineTimer deadline(kFrameLimitMs);
+    while (!mappedFiles(*withBackend).contains(network[3]) && !deadline.hasExpired())
+        withBackend->waitForFinished(50);
+    const QByteArray backendFiles = mappedFiles(*withBackend);
+    for (const QByteArray &library : network)
+        EXPECT_TRUE(backendFiles.contains(library)) << library.constData();
+    // It may be too early in its start for a polite close.
+    withBackend->kill();
+    withBackend->waitForFinished();
+}
+
+// The window icon names its sizes, so no image is read and no image format plugin (with TIFF,
+// WebP and the rest behind them) is loaded for the first frame.
+TEST_F(HostProgramTest, DrawsItsFirstFrameWithoutLoadingImagePlugins)
+{
+    const auto host = start(hostProgram());
+    ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
+    const QByteArray files = mappedFiles(*host);
+    EXPECT_TRUE(files.contains("libQt6Gui.so")) << "the map was read";
+    EXPECT_FALSE(files.contains("/imageformats/"));
+    EXPECT_EQ(closeAndWait(*host), 0);
 }
 
 // A library planted in the working folder, where a relative "data/app.so" would be looked up, is
@@ -99,8 +151,8 @@ TEST_F(HostProgramTest, LoadsItsOwnLibraryWhateverTheWorkingFolderHolds)
 {
     ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("data")));
     for (const char *planted : {"data/app.so", "app.so"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VELTO_PLANTED_APP), m_folder.filePath(QString::fromLatin1(planted))));
-    const auto host = start(QStringLiteral(VELTO_HOST_PATH), {}, m_folder.path());
+        ASSERT_TRUE(QFile::copy(plantedApp(), m_folder.filePath(QString::fromLatin1(planted))));
+    const auto host = start(hostProgram(), {}, m_folder.path());
     ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
     EXPECT_EQ(closeAndWait(*host), 0);
     EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(QString::fromLatin1(kPlantedMark))));
@@ -109,13 +161,13 @@ TEST_F(HostProgramTest, LoadsItsOwnLibraryWhateverTheWorkingFolderHolds)
 TEST_F(HostProgramTest, EndsWithOneWhenItsLibraryIsMissing)
 {
     // The working folder has the real library; the copy must not take it from there.
-    const auto host = start(hostCopyWith({}), {}, QFileInfo(QStringLiteral(VELTO_HOST_PATH)).absolutePath());
+    const auto host = start(hostCopyWith({}), {}, QFileInfo(hostProgram()).absolutePath());
     EXPECT_EQ(exitCodeOf(*host), 1);
 }
 
 TEST_F(HostProgramTest, EndsWithOneWhenTheApplicationCannotStart)
 {
-    const auto host = start(hostCopyWith(QStringLiteral(VELTO_PLANTED_APP)), {}, m_folder.path());
+    const auto host = start(hostCopyWith(plantedApp()), {}, m_folder.path());
     EXPECT_EQ(exitCodeOf(*host), 1);
     // It was the library beside the program that refused.
     EXPECT_TRUE(QFileInfo::exists(m_folder.filePath(QString::fromLatin1(kPlantedMark))));
@@ -123,9 +175,9 @@ TEST_F(HostProgramTest, EndsWithOneWhenTheApplicationCannotStart)
 
 TEST_F(HostProgramTest, ASecondStartHandsItsLinkToTheFirstAndEnds)
 {
-    const auto first = start(QStringLiteral(VELTO_HOST_PATH));
+    const auto first = start(hostProgram());
     ASSERT_TRUE(drawsFirstFrame(*first));
-    const auto second = start(QStringLiteral(VELTO_HOST_PATH), {QStringLiteral("velto://open/day/2025-03-07")});
+    const auto second = start(hostProgram(), {QStringLiteral("velto://open/day/2025-03-07")});
     EXPECT_EQ(exitCodeOf(*second), 0) << second->readAllStandardError().toStdString();
     EXPECT_FALSE(second->readAllStandardOutput().contains("first-frame"));
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -134,7 +186,7 @@ TEST_F(HostProgramTest, ASecondStartHandsItsLinkToTheFirstAndEnds)
 
 TEST_F(HostProgramTest, AStartWithALinkOpensItsOwnWindowWhenNoneRuns)
 {
-    const auto host = start(QStringLiteral(VELTO_HOST_PATH), {QStringLiteral("velto://open")});
+    const auto host = start(hostProgram(), {QStringLiteral("velto://open")});
     ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
     EXPECT_EQ(closeAndWait(*host), 0);
 }

@@ -1,4 +1,5 @@
 #include "first_frame_launch.h"
+#include "support/built_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ protected:
         QProcess install;
         install.setProcessChannelMode(QProcess::MergedChannels);
         install.start(QStringLiteral(VELTO_CMAKE),
-                      {u"--install"_s, QStringLiteral(VELTO_BUILD_DIR), u"--prefix"_s, s_prefix->path()});
+                      {u"--install"_s, velto::test::buildFolder(), u"--prefix"_s, s_prefix->path()});
         install.waitForFinished(120000);
         s_installLog = install.readAll();
         s_installed = install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;

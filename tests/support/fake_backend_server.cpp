@@ -111,7 +111,8 @@ void FakeBackendServer::answer(QPointer<QTcpSocket> socket, const FakeResponse &
     if (response.cutBody) {
         // The client reads the status line before the connection goes.
         socket->write(head + "\r\n" + response.body.left(1));
-        QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+        // The socket is the timer's context, so the timer goes with it.
+        QTimer::singleShot(50, socket, [live = socket.data()] { live->disconnectFromHost(); });
         return;
     }
     socket->write(head + "\r\n" + response.body);

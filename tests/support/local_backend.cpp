@@ -1,5 +1,7 @@
 #include "local_backend.h"
 
+#include "built_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -23,7 +25,7 @@ std::optional<std::string> startFailure;
 
 QString localbaseScript(const QString &name)
 {
-    return QDir(QStringLiteral(VELTO_SOURCE_DIR "/backend/localbase")).filePath(name);
+    return builtFile(QStringLiteral("backend/localbase/") + name);
 }
 
 [[noreturn]] void fail(const QString &what)

@@ -4,12 +4,14 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,12 +21,6 @@ namespace {
 
 constexpr char kTaken[] = "ok\n";
 constexpr char kRefused[] = "refused\n";
-
-void answer(QLocalSocket *socket, const char *reply)
-{
-    socket->write(reply);
-    socket->disconnectFromServer();
-}
 
 // The folder exists, is a real folder of this user and nobody else may enter it.
 bool isPrivateFolder(const QByteArray &folder)
@@ -36,58 +32,105 @@ bool isPrivateFolder(const QByteArray &folder)
     return (info.st_mode & 077) == 0 || ::chmod(folder.constData(), 0700) == 0;
 }
 
+// One peer's line, read as it comes, and the answer to it.
+class LinkReader : public QObject
+{
+public:
+    LinkReader(UniqueFd connection, DeepLinkChannel &channel)
+        : QObject(&channel), m_connection(std::move(connection)),
+          m_readable(m_connection.get(), QSocketNotifier::Read, this), m_channel(channel)
+    {
+        connect(&m_readable, &QSocketNotifier::activated, this, &LinkReader::readMore);
+        // A peer that never finishes its line is not waited for.
+        QTimer::singleShot(DeepLinkChannel::kAnswerLimit, this, &QObject::deleteLater);
+    }
+
+private:
+    void readMore()
+    {
+        char chunk[DeepLinkChannel::kMaxLinkBytes + 1];
+        const ssize_t got = ::read(m_connection.get(), chunk, sizeof(chunk));
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
+        if (got <= 0) {
+            finish();
+            return;
+        }
+        m_line.append(chunk, got);
+        const qsizetype end = m_line.indexOf('\n');
+        if (end < 0) {
+            if (m_line.size() > DeepLinkChannel::kMaxLinkBytes)
+                answer(kRefused);
+            return;
+        }
+        const std::optional<QUrl> link =
+            end <= DeepLinkChannel::kMaxLinkBytes ? deepLinkFrom(QString::fromUtf8(m_line.first(end))) : std::nullopt;
+        answer(link ? kTaken : kRefused);
+        if (link)
+            Q_EMIT m_channel.linkReceived(*link);
+    }
+
+    void answer(const char *reply)
+    {
+        (void)::send(m_connection.get(), reply, std::strlen(reply), MSG_NOSIGNAL | MSG_DONTWAIT);
+        finish();
+    }
+
+    void finish()
+    {
+        m_readable.setEnabled(false);
+        deleteLater();
+    }
+
+    UniqueFd m_connection;
+    QSocketNotifier m_readable;
+    DeepLinkChannel &m_channel;
+    QByteArray m_line;
+};
+
 } // namespace
 
 DeepLinkChannel::DeepLinkChannel(QString socketPath, QObject *parent) : QObject(parent), m_path(std::move(socketPath))
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server.nextPendingConnection())
-            receive(socket);
-    });
+}
+
+DeepLinkChannel::~DeepLinkChannel()
+{
+    if (m_listener.isValid())
+        ::unlink(QFile::encodeName(m_path).constData());
 }
 
 bool DeepLinkChannel::listen()
 {
-    // Qt puts a new socket in place of an existing one, so a running instance is asked first.
+    // A new socket would take the place of an existing one, so a running instance is asked first.
     if (anotherInstanceListens()) {
         std::fprintf(stderr, "velto: another running instance receives the program's links\n");
         return false;
     }
-    // What is left is a socket of an instance that ended without cleaning up.
-    QLocalServer::removeServer(m_path);
-    if (m_server.listen(m_path))
-        return true;
-    std::fprintf(stderr, "velto: cannot receive the program's links (%s)\n", qPrintable(m_server.errorString()));
-    return false;
+    m_listener = listenUnixSocket(QFile::encodeName(m_path));
+    if (!m_listener.isValid()) {
+        std::fprintf(stderr, "velto: cannot receive the program's links (%s)\n", std::strerror(errno));
+        return false;
+    }
+    m_incoming = std::make_unique<QSocketNotifier>(m_listener.get(), QSocketNotifier::Read);
+    connect(m_incoming.get(), &QSocketNotifier::activated, this, &DeepLinkChannel::acceptPending);
+    return true;
+}
+
+void DeepLinkChannel::acceptPending()
+{
+    while (true) {
+        UniqueFd connection(::accept4(m_listener.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!connection.isValid())
+            return;
+        new LinkReader(std::move(connection), *this);
+    }
 }
 
 bool DeepLinkChannel::anotherInstanceListens() const
 {
-    QLocalSocket probe;
-    probe.connectToServer(m_path);
-    return probe.waitForConnected(static_cast<int>(kAnswerLimit.count()));
-}
-
-void DeepLinkChannel::receive(QLocalSocket *socket)
-{
-    socket->setParent(this);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // A peer that never finishes its line is not waited for.
-    QTimer::singleShot(kAnswerLimit, socket, [socket] { socket->abort(); });
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine()) {
-            if (socket->bytesAvailable() > kMaxLinkBytes)
-                answer(socket, kRefused);
-            return;
-        }
-        const QByteArray line = socket->readLine(kMaxLinkBytes + 1);
-        const std::optional<QUrl> link =
-            line.endsWith('\n') ? deepLinkFrom(QString::fromUtf8(line.chopped(1))) : std::nullopt;
-        answer(socket, link ? kTaken : kRefused);
-        if (link)
-            Q_EMIT linkReceived(*link);
-    });
+    // A full backlog (EAGAIN) is a listener too.
+    return connectUnixSocket(QFile::encodeName(m_path)).isValid() || errno == EAGAIN;
 }
 
 std::optional<QString> DeepLinkChannel::socketPath()
@@ -107,19 +150,10 @@ std::optional<QString> DeepLinkChannel::socketPath()
 bool DeepLinkChannel::handOver(const QString &socketPath, const QUrl &link, std::chrono::milliseconds limit)
 {
     const QDeadlineTimer deadline(limit);
-    const auto left = [&deadline] { return static_cast<int>(deadline.remainingTime()); };
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(left()))
+    const UniqueFd socket = connectUnixSocket(QFile::encodeName(socketPath));
+    if (!socket.isValid() || !sendAll(socket.get(), link.toEncoded() + '\n', deadline))
         return false;
-    socket.write(link.toEncoded() + '\n');
-    if (!socket.waitForBytesWritten(left()))
-        return false;
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(left()))
-            return false;
-    }
-    return socket.readLine() == kTaken;
+    return readLine(socket.get(), deadline) == kTaken;
 }
 
 } // namespace velto::engine

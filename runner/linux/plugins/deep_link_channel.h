@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine_export.h"
+#include "unix_socket.h"
 
-#include <QLocalServer>
 #include <QObject>
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace velto::engine {
 
@@ -25,6 +26,8 @@ public:
     static constexpr std::chrono::milliseconds kAnswerLimit{2000};
 
     explicit DeepLinkChannel(QString socketPath, QObject *parent = nullptr);
+    // Takes the socket away with it, so the next start finds nobody listening.
+    ~DeepLinkChannel() override;
 
     // Starts receiving; false (said on standard error) when another running instance receives
     // already or the socket cannot be made.
@@ -41,11 +44,12 @@ Q_SIGNALS:
     void linkReceived(const QUrl &link);
 
 private:
-    void receive(QLocalSocket *socket);
+    void acceptPending();
     [[nodiscard]] bool anotherInstanceListens() const;
 
     QString m_path;
-    QLocalServer m_server;
+    UniqueFd m_listener;
+    std::unique_ptr<QSocketNotifier> m_incoming;
 };
 
 } // namespace velto::engine

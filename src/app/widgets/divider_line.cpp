@@ -1,6 +1,7 @@
 #include "divider_line.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/paint/color_math.h"
 
 #include <QPainter>
 
@@ -16,7 +17,9 @@ DividerLine::DividerLine(Qt::Orientation orientation, QWidget *parent) : QWidget
 
 void DividerLine::paintEvent(QPaintEvent *)
 {
-    QPainter(this).fillRect(rect(), themeOf(this)->dividerColor);
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    // Opaque: a translucent fill down a tall line sets Qt's fill threads going on the first frame.
+    QPainter(this).fillRect(rect(), alphaBlend(theme->dividerColor, theme->scaffoldBackground));
 }
 
 } // namespace velto

@@ -4,7 +4,8 @@
 
 namespace velto {
 
-// A one-pixel line in the theme's divider colour, across (horizontal) or down (vertical).
+// A one-pixel line in the theme's divider colour over the page background, across (horizontal) or
+// down (vertical).
 class DividerLine : public QWidget
 {
     Q_OBJECT

@@ -23,12 +23,15 @@ TEST(SupabaseSetupInitialize, BringsAClientUpOnlyWhenConfigured)
         EXPECT_EQ(test::waitForTask(SupabaseSetup::initialize()), nullptr);
     }
     // Plain http would carry passwords and tokens in the clear: only this computer may be reached so.
-    for (const char *refused : {"ftp://example.com", "http://example.com", "http://10.0.0.2:54321", "https://"}) {
+    for (const char *refused :
+         {"ftp://example.com", "http://example.com", "http://10.0.0.2:54321", "https://", "http://128.0.0.1",
+          "http://127.0.0.1.example.com", "http://127.0.0.256", "http://[::2]", "http://[::ffff:10.0.0.2]"}) {
         const test::ScopedEnvironment address("VELTO_SUPABASE_URL", refused);
         const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "k");
         EXPECT_THROW((void)test::waitForTask(SupabaseSetup::initialize()), std::invalid_argument) << refused;
     }
-    for (const char *accepted : {"https://project.example.com", "http://localhost:54321", "http://[::1]:54321"}) {
+    for (const char *accepted : {"https://project.example.com", "http://localhost:54321", "http://[::1]:54321",
+                                 "http://127.0.0.1:54321", "http://127.8.9.10", "http://[::ffff:127.0.0.1]:54321"}) {
         const test::ScopedEnvironment address("VELTO_SUPABASE_URL", accepted);
         const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "k");
         EXPECT_NE(test::waitForTask(SupabaseSetup::initialize()), nullptr) << accepted;

@@ -1,3 +1,4 @@
+#include "support/built_file.h"
 #include "support/list_recorder.h"
 #include "support/raw_file.h"
 #include "support/wait_for_task.h"
@@ -21,7 +22,10 @@ namespace {
 
 using test::RawFile;
 
-const QString kHelper = QStringLiteral(VELTO_DB_FAULT_HELPER);
+QString helperProgram()
+{
+    return test::builtFile(QStringLiteral(VELTO_DB_FAULT_HELPER));
+}
 
 // Complete lines only: a line cut off by the kill was never acknowledged.
 void takeLines(QByteArray &buffer, QStringList &lines)
@@ -45,7 +49,7 @@ TEST(LocalDatabaseCrash, EveryAcknowledgedSaveSurvivesAKill)
         QTemporaryDir folder;
         QProcess child;
         child.setProcessChannelMode(QProcess::SeparateChannels);
-        child.start(kHelper, {QStringLiteral("save"), folder.path()});
+        child.start(helperProgram(), {QStringLiteral("save"), folder.path()});
         ASSERT_TRUE(child.waitForStarted());
 
         // Kill at a random moment: after a random number of acknowledged saves, plus a random pause.
@@ -113,7 +117,7 @@ protected:
                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("data")));
         // A copy the ordinary user can run, wherever the build folder lies.
-        ASSERT_TRUE(QFile::copy(kHelper, helper()));
+        ASSERT_TRUE(QFile::copy(helperProgram(), helper()));
         QFile::setPermissions(helper(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                                             QFile::ReadOther | QFile::ExeOther);
     }

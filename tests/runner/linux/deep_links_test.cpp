@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -132,6 +133,23 @@ mode_t modeOf(const QString &path)
     };
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     return info.st_mode & 0777;
+}
+
+TEST_F(DeepLinkChannelTest, OnlyTheUserMayReachTheSocket)
+{
+    ASSERT_TRUE(m_channel.listen());
+    EXPECT_EQ(modeOf(m_path), 0600u);
+}
+
+TEST_F(DeepLinkChannelTest, TakesItsSocketAwayWhenItGoes)
+{
+    const QString path = m_runtime.filePath(QStringLiteral("other-links"));
+    {
+        DeepLinkChannel channel(path);
+        ASSERT_TRUE(channel.listen());
+        EXPECT_TRUE(QFileInfo::exists(path));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(DeepLinkSocketPath, LiesInAFolderOnlyTheUserCanEnter)

@@ -5,6 +5,7 @@
 #include "file_dialogs.h"
 #include "file_drop.h"
 #include "native_plugins.h"
+#include "support/built_file.h"
 #include "support/scoped_environment.h"
 #include "system_share.h"
 #include "url_launcher.h"
@@ -69,7 +70,7 @@ TEST_F(EngineTest, AnotherModuleFindsThePluginsTheHostRegistered)
 {
     NotingRegistry registry(m_engine);
     velto::host::registerNativePlugins(registry);
-    QLibrary probe(QStringLiteral(VELTO_ENGINE_PROBE));
+    QLibrary probe(velto::test::builtFile(QStringLiteral(VELTO_ENGINE_PROBE)));
     using PluginsFound = int (*)(Engine *);
     const auto pluginsFound = reinterpret_cast<PluginsFound>(probe.resolve("pluginsFound"));
     ASSERT_NE(pluginsFound, nullptr) << probe.errorString().toStdString();

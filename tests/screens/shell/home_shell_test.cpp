@@ -315,6 +315,21 @@ TEST_F(HomeShellTest, TheBadgeShowsTheUnreadCountOnTheSocialTabOnly)
     EXPECT_TRUE(visibleBadges().isEmpty());
 }
 
+TEST_F(HomeShellTest, TheBadgeTakesItsSizeOnlyOnceSomethingIsUnread)
+{
+    HomeShell &shell = openShell({1280, 720});
+    auto *badge = shell.findChild<UnreadBadge *>(u"nav-unread-badge"_s);
+    ASSERT_NE(badge, nullptr);
+    // Sizing it would shape its text while the program starts.
+    EXPECT_FALSE(badge->testAttribute(Qt::WA_Resized)) << "never sized while nothing is unread";
+
+    setUnread(120);
+    EXPECT_EQ(badge->size(), badge->sizeHint());
+    const SidebarItem *social = shell.sidebar()->items()[2];
+    EXPECT_EQ(badge->geometry().center().y(), social->geometry().center().y()) << "placed level with its label";
+    EXPECT_GT(badge->x(), social->x() + 24) << "after the label";
+}
+
 TEST_F(HomeShellTest, TheBadgeCoversOnlyTheGlyphsCornerAndKeepsOffTheBarsTopLine)
 {
     HomeShell &shell = openShell({400, 800});

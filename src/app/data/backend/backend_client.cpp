@@ -1,22 +1,8 @@
 #include "backend_client.h"
 
 #include <QJsonArray>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-
-#include <QCoro/QCoroNetworkReply>
-
-#include <memory>
 
 namespace velto::backend {
-
-namespace {
-
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
-} // namespace
 
 QString withoutTrailingSlashes(QString address)
 {
@@ -55,7 +41,7 @@ QByteArray HttpReply::header(QByteArrayView name) const
 
 BackendClient::BackendClient(const QUrl &projectUrl, QString apiKey, BackendTimeouts timeouts, QObject *parent)
     : QObject(parent), m_projectUrl(withoutTrailingSlashes(projectUrl.toString())), m_apiKey(std::move(apiKey)),
-      m_timeouts(timeouts)
+      m_timeouts(timeouts), m_link(networkStack().httpLink())
 {
 }
 
@@ -85,20 +71,13 @@ QCoro::Task<HttpReply> BackendClient::send(BackendApi api, HttpRequest request)
     co_return reply;
 }
 
-QNetworkReply *BackendClient::start(const QNetworkRequest &net, const HttpRequest &request)
-{
-    // Qt 6.4 never reports a bodiless custom request as sent, so those go the plain ways.
-    if (request.body.isEmpty() && request.method == "GET")
-        return m_network.get(net);
-    if (request.body.isEmpty() && request.method == "DELETE")
-        return m_network.deleteResource(net);
-    return m_network.sendCustomRequest(net, request.method, request.body);
-}
-
 QCoro::Task<HttpReply> BackendClient::sendRaw(BackendApi api, HttpRequest request)
 {
-    QNetworkRequest net(endpoint(request.path, request.query));
-    net.setRawHeader("apikey", m_apiKey.toUtf8());
+    WireRequest wire{.method = request.method,
+                     .url = endpoint(request.path, request.query),
+                     .headers = {{"apikey", m_apiKey.toUtf8()}},
+                     .body = request.body,
+                     .transferTimeout = request.timeout.value_or(m_timeouts.request)};
     std::optional<QString> token;
     switch (request.authorization) {
     case Authorization::user:
@@ -111,37 +90,24 @@ QCoro::Task<HttpReply> BackendClient::sendRaw(BackendApi api, HttpRequest reques
         break;
     }
     if (token)
-        net.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-    for (const auto &[name, value] : request.headers)
-        net.setRawHeader(name, value);
-    const auto timeout = request.timeout.value_or(m_timeouts.request);
-    net.setTransferTimeout(static_cast<int>(timeout.count()));
+        wire.headers.append({"Authorization", "Bearer " + token->toUtf8()});
+    wire.headers.append(request.headers);
 
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(start(net, request));
-    auto sent = std::make_shared<bool>(false);
-    connect(reply.get(), &QNetworkReply::requestSent, reply.get(), [sent] { *sent = true; });
-    co_await reply.get();
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = reply->error();
-    const bool transferFailed = error != QNetworkReply::NoError && transferFailure(error) != BackendFailure::badReply;
-    if (transferFailed || !status.isValid()) {
-        BackendError failure(api, transferFailure(error), reply->errorString());
-        failure.requestSent = *sent;
+    WireHooks unwatched;
+    const WireReply reply = co_await m_link->exchange(std::move(wire), std::move(unwatched));
+    if (reply.failure) {
+        BackendError failure(api, *reply.failure, reply.errorText);
+        failure.requestSent = reply.requestSent;
         throw failure;
     }
-    HttpReply result{.status = status.toInt(), .body = reply->readAll()};
     // A connection that closes inside the body can still leave Qt reporting the status line's
     // error alone; a cut answer is a broken transfer, never the server's word.
-    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && result.body.size() < announced.toLongLong()) {
+    if (reply.announcedLength && reply.body.size() < *reply.announcedLength) {
         BackendError failure(api, BackendFailure::socket, QStringLiteral("The answer broke off"));
         failure.requestSent = true;
         throw failure;
     }
-    for (const auto &pair : reply->rawHeaderPairs())
-        result.headers.append({pair.first, pair.second});
-    co_return result;
+    co_return HttpReply{.status = *reply.status, .body = reply.body, .headers = reply.headers};
 }
 
 } // namespace velto::backend

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "backend_error.h"
+#include "network_stack.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -14,6 +14,7 @@
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -45,7 +46,7 @@ struct HttpRequest {
     QByteArray method = "GET";
     QString path;     // percent-encoded, from the project root, e.g. "/rest/v1/events"
     QByteArray query; // percent-encoded, without the '?'
-    QList<std::pair<QByteArray, QByteArray>> headers;
+    HeaderList headers;
     QByteArray body;
     Authorization authorization = Authorization::user;
     QString bearerToken;
@@ -55,13 +56,13 @@ struct HttpRequest {
 struct HttpReply {
     int status = 0;
     QByteArray body;
-    QList<std::pair<QByteArray, QByteArray>> headers;
+    HeaderList headers;
 
     // The value of a header, matched without regard to case; empty when absent.
     [[nodiscard]] QByteArray header(QByteArrayView name) const;
 };
 
-// The one HTTP client of a backend project: every request goes through one network manager,
+// The one HTTP client of a backend project: every request goes through one HTTP link,
 // carries the project key as "apikey" and, when it acts for the user, the access token as
 // "Authorization: Bearer". Transport failures come out as BackendError.
 class BackendClient : public QObject
@@ -69,7 +70,8 @@ class BackendClient : public QObject
     Q_OBJECT
 
 public:
-    // `projectUrl` is the project's base address; trailing slashes are ignored.
+    // `projectUrl` is the project's base address; trailing slashes are ignored. Loads the network
+    // library (networkStack()) and throws as it does when that fails.
     BackendClient(const QUrl &projectUrl, QString apiKey, BackendTimeouts timeouts = {}, QObject *parent = nullptr);
 
     [[nodiscard]] const QUrl &projectUrl() const { return m_projectUrl; }
@@ -92,12 +94,10 @@ public:
     [[nodiscard]] QUrl endpoint(const QString &path, const QByteArray &query = {}) const;
 
 private:
-    [[nodiscard]] QNetworkReply *start(const QNetworkRequest &net, const HttpRequest &request);
-
     QUrl m_projectUrl;
     QString m_apiKey;
     BackendTimeouts m_timeouts;
-    QNetworkAccessManager m_network;
+    std::unique_ptr<HttpLink> m_link;
     AccessTokenSource *m_tokenSource = nullptr;
 };
 

@@ -39,29 +39,6 @@ const char *BackendError::what() const noexcept
     return m_what.constData();
 }
 
-BackendFailure transferFailure(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-        return BackendFailure::socket;
-    case QNetworkReply::OperationCanceledError:
-    case QNetworkReply::TimeoutError:
-        return BackendFailure::timeout;
-    default:
-        return BackendFailure::badReply;
-    }
-}
-
 BackendError BackendError::fromHttp(BackendApi api, int status, const QByteArray &body)
 {
     using namespace Qt::StringLiterals;

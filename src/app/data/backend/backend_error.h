@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QString>
 
 #include <exception>
@@ -46,10 +45,5 @@ public:
 private:
     mutable QByteArray m_what;
 };
-
-// How a failed transfer is classed when the server's answer never came or came broken:
-// socket for failures to reach the server, timeout for the transfer time-out (Qt reports it as
-// a cancel; nothing else cancels our requests), badReply for the rest.
-[[nodiscard]] BackendFailure transferFailure(QNetworkReply::NetworkError error);
 
 } // namespace velto::backend

@@ -12,23 +12,18 @@ namespace velto::backend {
 RealtimeClient::RealtimeClient(const QUrl &projectUrl, QString apiKey, Scheduler &scheduler, RealtimeTiming timing,
                                QObject *parent)
     : QObject(parent), m_projectUrl(projectUrl), m_apiKey(std::move(apiKey)), m_scheduler(scheduler),
-      m_timing(std::move(timing))
+      m_timing(std::move(timing)),
+      m_socket(networkStack().webSocketLink({.connected = [this] { onConnected(); },
+                                             .message = [this](const QString &text) { onMessage(text); },
+                                             .unconnected = [this] { onDisconnected(); }}))
 {
     Q_ASSERT(!m_timing.retryDelays.isEmpty());
-    connect(&m_socket, &QWebSocket::connected, this, &RealtimeClient::onConnected);
-    connect(&m_socket, &QWebSocket::textMessageReceived, this, &RealtimeClient::onMessage);
-    // A refused connection never reports "disconnected"; the fall back to unconnected always comes.
-    connect(&m_socket, &QWebSocket::stateChanged, this, [this](QAbstractSocket::SocketState state) {
-        if (state == QAbstractSocket::UnconnectedState)
-            onDisconnected();
-    });
 }
 
 RealtimeClient::~RealtimeClient()
 {
-    // The socket reports its closing while our members are already gone; nobody may hear it.
-    m_socket.disconnect(this);
-    m_socket.abort();
+    // Goes before the channels and timers its handlers reach, and calls none of them on its way.
+    m_socket.reset();
 }
 
 QUrl RealtimeClient::socketUrl() const
@@ -64,7 +59,7 @@ void RealtimeClient::removeChannel(RealtimeChannel *channel)
     if (m_channels.isEmpty()) {
         m_reconnectTimer.cancel();
         m_heartbeatTimer.cancel();
-        m_socket.close();
+        m_socket->close();
     }
 }
 
@@ -106,7 +101,7 @@ QString RealtimeClient::push(const QString &topic, const QString &event, const Q
     QJsonObject message{{"topic"_L1, topic}, {"event"_L1, event}, {"payload"_L1, payload}, {"ref"_L1, ref}};
     if (!joinRef.isEmpty())
         message.insert("join_ref"_L1, joinRef);
-    m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    m_socket->sendText(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
     return ref;
 }
 
@@ -117,8 +112,8 @@ std::chrono::milliseconds RealtimeClient::retryDelay(qsizetype failures) const
 
 void RealtimeClient::ensureConnected()
 {
-    if (!m_channels.isEmpty() && m_socket.state() == QAbstractSocket::UnconnectedState)
-        m_socket.open(socketUrl());
+    if (!m_channels.isEmpty() && m_socket->isUnconnected())
+        m_socket->open(socketUrl());
 }
 
 void RealtimeClient::onConnected()
@@ -174,7 +169,7 @@ void RealtimeClient::heartbeat()
 {
     if (!m_pendingHeartbeat.isEmpty()) {
         // The last heartbeat went unanswered: the connection is dead even if the socket says not.
-        m_socket.abort();
+        m_socket->abort();
         return;
     }
     m_pendingHeartbeat = push(QStringLiteral("phoenix"), QStringLiteral("heartbeat"), {});

@@ -2,6 +2,7 @@
 
 #include "backend_client.h"
 #include "base/scheduler.h"
+#include "network_stack.h"
 #include "realtime_channel.h"
 
 #include <QJsonObject>
@@ -9,11 +10,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <QWebSocket>
 
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace velto::backend {
@@ -35,7 +36,8 @@ class RealtimeClient : public QObject
     Q_OBJECT
 
 public:
-    // The scheduler must outlive this client.
+    // The scheduler must outlive this client. Loads the network library (networkStack()) and
+    // throws as it does when that fails.
     RealtimeClient(const QUrl &projectUrl, QString apiKey, Scheduler &scheduler, RealtimeTiming timing = {},
                    QObject *parent = nullptr);
     ~RealtimeClient() override;
@@ -52,7 +54,7 @@ public:
     // Pushed to every joined channel; called after each renewal of the session.
     void pushAccessToken(const QString &token);
 
-    [[nodiscard]] bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    [[nodiscard]] bool isConnected() const { return m_socket->isConnected(); }
     [[nodiscard]] QUrl socketUrl() const;
     [[nodiscard]] const RealtimeTiming &timing() const { return m_timing; }
 
@@ -78,7 +80,7 @@ private:
     Scheduler &m_scheduler;
     RealtimeTiming m_timing;
     AccessTokenSource *m_tokenSource = nullptr;
-    QWebSocket m_socket;
+    std::unique_ptr<WebSocketLink> m_socket;
     QList<RealtimeChannel *> m_channels;
     Timer m_heartbeatTimer;
     Timer m_reconnectTimer;

@@ -1,15 +1,13 @@
 #include "supabase_server_checker.h"
 
 #include "backend_client.h"
+#include "network_stack.h"
 #include "supabase_setup.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QStringDecoder>
 
-#include <QCoro/QCoroSignal>
-
 #include <chrono>
+#include <functional>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -55,33 +53,32 @@ QCoro::Task<ServerStatus> SupabaseServerChecker::check()
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
         co_return failed(QStringLiteral("Project URL 형식이 올바르지 않아요"));
 
-    // Declared first, so it goes last, aborting whatever is still in flight.
-    QNetworkAccessManager network;
-    QNetworkRequest request(url);
-    request.setRawHeader("apikey", configuration.clientKey.toUtf8());
-    // Declared before the reply: its signal handlers use them, so the reply must go first.
+    // Declared first, so it goes last, abandoning whatever is still in flight.
+    const std::unique_ptr<backend::HttpLink> link = backend::networkStack().httpLink();
+    backend::WireRequest request{
+        .method = "GET", .url = url, .headers = {{"apikey", configuration.clientKey.toUtf8()}}};
     Timer connectLimit;
     Timer answerLimit;
-    const std::unique_ptr<QNetworkReply> reply(network.get(request));
-
     auto limitHit = std::make_shared<Limit>(Limit::none);
-    const auto giveUp = [pending = reply.get(), limitHit](Limit limit) {
-        return [pending, limitHit, limit] {
+    auto stopExchange = std::make_shared<std::function<void()>>();
+    const auto giveUp = [stopExchange, limitHit](Limit limit) {
+        return [stopExchange, limitHit, limit] {
             *limitHit = limit;
-            pending->abort();
+            (*stopExchange)();
         };
     };
     // The request goes out once the connection stands; from then on the answer has its own limit.
-    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(),
-                     [this, &connectLimit, &answerLimit, giveUp] {
-                         connectLimit.cancel();
-                         answerLimit = m_scheduler->once(kAnswerLimit, giveUp(Limit::answer));
-                     });
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(),
-                     [&answerLimit] { answerLimit.cancel(); });
+    backend::WireHooks hooks{
+        .started = [stopExchange](std::function<void()> stop) { *stopExchange = std::move(stop); },
+        .sent =
+            [this, &connectLimit, &answerLimit, giveUp] {
+                connectLimit.cancel();
+                answerLimit = m_scheduler->once(kAnswerLimit, giveUp(Limit::answer));
+            },
+        .answering = [&answerLimit] { answerLimit.cancel(); },
+    };
     connectLimit = m_scheduler->once(kConnectLimit, giveUp(Limit::connect));
-    if (!reply->isFinished())
-        co_await qCoro(reply.get(), &QNetworkReply::finished);
+    const backend::WireReply reply = co_await link->exchange(std::move(request), std::move(hooks));
 
     switch (*limitHit) {
     case Limit::connect:
@@ -91,21 +88,17 @@ QCoro::Task<ServerStatus> SupabaseServerChecker::check()
     case Limit::none:
         break;
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = reply->error();
-    const bool transferFailed =
-        error != QNetworkReply::NoError && backend::transferFailure(error) != backend::BackendFailure::badReply;
-    if (transferFailed || !status.isValid()) {
-        if (backend::transferFailure(error) == backend::BackendFailure::socket)
+    if (reply.failure) {
+        if (*reply.failure == backend::BackendFailure::socket)
             co_return unreachable();
-        co_return unchecked(reply->errorString());
+        co_return unchecked(reply.errorText);
     }
 
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString body = decoder.decode(reply->readAll());
+    const QString body = decoder.decode(reply.body);
     if (decoder.hasError())
         co_return unchecked(QStringLiteral("응답이 올바른 UTF-8 이 아니에요"));
-    const int code = status.toInt();
+    const int code = *reply.status;
     if (code == 200)
         co_return ServerStatus{.kind = ServerStatusKind::ok, .detail = url.host()};
     if (code == 401 || code == 403)

@@ -2,8 +2,10 @@
 
 #include "backend_config.h"
 
-#include <QHostAddress>
+#include <QList>
+#include <QStringView>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velto {
@@ -17,6 +19,24 @@ QString setting(const char *variable, const char *builtIn)
     return QString::fromUtf8(builtIn).trimmed();
 }
 
+// 127.0.0.0/8 and ::1, also as IPv4 mapped into IPv6, read here so that deciding whether to load
+// the network library needs none of it.
+bool isLoopback(QStringView host)
+{
+    if (host.startsWith(u"::ffff:", Qt::CaseInsensitive))
+        host = host.sliced(7);
+    if (host == u"::1")
+        return true;
+    const QList<QStringView> parts = host.split(u'.');
+    if (parts.size() != 4 || parts.first() != u"127")
+        return false;
+    return std::all_of(parts.begin(), parts.end(), [](QStringView part) {
+        bool ok = false;
+        const uint value = part.toUInt(&ok);
+        return ok && value <= 255 && part.size() <= 3;
+    });
+}
+
 // Passwords and tokens travel in the clear over plain http, so only a backend on this computer (the
 // local test backend) may be reached that way.
 bool isSafeAddress(const QUrl &url)
@@ -28,7 +48,7 @@ bool isSafeAddress(const QUrl &url)
     if (url.scheme() != u"http")
         return false;
     const QString host = url.host();
-    return host == u"localhost" || QHostAddress(host).isLoopback();
+    return host == u"localhost" || isLoopback(host);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "nav_tab_icons.h"
 #include "theme/theme_scope.h"
+#include "widgets/paint/color_math.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -32,13 +33,15 @@ QRectF BottomItem::glyphBox() const
 void BottomItem::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    const QColor ink = isSelected() ? theme->colorScheme.secondary : withOpacity(theme->colorScheme.onSurface, 0.55);
+    const QColor stated = isSelected() ? theme->colorScheme.secondary : withOpacity(theme->colorScheme.onSurface, 0.55);
+    // Blended onto the bar's surface here: translucent glyph strokes cost the first frame Qt's fill threads.
+    const QColor ink = alphaBlend(stated, theme->colorScheme.surface);
     QPainter painter(this);
     const QRectF glyph = glyphBox();
     QPainterPath indicator;
     const QRectF pill = glyph.marginsAdded(kIndicator);
     indicator.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-    paintStates(painter, indicator, ink);
+    paintStates(painter, indicator, stated);
     paintIcon(painter, navTabIcon(tab(), isSelected()), glyph, ink);
     painter.setFont(labelFont());
     painter.setPen(ink);

@@ -66,7 +66,7 @@ void NavTabButton::changeEvent(QEvent *event)
     }
     // A new font moves the label, and the badge with it.
     if (event->type() == QEvent::FontChange)
-        m_badge->resize(m_badge->sizeHint());
+        m_badge->fitToText();
     placeBadge();
 }
 
@@ -80,7 +80,8 @@ QPoint NavTabButton::overCorner(const QRectF &glyph)
 
 void NavTabButton::placeBadge()
 {
-    if (m_badge == nullptr)
+    // A hidden badge is placed when it gets something to show.
+    if (m_badge == nullptr || m_badge->count() == 0)
         return;
     const QPoint place = badgePlace();
     m_badge->move(m_badge->parentWidget() == this ? place : mapToParent(place));

@@ -3,6 +3,7 @@
 #include "nav_tab_icons.h"
 #include "theme/theme_scope.h"
 #include "unread_badge.h"
+#include "widgets/paint/color_math.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -57,14 +58,17 @@ QRectF SidebarItem::glyphBox() const
 void SidebarItem::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    const QColor ink = isSelected() ? theme->colorScheme.secondary : withOpacity(theme->colorScheme.onSurface, 0.7);
+    const QColor surface = theme->colorScheme.surface;
+    const QColor stated = isSelected() ? theme->colorScheme.secondary : withOpacity(theme->colorScheme.onSurface, 0.7);
+    // Blended onto the bar's surface here: translucent fills of the first frame set Qt's fill threads going.
+    const QColor ink = alphaBlend(stated, surface);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
     if (isSelected())
-        painter.fillPath(shape, withOpacity(theme->colorScheme.secondary, 0.12));
-    paintStates(painter, shape, ink);
+        painter.fillPath(shape, alphaBlend(withOpacity(theme->colorScheme.secondary, 0.12), surface));
+    paintStates(painter, shape, stated);
     paintIcon(painter, navTabIcon(tab(), isSelected()), glyphBox(), ink);
     if (m_compact)
         return;
@@ -81,8 +85,7 @@ QPoint SidebarItem::badgePlace() const
         return overCorner(glyphBox());
     const int labelEnd =
         static_cast<int>(glyphBox().right()) + kLabelGap + QFontMetrics(labelFont()).horizontalAdvance(tab().label());
-    const int badgeHeight = badge() == nullptr ? 0 : badge()->height();
-    return {labelEnd + kBadgeGap, (height() - badgeHeight) / 2};
+    return {labelEnd + kBadgeGap, (height() - UnreadBadge::pillHeight) / 2};
 }
 
 } // namespace velto

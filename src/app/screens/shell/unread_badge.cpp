@@ -33,9 +33,17 @@ void UnreadBadge::setCount(int count)
     m_count = count;
     setAccessibleName(text());
     setVisible(count > 0);
+    fitToText();
+    update();
+}
+
+void UnreadBadge::fitToText()
+{
+    // Shaping the count takes a font load at start, when nothing is unread yet.
+    if (m_count == 0)
+        return;
     resize(sizeHint());
     updateGeometry();
-    update();
 }
 
 QFont UnreadBadge::textFont() const

@@ -21,6 +21,8 @@ public:
     void setCount(int count);
     [[nodiscard]] int count() const { return m_count; }
     [[nodiscard]] QString text() const { return textFor(m_count); }
+    // Takes the size of the count's text; a badge with nothing to show keeps whatever size it has.
+    void fitToText();
 
     [[nodiscard]] QSize sizeHint() const override;
 

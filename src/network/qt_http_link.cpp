@@ -1,0 +1,101 @@
+#include "qt_http_link.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <QCoro/QCoroNetworkReply>
+
+#include <memory>
+
+namespace velto::backend {
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+// How a failed transfer is classed: socket for failures to reach the server, timeout for the
+// transfer time-out and our own aborts (Qt reports both as a cancel), badReply for the rest.
+BackendFailure transferFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return BackendFailure::socket;
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return BackendFailure::timeout;
+    default:
+        return BackendFailure::badReply;
+    }
+}
+
+} // namespace
+
+QNetworkReply *QtHttpLink::start(const QNetworkRequest &net, const WireRequest &request)
+{
+    // Qt 6.4 never reports a bodiless custom request as sent, so those go the plain ways.
+    if (request.body.isEmpty() && request.method == "GET")
+        return m_network.get(net);
+    if (request.body.isEmpty() && request.method == "DELETE")
+        return m_network.deleteResource(net);
+    return m_network.sendCustomRequest(net, request.method, request.body);
+}
+
+QCoro::Task<WireReply> QtHttpLink::exchange(WireRequest request, WireHooks hooks)
+{
+    QNetworkRequest net(request.url);
+    for (const auto &[name, value] : request.headers)
+        net.setRawHeader(name, value);
+    net.setTransferTimeout(static_cast<int>(request.transferTimeout.count()));
+
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(start(net, request));
+    auto sent = std::make_shared<bool>(false);
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), [sent, notify = hooks.sent] {
+        *sent = true;
+        if (notify)
+            notify();
+    });
+    if (hooks.answering)
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), hooks.answering);
+    if (hooks.started) {
+        // Through a named pointer: GCC's null-dereference check in optimised builds does not
+        // follow QPointer's test.
+        hooks.started([pending = QPointer<QNetworkReply>(reply.get())] {
+            if (QNetworkReply *const live = pending.data())
+                live->abort();
+        });
+    }
+    co_await reply.get();
+
+    WireReply result{.requestSent = *sent};
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool transferFailed = error != QNetworkReply::NoError && transferFailure(error) != BackendFailure::badReply;
+    if (transferFailed || !status.isValid()) {
+        result.failure = transferFailure(error);
+        result.errorText = reply->errorString();
+        co_return result;
+    }
+    result.status = status.toInt();
+    result.body = reply->readAll();
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid())
+        result.announcedLength = announced.toLongLong();
+    for (const auto &[name, value] : reply->rawHeaderPairs())
+        result.headers.append({name, value});
+    co_return result;
+}
+
+} // namespace velto::backend

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/built_file.h"
+
+// The host program the build made beside this test, and a library planted where it must never look.
+[[nodiscard]] inline QString hostProgram()
+{
+    return velto::test::builtFile(QStringLiteral(VELTO_HOST_FILE));
+}
+
+[[nodiscard]] inline QString plantedApp()
+{
+    return velto::test::builtFile(QStringLiteral(VELTO_PLANTED_APP_FILE));
+}
