@@ -13,6 +13,7 @@
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
 #include "support/virtual_scheduler.h"
+#include "support/wait_for_task.h"
 #include "theme/theme_scope.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/state_scope.h"
@@ -74,21 +75,13 @@ protected:
     template <typename Repository, typename Record>
     void store(const state::Holder<std::shared_ptr<Repository>> &repository, Record record)
     {
-        (void)[](std::shared_ptr<Repository> into, Record saved)->QCoro::Task<>
-        {
-            co_await into->save(std::move(saved));
-        }
-        (m_container->read(repository), std::move(record));
+        waitForTask(m_container->read(repository)->save(std::move(record)));
         settle();
     }
 
     void store(QList<Event> events)
     {
-        (void)[](std::shared_ptr<EventRepository> repository, QList<Event> all)->QCoro::Task<>
-        {
-            co_await repository->saveAll(std::move(all));
-        }
-        (m_container->read(eventRepositoryProvider), std::move(events));
+        waitForTask(m_container->read(eventRepositoryProvider)->saveAll(std::move(events)));
         settle();
     }
 

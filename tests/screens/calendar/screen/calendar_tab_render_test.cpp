@@ -1,8 +1,13 @@
 #include "calendar_tab_fixture.h"
 #include "models/day_photo.h"
 #include "models/event_theme.h"
+#include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/screen/calendar_screen.h"
 #include "screens/shell/home_shell.h"
 #include "support/gui/render_file.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +20,7 @@ const QDate kToday = test::kCalendarToday;
 
 // The calendar tab as the program shows it, in the home shell over a busy month on the local
 // store, light and dark, wide and narrow, into the build's renders folder for a person to look at:
-// "calendar-tab-<look>-<size>.png".
+// "calendar-tab-<look>-<size>[-day-end].png".
 class CalendarTabRender : public test::CalendarTabTest,
                           public ::testing::WithParamInterface<std::tuple<Brightness, QSize>>
 {
@@ -46,7 +51,18 @@ protected:
         month.append({standup, study, entry(u"walk"_s, u"한강 산책"_s, kToday, u"rest"_s, QTime(17, 0)),
                       entry(u"dinner"_s, u"저녁 약속"_s, kToday, u"people"_s, QTime(19, 0))});
         store(month);
-        store(noteRepositoryProvider, DayNote{.day = kToday.startOfDay(), .text = u"우유, 빵 사기"_s});
+        store(noteRepositoryProvider,
+              DayNote{.day = kToday.startOfDay(), .text = u"우유, 빵 사기"_s, .updatedAt = veltoNow()});
+    }
+
+    void render(const QString &suffix)
+    {
+        const auto [brightness, size] = GetParam();
+        test::saveRender(m_window.grab().toImage(),
+                         u"calendar-tab-%1-%2x%3%4"_s.arg(brightness == Brightness::dark ? u"dark"_s : u"light"_s)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(suffix));
     }
 
     [[nodiscard]] static AppTheme look(Brightness brightness)
@@ -68,12 +84,17 @@ TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
     m_scheduler->advance(MessageBar::defaultDuration * 2);
     settle();
     ASSERT_NE(m_window.findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
-    test::saveRender(m_window.grab().toImage(),
-                     u"calendar-tab-%1-%2x%3"_s.arg(brightness == Brightness::dark ? u"dark"_s : u"light"_s)
-                         .arg(size.width())
-                         .arg(size.height()));
+    render(u""_s);
+    // The selected day's end, with its memo: under the grid when narrow, down the panel when wide.
+    auto *screen = qobject_cast<CalendarScreen *>(shell->tabScreen());
+    ASSERT_NE(screen, nullptr);
+    for (QScrollArea *scroll : screen->findChildren<QScrollArea *>()) {
+        if (scroll->isAncestorOf(screen->dayPanel()) || screen->dayPanel()->isAncestorOf(scroll))
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    }
+    settle();
+    render(u"-day-end"_s);
 }
-
 INSTANTIATE_TEST_SUITE_P(Looks, CalendarTabRender,
                          ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
                                             ::testing::Values(QSize(1280, 720), QSize(400, 800))));
