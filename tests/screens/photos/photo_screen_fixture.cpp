@@ -36,14 +36,6 @@ const auto signedInCell = state::notifierProvider<Cell<bool>>("signedIn");
 
 } // namespace
 
-QCoro::Task<QStringList> ScriptedPicker::pickFromLibrary()
-{
-    ++calls;
-    if (fails)
-        throw std::runtime_error("the library cannot be opened");
-    co_return next;
-}
-
 QCoro::Task<> RecordingSharer::share(QString path)
 {
     shared.append(path);

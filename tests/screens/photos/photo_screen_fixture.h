@@ -3,12 +3,12 @@
 #include "models/day_photo.h"
 #include "models/event.h"
 #include "models/event_theme.h"
-#include "services/system/photo_picker.h"
 #include "services/system/system_sharers.h"
 #include "state/state.h"
 #include "support/fake_remote_files.h"
 #include "support/gui/pointer.h"
 #include "support/gui/reduced_motion.h"
+#include "support/gui/scripted_picker.h"
 #include "support/in_memory_repositories.h"
 #include "support/temp_app_data.h"
 #include "support/virtual_scheduler.h"
@@ -31,17 +31,6 @@ class Page;
 } // namespace velto
 
 namespace velto::test {
-
-// The picture library as a test scripts it: each pick gives the next list, or fails.
-class ScriptedPicker final : public PhotoPicker
-{
-public:
-    [[nodiscard]] QCoro::Task<QStringList> pickFromLibrary() override;
-
-    QStringList next;
-    bool fails = false;
-    int calls = 0;
-};
 
 // The share facility's answer as a test wants it, with what it was handed.
 class RecordingSharer final : public PhotoSharer

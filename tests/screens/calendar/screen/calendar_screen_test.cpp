@@ -1,33 +1,24 @@
-#include "data/database/local_database.h"
+#include "calendar_tab_fixture.h"
 #include "providers/calendar/calendar_state_providers.h"
-#include "providers/data/data_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/day_list/event_tile.h"
+#include "screens/calendar/day_list/swipe_tile.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/calendar_days.h"
 #include "screens/calendar/screen/calendar_screen.h"
-#include "state/state.h"
-#include "support/fixed_now.h"
 #include "support/gui/pointer.h"
-#include "support/gui/reduced_motion.h"
-#include "support/settle.h"
-#include "support/temp_app_data.h"
-#include "support/virtual_scheduler.h"
-#include "theme/theme_scope.h"
-#include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
-#include "widgets/frame/state_scope.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -35,42 +26,16 @@ using namespace std::chrono_literals;
 namespace velto {
 namespace {
 
-const QDate kToday(2025, 3, 12);
+const QDate kToday = test::kCalendarToday;
 
-// The calendar tab in a window as the program makes it, over the local store in a fresh data
-// folder, with the calendar's clock on a Wednesday afternoon.
-class CalendarScreenTest : public ::testing::Test
+// The calendar tab in a window as the program makes it.
+class CalendarScreenTest : public test::CalendarTabTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
-
     void open(QSize size = {1280, 720})
     {
-        setTheme(&m_window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
-        auto *column = new QVBoxLayout(&m_window);
-        column->setContentsMargins(0, 0, 0, 0);
         m_screen = new CalendarScreen(*m_container);
-        column->addWidget(new Navigator(m_screen));
-        new MessageBar(*m_scheduler, &m_window);
-        setStateScope(&m_window, *m_container);
-        m_window.resize(size);
-        m_window.show();
-        settle();
-    }
-
-    // The store's writes and re-reads run on its own thread; their reports reach the screen here.
-    void settle()
-    {
-        test::settle(*m_scheduler);
-        test::settle(*m_container->read(databaseProvider));
-        test::settle(*m_scheduler);
-    }
-
-    void tap(QWidget *widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        m_pointer.tap(widget);
-        settle();
+        showInWindow(new Navigator(m_screen), size, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
     }
 
     // The shown widget with that key; two controls share "calendar.new", one of them hidden.
@@ -83,18 +48,6 @@ protected:
         return nullptr;
     }
 
-    [[nodiscard]] QList<Event> stored() const { return m_container->read(eventsProvider).latestOr({}); }
-
-    void store(QList<Event> events)
-    {
-        (void)[](std::shared_ptr<EventRepository> repository, QList<Event> all)->QCoro::Task<>
-        {
-            co_await repository->saveAll(std::move(all));
-        }
-        (m_container->read(eventRepositoryProvider), std::move(events));
-        settle();
-    }
-
     [[nodiscard]] QStringList panelTitles() const
     {
         QStringList titles;
@@ -103,21 +56,26 @@ protected:
         return titles;
     }
 
-    [[nodiscard]] static Event entry(const QString &id, const QString &title, QDate day,
-                                     std::optional<QString> themeId = std::nullopt)
+    // Drags the entry's tile sideways by dx and lets it go.
+    void swipe(const QString &eventId, int dx)
     {
-        const QDateTime start(day, QTime(9, 0));
-        return Event{.id = id, .title = title, .startAt = start, .endAt = start.addSecs(3600), .themeId = themeId};
+        auto *tile = m_window.findChild<SwipeTile *>(u"swipe-"_s + eventId);
+        ASSERT_NE(tile, nullptr);
+        const QPoint from = tile->tile()->rect().center();
+        m_pointer.press(tile->tile(), from);
+        for (int step = 1; step <= 6; ++step)
+            m_pointer.moveTo(from + QPoint(dx * step / 6, 0), 16ms);
+        m_pointer.release(16ms);
+        settle();
     }
 
-    test::TempAppData m_data;
-    test::ReducedMotion m_reducedMotion;
-    test::Pointer m_pointer;
-    test::FixedNow m_now{QDateTime(kToday, QTime(14, 20))};
-    std::shared_ptr<test::VirtualScheduler> m_scheduler = std::make_shared<test::VirtualScheduler>();
-    std::unique_ptr<state::Container> m_container =
-        std::make_unique<state::Container>(std::vector<state::Override>{}, m_scheduler);
-    QWidget m_window;
+    [[nodiscard]] Event storedEntry(const QString &id) const
+    {
+        const QList<Event> all = stored();
+        const auto found = std::find_if(all.begin(), all.end(), [&id](const Event &event) { return event.id == id; });
+        return found == all.end() ? Event{} : *found;
+    }
+
     CalendarScreen *m_screen = nullptr;
 };
 
@@ -239,6 +197,48 @@ TEST_F(CalendarScreenTest, APagedMonthIsForgottenWithTheScreenButTheSelectedDayI
     tap(m_window.findChild<QWidget *>(u"calendar.today"_s));
     EXPECT_EQ(m_screen->grid()->view()->title(), u"2025년 3월"_s);
     EXPECT_EQ(m_container->read(selectedDayProvider).date(), kToday);
+}
+
+TEST_F(CalendarScreenTest, SwipingATileStartsAndStopsItsEntryAndSaysSo)
+{
+    store({entry(u"swim"_s, u"수영"_s, kToday), entry(u"read"_s, u"독서"_s, kToday, std::nullopt, QTime(11, 0))});
+    open();
+    QDateTime now(kToday, QTime(14, 20));
+    swipe(u"read"_s, -90);
+    EXPECT_EQ(storedEntry(u"read"_s).startedAt, now);
+    EXPECT_EQ(messageText(), u"독서 시작했어요"_s);
+
+    now = now.addSecs(5 * 60);
+    m_now.set(now);
+    swipe(u"swim"_s, -90);
+    EXPECT_EQ(messageText(), u"수영 시작했어요 · 독서은(는) 끝났어요"_s);
+    EXPECT_TRUE(storedEntry(u"read"_s).endedAt.has_value()) << "one entry runs at a time";
+
+    now = now.addSecs(42 * 60);
+    m_now.set(now);
+    swipe(u"swim"_s, 90);
+    EXPECT_EQ(storedEntry(u"swim"_s).endedAt, now);
+    EXPECT_EQ(messageText(), u"수영 끝냈어요 · 42분"_s);
+}
+
+TEST_F(CalendarScreenTest, ASwipeThatDoesNotFitTheRunStateChangesNothingAndSaysWhy)
+{
+    store({entry(u"swim"_s, u"수영"_s, kToday)});
+    open();
+    swipe(u"swim"_s, 90);
+    EXPECT_EQ(messageText(), u"아직 시작 전이에요"_s);
+    EXPECT_FALSE(storedEntry(u"swim"_s).startedAt.has_value());
+}
+
+TEST_F(CalendarScreenTest, PhotosAttachedFromATileAreCountedAndShownOnIt)
+{
+    store({entry(u"walk"_s, u"산책"_s, kToday)});
+    open();
+    attachFromTile(u"walk"_s, 2);
+    EXPECT_EQ(messageText(), u"사진 2장을 담았어요"_s);
+    EXPECT_EQ(m_picker->calls, 1);
+    EXPECT_NE(m_window.findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
+    EXPECT_EQ(m_window.findChild<QWidget *>(u"add-photo-walk"_s), nullptr);
 }
 
 TEST(CalendarDays, RunMessagesNameTheEntryAndTheOneItEnded)

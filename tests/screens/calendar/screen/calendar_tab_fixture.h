@@ -1,0 +1,139 @@
+#pragma once
+
+#include "models/event.h"
+#include "providers/data/data_providers.h"
+#include "providers/photos/photo_providers.h"
+#include "screens/photos/photo_attach_sheet.h"
+#include "state/state.h"
+#include "support/fixed_now.h"
+#include "support/gui/pointer.h"
+#include "support/gui/reduced_motion.h"
+#include "support/gui/scripted_picker.h"
+#include "support/settle.h"
+#include "support/temp_app_data.h"
+#include "support/test_pictures.h"
+#include "support/virtual_scheduler.h"
+#include "support/wait_for_task.h"
+#include "theme/theme_scope.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/frame/state_scope.h"
+
+#include <QImage>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace velto::test {
+
+inline const QDate kCalendarToday(2025, 3, 12);
+
+// A window with the message bar over the local store in a fresh data folder, with the calendar's
+// clock on a Wednesday afternoon and the picture library in the test's hands.
+class CalendarTabTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
+
+    // Fills the window with `content` in the look, at the size, and shows it.
+    void showInWindow(QWidget *content, QSize size, const AppTheme &theme)
+    {
+        setTheme(&m_window, theme);
+        auto *column = new QVBoxLayout(&m_window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(content);
+        m_messages = new MessageBar(*m_scheduler, &m_window);
+        setStateScope(&m_window, *m_container);
+        m_window.resize(size);
+        m_window.show();
+        settle();
+    }
+
+    // The store's writes and re-reads run on its own thread; their reports reach the screen here.
+    void settle()
+    {
+        test::settle(*m_scheduler);
+        test::settle(*m_container->read(databaseProvider));
+        test::settle(*m_scheduler);
+    }
+
+    [[nodiscard]] bool settleUntil(const std::function<bool()> &done)
+    {
+        return test::settleUntil(done, [this] { settle(); });
+    }
+
+    void tap(QWidget *widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        m_pointer.tap(widget);
+        settle();
+    }
+
+    template <typename Repository, typename Record>
+    void store(const state::Holder<std::shared_ptr<Repository>> &repository, Record record)
+    {
+        waitForTask(m_container->read(repository)->save(std::move(record)));
+        settle();
+    }
+
+    void store(QList<Event> events)
+    {
+        waitForTask(m_container->read(eventRepositoryProvider)->saveAll(std::move(events)));
+        settle();
+    }
+
+    [[nodiscard]] QList<Event> stored() const { return m_container->read(eventsProvider).latestOr({}); }
+
+    [[nodiscard]] static Event entry(const QString &id, const QString &title, QDate day,
+                                     std::optional<QString> themeId = std::nullopt, QTime at = QTime(9, 0))
+    {
+        const QDateTime start(day, at);
+        return Event{.id = id, .title = title, .startAt = start, .endAt = start.addSecs(3600), .themeId = themeId};
+    }
+
+    // Attaches `count` plain pictures to the entry from the add button on its tile, as a person
+    // would: the library gives them, the sheet's "담기" keeps them.
+    void attachFromTile(const QString &eventId, int count, QColor color = QColor(0x4f, 0x7a, 0x9c))
+    {
+        m_picker->next.clear();
+        for (int i = 0; i < count; ++i) {
+            QImage image(640, 480, QImage::Format_RGB32);
+            image.fill(color.darker(100 + 20 * i));
+            const QString path = m_data.filePath(QStringLiteral("pick-%1-%2.jpg").arg(eventId).arg(i));
+            writeTestFile(path, encoded(image, "jpeg"));
+            m_picker->next.append(path);
+        }
+        tap(m_window.findChild<QWidget *>(QStringLiteral("add-photo-") + eventId));
+        tap(m_window.findChild<QWidget *>(QStringLiteral("photo-attach-library")));
+        // The sheet reads the picks in the background before it can keep them.
+        ASSERT_TRUE(settleUntil([this, count] {
+            const auto *sheet = m_window.findChild<PhotoAttachSheet *>();
+            return sheet != nullptr && sheet->picked().size() == count;
+        }));
+        tap(m_window.findChild<QWidget *>(QStringLiteral("photo-attach-done")));
+        EXPECT_TRUE(settleUntil([this, eventId, count] {
+            const QList<DayPhoto> photos = m_container->read(photosProvider).latestOr({});
+            return std::count_if(photos.begin(), photos.end(),
+                                 [&eventId](const DayPhoto &photo) { return photo.eventId == eventId; }) == count;
+        }));
+    }
+
+    [[nodiscard]] QString messageText() const { return m_messages->currentText(); }
+
+    TempAppData m_data;
+    ReducedMotion m_reducedMotion;
+    Pointer m_pointer;
+    FixedNow m_now{QDateTime(kCalendarToday, QTime(14, 20))};
+    std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
+    std::shared_ptr<ScriptedPicker> m_picker = std::make_shared<ScriptedPicker>();
+    std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>(
+        std::vector<state::Override>{state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker))},
+        m_scheduler);
+    QWidget m_window;
+    MessageBar *m_messages = nullptr;
+};
+
+} // namespace velto::test

@@ -1,0 +1,103 @@
+#include "calendar_tab_fixture.h"
+#include "models/day_photo.h"
+#include "models/event_theme.h"
+#include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/screen/calendar_screen.h"
+#include "screens/shell/home_shell.h"
+#include "support/gui/render_file.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+const QDate kToday = test::kCalendarToday;
+
+// The calendar tab as the program shows it, in the home shell over a busy month on the local
+// store, light and dark, wide and narrow, into the build's renders folder for a person to look at:
+// "calendar-tab-<look>-<size>[-day-end].png".
+class CalendarTabRender : public test::CalendarTabTest,
+                          public ::testing::WithParamInterface<std::tuple<Brightness, QSize>>
+{
+protected:
+    void seedMonth()
+    {
+        const EventTheme themes[] = {{u"work"_s, u"일"_s, 0xff4f7a9c, 0},
+                                     {u"rest"_s, u"쉼"_s, 0xff7ca982, 1},
+                                     {u"study"_s, u"공부"_s, 0xffc9a227, 2},
+                                     {u"people"_s, u"사람"_s, 0xffe06c75, 3}};
+        for (const EventTheme &theme : themes)
+            store(themeRepositoryProvider, theme);
+
+        QList<Event> month;
+        const QStringList titles{u"회의"_s, u"요가"_s, u"영어 스터디"_s, u"저녁 약속"_s};
+        for (int day = 1; day <= kToday.daysInMonth(); day += 2) {
+            for (int i = 0; i <= day % 3; ++i) {
+                const EventTheme &theme = themes[(day + i) % std::size(themes)];
+                month.append(entry(u"m%1-%2"_s.arg(day).arg(i), titles.at((day + i) % titles.size()),
+                                   QDate(kToday.year(), kToday.month(), day), theme.id, QTime(8 + 3 * i, 0)));
+            }
+        }
+
+        Event standup = entry(u"standup"_s, u"아침 회의"_s, kToday, u"work"_s, QTime(9, 0));
+        standup.done = true;
+        Event study = entry(u"study"_s, u"영어 스터디"_s, kToday, u"study"_s, QTime(13, 30));
+        study.startedAt = QDateTime(kToday, QTime(13, 40));
+        month.append({standup, study, entry(u"walk"_s, u"한강 산책"_s, kToday, u"rest"_s, QTime(17, 0)),
+                      entry(u"dinner"_s, u"저녁 약속"_s, kToday, u"people"_s, QTime(19, 0))});
+        store(month);
+        store(noteRepositoryProvider,
+              DayNote{.day = kToday.startOfDay(), .text = u"우유, 빵 사기"_s, .updatedAt = veltoNow()});
+    }
+
+    void render(const QString &suffix)
+    {
+        const auto [brightness, size] = GetParam();
+        test::saveRender(m_window.grab().toImage(),
+                         u"calendar-tab-%1-%2x%3%4"_s.arg(brightness == Brightness::dark ? u"dark"_s : u"light"_s)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(suffix));
+    }
+
+    [[nodiscard]] static AppTheme look(Brightness brightness)
+    {
+        return brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard)
+                                              : AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard);
+    }
+};
+
+TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
+{
+    const auto [brightness, size] = GetParam();
+    seedMonth();
+    auto *shell = new HomeShell(*m_container);
+    showInWindow(shell, size, look(brightness));
+    ASSERT_EQ(shell->selectedTab(), NavTab::calendar);
+    attachFromTile(u"walk"_s, 1, QColor(0x7c, 0xa9, 0x82));
+    // Past the message the attach left.
+    m_scheduler->advance(MessageBar::defaultDuration * 2);
+    settle();
+    ASSERT_NE(m_window.findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
+    render(u""_s);
+    // The selected day's end, with its memo: under the grid when narrow, down the panel when wide.
+    auto *screen = qobject_cast<CalendarScreen *>(shell->tabScreen());
+    ASSERT_NE(screen, nullptr);
+    for (QScrollArea *scroll : screen->findChildren<QScrollArea *>()) {
+        if (scroll->isAncestorOf(screen->dayPanel()) || screen->dayPanel()->isAncestorOf(scroll))
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    }
+    settle();
+    render(u"-day-end"_s);
+}
+INSTANTIATE_TEST_SUITE_P(Looks, CalendarTabRender,
+                         ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
+                                            ::testing::Values(QSize(1280, 720), QSize(400, 800))));
+
+} // namespace
+} // namespace velto
