@@ -40,6 +40,24 @@ TEST(PlanRules, TheSummaryTheTitleAndTheProposalTimes)
     EXPECT_TRUE(wholeDay.acceptedBy.isEmpty());
 }
 
+TEST(PlanRules, ATimeSheetRangeBecomesMinutesOfThePlanDay)
+{
+    const QDate day(2026, 3, 14);
+    struct Case {
+        QDateTime start;
+        QDateTime end;
+        PlanTime time;
+    };
+    const Case cases[] = {
+        {QDateTime(day, QTime(9, 5)), QDateTime(day, QTime(10, 35)), {9 * 60 + 5, 10 * 60 + 35}},
+        {QDateTime(day, QTime(22, 0)), QDateTime(day.addDays(1), QTime(0, 0)), {22 * 60, 1440}},
+        {QDateTime(day, QTime(22, 0)), QDateTime(day.addDays(1), QTime(1, 0)), {22 * 60, 1440}}, // cut at midnight
+        {QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(2), QTime(3, 0)), {0, 1440}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(planTimeOf({c.start, c.end}), c.time) << c.end.toString(Qt::ISODate).toStdString();
+}
+
 [[nodiscard]] Conversation room(const QString &id, const QString &kind, std::optional<QStringList> members)
 {
     Conversation shown;

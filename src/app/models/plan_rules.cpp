@@ -20,6 +20,12 @@ PlanTime initialPlanTime(const QList<FreeInterval> &free)
     return {start, start + kPlanMinutes};
 }
 
+PlanTime planTimeOf(const TimeRange &range)
+{
+    const int end = range.end.date() == range.start.date() ? range.endMinuteOfDay() : kDayMinutes;
+    return {range.startMinuteOfDay(), end};
+}
+
 bool planFitsFreeTime(const QList<FreeInterval> &free, const PlanTime &time)
 {
     return std::any_of(free.begin(), free.end(), [&time](const FreeInterval &interval) {

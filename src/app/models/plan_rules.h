@@ -4,6 +4,7 @@
 #include "models/chat_records.h"
 #include "models/free_day.h"
 #include "models/friend.h"
+#include "models/time_range.h"
 
 #include <QDate>
 #include <QList>
@@ -27,6 +28,9 @@ struct PlanTime {
 
 // Two hours from defaultPlanStart; a plan that would pass midnight becomes 22:00 to 24:00.
 [[nodiscard]] PlanTime initialPlanTime(const QList<FreeInterval> &free);
+
+// What the time sheet picked, on the plan's day: an end on a later day is the day's midnight.
+[[nodiscard]] PlanTime planTimeOf(const TimeRange &range);
 
 // Whether one free interval holds the whole plan.
 [[nodiscard]] bool planFitsFreeTime(const QList<FreeInterval> &free, const PlanTime &time);

@@ -1,12 +1,20 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "screens/calendar/friends/plan_sheet.h"
+#include "screens/calendar/sheets/time_card.h"
+#include "screens/calendar/sheets/time_card_box.h"
+#include "screens/calendar/sheets/time_sheet.h"
 #include "support/chat_fakes.h"
 #include "support/friend_records.h"
 #include "support/gui/screen_fixture.h"
+#include "widgets/buttons/stadium_button.h"
+#include "widgets/buttons/text_button.h"
 #include "widgets/frame/page.h"
+#include "widgets/frame/state_scope.h"
 #include "widgets/people/friend_pick_row.h"
+#include "widgets/sheets/sheet_header.h"
 #include "widgets/text_view.h"
+#include "widgets/time/time_wheels.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -28,6 +36,7 @@ protected:
         makeGraph({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
                    state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
         show(m_page);
+        setStateScope(m_window.get(), graph());
     }
 
     [[nodiscard]] test::Awaited<int> open(const FreeDay &free, const QList<Friendship> &friends)
@@ -38,12 +47,27 @@ protected:
     }
 
     [[nodiscard]] PlanSheet *sheet() const { return m_window->findChild<PlanSheet *>(); }
-    [[nodiscard]] QString text(const QString &key) const
+    // What a time card of the plan says aloud, and its note.
+    [[nodiscard]] QString card(const QString &key) const
     {
-        QStringList texts;
-        for (const TextView *view : find(key)->findChildren<TextView *>())
-            texts.append(view->text());
-        return texts.join(u'|');
+        const TimeCardBox *box = find<TimeCard>(key)->box();
+        return box->accessibleName() + (box->note() ? u'|' + *box->note() : QString());
+    }
+
+    // Taps a time card of the plan; the time sheet it opened.
+    [[nodiscard]] TimeSheet *openTimeSheet(const QString &key)
+    {
+        tap(key);
+        return m_window->findChild<TimeSheet *>();
+    }
+
+    void closeTimeSheet(TimeSheet *timeSheet, bool done)
+    {
+        if (done)
+            timeSheet->header()->confirmButton()->click();
+        else
+            timeSheet->header()->cancelButton()->click();
+        settle();
     }
 
     std::shared_ptr<test::FakeChatService> chat = std::make_shared<test::FakeChatService>();
@@ -54,14 +78,57 @@ protected:
 TEST_F(PlanSheetTest, TheTimeStartsNearSevenAndTheWholeDayEndsTheNextDay)
 {
     const test::Awaited<int> sent = open(FreeDay{{{17 * 60, 20 * 60}}}, m_three);
-    EXPECT_EQ(text(u"plan-start"_s), u"시작|오후 7:00"_s);
-    EXPECT_EQ(text(u"plan-end"_s), u"끝|오후 9:00"_s);
+    EXPECT_EQ(card(u"plan-start"_s), u"시작 시간 오후 7시 0분"_s);
+    EXPECT_EQ(card(u"plan-end"_s), u"끝 시간 오후 9시 0분"_s);
     EXPECT_TRUE(has(u"plan-outside"_s)) << "the gap ends at eight";
     EXPECT_EQ(find<TextView>(u"plan-free-summary"_s)->text(), u"오후 5시 ~ 오후 8시 함께 비어요"_s);
 
     tap(u"plan-duration-1440"_s);
     EXPECT_EQ(sheet()->time(), (PlanTime{0, 1440}));
-    EXPECT_EQ(text(u"plan-end"_s), u"끝|오전 12:00|다음 날"_s);
+    EXPECT_EQ(card(u"plan-end"_s), u"끝 시간 오전 12시 0분|다음 날"_s);
+    EXPECT_NE(find(u"time-card-끝-off"_s), nullptr) << "the plan's cards are never shown selected";
+}
+
+TEST_F(PlanSheetTest, TheTimeCardsOpenTheTimeSheetOnThePlanTime)
+{
+    const test::Awaited<int> sent = open(FreeDay{{{17 * 60, 20 * 60}}}, m_three);
+    const QDateTime day(QDate(2026, 3, 14), QTime(0, 0));
+
+    TimeSheet *timeSheet = openTimeSheet(u"plan-start"_s);
+    ASSERT_NE(timeSheet, nullptr);
+    EXPECT_EQ(timeSheet->state().range.start, day.addSecs(19 * 3600));
+    EXPECT_EQ(timeSheet->state().range.end, day.addSecs(21 * 3600));
+    EXPECT_FALSE(timeSheet->state().editingEnd);
+    tap(u"duration-3시간-off"_s);
+    closeTimeSheet(timeSheet, true);
+    EXPECT_EQ(sheet()->time(), (PlanTime{19 * 60, 22 * 60}));
+    EXPECT_EQ(card(u"plan-end"_s), u"끝 시간 오후 10시 0분"_s);
+
+    timeSheet = openTimeSheet(u"plan-end"_s);
+    ASSERT_NE(timeSheet, nullptr);
+    EXPECT_TRUE(timeSheet->state().editingEnd) << "the end card edits the end";
+    Q_EMIT timeSheet->wheels()->changed(23 * 60);
+    closeTimeSheet(timeSheet, false);
+    EXPECT_EQ(sheet()->time(), (PlanTime{19 * 60, 22 * 60})) << "a cancelled sheet changes nothing";
+
+    timeSheet = openTimeSheet(u"plan-start"_s);
+    ASSERT_NE(timeSheet, nullptr);
+    Q_EMIT timeSheet->wheels()->changed(23 * 60);
+    closeTimeSheet(timeSheet, true);
+    EXPECT_EQ(sheet()->time(), (PlanTime{23 * 60, 1440})) << "an end past midnight stops at midnight";
+    EXPECT_EQ(card(u"plan-end"_s), u"끝 시간 오전 12시 0분|다음 날"_s);
+}
+
+TEST_F(PlanSheetTest, APlanEndingAtMidnightKeepsItsLengthInTheTimeSheet)
+{
+    const test::Awaited<int> sent = open(FreeDay{{{22 * 60 + 30, 1440}}}, m_three);
+    ASSERT_EQ(sheet()->time(), (PlanTime{22 * 60, 1440}));
+
+    TimeSheet *timeSheet = openTimeSheet(u"plan-end"_s);
+    ASSERT_NE(timeSheet, nullptr);
+    EXPECT_EQ(timeSheet->state().range.durationMinutes(), 120);
+    closeTimeSheet(timeSheet, true);
+    EXPECT_EQ(sheet()->time(), (PlanTime{22 * 60, 1440}));
 }
 
 TEST_F(PlanSheetTest, TheSendCountFollowsTheFriendsAndTheGroupChoice)

@@ -6,6 +6,8 @@
 #include "plan_target_tabs.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/data/data_providers.h"
+#include "screens/calendar/sheets/time_card.h"
+#include "screens/calendar/sheets/time_sheet.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
@@ -43,16 +45,15 @@ constexpr int kDot = 14;
 
 constexpr TextLook kDayLook{&AppTextTheme::bodyMedium, &VeltoColors::freeInk, 17, QFont::Bold};
 constexpr TextLook kSummaryLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
-constexpr TextLook kCardLabelLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
-constexpr TextLook kCardTimeLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, std::nullopt, QFont::Bold};
 constexpr TextLook kWarningLook{&AppTextTheme::bodySmall, &VeltoColors::accent, std::nullopt, QFont::Bold};
 constexpr TextLook kSectionLook{&AppTextTheme::titleSmall, &AppColorScheme::onSurface, std::nullopt, QFont::ExtraBold};
 constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &AppColorScheme::error};
 
-[[nodiscard]] QString clockText(int minutes)
+// A minute of the plan's day as a time of day; 1440 is the 00:00 that ends it.
+[[nodiscard]] QTime timeOfDay(int minutes)
 {
-    return koreanTime(QTime(minutes / 60 % 24, minutes % 60), u"a h:mm");
+    return QTime(minutes / 60 % 24, minutes % 60);
 }
 
 // The plan's colour as a dot in a faint disc of the same colour.
@@ -77,21 +78,6 @@ protected:
 private:
     std::function<QColor()> m_color;
 };
-
-// The start or the end of the plan: its label over the time, with a note under it.
-[[nodiscard]] Panel *timeCard(const QString &label, TextView *time, TextView *note, const QString &key)
-{
-    auto *card = new Panel({.fill = &VeltoColors::panelFill, .radius = 14});
-    card->setObjectName(key);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(14, 10, 14, 10);
-    column->setSpacing(2);
-    column->addWidget(new TextView(label, kCardLabelLook));
-    column->addWidget(time);
-    if (note != nullptr)
-        column->addWidget(note);
-    return card;
-}
 
 } // namespace
 
@@ -214,6 +200,18 @@ void PlanSheet::setTime(const PlanTime &time)
     refresh();
 }
 
+ScreenAction PlanSheet::pickTime(bool focusEnd)
+{
+    // An end at midnight is handed over on the next day: on the plan's own day the sheet would take
+    // 00:00 for an end before the start and cut the plan to one hour.
+    const QDateTime startDay(m_day, QTime(0, 0));
+    const QDateTime endDay = m_time.end == kDayMinutes ? startDay.addDays(1) : startDay;
+    const std::optional<TimeRange> range =
+        co_await showTimeSheet(this, startDay, endDay, timeOfDay(m_time.start), timeOfDay(m_time.end), focusEnd);
+    if (range)
+        setTime(planTimeOf(*range));
+}
+
 void PlanSheet::setTarget(PlanTarget target)
 {
     m_target = target;
@@ -241,16 +239,23 @@ void PlanSheet::refresh()
     auto *below = static_cast<QVBoxLayout *>(m_destinations->layout());
     clearLayout(below);
 
-    auto *nextDay = m_time.end == kDayMinutes ? new TextView(u"다음 날"_s, kCardLabelLook) : nullptr;
+    const auto timeCard = [this](const QString &label, int minute, std::optional<QString> note, const QString &key,
+                                 bool focusEnd) {
+        auto *card = new TimeCard(label, minute, false, std::move(note));
+        card->setObjectName(key);
+        connect(card, &TimeCard::tapped, this, [this, focusEnd] { pickTime(focusEnd); });
+        return card;
+    };
     auto *times = new QHBoxLayout;
     times->setSpacing(0);
-    times->addWidget(
-        timeCard(u"시작"_s, new TextView(clockText(m_time.start), kCardTimeLook), nullptr, u"plan-start"_s), 1);
+    times->addWidget(timeCard(u"시작"_s, m_time.start, std::nullopt, u"plan-start"_s, false), 1);
     times->addSpacing(8);
     times->addWidget(new IconView(Icon::arrowForward, 18, &VeltoColors::inkSoft));
     times->addSpacing(8);
-    times->addWidget(
-        timeCard(u"끝"_s, new TextView(clockText(m_time.end % kDayMinutes), kCardTimeLook), nextDay, u"plan-end"_s), 1);
+    times->addWidget(timeCard(u"끝"_s, m_time.end % kDayMinutes,
+                              m_time.end == kDayMinutes ? std::optional(u"다음 날"_s) : std::nullopt, u"plan-end"_s,
+                              true),
+                     1);
     below->addLayout(times);
     below->addSpacing(10);
     const bool wholeDay = m_time.start == 0 && m_time.end == kDayMinutes;

@@ -41,7 +41,7 @@ public:
               QWidget *parent = nullptr);
 
     [[nodiscard]] const PlanTime &time() const { return m_time; }
-    // Where the time sheet puts a range it returns; the error line goes.
+    // A new time of the plan; the error line goes.
     void setTime(const PlanTime &time);
     [[nodiscard]] int sendCount() const;
     [[nodiscard]] bool isBusy() const { return m_busy; }
@@ -51,6 +51,8 @@ protected:
 
 private:
     ScreenAction send();
+    // The time sheet on the plan's time, editing the end when focusEnd; its pick becomes the time.
+    ScreenAction pickTime(bool focusEnd);
     void setTarget(PlanTarget target);
     void refresh();
     void showEachList(QVBoxLayout *list);

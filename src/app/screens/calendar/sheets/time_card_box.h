@@ -24,6 +24,7 @@ public:
     [[nodiscard]] int minute() const { return m_minute; }
     // "3:05": the hour on a 12-hour dial and the minute.
     [[nodiscard]] QString clockText() const;
+    [[nodiscard]] const std::optional<QString> &note() const { return m_note; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
