@@ -34,9 +34,9 @@ using ExifDataPtr = std::unique_ptr<ExifData, ExifDataRelease>;
     ExifDataPtr exif(exif_data_new());
     if (!exif)
         return nullptr;
-    // Following the specification would add the entries a camera must write, the date-time
-    // among them with the current time, which would then read as the taken time; and a time
-    // written in a directory the standard does not place it in is still the picture's.
+    // libexif's strict mode would add the entries a camera must write, the date-time among
+    // them with the current time, which would then read as the taken time; and a time written
+    // in a directory EXIF does not place it in is still the picture's.
     exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_IGNORE_UNKNOWN_TAGS);
     exif_data_load_data(exif.get(), reinterpret_cast<const unsigned char *>(data.constData()),
