@@ -5,7 +5,8 @@
 
 namespace velto {
 
-// The context and the room are for the room page; the chat tab finds the room by itself.
+// Until the room page is part of the program, opening a room shows the chat tab; the context and
+// the room are what that page will take.
 QCoro::Task<> openChatRoom(const QWidget *, state::Container &graph, ChatRoomRequest)
 {
     graph.notifier(navTabRequestProvider).request(NavTab::social);

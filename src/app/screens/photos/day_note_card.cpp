@@ -5,6 +5,7 @@
 #include "providers/data/data_providers.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
+#include "widgets/bare_line_edit.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/text_view.h"
 
@@ -44,11 +45,10 @@ DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget 
     setObjectName(u"note-"_s + dayKey(day));
     setMinimumHeight(kMinimumHeight);
     m_field->setObjectName(u"note-field"_s);
-    m_field->setFrame(false);
+    makeBareLineEdit(m_field);
     m_field->setMaxLength(maxLength);
     m_field->setPlaceholderText(u"오늘을 한 줄로 남겨요"_s);
     m_field->setAccessibleName(u"한 줄"_s);
-    applyFieldColors();
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, 0, kPadding, 0);
@@ -71,22 +71,6 @@ DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget 
 DayNoteCard::~DayNoteCard()
 {
     save();
-}
-
-void DayNoteCard::applyFieldColors()
-{
-    QPalette palette = m_field->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::PlaceholderText, velto(this).inkMuted);
-    m_field->setPalette(palette);
-}
-
-void DayNoteCard::changeEvent(QEvent *event)
-{
-    PhotoCard::changeEvent(event);
-    // A new look brings its own muted ink for the hint.
-    if (event->type() == QEvent::PaletteChange)
-        applyFieldColors();
 }
 
 QString DayNoteCard::savedText() const

@@ -30,11 +30,7 @@ public:
 
     [[nodiscard]] QLineEdit *field() const { return m_field; }
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
-    void applyFieldColors();
     // The day's note in the current list; empty when there is none.
     [[nodiscard]] QString savedText() const;
     void save();

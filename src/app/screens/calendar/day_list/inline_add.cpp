@@ -1,6 +1,7 @@
 #include "inline_add.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/bare_line_edit.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/paint/color_math.h"
 
@@ -27,9 +28,7 @@ InlineAdd::InlineAdd(const QString &groupKey, const QColor &color, QWidget *pare
     m_field->setObjectName(u"inline-add-field"_s);
     m_field->setPlaceholderText(u"제목"_s);
     m_field->setAccessibleName(u"제목"_s);
-    m_field->setFrame(false);
-    m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_field->setStyleSheet(u"background: transparent;"_s);
+    makeBareLineEdit(m_field);
     m_field->installEventFilter(this);
     auto *add = new IconButton(Icon::checkCircleFilled, u"등록"_s, {.size = 36, .iconSize = 22, .inkColor = color});
     add->setObjectName(u"inline-add-submit"_s);

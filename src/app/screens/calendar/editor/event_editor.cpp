@@ -11,6 +11,7 @@
 #include "screens/calendar/themes/theme_manager.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
+#include "widgets/bare_line_edit.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
@@ -195,16 +196,12 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
 
     // Title.
     m_title->setObjectName(QStringLiteral("editor-title"));
-    m_title->setFrame(false);
+    makeBareLineEdit(m_title);
     m_title->setText(m_form.title);
     m_title->setPlaceholderText(QStringLiteral("무슨 하루인가요?"));
     QFont titleFont = theme->font(theme->textTheme.bodyLarge);
     titleFont.setPixelSize(kTitleSize);
     m_title->setFont(titleFont);
-    QPalette palette = m_title->palette();
-    palette.setColor(QPalette::PlaceholderText, theme->velto.inkMuted);
-    palette.setColor(QPalette::Base, Qt::transparent);
-    m_title->setPalette(palette);
     connect(m_title, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_form.title = text;
         if (m_form.titleError) {
@@ -362,7 +359,6 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     m_memo->setPlaceholderText(QStringLiteral("장소나 메모를 남겨요"));
     m_memo->setTabChangesFocus(true);
     m_memo->viewport()->setAutoFillBackground(false);
-    m_memo->setPalette(palette);
     const int memoLine = QFontMetrics(m_memo->font()).lineSpacing();
     m_memo->setMinimumHeight(memoLine * 2 + 12);
     m_memo->setMaximumHeight(memoLine * 5 + 12);

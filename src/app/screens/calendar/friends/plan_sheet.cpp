@@ -10,6 +10,7 @@
 #include "screens/calendar/sheets/time_sheet.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
+#include "widgets/bare_line_edit.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/chat/plan_card_box.h"
@@ -121,6 +122,7 @@ PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Fri
     column->addSpacing(18);
 
     m_title->setObjectName(u"plan-title"_s);
+    makeBareLineEdit(m_title);
     m_title->setPlaceholderText(u"어떤 약속인가요?"_s);
     m_title->setMaxLength(kTitleMaxLength);
     m_title->setAccessibleName(u"약속 이름"_s);
@@ -149,7 +151,11 @@ PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Fri
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
-    box->addWidget(m_header);
+    // The header keeps the sheet's side room; the scroll area reaches the edges for its bar.
+    auto *headerRow = new QHBoxLayout;
+    headerRow->setContentsMargins(kSide, 0, kSide, 0);
+    headerRow->addWidget(m_header);
+    box->addLayout(headerRow);
     box->addWidget(scroll, 1);
 
     state::Watcher *watcher = graph.watcher(this);
