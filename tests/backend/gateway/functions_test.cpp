@@ -144,8 +144,7 @@ TEST_F(FunctionsTest, GivesQueuedRepliesAsTheyAre)
 
 TEST_F(FunctionsTest, AnswersOnlySignedInUsers)
 {
-    QByteArray forged = m_user.accessToken;
-    forged[forged.size() - 2] = forged.endsWith("AA") ? 'B' : 'A';
+    const QByteArray forged = tamperedToken(m_user.accessToken);
     const struct {
         const char *what;
         QByteArray bearer;

@@ -36,6 +36,14 @@ namespace velto::test {
     return value.isUndefined() ? QByteArray() : gateway::jsonText(value);
 }
 
+// The token with one signature character changed, so that only its signature check can refuse it.
+[[nodiscard]] inline QByteArray tamperedToken(QByteArray token)
+{
+    char &changed = token[token.size() - 2];
+    changed = changed == 'A' ? 'B' : 'A';
+    return token;
+}
+
 // A request to the shared backend with the anonymous key, as the app makes them.
 [[nodiscard]] inline HttpReply request(const QByteArray &method, const QString &path, const QByteArray &bearer = {},
                                        const QJsonValue &body = QJsonValue::Undefined, const QByteArray &prefer = {})

@@ -73,8 +73,7 @@ TEST_F(RealtimeProtocolTest, BadJoinsAreRefusedWithAReason)
                                    .toString()
                                    .toUtf8();
     backend.control(u"reset"_s);
-    QByteArray tampered = user.accessToken;
-    tampered[tampered.size() - 2] = tampered.at(tampered.size() - 2) == 'A' ? 'B' : 'A';
+    const QByteArray tampered = tamperedToken(user.accessToken);
     const QString ownRows = u"user_id=eq."_s + user.id;
 
     const struct {
