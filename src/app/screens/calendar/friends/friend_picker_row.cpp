@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -33,6 +35,21 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), velto(this).outline); }
 };
+
+[[nodiscard]] bool sameFriends(const QList<Friendship> &a, const QList<Friendship> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Friendship &x, const Friendship &y) {
+        return x.otherId == y.otherId && x.nickname == y.nickname && friendColorOf(x) == friendColorOf(y);
+    });
+}
+
+// Whether the row would look and act the same; a rebuild would lose the row's scroll position.
+[[nodiscard]] bool sameSpec(const FriendPickerSpec &a, const FriendPickerSpec &b)
+{
+    return sameFriends(a.friends, b.friends) && a.visibleIds.values() == b.visibleIds.values() &&
+           a.viewedId == b.viewedId && a.overlayOn == b.overlayOn && a.menuEnabled == b.menuEnabled &&
+           a.pickMode == b.pickMode && a.pickedIds.values() == b.pickedIds.values() && a.loading == b.loading;
+}
 
 } // namespace
 
@@ -62,6 +79,8 @@ FriendPickerRow::FriendPickerRow(const FriendPickerSpec &spec, QWidget *parent) 
 
 void FriendPickerRow::setSpec(const FriendPickerSpec &spec)
 {
+    if (sameSpec(spec, m_spec))
+        return;
     m_spec = spec;
     rebuild();
 }

@@ -3,11 +3,16 @@
 #include "calendar_days.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
+#include "providers/friends/free_day_providers.h"
 #include "providers/photos/photo_providers.h"
+#include "providers/shell/shell_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/editor/event_editor.h"
+#include "screens/calendar/friends/friend_picker_row.h"
 #include "screens/calendar/memo/day_memo_pad.h"
 #include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/screen/slide_switcher.h"
+#include "screens/friends/friend_calendar/friend_calendar_body.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
 #include "screens/photos/photo_viewer_screen.h"
@@ -130,8 +135,19 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
         m_photoFolder = folder.latest();
         refresh();
     });
+    watchFriendHolding(*watcher, m_held, [this] { refresh(); });
     m_watching = true;
     arrange();
+}
+
+MonthGrid *CalendarScreen::grid() const
+{
+    return m_grid;
+}
+
+DayEventList *CalendarScreen::dayPanel() const
+{
+    return m_panel;
 }
 
 void CalendarScreen::resizeEvent(QResizeEvent *event)
@@ -139,9 +155,15 @@ void CalendarScreen::resizeEvent(QResizeEvent *event)
     Page::resizeEvent(event);
     if (windowIsWide() != m_wide)
         arrange();
-    else if (m_wide)
-        refresh();
     placeAddButton();
+}
+
+bool CalendarScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // The wide grid's rows share out the height the calendar gets below the rows above it.
+    if (watched == m_switcher && event->type() == QEvent::Resize && m_wide && m_grid)
+        m_grid->setData(gridData());
+    return Page::eventFilter(watched, event);
 }
 
 bool CalendarScreen::windowIsWide() const
@@ -153,6 +175,56 @@ void CalendarScreen::arrange()
 {
     m_wide = windowIsWide();
     delete m_content;
+    m_friends = CalendarFriends::of(m_held, m_viewedFriendId);
+
+    m_pickerRow = new FriendPickerRow(pickerSpec());
+    connect(m_pickerRow, &FriendPickerRow::viewMeRequested, this, [this] { view(std::nullopt); });
+    connect(m_pickerRow, &FriendPickerRow::viewFriendRequested, this,
+            [this](const Friendship &relation) { view(relation.otherId); });
+    connect(m_pickerRow, &FriendPickerRow::pickRequested, this,
+            [this](const Friendship &relation) { m_container.notifier(freeDayPickProvider).toggle(relation.otherId); });
+    connect(m_pickerRow, &FriendPickerRow::addRequested, this,
+            [this] { m_container.notifier(navTabRequestProvider).request(NavTab::friends); });
+    m_pickerAnchor = new QWidget;
+    m_pickerAnchor->setObjectName(u"calendar.friends"_s);
+    auto *anchorBox = new QVBoxLayout(m_pickerAnchor);
+    anchorBox->setContentsMargins(0, 0, 0, 0);
+    anchorBox->addWidget(m_pickerRow);
+
+    m_switcher = new SlideSwitcher(m_container.scheduler());
+    m_switcher->installEventFilter(this);
+    m_switcher->switchTo(m_friends.viewKey(), makeView(), m_slideDirection);
+
+    auto *column = new QWidget;
+    auto *box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(m_pickerAnchor);
+    box->addWidget(m_switcher, m_wide ? 1 : 0);
+    if (!m_wide)
+        box->addStretch(1);
+    m_content = m_wide ? column : plainScroll(column);
+    body()->layout()->addWidget(m_content);
+    refresh();
+    placeAddButton();
+}
+
+QWidget *CalendarScreen::makeView()
+{
+    m_grid = nullptr;
+    m_panel = nullptr;
+    QWidget *shown = m_friends.viewedFriend ? makeFriendView(*m_friends.viewedFriend) : makeOwnView();
+    shown->setObjectName(m_friends.viewKey());
+    return shown;
+}
+
+QWidget *CalendarScreen::makeFriendView(const Friendship &relation)
+{
+    return new FriendCalendarBody(m_container, relation, !m_wide);
+}
+
+QWidget *CalendarScreen::makeOwnView()
+{
     m_grid = new MonthGrid(gridData(), m_pointer);
     m_grid->setObjectName(u"calendar.grid"_s);
     m_panel =
@@ -180,9 +252,9 @@ void CalendarScreen::arrange()
     connect(m_grid, &MonthGrid::pageChanged, this, [this](const QDate &focused) { m_focused = focused; });
     connect(m_grid, &MonthGrid::dayLongPressed, this, &CalendarScreen::openMemo);
 
+    auto *own = new QWidget;
     if (m_wide) {
-        m_content = new QWidget;
-        auto *row = new QHBoxLayout(m_content);
+        auto *row = new QHBoxLayout(own);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
         row->addWidget(plainScroll(m_grid), 1);
@@ -190,19 +262,14 @@ void CalendarScreen::arrange()
         m_panel->setFixedWidth(panelWidth);
         row->addWidget(m_panel);
     } else {
-        auto *column = new QWidget;
-        auto *box = new QVBoxLayout(column);
+        auto *box = new QVBoxLayout(own);
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(0);
         box->addWidget(m_grid);
         box->addWidget(new DividerLine(Qt::Horizontal));
         box->addWidget(m_panel);
-        box->addStretch(1);
-        m_content = plainScroll(column);
     }
-    body()->layout()->addWidget(m_content);
-    refresh();
-    placeAddButton();
+    return own;
 }
 
 void CalendarScreen::placeAddButton()
@@ -215,16 +282,52 @@ void CalendarScreen::placeAddButton()
 
 void CalendarScreen::refresh()
 {
-    if (!m_watching || m_grid == nullptr)
+    if (!m_watching || m_switcher == nullptr)
         return;
+    m_friends = CalendarFriends::of(m_held, m_viewedFriendId);
+    showFriends();
+    const bool own = m_grid != nullptr;
     const bool schedule = dayViewMode() == DayViewMode::schedule;
-    m_newButton->setVisible(m_wide && schedule);
+    m_newButton->setVisible(m_wide && own && schedule);
     m_newGap->setVisible(!m_newButton->isVisibleTo(topBar()));
-    m_addButton->setVisible(!m_wide);
+    m_addButton->setVisible(!m_wide && own);
     m_addButton->setIcon(schedule ? Icon::add : Icon::addPhoto);
     m_addButton->setTip(schedule ? u"일정 추가"_s : u"사진 담기"_s);
+    if (!own)
+        return;
     m_grid->setData(gridData());
     m_panel->setData(panelData());
+}
+
+void CalendarScreen::showFriends()
+{
+    m_pickerAnchor->setVisible(m_friends.servicePresent);
+    m_pickerRow->setSpec(pickerSpec());
+    if (m_switcher->currentKey() != m_friends.viewKey())
+        m_switcher->switchTo(m_friends.viewKey(), makeView(), m_slideDirection);
+}
+
+FriendPickerSpec CalendarScreen::pickerSpec() const
+{
+    return {.friends = m_friends.overlayFriends,
+            .visibleIds = m_friends.visibleIds,
+            .viewedId = m_friends.viewedFriend ? std::optional<QString>(m_friends.viewedFriend->otherId) : std::nullopt,
+            .overlayOn = m_friends.overlayOn,
+            .menuEnabled = m_friends.overlayOn,
+            .pickMode = m_friends.pickMode,
+            .pickedIds = m_friends.pickedIds(),
+            .loading = m_friends.friendsLoading};
+}
+
+void CalendarScreen::view(std::optional<QString> friendId)
+{
+    if (friendId == m_viewedFriendId)
+        return;
+    const int from = m_friends.slotOf(m_viewedFriendId);
+    const int to = m_friends.slotOf(friendId);
+    m_slideDirection = to < from ? -1 : 1;
+    m_viewedFriendId = std::move(friendId);
+    refresh();
 }
 
 QDate CalendarScreen::selectedDay() const
@@ -244,7 +347,7 @@ MonthGridData CalendarScreen::gridData() const
         themes.insert(theme.id, theme);
     std::optional<double> height;
     if (m_wide)
-        height = std::max(0, this->height() - PageTopBar::barHeight);
+        height = m_switcher->height();
     return {.memoDays = memoDaysOf(m_notes),
             .birthdays = m_birthdays,
             .availableHeight = height,

@@ -5,6 +5,7 @@
 #include "models/event.h"
 #include "models/event_theme.h"
 #include "providers/calendar/calendar_state_providers.h"
+#include "screens/calendar/screen/calendar_friends.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -24,8 +25,11 @@ class Container;
 
 class DayEventList;
 class FilledButton;
+class FriendPickerRow;
 class IconButton;
 class MonthGrid;
+class SlideSwitcher;
+struct FriendPickerSpec;
 struct DayEventListData;
 struct MonthGridData;
 struct PointerHolder;
@@ -46,21 +50,36 @@ public:
     explicit CalendarScreen(state::Container &container, QWidget *parent = nullptr);
 
     [[nodiscard]] bool isWide() const { return m_wide; }
-    [[nodiscard]] MonthGrid *grid() const { return m_grid; }
-    [[nodiscard]] DayEventList *dayPanel() const { return m_panel; }
+    // The own calendar's grid and day panel; none while a friend's calendar is shown.
+    [[nodiscard]] MonthGrid *grid() const;
+    [[nodiscard]] DayEventList *dayPanel() const;
     // The day whose month the grid shows; forgotten with the screen.
     [[nodiscard]] const QDate &focusedDay() const { return m_focused; }
+    [[nodiscard]] const CalendarFriends &friends() const { return m_friends; }
+    [[nodiscard]] SlideSwitcher *switcher() const { return m_switcher; }
+
+    // Shows the friend's calendar in place of the own one, or the own one again for none, sliding
+    // towards the side where the person stands in the picker row. The friend is forgotten with
+    // the screen.
+    void view(std::optional<QString> friendId);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     [[nodiscard]] bool windowIsWide() const;
-    // Builds the body for the width, with a new grid and panel.
+    // Builds the body for the width, with a new picker row and the calendar shown.
     void arrange();
+    // The own calendar (a new grid and panel) or the viewed friend's, keyed for the switcher.
+    [[nodiscard]] QWidget *makeView();
+    [[nodiscard]] QWidget *makeOwnView();
+    [[nodiscard]] QWidget *makeFriendView(const Friendship &relation);
     void placeAddButton();
-    // Hands the grid and the panel what the holders hold now.
+    // Hands the picker row, the calendar shown and the bar what the holders hold now.
     void refresh();
+    void showFriends();
+    [[nodiscard]] FriendPickerSpec pickerSpec() const;
     [[nodiscard]] MonthGridData gridData() const;
     [[nodiscard]] DayEventListData panelData() const;
     [[nodiscard]] QDate selectedDay() const;
@@ -96,10 +115,17 @@ private:
     QList<DayNote> m_notes;
     QList<BirthdayEntry> m_birthdays;
     std::optional<QString> m_photoFolder;
+    FriendHolding m_held;
+    CalendarFriends m_friends;
+    std::optional<QString> m_viewedFriendId;
+    int m_slideDirection = 1;
 
     QPointer<QWidget> m_content;
-    MonthGrid *m_grid = nullptr;
-    DayEventList *m_panel = nullptr;
+    QWidget *m_pickerAnchor = nullptr;
+    FriendPickerRow *m_pickerRow = nullptr;
+    SlideSwitcher *m_switcher = nullptr;
+    QPointer<MonthGrid> m_grid;
+    QPointer<DayEventList> m_panel;
     FilledButton *m_newButton;
     QWidget *m_newGap;
     IconButton *m_addButton;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/ordered_map.h"
+#include "models/friend.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace velto::state {
+class Watcher;
+} // namespace velto::state
+
+namespace velto {
+
+// The friend holders as the calendar screen last saw them, unchanged.
+struct FriendHolding {
+    bool servicePresent = false;
+    QList<Friendship> overlayFriends;
+    OrderedSet<QString> visibleIds;
+    bool overlayOn = false;
+    QList<Friendship> activeOverlayFriends;
+    QList<Friendship> candidates;
+    QList<Friendship> freeDayFriends;
+    bool freeDayMode = false;
+    bool friendshipsLoading = false;
+};
+
+// Keeps `holding` up to date through the watcher and calls `changed` after each change.
+void watchFriendHolding(state::Watcher &watcher, FriendHolding &holding, std::function<void()> changed);
+
+// Everything the calendar screen derives from the friend holders and the friend whose calendar the
+// user chose; worked out here only, so that every piece of the screen agrees.
+struct CalendarFriends {
+    bool servicePresent = false;
+    // The friend lists are empty without a friend service; the overlay's only with the overlay on.
+    QList<Friendship> overlayFriends;
+    OrderedSet<QString> visibleIds;
+    bool overlayOn = false;
+    QList<Friendship> activeOverlayFriends;
+    QList<Friendship> candidates;
+    QList<Friendship> freeDayFriends;
+    bool freeDayMode = false;
+    // The mode is on and somebody can be picked.
+    bool freeDayActive = false;
+    // Free days are searched with the overlay off and nobody picked yet.
+    bool nobodyPicked = false;
+    // The picker row picks friends for the search instead of showing their calendars.
+    bool pickMode = false;
+    // Some friends' months have to be fetched: the overlay's friends, or the picked ones.
+    bool monthsNeeded = false;
+    bool friendsLoading = false;
+    // As the user chose it; kept after the friendship ended.
+    std::optional<QString> viewedFriendId;
+    // That friend among the overlay friends; none while the own calendar is shown.
+    std::optional<Friendship> viewedFriend;
+
+    [[nodiscard]] static CalendarFriends of(const FriendHolding &holding, const std::optional<QString> &viewedFriendId);
+
+    // Where a person stands in the picker row: 0 for the user and for someone not in it, else the
+    // friend's place among the overlay friends plus 1.
+    [[nodiscard]] int slotOf(const std::optional<QString> &friendId) const;
+    [[nodiscard]] OrderedSet<QString> pickedIds() const;
+    // The key of the calendar shown: "view-me" or "view-friend-" and the friend's user id.
+    [[nodiscard]] QString viewKey() const;
+};
+
+} // namespace velto

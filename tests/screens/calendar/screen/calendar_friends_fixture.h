@@ -1,0 +1,78 @@
+#pragma once
+
+#include "calendar_tab_fixture.h"
+#include "providers/friends/friend_overlay_providers.h"
+#include "providers/friends/friend_providers.h"
+#include "screens/calendar/screen/calendar_screen.h"
+#include "screens/calendar/screen/slide_switcher.h"
+#include "support/fake_friend_service.h"
+#include "support/friend_records.h"
+#include "widgets/frame/navigator.h"
+
+#include <memory>
+#include <vector>
+
+namespace velto::test {
+
+// The overlay's store in memory: the explanation's flag as the test sets it, and how often the
+// screen stored it.
+class MemoryOverlayPrefs final : public OverlayPrefs
+{
+public:
+    QCoro::Task<OrderedSet<QString>> loadVisible(QString) override { co_return OrderedSet<QString>{}; }
+    QCoro::Task<> saveVisible(QString, OrderedSet<QString>) override { co_return; }
+    QCoro::Task<bool> introSeen() override { co_return seen; }
+    QCoro::Task<> setIntroSeen() override
+    {
+        ++stores;
+        seen = true;
+        co_return;
+    }
+
+    bool seen = false;
+    int stores = 0;
+};
+
+// The calendar tab of a user with a friend service and three friends, 미나, 준 and 소라, in that
+// order; `overlayOn` turns the overlay's switch on in the test's graph.
+class CalendarFriendsTest : public CalendarTabTest
+{
+protected:
+    explicit CalendarFriendsTest(bool overlayOn = false)
+    {
+        m_friends->relations = {named(QStringLiteral("mina"), QStringLiteral("미나")),
+                                named(QStringLiteral("jun"), QStringLiteral("준")),
+                                named(QStringLiteral("sora"), QStringLiteral("소라"))};
+        std::vector<state::Override> overrides{
+            state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+            state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(m_friends)),
+            state::overrideValue(overlayPrefsProvider, std::shared_ptr<OverlayPrefs>(m_overlayPrefs))};
+        if (overlayOn)
+            overrides.push_back(state::overrideValue(friendOverlayEnabledProvider, true));
+        m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
+    }
+
+    [[nodiscard]] static Friendship named(const QString &id, const QString &nickname)
+    {
+        Friendship friendship = relation(id);
+        friendship.nickname = nickname;
+        return friendship;
+    }
+
+    void open(QSize size = {1280, 720})
+    {
+        m_screen = new CalendarScreen(*m_container);
+        showInWindow(new Navigator(m_screen), size, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+    }
+
+    // The key of the calendar the switcher shows, and of the one on its way out, if any.
+    [[nodiscard]] QString shownKey() const { return m_screen->switcher()->current()->objectName(); }
+
+    void tapKey(const QString &key) { tap(m_window.findChild<QWidget *>(key)); }
+
+    std::shared_ptr<FakeFriendService> m_friends = std::make_shared<FakeFriendService>();
+    std::shared_ptr<MemoryOverlayPrefs> m_overlayPrefs = std::make_shared<MemoryOverlayPrefs>();
+    CalendarScreen *m_screen = nullptr;
+};
+
+} // namespace velto::test
