@@ -4,6 +4,7 @@
 #include "support/settle.h"
 #include "theme/photo_theme.h"
 #include "widget_fixture.h"
+#include "widgets/buttons/toggle_switch.h"
 #include "widgets/chat/chat_text_bubble.h"
 #include "widgets/chat/plan_card_box.h"
 #include "widgets/icons/icon_view.h"
@@ -108,6 +109,12 @@ TEST_F(ControlsRender, GlyphsRingsAndToggles)
                         new ProgressRing(28, RingDoneMark::badge, 1.3, 3)});
         gallery.addRow(u"DayModeToggle"_s,
                        {new DayModeToggle(DayViewMode::schedule), new DayModeToggle(DayViewMode::photos)});
+        auto *offDisabled = new ToggleSwitch(false, u"끔"_s);
+        offDisabled->setEnabled(false);
+        auto *onDisabled = new ToggleSwitch(true, u"켬"_s);
+        onDisabled->setEnabled(false);
+        gallery.addRow(u"ToggleSwitch off · on · disabled off · disabled on"_s,
+                       {new ToggleSwitch(false, u"끔"_s), new ToggleSwitch(true, u"켬"_s), offDisabled, onDisabled});
     });
 }
 
