@@ -7,6 +7,7 @@
 #include "screens/calendar/screen/slide_switcher.h"
 #include "support/fake_friend_service.h"
 #include "support/friend_records.h"
+#include "support/pending.h"
 #include "widgets/frame/navigator.h"
 
 #include <memory>
@@ -14,8 +15,8 @@
 
 namespace velto::test {
 
-// The overlay's store in memory: the explanation's flag as the test sets it, and how often the
-// screen stored it.
+// The overlay's store in memory: the explanation's flag as the test sets it, how often the screen
+// stored it and, while `storeHold` is set, a store that ends only when the test resolves it.
 class MemoryOverlayPrefs final : public OverlayPrefs
 {
 public:
@@ -25,12 +26,14 @@ public:
     QCoro::Task<> setIntroSeen() override
     {
         ++stores;
+        if (storeHold)
+            (void)co_await *storeHold;
         seen = true;
-        co_return;
     }
 
     bool seen = false;
     int stores = 0;
+    std::optional<Pending<bool>> storeHold;
 };
 
 // The calendar tab of a user with a friend service and three friends, 미나, 준 and 소라, in that
@@ -38,18 +41,25 @@ public:
 class CalendarFriendsTest : public CalendarTabTest
 {
 protected:
-    explicit CalendarFriendsTest(bool overlayOn = false)
+    explicit CalendarFriendsTest(bool overlayOn = false) : m_overlayOn(overlayOn)
     {
         m_friends->relations = {named(QStringLiteral("mina"), QStringLiteral("미나")),
                                 named(QStringLiteral("jun"), QStringLiteral("준")),
                                 named(QStringLiteral("sora"), QStringLiteral("소라"))};
+        m_container = graph();
+    }
+
+    // The test's graph over the fake friend service, with `more` overrides.
+    [[nodiscard]] std::unique_ptr<state::Container> graph(std::vector<state::Override> more = {})
+    {
         std::vector<state::Override> overrides{
             state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
             state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(m_friends)),
-            state::overrideValue(overlayPrefsProvider, std::shared_ptr<OverlayPrefs>(m_overlayPrefs))};
-        if (overlayOn)
-            overrides.push_back(state::overrideValue(friendOverlayEnabledProvider, true));
-        m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
+            state::overrideValue(overlayPrefsProvider, std::shared_ptr<OverlayPrefs>(m_overlayPrefs)),
+            state::overrideValue(friendOverlayEnabledProvider, m_overlayOn)};
+        for (state::Override &extra : more)
+            overrides.push_back(std::move(extra));
+        return std::make_unique<state::Container>(std::move(overrides), m_scheduler);
     }
 
     [[nodiscard]] static Friendship named(const QString &id, const QString &nickname)
@@ -70,6 +80,7 @@ protected:
 
     void tapKey(const QString &key) { tap(m_window.findChild<QWidget *>(key)); }
 
+    bool m_overlayOn;
     std::shared_ptr<FakeFriendService> m_friends = std::make_shared<FakeFriendService>();
     std::shared_ptr<MemoryOverlayPrefs> m_overlayPrefs = std::make_shared<MemoryOverlayPrefs>();
     CalendarScreen *m_screen = nullptr;

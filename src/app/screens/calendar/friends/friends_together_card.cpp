@@ -3,6 +3,7 @@
 #include "models/korean_format.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/clear_layout.h"
 #include "widgets/gestures/long_press.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_avatar.h"
@@ -174,9 +175,18 @@ QList<TogetherItem> sortedTogether(QList<TogetherItem> items)
     return items;
 }
 
-FriendsTogetherCard::FriendsTogetherCard(const State &state, QWidget *parent) : QWidget(parent)
+FriendsTogetherCard::FriendsTogetherCard(const State &state, QWidget *parent)
+    : QWidget(parent), m_column(new QVBoxLayout(this))
 {
     setObjectName(u"together-card"_s);
+    m_column->setContentsMargins(0, 20, 0, 0);
+    m_column->setSpacing(10);
+    setState(state);
+}
+
+void FriendsTogetherCard::setState(const State &state)
+{
+    clearLayout(m_column);
     auto *header = new QHBoxLayout;
     header->setSpacing(0);
     header->addWidget(new CircleBundle(state.shownFriends));
@@ -208,12 +218,8 @@ FriendsTogetherCard::FriendsTogetherCard(const State &state, QWidget *parent) : 
     } else {
         rows->addWidget(message(u"친구들은 이날 비어 있어요"_s, u"together-empty"_s));
     }
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 20, 0, 0);
-    column->setSpacing(10);
-    column->addLayout(header);
-    column->addWidget(box);
+    m_column->addLayout(header);
+    m_column->addWidget(box);
 }
 
 } // namespace velto

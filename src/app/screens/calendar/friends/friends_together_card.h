@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace velto {
 
 // One entry of a friend laid over the user's calendar.
@@ -35,9 +37,14 @@ public:
 
     explicit FriendsTogetherCard(const State &state, QWidget *parent = nullptr);
 
+    void setState(const State &state);
+
 Q_SIGNALS:
     void openFriendRequested(const Friendship &relation);
     void retryRequested();
+
+private:
+    QVBoxLayout *m_column;
 };
 
 } // namespace velto

@@ -4,15 +4,19 @@
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
 #include "providers/friends/free_day_providers.h"
+#include "providers/friends/friend_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "screens/calendar/friends/friend_picker_row.h"
+#include "screens/calendar/friends/friends_together_card.h"
 #include "screens/calendar/memo/day_memo_pad.h"
 #include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/screen/friend_overlay_actions.h"
 #include "screens/calendar/screen/slide_switcher.h"
 #include "screens/friends/friend_calendar/friend_calendar_body.h"
+#include "screens/friends/friend_calendar/friend_calendar_screen.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
 #include "screens/photos/photo_viewer_screen.h"
@@ -75,8 +79,9 @@ const IconButton::Look kAddButtonLook{
 
 CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     : Page(u"캘린더"_s, parent), m_container(container), m_focused(veltoNow().date()),
-      m_pointer(std::make_shared<PointerHolder>()), m_newButton(new FilledButton(Icon::add, u"새 일정"_s)),
-      m_newGap(new QWidget), m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
+      m_pointer(std::make_shared<PointerHolder>()), m_months(container, [this] { refresh(); }),
+      m_newButton(new FilledButton(Icon::add, u"새 일정"_s)), m_newGap(new QWidget),
+      m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
@@ -183,6 +188,8 @@ void CalendarScreen::arrange()
             [this](const Friendship &relation) { view(relation.otherId); });
     connect(m_pickerRow, &FriendPickerRow::pickRequested, this,
             [this](const Friendship &relation) { m_container.notifier(freeDayPickProvider).toggle(relation.otherId); });
+    connect(m_pickerRow, &FriendPickerRow::menuRequested, this,
+            [this](const Friendship &relation) { openFriendMenu(this, m_container, relation); });
     connect(m_pickerRow, &FriendPickerRow::addRequested, this,
             [this] { m_container.notifier(navTabRequestProvider).request(NavTab::friends); });
     m_pickerAnchor = new QWidget;
@@ -220,7 +227,10 @@ QWidget *CalendarScreen::makeView()
 
 QWidget *CalendarScreen::makeFriendView(const Friendship &relation)
 {
-    return new FriendCalendarBody(m_container, relation, !m_wide);
+    m_friendBody = new FriendCalendarBody(m_container, relation, !m_wide);
+    connect(m_friendBody, &FriendCalendarBody::overlaySwitched, this,
+            [this, friendId = relation.otherId](bool on) { setOverlay(this, m_container, friendId, on); });
+    return m_friendBody;
 }
 
 QWidget *CalendarScreen::makeOwnView()
@@ -249,7 +259,12 @@ QWidget *CalendarScreen::makeOwnView()
         m_focused = focused;
         selectDay(day);
     });
-    connect(m_grid, &MonthGrid::pageChanged, this, [this](const QDate &focused) { m_focused = focused; });
+    connect(m_grid, &MonthGrid::pageChanged, this, [this](const QDate &focused) {
+        m_focused = focused;
+        // The friends' marks follow the month turned to.
+        if (m_friends.monthsNeeded)
+            refresh();
+    });
     connect(m_grid, &MonthGrid::dayLongPressed, this, &CalendarScreen::openMemo);
 
     auto *own = new QWidget;
@@ -285,6 +300,7 @@ void CalendarScreen::refresh()
     if (!m_watching || m_switcher == nullptr)
         return;
     m_friends = CalendarFriends::of(m_held, m_viewedFriendId);
+    m_months.follow(m_friends.monthsNeeded, m_focused, selectedDay());
     showFriends();
     const bool own = m_grid != nullptr;
     const bool schedule = dayViewMode() == DayViewMode::schedule;
@@ -297,6 +313,7 @@ void CalendarScreen::refresh()
         return;
     m_grid->setData(gridData());
     m_panel->setData(panelData());
+    showTogetherCard();
 }
 
 void CalendarScreen::showFriends()
@@ -305,6 +322,51 @@ void CalendarScreen::showFriends()
     m_pickerRow->setSpec(pickerSpec());
     if (m_switcher->currentKey() != m_friends.viewKey())
         m_switcher->switchTo(m_friends.viewKey(), makeView(), m_slideDirection);
+    if (m_friendBody && m_friends.viewedFriend) {
+        m_friendBody->setOverlay(
+            m_friends.overlayOn ? std::optional<bool>(m_friends.visibleIds.contains(m_friends.viewedFriend->otherId))
+                                : std::nullopt);
+    }
+}
+
+void CalendarScreen::showTogetherCard()
+{
+    const bool shown =
+        !m_friends.activeOverlayFriends.isEmpty() && dayViewMode() == DayViewMode::schedule && !m_friends.freeDayActive;
+    if (!shown) {
+        if (m_together)
+            m_panel->setTogetherCard(nullptr);
+        return;
+    }
+    const FriendMonthValue &month = m_months.selected();
+    const FriendsTogetherCard::State state{
+        .shownFriends = m_friends.activeOverlayFriends,
+        .items = togetherItemsOn(m_friends.activeOverlayFriends, month.latestOr({}), selectedDay()),
+        .loading = month.isLoading(),
+        .failed = month.hasError()};
+    if (m_together) {
+        m_together->setState(state);
+        return;
+    }
+    m_together = new FriendsTogetherCard(state);
+    connect(m_together, &FriendsTogetherCard::openFriendRequested, this,
+            [this](const Friendship &relation) { (void)openFriendCalendar(this, m_container, relation); });
+    connect(m_together, &FriendsTogetherCard::retryRequested, this, &CalendarScreen::retryFriendMonth);
+    m_panel->setTogetherCard(m_together);
+}
+
+std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
+{
+    if (m_friends.activeOverlayFriends.isEmpty())
+        return {};
+    return [friends = m_friends.activeOverlayFriends, month = m_months.focused().latestOr({})](const QDate &day) {
+        return friendColorsOn(friends, month, day);
+    };
+}
+
+void CalendarScreen::retryFriendMonth()
+{
+    m_container.invalidate(overlayMonthEventsProvider(monthKey(QDateTime(selectedDay(), QTime(0, 0)))));
 }
 
 FriendPickerSpec CalendarScreen::pickerSpec() const
@@ -358,6 +420,7 @@ MonthGridData CalendarScreen::gridData() const
             .photoDays = m_photoMode ? photoDaysOf(m_photos) : QSet<QString>{},
             .events = m_events,
             .themeFilter = m_themeFilter,
+            .friendColors = friendColors(),
             .today = veltoNow().date()};
 }
 

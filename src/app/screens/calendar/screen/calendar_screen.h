@@ -6,6 +6,7 @@
 #include "models/event_theme.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "screens/calendar/screen/calendar_friends.h"
+#include "screens/calendar/screen/friend_months.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -25,7 +26,9 @@ class Container;
 
 class DayEventList;
 class FilledButton;
+class FriendCalendarBody;
 class FriendPickerRow;
+class FriendsTogetherCard;
 class IconButton;
 class MonthGrid;
 class SlideSwitcher;
@@ -80,6 +83,12 @@ private:
     void refresh();
     void showFriends();
     [[nodiscard]] FriendPickerSpec pickerSpec() const;
+    // The friends laid over the own calendar under the day's entries, while there are any.
+    void showTogetherCard();
+    void retryFriendMonth();
+    // The colours of the overlay friends with entries on a day of the grid's month; none with nobody
+    // laid over the calendar.
+    [[nodiscard]] std::function<QList<QColor>(const QDate &)> friendColors() const;
     [[nodiscard]] MonthGridData gridData() const;
     [[nodiscard]] DayEventListData panelData() const;
     [[nodiscard]] QDate selectedDay() const;
@@ -119,6 +128,7 @@ private:
     CalendarFriends m_friends;
     std::optional<QString> m_viewedFriendId;
     int m_slideDirection = 1;
+    FriendMonths m_months;
 
     QPointer<QWidget> m_content;
     QWidget *m_pickerAnchor = nullptr;
@@ -126,6 +136,8 @@ private:
     SlideSwitcher *m_switcher = nullptr;
     QPointer<MonthGrid> m_grid;
     QPointer<DayEventList> m_panel;
+    QPointer<FriendCalendarBody> m_friendBody;
+    QPointer<FriendsTogetherCard> m_together;
     FilledButton *m_newButton;
     QWidget *m_newGap;
     IconButton *m_addButton;

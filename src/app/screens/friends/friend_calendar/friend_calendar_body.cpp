@@ -12,6 +12,7 @@
 #include "screens/calendar/month/narrow_day_cell.h"
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/buttons/toggle_switch.h"
 #include "widgets/divider_line.h"
 #include "widgets/frame/scrolling_column.h"
 #include "widgets/photo/calendar_backdrop.h"
@@ -39,6 +40,8 @@ constexpr int kTileGap = 8;
 constexpr TextLook kBodyTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, std::nullopt, QFont::Bold};
 constexpr TextLook kDayTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, std::nullopt, QFont::Bold};
 constexpr TextLook kNoticeLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
+constexpr TextLook kOverlayLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
+constexpr int kOverlayGap = 8;
 
 [[nodiscard]] TextView *notice(const QString &text, const QString &key)
 {
@@ -57,9 +60,11 @@ constexpr TextLook kNoticeLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft}
 } // namespace
 
 FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship friendship, bool compact,
-                                       QWidget *parent)
+                                       std::optional<bool> overlay, QWidget *parent)
     : QWidget(parent), m_container(container), m_friendship(std::move(friendship)),
       m_color(friendCalendarColor(m_friendship)), m_focused(veltoNow().date()), m_selected(m_focused),
+      m_overlayLabel(new TextView(u"내 달력에 겹쳐 보기"_s, kOverlayLook)),
+      m_overlaySwitch(new ToggleSwitch(overlay.value_or(false), u"내 달력에 겹쳐 보기"_s)),
       m_refresh(new IconButton(Icon::refresh, u"새로고침"_s, {.size = kRefreshSide})),
       m_view(new MonthCalendarView(m_focused, {.rowHeight = kRowHeight})), m_dayTitle(new TextView({}, kDayTitleLook)),
       m_error(notice(u"일정을 불러오지 못했어요.\n새로고침을 눌러 주세요."_s, u"friend-cal-error"_s)),
@@ -82,7 +87,13 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
     } else {
         titleRow->addStretch();
     }
+    m_overlaySwitch->setObjectName(u"friend-overlay-switch"_s);
+    connect(m_overlaySwitch, &ToggleSwitch::switched, this, &FriendCalendarBody::overlaySwitched);
+    titleRow->addWidget(m_overlayLabel);
+    titleRow->addSpacing(kOverlayGap);
+    titleRow->addWidget(m_overlaySwitch);
     titleRow->addWidget(m_refresh);
+    setOverlay(overlay);
 
     auto *tileColumn = new QVBoxLayout(m_tiles);
     tileColumn->setContentsMargins(0, 0, 0, 0);
@@ -130,6 +141,14 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
     followMonths();
     showCells();
     showDay();
+}
+
+void FriendCalendarBody::setOverlay(std::optional<bool> overlay)
+{
+    m_overlayLabel->setVisible(overlay.has_value());
+    m_overlaySwitch->setVisible(overlay.has_value());
+    if (overlay)
+        m_overlaySwitch->setOn(*overlay);
 }
 
 void FriendCalendarBody::followMonths()

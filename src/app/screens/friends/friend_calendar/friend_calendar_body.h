@@ -12,6 +12,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 namespace velto::state {
 class Container;
 } // namespace velto::state
@@ -22,22 +24,33 @@ class IconButton;
 class LoadingCircle;
 class MonthCalendarView;
 class TextView;
+class ToggleSwitch;
 struct DayState;
 
 // One friend's month as the friend service lets the user see it, and the entries of the chosen
 // day, read-only. Compact, it draws the friend's name in its own title row and takes the height it
 // needs for a host that scrolls; otherwise the calendar and the day scroll below the title row.
+// Given whether the friend is laid over the user's calendar, the title row carries a switch for it.
 class FriendCalendarBody : public QWidget
 {
     Q_OBJECT
 
 public:
-    FriendCalendarBody(state::Container &container, Friendship friendship, bool compact, QWidget *parent = nullptr);
+    FriendCalendarBody(state::Container &container, Friendship friendship, bool compact,
+                       std::optional<bool> overlay = std::nullopt, QWidget *parent = nullptr);
 
+    // Whether the friend is on the overlay; none hides the switch.
+    void setOverlay(std::optional<bool> overlay);
+
+    [[nodiscard]] const Friendship &friendship() const { return m_friendship; }
     // A day of the month turned to.
     [[nodiscard]] const QDate &focusedDay() const { return m_focused; }
     [[nodiscard]] const QDate &selectedDay() const { return m_selected; }
     [[nodiscard]] MonthCalendarView *view() const { return m_view; }
+
+Q_SIGNALS:
+    // The switch asks for the friend to be laid over the user's calendar or taken off it.
+    void overlaySwitched(bool on);
 
 private:
     // One month of the friend's entries as the graph has it, followed while the body needs it.
@@ -65,6 +78,8 @@ private:
     MonthFeed m_dayMonth;
     DayBuckets m_buckets;
 
+    TextView *m_overlayLabel;
+    ToggleSwitch *m_overlaySwitch;
     IconButton *m_refresh;
     MonthCalendarView *m_view;
     TextView *m_dayTitle;
