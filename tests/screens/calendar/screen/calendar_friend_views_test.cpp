@@ -1,10 +1,14 @@
 #include "calendar_friends_fixture.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/shell/shell_providers.h"
+#include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/slide_switcher.h"
 #include "screens/friends/friend_calendar/friend_calendar_body.h"
 #include "screens/shell/home_shell.h"
+#include "widgets/desktop/focus_ring.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,19 @@ TEST_F(CalendarFriendSwitch, SwitchesAtOnceWithReducedMotion)
     EXPECT_EQ(switcher()->currentKey(), u"view-friend-jun"_s);
     EXPECT_EQ(switcher()->leaving(), nullptr);
     EXPECT_EQ(switcher()->current()->geometry(), switcher()->rect());
+}
+
+TEST_F(CalendarFriendSwitch, TheFocusOfTheLeavingCalendarRingsNoOtherControl)
+{
+    open();
+    QWidget *inOwn = m_screen->grid()->view();
+    inOwn->setFocusPolicy(Qt::StrongFocus);
+    inOwn->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), inOwn);
+    tapKey(u"picker-jun"_s);
+    const QWidget *focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == nullptr || !showsFocusRing(*focused))
+        << "the ring went to " << focused->objectName().toStdString();
 }
 
 TEST_F(CalendarFriendSwitch, AFriendWhoLeavesGivesBackTheOwnCalendarButIsRemembered)

@@ -2,6 +2,7 @@
 
 #include "widgets/motion/reduced_motion.h"
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QEvent>
 
@@ -24,6 +25,11 @@ void SlideSwitcher::switchTo(const QString &key, QWidget *view, int direction)
     m_direction = direction < 0 ? -1 : 1;
     m_leaving = m_current;
     m_current = view;
+    // Hiding a view that holds the focus would hand it on as if Tab had been pressed, ringing
+    // whatever control comes next.
+    if (QWidget *focused = QApplication::focusWidget();
+        focused != nullptr && m_leaving && m_leaving->isAncestorOf(focused))
+        focused->clearFocus();
     view->setParent(this);
     view->show();
     updateGeometry();
