@@ -116,6 +116,21 @@ TEST_F(CalendarOverlay, TheDayPanelListsTheOverlayFriendsEntriesOfTheDay)
     EXPECT_EQ(m_window.findChild<QWidget *>(u"together-card"_s), nullptr);
 }
 
+TEST_F(CalendarOverlay, TheCardComesBackWithTheOwnCalendarMidSlide)
+{
+    Event walk = test::sharedEntry(u"산책"_s, QDateTime(kToday, QTime(15, 0)), 60, EventVisibility::everyone);
+    walk.id = u"walk"_s;
+    m_friends->events = {{u"mina"_s, {walk}}};
+    showOnOverlay({u"mina"_s});
+    setReducedMotion(false);
+    open();
+    tapKey(u"picker-jun"_s);
+    tapKey(u"picker-me"_s);
+    setReducedMotion(true);
+    ASSERT_NE(m_screen->dayPanel(), nullptr);
+    EXPECT_NE(m_screen->dayPanel()->findChild<QWidget *>(u"together-mina-walk"_s), nullptr);
+}
+
 TEST_F(CalendarOverlay, WithNobodyOnTheOverlayThereIsNoCardAndNoMarks)
 {
     open();

@@ -218,8 +218,11 @@ void CalendarScreen::arrange()
 
 QWidget *CalendarScreen::makeView()
 {
+    // The view that leaves goes only after its slide: nothing of it is fed meanwhile.
     m_grid = nullptr;
     m_panel = nullptr;
+    m_together = nullptr;
+    m_friendBody = nullptr;
     QWidget *shown = m_friends.viewedFriend ? makeFriendView(*m_friends.viewedFriend) : makeOwnView();
     shown->setObjectName(m_friends.viewKey());
     return shown;
