@@ -9,9 +9,6 @@
 #include "widgets/buttons/toggle_switch.h"
 #include "widgets/text_view.h"
 
-#include <QContextMenuEvent>
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,16 +35,7 @@ protected:
 
     [[nodiscard]] QStringList visible() const { return m_container->read(visibleFriendsProvider).values(); }
 
-    // A long press on the friend in the picker row: the desktop's way is the context menu.
-    void holdFriend(const QString &friendId)
-    {
-        QWidget *person = m_window.findChild<QWidget *>(u"picker-"_s + friendId);
-        ASSERT_NE(person, nullptr);
-        const QPoint centre = person->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, person->mapToGlobal(centre));
-        QCoreApplication::sendEvent(person, &event);
-        settle();
-    }
+    void holdFriend(const QString &friendId) { holdKey(u"picker-"_s + friendId); }
 
     [[nodiscard]] QString textOf(const QString &key) const
     {
@@ -182,12 +170,7 @@ TEST_F(CalendarOverlay, ALongPressOnARowOpensThatFriendsCalendar)
     m_friends->events = {{u"mina"_s, {walk}}};
     showOnOverlay({u"mina"_s});
     open();
-    QWidget *row = m_window.findChild<QWidget *>(u"together-mina-walk"_s);
-    ASSERT_NE(row, nullptr);
-    const QPoint centre = row->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, row->mapToGlobal(centre));
-    QCoreApplication::sendEvent(row, &event);
-    settle();
+    holdKey(u"together-mina-walk"_s);
     const auto *page = m_window.findChild<FriendCalendarScreen *>();
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isVisibleTo(&m_window));
@@ -296,11 +279,7 @@ TEST_F(CalendarOverlayOff, WithTheOverlayOffAFriendsCalendarHasNoSwitchAndNoMenu
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isVisibleTo(&m_window));
 
-    QWidget *person = m_window.findChild<QWidget *>(u"picker-mina"_s);
-    const QPoint centre = person->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, person->mapToGlobal(centre));
-    QCoreApplication::sendEvent(person, &event);
-    settle();
+    holdKey(u"picker-mina"_s);
     EXPECT_EQ(m_window.findChild<QWidget *>(u"menu-toggle-overlay"_s), nullptr);
 }
 

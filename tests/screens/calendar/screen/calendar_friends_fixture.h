@@ -10,6 +10,9 @@
 #include "support/pending.h"
 #include "widgets/frame/navigator.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+
 #include <memory>
 #include <vector>
 
@@ -79,6 +82,17 @@ protected:
     [[nodiscard]] QString shownKey() const { return m_screen->switcher()->current()->objectName(); }
 
     void tapKey(const QString &key) { tap(m_window.findChild<QWidget *>(key)); }
+
+    // A long press on the widget with that key, the desktop's way: the context menu.
+    void holdKey(const QString &key)
+    {
+        QWidget *widget = m_window.findChild<QWidget *>(key);
+        ASSERT_NE(widget, nullptr) << key.toStdString();
+        const QPoint centre = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+        QCoreApplication::sendEvent(widget, &event);
+        settle();
+    }
 
     bool m_overlayOn;
     std::shared_ptr<FakeFriendService> m_friends = std::make_shared<FakeFriendService>();

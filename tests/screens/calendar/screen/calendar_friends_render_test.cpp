@@ -55,9 +55,7 @@ TEST_P(CalendarFriendsRender, ThePickerRowAndAFriendsCalendar)
     const auto [brightness, size] = GetParam();
     seed();
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, size,
-                 brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard)
-                                                : AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+    showInWindow(shell, size, test::calendarTabLook(brightness));
     ASSERT_NE(m_window.findChild<QWidget *>(u"picker-sora"_s), nullptr);
     render(u"friends"_s);
 

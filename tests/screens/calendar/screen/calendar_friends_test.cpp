@@ -13,7 +13,7 @@ const Friendship kJun = test::relation(u"jun"_s);
 
 struct Derivation {
     const char *what;
-    FriendHolding holding;
+    CalendarFriends held;
     bool freeDayActive;
     bool pickMode;
     bool nobodyPicked;
@@ -27,7 +27,7 @@ class CalendarFriendsRules : public ::testing::TestWithParam<Derivation>
 TEST_P(CalendarFriendsRules, DeriveTheFreeDayAndOverlayStates)
 {
     const Derivation &test = GetParam();
-    const CalendarFriends friends = CalendarFriends::of(test.holding, std::nullopt);
+    const CalendarFriends friends = test.held.derived(std::nullopt);
     EXPECT_EQ(friends.freeDayActive, test.freeDayActive);
     EXPECT_EQ(friends.pickMode, test.pickMode);
     EXPECT_EQ(friends.nobodyPicked, test.nobodyPicked);
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalendarFriends, FindsTheViewedFriendAndWhereEachPersonStands)
 {
-    const FriendHolding holding{.servicePresent = true, .overlayFriends = {kMina, kJun}};
-    const CalendarFriends viewing = CalendarFriends::of(holding, u"jun"_s);
+    const CalendarFriends held{.servicePresent = true, .overlayFriends = {kMina, kJun}};
+    const CalendarFriends viewing = held.derived(u"jun"_s);
     ASSERT_TRUE(viewing.viewedFriend.has_value());
     EXPECT_EQ(viewing.viewKey(), u"view-friend-jun"_s);
     EXPECT_EQ(viewing.slotOf(std::nullopt), 0);
@@ -93,12 +93,12 @@ TEST(CalendarFriends, FindsTheViewedFriendAndWhereEachPersonStands)
     EXPECT_EQ(viewing.slotOf(u"jun"_s), 2);
     EXPECT_EQ(viewing.slotOf(u"gone"_s), 0);
 
-    const CalendarFriends gone = CalendarFriends::of(holding, u"gone"_s);
+    const CalendarFriends gone = held.derived(u"gone"_s);
     EXPECT_FALSE(gone.viewedFriend.has_value());
     EXPECT_EQ(gone.viewedFriendId, u"gone"_s);
     EXPECT_EQ(gone.viewKey(), u"view-me"_s);
 
-    const CalendarFriends signedOut = CalendarFriends::of(FriendHolding{.overlayFriends = {kMina}}, u"mina"_s);
+    const CalendarFriends signedOut = CalendarFriends{.overlayFriends = {kMina}}.derived(u"mina"_s);
     EXPECT_TRUE(signedOut.overlayFriends.isEmpty());
     EXPECT_FALSE(signedOut.viewedFriend.has_value());
 }

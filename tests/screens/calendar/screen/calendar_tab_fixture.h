@@ -31,6 +31,13 @@ namespace velto::test {
 
 inline const QDate kCalendarToday(2025, 3, 12);
 
+// The look the calendar tab's renders are drawn in.
+[[nodiscard]] inline AppTheme calendarTabLook(Brightness brightness)
+{
+    return brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard)
+                                          : AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard);
+}
+
 // A window with the message bar over the local store in a fresh data folder, with the calendar's
 // clock on a Wednesday afternoon and the picture library in the test's hands.
 class CalendarTabTest : public ::testing::Test

@@ -64,12 +64,6 @@ protected:
                              .arg(size.height())
                              .arg(suffix));
     }
-
-    [[nodiscard]] static AppTheme look(Brightness brightness)
-    {
-        return brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard)
-                                              : AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard);
-    }
 };
 
 TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
@@ -77,7 +71,7 @@ TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
     const auto [brightness, size] = GetParam();
     seedMonth();
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, size, look(brightness));
+    showInWindow(shell, size, test::calendarTabLook(brightness));
     ASSERT_EQ(shell->selectedTab(), NavTab::calendar);
     attachFromTile(u"walk"_s, 1, QColor(0x7c, 0xa9, 0x82));
     // Past the message the attach left.

@@ -14,62 +14,59 @@ namespace velto {
 namespace {
 
 template <typename V, typename Field>
-void follow(state::Watcher &watcher, const state::Holder<V> &holder, Field field, FriendHolding &holding,
+void follow(state::Watcher &watcher, const state::Holder<V> &holder, Field field, CalendarFriends &held,
             const std::function<void()> &changed)
 {
-    watcher.watch(holder, [&holding, field, changed](const auto &value) {
-        holding.*field = value;
+    watcher.watch(holder, [&held, field, changed](const auto &value) {
+        held.*field = value;
         changed();
     });
 }
 
 } // namespace
 
-void watchFriendHolding(state::Watcher &watcher, FriendHolding &holding, std::function<void()> changed)
+void watchCalendarFriends(state::Watcher &watcher, CalendarFriends &held, std::function<void()> changed)
 {
     watcher.watch(
         friendServiceProvider, [](const std::shared_ptr<FriendService> &service) { return service != nullptr; },
-        [&holding, changed](bool present) {
-            holding.servicePresent = present;
+        [&held, changed](bool present) {
+            held.servicePresent = present;
             changed();
         });
     watcher.watch(
         friendshipsProvider, [](const state::AsyncValue<QList<Friendship>> &value) { return value.isLoading(); },
-        [&holding, changed](bool loading) {
-            holding.friendshipsLoading = loading;
+        [&held, changed](bool loading) {
+            held.friendsLoading = loading;
             changed();
         });
-    follow(watcher, overlayFriendsProvider, &FriendHolding::overlayFriends, holding, changed);
-    follow(watcher, visibleFriendsProvider, &FriendHolding::visibleIds, holding, changed);
-    follow(watcher, friendOverlayEnabledProvider, &FriendHolding::overlayOn, holding, changed);
-    follow(watcher, activeOverlayFriendsProvider, &FriendHolding::activeOverlayFriends, holding, changed);
-    follow(watcher, freeDayCandidatesProvider, &FriendHolding::candidates, holding, changed);
-    follow(watcher, freeDayFriendsProvider, &FriendHolding::freeDayFriends, holding, changed);
-    follow(watcher, freeDayModeProvider, &FriendHolding::freeDayMode, holding, changed);
+    follow(watcher, overlayFriendsProvider, &CalendarFriends::overlayFriends, held, changed);
+    follow(watcher, visibleFriendsProvider, &CalendarFriends::visibleIds, held, changed);
+    follow(watcher, friendOverlayEnabledProvider, &CalendarFriends::overlayOn, held, changed);
+    follow(watcher, activeOverlayFriendsProvider, &CalendarFriends::activeOverlayFriends, held, changed);
+    follow(watcher, freeDayCandidatesProvider, &CalendarFriends::candidates, held, changed);
+    follow(watcher, freeDayFriendsProvider, &CalendarFriends::freeDayFriends, held, changed);
+    follow(watcher, freeDayModeProvider, &CalendarFriends::freeDayMode, held, changed);
 }
 
-CalendarFriends CalendarFriends::of(const FriendHolding &holding, const std::optional<QString> &viewedFriendId)
+CalendarFriends CalendarFriends::derived(const std::optional<QString> &viewedId) const
 {
-    const bool service = holding.servicePresent;
-    CalendarFriends friends{.servicePresent = service,
-                            .overlayFriends = service ? holding.overlayFriends : QList<Friendship>{},
-                            .visibleIds = holding.visibleIds,
-                            .overlayOn = holding.overlayOn,
-                            .activeOverlayFriends =
-                                service && holding.overlayOn ? holding.activeOverlayFriends : QList<Friendship>{},
-                            .candidates = service ? holding.candidates : QList<Friendship>{},
-                            .freeDayFriends = service ? holding.freeDayFriends : QList<Friendship>{},
-                            .freeDayMode = holding.freeDayMode,
-                            .friendsLoading = holding.friendshipsLoading,
-                            .viewedFriendId = viewedFriendId};
+    CalendarFriends friends = *this;
+    if (!servicePresent) {
+        friends.overlayFriends.clear();
+        friends.candidates.clear();
+        friends.freeDayFriends.clear();
+    }
+    if (!servicePresent || !overlayOn)
+        friends.activeOverlayFriends.clear();
     friends.freeDayActive = friends.freeDayMode && !friends.candidates.isEmpty();
     friends.pickMode = friends.freeDayActive && !friends.overlayOn;
     friends.nobodyPicked = friends.pickMode && friends.freeDayFriends.isEmpty();
     friends.monthsNeeded = friends.overlayOn ? !friends.activeOverlayFriends.isEmpty()
                                              : friends.freeDayMode && !friends.freeDayFriends.isEmpty();
-    const auto viewed =
-        std::find_if(friends.overlayFriends.begin(), friends.overlayFriends.end(),
-                     [&viewedFriendId](const Friendship &relation) { return viewedFriendId == relation.otherId; });
+    friends.viewedFriendId = viewedId;
+    friends.viewedFriend.reset();
+    const auto viewed = std::find_if(friends.overlayFriends.begin(), friends.overlayFriends.end(),
+                                     [&viewedId](const Friendship &relation) { return viewedId == relation.otherId; });
     if (viewed != friends.overlayFriends.end())
         friends.viewedFriend = *viewed;
     return friends;

@@ -15,27 +15,13 @@ class Watcher;
 
 namespace velto {
 
-// The friend holders as the calendar screen last saw them, unchanged.
-struct FriendHolding {
-    bool servicePresent = false;
-    QList<Friendship> overlayFriends;
-    OrderedSet<QString> visibleIds;
-    bool overlayOn = false;
-    QList<Friendship> activeOverlayFriends;
-    QList<Friendship> candidates;
-    QList<Friendship> freeDayFriends;
-    bool freeDayMode = false;
-    bool friendshipsLoading = false;
-};
-
-// Keeps `holding` up to date through the watcher and calls `changed` after each change.
-void watchFriendHolding(state::Watcher &watcher, FriendHolding &holding, std::function<void()> changed);
-
 // Everything the calendar screen derives from the friend holders and the friend whose calendar the
-// user chose; worked out here only, so that every piece of the screen agrees.
+// user chose; worked out here only, so that every piece of the screen agrees. The screen keeps
+// one as the holders hold it (watchCalendarFriends) and works out the rest with derived().
 struct CalendarFriends {
     bool servicePresent = false;
-    // The friend lists are empty without a friend service; the overlay's only with the overlay on.
+    // Derived, the friend lists are empty without a friend service; the overlay's only with the
+    // overlay on.
     QList<Friendship> overlayFriends;
     OrderedSet<QString> visibleIds;
     bool overlayOn = false;
@@ -57,7 +43,8 @@ struct CalendarFriends {
     // That friend among the overlay friends; none while the own calendar is shown.
     std::optional<Friendship> viewedFriend;
 
-    [[nodiscard]] static CalendarFriends of(const FriendHolding &holding, const std::optional<QString> &viewedFriendId);
+    // This one as the holders hold it, with the screen's rules applied.
+    [[nodiscard]] CalendarFriends derived(const std::optional<QString> &viewedFriendId) const;
 
     // Where a person stands in the picker row: 0 for the user and for someone not in it, else the
     // friend's place among the overlay friends plus 1.
@@ -66,5 +53,9 @@ struct CalendarFriends {
     // The key of the calendar shown: "view-me" or "view-friend-" and the friend's user id.
     [[nodiscard]] QString viewKey() const;
 };
+
+// Keeps `held` as the friend holders hold them through the watcher, and calls `changed` after each
+// change.
+void watchCalendarFriends(state::Watcher &watcher, CalendarFriends &held, std::function<void()> changed);
 
 } // namespace velto

@@ -140,7 +140,7 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
         m_photoFolder = folder.latest();
         refresh();
     });
-    watchFriendHolding(*watcher, m_held, [this] { refresh(); });
+    watchCalendarFriends(*watcher, m_held, [this] { refresh(); });
     m_watching = true;
     arrange();
 }
@@ -180,7 +180,7 @@ void CalendarScreen::arrange()
 {
     m_wide = windowIsWide();
     delete m_content;
-    m_friends = CalendarFriends::of(m_held, m_viewedFriendId);
+    m_friends = m_held.derived(m_viewedFriendId);
 
     m_pickerRow = new FriendPickerRow(pickerSpec());
     connect(m_pickerRow, &FriendPickerRow::viewMeRequested, this, [this] { view(std::nullopt); });
@@ -302,7 +302,7 @@ void CalendarScreen::refresh()
 {
     if (!m_watching || m_switcher == nullptr)
         return;
-    m_friends = CalendarFriends::of(m_held, m_viewedFriendId);
+    m_friends = m_held.derived(m_viewedFriendId);
     m_months.follow(m_friends.monthsNeeded, m_focused, selectedDay());
     showFriends();
     const bool own = m_grid != nullptr;

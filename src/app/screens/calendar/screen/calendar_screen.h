@@ -124,7 +124,7 @@ private:
     QList<DayNote> m_notes;
     QList<BirthdayEntry> m_birthdays;
     std::optional<QString> m_photoFolder;
-    FriendHolding m_held;
+    CalendarFriends m_held;
     CalendarFriends m_friends;
     std::optional<QString> m_viewedFriendId;
     int m_slideDirection = 1;
