@@ -14,6 +14,7 @@
 #include "screens/calendar/memo/day_memo_pad.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/friend_overlay_actions.h"
+#include "screens/calendar/screen/overlay_days.h"
 #include "screens/calendar/screen/slide_switcher.h"
 #include "screens/friends/friend_calendar/friend_calendar_body.h"
 #include "screens/friends/friend_calendar/friend_calendar_screen.h"
@@ -79,9 +80,9 @@ const IconButton::Look kAddButtonLook{
 
 CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     : Page(u"캘린더"_s, parent), m_container(container), m_focused(veltoNow().date()),
-      m_pointer(std::make_shared<PointerHolder>()), m_months(container, [this] { refresh(); }),
-      m_newButton(new FilledButton(Icon::add, u"새 일정"_s)), m_newGap(new QWidget),
-      m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
+      m_pointer(std::make_shared<PointerHolder>()), m_focusedMonth(container, [this] { refresh(); }),
+      m_selectedMonth(container, [this] { refresh(); }), m_newButton(new FilledButton(Icon::add, u"새 일정"_s)),
+      m_newGap(new QWidget), m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
@@ -303,7 +304,8 @@ void CalendarScreen::refresh()
     if (!m_watching || m_switcher == nullptr)
         return;
     m_friends = m_held.derived(m_viewedFriendId);
-    m_months.follow(m_friends.monthsNeeded, m_focused, selectedDay());
+    m_focusedMonth.follow(m_focused, m_friends.monthsNeeded);
+    m_selectedMonth.follow(selectedDay(), m_friends.monthsNeeded);
     showFriends();
     const bool own = m_grid != nullptr;
     const bool schedule = dayViewMode() == DayViewMode::schedule;
@@ -341,7 +343,7 @@ void CalendarScreen::showTogetherCard()
             m_panel->setTogetherCard(nullptr);
         return;
     }
-    const FriendMonthValue &month = m_months.selected();
+    const state::AsyncValue<FriendMonthEvents> &month = m_selectedMonth.value();
     const FriendsTogetherCard::State state{
         .shownFriends = m_friends.activeOverlayFriends,
         .items = togetherItemsOn(m_friends.activeOverlayFriends, month.latestOr({}), selectedDay()),
@@ -362,7 +364,7 @@ std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
 {
     if (m_friends.activeOverlayFriends.isEmpty())
         return {};
-    return [friends = m_friends.activeOverlayFriends, month = m_months.focused().latestOr({})](const QDate &day) {
+    return [friends = m_friends.activeOverlayFriends, month = m_focusedMonth.value().latestOr({})](const QDate &day) {
         return friendColorsOn(friends, month, day);
     };
 }

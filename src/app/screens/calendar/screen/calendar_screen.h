@@ -6,7 +6,7 @@
 #include "models/event_theme.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "screens/calendar/screen/calendar_friends.h"
-#include "screens/calendar/screen/friend_months.h"
+#include "screens/calendar/screen/friend_month_feed.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -128,7 +128,8 @@ private:
     CalendarFriends m_friends;
     std::optional<QString> m_viewedFriendId;
     int m_slideDirection = 1;
-    FriendMonths m_months;
+    FriendMonthFeed m_focusedMonth;
+    FriendMonthFeed m_selectedMonth;
 
     QPointer<QWidget> m_content;
     QWidget *m_pickerAnchor = nullptr;
