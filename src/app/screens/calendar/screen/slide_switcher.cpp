@@ -81,12 +81,13 @@ void SlideSwitcher::place()
 
 QSize SlideSwitcher::sizeHint() const
 {
-    return m_current ? m_current->sizeHint() : QSize();
+    return m_current ? m_current->sizeHint().expandedTo(m_current->minimumSize()) : QSize();
 }
 
 QSize SlideSwitcher::minimumSizeHint() const
 {
-    return m_current ? m_current->minimumSizeHint() : QSize();
+    // As a layout would take it: a minimum set on the view outweighs its hint.
+    return m_current ? m_current->minimumSizeHint().expandedTo(m_current->minimumSize()) : QSize();
 }
 
 bool SlideSwitcher::hasHeightForWidth() const
