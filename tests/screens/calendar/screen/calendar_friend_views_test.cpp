@@ -182,6 +182,18 @@ TEST_F(CalendarFriendSwitch, AFriendWhoLeavesGivesBackTheOwnCalendarButIsRemembe
     EXPECT_EQ(shownKey(), u"view-friend-jun"_s);
 }
 
+TEST_F(CalendarFriendSwitch, CrossingTheWidthKeepsTheFriendAndFitsTheirCalendar)
+{
+    open({1280, 720});
+    tapKey(u"picker-jun"_s);
+    ASSERT_EQ(m_window.findChild<QWidget *>(u"friend-body-title"_s), nullptr);
+    m_window.resize(400, 800);
+    settle();
+    EXPECT_FALSE(m_screen->isWide());
+    EXPECT_EQ(shownKey(), u"view-friend-jun"_s);
+    EXPECT_NE(m_window.findChild<QWidget *>(u"friend-body-title"_s), nullptr) << "compact in the narrow layout";
+}
+
 TEST_F(CalendarFriendSwitch, LeavingTheTabForgetsTheViewedFriend)
 {
     auto *shell = new HomeShell(*m_container);
