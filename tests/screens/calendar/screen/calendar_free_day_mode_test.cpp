@@ -225,6 +225,11 @@ TEST_F(CalendarFreeDayModeTest, AFreeDayCardNamesEverybodyAndTheLongestCommonGap
     select(kAfternoonFree);
     tap(shown(u"free-share"_s));
     EXPECT_EQ(m_sharer->shared, QStringList{u"3월 20일(목) 오후 2시~오후 8시 다 같이 비어요! - 벨토"_s});
+    EXPECT_EQ(messageText(), QString());
+
+    m_sharer->refuse = true;
+    tap(shown(u"free-share"_s));
+    EXPECT_EQ(messageText(), u"공유하지 못했어요. 다시 시도해 주세요"_s);
 }
 
 TEST_F(CalendarFreeDayModeTest, ABusyOrPastDayLeadsToTheCommonFreeDayOfItsMonth)
