@@ -1,22 +1,5 @@
-#include "calendar_tab_fixture.h"
-#include "models/day_photo.h"
-#include "providers/chat/chat_state_providers.h"
-#include "providers/friends/free_day_providers.h"
-#include "providers/friends/friend_color_providers.h"
-#include "providers/friends/friend_providers.h"
-#include "screens/calendar/day_list/day_event_list.h"
-#include "screens/calendar/friends/free_day_button.h"
+#include "calendar_free_day_fixture.h"
 #include "screens/calendar/month/free_day_cell.h"
-#include "screens/calendar/month/month_grid.h"
-#include "screens/calendar/screen/calendar_screen.h"
-#include "support/chat_fakes.h"
-#include "support/fake_friend_service.h"
-#include "support/friend_records.h"
-#include "support/recording_text_sharer.h"
-#include "widgets/frame/navigator.h"
-#include "widgets/text_view.h"
-
-#include <QAbstractButton>
 
 #include <gtest/gtest.h>
 
@@ -27,118 +10,13 @@ using namespace std::chrono_literals;
 namespace velto {
 namespace {
 
-const QDate kToday = test::kCalendarToday;
-const QDate kAllDayFree(2025, 3, 14);
-const QDate kAfternoonFree(2025, 3, 20);
-const QDate kEveningOnly(2025, 3, 25);
-const QDate kPastFree(2025, 3, 5);
+using test::allDay;
+using test::kAfternoonFree;
+using test::kAllDayFree;
+using test::kEveningOnly;
+using test::kPastFree;
 
-[[nodiscard]] Friendship named(const QString &id, const QString &nickname)
-{
-    Friendship relation = test::relation(id);
-    relation.nickname = nickname;
-    return relation;
-}
-
-[[nodiscard]] Event busy(const QString &id, const QDate &day, int fromMinute, int toMinute)
-{
-    const QDateTime midnight(day, QTime(0, 0));
-    return Event{.id = id,
-                 .title = id,
-                 .startAt = midnight.addSecs(fromMinute * 60LL),
-                 .endAt = midnight.addSecs(toMinute * 60LL)};
-}
-
-[[nodiscard]] Event allDay(const QString &id, const QDate &day)
-{
-    const QDateTime midnight(day, QTime(0, 0));
-    return Event{.id = id, .title = id, .startAt = midnight, .endAt = midnight, .allDay = true};
-}
-
-class CalendarFreeDayModeTest : public test::CalendarTabTest
-{
-protected:
-    CalendarFreeDayModeTest()
-    {
-        m_container = std::make_unique<state::Container>(
-            std::vector<state::Override>{
-                state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-                state::overrideWith(friendServiceProvider,
-                                    [this](state::Ref &) -> std::shared_ptr<FriendService> { return m_service; }),
-                state::overrideValue(friendColorPrefsProvider, nullptr),
-                state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
-                state::overrideValue(textSharerProvider, std::shared_ptr<TextSharer>(m_sharer))},
-            m_scheduler);
-    }
-
-    // The user is busy all day on every day of March but four; of those, the friends leave the
-    // 14th wholly free, the 20th free from 14:00 to 20:00, and the 25th only from 22:00.
-    void befriendThree()
-    {
-        m_service->relations = {m_ben, m_cara, m_dan};
-        m_service->events.insert(m_ben.otherId, {busy(u"ben-20"_s, kAfternoonFree, 0, 600)});
-        m_service->events.insert(m_cara.otherId, {busy(u"cara-20"_s, kAfternoonFree, 780, 840)});
-        m_service->events.insert(
-            m_dan.otherId, {busy(u"dan-20"_s, kAfternoonFree, 1200, 1440), busy(u"dan-25"_s, kEveningOnly, 0, 1320)});
-        QList<Event> own;
-        for (QDate day(2025, 3, 1); day.month() == 3; day = day.addDays(1)) {
-            if (day != kAllDayFree && day != kAfternoonFree && day != kEveningOnly && day != kPastFree)
-                own.append(allDay(u"own-"_s + dayKey(day), day));
-        }
-        store(own);
-    }
-
-    void open(QSize size = {1280, 720})
-    {
-        m_screen = new CalendarScreen(*m_container);
-        showInWindow(new Navigator(m_screen), size, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
-    }
-
-    void pressFreeDayButton() { tap(m_window.findChild<FreeDayButton *>(u"calendar.freeDay"_s)); }
-
-    void pickAll()
-    {
-        for (const Friendship &relation : {m_ben, m_cara, m_dan})
-            m_container->notifier(freeDayPickProvider).toggle(relation.otherId);
-        settle();
-    }
-
-    void select(const QDate &day)
-    {
-        m_container->notifier(selectedDayProvider).select(QDateTime(day, QTime(0, 0)));
-        settle();
-    }
-
-    [[nodiscard]] bool modeOn() { return m_container->read(freeDayModeProvider); }
-
-    [[nodiscard]] QWidget *shown(const QString &key) const
-    {
-        QWidget *found = m_window.findChild<QWidget *>(key);
-        return found != nullptr && found->isVisibleTo(&m_window) ? found : nullptr;
-    }
-
-    [[nodiscard]] QString textOf(const QString &key) const
-    {
-        const auto *text = m_window.findChild<TextView *>(key);
-        return text != nullptr && text->isVisibleTo(&m_window) ? text->text() : QString();
-    }
-
-    [[nodiscard]] QString buttonText(const QString &key) const
-    {
-        const auto *button = qobject_cast<QAbstractButton *>(shown(key));
-        return button != nullptr ? button->text() : QString();
-    }
-
-    [[nodiscard]] QSet<QString> paintedFree() const { return m_screen->grid()->gridData().freeDays; }
-
-    Friendship m_ben = named(u"ben"_s, u"벤"_s);
-    Friendship m_cara = named(u"cara"_s, u"카라"_s);
-    Friendship m_dan = named(u"dan"_s, u"단"_s);
-    std::shared_ptr<test::FakeFriendService> m_service = std::make_shared<test::FakeFriendService>();
-    std::shared_ptr<test::FakeChatService> m_chat = std::make_shared<test::FakeChatService>();
-    std::shared_ptr<test::RecordingTextSharer> m_sharer = std::make_shared<test::RecordingTextSharer>();
-    CalendarScreen *m_screen = nullptr;
-};
+using CalendarFreeDayModeTest = test::CalendarFreeDayTest;
 
 TEST_F(CalendarFreeDayModeTest, WithoutAFriendServiceThereIsNoFreeDayButtonOrHint)
 {

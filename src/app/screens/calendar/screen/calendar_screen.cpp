@@ -222,6 +222,7 @@ void CalendarScreen::arrange()
 {
     m_wide = windowIsWide();
     delete m_content;
+    m_pickHintRow = pickHintRow(m_pickHint);
     m_grid = new MonthGrid(gridData(), m_pointer);
     m_grid->setObjectName(u"calendar.grid"_s);
     m_panel =
@@ -255,7 +256,6 @@ void CalendarScreen::arrange()
     connect(m_grid, &MonthGrid::dayLongPressed, this, &CalendarScreen::openMemo);
 
     m_shownCard.reset();
-    m_pickHintRow = pickHintRow(m_pickHint);
     if (m_wide) {
         m_content = new QWidget;
         auto *column = new QVBoxLayout(m_content);
@@ -390,8 +390,10 @@ MonthGridData CalendarScreen::gridData() const
     for (const EventTheme &theme : m_themes)
         themes.insert(theme.id, theme);
     std::optional<double> height;
-    if (m_wide)
-        height = std::max(0, this->height() - PageTopBar::barHeight);
+    if (m_wide) {
+        const int hint = m_pickHintRow->isVisibleTo(this) ? m_pickHintRow->sizeHint().height() : 0;
+        height = std::max(0, this->height() - PageTopBar::barHeight - hint);
+    }
     return {.memoDays = memoDaysOf(m_notes),
             .birthdays = m_birthdays,
             .availableHeight = height,
