@@ -8,6 +8,7 @@
 //
 //   bench_free_day_screen [--runs N]
 
+#include "../free_day_bench.h"
 #include "../month_data.h"
 #include "base/app_paths.h"
 #include "providers/account/account_providers.h"
@@ -36,38 +37,15 @@
 
 using namespace Qt::StringLiterals;
 using velto::bench::BenchClock;
+using velto::bench::kFriendEntries;
+using velto::bench::kFriends;
+using velto::bench::kOwnEntries;
+using velto::bench::pumpUntil;
 using velto::bench::Samples;
 
 namespace {
 
-constexpr int kFriends = 3;
-constexpr int kFriendEntries = 300;
-constexpr int kOwnEntries = 10'000;
 constexpr double kAimMs = 8;
-
-// The user's own entries, as the benchmark moves them.
-class OwnEvents final : public velto::state::Notifier<QList<velto::Event>>
-{
-public:
-    QList<velto::Event> build(velto::state::Ref &) override { return {}; }
-};
-
-const velto::state::NotifierHolder<OwnEvents> ownEventsProvider =
-    velto::state::notifierProvider<OwnEvents>("ownEventsProvider");
-
-void pumpUntil(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-QString row(const QString &label, const Samples &samples)
-{
-    return u"%1  median %2 ms  (min %3, max %4)"_s.arg(label, -58)
-        .arg(samples.median(), 0, 'f', 3)
-        .arg(samples.min(), 0, 'f', 3)
-        .arg(samples.max(), 0, 'f', 3);
-}
 
 } // namespace
 
@@ -103,11 +81,9 @@ int main(int argc, char **argv)
         state::overrideValue(signedInUserIdProvider, std::nullopt),
         state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(service)),
         state::overrideValue(friendColorPrefsProvider, nullptr),
-        state::overrideWith(
-            eventsProvider,
-            [](state::Ref &ref) -> QCoro::Task<QList<Event>> { co_return ref.watch(ownEventsProvider); }),
+        bench::ownEventsOverride(),
     });
-    container.notifier(ownEventsProvider).setState(own);
+    container.notifier(bench::ownEventsProvider).setState(own);
 
     QWidget window;
     setTheme(&window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
@@ -144,7 +120,7 @@ int main(int argc, char **argv)
             own[marchEntry].endAt = own[marchEntry].endAt.addSecs(60);
             const QDateTime expected = own[marchEntry].endAt;
             const auto start = BenchClock::now();
-            container.notifier(ownEventsProvider).setState(own);
+            container.notifier(bench::ownEventsProvider).setState(own);
             pumpUntil([&] { return screen->grid()->gridData().events.at(marchEntry).endAt == expected; });
             if (run >= warmUps)
                 samples.add(BenchClock::now() - start);
@@ -188,12 +164,12 @@ int main(int argc, char **argv)
         << '\n';
     if (QStringLiteral(VELTO_BENCH_BUILD_TYPE) == u"Debug")
         out << "(an unoptimised build: build with VELTO_BUILD_TYPE=Release for figures to quote)\n";
-    out << row(u"month rebuilt, free-day mode off"_s, plain) << '\n';
-    out << row(u"month rebuilt, free-day mode on (free cells, card, jump)"_s, freeMode) << '\n';
+    out << bench::timingRow(u"month rebuilt, free-day mode off"_s, plain, 58) << '\n';
+    out << bench::timingRow(u"month rebuilt, free-day mode on (free cells, card, jump)"_s, freeMode, 58) << '\n';
     out << u"free-day mode adds %1 ms at the median (aim: under %2 ms)"_s
                .arg(freeMode.median() - plain.median(), 0, 'f', 3)
                .arg(kAimMs)
         << '\n';
-    out << row(u"of which the month's free days, cells and card alone"_s, search) << '\n';
+    out << bench::timingRow(u"of which the month's free days, cells and card alone"_s, search, 58) << '\n';
     return 0;
 }

@@ -1,9 +1,6 @@
-#include "data/remote/calendar_tables.h"
-#include "data/remote/supabase_table.h"
 #include "models/day_photo.h"
 #include "providers/account/account_providers.h"
 #include "providers/friends/free_day_providers.h"
-#include "repositories/supabase_event_repository.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "support/fixed_now.h"
@@ -26,13 +23,6 @@ namespace {
 
 using test::at;
 
-void save(const test::SignedInUser &user, const QList<Event> &events)
-{
-    SupabaseEventRepository repository(
-        std::make_unique<SupabaseTable>(user.client(), CalendarTables::events, user.id()));
-    test::waitForTask(repository.saveAll(events));
-}
-
 class CalendarFreeDaysOverBackend : public test::ScreenTest
 {
 protected:
@@ -40,11 +30,11 @@ protected:
     {
         test::makeFriends(ana, ben);
         test::makeFriends(cara, ana);
-        save(ana, {test::sharedEntry(u"잠"_s, at(2026, 3, 10), 600, EventVisibility::private_)});
-        save(ben, {test::sharedEntry(u"점심"_s, at(2026, 3, 10, 13), 60, EventVisibility::everyone)});
+        test::saveEvents(ana, {test::sharedEntry(u"잠"_s, at(2026, 3, 10), 600, EventVisibility::private_)});
+        test::saveEvents(ben, {test::sharedEntry(u"점심"_s, at(2026, 3, 10, 13), 60, EventVisibility::everyone)});
         // Busy-only entries reach Ana without their texts, yet still take the time.
-        save(cara, {test::sharedEntry(u"야근"_s, at(2026, 3, 10, 20), 240, EventVisibility::busyOnly),
-                    test::sharedEntry(u"출장"_s, at(2026, 3, 12, 2), 21 * 60, EventVisibility::busyOnly)});
+        test::saveEvents(cara, {test::sharedEntry(u"야근"_s, at(2026, 3, 10, 20), 240, EventVisibility::busyOnly),
+                                test::sharedEntry(u"출장"_s, at(2026, 3, 12, 2), 21 * 60, EventVisibility::busyOnly)});
         makeGraph({state::overrideValue(backendClientProvider, &ana.client())});
         m_screen = show(new CalendarScreen(graph()));
         setStateScope(m_window.get(), graph());
