@@ -249,7 +249,7 @@ void CalendarScreen::arrange()
     });
     connect(m_grid, &MonthGrid::pageChanged, this, [this](const QDate &focused) {
         m_focused = focused;
-        // The new month's free days are worked out only once it shows.
+        // The grid paints the free days of the month it shows.
         if (m_freeDay.active())
             refresh();
     });
