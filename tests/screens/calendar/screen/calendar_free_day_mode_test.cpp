@@ -12,6 +12,7 @@ namespace {
 
 using test::allDay;
 using test::kAfternoonFree;
+const QDate kToday = test::kCalendarToday;
 using test::kAllDayFree;
 using test::kEveningOnly;
 using test::kPastFree;
@@ -150,6 +151,20 @@ TEST_F(CalendarFreeDayModeTest, AMonthWithoutACommonFreeDayLeadsToTheNextMonth)
     ASSERT_TRUE(settleUntil([this] { return paintedFree().size() == 30; })) << "April holds nobody's entries";
     EXPECT_TRUE(m_service->eventQuestions.contains(test::EventsQuestion{m_dan.otherId, april, QDate(2025, 4, 30)}));
     EXPECT_NE(shown(u"free-day-card"_s), nullptr);
+}
+
+TEST_F(CalendarFreeDayModeTest, TurningThePagePaintsTheFreeDaysOfTheMonthShown)
+{
+    befriendThree();
+    open();
+    pressFreeDayButton();
+    pickAll();
+    tap(shown(u"month-next"_s));
+
+    EXPECT_EQ(m_screen->focusedDay().month(), 4);
+    ASSERT_TRUE(settleUntil([this] { return paintedFree().size() == 30; })) << "April holds nobody's entries";
+    EXPECT_TRUE(paintedFree().contains(dayKey(QDate(2025, 4, 1))));
+    EXPECT_EQ(m_container->read(selectedDayProvider).date(), kToday) << "the card stays with the selected day";
 }
 
 TEST_F(CalendarFreeDayModeTest, TheDayPanelWaitsForTheFriendsMonth)
