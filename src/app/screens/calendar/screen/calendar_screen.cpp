@@ -3,14 +3,21 @@
 #include "calendar_days.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
+#include "providers/friends/friend_overlay_providers.h"
+#include "providers/friends/friend_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/editor/event_editor.h"
+#include "screens/calendar/friends/free_day_button.h"
+#include "screens/calendar/friends/free_day_cards.h"
+#include "screens/calendar/friends/free_day_notice.h"
+#include "screens/calendar/friends/plan_sheet.h"
 #include "screens/calendar/memo/day_memo_pad.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
 #include "screens/photos/photo_viewer_screen.h"
+#include "services/system/system_sharers.h"
 #include "state/state.h"
 #include "widgets/buttons/filled_button.h"
 #include "widgets/buttons/icon_button.h"
@@ -19,6 +26,7 @@
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/page_top_bar.h"
+#include "widgets/text_view.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -26,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <variant>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -37,6 +46,14 @@ constexpr int kAddButtonMargin = 16;
 constexpr int kPhotosPerEvent = 4;
 const IconButton::Look kAddButtonLook{
     .size = 56, .iconSize = 24, .ink = &AppColorScheme::onPrimary, .fill = &AppColorScheme::primary};
+constexpr TextLook kPickHintLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
+constexpr int kPickHintSide = 20;
+constexpr int kPickHintBelow = 8;
+
+template <typename... Kinds>
+struct Overloaded : Kinds... {
+    using Kinds::operator()...;
+};
 
 [[nodiscard]] QSet<QString> memoDaysOf(const QList<DayNote> &notes)
 {
@@ -52,6 +69,19 @@ const IconButton::Look kAddButtonLook{
     for (const DayPhoto &photo : photos)
         days.insert(dayKey(photo.day));
     return days;
+}
+
+// "함께 비는 날을 볼 친구를 골라 주세요 · 0명 선택" above the calendar, kept in `hint`.
+[[nodiscard]] QWidget *pickHintRow(TextView *&hint)
+{
+    auto *row = new QWidget;
+    auto *box = new QHBoxLayout(row);
+    box->setContentsMargins(kPickHintSide, 0, kPickHintSide, kPickHintBelow);
+    hint = new TextView(QString(), kPickHintLook);
+    hint->setObjectName(u"free-pick-hint"_s);
+    hint->setWrapped(true);
+    box->addWidget(hint);
+    return row;
 }
 
 [[nodiscard]] QScrollArea *plainScroll(QWidget *content)
@@ -70,18 +100,23 @@ const IconButton::Look kAddButtonLook{
 
 CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     : Page(u"캘린더"_s, parent), m_container(container), m_focused(veltoNow().date()),
-      m_pointer(std::make_shared<PointerHolder>()), m_newButton(new FilledButton(Icon::add, u"새 일정"_s)),
-      m_newGap(new QWidget), m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
+      m_pointer(std::make_shared<PointerHolder>()), m_focusedMonth(container, [this] { refresh(); }),
+      m_selectedMonth(container, [this] { refresh(); }), m_freeDayButton(new FreeDayButton(false)),
+      m_newButton(new FilledButton(Icon::add, u"새 일정"_s)), m_newGap(new QWidget),
+      m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
+    m_freeDayButton->setObjectName(u"calendar.freeDay"_s);
     m_newButton->setObjectName(u"calendar.new"_s);
     m_newGap->setFixedWidth(8);
+    topBar()->addAction(m_freeDayButton);
     topBar()->addAction(today);
     topBar()->addAction(m_newButton);
     topBar()->addAction(m_newGap);
     m_addButton->setObjectName(u"calendar.new"_s);
     connect(today, &QAbstractButton::clicked, this, &CalendarScreen::goToday);
+    connect(m_freeDayButton, &QAbstractButton::clicked, this, &CalendarScreen::toggleFreeDay);
     connect(m_newButton, &QAbstractButton::clicked, this, [this] { openEditor(std::nullopt); });
     connect(m_addButton, &QAbstractButton::clicked, this, &CalendarScreen::addFromButton);
 
@@ -130,8 +165,42 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
         m_photoFolder = folder.latest();
         refresh();
     });
+    watchFreeDays(*watcher);
     m_watching = true;
     arrange();
+}
+
+void CalendarScreen::watchFreeDays(state::Watcher &watcher)
+{
+    watcher.watch(friendServiceProvider, [this](const std::shared_ptr<FriendService> &service) {
+        m_freeDay.servicePresent = service != nullptr;
+        refresh();
+    });
+    watcher.watch(freeDayModeProvider, [this](bool on) {
+        m_freeDay.mode = on;
+        refresh();
+    });
+    watcher.watch(freeDayCandidatesProvider, [this](const QList<Friendship> &candidates) {
+        m_freeDay.candidates = candidates;
+        refresh();
+    });
+    watcher.watch(freeDayFriendsProvider, [this](const QList<Friendship> &friends) {
+        m_freeDay.friends = friends;
+        refresh();
+    });
+    watcher.watch(friendOverlayEnabledProvider, [this](bool on) {
+        m_freeDay.overlayOn = on;
+        refresh();
+    });
+    watcher.watch(activeOverlayFriendsProvider, [this](const QList<Friendship> &friends) {
+        m_freeDay.activeOverlayFriends = friends;
+        refresh();
+    });
+    // Without anybody left to compare with, the mode has nothing to show.
+    m_candidatesListener = m_container.listen(freeDayCandidatesProvider, [this](const QList<Friendship> &candidates) {
+        if (candidates.isEmpty() && m_container.read(freeDayModeProvider))
+            m_container.notifier(freeDayModeProvider).setState(false);
+    });
 }
 
 void CalendarScreen::resizeEvent(QResizeEvent *event)
@@ -153,6 +222,7 @@ void CalendarScreen::arrange()
 {
     m_wide = windowIsWide();
     delete m_content;
+    m_pickHintRow = pickHintRow(m_pickHint);
     m_grid = new MonthGrid(gridData(), m_pointer);
     m_grid->setObjectName(u"calendar.grid"_s);
     m_panel =
@@ -177,23 +247,34 @@ void CalendarScreen::arrange()
         m_focused = focused;
         selectDay(day);
     });
-    connect(m_grid, &MonthGrid::pageChanged, this, [this](const QDate &focused) { m_focused = focused; });
+    connect(m_grid, &MonthGrid::pageChanged, this, [this](const QDate &focused) {
+        m_focused = focused;
+        // The grid paints the free days of the month it shows.
+        if (m_freeDay.active())
+            refresh();
+    });
     connect(m_grid, &MonthGrid::dayLongPressed, this, &CalendarScreen::openMemo);
 
+    m_shownCard.reset();
     if (m_wide) {
         m_content = new QWidget;
-        auto *row = new QHBoxLayout(m_content);
-        row->setContentsMargins(0, 0, 0, 0);
+        auto *column = new QVBoxLayout(m_content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(m_pickHintRow);
+        auto *row = new QHBoxLayout;
         row->setSpacing(0);
         row->addWidget(plainScroll(m_grid), 1);
         row->addWidget(new DividerLine(Qt::Vertical));
         m_panel->setFixedWidth(panelWidth);
         row->addWidget(m_panel);
+        column->addLayout(row, 1);
     } else {
         auto *column = new QWidget;
         auto *box = new QVBoxLayout(column);
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(0);
+        box->addWidget(m_pickHintRow);
         box->addWidget(m_grid);
         box->addWidget(new DividerLine(Qt::Horizontal));
         box->addWidget(m_panel);
@@ -217,6 +298,13 @@ void CalendarScreen::refresh()
 {
     if (!m_watching || m_grid == nullptr)
         return;
+    searchFreeDays();
+    const bool pickHint = m_freeDay.active() && !m_freeDay.overlayOn;
+    m_freeDayButton->setVisible(m_freeDay.servicePresent);
+    m_freeDayButton->setActive(m_freeDay.active());
+    m_pickHintRow->setVisible(pickHint);
+    if (pickHint)
+        m_pickHint->setText(freePickHintText(m_freeDay.friends.size()));
     const bool schedule = dayViewMode() == DayViewMode::schedule;
     m_newButton->setVisible(m_wide && schedule);
     m_newGap->setVisible(!m_newButton->isVisibleTo(topBar()));
@@ -225,6 +313,65 @@ void CalendarScreen::refresh()
     m_addButton->setTip(schedule ? u"일정 추가"_s : u"사진 담기"_s);
     m_grid->setData(gridData());
     m_panel->setData(panelData());
+    showFreeDayCard();
+}
+
+void CalendarScreen::searchFreeDays()
+{
+    const bool needed = m_freeDay.monthsNeeded();
+    m_focusedMonth.follow(m_focused, needed);
+    m_selectedMonth.follow(selectedDay(), needed);
+    if (!m_freeDay.active()) {
+        m_freeDays.reset();
+        return;
+    }
+    m_freeDays.emplace(FreeDayInputs{.ownEvents = m_events,
+                                     .friends = m_freeDay.friends,
+                                     .focusedMonth = m_focusedMonth.value().latest(),
+                                     .selectedMonth = m_selectedMonth.value().latest(),
+                                     .focused = m_focused,
+                                     .selected = selectedDay(),
+                                     .today = veltoNow().date(),
+                                     .nobodyPicked = m_freeDay.nobodyPicked()});
+}
+
+void CalendarScreen::showFreeDayCard()
+{
+    std::optional<FreeDayCardChoice> choice;
+    if (m_freeDays && dayViewMode() == DayViewMode::schedule)
+        choice = m_freeDays->card();
+    if (choice == m_shownCard)
+        return;
+    m_shownCard = choice;
+    m_panel->setFreeDayView(choice ? freeDayCardFor(*choice) : nullptr);
+}
+
+QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
+{
+    // The actions read the day and the friends when pressed: the card is made anew only when
+    // what it shows changes.
+    return std::visit(
+        Overloaded{
+            [](const FreeDayPickHint &) -> QWidget * { return new FreeDayNotice(FreeDayNotice::Kind::pickHint); },
+            [](const FreeDayLoading &) -> QWidget * { return new FreeDayNotice(FreeDayNotice::Kind::loading); },
+            [this](const NotFreeDayChoice &notFree) -> QWidget * {
+                auto *card = new NotFreeDayCard(notFree.past, notFree.label());
+                connect(card, &NotFreeDayCard::nextFreeDayRequested, this, [this] {
+                    if (const std::optional<QDate> target = m_freeDays ? m_freeDays->jumpTarget() : std::nullopt)
+                        goToDay(*target);
+                });
+                connect(card, &NotFreeDayCard::nextMonthRequested, this, [this] { goNextMonth(selectedDay()); });
+                return card;
+            },
+            [this](const FreeDayChoice &free) -> QWidget * {
+                auto *card = new FreeDayCard(free.names, free.free);
+                connect(card, &FreeDayCard::shareRequested, this,
+                        [this, free] { shareFreeDay(freeDayShareText(m_selected, *free.free.longest())); });
+                connect(card, &FreeDayCard::planRequested, this,
+                        [this, free] { planFreeDay(selectedDay(), free.free, m_freeDay.friends); });
+                return card;
+            }},
+        choice);
 }
 
 QDate CalendarScreen::selectedDay() const
@@ -243,8 +390,10 @@ MonthGridData CalendarScreen::gridData() const
     for (const EventTheme &theme : m_themes)
         themes.insert(theme.id, theme);
     std::optional<double> height;
-    if (m_wide)
-        height = std::max(0, this->height() - PageTopBar::barHeight);
+    if (m_wide) {
+        const int hint = m_pickHintRow->isVisibleTo(this) ? m_pickHintRow->sizeHint().height() : 0;
+        height = std::max(0, this->height() - PageTopBar::barHeight - hint);
+    }
     return {.memoDays = memoDaysOf(m_notes),
             .birthdays = m_birthdays,
             .availableHeight = height,
@@ -255,6 +404,8 @@ MonthGridData CalendarScreen::gridData() const
             .photoDays = m_photoMode ? photoDaysOf(m_photos) : QSet<QString>{},
             .events = m_events,
             .themeFilter = m_themeFilter,
+            .freeMode = m_freeDays.has_value(),
+            .freeDays = m_freeDays ? m_freeDays->focusedFreeDays() : QSet<QString>{},
             .today = veltoNow().date()};
 }
 
@@ -282,9 +433,55 @@ void CalendarScreen::selectDay(const QDate &day)
 
 void CalendarScreen::goToday()
 {
-    m_focused = veltoNow().date();
-    selectDay(m_focused);
+    goToDay(veltoNow().date());
+}
+
+void CalendarScreen::goToDay(const QDate &day)
+{
+    m_focused = day;
+    selectDay(day);
     refresh();
+}
+
+void CalendarScreen::goNextMonth(const QDate &day)
+{
+    goToDay(QDate(day.year(), day.month(), 1).addMonths(1));
+}
+
+void CalendarScreen::toggleFreeDay()
+{
+    const bool leftFriendCalendar = returnToOwnCalendar();
+    const FreeDayToggle toggle = freeDayToggle(leftFriendCalendar, m_container.read(freeDayModeProvider),
+                                               !m_freeDay.candidates.isEmpty(), m_freeDay.overlayOn);
+    if (toggle.mode)
+        m_container.notifier(freeDayModeProvider).setState(*toggle.mode);
+    if (toggle.message)
+        showRunMessage(*toggle.message);
+}
+
+bool CalendarScreen::returnToOwnCalendar()
+{
+    return false;
+}
+
+ScreenAction CalendarScreen::shareFreeDay(QString text)
+{
+    const std::shared_ptr<TextSharer> sharer = m_container.read(textSharerProvider);
+    try {
+        co_await sharer->share(std::move(text));
+    } catch (const ShareFailure &) {
+        showMessage(this, u"공유하지 못했어요. 다시 시도해 주세요"_s);
+    }
+}
+
+ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendship> friends)
+{
+    // The message waits behind the one on screen rather than taking its place; its bar is the
+    // one of the window the sheet opened from.
+    const QPointer<MessageBar> messages = MessageBar::of(this);
+    const std::optional<int> sent = co_await showPlanSheet(this, m_container, day, free, friends);
+    if (sent.value_or(0) > 0 && messages)
+        messages->enqueue(u"약속을 %1곳에 보냈어요"_s.arg(*sent));
 }
 
 void CalendarScreen::openEditor(const std::optional<Event> &event)

@@ -5,6 +5,9 @@
 #include "models/event.h"
 #include "models/event_theme.h"
 #include "providers/calendar/calendar_state_providers.h"
+#include "screens/calendar/screen/calendar_free_days.h"
+#include "screens/calendar/screen/free_day_mode.h"
+#include "screens/calendar/screen/friend_month_feed.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -20,12 +23,15 @@ namespace velto {
 
 namespace state {
 class Container;
-}
+class Watcher;
+} // namespace state
 
 class DayEventList;
 class FilledButton;
+class FreeDayButton;
 class IconButton;
 class MonthGrid;
+class TextView;
 struct DayEventListData;
 struct MonthGridData;
 struct PointerHolder;
@@ -55,6 +61,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void watchFreeDays(state::Watcher &watcher);
     [[nodiscard]] bool windowIsWide() const;
     // Builds the body for the width, with a new grid and panel.
     void arrange();
@@ -65,9 +72,21 @@ private:
     [[nodiscard]] DayEventListData panelData() const;
     [[nodiscard]] QDate selectedDay() const;
     [[nodiscard]] DayViewMode dayViewMode() const;
+    // Works out the month's free days and the selected day's card while free-day mode is active.
+    void searchFreeDays();
+    void showFreeDayCard();
+    [[nodiscard]] QWidget *freeDayCardFor(const FreeDayCardChoice &choice);
 
     void selectDay(const QDate &day);
     void goToday();
+    void goToDay(const QDate &day);
+    void goNextMonth(const QDate &day);
+    void toggleFreeDay();
+    // Shows the own calendar in place of a friend's; whether a friend's calendar was shown. The
+    // calendar does not switch to friends' calendars yet, so none ever is.
+    [[nodiscard]] bool returnToOwnCalendar();
+    ScreenAction shareFreeDay(QString text);
+    ScreenAction planFreeDay(QDate day, FreeDay free, QList<Friendship> friends);
     void openEditor(const std::optional<Event> &event);
     void openMemo(const QDate &day);
     void addFromButton();
@@ -96,10 +115,21 @@ private:
     QList<DayNote> m_notes;
     QList<BirthdayEntry> m_birthdays;
     std::optional<QString> m_photoFolder;
+    FreeDayValues m_freeDay;
+    FriendMonthFeed m_focusedMonth;
+    FriendMonthFeed m_selectedMonth;
+    state::Subscription m_candidatesListener;
+    // While free-day mode is active.
+    std::optional<CalendarFreeDays> m_freeDays;
+    // The card the day panel shows now, made anew only when another one is due.
+    std::optional<FreeDayCardChoice> m_shownCard;
 
     QPointer<QWidget> m_content;
     MonthGrid *m_grid = nullptr;
     DayEventList *m_panel = nullptr;
+    QPointer<QWidget> m_pickHintRow;
+    TextView *m_pickHint = nullptr;
+    FreeDayButton *m_freeDayButton;
     FilledButton *m_newButton;
     QWidget *m_newGap;
     IconButton *m_addButton;
