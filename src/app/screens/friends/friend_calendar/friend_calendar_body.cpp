@@ -120,6 +120,7 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
     connect(m_view, &MonthCalendarView::daySelected, this, [this](const QDate &day, const QDate &focused) {
         m_selected = day;
         m_focused = focused;
+        m_view->setSelectedDay(day);
         followMonths();
         showDay();
     });
