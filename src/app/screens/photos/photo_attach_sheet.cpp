@@ -29,7 +29,6 @@ namespace {
 constexpr int kSide = 20;
 constexpr int kGap = 14;
 constexpr int kBottom = 24;
-constexpr int kHeaderInset = 12;
 
 constexpr TextLook kDayLook{&AppTextTheme::titleMedium, &VeltoColors::accent, std::nullopt, QFont::Bold};
 constexpr TextLook kRoomLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
@@ -222,7 +221,7 @@ void PhotoAttachSheet::refresh()
 void PhotoAttachSheet::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_header->setGeometry(kHeaderInset, 0, width() - 2 * kHeaderInset, SheetHeader::rowHeight);
+    m_header->setGeometry(kSide, 0, width() - 2 * kSide, SheetHeader::rowHeight);
     m_scroll->setGeometry(0, SheetHeader::rowHeight, width(), height() - SheetHeader::rowHeight);
 }
 
