@@ -14,6 +14,7 @@
 #include "widgets/sheets/sheet_header.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
+#include "widgets/wanted_height.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -228,9 +229,7 @@ void PhotoAttachSheet::resizeEvent(QResizeEvent *event)
 int PhotoAttachSheet::heightForWidth(int width) const
 {
     // The column scrolls, so it is measured here; the sheet has no layout, which would answer for it.
-    const QLayout *column = m_body->layout();
-    return SheetHeader::rowHeight +
-           (column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalSizeHint().height());
+    return SheetHeader::rowHeight + wantedTotalHeight(m_body->layout(), width);
 }
 
 QSize PhotoAttachSheet::sizeHint() const
