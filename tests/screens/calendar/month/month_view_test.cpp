@@ -148,7 +148,7 @@ TEST_F(MonthViewTest, TapLongPressAndVerticalDragAreToldApart)
     EXPECT_EQ(downs.size(), 3);
 }
 
-TEST_F(MonthViewTest, PlainCellsFollowTheSelectionAndTheMarksInPlace)
+TEST_F(MonthViewTest, PlainCellsTakeNewMarksInPlace)
 {
     QSet<QDate> marked;
     MonthCalendarView *view =
