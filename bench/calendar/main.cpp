@@ -7,6 +7,8 @@
 //   bench_calendar_month [--runs N]
 
 #include "base/app_paths.h"
+#include "build_note.h"
+#include "count_option.h"
 #include "models/event.h"
 #include "providers/data/data_providers.h"
 #include "samples.h"
@@ -105,12 +107,11 @@ int main(int argc, char **argv)
     const QCommandLineOption runsOption(u"runs"_s, u"Timed runs of each measure (default 30)."_s, u"N"_s);
     parser.addOption(runsOption);
     parser.process(application);
-    const int runs = parser.isSet(runsOption) ? std::max(1, parser.value(runsOption).toInt()) : 30;
+    const int runs = velto::bench::countOption(parser, runsOption, 30);
 
     QTextStream out(stdout);
     out << "bench_calendar_month - " << VELTO_BENCH_BUILD_TYPE << " build, offscreen" << Qt::endl;
-    if (QStringLiteral(VELTO_BENCH_BUILD_TYPE) == u"Debug")
-        out << "(an unoptimised build: build with VELTO_BUILD_TYPE=Release for figures to quote)" << Qt::endl;
+    velto::bench::noteUnoptimisedBuild(out, QStringLiteral(VELTO_BENCH_BUILD_TYPE));
 
     QTemporaryDir folder;
     velto::setAppDataFolder(folder.path());

@@ -5,27 +5,14 @@
 //
 //   bench_controls [--switches N] [--passes N]
 
+#include "build_note.h"
+#include "count_option.h"
 #include "look_switch.h"
 #include "thumb_grid.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
-
-namespace {
-
-int count(QCommandLineParser &parser, const QCommandLineOption &option, int fallback)
-{
-    if (!parser.isSet(option))
-        return fallback;
-    bool ok = false;
-    const int value = parser.value(option).toInt(&ok);
-    if (!ok || value < 1)
-        parser.showHelp(2);
-    return value;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -45,9 +32,8 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << "bench_controls - " << VELTO_BENCH_BUILD_TYPE << " build, offscreen" << Qt::endl;
-    if (QStringLiteral(VELTO_BENCH_BUILD_TYPE) == u"Debug")
-        out << "(an unoptimised build: build with VELTO_BUILD_TYPE=Release for figures to quote)" << Qt::endl;
-    velto::bench::runLookSwitch(out, count(parser, switches, 20));
-    velto::bench::runThumbGrid(out, count(parser, passes, 5));
+    velto::bench::noteUnoptimisedBuild(out, QStringLiteral(VELTO_BENCH_BUILD_TYPE));
+    velto::bench::runLookSwitch(out, velto::bench::countOption(parser, switches, 20));
+    velto::bench::runThumbGrid(out, velto::bench::countOption(parser, passes, 5));
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "free_day_bench.h"
 #include "month_data.h"
 
 #include "models/free_day.h"
@@ -18,29 +19,13 @@
 
 using namespace Qt::StringLiterals;
 using velto::bench::BenchClock;
+using velto::bench::kFriendEntries;
+using velto::bench::kFriends;
+using velto::bench::kOwnEntries;
+using velto::bench::pumpUntil;
 using velto::bench::Samples;
 
 namespace {
-
-constexpr int kFriends = 3;
-constexpr int kFriendEntries = 300;
-constexpr int kOwnEntries = 10'000;
-
-// The user's own entries, as the test moves them.
-class OwnEvents final : public velto::state::Notifier<QList<velto::Event>>
-{
-public:
-    QList<velto::Event> build(velto::state::Ref &) override { return {}; }
-};
-
-const velto::state::NotifierHolder<OwnEvents> ownEventsProvider =
-    velto::state::notifierProvider<OwnEvents>("ownEventsProvider");
-
-void pumpUntil(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
 
 template <typename F>
 Samples timed(int warmUps, int repetitions, const std::function<void()> &before, F run)
@@ -54,14 +39,6 @@ Samples timed(int warmUps, int repetitions, const std::function<void()> &before,
             samples.add(BenchClock::now() - start);
     }
     return samples;
-}
-
-QString row(const QString &label, const Samples &samples)
-{
-    return u"%1  median %2 ms  (min %3, max %4)"_s.arg(label, -64)
-        .arg(samples.median(), 0, 'f', 3)
-        .arg(samples.min(), 0, 'f', 3)
-        .arg(samples.max(), 0, 'f', 3);
 }
 
 } // namespace
@@ -99,11 +76,9 @@ int main(int argc, char **argv)
     state::Container container({
         state::overrideValue(signedInUserIdProvider, std::nullopt),
         state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(service)),
-        state::overrideWith(
-            eventsProvider,
-            [](state::Ref &ref) -> QCoro::Task<QList<Event>> { co_return ref.watch(ownEventsProvider); }),
+        bench::ownEventsOverride(),
     });
-    container.notifier(ownEventsProvider).setState(lists.first());
+    container.notifier(bench::ownEventsProvider).setState(lists.first());
     const state::Subscription watching =
         container.listen(monthFreeDaysProvider(march), [](const std::optional<QList<FreeDay>> &) {});
     pumpUntil([&] { return container.read(freeDayCandidatesProvider).size() == kFriends; });
@@ -146,7 +121,7 @@ int main(int argc, char **argv)
         // Copying the list to change it is the editor's cost, not the holders'.
         [&] { own[marchEntry].endAt = own[marchEntry].endAt.addSecs(60); },
         [&] {
-            container.notifier(ownEventsProvider).setState(own);
+            container.notifier(bench::ownEventsProvider).setState(own);
             // A read brings the holder up to date at once, as a screen's rebuild would.
             (void)container.read(monthFreeDaysProvider(march));
         });
@@ -160,9 +135,9 @@ int main(int argc, char **argv)
                .arg(kFriendEntries)
                .arg(kOwnEntries)
         << '\n';
-    out << row(u"mode on → friends' month and the month's free days in"_s, modeOn) << '\n';
-    out << row(u"the month's free days, each entry sorted into its days once"_s, bucketed) << '\n';
-    out << row(u"the same, every list scanned for each day (commonFreeOn x 31)"_s, perDay) << '\n';
-    out << row(u"one own entry changed → the month's free days again"_s, ownChange) << '\n';
+    out << bench::timingRow(u"mode on → friends' month and the month's free days in"_s, modeOn, 64) << '\n';
+    out << bench::timingRow(u"the month's free days, each entry sorted into its days once"_s, bucketed, 64) << '\n';
+    out << bench::timingRow(u"the same, every list scanned for each day (commonFreeOn x 31)"_s, perDay, 64) << '\n';
+    out << bench::timingRow(u"one own entry changed → the month's free days again"_s, ownChange, 64) << '\n';
     return 0;
 }

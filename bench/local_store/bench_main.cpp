@@ -7,6 +7,8 @@
 
 #include "bench_case.h"
 #include "bench_run.h"
+#include "build_note.h"
+#include "count_option.h"
 #include "report_table.h"
 #include "statement_log.h"
 
@@ -49,12 +51,7 @@ Options parse(const QCoreApplication &application)
         QTextStream(stderr) << "bench_local_store: no folder " << options.root << Qt::endl;
         std::exit(2);
     }
-    if (parser.isSet(runs)) {
-        bool ok = false;
-        options.sizes.runs = parser.value(runs).toInt(&ok);
-        if (!ok || options.sizes.runs < 1)
-            parser.showHelp(2);
-    }
+    options.sizes.runs = velto::bench::countOption(parser, runs, options.sizes.runs);
     return options;
 }
 
@@ -85,8 +82,7 @@ int run(int argc, char **argv)
             << QDir::toNativeSeparators(options.root) << ", "
             << (zone.isNull() ? QStringLiteral("TZ unset") : QStringLiteral("TZ=") + QString::fromLocal8Bit(zone))
             << "; counted runs per side: " << options.sizes.runs << ", after one warm-up" << Qt::endl;
-        if (QStringLiteral(VELTO_BENCH_BUILD_TYPE) == u"Debug")
-            out << "(an unoptimised build: build with VELTO_BUILD_TYPE=Release for figures to quote)" << Qt::endl;
+        velto::bench::noteUnoptimisedBuild(out, QStringLiteral(VELTO_BENCH_BUILD_TYPE));
         if (!sidesRunTheSameStatements(options.root, err))
             return 1;
         out << "Both sides run the same statements in every case." << Qt::endl << Qt::endl;

@@ -5,6 +5,8 @@
 //
 //   bench_startup [--quick] [--runs N]
 
+#include "build_note.h"
+#include "count_option.h"
 #include "first_frame_launch.h"
 #include "samples.h"
 
@@ -34,13 +36,7 @@ int parseRuns(const QCoreApplication &application)
         QStringLiteral("runs"), QStringLiteral("Counted launches of each program (default 20)."), QStringLiteral("N"));
     parser.addOptions({quick, runs});
     parser.process(application);
-    if (!parser.isSet(runs))
-        return parser.isSet(quick) ? 3 : 20;
-    bool ok = false;
-    const int count = parser.value(runs).toInt(&ok);
-    if (!ok || count < 1)
-        parser.showHelp(2);
-    return count;
+    return velto::bench::countOption(parser, runs, parser.isSet(quick) ? 3 : 20);
 }
 
 QString figure(double value, int decimals = 1)
@@ -85,8 +81,7 @@ int run(int argc, char **argv)
         out << "Process start to first frame - " << VELTO_BENCH_BUILD_TYPE
             << " build, offscreen, a new empty home and no backend for every launch; " << runs
             << " counted launches of each, in turn, after one warm-up each" << Qt::endl;
-        if (QStringLiteral(VELTO_BENCH_BUILD_TYPE) == u"Debug")
-            out << "(an unoptimised build: build with VELTO_BUILD_TYPE=Release for figures to quote)" << Qt::endl;
+        velto::bench::noteUnoptimisedBuild(out, QStringLiteral(VELTO_BENCH_BUILD_TYPE));
         // The warm-up puts every program's files in the page cache.
         for (const Contender &contender : contenders)
             (void)timeToFirstFrame(contender.path, kLaunchLimit);

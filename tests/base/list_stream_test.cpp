@@ -324,17 +324,11 @@ TEST(ListStreamActivity, FollowsTheFirstAndTheLastSubscriber)
     EXPECT_EQ(activity, (QList<bool>{true, false, true, false}));
 }
 
-TEST(ListStreamReentrancy, HandlerCancelsItsOwnSubscription)
+// Adds two lists after a handler that stops listening on its first: it hears that one alone, and a
+// listener beside it hears both.
+void expectStoppedAfterTheFirst(Source &source, const int &calls)
 {
-    Source source;
-    QObject owner;
     QObject other;
-    int calls = 0;
-    Subscription self;
-    self = source.stream().listen(&owner, [&](const QList<int> &) {
-        ++calls;
-        self.cancel();
-    });
     Received received;
     record(source.stream(), &other, received);
 
@@ -346,25 +340,29 @@ TEST(ListStreamReentrancy, HandlerCancelsItsOwnSubscription)
     EXPECT_EQ(received.lists, (QList<QList<int>>{{1}, {2}}));
 }
 
+TEST(ListStreamReentrancy, HandlerCancelsItsOwnSubscription)
+{
+    Source source;
+    QObject owner;
+    int calls = 0;
+    Subscription self;
+    self = source.stream().listen(&owner, [&](const QList<int> &) {
+        ++calls;
+        self.cancel();
+    });
+    expectStoppedAfterTheFirst(source, calls);
+}
+
 TEST(ListStreamReentrancy, HandlerDestroysItsOwner)
 {
     Source source;
     auto owner = std::make_unique<QObject>();
-    QObject other;
     int calls = 0;
     source.stream().listen(owner.get(), [&](const QList<int> &) {
         ++calls;
         owner.reset();
     });
-    Received received;
-    record(source.stream(), &other, received);
-
-    source.add({1});
-    source.add({2});
-    test::settleEvents();
-
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(received.lists, (QList<QList<int>>{{1}, {2}}));
+    expectStoppedAfterTheFirst(source, calls);
 }
 
 TEST(ListStreamReentrancy, HandlerSubscribesAnother)

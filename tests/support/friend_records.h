@@ -18,6 +18,14 @@ namespace velto::test {
     return Friendship{.id = u'f' + otherId, .state = state, .otherId = otherId, .nickname = otherId};
 }
 
+// A friend called `nickname`.
+[[nodiscard]] inline Friendship namedRelation(const QString &otherId, const QString &nickname)
+{
+    Friendship friendship = relation(otherId);
+    friendship.nickname = nickname;
+    return friendship;
+}
+
 // An entry of `minutes` minutes whose memo names its title, so a test sees when either leaks.
 [[nodiscard]] inline Event sharedEntry(const QString &title, const QDateTime &start, int minutes,
                                        EventVisibility visibility)

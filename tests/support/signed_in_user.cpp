@@ -1,5 +1,8 @@
 #include "signed_in_user.h"
 
+#include "data/remote/calendar_tables.h"
+#include "data/remote/supabase_table.h"
+#include "repositories/supabase_event_repository.h"
 #include "support/wait_for_task.h"
 
 #include <QJsonArray>
@@ -26,6 +29,13 @@ void makeFriends(const SignedInUser &a, const SignedInUser &b)
                                            QJsonDocument(QJsonArray{friendship}).toJson(QJsonDocument::Compact)));
     if (reply.status != 201)
         throw std::runtime_error("could not make friends: " + reply.body.toStdString());
+}
+
+void saveEvents(const SignedInUser &user, const QList<Event> &events)
+{
+    SupabaseEventRepository repository(
+        std::make_unique<SupabaseTable>(user.client(), CalendarTables::events, user.id()));
+    waitForTask(repository.saveAll(events));
 }
 
 } // namespace velto::test

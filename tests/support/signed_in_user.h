@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/backend/supabase_client.h"
+#include "models/event.h"
 #include "support/local_backend.h"
 
 #include <QString>
@@ -28,5 +29,8 @@ private:
 
 // Makes the two users friends, as an accepted request would.
 void makeFriends(const SignedInUser &a, const SignedInUser &b);
+
+// Keeps the entries in the user's calendar on the backend, through the user's own client.
+void saveEvents(const SignedInUser &user, const QList<Event> &events);
 
 } // namespace velto::test

@@ -1,5 +1,7 @@
 #include "scroll_column.h"
 
+#include "wanted_height.h"
+
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -37,8 +39,7 @@ QSize ScrollColumn::sizeHint() const
 
 int ScrollColumn::heightForWidth(int width) const
 {
-    const QLayout *layout = widget()->layout();
-    return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    return wantedTotalHeight(widget()->layout(), width);
 }
 
 } // namespace velto

@@ -1,12 +1,9 @@
-#include "data/remote/calendar_tables.h"
-#include "data/remote/supabase_table.h"
 #include "models/friend_status.h"
 #include "providers/account/account_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/friends/friend_color_providers.h"
 #include "providers/friends/friend_overlay_providers.h"
 #include "providers/friends/friend_providers.h"
-#include "repositories/supabase_event_repository.h"
 #include "state/container.h"
 #include "support/fixed_now.h"
 #include "support/friend_records.h"
@@ -32,13 +29,6 @@ namespace {
 
 using test::at;
 
-void save(const test::SignedInUser &user, const QList<Event> &events)
-{
-    SupabaseEventRepository repository(
-        std::make_unique<SupabaseTable>(user.client(), CalendarTables::events, user.id()));
-    test::waitForTask(repository.saveAll(events));
-}
-
 class FriendHoldersOverBackend : public ::testing::Test
 {
 protected:
@@ -46,10 +36,10 @@ protected:
     {
         test::makeFriends(ana, ben);
         test::makeFriends(cara, ana);
-        save(ben, {test::sharedEntry(u"점심"_s, at(2026, 3, 7, 12), 90, EventVisibility::everyone),
-                   test::sharedEntry(u"병원"_s, at(2026, 3, 20, 15), 60, EventVisibility::busyOnly),
-                   test::sharedEntry(u"일기"_s, at(2026, 3, 7, 21), 30, EventVisibility::private_)});
-        save(cara, {test::sharedEntry(u"수업"_s, at(2026, 3, 9, 9), 180, EventVisibility::everyone)});
+        test::saveEvents(ben, {test::sharedEntry(u"점심"_s, at(2026, 3, 7, 12), 90, EventVisibility::everyone),
+                               test::sharedEntry(u"병원"_s, at(2026, 3, 20, 15), 60, EventVisibility::busyOnly),
+                               test::sharedEntry(u"일기"_s, at(2026, 3, 7, 21), 30, EventVisibility::private_)});
+        test::saveEvents(cara, {test::sharedEntry(u"수업"_s, at(2026, 3, 9, 9), 180, EventVisibility::everyone)});
     }
     ~FriendHoldersOverBackend() override { m_kept.clear(); }
 

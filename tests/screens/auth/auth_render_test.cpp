@@ -7,7 +7,7 @@
 #include "state/container.h"
 #include "support/gui/pointer.h"
 #include "support/gui/reduced_motion.h"
-#include "support/gui/render_file.h"
+#include "support/gui/render_look.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "theme/theme_scope.h"
@@ -47,26 +47,17 @@ protected:
 
     void renderAll(const Page &page)
     {
-        for (const bool dark : {false, true}) {
-            for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
-                std::unique_ptr<QWidget> shown(page.make(m_container));
-                setTheme(shown.get(), dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
-                                           : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
-                shown->resize(size);
-                shown->show();
-                test::settleEvents();
-                if (page.prepare)
-                    page.prepare(shown.get());
-                test::settleEvents();
-                const QString name = u"auth_%1_%2x%3_%4"_s.arg(page.name)
-                                         .arg(size.width())
-                                         .arg(size.height())
-                                         .arg(dark ? u"dark"_s : u"light"_s);
-                const QImage picture = shown->grab().toImage();
-                EXPECT_FALSE(picture.isNull()) << name.toStdString();
-                test::saveRender(picture, name);
-            }
-        }
+        test::saveRenders(u"auth-"_s + page.name, [&](const test::RenderLook &look) {
+            const std::unique_ptr<QWidget> shown(page.make(m_container));
+            setTheme(shown.get(), look.theme());
+            shown->resize(look.size);
+            shown->show();
+            test::settleEvents();
+            if (page.prepare)
+                page.prepare(shown.get());
+            test::settleEvents();
+            return shown->grab().toImage();
+        });
     }
 
     test::TempAppData m_data;
@@ -78,12 +69,12 @@ TEST_F(AuthRender, EveryPage)
 {
     const Page pages[] = {
         {u"welcome"_s, [](state::Container &c) { return new AuthScreen(c); }, {}},
-        {u"sign_in_error"_s, [](state::Container &c) { return new EmailSignInScreen(c, u"someone@example"_s); },
+        {u"sign-in-error"_s, [](state::Container &c) { return new EmailSignInScreen(c, u"someone@example"_s); },
          [](QWidget *page) {
              typeInto(page, u"auth-password"_s, u"password1"_s);
              test::Pointer().tap(test::findByKey(page, u"auth-submit"_s));
          }},
-        {u"sign_up_rules"_s, [](state::Container &c) { return new SignUpScreen(c); },
+        {u"sign-up-rules"_s, [](state::Container &c) { return new SignUpScreen(c); },
          [](QWidget *page) {
              typeInto(page, u"auth-nickname"_s, u"벨토친구"_s);
              typeInto(page, u"auth-email"_s, u"someone@example.com"_s);
@@ -91,8 +82,8 @@ TEST_F(AuthRender, EveryPage)
              typeInto(page, u"auth-password-confirm"_s, u"passwor"_s);
              test::Pointer().tap(test::findByKey(page, u"agree-terms"_s));
          }},
-        {u"check_mail"_s, [](state::Container &c) { return new CheckMailScreen(c, u"someone@example.com"_s); }, {}},
-        {u"pending_deletion"_s,
+        {u"check-mail"_s, [](state::Container &c) { return new CheckMailScreen(c, u"someone@example.com"_s); }, {}},
+        {u"pending-deletion"_s,
          [](state::Container &c) { return new PendingDeletionScreen(c, QDateTime(QDate(2026, 3, 1), QTime(9, 30))); },
          {}},
         {u"terms"_s, [](state::Container &) { return new TermsScreen(TermsKind::service); }, {}},

@@ -8,7 +8,7 @@
 #include "screens/auth/sign_up_screen.h"
 #include "screens/shell/home_shell.h"
 #include "services/account/session_preference.h"
-#include "support/gui/render_file.h"
+#include "support/gui/render_look.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
@@ -61,17 +61,13 @@ TEST_F(SignInFlow, ANewAddressSignsUpConfirmsAndSignsInToItsOwnHome)
     EXPECT_EQ(find<TextView>(u"resend-message"_s)->text(), u"인증 메일을 다시 보냈어요"_s);
     EXPECT_EQ(resend->text(), u"메일 다시 보내기 (30초)"_s);
     EXPECT_FALSE(resend->isEnabled());
-    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
-        container().notifier(appearanceProvider).setMode(mode);
+    test::saveRenders(u"auth-check-mail-cooldown"_s, [&](const test::RenderLook &look) {
+        container().notifier(appearanceProvider).setMode(look.dark ? ThemeMode::dark : ThemeMode::light);
         settle(*m_scheduler);
-        for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
-            m_app->resize(size);
-            test::settleEvents();
-            test::saveRender(m_app->grab().toImage(), u"auth_check_mail_cooldown_%1x%2_%3"_s.arg(size.width())
-                                                          .arg(size.height())
-                                                          .arg(mode == ThemeMode::dark ? u"dark"_s : u"light"_s));
-        }
-    }
+        m_app->resize(look.size);
+        test::settleEvents();
+        return m_app->grab().toImage();
+    });
     advance(std::chrono::seconds(29));
     EXPECT_EQ(resend->text(), u"메일 다시 보내기 (1초)"_s);
     advance(std::chrono::seconds(1));

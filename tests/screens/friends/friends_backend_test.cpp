@@ -1,7 +1,4 @@
-#include "data/remote/calendar_tables.h"
-#include "data/remote/supabase_table.h"
 #include "providers/account/account_providers.h"
-#include "repositories/supabase_event_repository.h"
 #include "screens/friends/friends_tab.h"
 #include "services/account/supabase_auth_service.h"
 #include "services/friends/supabase_friend_service.h"
@@ -31,13 +28,6 @@ using test::at;
 [[nodiscard]] QString codeOf(const test::SignedInUser &user)
 {
     return test::waitForTask(SupabaseAuthService(user.client()).fetchProfile())->friendCode;
-}
-
-void save(const test::SignedInUser &user, const QList<Event> &events)
-{
-    SupabaseEventRepository repository(
-        std::make_unique<SupabaseTable>(user.client(), CalendarTables::events, user.id()));
-    test::waitForTask(repository.saveAll(events));
 }
 
 // The relation of `relations` with the other user, by id.
@@ -77,9 +67,9 @@ protected:
 
 TEST_F(FriendsTabOverBackend, ARequestByCodeBecomesAFriendInTheChosenColourWithTodaysStatusAndNothingHidden)
 {
-    save(ana, {test::sharedEntry(u"회의"_s, at(2026, 3, 7, 15), 90, EventVisibility::everyone),
-               test::sharedEntry(u"병원"_s, at(2026, 3, 7, 16), 180, EventVisibility::busyOnly),
-               test::sharedEntry(u"일기"_s, at(2026, 3, 7, 19), 120, EventVisibility::private_)});
+    test::saveEvents(ana, {test::sharedEntry(u"회의"_s, at(2026, 3, 7, 15), 90, EventVisibility::everyone),
+                           test::sharedEntry(u"병원"_s, at(2026, 3, 7, 16), 180, EventVisibility::busyOnly),
+                           test::sharedEntry(u"일기"_s, at(2026, 3, 7, 19), 120, EventVisibility::private_)});
     openAsBen();
 
     auto *input = find<QLineEdit>(u"friend-code-input"_s);

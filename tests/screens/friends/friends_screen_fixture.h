@@ -7,33 +7,17 @@
 #include "providers/friends/friend_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/friends/friends_tab.h"
-#include "services/system/system_sharers.h"
 #include "support/chat_fakes.h"
 #include "support/fake_friend_service.h"
 #include "support/fixed_now.h"
 #include "support/friend_records.h"
 #include "support/gui/screen_fixture.h"
+#include "support/recording_text_sharer.h"
 #include "support/test_values.h"
 
 #include <memory>
 
 namespace velto::test {
-
-// Shares nothing and keeps what it was given, or refuses.
-class RecordingSharer final : public TextSharer
-{
-public:
-    [[nodiscard]] QCoro::Task<> share(QString text) override
-    {
-        shared.append(text);
-        if (refuse)
-            throw ShareFailure("nothing took it");
-        co_return;
-    }
-
-    QStringList shared;
-    bool refuse = false;
-};
 
 // The friends tab over a friend service, a chat service and a safety service whose answers the
 // test sets, for the user "나" with the code TOVAK-ME00, on 7 March 2026 at 12:30.
@@ -55,7 +39,7 @@ protected:
     std::shared_ptr<FakeFriendService> service = std::make_shared<FakeFriendService>();
     std::shared_ptr<FakeChatService> chat = std::make_shared<FakeChatService>();
     std::shared_ptr<FakeSafetyService> safety = std::make_shared<FakeSafetyService>();
-    std::shared_ptr<RecordingSharer> sharer = std::make_shared<RecordingSharer>();
+    std::shared_ptr<RecordingTextSharer> sharer = std::make_shared<RecordingTextSharer>();
     state::AsyncValue<std::optional<Profile>> profile = state::AsyncValue<std::optional<Profile>>::data(
         Profile{.nickname = QStringLiteral("나"), .friendCode = QStringLiteral("TOVAK-ME00")});
     FixedNow m_now{at(2026, 3, 7, 12, 30)};

@@ -104,6 +104,17 @@ TEST_F(PhotoAttachSheetTest, OpensEmptyWithTheDayAndWithoutARoomLineForNoEvent)
     EXPECT_EQ(m_sheet->height(), m_sheet->heightForWidth(m_sheet->width()));
 }
 
+TEST_F(PhotoAttachSheetTest, TheHeaderLinesUpWithTheBodyAsInTheOtherSheets)
+{
+    auto awaited = open();
+    const QWidget *library = key(u"photo-attach-library"_s);
+    ASSERT_NE(library, nullptr);
+    const QRect body(library->mapTo(m_sheet, QPoint(0, 0)), library->size());
+    EXPECT_EQ(header()->geometry().left(), body.left());
+    EXPECT_EQ(header()->geometry().right(), body.right());
+    EXPECT_EQ(body.left(), 20);
+}
+
 TEST_F(PhotoAttachSheetTest, TheEventsRoomLimitsThePicksInPickerOrder)
 {
     storePhoto(kSheetDay, kEvent);

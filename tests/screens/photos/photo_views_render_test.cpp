@@ -5,7 +5,7 @@
 #include "screens/photos/photo_viewer_screen.h"
 #include "screens/photos/zoomable_photo.h"
 #include "support/gui/awaited.h"
-#include "support/gui/render_file.h"
+#include "support/gui/render_look.h"
 #include "support/settle.h"
 #include "support/test_records.h"
 #include "support/wait_for_task.h"
@@ -31,7 +31,7 @@ const QList<QColor> kPalette{QColor(0xd9, 0x8c, 0x5f), QColor(0x4f, 0x7a, 0x9c),
                              QColor(0xc9, 0xa2, 0x27), QColor(0x9b, 0x6b, 0xb0), QColor(0xe0, 0x6c, 0x75)};
 
 // The photo views drawn with seeded pictures, light and dark, wide and narrow, into the build's
-// renders folder for a person to look at: "photos-<view>-<look>-<size>.png".
+// renders folder for a person to look at: "photos-<view>-<size>-<look>.png".
 class PhotoViewsRender : public test::PhotoScreenTest
 {
 protected:
@@ -49,22 +49,16 @@ protected:
     // Draws what `open` shows in every look and size, waiting for the pictures, then takes it down.
     void render(const QString &view, const Open &open)
     {
-        const std::pair<const char16_t *, AppTheme> looks[] = {
-            {u"light", AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang)},
-            {u"dark", AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)}};
-        const std::pair<const char16_t *, QSize> sizes[] = {{u"wide", {1280, 720}}, {u"narrow", {400, 800}}};
-        for (const auto &[look, theme] : looks) {
-            for (const auto &[size, pixels] : sizes) {
-                useTheme(theme);
-                resizeWindow(pixels);
-                open();
-                EXPECT_TRUE(settleUntil([this] { return picturesReady(); }));
-                settle();
-                test::saveRender(m_window->grab().toImage(),
-                                 u"photos-%1-%2-%3"_s.arg(view, QString::fromUtf16(look), QString::fromUtf16(size)));
-                closeAll();
-            }
-        }
+        test::saveRenders(u"photos-"_s + view, [&](const test::RenderLook &look) {
+            useTheme(look.theme());
+            resizeWindow(look.size);
+            open();
+            EXPECT_TRUE(settleUntil([this] { return picturesReady(); }));
+            settle();
+            const QImage picture = m_window->grab().toImage();
+            closeAll();
+            return picture;
+        });
     }
 
     [[nodiscard]] bool picturesReady() const

@@ -5,6 +5,7 @@
 #include "support/gui/pointer.h"
 #include "support/gui/reduced_motion.h"
 #include "support/gui/render_file.h"
+#include "support/gui/render_look.h"
 #include "support/settle.h"
 #include "support/test_values.h"
 #include "support/virtual_scheduler.h"
@@ -23,28 +24,6 @@
 #include <vector>
 
 namespace velto::test {
-
-// A window's size and look for a picture: wide and narrow, light and dark.
-struct RenderLook {
-    QSize size;
-    bool dark = false;
-
-    // "-1280x720-light", to end the picture's name.
-    [[nodiscard]] QString suffix() const
-    {
-        return QStringLiteral("-%1x%2-%3")
-            .arg(size.width())
-            .arg(size.height())
-            .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-    }
-};
-
-// The four looks every screen is drawn in.
-inline auto everyRenderLook()
-{
-    return ::testing::Values(RenderLook{{1280, 720}, false}, RenderLook{{1280, 720}, true},
-                             RenderLook{{400, 800}, false}, RenderLook{{400, 800}, true});
-}
 
 // A window as the program has one: a navigator filling it with the screen under test as its first
 // page, the message bar over it, motion reduced and the graph's and the messages' timers on
@@ -126,7 +105,7 @@ protected:
         return widget == nullptr ? QColor() : picture.pixelColor(widget->mapTo(m_window.get(), at));
     }
 
-    [[nodiscard]] static AppTheme themeFor(const RenderLook &look) { return look.dark ? darkTheme() : lightTheme(); }
+    [[nodiscard]] static AppTheme themeFor(const RenderLook &look) { return look.theme(); }
 
     std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
     ReducedMotion m_reducedMotion;

@@ -1,6 +1,7 @@
 #include "support/gui/awaited.h"
 #include "support/gui/reduced_motion.h"
 #include "support/gui/render_file.h"
+#include "support/gui/render_look.h"
 #include "support/settle.h"
 #include "support/virtual_scheduler.h"
 #include "theme/theme_scope.h"
@@ -46,33 +47,27 @@ namespace {
 
 // The toolkit's sheets, dialogs and messages over a page, in light and dark, wide and narrow,
 // written to PNG files in the build's renders/ folder for a person to look at.
-class ToolkitRender : public ::testing::TestWithParam<std::tuple<Brightness, QSize>>
+class ToolkitRender : public ::testing::TestWithParam<test::RenderLook>
 {
 protected:
     test::ReducedMotion m_reducedMotion;
     ToolkitRender()
     {
-        const auto [brightness, size] = GetParam();
-        m_theme = brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
-                                                 : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
         setTheme(&m_window, m_theme);
         auto *column = new QVBoxLayout(&m_window);
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(m_navigator);
-        m_window.resize(size);
+        m_window.resize(GetParam().size);
         m_window.show();
         test::settleEvents();
     }
 
-    // Renders the window to "<what>-<light|dark>-<w>x<h>.png".
+    // Renders the window to "<what>-<w>x<h>-<light|dark>.png".
     [[nodiscard]] QImage render(const QString &what)
     {
         test::settleEvents();
         const QImage picture = m_window.grab().toImage();
-        const auto [brightness, size] = GetParam();
-        test::saveRender(picture, u"%1-%2-%3x%4"_s.arg(what, brightness == Brightness::dark ? u"dark"_s : u"light"_s)
-                                      .arg(size.width())
-                                      .arg(size.height()));
+        test::saveRender(picture, what + GetParam().suffix());
         return picture;
     }
 
@@ -87,7 +82,7 @@ protected:
         return picture.pixelColor(widget->mapTo(&m_window, QPoint(widget->width() / 2, y)));
     }
 
-    AppTheme m_theme = AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
+    AppTheme m_theme = GetParam().theme();
     test::VirtualScheduler m_scheduler;
     QWidget m_window;
     Page *m_page = new Page(u"캘린더"_s);
@@ -162,9 +157,7 @@ TEST_P(ToolkitRender, ColourWheelSheet)
     EXPECT_NE(m_window.findChild<ColorWheelSheet *>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(LightDarkWideNarrow, ToolkitRender,
-                         ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
-                                            ::testing::Values(QSize(1280, 720), QSize(400, 800))));
+INSTANTIATE_TEST_SUITE_P(LightDarkWideNarrow, ToolkitRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

@@ -12,6 +12,7 @@
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/text_view.h"
+#include "widgets/wanted_height.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -203,8 +204,7 @@ ScreenAction EventPhotosDialog::deleteSelected()
 
 QSize EventPhotosDialog::sizeHint() const
 {
-    return {kWidth,
-            layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : layout()->totalSizeHint().height()};
+    return {kWidth, wantedTotalHeight(layout(), kWidth)};
 }
 
 QCoro::Task<> showEventPhotosDialog(const QWidget *context, state::Container &container, const QString &photoFolder,

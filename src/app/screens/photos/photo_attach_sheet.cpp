@@ -14,6 +14,7 @@
 #include "widgets/sheets/sheet_header.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
+#include "widgets/wanted_height.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -29,7 +30,6 @@ namespace {
 constexpr int kSide = 20;
 constexpr int kGap = 14;
 constexpr int kBottom = 24;
-constexpr int kHeaderInset = 12;
 
 constexpr TextLook kDayLook{&AppTextTheme::titleMedium, &VeltoColors::accent, std::nullopt, QFont::Bold};
 constexpr TextLook kRoomLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
@@ -222,16 +222,14 @@ void PhotoAttachSheet::refresh()
 void PhotoAttachSheet::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_header->setGeometry(kHeaderInset, 0, width() - 2 * kHeaderInset, SheetHeader::rowHeight);
+    m_header->setGeometry(kSide, 0, width() - 2 * kSide, SheetHeader::rowHeight);
     m_scroll->setGeometry(0, SheetHeader::rowHeight, width(), height() - SheetHeader::rowHeight);
 }
 
 int PhotoAttachSheet::heightForWidth(int width) const
 {
     // The column scrolls, so it is measured here; the sheet has no layout, which would answer for it.
-    const QLayout *column = m_body->layout();
-    return SheetHeader::rowHeight +
-           (column->hasHeightForWidth() ? column->totalHeightForWidth(width) : column->totalSizeHint().height());
+    return SheetHeader::rowHeight + wantedTotalHeight(m_body->layout(), width);
 }
 
 QSize PhotoAttachSheet::sizeHint() const

@@ -14,7 +14,7 @@ constexpr int kIconGap = 8;
 } // namespace
 
 LinkButton::LinkButton(const QString &label, TextLook look, bool underlined, QWidget *parent)
-    : Pressable(parent), m_look(look), m_underlined(underlined), m_padding(4, 0, 4, 0)
+    : Pressable(parent), m_look(look), m_underlined(underlined), m_padding(4, 0, 4, 0), m_icon(kIconGap)
 {
     setText(label);
 }
@@ -27,8 +27,7 @@ void LinkButton::setPadding(QMargins padding)
 
 void LinkButton::setLeadingIcon(Icon icon, int size)
 {
-    m_icon = icon;
-    m_iconSize = size;
+    m_icon.set(icon, size);
     updateGeometry();
     update();
 }
@@ -44,8 +43,8 @@ QFont LinkButton::labelFont() const
 QSize LinkButton::sizeHint() const
 {
     const QFontMetricsF metrics(labelFont());
-    const QSize label(qCeil(metrics.horizontalAdvance(text())) + (m_icon ? m_iconSize + kIconGap : 0),
-                      qMax(qCeil(metrics.height()), m_iconSize));
+    const QSize label(qCeil(metrics.horizontalAdvance(text())) + m_icon.width(),
+                      qMax(qCeil(metrics.height()), m_icon.height()));
     return label.grownBy(m_padding).expandedTo(minimumSize());
 }
 
@@ -61,12 +60,9 @@ void LinkButton::paintEvent(QPaintEvent *)
     const QColor shown = withOpacity(ink, enabledOpacity() * ink.alphaF());
     painter.setFont(labelFont());
     const double label = QFontMetricsF(painter.font()).horizontalAdvance(text());
-    const double lead = m_icon ? m_iconSize + kIconGap : 0;
+    const double lead = m_icon.width();
     QRectF line((width() - label - lead) / 2, 0, label + lead, height());
-    if (m_icon) {
-        paintIcon(painter, *m_icon, QRectF(line.left(), (height() - m_iconSize) / 2.0, m_iconSize, m_iconSize), shown);
-        line.setLeft(line.left() + lead);
-    }
+    line.setLeft(m_icon.paint(painter, line.left(), height(), shown));
     painter.setPen(shown);
     painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft, text());
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "theme/text_look.h"
+#include "widgets/buttons/leading_icon.h"
 #include "widgets/desktop/pressable.h"
 #include "widgets/icons/icon.h"
 
@@ -33,8 +32,7 @@ private:
     TextLook m_look;
     bool m_underlined;
     QMargins m_padding;
-    std::optional<Icon> m_icon;
-    int m_iconSize = 0;
+    LeadingIcon m_icon;
 };
 
 } // namespace velto

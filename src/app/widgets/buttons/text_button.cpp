@@ -15,7 +15,8 @@ constexpr int kMinimum = 44;
 constexpr int kIconGap = 6;
 } // namespace
 
-TextButton::TextButton(const QString &label, ThemeColor ink, QWidget *parent) : Pressable(parent), m_ink(ink)
+TextButton::TextButton(const QString &label, ThemeColor ink, QWidget *parent)
+    : Pressable(parent), m_ink(ink), m_icon(kIconGap)
 {
     setText(label);
     setMinimumSize(kMinimum, kMinimum);
@@ -31,8 +32,7 @@ void TextButton::setInk(ThemeColor ink)
 
 void TextButton::setLeadingIcon(Icon icon, int size)
 {
-    m_icon = icon;
-    m_iconSize = size;
+    m_icon.set(icon, size);
     updateGeometry();
     update();
 }
@@ -57,7 +57,7 @@ QSize TextButton::sizeHint() const
 {
     // Whole pixels up, so that the label is never cut at the size the button asks for.
     const QFontMetricsF metrics(labelFont());
-    const int label = qCeil(metrics.horizontalAdvance(text())) + (m_icon ? m_iconSize + kIconGap : 0);
+    const int label = qCeil(metrics.horizontalAdvance(text())) + m_icon.width();
     return QSize(label + 2 * kPadding, qCeil(metrics.height())).expandedTo(minimumSize());
 }
 
@@ -71,9 +71,9 @@ void TextButton::paintEvent(QPaintEvent *)
     painter.setFont(labelFont());
     const QColor shownInk = withOpacity(ink, enabledOpacity() * ink.alphaF());
     painter.setPen(shownInk);
-    const int lead = m_icon ? m_iconSize + kIconGap : 0;
+    const int lead = m_icon.width();
     const QString shown = painter.fontMetrics().elidedText(text(), Qt::ElideRight, width() - 2 * kPadding - lead);
-    if (!m_icon) {
+    if (!m_icon.isSet()) {
         painter.drawText(rect(), Qt::AlignCenter, shown);
         return;
     }
@@ -81,8 +81,8 @@ void TextButton::paintEvent(QPaintEvent *)
     const int content = lead + painter.fontMetrics().horizontalAdvance(shown);
     const double left = (width() - content) / 2.0;
     painter.setRenderHint(QPainter::Antialiasing);
-    paintIcon(painter, *m_icon, QRectF(left, (height() - m_iconSize) / 2.0, m_iconSize, m_iconSize), shownInk);
-    painter.drawText(QRectF(left + lead, 0, width() - left - lead, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    const double label = m_icon.paint(painter, left, height(), shownInk);
+    painter.drawText(QRectF(label, 0, width() - label, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme/theme_color.h"
+#include "widgets/buttons/leading_icon.h"
 #include "widgets/desktop/pressable.h"
 #include "widgets/icons/icon.h"
 
@@ -34,8 +35,7 @@ private:
     [[nodiscard]] QFont labelFont() const;
 
     ThemeColor m_ink;
-    std::optional<Icon> m_icon;
-    int m_iconSize = 0;
+    LeadingIcon m_icon;
     std::optional<QFont::Weight> m_weight;
 };
 

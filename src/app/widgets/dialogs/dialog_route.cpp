@@ -1,5 +1,7 @@
 #include "dialog_route.h"
 
+#include "widgets/wanted_height.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QWidget>
 
@@ -17,8 +19,7 @@ QRect DialogRoute::contentPlace(const QRect &area) const
     const QWidget *shown = content();
     const int room = qMax(0, area.width() - 2 * sideInset);
     const int width = qBound(qMin(minWidth, room), shown->sizeHint().width(), qMin(maxWidth, room));
-    const int wanted = shown->hasHeightForWidth() ? shown->heightForWidth(width) : shown->sizeHint().height();
-    const int height = qMin(wanted, qMax(0, area.height() - 2 * endInset));
+    const int height = qMin(wantedHeight(shown, width), qMax(0, area.height() - 2 * endInset));
     return {area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2, width, height};
 }
 

@@ -5,6 +5,7 @@
 #include "widgets/desktop/accessible_role.h"
 #include "widgets/frame/route.h"
 #include "widgets/motion/reduced_motion.h"
+#include "widgets/wanted_height.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -84,8 +85,7 @@ QSize HandleDragSheet::sizeHint() const
 
 int HandleDragSheet::heightForWidth(int width) const
 {
-    const QLayout *column = m_surface->layout();
-    return column->hasHeightForWidth() ? column->heightForWidth(width) : column->sizeHint().height();
+    return wantedHeight(m_surface->layout(), width);
 }
 
 void HandleDragSheet::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,7 @@
 #include "sheet_route.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/wanted_height.h"
 
 #include <QWidget>
 
@@ -17,8 +18,7 @@ QRect SheetRoute::contentPlace(const QRect &area) const
 {
     const int width = qMin(area.width(), qRound(themeOf(view())->bottomSheet.maxWidth));
     const QWidget *shown = content();
-    const int wanted = shown->hasHeightForWidth() ? shown->heightForWidth(width) : shown->sizeHint().height();
-    const int height = qMin(area.height(), wanted);
+    const int height = qMin(area.height(), wantedHeight(shown, width));
     return {area.left() + (area.width() - width) / 2, area.bottom() + 1 - height, width, height};
 }
 

@@ -1,5 +1,7 @@
 #include "sheet_scroll_area.h"
 
+#include "widgets/wanted_height.h"
+
 #include <QEvent>
 #include <QScrollBar>
 
@@ -28,8 +30,7 @@ QSize SheetScrollArea::minimumSizeHint() const
 
 int SheetScrollArea::heightForWidth(int width) const
 {
-    const QWidget *content = widget();
-    return content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    return wantedHeight(widget(), width);
 }
 
 bool SheetScrollArea::eventFilter(QObject *watched, QEvent *event)

@@ -4,6 +4,7 @@
 #include "screens/calendar/sheets/date_sheet.h"
 #include "screens/calendar/sheets/time_sheet.h"
 #include "support/gui/render_file.h"
+#include "support/gui/render_look.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/sheets/sheet_header.h"
 
@@ -19,30 +20,20 @@ namespace {
 
 // The calendar's sheets in the states a person should look at, light and dark, wide and narrow,
 // written to the build's renders/ folder.
-class CalendarSheetsRender : public test::CalendarSheetTest,
-                             public ::testing::WithParamInterface<std::tuple<Brightness, QSize>>
+class CalendarSheetsRender : public test::CalendarSheetTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
     CalendarSheetsRender()
     {
-        const auto [brightness, size] = GetParam();
-        setTheme(&m_window, brightness == Brightness::dark
-                                ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
-                                : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
-        m_window.resize(size);
+        setTheme(&m_window, GetParam().theme());
+        m_window.resize(GetParam().size);
         settle();
     }
 
     void render(const QString &what)
     {
         settle();
-        const auto [brightness, size] = GetParam();
-        const QImage picture = m_window.grab().toImage();
-        EXPECT_FALSE(picture.isNull());
-        test::saveRender(picture,
-                         u"calendar-%1-%2-%3x%4"_s.arg(what, brightness == Brightness::dark ? u"dark"_s : u"light"_s)
-                             .arg(size.width())
-                             .arg(size.height()));
+        test::saveRender(m_window.grab().toImage(), u"calendar-"_s + what + GetParam().suffix());
     }
 
     void title(const QString &text) { m_window.findChild<QLineEdit *>(u"editor-title"_s)->setText(text); }
@@ -89,9 +80,7 @@ TEST_P(CalendarSheetsRender, PickersAndMemo)
     render(u"memo-pad"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, CalendarSheetsRender,
-                         ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
-                                            ::testing::Values(QSize(1280, 720), QSize(400, 800))));
+INSTANTIATE_TEST_SUITE_P(Looks, CalendarSheetsRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

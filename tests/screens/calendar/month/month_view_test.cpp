@@ -148,6 +148,20 @@ TEST_F(MonthViewTest, TapLongPressAndVerticalDragAreToldApart)
     EXPECT_EQ(downs.size(), 3);
 }
 
+TEST_F(MonthViewTest, PlainCellsTakeNewMarksInPlace)
+{
+    QSet<QDate> marked;
+    MonthCalendarView *view =
+        open({2025, 3, 17}, {.marked = [&marked](const QDate &day) { return marked.contains(day); }});
+    QWidget *twelfth = cell(view, {2025, 3, 12});
+    ASSERT_NE(twelfth, nullptr);
+    const QImage before = twelfth->grab().toImage();
+    marked.insert({2025, 3, 12});
+    view->refreshCells();
+    EXPECT_EQ(cell(view, {2025, 3, 12}), twelfth);
+    EXPECT_NE(twelfth->grab().toImage(), before) << "the dot is drawn";
+}
+
 TEST_F(MonthViewTest, WithoutLongPressesAHoldDoesNothing)
 {
     MonthCalendarView *view = open({2025, 3, 17}, {.rowHeight = 52, .longPress = false});
@@ -215,6 +229,24 @@ TEST_F(MonthGridTest, CellsShowTheirDaysEntriesAfterAMonthTurns)
     const auto *may = test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-5-2"_s);
     ASSERT_NE(may, nullptr);
     EXPECT_EQ(may->cellData().events.size(), 2);
+}
+
+TEST_F(MonthGridTest, NewDataReachesTheCellsInPlaceUntilTheirKindChanges)
+{
+    MonthGridData data{.focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true, .today = {2025, 3, 10}};
+    MonthGrid *wideGrid = grid(data, {900, 700});
+    auto *seventh = test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-3-7"_s);
+    ASSERT_NE(seventh, nullptr);
+    data.events = {entry(u"삼월"_s, {2025, 3, 7})};
+    wideGrid->setData(data);
+    EXPECT_EQ(test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-3-7"_s), seventh);
+    EXPECT_EQ(seventh->cellData().events.size(), 1);
+
+    wideGrid->resize(400, 700);
+    EXPECT_TRUE(wideGrid->findChildren<WideDayCell *>().isEmpty());
+    const auto *narrow = test::findByKey<NarrowDayCell>(wideGrid, u"narrow-cell-2025-3-7"_s);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(narrow->cellData().events.size(), 1);
 }
 
 TEST_F(MonthGridTest, FreeModeMakesEveryDayAFreeCell)

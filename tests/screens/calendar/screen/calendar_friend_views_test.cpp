@@ -182,6 +182,26 @@ TEST_F(CalendarFriendSwitch, AFriendWhoLeavesGivesBackTheOwnCalendarButIsRemembe
     EXPECT_EQ(shownKey(), u"view-friend-jun"_s);
 }
 
+TEST_F(CalendarFriendSwitch, TheFreeDayButtonOnAFriendsCalendarBringsBackTheOwnOneWithTheModeOn)
+{
+    struct Case {
+        const char *what;
+        bool modeBefore;
+    };
+    open();
+    for (const Case &press : {Case{"mode on", true}, Case{"mode off", false}}) {
+        m_container->notifier(freeDayModeProvider).setState(press.modeBefore);
+        tapKey(u"picker-jun"_s);
+        ASSERT_EQ(shownKey(), u"view-friend-jun"_s) << press.what;
+        tapKey(u"calendar.freeDay"_s);
+        EXPECT_EQ(shownKey(), u"view-me"_s) << press.what;
+        EXPECT_TRUE(m_container->read(freeDayModeProvider)) << press.what;
+        // On the own calendar the next press switches the mode off.
+        tapKey(u"calendar.freeDay"_s);
+        EXPECT_FALSE(m_container->read(freeDayModeProvider)) << press.what;
+    }
+}
+
 TEST_F(CalendarFriendSwitch, CrossingTheWidthKeepsTheFriendAndFitsTheirCalendar)
 {
     open({1280, 720});

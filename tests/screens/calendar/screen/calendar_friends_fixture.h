@@ -46,9 +46,9 @@ class CalendarFriendsTest : public CalendarTabTest
 protected:
     explicit CalendarFriendsTest(bool overlayOn = false) : m_overlayOn(overlayOn)
     {
-        m_friends->relations = {named(QStringLiteral("mina"), QStringLiteral("미나")),
-                                named(QStringLiteral("jun"), QStringLiteral("준")),
-                                named(QStringLiteral("sora"), QStringLiteral("소라"))};
+        m_friends->relations = {namedRelation(QStringLiteral("mina"), QStringLiteral("미나")),
+                                namedRelation(QStringLiteral("jun"), QStringLiteral("준")),
+                                namedRelation(QStringLiteral("sora"), QStringLiteral("소라"))};
         m_container = graph();
     }
 
@@ -63,13 +63,6 @@ protected:
         for (state::Override &extra : more)
             overrides.push_back(std::move(extra));
         return std::make_unique<state::Container>(std::move(overrides), m_scheduler);
-    }
-
-    [[nodiscard]] static Friendship named(const QString &id, const QString &nickname)
-    {
-        Friendship friendship = relation(id);
-        friendship.nickname = nickname;
-        return friendship;
     }
 
     void open(QSize size = {1280, 720})

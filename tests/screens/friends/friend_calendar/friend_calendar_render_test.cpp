@@ -1,13 +1,13 @@
 #include "friend_calendar_fixture.h"
 #include "support/friend_records.h"
-#include "support/gui/render_file.h"
+#include "support/gui/render_look.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 // The friend calendar with a seeded month, light and dark, wide and narrow, into the build's
-// renders folder for a person to look at: "friend-calendar-<look>-<size>.png".
+// renders folder for a person to look at: "friend-calendar-<size>-<look>.png".
 namespace velto {
 namespace {
 
@@ -39,22 +39,16 @@ TEST_F(FriendCalendarRender, ASeededMonthWithTodaysEntries)
     Friendship ben = test::relation(u"ben"_s);
     ben.nickname = u"벤"_s;
 
-    const std::pair<const char16_t *, AppTheme> looks[] = {
-        {u"light", AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang)},
-        {u"dark", AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)}};
-    const std::pair<const char16_t *, QSize> sizes[] = {{u"wide", {1280, 720}}, {u"narrow", {400, 800}}};
-    for (const auto &[look, theme] : looks) {
-        for (const auto &[size, pixels] : sizes) {
-            useTheme(theme);
-            m_window->resize(pixels);
-            ASSERT_NE(open(ben, service), nullptr);
-            test::saveRender(m_window->grab().toImage(),
-                             u"friend-calendar-%1-%2"_s.arg(QString::fromUtf16(look), QString::fromUtf16(size)));
-            while (m_navigator->canPop())
-                m_navigator->close(m_navigator->top(), {});
-            settle();
-        }
-    }
+    test::saveRenders(u"friend-calendar"_s, [&](const test::RenderLook &look) {
+        useTheme(look.theme());
+        m_window->resize(look.size);
+        EXPECT_NE(open(ben, service), nullptr);
+        const QImage picture = m_window->grab().toImage();
+        while (m_navigator->canPop())
+            m_navigator->close(m_navigator->top(), {});
+        settle();
+        return picture;
+    });
 }
 
 } // namespace

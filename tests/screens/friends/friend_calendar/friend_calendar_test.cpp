@@ -194,6 +194,18 @@ TEST_F(FriendCalendar, TheCellsCarryTheFriendsColourAndTheDaysEntries)
     EXPECT_FALSE(cell->cellData().hasMemo);
 }
 
+TEST_F(FriendCalendar, ChoosingADayBringsTheCellsUpToDateInPlace)
+{
+    FriendCalendarBody *body = openBen();
+    ASSERT_NE(body, nullptr);
+    auto *tenth = test::findByKey<NarrowDayCell>(body->view(), u"narrow-cell-2026-3-10"_s);
+    ASSERT_NE(tenth, nullptr);
+    EXPECT_FALSE(tenth->cellData().isSelected);
+    tapDay(body, QDate(2026, 3, 10));
+    EXPECT_EQ(test::findByKey<NarrowDayCell>(body->view(), u"narrow-cell-2026-3-10"_s), tenth);
+    EXPECT_TRUE(tenth->cellData().isSelected);
+}
+
 TEST_F(FriendCalendar, TheBackButtonLeavesThePage)
 {
     FriendCalendarScreen *screen = open(test::relation(u"ben"_s), m_service);

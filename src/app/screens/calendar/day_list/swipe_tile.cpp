@@ -6,6 +6,7 @@
 #include "widgets/feedback/haptics.h"
 #include "widgets/gestures/sideways_drag.h"
 #include "widgets/motion/reduced_motion.h"
+#include "widgets/wanted_height.h"
 
 #include <QAction>
 #include <QPainter>
@@ -126,7 +127,7 @@ QSize SwipeTile::minimumSizeHint() const
 
 int SwipeTile::heightForWidth(int width) const
 {
-    return m_tile->hasHeightForWidth() ? m_tile->heightForWidth(width) : m_tile->sizeHint().height();
+    return wantedHeight(m_tile, width);
 }
 
 void SwipeTile::startGesture()

@@ -42,7 +42,6 @@ constexpr double kCardRadius = 18;
 constexpr int kLabelWidth = 60;
 constexpr int kTitleSize = 24;
 
-constexpr TextLook kHeaderLook{&AppTextTheme::titleLarge, &AppColorScheme::onSurface, 20, QFont::Bold};
 constexpr TextLook kErrorLook{&AppTextTheme::bodySmall, &AppColorScheme::error};
 constexpr TextLook kSectionLook{&AppTextTheme::labelLarge, &VeltoColors::inkSoft, std::nullopt, QFont::Bold};
 constexpr TextLook kOptionLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
@@ -190,7 +189,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     header->addWidget(new LogoMark(16));
     header->addSpacing(6);
     header->addWidget(
-        new TextView(m_form.isEdit() ? QStringLiteral("일정 수정") : QStringLiteral("새 일정"), kHeaderLook));
+        new TextView(m_form.isEdit() ? QStringLiteral("일정 수정") : QStringLiteral("새 일정"), textLooks::sheetTitle));
     header->addStretch(1);
     header->addWidget(saveButton);
 

@@ -13,6 +13,7 @@
 #include "widgets/marks/mark_badges.h"
 #include "widgets/paint/soft_shadow.h"
 #include "widgets/text_view.h"
+#include "widgets/wanted_height.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -221,7 +222,7 @@ void DayMemoPad::close()
 
 int DayMemoPad::heightForWidth(int width) const
 {
-    return layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : layout()->sizeHint().height();
+    return wantedHeight(layout(), width);
 }
 
 QSize DayMemoPad::sizeHint() const

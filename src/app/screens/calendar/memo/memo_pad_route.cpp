@@ -3,6 +3,7 @@
 #include "day_memo_pad.h"
 #include "widgets/frame/modal_layer.h"
 #include "widgets/motion/reduced_motion.h"
+#include "widgets/wanted_height.h"
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
@@ -94,9 +95,7 @@ QRect MemoPadRoute::contentPlace(const QRect &area) const
     const int margin = DayMemoPad::shadowMargin;
     const int cardWidth = qMax(0, qMin(DayMemoPad::maxWidth, area.width() - 2 * kSide));
     const int width = cardWidth + 2 * margin;
-    const QWidget *pad = content();
-    const int wanted = pad->hasHeightForWidth() ? pad->heightForWidth(width) : pad->sizeHint().height();
-    const int height = qMin(wanted, area.height() - 2 * kEnd + 2 * margin);
+    const int height = qMin(wantedHeight(content(), width), area.height() - 2 * kEnd + 2 * margin);
     return {area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2, width, height};
 }
 

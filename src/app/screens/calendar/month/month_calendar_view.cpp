@@ -4,6 +4,7 @@
 #include "models/time_range.h"
 #include "month_rules.h"
 #include "plain_day_cell.h"
+#include "reused_cell.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/pager/horizontal_pager.h"
 #include "widgets/text_view.h"
@@ -153,12 +154,7 @@ DayCellFactory MonthCalendarView::cellFactory() const
     if (m_options.cells)
         return m_options.cells;
     return [marked = m_options.marked](const DayState &state, QWidget *existing) -> QWidget * {
-        const bool dot = marked && marked(state.day);
-        if (auto *cell = qobject_cast<PlainDayCell *>(existing)) {
-            cell->setState(state, dot);
-            return cell;
-        }
-        return new PlainDayCell(state, dot);
+        return reusedCell<PlainDayCell>(existing, state, marked && marked(state.day));
     };
 }
 

@@ -6,6 +6,7 @@
 #include "month_rules.h"
 #include "narrow_day_cell.h"
 #include "providers/friends/birthday_providers.h"
+#include "reused_cell.h"
 #include "wide_day_cell.h"
 #include "widgets/photo/calendar_backdrop.h"
 #include "widgets/photo/on_photo.h"
@@ -13,21 +14,6 @@
 #include <QBoxLayout>
 
 namespace velto {
-
-namespace {
-
-// A cell of the wanted kind: the existing one brought up to date, or a new one.
-template <typename Cell, typename Data>
-[[nodiscard]] QWidget *reuse(QWidget *existing, Data data)
-{
-    if (auto *cell = qobject_cast<Cell *>(existing)) {
-        cell->setData(std::move(data));
-        return cell;
-    }
-    return new Cell(std::move(data));
-}
-
-} // namespace
 
 MonthGrid::MonthGrid(MonthGridData grid, std::shared_ptr<PointerHolder> pointer, QWidget *parent)
     : QWidget(parent), m_data(std::move(grid)), m_pointer(std::move(pointer)),
@@ -104,18 +90,18 @@ QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
     const QDate &day = state.day;
     const QString key = dayKey(day);
     if (m_data.freeMode) {
-        return reuse<FreeDayCell>(existing, FreeDayCellData{.day = day,
-                                                            .isSelected = state.isSelected,
-                                                            .isToday = state.isToday,
-                                                            .isPast = day < m_data.today,
-                                                            .isFree = m_data.freeDays.contains(key),
-                                                            .wide = m_data.wide});
+        return reusedCell<FreeDayCell>(existing, FreeDayCellData{.day = day,
+                                                                 .isSelected = state.isSelected,
+                                                                 .isToday = state.isToday,
+                                                                 .isPast = day < m_data.today,
+                                                                 .isFree = m_data.freeDays.contains(key),
+                                                                 .wide = m_data.wide});
     }
     const QList<Event> &events = m_buckets.on(day);
     const bool hasMemo = m_data.memoDays.contains(key);
     const bool hasBirthday = !birthdaysOn(m_data.birthdays, QDateTime(day, QTime(0, 0))).isEmpty();
     if (m_wideCells) {
-        return reuse<WideDayCell>(
+        return reusedCell<WideDayCell>(
             existing,
             WideDayCellData{.day = day,
                             .isToday = state.isToday,
@@ -128,12 +114,12 @@ QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
                             .hasBirthday = hasBirthday,
                             .friendColors = m_data.friendColors ? m_data.friendColors(day) : QList<QColor>{}});
     }
-    return reuse<NarrowDayCell>(existing, NarrowDayCellData{.day = day,
-                                                            .isToday = state.isToday,
-                                                            .isSelected = state.isSelected,
-                                                            .events = events,
-                                                            .hasMemo = hasMemo,
-                                                            .hasBirthday = hasBirthday});
+    return reusedCell<NarrowDayCell>(existing, NarrowDayCellData{.day = day,
+                                                                 .isToday = state.isToday,
+                                                                 .isSelected = state.isSelected,
+                                                                 .events = events,
+                                                                 .hasMemo = hasMemo,
+                                                                 .hasBirthday = hasBirthday});
 }
 
 } // namespace velto

@@ -20,10 +20,10 @@ constexpr double kDot = 4;
 
 PlainDayCell::PlainDayCell(const DayState &state, bool marked, QWidget *parent) : QWidget(parent)
 {
-    setState(state, marked);
+    setData(state, marked);
 }
 
-void PlainDayCell::setState(const DayState &state, bool marked)
+void PlainDayCell::setData(const DayState &state, bool marked)
 {
     m_state = state;
     m_marked = marked;

@@ -15,7 +15,7 @@ class PlainDayCell : public QWidget
 public:
     PlainDayCell(const DayState &state, bool marked, QWidget *parent = nullptr);
 
-    void setState(const DayState &state, bool marked);
+    void setData(const DayState &state, bool marked);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

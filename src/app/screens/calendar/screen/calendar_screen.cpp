@@ -4,13 +4,18 @@
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
 #include "providers/friends/free_day_providers.h"
+#include "providers/friends/friend_overlay_providers.h"
 #include "providers/friends/friend_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/editor/event_editor.h"
+#include "screens/calendar/friends/free_day_button.h"
+#include "screens/calendar/friends/free_day_cards.h"
+#include "screens/calendar/friends/free_day_notice.h"
 #include "screens/calendar/friends/friend_picker_row.h"
 #include "screens/calendar/friends/friends_together_card.h"
+#include "screens/calendar/friends/plan_sheet.h"
 #include "screens/calendar/memo/day_memo_pad.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/friend_overlay_actions.h"
@@ -21,6 +26,7 @@
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
 #include "screens/photos/photo_viewer_screen.h"
+#include "services/system/system_sharers.h"
 #include "state/state.h"
 #include "widgets/buttons/filled_button.h"
 #include "widgets/buttons/icon_button.h"
@@ -29,6 +35,7 @@
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/page_top_bar.h"
+#include "widgets/text_view.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -36,6 +43,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <variant>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -47,6 +55,14 @@ constexpr int kAddButtonMargin = 16;
 constexpr int kPhotosPerEvent = 4;
 const IconButton::Look kAddButtonLook{
     .size = 56, .iconSize = 24, .ink = &AppColorScheme::onPrimary, .fill = &AppColorScheme::primary};
+constexpr TextLook kPickHintLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
+constexpr int kPickHintSide = 20;
+constexpr int kPickHintBelow = 8;
+
+template <typename... Kinds>
+struct Overloaded : Kinds... {
+    using Kinds::operator()...;
+};
 
 [[nodiscard]] QSet<QString> memoDaysOf(const QList<DayNote> &notes)
 {
@@ -62,6 +78,19 @@ const IconButton::Look kAddButtonLook{
     for (const DayPhoto &photo : photos)
         days.insert(dayKey(photo.day));
     return days;
+}
+
+// "함께 비는 날을 볼 친구를 골라 주세요 · 0명 선택" above the calendar, kept in `hint`.
+[[nodiscard]] QWidget *pickHintRow(TextView *&hint)
+{
+    auto *row = new QWidget;
+    auto *box = new QHBoxLayout(row);
+    box->setContentsMargins(kPickHintSide, 0, kPickHintSide, kPickHintBelow);
+    hint = new TextView(QString(), kPickHintLook);
+    hint->setObjectName(u"free-pick-hint"_s);
+    hint->setWrapped(true);
+    box->addWidget(hint);
+    return row;
 }
 
 [[nodiscard]] QScrollArea *plainScroll(QWidget *content)
@@ -81,18 +110,22 @@ const IconButton::Look kAddButtonLook{
 CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     : Page(u"캘린더"_s, parent), m_container(container), m_focused(veltoNow().date()),
       m_pointer(std::make_shared<PointerHolder>()), m_focusedMonth(container, [this] { refresh(); }),
-      m_selectedMonth(container, [this] { refresh(); }), m_newButton(new FilledButton(Icon::add, u"새 일정"_s)),
-      m_newGap(new QWidget), m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
+      m_selectedMonth(container, [this] { refresh(); }), m_freeDayButton(new FreeDayButton(false)),
+      m_newButton(new FilledButton(Icon::add, u"새 일정"_s)), m_newGap(new QWidget),
+      m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
+    m_freeDayButton->setObjectName(u"calendar.freeDay"_s);
     m_newButton->setObjectName(u"calendar.new"_s);
     m_newGap->setFixedWidth(8);
+    topBar()->addAction(m_freeDayButton);
     topBar()->addAction(today);
     topBar()->addAction(m_newButton);
     topBar()->addAction(m_newGap);
     m_addButton->setObjectName(u"calendar.new"_s);
     connect(today, &QAbstractButton::clicked, this, &CalendarScreen::goToday);
+    connect(m_freeDayButton, &QAbstractButton::clicked, this, &CalendarScreen::toggleFreeDay);
     connect(m_newButton, &QAbstractButton::clicked, this, [this] { openEditor(std::nullopt); });
     connect(m_addButton, &QAbstractButton::clicked, this, &CalendarScreen::addFromButton);
 
@@ -142,6 +175,7 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
         refresh();
     });
     watchCalendarFriends(*watcher, m_held, [this] { refresh(); });
+    listenToCandidates();
     m_watching = true;
     arrange();
 }
@@ -154,6 +188,14 @@ MonthGrid *CalendarScreen::grid() const
 DayEventList *CalendarScreen::dayPanel() const
 {
     return m_panel;
+}
+
+void CalendarScreen::listenToCandidates()
+{
+    m_candidatesListener = m_container.listen(freeDayCandidatesProvider, [this](const QList<Friendship> &candidates) {
+        if (candidates.isEmpty() && m_container.read(freeDayModeProvider))
+            m_container.notifier(freeDayModeProvider).setState(false);
+    });
 }
 
 void CalendarScreen::resizeEvent(QResizeEvent *event)
@@ -198,6 +240,7 @@ void CalendarScreen::arrange()
     auto *anchorBox = new QVBoxLayout(m_pickerAnchor);
     anchorBox->setContentsMargins(0, 0, 0, 0);
     anchorBox->addWidget(m_pickerRow);
+    m_pickHintRow = pickHintRow(m_pickHint);
 
     m_switcher = new SlideSwitcher(m_container.scheduler());
     m_switcher->installEventFilter(this);
@@ -208,6 +251,7 @@ void CalendarScreen::arrange()
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     box->addWidget(m_pickerAnchor);
+    box->addWidget(m_pickHintRow);
     box->addWidget(m_switcher, m_wide ? 1 : 0);
     if (!m_wide)
         box->addStretch(1);
@@ -265,12 +309,13 @@ QWidget *CalendarScreen::makeOwnView()
     });
     connect(m_grid, &MonthGrid::pageChanged, this, [this](const QDate &focused) {
         m_focused = focused;
-        // The friends' marks follow the month turned to.
-        if (m_friends.monthsNeeded)
+        // The friends' marks and the free days follow the month turned to.
+        if (m_friends.monthsNeeded || m_friends.freeDayActive)
             refresh();
     });
     connect(m_grid, &MonthGrid::dayLongPressed, this, &CalendarScreen::openMemo);
 
+    m_shownCard.reset();
     auto *own = new QWidget;
     if (m_wide) {
         auto *row = new QHBoxLayout(own);
@@ -304,9 +349,13 @@ void CalendarScreen::refresh()
     if (!m_watching || m_switcher == nullptr)
         return;
     m_friends = m_held.derived(m_viewedFriendId);
-    m_focusedMonth.follow(m_focused, m_friends.monthsNeeded);
-    m_selectedMonth.follow(selectedDay(), m_friends.monthsNeeded);
+    searchFreeDays();
     showFriends();
+    m_freeDayButton->setVisible(m_friends.servicePresent);
+    m_freeDayButton->setActive(m_friends.freeDayActive);
+    m_pickHintRow->setVisible(m_friends.pickMode);
+    if (m_friends.pickMode)
+        m_pickHint->setText(freePickHintText(m_friends.freeDayFriends.size()));
     const bool own = m_grid != nullptr;
     const bool schedule = dayViewMode() == DayViewMode::schedule;
     m_newButton->setVisible(m_wide && own && schedule);
@@ -319,6 +368,7 @@ void CalendarScreen::refresh()
     m_grid->setData(gridData());
     m_panel->setData(panelData());
     showTogetherCard();
+    showFreeDayCard();
 }
 
 void CalendarScreen::showFriends()
@@ -397,6 +447,64 @@ void CalendarScreen::view(std::optional<QString> friendId)
     refresh();
 }
 
+void CalendarScreen::searchFreeDays()
+{
+    const bool needed = m_friends.monthsNeeded;
+    m_focusedMonth.follow(m_focused, needed);
+    m_selectedMonth.follow(selectedDay(), needed);
+    if (!m_friends.freeDayActive) {
+        m_freeDays.reset();
+        return;
+    }
+    m_freeDays.emplace(FreeDayInputs{.ownEvents = m_events,
+                                     .friends = m_friends.freeDayFriends,
+                                     .focusedMonth = m_focusedMonth.value().latest(),
+                                     .selectedMonth = m_selectedMonth.value().latest(),
+                                     .focused = m_focused,
+                                     .selected = selectedDay(),
+                                     .today = veltoNow().date(),
+                                     .nobodyPicked = m_friends.nobodyPicked});
+}
+
+void CalendarScreen::showFreeDayCard()
+{
+    std::optional<FreeDayCardChoice> choice;
+    if (m_freeDays && dayViewMode() == DayViewMode::schedule)
+        choice = m_freeDays->card();
+    if (choice == m_shownCard)
+        return;
+    m_shownCard = choice;
+    m_panel->setFreeDayView(choice ? freeDayCardFor(*choice) : nullptr);
+}
+
+QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
+{
+    // The actions read the day and the friends when pressed: the card is made anew only when
+    // what it shows changes.
+    return std::visit(
+        Overloaded{
+            [](const FreeDayPickHint &) -> QWidget * { return new FreeDayNotice(FreeDayNotice::Kind::pickHint); },
+            [](const FreeDayLoading &) -> QWidget * { return new FreeDayNotice(FreeDayNotice::Kind::loading); },
+            [this](const NotFreeDayChoice &notFree) -> QWidget * {
+                auto *card = new NotFreeDayCard(notFree.past, notFree.label());
+                connect(card, &NotFreeDayCard::nextFreeDayRequested, this, [this] {
+                    if (const std::optional<QDate> target = m_freeDays ? m_freeDays->jumpTarget() : std::nullopt)
+                        goToDay(*target);
+                });
+                connect(card, &NotFreeDayCard::nextMonthRequested, this, [this] { goNextMonth(selectedDay()); });
+                return card;
+            },
+            [this](const FreeDayChoice &free) -> QWidget * {
+                auto *card = new FreeDayCard(free.names, free.free);
+                connect(card, &FreeDayCard::shareRequested, this,
+                        [this, free] { shareFreeDay(freeDayShareText(m_selected, *free.free.longest())); });
+                connect(card, &FreeDayCard::planRequested, this,
+                        [this, free] { planFreeDay(selectedDay(), free.free, m_friends.freeDayFriends); });
+                return card;
+            }},
+        choice);
+}
+
 QDate CalendarScreen::selectedDay() const
 {
     return m_selected.date();
@@ -426,6 +534,8 @@ MonthGridData CalendarScreen::gridData() const
             .events = m_events,
             .themeFilter = m_themeFilter,
             .friendColors = friendColors(),
+            .freeMode = m_freeDays.has_value(),
+            .freeDays = m_freeDays ? m_freeDays->focusedFreeDays() : QSet<QString>{},
             .today = veltoNow().date()};
 }
 
@@ -453,9 +563,57 @@ void CalendarScreen::selectDay(const QDate &day)
 
 void CalendarScreen::goToday()
 {
-    m_focused = veltoNow().date();
-    selectDay(m_focused);
+    goToDay(veltoNow().date());
+}
+
+void CalendarScreen::goToDay(const QDate &day)
+{
+    m_focused = day;
+    selectDay(day);
     refresh();
+}
+
+void CalendarScreen::goNextMonth(const QDate &day)
+{
+    goToDay(QDate(day.year(), day.month(), 1).addMonths(1));
+}
+
+void CalendarScreen::toggleFreeDay()
+{
+    const bool leftFriendCalendar = returnToOwnCalendar();
+    const FreeDayToggle toggle = freeDayToggle(leftFriendCalendar, m_container.read(freeDayModeProvider),
+                                               !m_friends.candidates.isEmpty(), m_friends.overlayOn);
+    if (toggle.mode)
+        m_container.notifier(freeDayModeProvider).setState(*toggle.mode);
+    if (toggle.message)
+        showRunMessage(*toggle.message);
+}
+
+bool CalendarScreen::returnToOwnCalendar()
+{
+    const bool friendShown = m_friends.viewedFriend.has_value();
+    view(std::nullopt);
+    return friendShown;
+}
+
+ScreenAction CalendarScreen::shareFreeDay(QString text)
+{
+    const std::shared_ptr<TextSharer> sharer = m_container.read(textSharerProvider);
+    try {
+        co_await sharer->share(std::move(text));
+    } catch (const ShareFailure &) {
+        showMessage(this, u"공유하지 못했어요. 다시 시도해 주세요"_s);
+    }
+}
+
+ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendship> friends)
+{
+    // The message waits behind the one on screen rather than taking its place; its bar is the
+    // one of the window the sheet opened from.
+    const QPointer<MessageBar> messages = MessageBar::of(this);
+    const std::optional<int> sent = co_await showPlanSheet(this, m_container, day, free, friends);
+    if (sent.value_or(0) > 0 && messages)
+        messages->enqueue(u"약속을 %1곳에 보냈어요"_s.arg(*sent));
 }
 
 void CalendarScreen::openEditor(const std::optional<Event> &event)

@@ -5,7 +5,9 @@
 #include "models/event.h"
 #include "models/event_theme.h"
 #include "providers/calendar/calendar_state_providers.h"
+#include "screens/calendar/screen/calendar_free_days.h"
 #include "screens/calendar/screen/calendar_friends.h"
+#include "screens/calendar/screen/free_day_mode.h"
 #include "screens/calendar/screen/friend_month_feed.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
@@ -22,16 +24,18 @@ namespace velto {
 
 namespace state {
 class Container;
-}
+} // namespace state
 
 class DayEventList;
 class FilledButton;
+class FreeDayButton;
 class FriendCalendarBody;
 class FriendPickerRow;
 class FriendsTogetherCard;
 class IconButton;
 class MonthGrid;
 class SlideSwitcher;
+class TextView;
 struct FriendPickerSpec;
 struct DayEventListData;
 struct MonthGridData;
@@ -71,6 +75,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Without anybody left to compare with, free-day mode has nothing to show.
+    void listenToCandidates();
     [[nodiscard]] bool windowIsWide() const;
     // Builds the body for the width, with a new picker row and the calendar shown.
     void arrange();
@@ -93,9 +99,20 @@ private:
     [[nodiscard]] DayEventListData panelData() const;
     [[nodiscard]] QDate selectedDay() const;
     [[nodiscard]] DayViewMode dayViewMode() const;
+    // Works out the month's free days and the selected day's card while free-day mode is active.
+    void searchFreeDays();
+    void showFreeDayCard();
+    [[nodiscard]] QWidget *freeDayCardFor(const FreeDayCardChoice &choice);
 
     void selectDay(const QDate &day);
     void goToday();
+    void goToDay(const QDate &day);
+    void goNextMonth(const QDate &day);
+    void toggleFreeDay();
+    // Shows the own calendar in place of a friend's; whether a friend's calendar was shown.
+    [[nodiscard]] bool returnToOwnCalendar();
+    ScreenAction shareFreeDay(QString text);
+    ScreenAction planFreeDay(QDate day, FreeDay free, QList<Friendship> friends);
     void openEditor(const std::optional<Event> &event);
     void openMemo(const QDate &day);
     void addFromButton();
@@ -131,6 +148,12 @@ private:
     FriendMonthFeed m_focusedMonth;
     FriendMonthFeed m_selectedMonth;
 
+    state::Subscription m_candidatesListener;
+    // While free-day mode is active.
+    std::optional<CalendarFreeDays> m_freeDays;
+    // The card the day panel shows now, made anew only when another one is due.
+    std::optional<FreeDayCardChoice> m_shownCard;
+
     QPointer<QWidget> m_content;
     QWidget *m_pickerAnchor = nullptr;
     FriendPickerRow *m_pickerRow = nullptr;
@@ -139,6 +162,9 @@ private:
     QPointer<DayEventList> m_panel;
     QPointer<FriendCalendarBody> m_friendBody;
     QPointer<FriendsTogetherCard> m_together;
+    QPointer<QWidget> m_pickHintRow;
+    TextView *m_pickHint = nullptr;
+    FreeDayButton *m_freeDayButton;
     FilledButton *m_newButton;
     QWidget *m_newGap;
     IconButton *m_addButton;

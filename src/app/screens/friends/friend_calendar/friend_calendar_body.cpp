@@ -10,6 +10,7 @@
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_rules.h"
 #include "screens/calendar/month/narrow_day_cell.h"
+#include "screens/calendar/month/reused_cell.h"
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/toggle_switch.h"
@@ -130,6 +131,7 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
     connect(m_view, &MonthCalendarView::daySelected, this, [this](const QDate &day, const QDate &focused) {
         m_selected = day;
         m_focused = focused;
+        m_view->setSelectedDay(day);
         followMonths();
         showDay();
     });
@@ -215,16 +217,11 @@ void FriendCalendarBody::refresh()
 
 QWidget *FriendCalendarBody::cellFor(const DayState &state, QWidget *existing) const
 {
-    NarrowDayCellData cell{.day = state.day,
-                           .isToday = state.isToday,
-                           .isSelected = state.isSelected,
-                           .events = m_buckets.on(state.day),
-                           .cellColor = m_color};
-    if (auto *narrow = qobject_cast<NarrowDayCell *>(existing)) {
-        narrow->setData(std::move(cell));
-        return narrow;
-    }
-    return new NarrowDayCell(std::move(cell));
+    return reusedCell<NarrowDayCell>(existing, NarrowDayCellData{.day = state.day,
+                                                                 .isToday = state.isToday,
+                                                                 .isSelected = state.isSelected,
+                                                                 .events = m_buckets.on(state.day),
+                                                                 .cellColor = m_color});
 }
 
 } // namespace velto

@@ -1,0 +1,32 @@
+#include "free_day_bench.h"
+
+#include "providers/data/data_providers.h"
+
+#include <QCoreApplication>
+
+namespace velto::bench {
+
+const state::NotifierHolder<OwnEvents> ownEventsProvider = state::notifierProvider<OwnEvents>("ownEventsProvider");
+
+state::Override ownEventsOverride()
+{
+    return state::overrideWith(
+        eventsProvider, [](state::Ref &ref) -> QCoro::Task<QList<Event>> { co_return ref.watch(ownEventsProvider); });
+}
+
+void pumpUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QString timingRow(const QString &label, const Samples &samples, int width)
+{
+    return QStringLiteral("%1  median %2 ms  (min %3, max %4)")
+        .arg(label, -width)
+        .arg(samples.median(), 0, 'f', 3)
+        .arg(samples.min(), 0, 'f', 3)
+        .arg(samples.max(), 0, 'f', 3);
+}
+
+} // namespace velto::bench

@@ -1,0 +1,27 @@
+#include "render_look.h"
+
+#include "render_file.h"
+
+namespace velto::test {
+
+QString RenderLook::suffix() const
+{
+    return QStringLiteral("-%1x%2-%3")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+}
+
+AppTheme RenderLook::theme() const
+{
+    return dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang)
+                : AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
+}
+
+void saveRenders(const QString &name, const std::function<QImage(const RenderLook &)> &draw)
+{
+    for (const RenderLook &look : kRenderLooks)
+        saveRender(draw(look), name + look.suffix());
+}
+
+} // namespace velto::test

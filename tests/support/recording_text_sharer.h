@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/system/system_sharers.h"
+
+#include <QStringList>
+
+namespace velto::test {
+
+// Shares nothing and keeps what it was given, or refuses.
+class RecordingTextSharer final : public TextSharer
+{
+public:
+    [[nodiscard]] QCoro::Task<> share(QString text) override
+    {
+        shared.append(text);
+        if (refuse)
+            throw ShareFailure("nothing took it");
+        co_return;
+    }
+
+    QStringList shared;
+    bool refuse = false;
+};
+
+} // namespace velto::test
