@@ -2,12 +2,12 @@
 #include "providers/calendar/calendar_state_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/day_list/event_tile.h"
-#include "screens/calendar/day_list/swipe_tile.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/calendar_days.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "support/gui/pointer.h"
+#include "tile_swipe.h"
 #include "widgets/frame/navigator.h"
 
 #include <QGuiApplication>
@@ -56,16 +56,9 @@ protected:
         return titles;
     }
 
-    // Drags the entry's tile sideways by dx and lets it go.
     void swipe(const QString &eventId, int dx)
     {
-        auto *tile = m_window.findChild<SwipeTile *>(u"swipe-"_s + eventId);
-        ASSERT_NE(tile, nullptr);
-        const QPoint from = tile->tile()->rect().center();
-        m_pointer.press(tile->tile(), from);
-        for (int step = 1; step <= 6; ++step)
-            m_pointer.moveTo(from + QPoint(dx * step / 6, 0), 16ms);
-        m_pointer.release(16ms);
+        test::swipeTile(m_pointer, &m_window, eventId, dx);
         settle();
     }
 
