@@ -86,7 +86,8 @@ template <typename W>
 [[nodiscard]] bool gridShowsEveryCopy(const CalendarScreen &screen, const QString &title)
 {
     const MonthGrid &grid = *screen.grid();
-    if (copiesIn(grid.gridData().events, title) != kCopies)
+    // The size first: the wait asks this between every two events and must not slow the program.
+    if (grid.gridData().events.size() != kEntries + kCopies || copiesIn(grid.gridData().events, title) != kCopies)
         return false;
     for (QDate day = kToday; day.month() == kToday.month(); day = day.addDays(1)) {
         const auto *cell =

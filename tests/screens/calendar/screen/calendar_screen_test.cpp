@@ -242,6 +242,41 @@ TEST(CalendarDays, RunMessagesNameTheEntryAndTheOneItEnded)
     EXPECT_EQ(stopMessage(u"수영"_s, 0), u"수영 끝냈어요 · 0분"_s);
 }
 
+TEST(CalendarDays, ADaysEntriesAreThoseSpanningItAllDayFirst)
+{
+    const auto timed = [](const QString &id, const QDateTime &start, const QDateTime &end) {
+        return Event{.id = id, .title = id, .startAt = start, .endAt = end, .themeId = u"work"_s};
+    };
+    const QDate before = kToday.addDays(-1);
+    const QList<Event> events{
+        timed(u"morning"_s, QDateTime(kToday, QTime(9, 0)), QDateTime(kToday, QTime(10, 0))),
+        timed(u"to-midnight"_s, QDateTime(before, QTime(22, 0)), QDateTime(kToday, QTime(0, 0))),
+        timed(u"past-midnight"_s, QDateTime(before, QTime(22, 0)), QDateTime(kToday, QTime(1, 0))),
+        Event{.id = u"trip"_s,
+              .startAt = QDateTime(kToday.addDays(-2), QTime(0, 0)),
+              .endAt = QDateTime(kToday.addDays(1), QTime(0, 0)),
+              .allDay = true},
+        timed(u"tomorrow"_s, QDateTime(kToday.addDays(1), QTime(8, 0)), QDateTime(kToday.addDays(1), QTime(9, 0))),
+    };
+    const auto ids = [](const QList<Event> &onDay) {
+        QStringList kept;
+        for (const Event &event : onDay)
+            kept.append(event.id);
+        return kept;
+    };
+    struct Case {
+        QDate day;
+        std::optional<QString> theme;
+        QStringList expected;
+    };
+    for (const Case &c :
+         {Case{kToday, std::nullopt, {u"trip"_s, u"past-midnight"_s, u"morning"_s}},
+          Case{kToday, u"work"_s, {u"past-midnight"_s, u"morning"_s}},
+          Case{before, std::nullopt, {u"trip"_s, u"to-midnight"_s, u"past-midnight"_s}},
+          Case{kToday.addDays(1), std::nullopt, {u"trip"_s, u"tomorrow"_s}}, Case{kToday.addDays(2), std::nullopt, {}}})
+        EXPECT_EQ(ids(eventsOn(events, c.day, c.theme)), c.expected) << c.day.toString(Qt::ISODate).toStdString();
+}
+
 TEST(CalendarDays, QuickAddMakesAnAllDayEntryAtMidnightWithTheTheme)
 {
     const Event made = quickAddEntry(kToday, u"work"_s, u" 장보기 "_s);
