@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
 
@@ -93,6 +95,44 @@ TEST_F(CalendarScreenTest, TheGridAndPanelStandSideBySideFromEightHundredPixels)
         }
         EXPECT_EQ(m_screen->grid()->gridData().availableHeight.has_value(), c.wide);
     }
+}
+
+TEST_F(CalendarScreenTest, TheBarsLastActionKeepsOnlyTheBarsMarginToTheEdge)
+{
+    for (const auto &[width, key] : {std::pair{400, u"calendar.today"_s}, std::pair{1280, u"calendar.new"_s}}) {
+        m_window.resize(width, 800);
+        if (m_screen == nullptr)
+            open({width, 800});
+        settle();
+        const QWidget *last = shown(key);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(m_window.width() - last->mapTo(&m_window, QPoint(last->width(), 0)).x(), 16) << width;
+    }
+}
+
+TEST_F(CalendarScreenTest, NarrowContentScrollsClearOfTheFloatingButtonAndShowsABarOnlyWhenItOverflows)
+{
+    QList<Event> busy;
+    for (int i = 0; i < 6; ++i)
+        busy.append(entry(u"e%1"_s.arg(i), u"일정 %1"_s.arg(i), kToday, std::nullopt, QTime(8 + i, 0)));
+    store(busy);
+    open({400, 800});
+    QWidget *scroll = m_screen->dayPanel();
+    while (scroll != nullptr && qobject_cast<QScrollArea *>(scroll) == nullptr)
+        scroll = scroll->parentWidget();
+    ASSERT_NE(scroll, nullptr);
+    const auto bar = [scroll] { return static_cast<QScrollArea *>(scroll)->verticalScrollBar(); };
+    EXPECT_TRUE(bar()->isVisible());
+    bar()->setValue(bar()->maximum());
+    settle();
+    const QWidget *add = shown(u"calendar.new"_s);
+    ASSERT_NE(add, nullptr);
+    const QWidget *panel = m_screen->dayPanel();
+    EXPECT_LE(panel->mapTo(&m_window, QPoint(0, panel->height())).y(), add->mapTo(&m_window, QPoint(0, 0)).y());
+
+    m_window.resize(400, 2000);
+    settle();
+    EXPECT_FALSE(bar()->isVisible()) << "all of it fits";
 }
 
 TEST_F(CalendarScreenTest, AnEntryAddedInTheEditorShowsInTheGridAndThePanel)

@@ -101,7 +101,6 @@ private:
     MonthGrid *m_grid = nullptr;
     DayEventList *m_panel = nullptr;
     FilledButton *m_newButton;
-    QWidget *m_newGap;
     IconButton *m_addButton;
 };
 
