@@ -237,6 +237,8 @@ void timeEditorSeries(QTextStream &out, int runs)
     out << "    the screen adds " << tapToGrid.median() - saveAll.median()
         << " ms on top of the store's saveAll (medians; aim: under 16 ms)" << Qt::endl;
     setReducedMotion(false);
+    // Closed before the folder goes, rather than in the background as the graph goes.
+    test::waitForTask(container.read(databaseProvider)->close());
 }
 
 } // namespace velto::bench

@@ -131,6 +131,7 @@ int main(int argc, char **argv)
     report(out, u"(b) one saved entry until its cell shows it"_s, saved, 16);
     report(out, u"    of which the store until the new list arrives"_s, storeToList);
     follow.cancel();
+    velto::test::waitForTask(container->read(velto::databaseProvider)->close());
     container.reset();
 
     velto::bench::timeEditorSeries(out, runs);
