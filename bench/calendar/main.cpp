@@ -2,14 +2,18 @@
 // in the shown month and a tenth of all in repeating series: (a) the shown month rebuilt from the
 // whole list, its entries sorted by day once and every cell of the month and its neighbours
 // brought up to date; (b) one entry saved to the local store until the grid's cell for its day
-// holds it, through the store's watch, the events holder and the grid. Offscreen.
+// holds it, through the store's watch, the events holder and the grid; (c) a tap on "담기" in the
+// editor with a 100-date weekly series until the calendar screen's grid shows every copy, next to
+// the store's own saveAll of 100 such rows. Offscreen.
 //
 //   bench_calendar_month [--runs N]
 
 #include "base/app_paths.h"
 #include "build_note.h"
 #include "count_option.h"
+#include "editor_series.h"
 #include "models/event.h"
+#include "month_entries.h"
 #include "providers/data/data_providers.h"
 #include "samples.h"
 #include "screens/calendar/month/month_grid.h"
@@ -22,7 +26,6 @@
 #include <QCommandLineParser>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -30,59 +33,14 @@
 
 using namespace Qt::StringLiterals;
 using velto::bench::BenchClock;
+using velto::bench::entryOn;
+using velto::bench::kEntries;
+using velto::bench::kMonth;
+using velto::bench::pumpUntil;
+using velto::bench::report;
 using velto::bench::Samples;
 
 namespace {
-
-constexpr int kEntries = 10'000;
-constexpr int kInMonth = 300;
-const QDate kMonth(2025, 3, 1);
-
-[[nodiscard]] velto::Event entryOn(const QDate &day, int index)
-{
-    const QDateTime start(day, QTime(8 + index % 10, (index * 7) % 60));
-    velto::Event event{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                       .title = u"일정 %1"_s.arg(index),
-                       .startAt = start,
-                       .endAt = start.addSecs(3600)};
-    event.done = index % 3 == 0;
-    // A tenth belong to weekly series.
-    if (index % 10 == 0)
-        event.seriesId = u"series-%1"_s.arg(index / 100);
-    return event;
-}
-
-// 300 entries in the shown month, the rest spread over the years around it.
-[[nodiscard]] QList<velto::Event> seeded()
-{
-    QList<velto::Event> events;
-    events.reserve(kEntries);
-    for (int index = 0; index < kInMonth; ++index)
-        events.append(entryOn(kMonth.addDays(index % kMonth.daysInMonth()), index));
-    const QDate first(2015, 1, 1);
-    for (int index = kInMonth; index < kEntries; ++index) {
-        QDate day = first.addDays((index * 37) % (365 * 20));
-        if (day.year() == kMonth.year() && day.month() == kMonth.month())
-            day = day.addMonths(2);
-        events.append(entryOn(day, index));
-    }
-    return events;
-}
-
-void pumpUntil(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-void report(QTextStream &out, const QString &what, const Samples &samples, std::optional<double> aim = {})
-{
-    out << what << ": median " << samples.median() << " ms, min " << samples.min() << " ms, max " << samples.max()
-        << " ms over " << samples.size() << " runs";
-    if (aim)
-        out << " (aim: under " << *aim << " ms)";
-    out << Qt::endl;
-}
 
 [[nodiscard]] bool cellHolds(const velto::MonthGrid &grid, const QDate &day, const QString &id)
 {
@@ -115,7 +73,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir folder;
     velto::setAppDataFolder(folder.path());
-    const QList<velto::Event> events = seeded();
+    const QList<velto::Event> events = velto::bench::seededEntries();
 
     velto::MonthGridData data{.focused = kMonth.addDays(11),
                               .selected = kMonth.addDays(11),
@@ -174,6 +132,9 @@ int main(int argc, char **argv)
     report(out, u"(b) one saved entry until its cell shows it"_s, saved, 16);
     report(out, u"    of which the store until the new list arrives"_s, storeToList);
     follow.cancel();
+    velto::test::waitForTask(container->read(velto::databaseProvider)->close());
     container.reset();
+
+    velto::bench::timeEditorSeries(out, runs);
     return 0;
 }

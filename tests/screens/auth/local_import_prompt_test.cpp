@@ -1,6 +1,6 @@
-#include "program_fixture.h"
 #include "screens/auth/local_import_prompt.h"
 #include "services/prefs/import_decision_prefs.h"
+#include "support/gui/program_fixture.h"
 #include "support/kept_locally.h"
 #include "widgets/feedback/message_bar.h"
 

@@ -1,5 +1,4 @@
 #include "models/account_rules.h"
-#include "program_fixture.h"
 #include "providers/look/look_providers.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/auth/check_mail_screen.h"
@@ -8,6 +7,7 @@
 #include "screens/auth/sign_up_screen.h"
 #include "screens/shell/home_shell.h"
 #include "services/account/session_preference.h"
+#include "support/gui/program_fixture.h"
 #include "support/gui/render_look.h"
 #include "widgets/text_view.h"
 
@@ -244,7 +244,7 @@ TEST_F(SignInFlow, ADeletionLookupThatKeepsFailingNeverOpensTheHome)
 
 TEST_F(SignInFlow, WithoutTheBackendClientTheSignInPageSaysTheServerIsOutOfReach)
 {
-    start(false);
+    start(Backend::unreachable);
     ASSERT_TRUE(shows(u"auth-screen"_s));
     ASSERT_TRUE(has(u"auth-notice"_s));
     EXPECT_EQ(find<TextView>(u"auth-notice"_s)->text(), u"서버에 연결하지 못했어요. 인터넷 연결을 확인해 주세요"_s);

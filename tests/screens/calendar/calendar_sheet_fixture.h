@@ -15,7 +15,6 @@
 #include "widgets/frame/page.h"
 #include "widgets/frame/state_scope.h"
 
-#include <QAccessible>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -65,17 +64,7 @@ protected:
     template <typename W = QWidget>
     [[nodiscard]] W *named(const QString &name) const
     {
-        W *found = nullptr;
-        int count = 0;
-        for (W *widget : m_window.findChildren<W *>()) {
-            const QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(widget);
-            if (announced != nullptr && announced->text(QAccessible::Name) == name && widget->isVisibleTo(&m_window)) {
-                found = widget;
-                ++count;
-            }
-        }
-        EXPECT_EQ(count, 1) << "widgets named " << name.toStdString();
-        return count == 1 ? found : nullptr;
+        return findByName<W>(&m_window, name);
     }
 
     [[nodiscard]] QString messageShown() const { return MessageBar::of(m_page)->currentText(); }

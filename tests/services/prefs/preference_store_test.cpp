@@ -1,5 +1,6 @@
 #include "support/full_disk.h"
 #include "support/scoped_umask.h"
+#include "support/temp_app_data.h"
 
 #include "base/app_paths.h"
 #include "services/prefs/preference_document.h"
@@ -172,6 +173,21 @@ TEST_F(PreferenceStoreTest, WritesNobodyAwaitsLandInCallOrder)
     QJsonParseError error;
     EXPECT_TRUE(QJsonDocument::fromJson(contents(filePath()), &error).isObject()) << error.errorString().toStdString();
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
+}
+
+// A test's data folder goes after the writes the test handed in without awaiting them, so that
+// none of them makes the folder anew once it was removed.
+TEST(TestDataFolder, GoesAfterTheWritesNobodyAwaited)
+{
+    QString folder;
+    {
+        const test::TempAppData data;
+        folder = data.path();
+        for (int i = 0; i < 50; ++i)
+            (void)PreferenceStore().setInt(key(), i);
+    }
+    (void)QCoro::waitFor(PreferenceStore(QDir(folder).filePath(QStringLiteral("preferences.json"))).getInt(key()));
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 TEST_F(PreferenceStoreTest, AnotherStoreSeesWhatTheFirstWrote)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPoint>
 #include <QPointer>
@@ -22,6 +23,24 @@ template <typename W = QWidget>
     const QList<W *> found = root->findChildren<W *>(key);
     EXPECT_EQ(found.size(), 1) << "widgets keyed " << key.toStdString();
     return found.size() == 1 ? found.front() : nullptr;
+}
+
+// The widget under `root`, shown within it, that assistive technology announces as `name`; null,
+// with a test failure, unless there is exactly one.
+template <typename W = QWidget>
+[[nodiscard]] W *findByName(const QWidget *root, const QString &name)
+{
+    W *found = nullptr;
+    int count = 0;
+    for (W *widget : root->findChildren<W *>()) {
+        const QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(widget);
+        if (announced != nullptr && announced->text(QAccessible::Name) == name && widget->isVisibleTo(root)) {
+            found = widget;
+            ++count;
+        }
+    }
+    EXPECT_EQ(count, 1) << "widgets named " << name.toStdString();
+    return count == 1 ? found : nullptr;
 }
 
 // A mouse that drives widgets the way a person would, on the offscreen platform: a press goes to

@@ -2,17 +2,19 @@
 #include "providers/calendar/calendar_state_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/day_list/event_tile.h"
-#include "screens/calendar/day_list/swipe_tile.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/calendar_days.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "support/gui/pointer.h"
+#include "tile_swipe.h"
 #include "widgets/frame/navigator.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
 
@@ -56,16 +58,9 @@ protected:
         return titles;
     }
 
-    // Drags the entry's tile sideways by dx and lets it go.
     void swipe(const QString &eventId, int dx)
     {
-        auto *tile = m_window.findChild<SwipeTile *>(u"swipe-"_s + eventId);
-        ASSERT_NE(tile, nullptr);
-        const QPoint from = tile->tile()->rect().center();
-        m_pointer.press(tile->tile(), from);
-        for (int step = 1; step <= 6; ++step)
-            m_pointer.moveTo(from + QPoint(dx * step / 6, 0), 16ms);
-        m_pointer.release(16ms);
+        test::swipeTile(m_pointer, &m_window, eventId, dx);
         settle();
     }
 
@@ -100,6 +95,44 @@ TEST_F(CalendarScreenTest, TheGridAndPanelStandSideBySideFromEightHundredPixels)
         }
         EXPECT_EQ(m_screen->grid()->gridData().availableHeight.has_value(), c.wide);
     }
+}
+
+TEST_F(CalendarScreenTest, TheBarsLastActionKeepsOnlyTheBarsMarginToTheEdge)
+{
+    for (const auto &[width, key] : {std::pair{400, u"calendar.today"_s}, std::pair{1280, u"calendar.new"_s}}) {
+        m_window.resize(width, 800);
+        if (m_screen == nullptr)
+            open({width, 800});
+        settle();
+        const QWidget *last = shown(key);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(m_window.width() - last->mapTo(&m_window, QPoint(last->width(), 0)).x(), 16) << width;
+    }
+}
+
+TEST_F(CalendarScreenTest, NarrowContentScrollsClearOfTheFloatingButtonAndShowsABarOnlyWhenItOverflows)
+{
+    QList<Event> busy;
+    for (int i = 0; i < 6; ++i)
+        busy.append(entry(u"e%1"_s.arg(i), u"일정 %1"_s.arg(i), kToday, std::nullopt, QTime(8 + i, 0)));
+    store(busy);
+    open({400, 800});
+    QWidget *scroll = m_screen->dayPanel();
+    while (scroll != nullptr && qobject_cast<QScrollArea *>(scroll) == nullptr)
+        scroll = scroll->parentWidget();
+    ASSERT_NE(scroll, nullptr);
+    const auto bar = [scroll] { return static_cast<QScrollArea *>(scroll)->verticalScrollBar(); };
+    EXPECT_TRUE(bar()->isVisible());
+    bar()->setValue(bar()->maximum());
+    settle();
+    const QWidget *add = shown(u"calendar.new"_s);
+    ASSERT_NE(add, nullptr);
+    const QWidget *panel = m_screen->dayPanel();
+    EXPECT_LE(panel->mapTo(&m_window, QPoint(0, panel->height())).y(), add->mapTo(&m_window, QPoint(0, 0)).y());
+
+    m_window.resize(400, 2000);
+    settle();
+    EXPECT_FALSE(bar()->isVisible()) << "all of it fits";
 }
 
 TEST_F(CalendarScreenTest, AnEntryAddedInTheEditorShowsInTheGridAndThePanel)
@@ -247,6 +280,41 @@ TEST(CalendarDays, RunMessagesNameTheEntryAndTheOneItEnded)
     EXPECT_EQ(startMessage(u"수영"_s, u"독서"_s), u"수영 시작했어요 · 독서은(는) 끝났어요"_s);
     EXPECT_EQ(stopMessage(u"수영"_s, 42), u"수영 끝냈어요 · 42분"_s);
     EXPECT_EQ(stopMessage(u"수영"_s, 0), u"수영 끝냈어요 · 0분"_s);
+}
+
+TEST(CalendarDays, ADaysEntriesAreThoseSpanningItAllDayFirst)
+{
+    const auto timed = [](const QString &id, const QDateTime &start, const QDateTime &end) {
+        return Event{.id = id, .title = id, .startAt = start, .endAt = end, .themeId = u"work"_s};
+    };
+    const QDate before = kToday.addDays(-1);
+    const QList<Event> events{
+        timed(u"morning"_s, QDateTime(kToday, QTime(9, 0)), QDateTime(kToday, QTime(10, 0))),
+        timed(u"to-midnight"_s, QDateTime(before, QTime(22, 0)), QDateTime(kToday, QTime(0, 0))),
+        timed(u"past-midnight"_s, QDateTime(before, QTime(22, 0)), QDateTime(kToday, QTime(1, 0))),
+        Event{.id = u"trip"_s,
+              .startAt = QDateTime(kToday.addDays(-2), QTime(0, 0)),
+              .endAt = QDateTime(kToday.addDays(1), QTime(0, 0)),
+              .allDay = true},
+        timed(u"tomorrow"_s, QDateTime(kToday.addDays(1), QTime(8, 0)), QDateTime(kToday.addDays(1), QTime(9, 0))),
+    };
+    const auto ids = [](const QList<Event> &onDay) {
+        QStringList kept;
+        for (const Event &event : onDay)
+            kept.append(event.id);
+        return kept;
+    };
+    struct Case {
+        QDate day;
+        std::optional<QString> theme;
+        QStringList expected;
+    };
+    for (const Case &c :
+         {Case{kToday, std::nullopt, {u"trip"_s, u"past-midnight"_s, u"morning"_s}},
+          Case{kToday, u"work"_s, {u"past-midnight"_s, u"morning"_s}},
+          Case{before, std::nullopt, {u"trip"_s, u"to-midnight"_s, u"past-midnight"_s}},
+          Case{kToday.addDays(1), std::nullopt, {u"trip"_s, u"tomorrow"_s}}, Case{kToday.addDays(2), std::nullopt, {}}})
+        EXPECT_EQ(ids(eventsOn(events, c.day, c.theme)), c.expected) << c.day.toString(Qt::ISODate).toStdString();
 }
 
 TEST(CalendarDays, QuickAddMakesAnAllDayEntryAtMidnightWithTheTheme)

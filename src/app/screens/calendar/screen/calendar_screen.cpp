@@ -111,18 +111,16 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     : Page(u"캘린더"_s, parent), m_container(container), m_focused(veltoNow().date()),
       m_pointer(std::make_shared<PointerHolder>()), m_focusedMonth(container, [this] { refresh(); }),
       m_selectedMonth(container, [this] { refresh(); }), m_freeDayButton(new FreeDayButton(false)),
-      m_newButton(new FilledButton(Icon::add, u"새 일정"_s)), m_newGap(new QWidget),
+      m_newButton(new FilledButton(Icon::add, u"새 일정"_s)),
       m_addButton(new IconButton(Icon::add, u"일정 추가"_s, kAddButtonLook, this))
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
     m_freeDayButton->setObjectName(u"calendar.freeDay"_s);
     m_newButton->setObjectName(u"calendar.new"_s);
-    m_newGap->setFixedWidth(8);
     topBar()->addAction(m_freeDayButton);
     topBar()->addAction(today);
     topBar()->addAction(m_newButton);
-    topBar()->addAction(m_newGap);
     m_addButton->setObjectName(u"calendar.new"_s);
     connect(today, &QAbstractButton::clicked, this, &CalendarScreen::goToday);
     connect(m_freeDayButton, &QAbstractButton::clicked, this, &CalendarScreen::toggleFreeDay);
@@ -327,7 +325,8 @@ QWidget *CalendarScreen::makeOwnView()
         row->addWidget(m_panel);
     } else {
         auto *box = new QVBoxLayout(own);
-        box->setContentsMargins(0, 0, 0, 0);
+        // Room to scroll the end of the day clear of the floating button.
+        box->setContentsMargins(0, 0, 0, m_addButton->sizeHint().height() + 2 * kAddButtonMargin);
         box->setSpacing(0);
         box->addWidget(m_grid);
         box->addWidget(new DividerLine(Qt::Horizontal));
@@ -359,7 +358,6 @@ void CalendarScreen::refresh()
     const bool own = m_grid != nullptr;
     const bool schedule = dayViewMode() == DayViewMode::schedule;
     m_newButton->setVisible(m_wide && own && schedule);
-    m_newGap->setVisible(!m_newButton->isVisibleTo(topBar()));
     m_addButton->setVisible(!m_wide && own);
     m_addButton->setIcon(schedule ? Icon::add : Icon::addPhoto);
     m_addButton->setTip(schedule ? u"일정 추가"_s : u"사진 담기"_s);

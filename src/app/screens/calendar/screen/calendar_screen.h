@@ -166,7 +166,6 @@ private:
     TextView *m_pickHint = nullptr;
     FreeDayButton *m_freeDayButton;
     FilledButton *m_newButton;
-    QWidget *m_newGap;
     IconButton *m_addButton;
 };
 

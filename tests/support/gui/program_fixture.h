@@ -27,12 +27,21 @@
 
 namespace velto::test {
 
-// The program on the local test backend, started as the start-up does: a client brought up on the
-// session kept in this device's session folder, the graph and the root view on it. Timers run on
-// virtual time; the network is real. A restart keeps the device: its preferences and session.
+// The program started as the start-up does, by default on the local test backend: a client brought
+// up on the session kept in this device's session folder, the graph and the root view on it. Timers
+// run on virtual time; the network is real. A restart keeps the device: its preferences, session and
+// local store, and the backend it was started with.
 class ProgramTest : public ::testing::Test
 {
 protected:
+    enum class Backend {
+        reachable,
+        // Configured, but its client could not be brought up.
+        unreachable,
+        // Local-only use: no backend configured.
+        none,
+    };
+
     void SetUp() override
     {
         ASSERT_TRUE(m_data.isValid());
@@ -42,19 +51,20 @@ protected:
     void TearDown() override
     {
         quit();
-        LocalBackend::shared().control(QStringLiteral("reset"));
+        if (m_backend != Backend::none)
+            LocalBackend::shared().control(QStringLiteral("reset"));
     }
 
-    // `clientUp` false stands for a backend whose client could not be brought up.
-    VeltoApp &start(bool clientUp = true)
+    VeltoApp &start(Backend backend = Backend::reachable)
     {
+        m_backend = backend;
         std::shared_ptr<backend::SupabaseClient> client;
-        if (clientUp) {
+        if (backend == Backend::reachable) {
             client = LocalBackend::shared().client(m_sessions.path());
             waitForTask(client->initialize());
         }
         std::vector<state::Override> overrides = startupOverrides({}, client);
-        overrides.push_back(state::overrideValue(supabaseConfiguredProvider, true));
+        overrides.push_back(state::overrideValue(supabaseConfiguredProvider, backend != Backend::none));
         m_database = std::make_shared<LocalDatabase>([folder = m_data.path()] { return folder; });
         overrides.push_back(state::overrideValue(databaseProvider, m_database));
         m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
@@ -81,7 +91,7 @@ protected:
     void restart()
     {
         quit();
-        start();
+        start(m_backend);
     }
 
     // Lets the program work, on the network and on its timers, until `done` holds.
@@ -132,10 +142,16 @@ protected:
     {
         auto *field = find<AuthField>(key);
         ASSERT_NE(field, nullptr) << key.toStdString();
+        typeInto(field->input(), text);
+    }
+
+    void typeInto(QWidget *input, const QString &text)
+    {
+        ASSERT_NE(input, nullptr);
         // One key event per character, as an input method hands over Korean text.
         for (const QChar character : text) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
-            QCoreApplication::sendEvent(field->input(), &press);
+            QCoreApplication::sendEvent(input, &press);
         }
         settle(*m_scheduler);
     }
@@ -155,6 +171,7 @@ protected:
 
     TempAppData m_data;
     QTemporaryDir m_sessions;
+    Backend m_backend = Backend::reachable;
     std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
     // This run's local store, closed by the test rather than by the graph.
     std::shared_ptr<LocalDatabase> m_database;

@@ -1,0 +1,244 @@
+#include "editor_series.h"
+
+#include "base/app_paths.h"
+#include "models/korean_format.h"
+#include "month_entries.h"
+#include "providers/data/data_providers.h"
+#include "screens/calendar/editor/event_editor.h"
+#include "screens/calendar/editor/event_form.h"
+#include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/month/wide_day_cell.h"
+#include "screens/calendar/screen/calendar_screen.h"
+#include "screens/calendar/sheets/date_day_cell.h"
+#include "screens/calendar/sheets/date_sheet.h"
+#include "screens/calendar/sheets/soft_pill.h"
+#include "state/state.h"
+#include "support/fixed_now.h"
+#include "support/wait_for_task.h"
+#include "theme/theme_scope.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/state_scope.h"
+#include "widgets/motion/reduced_motion.h"
+#include "widgets/text_view.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace velto::bench {
+namespace {
+
+constexpr int kCopies = 100;
+const QDate kToday = kMonth.addDays(11);
+// Every day from today to here is more than the 100 dates a series may hold.
+const QDate kRepeatEnd(2025, 9, 30);
+
+[[noreturn]] void fail(const QString &why)
+{
+    QTextStream(stderr) << "bench_calendar_month (c): " << why << Qt::endl;
+    std::exit(1);
+}
+
+// The shown button under `root` that assistive technology announces as `name`.
+[[nodiscard]] QAbstractButton *buttonNamed(const QWidget *root, const QString &name)
+{
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        const QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(button);
+        if (announced != nullptr && announced->text(QAccessible::Name) == name && button->isVisibleTo(root))
+            return button;
+    }
+    fail(u"no button named "_s + name);
+}
+
+template <typename W = QWidget>
+[[nodiscard]] W *keyed(const QWidget *root, const QString &key)
+{
+    for (W *widget : root->findChildren<W *>(key)) {
+        if (widget->isVisibleTo(root))
+            return widget;
+    }
+    fail(u"nothing shown keyed "_s + key);
+}
+
+template <typename W>
+[[nodiscard]] W *waitForOne(const QWidget *root)
+{
+    W *found = nullptr;
+    pumpUntil([&] { return (found = root->findChild<W *>()) != nullptr; });
+    return found;
+}
+
+[[nodiscard]] int copiesIn(const QList<Event> &events, const QString &title)
+{
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&title](const Event &event) { return event.title == title; }));
+}
+
+// The grid holds every copy, and each cell of the shown month from today on draws its own.
+[[nodiscard]] bool gridShowsEveryCopy(const CalendarScreen &screen, const QString &title)
+{
+    const MonthGrid &grid = *screen.grid();
+    // The size first: the wait asks this between every two events and must not slow the program.
+    if (grid.gridData().events.size() != kEntries + kCopies || copiesIn(grid.gridData().events, title) != kCopies)
+        return false;
+    for (QDate day = kToday; day.month() == kToday.month(); day = day.addDays(1)) {
+        const auto *cell =
+            grid.findChild<WideDayCell *>(u"wide-cell-%1-%2-%3"_s.arg(day.year()).arg(day.month()).arg(day.day()));
+        if (cell == nullptr || copiesIn(cell->cellData().events, title) != 1)
+            return false;
+    }
+    return true;
+}
+
+// The editor opened from the bar as a person fills it in: a title and a weekly repeat on every
+// weekday until the end of September, which the editor caps at 100 dates.
+[[nodiscard]] QAbstractButton *fillEditor(const QWidget &window, const QString &title)
+{
+    keyed<QAbstractButton>(&window, u"calendar.new"_s)->click();
+    auto *editor = waitForOne<EventEditor>(&window);
+    keyed<QLineEdit>(editor, u"editor-title"_s)->setText(title);
+    buttonNamed(editor, u"반복 추가"_s)->click();
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        auto *pill = static_cast<SoftPill *>(buttonNamed(editor, koreanWeekdayLetter(weekday)));
+        if (!pill->isChosen())
+            pill->click();
+    }
+    keyed<QAbstractButton>(editor, u"editor-repeat-until"_s)->click();
+    auto *sheet = waitForOne<DateSheet>(&window);
+    while (sheet->findChildren<DateDayCell *>().front()->date() < kRepeatEnd.addDays(-kRepeatEnd.day() + 1))
+        buttonNamed(sheet, u"다음 달"_s)->click();
+    const QList<DateDayCell *> days = sheet->findChildren<DateDayCell *>();
+    const auto end =
+        std::find_if(days.begin(), days.end(), [](DateDayCell *cell) { return cell->date() == kRepeatEnd; });
+    if (end == days.end())
+        fail(u"the date sheet shows no "_s + kRepeatEnd.toString(Qt::ISODate));
+    (*end)->click();
+    buttonNamed(sheet, u"완료"_s)->click();
+    pumpUntil([&] { return window.findChild<DateSheet *>() == nullptr; });
+    if (keyed<TextView>(editor, u"editor-repeat-count"_s)->text() != u"최대 100개까지 만들어요"_s)
+        fail(u"the editor does not make 100 dates"_s);
+    return keyed<QAbstractButton>(editor, u"editor-save"_s);
+}
+
+// The 100 rows the editor stores for that series, built by the editor's own rules.
+[[nodiscard]] QList<Event> seriesRows(const QString &title)
+{
+    EventForm form = EventForm::forDay(QDateTime(kToday, QTime(0, 0)));
+    form.title = title;
+    form.toggleRepeat();
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        if (!form.effectiveWeekdays().contains(weekday))
+            form.toggleWeekday(weekday);
+    }
+    form.repeatUntil = kRepeatEnd;
+    const std::optional<Event> built = form.build({}, newEventId());
+    const std::optional<QList<Event>> copies = built ? form.series(*built, newEventId) : std::nullopt;
+    if (!copies || copies->size() != kCopies)
+        fail(u"the series rule makes no 100 rows"_s);
+    return *copies;
+}
+
+[[nodiscard]] QCoro::Task<> removeSeries(std::shared_ptr<EventRepository> events, QString seriesId)
+{
+    co_await events->deleteSeries(std::move(seriesId));
+}
+
+[[nodiscard]] QCoro::Task<> flagWhenDone(QCoro::Task<> task, bool &done)
+{
+    co_await std::move(task);
+    done = true;
+}
+
+} // namespace
+
+void timeEditorSeries(QTextStream &out, int runs)
+{
+    QTemporaryDir folder;
+    setAppDataFolder(folder.path());
+    const test::FixedNow now(QDateTime(kToday, QTime(14, 20)));
+    setReducedMotion(true);
+    state::Container container;
+    const std::shared_ptr<EventRepository> events = container.read(eventRepositoryProvider);
+    test::waitForTask(events->saveAll(seededEntries()));
+
+    QWidget window;
+    setTheme(&window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+    auto *column = new QVBoxLayout(&window);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *screen = new CalendarScreen(container);
+    column->addWidget(new Navigator(screen));
+    new MessageBar(container.scheduler(), &window);
+    setStateScope(&window, container);
+    window.resize(1280, 720);
+    window.show();
+    pumpUntil([&] { return screen->grid()->gridData().events.size() == kEntries; });
+
+    const auto seriesOf = [&](const QString &title) {
+        const QList<Event> all = container.read(eventsProvider).latestOr({});
+        const auto copy =
+            std::find_if(all.begin(), all.end(), [&title](const Event &event) { return event.title == title; });
+        return copy == all.end() ? QString() : copy->seriesId.value_or(QString());
+    };
+    const auto restore = [&](const QString &seriesId) {
+        test::waitForTask(removeSeries(events, seriesId));
+        pumpUntil([&] { return screen->grid()->gridData().events.size() == kEntries; });
+    };
+
+    Samples tapToGrid;
+    for (int run = 0; run < runs + 2; ++run) {
+        const QString title = u"수영 %1"_s.arg(run);
+        QAbstractButton *save = fillEditor(window, title);
+        const auto start = BenchClock::now();
+        save->click();
+        pumpUntil([&] { return gridShowsEveryCopy(*screen, title); });
+        const auto took = BenchClock::now() - start;
+        if (run >= 2)
+            tapToGrid.add(took);
+        pumpUntil([&] { return window.findChild<EventEditor *>() == nullptr; });
+        restore(seriesOf(title));
+    }
+
+    Samples saveAll;
+    Samples saveAllToList;
+    BenchClock::time_point listArrived;
+    const QString storeTitle = u"저장소"_s;
+    state::Subscription follow = container.listen(eventsProvider, [&](const state::AsyncValue<QList<Event>> &list) {
+        if (copiesIn(list.latestOr({}), storeTitle) == kCopies)
+            listArrived = BenchClock::now();
+    });
+    for (int run = 0; run < runs + 2; ++run) {
+        const QList<Event> rows = seriesRows(storeTitle);
+        bool written = false;
+        listArrived = {};
+        const auto start = BenchClock::now();
+        auto writing = flagWhenDone(events->saveAll(rows), written);
+        pumpUntil([&] { return written; });
+        const auto took = BenchClock::now() - start;
+        pumpUntil([&] { return listArrived != BenchClock::time_point{}; });
+        if (run >= 2) {
+            saveAll.add(took);
+            saveAllToList.add(listArrived - start);
+        }
+        restore(*rows.front().seriesId);
+    }
+    follow.cancel();
+
+    report(out, u"(c) \"담기\" with a 100-date weekly series until the grid shows every copy"_s, tapToGrid);
+    report(out, u"    the store's saveAll of the same 100 rows"_s, saveAll);
+    report(out, u"    that saveAll until the new list reaches a listener"_s, saveAllToList);
+    out << "    the screen adds " << tapToGrid.median() - saveAll.median()
+        << " ms on top of the store's saveAll (medians; aim: under 16 ms)" << Qt::endl;
+    setReducedMotion(false);
+    // Closed before the folder goes, rather than in the background as the graph goes.
+    test::waitForTask(container.read(databaseProvider)->close());
+}
+
+} // namespace velto::bench

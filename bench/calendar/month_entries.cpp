@@ -1,0 +1,57 @@
+#include "month_entries.h"
+
+#include <QCoreApplication>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace velto::bench {
+
+Event entryOn(const QDate &day, int index)
+{
+    const QDateTime start(day, QTime(8 + index % 10, (index * 7) % 60));
+    Event event{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                .title = u"일정 %1"_s.arg(index),
+                .startAt = start,
+                .endAt = start.addSecs(3600)};
+    event.done = index % 3 == 0;
+    if (index % 10 == 0)
+        event.seriesId = u"series-%1"_s.arg(index / 100);
+    return event;
+}
+
+QList<Event> seededEntries()
+{
+    QList<Event> events;
+    events.reserve(kEntries);
+    for (int index = 0; index < kInMonth; ++index)
+        events.append(entryOn(kMonth.addDays(index % kMonth.daysInMonth()), index));
+    const QDate first(2015, 1, 1);
+    for (int index = kInMonth; index < kEntries; ++index) {
+        QDate day = first.addDays((index * 37) % (365 * 20));
+        if (day.year() == kMonth.year() && day.month() == kMonth.month())
+            day = day.addMonths(2);
+        events.append(entryOn(day, index));
+    }
+    return events;
+}
+
+void pumpUntil(const std::function<bool()> &done)
+{
+    // Deletions put off to the event loop happen here too, as they would in the program's own loop.
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void report(QTextStream &out, const QString &what, const Samples &samples, std::optional<double> aim)
+{
+    out << what << ": median " << samples.median() << " ms, min " << samples.min() << " ms, max " << samples.max()
+        << " ms over " << samples.size() << " runs";
+    if (aim)
+        out << " (aim: under " << *aim << " ms)";
+    out << Qt::endl;
+}
+
+} // namespace velto::bench

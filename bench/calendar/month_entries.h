@@ -1,0 +1,31 @@
+#pragma once
+
+#include "models/event.h"
+#include "samples.h"
+
+#include <QDate>
+#include <QList>
+#include <QTextStream>
+
+#include <functional>
+#include <optional>
+
+// What the calendar's benchmarks share: a store's worth of entries around the shown month, and
+// the way they wait and report.
+namespace velto::bench {
+
+inline constexpr int kEntries = 10'000;
+inline constexpr int kInMonth = 300;
+inline const QDate kMonth(2025, 3, 1);
+
+// The index-th entry on `day`, timed, a third of them done and a tenth in weekly series.
+[[nodiscard]] Event entryOn(const QDate &day, int index);
+// 300 entries in the shown month, the rest spread over the years around it.
+[[nodiscard]] QList<Event> seededEntries();
+
+// Lets the program work until `done` holds.
+void pumpUntil(const std::function<bool()> &done);
+
+void report(QTextStream &out, const QString &what, const Samples &samples, std::optional<double> aim = {});
+
+} // namespace velto::bench
