@@ -12,49 +12,39 @@ namespace velto {
 namespace {
 
 // The calendar tab in free-day mode with three friends picked, light and dark, wide and narrow,
-// into the build's renders folder for a person to look at: "calendar-free-days-<look>-<size>.png"
-// with a common free day selected, "…-not-free.png" with a busy one.
-class CalendarFreeDayRender : public test::CalendarFreeDayTest,
-                              public ::testing::WithParamInterface<std::tuple<Brightness, QSize>>
+// into the build's renders folder for a person to look at: "calendar-free-days-<size>-<look>.png"
+// with a common free day selected, "calendar-free-days-not-free-…" with a busy one.
+class CalendarFreeDayRender : public test::CalendarFreeDayTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
-    void render(const QString &suffix)
+    void render(const QString &name)
     {
-        const auto [brightness, size] = GetParam();
         // Narrow, the day panel lies under the grid: the picture shows it.
         for (QScrollArea *scroll : m_screen->findChildren<QScrollArea *>()) {
             if (scroll->isAncestorOf(m_screen->dayPanel()))
                 scroll->ensureWidgetVisible(m_screen->dayPanel(), 0, 0);
         }
         settle();
-        test::saveRender(m_window.grab().toImage(),
-                         u"calendar-free-days-%1-%2x%3%4"_s.arg(brightness == Brightness::dark ? u"dark"_s : u"light"_s)
-                             .arg(size.width())
-                             .arg(size.height())
-                             .arg(suffix));
+        test::saveRender(m_window.grab().toImage(), name + GetParam().suffix());
     }
 };
 
 TEST_P(CalendarFreeDayRender, ThreeFriendsPicked)
 {
-    const auto [brightness, size] = GetParam();
     befriendThree();
-    open(size, brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard)
-                                              : AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+    open(GetParam().size, test::calendarTabLook(GetParam()));
     pressFreeDayButton();
     pickAll();
 
     select(test::kAfternoonFree);
     ASSERT_NE(shown(u"free-day-card"_s), nullptr);
-    render(u""_s);
+    render(u"calendar-free-days"_s);
 
     select(test::kEveningOnly);
     ASSERT_NE(shown(u"not-free-card"_s), nullptr);
-    render(u"-not-free"_s);
+    render(u"calendar-free-days-not-free"_s);
 }
-INSTANTIATE_TEST_SUITE_P(Looks, CalendarFreeDayRender,
-                         ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
-                                            ::testing::Values(QSize(1280, 720), QSize(400, 800))));
+INSTANTIATE_TEST_SUITE_P(Looks, CalendarFreeDayRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

@@ -13,10 +13,9 @@ const QDate kToday = test::kCalendarToday;
 
 // The calendar tab of a user with three friends, in the home shell, light and dark, wide and
 // narrow, into the build's renders folder for a person to look at:
-// "calendar-tab-friends-<look>-<size>.png" (the own calendar under the picker row) and
-// "calendar-tab-friend-view-<look>-<size>.png" (준's calendar in its place).
-class CalendarFriendsRender : public test::CalendarFriendsTest,
-                              public ::testing::WithParamInterface<std::tuple<Brightness, QSize>>
+// "calendar-tab-friends-<size>-<look>.png" (the own calendar under the picker row) and
+// "calendar-tab-friend-view-<size>-<look>.png" (준's calendar in its place).
+class CalendarFriendsRender : public test::CalendarFriendsTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
     void seed()
@@ -42,20 +41,15 @@ protected:
 
     void render(const QString &name)
     {
-        const auto [brightness, size] = GetParam();
-        test::saveRender(m_window.grab().toImage(), u"calendar-tab-%1-%2-%3x%4"_s.arg(name)
-                                                        .arg(brightness == Brightness::dark ? u"dark"_s : u"light"_s)
-                                                        .arg(size.width())
-                                                        .arg(size.height()));
+        test::saveRender(m_window.grab().toImage(), u"calendar-tab-"_s + name + GetParam().suffix());
     }
 };
 
 TEST_P(CalendarFriendsRender, ThePickerRowAndAFriendsCalendar)
 {
-    const auto [brightness, size] = GetParam();
     seed();
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, size, test::calendarTabLook(brightness));
+    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
     ASSERT_NE(m_window.findChild<QWidget *>(u"picker-sora"_s), nullptr);
     render(u"friends"_s);
 
@@ -65,9 +59,7 @@ TEST_P(CalendarFriendsRender, ThePickerRowAndAFriendsCalendar)
     render(u"friend-view"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, CalendarFriendsRender,
-                         ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
-                                            ::testing::Values(QSize(1280, 720), QSize(400, 800))));
+INSTANTIATE_TEST_SUITE_P(Looks, CalendarFriendsRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

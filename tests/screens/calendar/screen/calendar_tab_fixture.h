@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "support/gui/render_look.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,10 +34,10 @@ namespace velto::test {
 inline const QDate kCalendarToday(2025, 3, 12);
 
 // The look the calendar tab's renders are drawn in.
-[[nodiscard]] inline AppTheme calendarTabLook(Brightness brightness)
+[[nodiscard]] inline AppTheme calendarTabLook(const RenderLook &look)
 {
-    return brightness == Brightness::dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard)
-                                          : AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard);
+    return look.dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard)
+                     : AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard);
 }
 
 // A window with the message bar over the local store in a fresh data folder, with the calendar's

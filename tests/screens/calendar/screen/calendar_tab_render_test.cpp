@@ -20,9 +20,8 @@ const QDate kToday = test::kCalendarToday;
 
 // The calendar tab as the program shows it, in the home shell over a busy month on the local
 // store, light and dark, wide and narrow, into the build's renders folder for a person to look at:
-// "calendar-tab-<look>-<size>[-day-end].png".
-class CalendarTabRender : public test::CalendarTabTest,
-                          public ::testing::WithParamInterface<std::tuple<Brightness, QSize>>
+// "calendar-tab[-day-end]-<size>-<look>.png".
+class CalendarTabRender : public test::CalendarTabTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
     void seedMonth()
@@ -55,30 +54,21 @@ protected:
               DayNote{.day = kToday.startOfDay(), .text = u"우유, 빵 사기"_s, .updatedAt = veltoNow()});
     }
 
-    void render(const QString &suffix)
-    {
-        const auto [brightness, size] = GetParam();
-        test::saveRender(m_window.grab().toImage(),
-                         u"calendar-tab-%1-%2x%3%4"_s.arg(brightness == Brightness::dark ? u"dark"_s : u"light"_s)
-                             .arg(size.width())
-                             .arg(size.height())
-                             .arg(suffix));
-    }
+    void render(const QString &name) { test::saveRender(m_window.grab().toImage(), name + GetParam().suffix()); }
 };
 
 TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
 {
-    const auto [brightness, size] = GetParam();
     seedMonth();
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, size, test::calendarTabLook(brightness));
+    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
     ASSERT_EQ(shell->selectedTab(), NavTab::calendar);
     attachFromTile(u"walk"_s, 1, QColor(0x7c, 0xa9, 0x82));
     // Past the message the attach left.
     m_scheduler->advance(MessageBar::defaultDuration * 2);
     settle();
     ASSERT_NE(m_window.findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
-    render(u""_s);
+    render(u"calendar-tab"_s);
     // The selected day's end, with its memo: under the grid when narrow, down the panel when wide.
     auto *screen = qobject_cast<CalendarScreen *>(shell->tabScreen());
     ASSERT_NE(screen, nullptr);
@@ -87,11 +77,9 @@ TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     }
     settle();
-    render(u"-day-end"_s);
+    render(u"calendar-tab-day-end"_s);
 }
-INSTANTIATE_TEST_SUITE_P(Looks, CalendarTabRender,
-                         ::testing::Combine(::testing::Values(Brightness::light, Brightness::dark),
-                                            ::testing::Values(QSize(1280, 720), QSize(400, 800))));
+INSTANTIATE_TEST_SUITE_P(Looks, CalendarTabRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto
