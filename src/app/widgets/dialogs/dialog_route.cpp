@@ -15,6 +15,8 @@ DialogRoute::DialogRoute() : ModalRoute(kEnter, kLeave) {}
 QRect DialogRoute::contentPlace(const QRect &area) const
 {
     const QWidget *shown = content();
+    if (shown == nullptr)
+        return {};
     const int room = qMax(0, area.width() - 2 * sideInset);
     const int width = qBound(qMin(minWidth, room), shown->sizeHint().width(), qMin(maxWidth, room));
     const int wanted = shown->hasHeightForWidth() ? shown->heightForWidth(width) : shown->sizeHint().height();
@@ -26,6 +28,8 @@ void DialogRoute::present(double presence)
 {
     // Fading a widget draws it through an off-screen picture: only while it comes and goes.
     QWidget *shown = content();
+    if (shown == nullptr)
+        return;
     if (presence >= 1.0) {
         shown->setGraphicsEffect(nullptr);
         return;
