@@ -1,12 +1,10 @@
 # Strict warnings for our own targets only; third-party headers come in as system includes.
 # Records are built with designated initializers that leave optional fields out on purpose.
-# -Wnull-dereference speaks only in optimised builds, and there GCC 12 also flags Qt's inline
-# accessors on paths an earlier null check opened; it stays a warning so that a Release build
-# still shows it without failing on those.
+# -Wnull-dereference speaks only in optimised builds. GCC 12 does not carry a test of a QPointer
+# over to its next use, so guarded pointers are read once into a named pointer and used through it.
 function(velto_strict target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers -Wshadow
-    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual -Wpedantic -Wlogical-op -Wnull-dereference
-    -Wno-error=null-dereference)
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual -Wpedantic -Wlogical-op -Wnull-dereference)
   # Every conversion between bytes and text names its encoding; Qt's macros as Q_SIGNALS, Q_EMIT and
   # the like, so no other library's "signals" or "emit" can clash; nothing Qt 6.4 calls deprecated.
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY

@@ -41,7 +41,33 @@ BackendFailure transferFailure(QNetworkReply::NetworkError error)
     }
 }
 
+WireReply closedReply(bool requestSent)
+{
+    return WireReply{.failure = BackendFailure::closed,
+                     .errorText = QStringLiteral("The connection was closed before the answer came"),
+                     .requestSent = requestSent};
+}
+
 } // namespace
+
+QtHttpLink::~QtHttpLink()
+{
+    close();
+}
+
+void QtHttpLink::close()
+{
+    m_closed = true;
+    // Qt would delete the replies with the manager without a word, and the exchanges waiting on
+    // them would never resume; an abort finishes each one now. Their coroutines hand the replies
+    // to deleteLater, hence the guarded list taken first.
+    const QList<QNetworkReply *> replies = m_network.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
+    const QList<QPointer<QNetworkReply>> running(replies.begin(), replies.end());
+    for (const QPointer<QNetworkReply> &reply : running) {
+        if (QNetworkReply *const live = reply.data())
+            live->abort();
+    }
+}
 
 QNetworkReply *QtHttpLink::start(const QNetworkRequest &net, const WireRequest &request)
 {
@@ -55,6 +81,8 @@ QNetworkReply *QtHttpLink::start(const QNetworkRequest &net, const WireRequest &
 
 QCoro::Task<WireReply> QtHttpLink::exchange(WireRequest request, WireHooks hooks)
 {
+    if (m_closed)
+        co_return closedReply(false);
     QNetworkRequest net(request.url);
     for (const auto &[name, value] : request.headers)
         net.setRawHeader(name, value);
@@ -78,6 +106,9 @@ QCoro::Task<WireReply> QtHttpLink::exchange(WireRequest request, WireHooks hooks
         });
     }
     co_await reply.get();
+    // Only close() resumes an exchange of a closed link, and the link is whole while it runs.
+    if (m_closed)
+        co_return closedReply(*sent);
 
     WireReply result{.requestSent = *sent};
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -169,8 +169,8 @@ TEST(AppStartup, TheProgramsStepsBringTheBackendClientUpOnlyWhenConfiguredAndThe
     const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "publishable");
     Startup startup = test::waitForTask(prepareStartup(StartupSteps::standard()));
     ASSERT_NE(startup.backendClient, nullptr);
+    EXPECT_EQ(startup.backendClient->http().apiKey(), u"publishable"_s);
     const QPointer<backend::SupabaseClient> client = startup.backendClient.get();
-    EXPECT_EQ(client->http().apiKey(), u"publishable"_s);
 
     auto container =
         std::make_unique<state::Container>(startupOverrides(startup.settings, std::move(startup.backendClient)));

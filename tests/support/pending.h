@@ -1,61 +1,12 @@
 #pragma once
 
-#include <coroutine>
-#include <exception>
-#include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
+#include "base/shared_result.h"
 
 namespace velto::test {
 
-// A result that a test hands over by hand. Coroutines awaiting it resume inside resolve() or
-// fail(), so the test decides exactly when an asynchronous step ends. Copies share one result.
+// A result that a test hands over by hand: coroutines awaiting it resume inside resolve() or
+// fail(), so the test decides exactly when an asynchronous step ends.
 template <typename T>
-class Pending
-{
-public:
-    void resolve(T value)
-    {
-        finish([&](State &state) { state.value = std::move(value); });
-    }
-    void fail(std::exception_ptr error)
-    {
-        finish([&](State &state) { state.error = std::move(error); });
-    }
-
-    [[nodiscard]] auto operator co_await() const
-    {
-        struct Awaiter {
-            std::shared_ptr<State> state;
-            [[nodiscard]] bool await_ready() const noexcept { return state->value || state->error; }
-            void await_suspend(std::coroutine_handle<> waiter) const { state->waiters.push_back(waiter); }
-            T await_resume() const
-            {
-                if (state->error)
-                    std::rethrow_exception(state->error);
-                return *state->value;
-            }
-        };
-        return Awaiter{m_state};
-    }
-
-private:
-    struct State {
-        std::optional<T> value;
-        std::exception_ptr error;
-        std::vector<std::coroutine_handle<>> waiters;
-    };
-
-    template <typename Set>
-    void finish(Set set)
-    {
-        set(*m_state);
-        for (const std::coroutine_handle<> waiter : std::exchange(m_state->waiters, {}))
-            waiter.resume();
-    }
-
-    std::shared_ptr<State> m_state = std::make_shared<State>();
-};
+using Pending = SharedResult<T>;
 
 } // namespace velto::test

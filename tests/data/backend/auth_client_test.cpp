@@ -229,6 +229,32 @@ TEST_F(AuthRenewal, OverlappingRefreshesShareOneRequest)
     EXPECT_EQ(auth.refreshes, 1);
 }
 
+// Awaits a renewal and notes how it failed.
+[[nodiscard]] QCoro::Task<> notingFailure(QCoro::Task<Session> renewal, QList<BackendFailure> &failures)
+{
+    try {
+        (void)co_await std::move(renewal);
+    } catch (const BackendError &error) {
+        failures.append(error.failure);
+    }
+}
+
+TEST_F(AuthRenewal, ClosingTheClientEndsEveryCallerOfASharedRenewalBeforeItReturns)
+{
+    ProgramRun run(auth, time, folder.path());
+    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    const qsizetype signedIn = auth.server.requests().size();
+    auth.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.delay = 1h}; });
+    QList<BackendFailure> failures;
+    const QCoro::Task<> first = notingFailure(run.client.refreshSession(), failures);
+    const QCoro::Task<> second = notingFailure(run.client.refreshSession(), failures);
+    ASSERT_TRUE(test::settleUntil([&] { return auth.server.requests().size() == signedIn + 1; }));
+    run.http.close();
+    EXPECT_TRUE(first.isReady());
+    EXPECT_TRUE(second.isReady());
+    EXPECT_EQ(failures, (QList<BackendFailure>{BackendFailure::closed, BackendFailure::closed}));
+}
+
 TEST_F(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
 {
     struct Case {

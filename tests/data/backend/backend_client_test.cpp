@@ -3,6 +3,9 @@
 #include "data/backend/storage_client.h"
 #include "support/backend_test_support.h"
 #include "support/fake_backend_server.h"
+#include "support/pending.h"
+#include "support/settle.h"
+#include "support/virtual_scheduler.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -144,6 +147,76 @@ TEST(BackendClientFailures, FunctionsWaitLongerThanOtherRequests)
     EXPECT_EQ(test::waitForTask(functions.invoke(QStringLiteral("hyper-handler"), {})), "{}");
     EXPECT_EQ(test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")})).failure,
               BackendFailure::timeout);
+}
+
+// Sends `attempts` times in a row, as a caller that tries again would, and records each failure.
+[[nodiscard]] QCoro::Task<> sendRecording(BackendClient &client, int attempts, QList<BackendFailure> &failures)
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        try {
+            auto sending = client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/slow")});
+            (void)co_await std::move(sending);
+        } catch (const BackendError &error) {
+            failures.append(error.failure);
+        }
+    }
+}
+
+// A token that comes when the test says so, as a renewal shared with other requests does.
+class LateToken final : public AccessTokenSource
+{
+public:
+    [[nodiscard]] QCoro::Task<std::optional<QString>> accessToken() override { co_return co_await token; }
+
+    test::Pending<std::optional<QString>> token;
+};
+
+// The server holds every request: its answers wait on virtual time that never moves.
+struct HeldFixture {
+    HeldFixture()
+    {
+        server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.delay = 1h}; });
+    }
+
+    std::shared_ptr<test::VirtualScheduler> time = std::make_shared<test::VirtualScheduler>();
+    test::FakeBackendServer server{time};
+    std::unique_ptr<BackendClient> client =
+        std::make_unique<BackendClient>(server.url(), QStringLiteral("publishable"));
+};
+
+TEST(BackendClientClosing, ARequestWaitingForItsAnswerEndsAsClosedThenAndOneTriedAgainAtOnce)
+{
+    const QList<std::pair<const char *, std::function<void(std::unique_ptr<BackendClient> &)>>> endings{
+        {"closed", [](std::unique_ptr<BackendClient> &client) { client->close(); }},
+        {"destroyed", [](std::unique_ptr<BackendClient> &client) { client.reset(); }},
+    };
+    for (const auto &[name, end] : endings) {
+        HeldFixture f;
+        QList<BackendFailure> failures;
+        const QCoro::Task<> sending = sendRecording(*f.client, 2, failures);
+        ASSERT_TRUE(test::settleUntil([&] { return f.server.requests().size() == 1; })) << name;
+        EXPECT_TRUE(failures.isEmpty()) << name;
+        end(f.client);
+        EXPECT_TRUE(sending.isReady()) << name;
+        EXPECT_EQ(failures, (QList<BackendFailure>{BackendFailure::closed, BackendFailure::closed})) << name;
+        test::settleEvents();
+        EXPECT_EQ(f.server.requests().size(), 1) << name;
+    }
+}
+
+TEST(BackendClientClosing, ARequestWaitingForItsTokenWhenTheClientGoesFailsAsClosedWithoutGoingOut)
+{
+    LateToken tokens;
+    HeldFixture f;
+    f.client->setAccessTokenSource(&tokens);
+    QList<BackendFailure> failures;
+    const QCoro::Task<> sending = sendRecording(*f.client, 1, failures);
+    f.client.reset();
+    tokens.token.resolve(QStringLiteral("t"));
+    EXPECT_TRUE(sending.isReady());
+    EXPECT_EQ(failures, QList<BackendFailure>{BackendFailure::closed});
+    test::settleEvents();
+    EXPECT_TRUE(f.server.requests().isEmpty());
 }
 
 TEST(JsonBodies, AnyJsonValueIsReadAndNonJsonIsABadReply)

@@ -270,15 +270,17 @@ TEST_F(HomeShellTest, EachTabIsAStackOfPagesThatGoesWithTheTab)
         return pushed.data();
     });
     test::settleEvents();
-    ASSERT_NE(pushed, nullptr);
-    EXPECT_EQ(Navigator::of(pushed), shell.tabStack());
-    EXPECT_TRUE(pushed->isVisible());
+    const QWidget *page = pushed.data();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Navigator::of(page), shell.tabStack());
+    EXPECT_TRUE(page->isVisible());
     EXPECT_FALSE(shell.tabScreen()->isVisible());
     EXPECT_TRUE(shell.sidebar()->isVisible()) << "a page of the tab covers the tab alone";
 
     shell.resize(600, 720);
     test::settleEvents();
-    EXPECT_TRUE(pushed->isVisible()) << "the stack moves over with the bars";
+    ASSERT_EQ(pushed.data(), page) << "the page stays through the move";
+    EXPECT_TRUE(page->isVisible()) << "the stack moves over with the bars";
 
     m_container->notifier(navTabRequestProvider).request(NavTab::friends);
     test::settleEvents();

@@ -56,14 +56,15 @@ TEST_F(NavigatorTest, APushedPageCoversTheOneUnderItWhichKeepsItsState)
     QPointer<NumberPage> page;
     const test::Awaited<int> chosen = pushNumberPage(page);
     test::settleEvents();
-    ASSERT_NE(page, nullptr);
+    NumberPage *const shown = page.data();
+    ASSERT_NE(shown, nullptr);
     EXPECT_EQ(m_window.depth(), 2);
-    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(shown->isVisible());
     EXPECT_FALSE(m_first->isVisible()) << "hidden, not gone";
-    EXPECT_EQ(page->geometry(), m_window.rect());
+    EXPECT_EQ(shown->geometry(), m_window.rect());
     EXPECT_FALSE(chosen.hasEnded());
 
-    page->choose(7);
+    shown->choose(7);
     EXPECT_FALSE(chosen.hasEnded()) << "the opener goes on after the click, not inside it";
     test::settleEvents();
     ASSERT_TRUE(chosen.hasEnded());
@@ -92,14 +93,16 @@ TEST_F(NavigatorTest, ACloseGuardRefusesADismissalButNotAValue)
 {
     QPointer<NumberPage> page;
     const test::Awaited<int> chosen = pushNumberPage(page);
+    NumberPage *const shown = page.data();
+    ASSERT_NE(shown, nullptr);
     bool allowed = false;
-    Route::of(page)->setCloseGuard([&allowed] { return allowed; });
+    Route::of(shown)->setCloseGuard([&allowed] { return allowed; });
     EXPECT_FALSE(m_window.maybePop());
-    EXPECT_FALSE(Route::of(page)->dismiss());
+    EXPECT_FALSE(Route::of(shown)->dismiss());
     test::settleEvents();
     EXPECT_FALSE(chosen.hasEnded());
 
-    page->choose(3);
+    shown->choose(3);
     test::settleEvents();
     ASSERT_TRUE(chosen.hasEnded());
     EXPECT_EQ(chosen.value(), 3);
@@ -132,10 +135,11 @@ TEST_F(NavigatorTest, AReplacedPageEndsWithoutAValueAndTheNewOneTakesItsPlace)
     EXPECT_EQ(firstChosen.value(), std::nullopt);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(m_window.depth(), 2);
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(second->isVisible());
+    NumberPage *const next = second.data();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->isVisible());
 
-    second->choose(5);
+    next->choose(5);
     test::settleEvents();
     EXPECT_EQ(secondChosen.value(), 5);
 }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,10 +52,19 @@ protected:
         return picked;
     }
 
+    // The open sheet; a test that finds it gone fails there instead of crashing.
+    [[nodiscard]] HandleDragSheet &sheet() const
+    {
+        HandleDragSheet *const shown = m_sheet.data();
+        if (shown == nullptr)
+            throw std::logic_error("the sheet is gone");
+        return *shown;
+    }
+
     // Drags the handle straight down by `pixels` over `time`.
     void pullHandle(int pixels, std::chrono::milliseconds time, int steps = 10)
     {
-        QWidget *handle = m_sheet->handle();
+        QWidget *handle = sheet().handle();
         const QPoint from = handle->rect().center();
         m_pointer.drag(handle, from, from + QPoint(0, pixels), time, steps);
         test::settleEvents();
@@ -68,7 +79,7 @@ TEST_F(HandleDragSheetTest, ItStandsOnTheBottomEdgeCentredAtMostFiveHundredSixty
     ASSERT_NE(m_sheet, nullptr);
     EXPECT_EQ(m_window.depth(), 2);
     EXPECT_TRUE(m_page->isVisible()) << "the page shows through the scrim";
-    const QRect place(m_sheet->mapTo(&m_window, QPoint(0, 0)), m_sheet->size());
+    const QRect place(sheet().mapTo(&m_window, QPoint(0, 0)), sheet().size());
     EXPECT_EQ(place.width(), 560);
     EXPECT_EQ(place.center().x(), m_window.rect().center().x());
     EXPECT_EQ(place.bottom(), m_window.rect().bottom());
@@ -78,7 +89,7 @@ TEST_F(HandleDragSheetTest, ItStandsOnTheBottomEdgeCentredAtMostFiveHundredSixty
 
     m_window.resize(400, 800);
     test::settleEvents();
-    EXPECT_EQ(m_sheet->width(), 400);
+    EXPECT_EQ(sheet().width(), 400);
 }
 
 TEST_F(HandleDragSheetTest, TheContentClosesItWithAValue)
@@ -115,8 +126,8 @@ TEST_F(HandleDragSheetTest, PulledFarOrFastItClosesWithoutAValueElseItSpringsBac
             EXPECT_EQ(picked.value(), std::nullopt) << c.name;
             continue;
         }
-        EXPECT_EQ(m_sheet->shownOffset(), 0) << c.name;
-        EXPECT_FALSE(m_sheet->drag().isDragging());
+        EXPECT_EQ(sheet().shownOffset(), 0) << c.name;
+        EXPECT_FALSE(sheet().drag().isDragging());
         m_window.maybePop();
         test::settleEvents();
     }
@@ -125,42 +136,42 @@ TEST_F(HandleDragSheetTest, PulledFarOrFastItClosesWithoutAValueElseItSpringsBac
 TEST_F(HandleDragSheetTest, TheSurfaceFollowsThePointerBetweenRestAndOneThousandPixels)
 {
     const test::Awaited<int> picked = openSheet();
-    QWidget *handle = m_sheet->handle();
+    QWidget *handle = sheet().handle();
     QWidget *surface = test::findByKey(m_sheet, u"sheet-surface"_s);
     m_pointer.press(handle, handle->rect().center());
     m_pointer.moveTo(handle->rect().center() + QPoint(0, 50), 100ms);
-    EXPECT_EQ(m_sheet->shownOffset(), 50);
+    EXPECT_EQ(sheet().shownOffset(), 50);
     EXPECT_EQ(surface->y(), 50);
     m_pointer.moveTo(handle->rect().center() + QPoint(0, -80), 100ms);
-    EXPECT_EQ(m_sheet->shownOffset(), 0) << "never above its place";
+    EXPECT_EQ(sheet().shownOffset(), 0) << "never above its place";
     m_pointer.moveTo(handle->rect().center() + QPoint(0, 1500), 100ms);
-    EXPECT_EQ(m_sheet->shownOffset(), SheetDrag::maxOffset);
+    EXPECT_EQ(sheet().shownOffset(), SheetDrag::maxOffset);
     m_pointer.moveTo(handle->rect().center() + QPoint(0, 1400), 100ms);
-    EXPECT_EQ(m_sheet->shownOffset(), 900);
+    EXPECT_EQ(sheet().shownOffset(), 900);
 }
 
 TEST_F(HandleDragSheetTest, DragsOnTheContentDoNotMoveTheSheet)
 {
     const test::Awaited<int> picked = openSheet();
-    QWidget *content = m_sheet->content();
+    QWidget *content = sheet().content();
     m_pointer.drag(content, QPoint(20, 20), QPoint(20, 220), 50ms, 5);
     test::settleEvents();
     EXPECT_FALSE(picked.hasEnded());
-    EXPECT_EQ(m_sheet->shownOffset(), 0);
+    EXPECT_EQ(sheet().shownOffset(), 0);
 }
 
 TEST_F(HandleDragSheetTest, ACancelledDragSpringsBack)
 {
     const test::Awaited<int> picked = openSheet();
-    QWidget *handle = m_sheet->handle();
+    QWidget *handle = sheet().handle();
     m_pointer.press(handle, handle->rect().center());
     m_pointer.moveTo(handle->rect().center() + QPoint(0, 300), 100ms);
     // A second button takes the drag over.
     QTest::mousePress(handle, Qt::RightButton, {}, handle->rect().center());
     test::settleEvents();
     EXPECT_FALSE(picked.hasEnded());
-    EXPECT_EQ(m_sheet->shownOffset(), 0);
-    EXPECT_FALSE(m_sheet->drag().isDragging());
+    EXPECT_EQ(sheet().shownOffset(), 0);
+    EXPECT_FALSE(sheet().drag().isDragging());
 }
 
 TEST_F(HandleDragSheetTest, WhenTheRouteRefusesToCloseTheSheetSpringsBack)
@@ -169,7 +180,7 @@ TEST_F(HandleDragSheetTest, WhenTheRouteRefusesToCloseTheSheetSpringsBack)
     Route::of(m_sheet)->setCloseGuard([] { return false; });
     pullHandle(300, 2000ms);
     EXPECT_FALSE(picked.hasEnded());
-    EXPECT_EQ(m_sheet->shownOffset(), 0) << "not left pulled off with the scrim holding the window";
+    EXPECT_EQ(sheet().shownOffset(), 0) << "not left pulled off with the scrim holding the window";
 }
 
 TEST_F(HandleDragSheetTest, TheSpringBackTakesTwoHundredMilliseconds)
@@ -178,18 +189,18 @@ TEST_F(HandleDragSheetTest, TheSpringBackTakesTwoHundredMilliseconds)
     const test::Awaited<int> picked = openSheet();
     // Up at rest on the bottom edge once it has slid in.
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return m_sheet->mapTo(&m_window, QPoint(0, m_sheet->height())).y() == m_window.height(); }));
+        [this] { return sheet().mapTo(&m_window, QPoint(0, sheet().height())).y() == m_window.height(); }));
     pullHandle(100, 2000ms);
-    EXPECT_GT(m_sheet->shownOffset(), 0) << "on its way back";
+    EXPECT_GT(sheet().shownOffset(), 0) << "on its way back";
     QTest::qWait(static_cast<int>(HandleDragSheet::settleTime.count()) + 50);
-    EXPECT_EQ(m_sheet->shownOffset(), 0);
+    EXPECT_EQ(sheet().shownOffset(), 0);
 }
 
 TEST_F(HandleDragSheetTest, EscapeAndTheScrimDismissButAClickOnTheSheetDoesNot)
 {
     {
         const test::Awaited<int> picked = openSheet();
-        m_pointer.tap(m_sheet->content(), QPoint(10, 10));
+        m_pointer.tap(sheet().content(), QPoint(10, 10));
         test::settleEvents();
         EXPECT_FALSE(picked.hasEnded()) << "a click on the sheet's own blank space";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -199,7 +210,7 @@ TEST_F(HandleDragSheetTest, EscapeAndTheScrimDismissButAClickOnTheSheetDoesNot)
     }
     {
         const test::Awaited<int> picked = openSheet();
-        auto *layer = qobject_cast<ModalLayer *>(m_sheet->parentWidget());
+        auto *layer = qobject_cast<ModalLayer *>(sheet().parentWidget());
         ASSERT_NE(layer, nullptr);
         m_pointer.tap(layer, QPoint(10, 10));
         test::settleEvents();

@@ -1,10 +1,7 @@
 #include "auth_client.h"
 #include "base/task_launcher.h"
 
-#include <QCoro/QCoroFuture>
-
 #include <QPointer>
-#include <QPromise>
 
 #include <algorithm>
 #include <memory>
@@ -128,16 +125,16 @@ QCoro::Task<Session> AuthClient::signInWithPassword(QString email, QString passw
 QCoro::Task<Session> AuthClient::refreshSession()
 {
     if (m_refresh) {
-        const QFuture<Session> shared = *m_refresh;
+        // Resumed inside the call that ends the renewal, even when that is the client closing.
+        const SharedResult<Session> shared = *m_refresh;
         const Session session = co_await shared;
         co_return session;
     }
     if (!m_session)
         throw missingSession();
 
-    auto promise = std::make_shared<QPromise<Session>>();
-    promise->start();
-    m_refresh = promise->future();
+    SharedResult<Session> renewal;
+    m_refresh = renewal;
     const QPointer guard(this);
     const quint64 generation = m_generation;
     std::exception_ptr failure;
@@ -158,12 +155,10 @@ QCoro::Task<Session> AuthClient::refreshSession()
         failure = std::make_exception_ptr(missingSession());
     }
     if (failure) {
-        promise->setException(failure);
-        promise->finish();
+        renewal.fail(failure);
         std::rethrow_exception(failure);
     }
-    promise->addResult(*session);
-    promise->finish();
+    renewal.resolve(*session);
     co_return *session;
 }
 

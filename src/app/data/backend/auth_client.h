@@ -2,10 +2,10 @@
 
 #include "backend_client.h"
 #include "base/scheduler.h"
+#include "base/shared_result.h"
 #include "session.h"
 #include "session_store.h"
 
-#include <QFuture>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -101,7 +101,7 @@ private:
     std::optional<AuthChange> m_latest;
     // Bumped on every change of session, so that a late answer cannot bring back an old one.
     quint64 m_generation = 0;
-    std::optional<QFuture<Session>> m_refresh;
+    std::optional<SharedResult<Session>> m_refresh;
     Timer m_renewTimer;
     qsizetype m_failedRenewals = 0;
 };

@@ -1,6 +1,7 @@
 #include "backend_client.h"
 
 #include <QJsonArray>
+#include <QPointer>
 
 namespace velto::backend {
 
@@ -45,6 +46,16 @@ BackendClient::BackendClient(const QUrl &projectUrl, QString apiKey, BackendTime
 {
 }
 
+BackendClient::~BackendClient()
+{
+    close();
+}
+
+void BackendClient::close()
+{
+    m_link->close();
+}
+
 QUrl BackendClient::endpoint(const QString &path, const QByteArray &query) const
 {
     QUrl url = m_projectUrl;
@@ -79,9 +90,13 @@ QCoro::Task<HttpReply> BackendClient::sendRaw(BackendApi api, HttpRequest reques
                      .body = request.body,
                      .transferTimeout = request.timeout.value_or(m_timeouts.request)};
     std::optional<QString> token;
+    const QPointer self(this);
     switch (request.authorization) {
     case Authorization::user:
         token = co_await accessToken();
+        // A renewal shared with other requests answers on a later turn of the event loop.
+        if (!self)
+            throw BackendError(api, BackendFailure::closed, QStringLiteral("The client went before the request"));
         break;
     case Authorization::bearer:
         token = request.bearerToken;

@@ -73,6 +73,8 @@ public:
     // `projectUrl` is the project's base address; trailing slashes are ignored. Loads the network
     // library (networkStack()) and throws as it does when that fails.
     BackendClient(const QUrl &projectUrl, QString apiKey, BackendTimeouts timeouts = {}, QObject *parent = nullptr);
+    // Closes the client.
+    ~BackendClient() override;
 
     [[nodiscard]] const QUrl &projectUrl() const { return m_projectUrl; }
     [[nodiscard]] const QString &apiKey() const { return m_apiKey; }
@@ -92,6 +94,11 @@ public:
 
     // The address of a path below the project root, with an encoded query.
     [[nodiscard]] QUrl endpoint(const QString &path, const QByteArray &query = {}) const;
+
+    // Ends every request still waiting for its answer with BackendError (closed) before it
+    // returns, and every later request at once. An owner whose parts send through this client
+    // closes it before those parts go, so that none of them is resumed after it is gone.
+    void close();
 
 private:
     QUrl m_projectUrl;

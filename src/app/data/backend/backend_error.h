@@ -17,6 +17,7 @@ enum class BackendFailure {
     http,     // the server answered with an error status (or a function's relay error)
     badReply, // the answer could not be read (broken protocol, body of the wrong shape)
     channel,  // a realtime channel was refused, failed or lost its subscription
+    closed,   // the client was closed (signed out, shutting down) before the answer came
 };
 
 // The one failure type of the backend client. `code` and `message` come from the server's own

@@ -38,7 +38,8 @@ struct WireReply {
     QByteArray body;
     HeaderList headers;
     std::optional<qint64> announcedLength; // the Content-Length the server sent
-    // Set when no whole answer came: socket or timeout when the transfer failed, badReply else.
+    // Set when no whole answer came: socket or timeout when the transfer failed, closed when the
+    // link was closed meanwhile, badReply else.
     std::optional<BackendFailure> failure;
     QString errorText;
     bool requestSent = false; // the whole request had gone out
@@ -52,12 +53,16 @@ struct WireHooks {
     std::function<void()> answering; // the answer's status and headers came
 };
 
-// HTTP over one connection pool. Destroying it abandons every exchange still running.
+// HTTP over one connection pool. Destroying it closes it.
 class HttpLink
 {
 public:
     virtual ~HttpLink() = default;
     [[nodiscard]] virtual QCoro::Task<WireReply> exchange(WireRequest request, WireHooks hooks = {}) = 0;
+    // Ends every exchange still running with the failure `closed` before it returns, and every
+    // later one as soon as it starts: a coroutine waiting on an answer that can no longer come
+    // would otherwise stay suspended, with everything it holds, for good.
+    virtual void close() = 0;
 };
 
 // One WebSocket. Destroying it drops the connection without calling a handler.

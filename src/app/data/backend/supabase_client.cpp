@@ -31,6 +31,9 @@ SupabaseClient::SupabaseClient(const QUrl &projectUrl, const QString &apiKey, Su
 
 SupabaseClient::~SupabaseClient()
 {
+    // Requests still waiting resume now with a failure, while every part they may come back to
+    // is still whole.
+    m_http.close();
     // The streams leave their channels, which the realtime client below must still hold.
     qDeleteAll(findChildren<TableChangeStream *>(Qt::FindDirectChildrenOnly));
 }

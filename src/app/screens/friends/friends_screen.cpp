@@ -272,8 +272,8 @@ QCoro::Task<bool> FriendsScreen::run(Write action)
     setBusy(true);
     // Also when a failure other than the user's passes on.
     const auto idle = qScopeGuard([self] {
-        if (self)
-            self->setBusy(false);
+        if (FriendsScreen *const screen = self.data())
+            screen->setBusy(false);
     });
     try {
         co_await action();

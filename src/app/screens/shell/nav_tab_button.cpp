@@ -36,9 +36,10 @@ void NavTabButton::setSelected(bool selected)
 
 void NavTabButton::setUnread(int count)
 {
-    if (m_badge == nullptr)
+    UnreadBadge *const shown = m_badge.data();
+    if (shown == nullptr)
         return;
-    m_badge->setCount(count);
+    shown->setCount(count);
     placeBadge();
 }
 
@@ -57,16 +58,17 @@ void NavTabButton::moveEvent(QMoveEvent *event)
 void NavTabButton::changeEvent(QEvent *event)
 {
     Pressable::changeEvent(event);
-    if (m_badge == nullptr)
+    UnreadBadge *const shown = m_badge.data();
+    if (shown == nullptr)
         return;
     // Once the tab is on its bar, the badge goes onto the bar too, above the tabs.
-    if (event->type() == QEvent::ParentChange && parentWidget() != nullptr) {
-        m_badge->setParent(parentWidget());
-        m_badge->setVisible(m_badge->count() > 0);
+    if (QWidget *const bar = parentWidget(); event->type() == QEvent::ParentChange && bar != nullptr) {
+        shown->setParent(bar);
+        shown->setVisible(shown->count() > 0);
     }
     // A new font moves the label, and the badge with it.
     if (event->type() == QEvent::FontChange)
-        m_badge->fitToText();
+        shown->fitToText();
     placeBadge();
 }
 
@@ -81,11 +83,12 @@ QPoint NavTabButton::overCorner(const QRectF &glyph)
 void NavTabButton::placeBadge()
 {
     // A hidden badge is placed when it gets something to show.
-    if (m_badge == nullptr || m_badge->count() == 0)
+    UnreadBadge *const shown = m_badge.data();
+    if (shown == nullptr || shown->count() == 0)
         return;
     const QPoint place = badgePlace();
-    m_badge->move(m_badge->parentWidget() == this ? place : mapToParent(place));
-    m_badge->raise();
+    shown->move(shown->parentWidget() == this ? place : mapToParent(place));
+    shown->raise();
 }
 
 } // namespace velto

@@ -46,15 +46,19 @@ WheelThumbs::WheelThumbs(SaturationValueBox *box, HueBar *bar, QWidget *parent)
 
 void WheelThumbs::paintEvent(QPaintEvent *)
 {
+    const SaturationValueBox *box = m_box.data();
+    const HueBar *bar = m_bar.data();
+    const QWidget *wheel = parentWidget();
+    if (box == nullptr || bar == nullptr || wheel == nullptr)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF disc = m_box->mapTo(parentWidget(), m_box->thumbCentre()) - QPointF(pos());
+    const QPointF disc = box->mapTo(wheel, box->thumbCentre()) - QPointF(pos());
     paintShadow(painter, disc, discSize / 2);
-    paintRing(painter, disc, discSize, m_box->color().toColor());
+    paintRing(painter, disc, discSize, box->color().toColor());
 
     const QPointF ring =
-        m_bar->mapTo(parentWidget(), QPointF(m_bar->thumbLeft() + ringSize / 2, m_bar->height() / 2.0)) -
-        QPointF(pos());
+        bar->mapTo(wheel, QPointF(bar->thumbLeft() + ringSize / 2, bar->height() / 2.0)) - QPointF(pos());
     paintShadow(painter, ring, ringSize / 2);
     paintRing(painter, ring, ringSize, Qt::NoBrush);
 }

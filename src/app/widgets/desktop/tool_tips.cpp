@@ -60,23 +60,24 @@ void ToolTips::showFor(QWidget *owner)
         return;
     hide();
     m_owner = owner;
-    m_bubble = new ToolTipBubble(owner->toolTip(), owner);
+    auto *bubble = new ToolTipBubble(owner->toolTip(), owner);
+    m_bubble = bubble;
     // Below the item, centred on it; above it where the screen would cut it off; always on screen.
     const QRect item(owner->mapToGlobal(QPoint(0, 0)), owner->size());
-    const QSize size = m_bubble->size();
+    const QSize size = bubble->size();
     const QRect screen = owner->screen()->availableGeometry();
     QPoint place(item.center().x() - size.width() / 2, item.bottom() + 1 + gap);
     if (place.y() + size.height() > screen.bottom())
         place.setY(item.top() - gap - size.height());
     place.setX(qBound(screen.left(), place.x(), qMax(screen.left(), screen.right() + 1 - size.width())));
-    m_bubble->move(place);
-    m_bubble->show();
+    bubble->move(place);
+    bubble->show();
 }
 
 void ToolTips::hide()
 {
-    if (m_bubble != nullptr)
-        m_bubble->close();
+    if (ToolTipBubble *const shown = m_bubble.data())
+        shown->close();
     m_bubble = nullptr;
     m_owner = nullptr;
 }

@@ -17,6 +17,8 @@ DialogRoute::DialogRoute() : ModalRoute(kEnter, kLeave) {}
 QRect DialogRoute::contentPlace(const QRect &area) const
 {
     const QWidget *shown = content();
+    if (shown == nullptr)
+        return {};
     const int room = qMax(0, area.width() - 2 * sideInset);
     const int width = qBound(qMin(minWidth, room), shown->sizeHint().width(), qMin(maxWidth, room));
     const int height = qMin(wantedHeight(shown, width), qMax(0, area.height() - 2 * endInset));
@@ -27,6 +29,8 @@ void DialogRoute::present(double presence)
 {
     // Fading a widget draws it through an off-screen picture: only while it comes and goes.
     QWidget *shown = content();
+    if (shown == nullptr)
+        return;
     if (presence >= 1.0) {
         shown->setGraphicsEffect(nullptr);
         return;

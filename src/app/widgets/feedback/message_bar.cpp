@@ -85,8 +85,9 @@ void MessageBar::showNext()
 
 void MessageBar::place()
 {
-    const bool clear = m_chrome != nullptr && m_chrome->isVisible();
-    const int bottom = clear ? m_chrome->mapTo(m_host, QPoint(0, 0)).y() - 1 : m_host->height() - 1;
+    const QWidget *chrome = m_chrome.data();
+    const bool clear = chrome != nullptr && chrome->isVisible();
+    const int bottom = clear ? chrome->mapTo(m_host, QPoint(0, 0)).y() - 1 : m_host->height() - 1;
     m_bubble->placeAbove(bottom, m_host->width());
 }
 

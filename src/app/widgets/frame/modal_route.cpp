@@ -13,7 +13,8 @@ ModalRoute::ModalRoute(std::chrono::milliseconds enterTime, std::chrono::millise
     m_animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_presence = value.toDouble();
-        layer()->setScrim(m_presence);
+        if (ModalLayer *const shown = layer())
+            shown->setScrim(m_presence);
         present(m_presence);
     });
 }
@@ -30,23 +31,27 @@ QWidget *ModalRoute::frame(QWidget *content)
 
 void ModalRoute::place(const QRect &area)
 {
-    view()->setGeometry(area);
-    content()->setGeometry(contentPlace(QRect(QPoint(0, 0), area.size())));
+    Route::place(area);
+    if (QWidget *const shown = content())
+        shown->setGeometry(contentPlace(QRect(QPoint(0, 0), area.size())));
     present(m_presence);
 }
 
 void ModalRoute::enter()
 {
     // The keyboard starts on the layer: Escape works at once, Tab leads into the content.
-    layer()->setFocus(Qt::OtherFocusReason);
+    if (ModalLayer *const shown = layer())
+        shown->setFocus(Qt::OtherFocusReason);
     animateTo(1.0, m_enterTime);
 }
 
 void ModalRoute::leave(std::function<void()> gone)
 {
     // Clicks and keys pass to the routes under it while it goes.
-    layer()->setAttribute(Qt::WA_TransparentForMouseEvents);
-    layer()->setFocusPolicy(Qt::NoFocus);
+    if (ModalLayer *const shown = layer()) {
+        shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+        shown->setFocusPolicy(Qt::NoFocus);
+    }
     connect(m_animation, &QVariantAnimation::finished, this, std::move(gone));
     animateTo(0.0, m_leaveTime);
 }

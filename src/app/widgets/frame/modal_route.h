@@ -19,6 +19,7 @@ class ModalRoute : public Route
 
 public:
     [[nodiscard]] bool isOpaque() const override { return false; }
+    // The frame around the content; none once it is gone.
     [[nodiscard]] ModalLayer *layer() const;
 
 protected:

@@ -89,16 +89,13 @@ void Navigator::close(Route *route, std::any value)
     m_routes.erase(found);
     route->end(std::move(value));
     showUncovered();
-    if (wasInFront && route->m_focusBefore != nullptr && route->m_focusBefore->isVisible())
-        route->m_focusBefore->setFocus(Qt::OtherFocusReason);
+    QWidget *const focusBefore = route->m_focusBefore.data();
+    if (wasInFront && focusBefore != nullptr && focusBefore->isVisible())
+        focusBefore->setFocus(Qt::OtherFocusReason);
     // It leaves over the routes that came back into view, and goes once it is out.
-    if (wasInFront)
-        route->view()->raise();
-    const QPointer<Route> leaving(route);
-    route->leave([leaving] {
-        if (leaving != nullptr)
-            leaving->deleteLater();
-    });
+    if (QWidget *const leavingView = route->view(); wasInFront && leavingView != nullptr)
+        leavingView->raise();
+    route->leave([route] { route->deleteLater(); });
     Q_EMIT routesChanged();
 }
 
@@ -144,12 +141,14 @@ void Navigator::showUncovered()
 {
     bool covered = false;
     for (auto route = m_routes.rbegin(); route != m_routes.rend(); ++route) {
-        QWidget *view = (*route)->view();
-        view->setVisible(!covered);
+        if (QWidget *const view = (*route)->view())
+            view->setVisible(!covered);
         covered = covered || (*route)->isOpaque();
     }
-    for (Route *route : m_routes)
-        route->view()->raise();
+    for (Route *route : m_routes) {
+        if (QWidget *const view = route->view())
+            view->raise();
+    }
 }
 
 void Navigator::resizeEvent(QResizeEvent *event)

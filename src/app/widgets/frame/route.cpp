@@ -48,7 +48,8 @@ void Route::refit()
 
 void Route::place(const QRect &area)
 {
-    m_view->setGeometry(area);
+    if (QWidget *const shown = m_view.data())
+        shown->setGeometry(area);
 }
 
 void Route::end(std::any value)

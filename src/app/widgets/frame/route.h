@@ -84,7 +84,7 @@ protected:
     virtual void place(const QRect &area);
     // Plays the way in; nothing by default.
     virtual void enter() {}
-    // Plays the way out and then calls `gone`; at once by default.
+    // Plays the way out and then, while the route is still there, calls `gone`; at once by default.
     virtual void leave(std::function<void()> gone) { gone(); }
 
 private:

@@ -19,11 +19,15 @@ public:
     // Ends the route with `value`; nothing once the route has gone.
     void close(T value) const
     {
-        if (m_route != nullptr)
-            m_route->closeWith(std::move(value));
+        if (Route *const route = m_route.data())
+            route->closeWith(std::move(value));
     }
     // Ends it without a value, as Escape or the scrim do; its close guard may refuse.
-    bool dismiss() const { return m_route != nullptr && m_route->dismiss(); }
+    bool dismiss() const
+    {
+        Route *const route = m_route.data();
+        return route != nullptr && route->dismiss();
+    }
 
 private:
     QPointer<Route> m_route;

@@ -16,16 +16,22 @@ SheetRoute::SheetRoute() : ModalRoute(kEnter, kLeave) {}
 
 QRect SheetRoute::contentPlace(const QRect &area) const
 {
-    const int width = qMin(area.width(), qRound(themeOf(view())->bottomSheet.maxWidth));
     const QWidget *shown = content();
+    if (shown == nullptr)
+        return {};
+    const int width = qMin(area.width(), qRound(themeOf(view())->bottomSheet.maxWidth));
     const int height = qMin(area.height(), wantedHeight(shown, width));
     return {area.left() + (area.width() - width) / 2, area.bottom() + 1 - height, width, height};
 }
 
 void SheetRoute::present(double presence)
 {
-    const QRect rest = contentPlace(view()->rect());
-    content()->move(rest.left(), rest.top() + qRound((1.0 - presence) * rest.height()));
+    const QWidget *layer = view();
+    QWidget *shown = content();
+    if (layer == nullptr || shown == nullptr)
+        return;
+    const QRect rest = contentPlace(layer->rect());
+    shown->move(rest.left(), rest.top() + qRound((1.0 - presence) * rest.height()));
 }
 
 } // namespace velto

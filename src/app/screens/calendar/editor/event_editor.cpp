@@ -152,8 +152,8 @@ public:
     explicit Busy(EventEditor *editor) : m_editor(editor) { editor->m_busy = true; }
     ~Busy()
     {
-        if (m_editor != nullptr)
-            m_editor->m_busy = false;
+        if (EventEditor *const editor = m_editor.data())
+            editor->m_busy = false;
     }
     Busy(const Busy &) = delete;
     Busy &operator=(const Busy &) = delete;

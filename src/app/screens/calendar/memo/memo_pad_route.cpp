@@ -34,7 +34,8 @@ public:
     {
         m_t = t;
         m_origin = origin;
-        setGeometry(parentWidget()->rect());
+        if (const QWidget *layer = parentWidget())
+            setGeometry(layer->rect());
         QWidget::show();
         raise();
         update();
@@ -95,20 +96,26 @@ QRect MemoPadRoute::contentPlace(const QRect &area) const
     const int margin = DayMemoPad::shadowMargin;
     const int cardWidth = qMax(0, qMin(DayMemoPad::maxWidth, area.width() - 2 * kSide));
     const int width = cardWidth + 2 * margin;
-    const int height = qMin(wantedHeight(content(), width), area.height() - 2 * kEnd + 2 * margin);
+    const QWidget *pad = content();
+    if (pad == nullptr)
+        return {};
+    const int height = qMin(wantedHeight(pad, width), area.height() - 2 * kEnd + 2 * margin);
     return {area.left() + (area.width() - width) / 2, area.top() + (area.height() - height) / 2, width, height};
 }
 
-QPointF MemoPadRoute::originInLayer() const
+QPointF MemoPadRoute::originInLayer(const QWidget &layer) const
 {
     if (!m_origin)
-        return QRectF(view()->rect()).center();
-    return view()->mapFromGlobal(*m_origin);
+        return QRectF(layer.rect()).center();
+    return layer.mapFromGlobal(*m_origin);
 }
 
 void MemoPadRoute::present(double presence)
 {
     QWidget *pad = content();
+    QWidget *layer = view();
+    if (pad == nullptr || layer == nullptr)
+        return;
     if (presence >= 1.0) {
         pad->setGraphicsEffect(nullptr);
         delete m_picture;
@@ -124,11 +131,14 @@ void MemoPadRoute::present(double presence)
         return;
     }
     hidden->setOpacity(0);
-    if (m_picture == nullptr) {
-        pad->layout()->activate();
-        m_picture = new PadPicture(pad->grab(), pad->geometry(), view());
+    auto *picture = static_cast<PadPicture *>(m_picture.data());
+    if (picture == nullptr) {
+        if (QLayout *const lines = pad->layout())
+            lines->activate();
+        picture = new PadPicture(pad->grab(), pad->geometry(), layer);
+        m_picture = picture;
     }
-    static_cast<PadPicture *>(m_picture.data())->show(presence, originInLayer());
+    picture->show(presence, originInLayer(*layer));
 }
 
 } // namespace velto

@@ -36,7 +36,7 @@ protected:
     void present(double presence) override;
 
 private:
-    [[nodiscard]] QPointF originInLayer() const;
+    [[nodiscard]] QPointF originInLayer(const QWidget &layer) const;
 
     std::optional<QPoint> m_origin;
     QPointer<QWidget> m_picture;
