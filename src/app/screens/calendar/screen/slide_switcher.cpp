@@ -27,8 +27,9 @@ void SlideSwitcher::switchTo(const QString &key, QWidget *view, int direction)
     m_current = view;
     // Hiding a view that holds the focus would hand it on as if Tab had been pressed, ringing
     // whatever control comes next.
+    const QWidget *leaving = m_leaving;
     if (QWidget *focused = QApplication::focusWidget();
-        focused != nullptr && m_leaving && m_leaving->isAncestorOf(focused))
+        focused != nullptr && leaving != nullptr && leaving->isAncestorOf(focused))
         focused->clearFocus();
     view->setParent(this);
     view->show();
@@ -56,10 +57,10 @@ void SlideSwitcher::endSlide()
     m_frames.cancel();
     m_end.cancel();
     m_progress = 1;
-    if (m_leaving) {
+    if (QWidget *leaving = m_leaving; leaving != nullptr) {
         // A press inside the old view may still be on its way up.
-        m_leaving->hide();
-        m_leaving->deleteLater();
+        leaving->hide();
+        leaving->deleteLater();
         m_leaving = nullptr;
     }
     place();
@@ -68,36 +69,42 @@ void SlideSwitcher::endSlide()
 void SlideSwitcher::place()
 {
     const int w = width();
-    if (m_current) {
+    QWidget *current = m_current;
+    if (current != nullptr) {
         const double in = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(m_progress);
-        m_current->setGeometry(qRound(m_direction * w * (1 - in)), 0, w, height());
+        current->setGeometry(qRound(m_direction * w * (1 - in)), 0, w, height());
     }
-    if (m_leaving) {
+    if (QWidget *leaving = m_leaving; leaving != nullptr) {
         const double out = QEasingCurve(QEasingCurve::InCubic).valueForProgress(m_progress);
-        m_leaving->setGeometry(qRound(-m_direction * w * out), 0, w, m_leaving->height());
-        m_current->raise();
+        leaving->setGeometry(qRound(-m_direction * w * out), 0, w, leaving->height());
+        if (current != nullptr)
+            current->raise();
     }
 }
 
 QSize SlideSwitcher::sizeHint() const
 {
-    return m_current ? m_current->sizeHint().expandedTo(m_current->minimumSize()) : QSize();
+    const QWidget *current = m_current;
+    return current != nullptr ? current->sizeHint().expandedTo(current->minimumSize()) : QSize();
 }
 
 QSize SlideSwitcher::minimumSizeHint() const
 {
     // As a layout would take it: a minimum set on the view outweighs its hint.
-    return m_current ? m_current->minimumSizeHint().expandedTo(m_current->minimumSize()) : QSize();
+    const QWidget *current = m_current;
+    return current != nullptr ? current->minimumSizeHint().expandedTo(current->minimumSize()) : QSize();
 }
 
 bool SlideSwitcher::hasHeightForWidth() const
 {
-    return m_current && m_current->hasHeightForWidth();
+    const QWidget *current = m_current;
+    return current != nullptr && current->hasHeightForWidth();
 }
 
 int SlideSwitcher::heightForWidth(int width) const
 {
-    return m_current ? m_current->heightForWidth(width) : -1;
+    const QWidget *current = m_current;
+    return current != nullptr ? current->heightForWidth(width) : -1;
 }
 
 bool SlideSwitcher::event(QEvent *event)
