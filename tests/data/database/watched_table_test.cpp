@@ -187,6 +187,43 @@ TEST_F(WatchedTableTest, ChangesDuringAReadAreMergedByTheNextOne)
     EXPECT_EQ(conversions.load(), 20);
 }
 
+TEST_F(WatchedTableTest, ValuesOrderAsSqliteOrdersThem)
+{
+    const QStringList values = {
+        QStringLiteral("NULL"),
+        QStringLiteral("-9223372036854775808"),
+        QStringLiteral("-1.5"),
+        QStringLiteral("0"),
+        QStringLiteral("0.0"),
+        QStringLiteral("1"),
+        QStringLiteral("9007199254740993"), // past a double's exact integers
+        QStringLiteral("9007199254740992.0"),
+        QStringLiteral("1e300"),
+        QStringLiteral("''"),
+        QStringLiteral("'B'"),
+        QStringLiteral("'a'"),
+        QStringLiteral("'가'"),
+        QStringLiteral("'😀'"),
+        QStringLiteral("X''"),
+        QStringLiteral("X'00'"),
+        QStringLiteral("X'ff'"),
+    };
+    QStringList statements{QStringLiteral(R"(CREATE TABLE "mixed" ("v"))")};
+    for (qsizetype i = values.size() - 1; i >= 0; --i)
+        statements.append(QStringLiteral(R"(INSERT INTO "mixed" VALUES (%1))").arg(values[i]));
+    run(statements);
+    const QList<SqlValue> ordered = test::waitForTask(m_database.run([](Connection &connection) {
+        return connection.select(QStringLiteral(R"(SELECT "v" FROM "mixed" ORDER BY "v")"),
+                                 [](const Row &row) { return row.value(0); });
+    }));
+    ASSERT_EQ(ordered.size(), values.size());
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        EXPECT_TRUE(ordered[i - 1] <= ordered[i])
+            << "between " << values[i - 1].toStdString() << " and " << values[i].toStdString();
+    EXPECT_TRUE(ordered[3] == ordered[4]) << "0 and 0.0 are equal";
+    EXPECT_TRUE(ordered[6] < ordered[7]) << "an integer a double cannot hold against the real below it";
+}
+
 TEST(TableChanges, RowsBeyondTheLimitTurnIntoTheWholeTable)
 {
     const QString table = QStringLiteral("t");

@@ -12,8 +12,6 @@ namespace {
 // low digits to a conversion.
 std::weak_ordering compareNumbers(qint64 integer, double real)
 {
-    if (std::isnan(real))
-        return std::weak_ordering::greater;
     constexpr double kLimit = 9223372036854775808.0; // 2^63
     if (real >= kLimit)
         return std::weak_ordering::less;
