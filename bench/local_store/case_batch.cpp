@@ -66,23 +66,22 @@ private:
 };
 
 // The raw side: the same file content; each run writes the batch in one transaction and reads
-// every row back into events, then deletes the batch again.
+// its rows back into events, then deletes the batch again.
 class RereadStore
 {
 public:
     RereadStore(const QString &root, const QList<Event> &stored)
-        : m_folder(scratchTemplate(root)), m_store(createCurrentFile(m_folder.path())), m_stored(stored.size())
+        : m_folder(scratchTemplate(root)), m_store(createCurrentFile(m_folder.path()))
     {
-        m_store.saveAll(stored);
+        (void)m_store.saveAll(stored);
     }
 
     double run(Stopwatch &stopwatch, const QList<Event> &batch)
     {
         stopwatch.start();
-        m_store.saveAll(batch);
-        const QList<Event> events = m_store.readAll();
+        const QList<Event> events = m_store.readRows(m_store.saveAll(batch));
         const double milliseconds = stopwatch.stop();
-        require(events.size() == m_stored + batch.size(), "the raw side read the batch back");
+        require(events.size() == batch.size(), "the raw side read the batch back");
 
         m_store.deleteSeries(kSeries);
         return milliseconds;
@@ -91,7 +90,6 @@ public:
 private:
     QTemporaryDir m_folder;
     RawEventStore m_store;
-    const qsizetype m_stored;
 };
 
 } // namespace

@@ -76,4 +76,9 @@ void RawConnection::fail() const
     throw std::runtime_error(std::string("sqlite3: ") + sqlite3_errmsg(m_db));
 }
 
+qint64 RawConnection::lastInsertRowid() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
 } // namespace velto::bench

@@ -35,6 +35,7 @@ public:
     [[nodiscard]] qint64 queryInteger(const char *sql);
     // Throws unless `result` is SQLITE_OK.
     void check(int result) const;
+    [[nodiscard]] qint64 lastInsertRowid() const;
 
 private:
     [[noreturn]] void fail() const;

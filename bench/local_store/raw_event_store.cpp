@@ -16,15 +16,16 @@ const char kSave[] =
     R"("end_at" = excluded."end_at", "all_day" = excluded."all_day", "memo" = excluded."memo", )"
     R"("visibility" = excluded."visibility", "theme_id" = excluded."theme_id", "done" = excluded."done", )"
     R"("series_id" = excluded."series_id", "started_at" = excluded."started_at", "ended_at" = excluded."ended_at")";
-const char kSelectAll[] =
+const char kSelectRows[] =
     R"(SELECT "id", "title", "start_at", "end_at", "all_day", "memo", "visibility", "theme_id", "done", )"
-    R"("series_id", "started_at", "ended_at" FROM "events" ORDER BY "start_at")";
+    R"("series_id", "started_at", "ended_at", "start_at", "id", "rowid" FROM "events" )"
+    R"(WHERE "rowid" IN (SELECT "value" FROM json_each(?1)) ORDER BY "start_at", "rowid")";
 const char kDeleteSeries[] = R"(DELETE FROM "events" WHERE "series_id" = ?1)";
 
 } // namespace
 
 RawEventStore::RawEventStore(const QString &path)
-    : m_connection(path), m_save(m_connection.prepare(kSave)), m_selectAll(m_connection.prepare(kSelectAll)),
+    : m_connection(path), m_save(m_connection.prepare(kSave)), m_selectRows(m_connection.prepare(kSelectRows)),
       m_deleteSeries(m_connection.prepare(kDeleteSeries)), m_begin(m_connection.prepare("BEGIN IMMEDIATE")),
       m_commit(m_connection.prepare("COMMIT"))
 {
@@ -37,22 +38,32 @@ void RawEventStore::save(const Event &event)
     m_connection.run(m_save.get());
 }
 
-void RawEventStore::saveAll(const QList<Event> &events)
+QList<qint64> RawEventStore::saveAll(const QList<Event> &events)
 {
+    QList<qint64> inserted;
     m_connection.run(m_begin.get());
     try {
-        for (const Event &event : events)
+        for (const Event &event : events) {
             save(event);
+            inserted.append(m_connection.lastInsertRowid());
+        }
     } catch (...) {
         m_connection.exec("ROLLBACK");
         throw;
     }
     m_connection.run(m_commit.get());
+    return inserted;
 }
 
-QList<Event> RawEventStore::readAll()
+QList<Event> RawEventStore::readRows(const QList<qint64> &rowids)
 {
-    sqlite3_stmt *statement = m_selectAll.get();
+    (void)m_connection.queryInteger("PRAGMA data_version");
+    QStringList numbers;
+    for (const qint64 rowid : rowids)
+        numbers.append(QString::number(rowid));
+    const QByteArray list = '[' + numbers.join(u',').toUtf8() + ']';
+    sqlite3_stmt *statement = m_selectRows.get();
+    m_connection.check(sqlite3_bind_text(statement, 1, list.constData(), -1, SQLITE_TRANSIENT));
     QList<Event> events;
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW)

@@ -18,17 +18,18 @@ public:
 
     // One insert-or-update of all twelve columns, committed on its own.
     void save(const Event &event);
-    // The same statement for each event, in one transaction.
-    void saveAll(const QList<Event> &events);
-    // Every row, by start, as events.
-    [[nodiscard]] QList<Event> readAll();
+    // The same statement for each event, in one transaction; the rowids of the rows it inserted.
+    QList<qint64> saveAll(const QList<Event> &events);
+    // These rows, by start, as events, read by their rowids as the local store's watch reads
+    // the rows a change names.
+    [[nodiscard]] QList<Event> readRows(const QList<qint64> &rowids);
     void deleteSeries(const QString &seriesId);
     [[nodiscard]] qint64 count();
 
 private:
     RawConnection m_connection;
     RawStatement m_save;
-    RawStatement m_selectAll;
+    RawStatement m_selectRows;
     RawStatement m_deleteSeries;
     RawStatement m_begin;
     RawStatement m_commit;

@@ -13,7 +13,7 @@ const QStringList kColumns = {
     QStringLiteral("all_day"), QStringLiteral("memo"),      QStringLiteral("visibility"), QStringLiteral("theme_id"),
     QStringLiteral("done"),    QStringLiteral("series_id"), QStringLiteral("started_at"), QStringLiteral("ended_at"),
 };
-const QString kSelectAll = SqlText::selectAll(LocalSchema::events, kColumns, {QStringLiteral("start_at")});
+const WatchedTable kAll{LocalSchema::events, kColumns, {QStringLiteral("start_at")}, QStringLiteral("id")};
 const QString kSave = SqlText::insertOrUpdate(LocalSchema::events, kColumns, QStringLiteral("id"));
 const QString kDelete = QStringLiteral(R"(DELETE FROM "events" WHERE "id" = ?1)");
 const QString kDeleteSeries = QStringLiteral(R"(DELETE FROM "events" WHERE "series_id" = ?1)");
@@ -55,7 +55,7 @@ LocalEventRepository::LocalEventRepository(std::shared_ptr<LocalDatabase> databa
 
 ListStream<Event> LocalEventRepository::watchAll()
 {
-    return m_database->watch<Event>(kSelectAll, {LocalSchema::events}, toEvent);
+    return m_database->watch<Event>(kAll, toEvent);
 }
 
 QCoro::Task<> LocalEventRepository::save(Event event)

@@ -11,14 +11,15 @@ const QStringList kPhotoColumns = {
     QStringLiteral("id"),       QStringLiteral("day"),      QStringLiteral("file_name"),  QStringLiteral("created_at"),
     QStringLiteral("taken_at"), QStringLiteral("event_id"), QStringLiteral("visibility"),
 };
-const QString kSelectPhotos = SqlText::selectAll(LocalSchema::dayPhotos, kPhotoColumns, {QStringLiteral("created_at")});
+const WatchedTable kAllPhotos{
+    LocalSchema::dayPhotos, kPhotoColumns, {QStringLiteral("created_at")}, QStringLiteral("id")};
 const QString kAddPhoto = SqlText::insertOrReplace(LocalSchema::dayPhotos, kPhotoColumns);
 const QString kDeletePhoto = QStringLiteral(R"(DELETE FROM "day_photos" WHERE "id" = ?1)");
 const QString kSetEvent = QStringLiteral(R"(UPDATE "day_photos" SET "event_id" = ?1 WHERE "id" = ?2)");
 
 const QStringList kNoteColumns = {QStringLiteral("day"), QStringLiteral("text"), QStringLiteral("updated_at"),
                                   QStringLiteral("visibility")};
-const QString kSelectNotes = SqlText::selectAll(LocalSchema::dayNotes, kNoteColumns);
+const WatchedTable kAllNotes{LocalSchema::dayNotes, kNoteColumns, {}, QStringLiteral("day")};
 const QString kSaveNote = SqlText::insertOrUpdate(LocalSchema::dayNotes, kNoteColumns, QStringLiteral("day"));
 const QString kDeleteNote = QStringLiteral(R"(DELETE FROM "day_notes" WHERE "day" = ?1)");
 
@@ -52,7 +53,7 @@ LocalPhotoRepository::LocalPhotoRepository(std::shared_ptr<LocalDatabase> databa
 
 ListStream<DayPhoto> LocalPhotoRepository::watchAll()
 {
-    return m_database->watch<DayPhoto>(kSelectPhotos, {LocalSchema::dayPhotos}, toPhoto);
+    return m_database->watch<DayPhoto>(kAllPhotos, toPhoto);
 }
 
 QCoro::Task<> LocalPhotoRepository::addAll(QList<DayPhoto> photos)
@@ -83,7 +84,7 @@ LocalNoteRepository::LocalNoteRepository(std::shared_ptr<LocalDatabase> database
 
 ListStream<DayNote> LocalNoteRepository::watchAll()
 {
-    return m_database->watch<DayNote>(kSelectNotes, {LocalSchema::dayNotes}, toNote);
+    return m_database->watch<DayNote>(kAllNotes, toNote);
 }
 
 QCoro::Task<> LocalNoteRepository::save(DayNote note)

@@ -10,8 +10,8 @@ namespace {
 const QStringList kColumns = {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("color_value"),
                               QStringLiteral("sort_order")};
 // Names compare by SQLite's binary order.
-const QString kSelectAll =
-    SqlText::selectAll(LocalSchema::eventThemes, kColumns, {QStringLiteral("sort_order"), QStringLiteral("name")});
+const WatchedTable kAll{
+    LocalSchema::eventThemes, kColumns, {QStringLiteral("sort_order"), QStringLiteral("name")}, QStringLiteral("id")};
 const QString kSave = SqlText::insertOrUpdate(LocalSchema::eventThemes, kColumns, QStringLiteral("id"));
 const QString kClearFromEvents = QStringLiteral(R"(UPDATE "events" SET "theme_id" = NULL WHERE "theme_id" = ?1)");
 const QString kDelete = QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = ?1)");
@@ -32,7 +32,7 @@ LocalThemeRepository::LocalThemeRepository(std::shared_ptr<LocalDatabase> databa
 
 ListStream<EventTheme> LocalThemeRepository::watchAll()
 {
-    return m_database->watch<EventTheme>(kSelectAll, {LocalSchema::eventThemes}, toTheme);
+    return m_database->watch<EventTheme>(kAll, toTheme);
 }
 
 QCoro::Task<> LocalThemeRepository::save(EventTheme theme)

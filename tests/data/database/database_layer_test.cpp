@@ -68,7 +68,7 @@ protected:
     Database m_database{setup()};
     TableChangeHub::Registration m_reportListener =
         m_database.changes().listen({QStringLiteral("notes"), QStringLiteral("tags")},
-                                    [this](const QStringList &tables) { reports.append(tables); });
+                                    [this](const TableChanges &changes) { reports.append(changes.tables()); });
 };
 
 template <typename Exception, typename Work>

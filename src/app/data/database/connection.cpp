@@ -10,12 +10,10 @@ namespace velto {
 
 namespace {
 
-void addOnce(QStringList &tables, const QStringList &more)
+// The schema tables change with every CREATE and ALTER; nobody watches them.
+bool isSchemaTable(const char *table)
 {
-    for (const QString &table : more) {
-        if (!tables.contains(table))
-            tables.append(table);
-    }
+    return qstrncmp(table, "sqlite_", 7) == 0;
 }
 
 } // namespace
@@ -34,6 +32,7 @@ std::unique_ptr<Connection> Connection::open(const QString &path)
     // Another copy of the program may hold the file for a moment; wait rather than fail at once.
     sqlite3_busy_timeout(db, 5000);
     sqlite3_set_authorizer(db, &Connection::authorize, connection.get());
+    sqlite3_update_hook(db, &Connection::noteRow, connection.get());
     connection->prepare(QStringLiteral("PRAGMA synchronous=FULL")).run();
     // Reads the header without changing it: a file that is no database fails here.
     connection->prepare(QStringLiteral("PRAGMA schema_version")).run();
@@ -97,13 +96,20 @@ int Connection::authorize(void *self, int action, const char *first, const char 
 {
     auto *connection = static_cast<Connection *>(self);
     const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
-    if (connection->m_collecting == nullptr || !writes || first == nullptr)
+    if (!writes || first == nullptr || isSchemaTable(first))
         return SQLITE_OK;
     const QString table = QString::fromUtf8(first);
-    // The schema tables change with every CREATE and ALTER; nobody watches them.
-    if (!table.startsWith(QLatin1String("sqlite_")))
-        addOnce(*connection->m_collecting, {table});
-    return SQLITE_OK;
+    if (connection->m_collecting != nullptr && !connection->m_collecting->contains(table))
+        connection->m_collecting->append(table);
+    // A DELETE of every row would otherwise empty the table at once, unseen by the update hook;
+    // this makes it delete row by row, so every row is noted.
+    return action == SQLITE_DELETE ? SQLITE_IGNORE : SQLITE_OK;
+}
+
+void Connection::noteRow(void *self, int, const char *, const char *table, qint64 rowid)
+{
+    if (!isSchemaTable(table))
+        static_cast<Connection *>(self)->m_statementRows.addRow(QString::fromUtf8(table), rowid);
 }
 
 void Connection::failNoRow(const QString &sql)
@@ -113,10 +119,16 @@ void Connection::failNoRow(const QString &sql)
 
 void Connection::noteChanges(const QStringList &tables)
 {
-    addOnce(m_inTransaction ? m_pending : m_committed, tables);
+    TableChanges changes = std::exchange(m_statementRows, {});
+    // Rows the update hook does not see (a table without rowids) leave the table to be read again.
+    for (const QString &table : tables) {
+        if (!changes.contains(table))
+            changes.addTable(table);
+    }
+    (m_inTransaction ? m_pending : m_committed).merge(changes);
 }
 
-QStringList Connection::takeCommittedChanges()
+TableChanges Connection::takeCommittedChanges()
 {
     return std::exchange(m_committed, {});
 }
@@ -138,13 +150,14 @@ void Connection::commit()
 {
     prepare(QStringLiteral("COMMIT")).run();
     m_inTransaction = false;
-    addOnce(m_committed, std::exchange(m_pending, {}));
+    m_committed.merge(std::exchange(m_pending, {}));
 }
 
 void Connection::rollback()
 {
     m_inTransaction = false;
     m_pending.clear();
+    m_statementRows.clear();
     // Some errors (a full disk, an I/O error) have rolled back already.
     if (sqlite3_get_autocommit(m_db) == 0)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);

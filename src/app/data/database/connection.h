@@ -1,6 +1,7 @@
 #pragma once
 
 #include "statement.h"
+#include "table_changes.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ class QThread;
 namespace velto {
 
 // One open SQLite connection with full syncs (and a write-ahead log once switched on). Used only by the thread that
-// opened it. Keeps compiled statements, and the tables that committed writes changed, for the change hub.
+// opened it. Keeps compiled statements, and the rows that committed writes changed, for the change hub.
 class Connection
 {
 public:
@@ -83,8 +84,8 @@ public:
 
     [[nodiscard]] bool inTransaction() const { return m_inTransaction; }
 
-    // Tables changed by committed writes since the last call, each once.
-    [[nodiscard]] QStringList takeCommittedChanges();
+    // The rows committed writes changed since the last call.
+    [[nodiscard]] TableChanges takeCommittedChanges();
 
     // Throws StorageError with the connection's last error.
     [[noreturn]] void fail(const QString &context) const;
@@ -97,11 +98,14 @@ private:
 
     [[nodiscard]] std::unique_ptr<PreparedStatement> compile(const QString &sql);
     [[noreturn]] static void failNoRow(const QString &sql);
+    // After a statement that changed rows: what it wrote becomes part of the transaction's changes.
     void noteChanges(const QStringList &tables);
+    void forgetStatementRows() { m_statementRows.clear(); }
     void begin();
     void commit();
     void rollback();
     static int authorize(void *self, int action, const char *first, const char *, const char *, const char *);
+    static void noteRow(void *self, int operation, const char *database, const char *table, qint64 rowid);
 
     sqlite3 *m_db;
     QThread *m_thread;
@@ -109,8 +113,10 @@ private:
     // While compiling, the tables the statement writes to are collected here.
     QStringList *m_collecting = nullptr;
     bool m_inTransaction = false;
-    QStringList m_pending;
-    QStringList m_committed;
+    // The rows the running statement changed, then those of the open transaction, then the committed ones.
+    TableChanges m_statementRows;
+    TableChanges m_pending;
+    TableChanges m_committed;
 };
 
 } // namespace velto

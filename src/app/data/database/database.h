@@ -47,16 +47,18 @@ public:
     [[nodiscard]] ListStream<T> watch(const QString &sql, const QStringList &tables,
                                       std::function<T(const Row &)> convert)
     {
-        const QString key = sql + u'\n' + QString::fromLatin1(typeid(T).name());
-        for (const auto &[existingKey, existing] : m_watches) {
-            if (existingKey == key)
-                return std::static_pointer_cast<WatchedQuery<T>>(existing)->stream();
-        }
-        auto created = WatchedQuery<T>::create(
-            sql, tables, std::move(convert), [this](std::shared_ptr<DatabaseJob> job) { submit(std::move(job)); },
-            *m_hub);
-        m_watches.emplace_back(key, created);
-        return created->stream();
+        return shared<T>(sql, [&](auto submit) {
+            return WatchedQuery<T>::create(sql, tables, std::move(convert), std::move(submit), *m_hub);
+        });
+    }
+
+    // All rows of a table, as above, where a change reads again only the rows it changed.
+    template <typename T>
+    [[nodiscard]] ListStream<T> watch(const WatchedTable &table, std::function<T(const Row &)> convert)
+    {
+        return shared<T>(table.selectAll(), [&](auto submit) {
+            return WatchedQuery<T>::create(table, std::move(convert), std::move(submit), *m_hub);
+        });
     }
 
     // Closes the connection once the jobs sent before it have run. Later statements fail at once.
@@ -70,6 +72,21 @@ public:
     void submit(std::shared_ptr<DatabaseJob> job);
 
 private:
+    // The watch of this query text and row type, made by `create` when there is none yet.
+    template <typename T, typename Create>
+    [[nodiscard]] ListStream<T> shared(const QString &sql, Create create)
+    {
+        const QString key = sql + u'\n' + QString::fromLatin1(typeid(T).name());
+        for (const auto &[existingKey, existing] : m_watches) {
+            if (existingKey == key)
+                return std::static_pointer_cast<WatchedQuery<T>>(existing)->stream();
+        }
+        std::shared_ptr<WatchedQuery<T>> created =
+            create([this](std::shared_ptr<DatabaseJob> job) { submit(std::move(job)); });
+        m_watches.emplace_back(key, created);
+        return created->stream();
+    }
+
     const DatabaseSetup m_setup;
     const std::shared_ptr<TableChangeHub> m_hub = std::make_shared<TableChangeHub>();
     std::unique_ptr<SqliteWorker> m_worker;

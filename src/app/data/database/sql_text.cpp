@@ -33,14 +33,6 @@ QString columnList(const QStringList &columns)
     return names.join(QStringLiteral(", "));
 }
 
-QString selectAll(const QString &table, const QStringList &columns, const QStringList &orderBy)
-{
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columnList(columns), quoted(table));
-    if (!orderBy.isEmpty())
-        sql += QStringLiteral(" ORDER BY %1").arg(columnList(orderBy));
-    return sql;
-}
-
 QString insertOrUpdate(const QString &table, const QStringList &columns, const QString &key)
 {
     QStringList assignments;

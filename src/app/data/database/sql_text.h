@@ -11,8 +11,6 @@ namespace velto::SqlText {
 [[nodiscard]] QString quoted(QStringView identifier);
 // "a", "b", "c"
 [[nodiscard]] QString columnList(const QStringList &columns);
-// SELECT every column, in the given order, with an optional ORDER BY of quoted columns.
-[[nodiscard]] QString selectAll(const QString &table, const QStringList &columns, const QStringList &orderBy = {});
 // INSERT of every column; on a conflict of `key`, every column is set to the new values instead.
 [[nodiscard]] QString insertOrUpdate(const QString &table, const QStringList &columns, const QString &key);
 // INSERT OR REPLACE of every column.

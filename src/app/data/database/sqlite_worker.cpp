@@ -88,7 +88,7 @@ void SqliteWorker::loop()
             closeConnection();
         else
             execute(*entry.job);
-        finish(std::move(entry.job), m_connection ? m_connection->takeCommittedChanges() : QStringList());
+        finish(std::move(entry.job), m_connection ? m_connection->takeCommittedChanges() : TableChanges());
     }
     m_connection.reset();
 }
@@ -108,7 +108,7 @@ void SqliteWorker::closeConnection()
     m_failure = std::make_exception_ptr(StorageError::closed());
 }
 
-void SqliteWorker::finish(std::shared_ptr<DatabaseJob> job, QStringList changes)
+void SqliteWorker::finish(std::shared_ptr<DatabaseJob> job, TableChanges changes)
 {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),

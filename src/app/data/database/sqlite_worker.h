@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database_job.h"
+#include "table_changes.h"
 
 #include <QString>
 
@@ -56,7 +57,7 @@ private:
     void execute(DatabaseJob &job);
     void closeConnection();
     [[nodiscard]] Connection &connection();
-    void finish(std::shared_ptr<DatabaseJob> job, QStringList changes);
+    void finish(std::shared_ptr<DatabaseJob> job, TableChanges changes);
 
     const DatabaseSetup m_setup;
     const std::weak_ptr<TableChangeHub> m_hub;

@@ -119,8 +119,11 @@ bool Statement::step()
     const int result = sqlite3_step(m_prepared->handle);
     if (result == SQLITE_ROW)
         return true;
-    if (result != SQLITE_DONE)
+    if (result != SQLITE_DONE) {
+        // The statement's own changes are undone with it.
+        m_connection->forgetStatementRows();
         m_connection->fail(QString::fromUtf8(sqlite3_sql(m_prepared->handle)));
+    }
     if (!m_prepared->writes.isEmpty() && sqlite3_changes64(m_connection->handle()) > 0)
         m_connection->noteChanges(m_prepared->writes);
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sql_value.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -32,6 +34,7 @@ public:
     // Whole Unix seconds, read back as local time.
     [[nodiscard]] QDateTime dateTime(int column) const;
     [[nodiscard]] std::optional<QDateTime> optionalDateTime(int column) const;
+    [[nodiscard]] SqlValue value(int column) const { return SqlValue::read(m_statement, column); }
 
 private:
     void requireValue(int column) const;

@@ -37,13 +37,13 @@ void TableChangeHub::remove(quint64 id)
     std::erase_if(m_entries, [id](const Entry &entry) { return entry.id == id; });
 }
 
-void TableChangeHub::report(const QStringList &changedTables)
+void TableChangeHub::report(const TableChanges &changes)
 {
     // A listener may register or leave while we call them: walk ids, not iterators.
     std::vector<quint64> ids;
     for (const Entry &entry : m_entries) {
-        const bool concerned = std::ranges::any_of(
-            entry.tables, [&changedTables](const QString &table) { return changedTables.contains(table); });
+        const bool concerned =
+            std::ranges::any_of(entry.tables, [&changes](const QString &table) { return changes.contains(table); });
         if (concerned)
             ids.push_back(entry.id);
     }
@@ -52,7 +52,7 @@ void TableChangeHub::report(const QStringList &changedTables)
         if (found == m_entries.end())
             continue;
         const Listener listener = found->listener;
-        listener(changedTables);
+        listener(changes);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table_changes.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -8,12 +10,12 @@
 
 namespace velto {
 
-// Tells watched queries which tables committed writes changed. Lives on the application thread;
+// Tells watched queries which rows committed writes changed. Lives on the application thread;
 // the worker hands it each job's committed changes, so a rolled-back write is never reported.
 class TableChangeHub : public std::enable_shared_from_this<TableChangeHub>
 {
 public:
-    using Listener = std::function<void(const QStringList &changedTables)>;
+    using Listener = std::function<void(const TableChanges &changes)>;
 
     // Stops listening when destroyed.
     class Registration
@@ -35,7 +37,7 @@ public:
 
     // The listener hears of reports that name at least one of `tables`.
     [[nodiscard]] Registration listen(QStringList tables, Listener listener);
-    void report(const QStringList &changedTables);
+    void report(const TableChanges &changes);
 
 private:
     struct Entry {

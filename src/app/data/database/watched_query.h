@@ -4,6 +4,7 @@
 #include "connection.h"
 #include "database_job.h"
 #include "table_change_hub.h"
+#include "watched_table.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace velto {
@@ -21,9 +23,12 @@ public:
     virtual ~WatchedQueryBase() = default;
 };
 
-// One query read again after every reported change of its tables, while somebody listens. Every
-// read carries a generation; only the result of the newest one is delivered, so the last list
-// reflects the last completed write. A failing read or row conversion becomes a stream error.
+// One query read again after every reported change of its tables, while somebody listens. A
+// watched table reads again only the rows a change names and merges them into its last list;
+// anything else, and a change that names no rows, reads the whole query. One read is on its way
+// at a time; changes heard meanwhile wait for the next one, and a list is delivered only when no
+// change waits, so the last list reflects the last completed write. A failing read or row
+// conversion becomes a stream error.
 template <typename T>
 class WatchedQuery final : public WatchedQueryBase, public std::enable_shared_from_this<WatchedQuery<T>>
 {
@@ -34,37 +39,55 @@ public:
     [[nodiscard]] static std::shared_ptr<WatchedQuery> create(QString sql, const QStringList &tables, Convert convert,
                                                               Submit submit, TableChangeHub &hub)
     {
-        std::shared_ptr<WatchedQuery> watch(new WatchedQuery(std::move(sql), std::move(convert), std::move(submit)));
-        std::weak_ptr<WatchedQuery> weak = watch;
-        watch->m_source.onActivityChanged([weak](bool active) {
-            if (auto self = weak.lock())
-                self->setActive(active);
-        });
-        watch->m_registration = hub.listen(tables, [weak](const QStringList &) {
-            if (auto self = weak.lock(); self && self->m_active)
-                self->refresh();
-        });
-        return watch;
+        return start(std::make_shared<Query>(std::move(sql), std::nullopt, QString(), std::move(convert)), tables,
+                     std::move(submit), hub);
+    }
+
+    [[nodiscard]] static std::shared_ptr<WatchedQuery> create(WatchedTable table, Convert convert, Submit submit,
+                                                              TableChangeHub &hub)
+    {
+        const QStringList tables{table.table};
+        QString sql = table.selectAll();
+        QString rowsSql = table.selectRows();
+        return start(std::make_shared<Query>(std::move(sql), std::move(table), std::move(rowsSql), std::move(convert)),
+                     tables, std::move(submit), hub);
     }
 
     [[nodiscard]] ListStream<T> stream() const { return m_source.stream(); }
 
 private:
-    using Outcome = std::variant<std::monostate, QList<T>, std::exception_ptr>;
+    struct Rows {
+        QList<T> rows;
+        QList<RowPlace> places; // of a watched table's rows
+    };
+    using Outcome = std::variant<std::monostate, Rows, std::exception_ptr>;
+    // The rowids a read asks for; none for every row.
+    using Asked = std::optional<QSet<qint64>>;
 
     // What a read needs, shared with the reads in flight so that they outlive the watch safely.
     struct Query {
         QString sql;
+        std::optional<WatchedTable> table;
+        QString rowsSql; // of a watched table's changed rows
         Convert convert;
-        // The newest generation asked for; the worker skips reads that are already outdated.
+        // The newest generation asked for; the worker skips a read the watch abandoned.
         std::atomic<quint64> latest{0};
+        // The file's data version at the last read; worker only.
+        qint64 dataVersion = -1;
+    };
+
+    // Changes heard while a read was on its way.
+    struct Pending {
+        bool any = false;
+        bool everyRow = false;
+        QSet<qint64> rows;
     };
 
     class Read final : public DatabaseJob
     {
     public:
-        Read(std::weak_ptr<WatchedQuery> watch, std::shared_ptr<Query> query, quint64 generation)
-            : m_watch(std::move(watch)), m_query(std::move(query)), m_generation(generation)
+        Read(std::weak_ptr<WatchedQuery> watch, std::shared_ptr<Query> query, quint64 generation, Asked asked)
+            : m_watch(std::move(watch)), m_query(std::move(query)), m_generation(generation), m_asked(std::move(asked))
         {
         }
 
@@ -72,50 +95,163 @@ private:
         {
             if (m_query->latest.load() != m_generation)
                 return;
-            m_outcome = connection.select(m_query->sql, m_query->convert);
+            const Query &query = *m_query;
+            if (!query.table) {
+                m_outcome = Rows{.rows = connection.select(query.sql, query.convert)};
+                return;
+            }
+            // Another program's writes name no rows here: after one, everything is read.
+            const qint64 version = connection.queryInteger(QStringLiteral("PRAGMA data_version"));
+            if (std::exchange(m_query->dataVersion, version) != version)
+                m_asked.reset();
+            Rows read;
+            const auto convert = [&](const Row &row) {
+                read.places.append(query.table->placeOf(row));
+                return query.convert(row);
+            };
+            read.rows = m_asked ? connection.select(query.rowsSql, convert, rowidList(*m_asked))
+                                : connection.select(query.sql, convert);
+            m_outcome = std::move(read);
         }
         void fail(std::exception_ptr error) override { m_outcome = std::move(error); }
         void complete() override
         {
             if (auto self = m_watch.lock())
-                self->deliver(m_generation, std::move(m_outcome));
+                self->deliver(m_generation, m_asked, std::move(m_outcome));
         }
 
     private:
+        static QString rowidList(const QSet<qint64> &rowids)
+        {
+            QStringList numbers;
+            numbers.reserve(rowids.size());
+            for (const qint64 rowid : rowids)
+                numbers.append(QString::number(rowid));
+            return u'[' + numbers.join(u',') + u']';
+        }
+
         std::weak_ptr<WatchedQuery> m_watch;
         std::shared_ptr<Query> m_query;
         quint64 m_generation;
+        Asked m_asked;
         Outcome m_outcome;
     };
 
-    WatchedQuery(QString sql, Convert convert, Submit submit)
-        : m_query(std::make_shared<Query>(std::move(sql), std::move(convert))), m_submit(std::move(submit))
+    WatchedQuery(std::shared_ptr<Query> query, Submit submit) : m_query(std::move(query)), m_submit(std::move(submit))
     {
+    }
+
+    static std::shared_ptr<WatchedQuery> start(std::shared_ptr<Query> query, const QStringList &tables, Submit submit,
+                                               TableChangeHub &hub)
+    {
+        std::shared_ptr<WatchedQuery> watch(new WatchedQuery(std::move(query), std::move(submit)));
+        std::weak_ptr<WatchedQuery> weak = watch;
+        watch->m_source.onActivityChanged([weak](bool active) {
+            if (auto self = weak.lock())
+                self->setActive(active);
+        });
+        watch->m_registration = hub.listen(tables, [weak](const TableChanges &changes) {
+            if (auto self = weak.lock(); self && self->m_active)
+                self->hear(changes);
+        });
+        return watch;
     }
 
     void setActive(bool active)
     {
         m_active = active;
+        // Changes are not followed while nobody listens, so the rows kept would go stale.
+        forgetRows();
+        m_pending = {};
+        m_reading = false;
+        m_query->latest.store(++m_generation); // abandons the read in flight
         if (active)
-            refresh();
-        else
-            m_query->latest.store(++m_generation); // abandons the read in flight
+            read();
     }
 
-    void refresh()
+    void hear(const TableChanges &changes)
     {
-        m_query->latest.store(++m_generation);
-        m_submit(std::make_shared<Read>(this->weak_from_this(), m_query, m_generation));
+        m_pending.any = true;
+        const std::optional<WatchedTable> &table = m_query->table;
+        if (table && changes.rowsKnown(table->table)) {
+            m_pending.rows.unite(changes.rowsOf(table->table));
+            m_pending.everyRow = m_pending.everyRow || m_pending.rows.size() > TableChanges::kMostRows;
+        } else {
+            m_pending.everyRow = true;
+        }
+        if (!m_reading)
+            read();
     }
 
-    void deliver(quint64 generation, Outcome outcome)
+    void read()
+    {
+        Asked asked;
+        if (m_haveRows && !m_pending.everyRow)
+            asked = std::move(m_pending.rows);
+        m_pending = {};
+        m_reading = true;
+        m_query->latest.store(++m_generation);
+        m_submit(std::make_shared<Read>(this->weak_from_this(), m_query, m_generation, std::move(asked)));
+    }
+
+    void deliver(quint64 generation, const Asked &asked, Outcome outcome)
     {
         if (generation != m_generation || !m_active)
             return;
-        if (auto *list = std::get_if<QList<T>>(&outcome))
-            m_source.add(std::move(*list));
-        else if (auto *error = std::get_if<std::exception_ptr>(&outcome))
-            m_source.addError(*error);
+        m_reading = false;
+        if (auto *error = std::get_if<std::exception_ptr>(&outcome)) {
+            forgetRows();
+            if (m_pending.any)
+                read();
+            else
+                m_source.addError(*error);
+            return;
+        }
+        if (auto *read = std::get_if<Rows>(&outcome)) {
+            if (asked)
+                merge(*asked, std::move(*read));
+            else
+                keep(std::move(*read));
+        }
+        if (m_pending.any)
+            this->read();
+        else
+            m_source.add(m_rows);
+    }
+
+    void keep(Rows read)
+    {
+        m_rows = std::move(read.rows);
+        m_places = std::move(read.places);
+        // Rows the database orders otherwise than the merge would (mixed kinds of values) are read whole.
+        m_haveRows = m_query->table && WatchedTable::inOrder(m_places);
+    }
+
+    void merge(const QSet<qint64> &asked, Rows read)
+    {
+        if (!WatchedTable::inOrder(read.places)) {
+            forgetRows();
+            m_pending.any = m_pending.everyRow = true;
+            return;
+        }
+        const std::vector<RowPick> picks = WatchedTable::merge(m_places, asked, read.places);
+        QList<T> rows;
+        QList<RowPlace> places;
+        rows.reserve(static_cast<qsizetype>(picks.size()));
+        places.reserve(static_cast<qsizetype>(picks.size()));
+        for (const RowPick &pick : picks) {
+            rows.append(pick.fresh ? std::move(read.rows[pick.index]) : m_rows.at(pick.index));
+            places.append(pick.fresh ? std::move(read.places[pick.index]) : m_places.at(pick.index));
+        }
+        m_rows = std::move(rows);
+        m_places = std::move(places);
+    }
+
+    void forgetRows()
+    {
+        m_haveRows = false;
+        m_rows.clear();
+        m_places.clear();
     }
 
     const std::shared_ptr<Query> m_query;
@@ -123,6 +259,12 @@ private:
     typename ListStream<T>::Source m_source;
     TableChangeHub::Registration m_registration;
     bool m_active = false;
+    bool m_reading = false;
+    // Whether m_rows and m_places are the table's rows, to merge a change into.
+    bool m_haveRows = false;
+    QList<T> m_rows;
+    QList<RowPlace> m_places;
+    Pending m_pending;
     // Application thread only; the worker sees the newest value through m_query->latest.
     quint64 m_generation = 0;
 };

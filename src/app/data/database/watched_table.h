@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sql_value.h"
+#include "statement.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velto {
+
+// Where a row of a watched table stands: its values of the order columns, then its rowid, which
+// ranks rows that tie on them; and its key, to find a row that REPLACE gave a new rowid.
+struct RowPlace {
+    QList<SqlValue> order;
+    qint64 rowid = 0;
+    SqlValue key;
+};
+
+[[nodiscard]] bool placedBefore(const RowPlace &a, const RowPlace &b);
+
+// One list entry of a merge: a row kept from the last list, or a row read again.
+struct RowPick {
+    bool fresh = false;
+    qsizetype index = 0;
+};
+
+// All rows of one table, in ascending order of some of its columns (BINARY collation), watched so
+// that a change reads again only the rows it changed. The converter reads `columns` by their
+// positions; the columns for placing rows follow them.
+struct WatchedTable {
+    QString table;
+    QStringList columns;
+    QStringList orderBy;
+    // The table's primary key; it has no other unique columns.
+    QString key;
+
+    // Every row.
+    [[nodiscard]] QString selectAll() const;
+    // The rows whose rowids ?1 lists as a JSON array.
+    [[nodiscard]] QString selectRows() const;
+    [[nodiscard]] RowPlace placeOf(const Row &row) const;
+
+    // The rows of the list after a change of the `asked` rows, whose present rows are `fresh`: the
+    // kept rows of `kept` and all of `fresh`, in order. Both come in order.
+    [[nodiscard]] static std::vector<RowPick> merge(const QList<RowPlace> &kept, const QSet<qint64> &asked,
+                                                    const QList<RowPlace> &fresh);
+    [[nodiscard]] static bool inOrder(const QList<RowPlace> &places);
+};
+
+} // namespace velto
