@@ -33,7 +33,8 @@ private:
 
 enum class EventRunState { idle, running, ended };
 
-// One calendar entry. A value: a change builds a new record; matched by id, never by content.
+// One calendar entry. A value: a change builds a new record; the same entry is matched by id, an
+// unchanged one by comparing the records.
 struct Event {
     QString id;
     QString title;
@@ -52,6 +53,8 @@ struct Event {
     [[nodiscard]] bool occursOn(const QDateTime &day) const;
     // Whole minutes run so far, counted to endedAt or to now; none when never started.
     [[nodiscard]] std::optional<qint64> runMinutes(const QDateTime &now) const;
+
+    friend bool operator==(const Event &, const Event &) = default;
 };
 
 // Local 00:00 of the calendar day the given date-time reads as.
