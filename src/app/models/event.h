@@ -33,6 +33,12 @@ private:
 
 enum class EventRunState { idle, running, ended };
 
+// The calendar days an entry takes up, both ends included.
+struct DaySpan {
+    QDate first;
+    QDate last;
+};
+
 // One calendar entry. A value: a change builds a new record; the same entry is matched by id, an
 // unchanged one by comparing the records.
 struct Event {
@@ -51,6 +57,7 @@ struct Event {
 
     [[nodiscard]] EventRunState runState() const;
     [[nodiscard]] bool occursOn(const QDateTime &day) const;
+    [[nodiscard]] DaySpan days() const;
     // Whole minutes run so far, counted to endedAt or to now; none when never started.
     [[nodiscard]] std::optional<qint64> runMinutes(const QDateTime &now) const;
 
