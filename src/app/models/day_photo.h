@@ -26,6 +26,8 @@ struct DayPhoto {
     std::optional<QDateTime> takenAt;
     std::optional<QString> eventId;
     QString visibility = ContentVisibility::private_;
+
+    friend bool operator==(const DayPhoto &, const DayPhoto &) = default;
 };
 
 // The one memo of a day. Matched by the day key of `day`.

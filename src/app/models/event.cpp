@@ -12,12 +12,17 @@ EventRunState Event::runState() const
 bool Event::occursOn(const QDateTime &day) const
 {
     const QDate asked = dateOnly(day).date();
-    const QDate first = dateOnly(startAt).date();
-    QDate last = dateOnly(endAt).date();
+    const DaySpan span = days();
+    return span.first <= asked && asked <= span.last;
+}
+
+DaySpan Event::days() const
+{
+    DaySpan span{.first = dateOnly(startAt).date(), .last = dateOnly(endAt).date()};
     // A timed entry that ends exactly at midnight does not occupy the day it ends on.
     if (!allDay && endAt > startAt && endAt == dateOnly(endAt))
-        last = last.addDays(-1);
-    return first <= asked && asked <= last;
+        span.last = span.last.addDays(-1);
+    return span;
 }
 
 std::optional<qint64> Event::runMinutes(const QDateTime &now) const

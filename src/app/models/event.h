@@ -33,7 +33,14 @@ private:
 
 enum class EventRunState { idle, running, ended };
 
-// One calendar entry. A value: a change builds a new record; matched by id, never by content.
+// The calendar days an entry takes up, both ends included.
+struct DaySpan {
+    QDate first;
+    QDate last;
+};
+
+// One calendar entry. A value: a change builds a new record; the same entry is matched by id, an
+// unchanged one by comparing the records.
 struct Event {
     QString id;
     QString title;
@@ -50,8 +57,11 @@ struct Event {
 
     [[nodiscard]] EventRunState runState() const;
     [[nodiscard]] bool occursOn(const QDateTime &day) const;
+    [[nodiscard]] DaySpan days() const;
     // Whole minutes run so far, counted to endedAt or to now; none when never started.
     [[nodiscard]] std::optional<qint64> runMinutes(const QDateTime &now) const;
+
+    friend bool operator==(const Event &, const Event &) = default;
 };
 
 // Local 00:00 of the calendar day the given date-time reads as.

@@ -17,6 +17,8 @@ struct EventTheme {
     [[nodiscard]] QColor color() const;
     [[nodiscard]] QColor colorFor(Brightness brightness) const;
     [[nodiscard]] EventTheme copyWith(quint32 newColorValue, const QString &newName) const;
+
+    friend bool operator==(const EventTheme &, const EventTheme &) = default;
 };
 
 // The colour an entry of the given theme colour is drawn with; dark mode lifts dark colours.

@@ -15,6 +15,8 @@ struct TextShadow {
     QColor color;
     QPointF offset;
     double blurRadius = 0;
+
+    friend bool operator==(const TextShadow &, const TextShadow &) = default;
 };
 
 // How a text is drawn. Sizes are logical pixels before the text scale; what is left empty comes

@@ -1,3 +1,4 @@
+#include "support/gui/paint_counter.h"
 #include "support/settle.h"
 #include "widget_fixture.h"
 #include "widgets/time/gauge_legend.h"
@@ -112,27 +113,12 @@ TEST_F(TimeGaugeTest, TheBubbleFitsItsLabelAndPointsAtTheMarker)
     EXPECT_EQ(colorAt(bubble, {bubble->pointer(), 27}), lightTheme().velto.accent);
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *watched) : QObject(watched) { watched->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-};
-
 TEST_F(TimeGaugeTest, TheSameInputsDrawNothingAgain)
 {
     const TimeGaugeSpec spec{.free = {{600, 720}}, .marker = FreeInterval{630, 690}, .color = Qt::gray};
     auto *gauge = showGauge(spec);
-    auto *strip = new PaintCounter(part<QWidget>(gauge, u"gauge-bar"_s));
-    auto *bubble = new PaintCounter(part<QWidget>(gauge, u"bar-bubble"_s));
+    auto *strip = new test::PaintCounter(part<QWidget>(gauge, u"gauge-bar"_s));
+    auto *bubble = new test::PaintCounter(part<QWidget>(gauge, u"bar-bubble"_s));
     gauge->setSpec(spec);
     test::settleEvents();
     EXPECT_EQ(strip->paints, 0);

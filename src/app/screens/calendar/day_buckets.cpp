@@ -22,12 +22,11 @@ DayBuckets::DayBuckets(const QList<Event> &events, const QDate &first, const QDa
     }
     std::stable_sort(sorted.begin(), sorted.end(), [](const Event *a, const Event *b) { return showsBefore(*a, *b); });
     for (const Event *event : sorted) {
-        const QDate from = std::max(event->startAt.date(), first);
-        const QDate to = std::min(event->endAt.date(), last);
-        for (QDate day = from; day <= to; day = day.addDays(1)) {
-            if (event->occursOn(QDateTime(day, QTime(0, 0))))
-                m_days[static_cast<std::size_t>(first.daysTo(day))].append(*event);
-        }
+        // Worked out once an entry: a date-time for each of its days costs a time-zone lookup.
+        const DaySpan span = event->days();
+        const QDate to = std::min(span.last, last);
+        for (QDate day = std::max(span.first, first); day <= to; day = day.addDays(1))
+            m_days[static_cast<std::size_t>(first.daysTo(day))].append(*event);
     }
 }
 

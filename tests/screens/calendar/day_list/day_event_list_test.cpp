@@ -2,6 +2,7 @@
 #include "data/sync_exception.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/day_list/day_summary.h"
+#include "screens/calendar/day_list/event_tile.h"
 #include "screens/calendar/day_list/inline_add.h"
 #include "screens/calendar/day_list/section_header.h"
 #include "support/fixed_now.h"
@@ -11,6 +12,7 @@
 #include "widgets/text_view.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -86,6 +88,28 @@ protected:
                 keys.append(header->objectName());
         }
         return keys;
+    }
+
+    // The shown tiles from the top, as the titles they draw.
+    [[nodiscard]] static QStringList tileTitles(const DayEventList *list)
+    {
+        QList<const EventTile *> tiles;
+        for (const EventTile *tile : list->findChildren<EventTile *>()) {
+            if (tile->isVisible())
+                tiles.append(tile);
+        }
+        std::sort(tiles.begin(), tiles.end(), [list](const EventTile *a, const EventTile *b) {
+            return a->mapTo(list, QPoint()).y() < b->mapTo(list, QPoint()).y();
+        });
+        QStringList titles;
+        for (const EventTile *tile : tiles)
+            titles.append(test::findByKey<TextView>(tile, u"event-title"_s)->text());
+        return titles;
+    }
+
+    [[nodiscard]] static QPointer<EventTile> tileOf(const DayEventList *list, const Event &event)
+    {
+        return test::findByKey<EventTile>(list, u"event-tile-"_s + event.id);
     }
 
     test::VirtualScheduler m_scheduler;
@@ -202,6 +226,43 @@ TEST_F(DayEventListTest, TheSummaryPraisesADayAllDone)
     DayEventList *narrow = open(embedded);
     test::settleEvents();
     EXPECT_TRUE(narrow->findChildren<QWidget *>(u"day-summary"_s).isEmpty());
+}
+
+TEST_F(DayEventListTest, ANewListKeepsTheTilesOfUnchangedEntriesOnly)
+{
+    const Event meeting = themed(u"회의"_s, kWork.id);
+    const Event report = themed(u"보고서"_s, kWork.id);
+    const Event walk = themed(u"산책"_s, kWork.id);
+    DayEventList *list = open(dataFor({meeting, report, walk}));
+    test::settleEvents();
+    const QPointer<EventTile> meetingTile = tileOf(list, meeting);
+    const QPointer<EventTile> reportTile = tileOf(list, report);
+    const QPointer<EventTile> walkTile = tileOf(list, walk);
+
+    Event renamed = report;
+    renamed.title = u"결산"_s;
+    list->setData(dataFor({walk, renamed, meeting}));
+    test::settleEvents();
+    EXPECT_EQ(tileTitles(list), (QStringList{u"산책"_s, u"결산"_s, u"회의"_s})) << "the order follows the new list";
+    EXPECT_EQ(tileOf(list, meeting), meetingTile) << "an unchanged entry keeps its tile";
+    EXPECT_EQ(tileOf(list, walk), walkTile);
+    EXPECT_TRUE(reportTile.isNull()) << "a changed entry's old tile goes with the old body";
+
+    DayEventListData photographed = dataFor({walk, renamed});
+    photographed.photosByEvent.insert(walk.id, {DayPhoto{.id = u"p1"_s, .fileName = u"p1.jpg"_s, .eventId = walk.id}});
+    list->setData(photographed);
+    test::settleEvents();
+    EXPECT_EQ(tileTitles(list), (QStringList{u"산책"_s, u"결산"_s})) << "a removed entry's tile goes";
+    EXPECT_TRUE(meetingTile.isNull());
+    EXPECT_TRUE(walkTile.isNull()) << "a new photo makes the tile anew";
+
+    DayEventListData recoloured = photographed;
+    const QPointer<EventTile> photoTile = tileOf(list, walk);
+    recoloured.themes = {kWork.copyWith(0xFFC0392B, kWork.name), kRest};
+    list->setData(recoloured);
+    test::settleEvents();
+    EXPECT_TRUE(photoTile.isNull()) << "a recoloured theme makes its tiles anew";
+    EXPECT_EQ(tileTitles(list), (QStringList{u"산책"_s, u"결산"_s}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "screens/calendar/month/month_rules.h"
 #include "screens/calendar/month/narrow_day_cell.h"
 #include "screens/calendar/month/wide_day_cell.h"
+#include "support/gui/paint_counter.h"
 #include "widgets/pager/horizontal_pager.h"
 
 #include <QAbstractButton>
@@ -247,6 +248,44 @@ TEST_F(MonthGridTest, NewDataReachesTheCellsInPlaceUntilTheirKindChanges)
     const auto *narrow = test::findByKey<NarrowDayCell>(wideGrid, u"narrow-cell-2025-3-7"_s);
     ASSERT_NE(narrow, nullptr);
     EXPECT_EQ(narrow->cellData().events.size(), 1);
+}
+
+TEST_F(MonthGridTest, ANewListRedrawsOnlyTheCellsWhoseDayChanged)
+{
+    const Event swim = entry(u"수영"_s, {2025, 3, 7});
+    const Event read = entry(u"독서"_s, {2025, 3, 20});
+    MonthGridData data{.focused = {2025, 3, 17},
+                       .selected = {2025, 3, 17},
+                       .wide = true,
+                       .events = {swim, read},
+                       .today = {2025, 3, 10}};
+    MonthGrid *wideGrid = grid(data, {900, 700});
+    test::settleEvents();
+    auto *seventh = test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-3-7"_s);
+    // Away from the 7th: neighbouring cells share their edge pixels.
+    auto *twentieth = test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-3-20"_s);
+    ASSERT_NE(seventh, nullptr);
+    ASSERT_NE(twentieth, nullptr);
+    const auto *seventhPaints = new test::PaintCounter(seventh);
+    const auto *twentiethPaints = new test::PaintCounter(twentieth);
+
+    Event renamed = swim;
+    renamed.title = u"수영 강습"_s;
+    renamed.done = true;
+    data.events = {renamed, read};
+    wideGrid->setData(data);
+    test::settleEvents();
+    ASSERT_EQ(seventh->cellData().events.size(), 1);
+    EXPECT_EQ(seventh->cellData().chipEvents.front().title, u"수영 강습"_s) << "the same entry with a new title";
+    EXPECT_NE(wideGrid->findChild<QWidget *>(u"wide-all-done"_s), nullptr);
+    EXPECT_GT(seventhPaints->paints, 0);
+    EXPECT_EQ(twentiethPaints->paints, 0) << "the 20th holds what it held";
+
+    data.selected = {2025, 3, 20};
+    wideGrid->setData(data);
+    test::settleEvents();
+    EXPECT_TRUE(twentieth->cellData().isSelected);
+    EXPECT_GT(twentiethPaints->paints, 0);
 }
 
 TEST_F(MonthGridTest, FreeModeMakesEveryDayAFreeCell)

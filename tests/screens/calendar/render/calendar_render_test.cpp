@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -207,6 +209,45 @@ TEST_F(CalendarRender, TheMonthAndTheDayPanel)
             EXPECT_FALSE(body->findChildren<QWidget *>(u"wide-cell-2025-3-12"_s).isEmpty() &&
                          body->findChildren<QWidget *>(u"narrow-cell-2025-3-12"_s).isEmpty());
             EXPECT_FALSE(body->findChildren<QWidget *>(u"run-banner"_s).isEmpty());
+        }
+    }
+}
+
+// The seeded month after a round of edits: on today one entry renamed, one done, one gone and one
+// new; on the 20th one more.
+[[nodiscard]] QList<Event> editedEvents(QList<Event> events)
+{
+    const auto titled = [&events](const QString &title) {
+        return std::find_if(events.begin(), events.end(),
+                            [&title](const Event &event) { return event.title == title; });
+    };
+    titled(u"보고서 정리"_s)->title = u"보고서 다시 정리"_s;
+    titled(u"치과"_s)->done = true;
+    events.erase(titled(u"코드 리뷰"_s));
+    events.append(entry(u"독서"_s, kToday, 20, 60, &kStudy));
+    events.append(entry(u"영화"_s, QDate(2025, 3, 20), 19, 120, nullptr));
+    return events;
+}
+
+TEST_F(CalendarRender, ANewListDrawsAsTheSameListShownAfresh)
+{
+    const QList<Event> seeded = m_events;
+    for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
+        const bool wide = size.width() >= 800;
+        for (const Look &look : looks()) {
+            m_events = seeded;
+            QWidget *body = calendarBody(size);
+            static_cast<void>(grab(body, size, look.theme));
+            m_events = editedEvents(seeded);
+            body->findChild<MonthGrid *>()->setData(
+                gridData(wide, wide ? std::optional<double>(size.height()) : std::nullopt));
+            body->findChild<DayEventList *>()->setData(listData(!wide));
+            test::settleEvents();
+            const QImage updated = m_windows.back()->grab().toImage();
+            test::saveRender(updated,
+                             u"calendar-edited-%1x%2-%3"_s.arg(size.width()).arg(size.height()).arg(look.name));
+            EXPECT_EQ(updated, grab(calendarBody(size), size, look.theme))
+                << size.width() << " " << look.name.toStdString();
         }
     }
 }

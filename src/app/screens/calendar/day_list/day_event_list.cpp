@@ -135,6 +135,7 @@ void DayEventList::rebuild()
     m_date->setText(koreanDate(m_data.day, u"M월 d일 EEEE"));
     m_side->setText(sideText());
     m_side->setVisible(!m_side->text().isEmpty());
+    m_tiles.restock();
 
     // The cards given from outside outlive the body they stand in.
     if (m_freeDay)
@@ -286,6 +287,20 @@ QWidget *DayEventList::tileFor(const Event &event)
 {
     const auto theme = std::find_if(m_data.themes.begin(), m_data.themes.end(),
                                     [&event](const EventTheme &candidate) { return candidate.id == event.themeId; });
+    TileInputs inputs{.event = event,
+                      .theme = theme == m_data.themes.end() ? std::nullopt : std::optional<EventTheme>(*theme),
+                      .photos = m_data.photosByEvent.value(event.id),
+                      .photoFolder = m_data.photoFolder};
+    QWidget *tile = m_tiles.take(inputs);
+    if (tile == nullptr)
+        tile = makeTile(inputs);
+    m_tiles.put(std::move(inputs), tile);
+    return tile;
+}
+
+QWidget *DayEventList::makeTile(const TileInputs &inputs)
+{
+    const Event &event = inputs.event;
     EventTileActions actions{
         .toggle = [this, event] { runWrite(this, m_actions.toggleDone(event)); },
         .edit = [this, event] { m_actions.edit(event); },
@@ -294,9 +309,7 @@ QWidget *DayEventList::tileFor(const Event &event)
         actions.addPhoto = [this, event] { m_actions.attach(event); };
     if (m_actions.openPhotos)
         actions.openPhoto = [this, event](const DayPhoto &photo) { m_actions.openPhotos(event, photo); };
-    auto *tile =
-        new EventTile(event, theme == m_data.themes.end() ? std::nullopt : std::optional<EventTheme>(*theme),
-                      m_data.photosByEvent.value(event.id), m_data.photoFolder, std::move(actions), m_scheduler);
+    auto *tile = new EventTile(event, inputs.theme, inputs.photos, inputs.photoFolder, std::move(actions), m_scheduler);
     return new SwipeTile(tile, {.start = [this, event] { runWrite(this, m_actions.start(event)); },
                                 .stop = [this, event] { runWrite(this, m_actions.stop(event)); },
                                 .message = [this](const QString &text) { m_actions.message(text); }});

@@ -5,6 +5,7 @@
 #include "models/day_photo.h"
 #include "models/event.h"
 #include "models/event_theme.h"
+#include "tile_shelf.h"
 
 #include <QDate>
 #include <QHash>
@@ -90,13 +91,16 @@ private:
     [[nodiscard]] QWidget *buildSchedule();
     void addGroup(QVBoxLayout *column, const QString &name, const QColor &color, const std::optional<QString> &themeId,
                   const QList<Event> &events);
+    // The entry's tile: the one shown before when it would draw the same, else a new one.
     [[nodiscard]] QWidget *tileFor(const Event &event);
+    [[nodiscard]] QWidget *makeTile(const TileInputs &inputs);
     [[nodiscard]] QString sideText() const;
 
     DayEventListData m_data;
     DayEventListActions m_actions;
     Scheduler &m_scheduler;
     std::optional<QString> m_openAdd;
+    TileShelf m_tiles;
     TextView *m_date;
     TextView *m_side;
     QVBoxLayout *m_bodyBox = nullptr;

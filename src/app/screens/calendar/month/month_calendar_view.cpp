@@ -106,6 +106,8 @@ void MonthCalendarView::setRowHeight(double rowHeight)
 
 void MonthCalendarView::setWeekdays(const WeekdayRowLook &look)
 {
+    if (look == m_options.weekdays)
+        return;
     m_options.weekdays = look;
     m_weekdays->setLook(look);
 }

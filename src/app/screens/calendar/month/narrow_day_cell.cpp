@@ -39,6 +39,9 @@ NarrowDayCell::NarrowDayCell(NarrowDayCellData cell, QWidget *parent) : QWidget(
 
 void NarrowDayCell::setData(NarrowDayCellData cell)
 {
+    // A new list reaches every cell of the month; most days hold what they held.
+    if (cell == m_data)
+        return;
     m_data = std::move(cell);
     relayout();
 }

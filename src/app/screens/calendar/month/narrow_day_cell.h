@@ -34,6 +34,8 @@ struct NarrowDayCellData {
     std::optional<QColor> memoRingColor;
     // The selected disc and the today tint; the primary colour and secondaryAccent without one.
     std::optional<QColor> cellColor;
+
+    friend bool operator==(const NarrowDayCellData &, const NarrowDayCellData &) = default;
 };
 
 // The compact day cell: the day number in a disc inside a ring of done entries, with the memo and

@@ -22,6 +22,8 @@ struct WeekdayRowLook {
     double height = 16;
     // The weekend's colour over a photo; secondaryAccent when none.
     std::optional<QColor> weekendOnPhoto;
+
+    friend bool operator==(const WeekdayRowLook &, const WeekdayRowLook &) = default;
 };
 
 // "일" to "토", Sunday first, over the seven columns of a month.

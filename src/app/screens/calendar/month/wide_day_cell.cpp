@@ -71,6 +71,9 @@ WideDayCell::WideDayCell(WideDayCellData cell, QWidget *parent) : QWidget(parent
 
 void WideDayCell::setData(WideDayCellData cell)
 {
+    // A new list reaches every cell of the month; most days hold what they held.
+    if (cell == m_data)
+        return;
     m_data = std::move(cell);
     relayout();
     update();

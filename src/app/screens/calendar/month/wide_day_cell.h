@@ -33,6 +33,8 @@ struct WideDayCellData {
     bool hasMemo = false;
     bool hasBirthday = false;
     QList<QColor> friendColors;
+
+    friend bool operator==(const WideDayCellData &, const WideDayCellData &) = default;
 };
 
 // The desktop's day cell: a rounded box with the day number, the memo and birthday badges, a ring
