@@ -146,7 +146,9 @@ TEST_F(CalendarFriendSwitch, SwitchesAtOnceWithReducedMotion)
     tapKey(u"picker-jun"_s);
     EXPECT_EQ(switcher()->currentKey(), u"view-friend-jun"_s);
     EXPECT_EQ(switcher()->leaving(), nullptr);
-    EXPECT_EQ(switcher()->current()->geometry(), switcher()->rect());
+    const QWidget *shown = switcher()->current();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->geometry(), switcher()->rect());
 }
 
 TEST_F(CalendarFriendSwitch, TheFocusOfTheLeavingCalendarRingsNoOtherControl)

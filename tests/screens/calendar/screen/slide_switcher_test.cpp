@@ -36,7 +36,9 @@ TEST_F(SlideSwitcherTest, TheFirstViewAndAnyWhileHiddenAppearAtOnce)
     const QPointer<QWidget> first = m_switcher.current();
     m_switcher.switchTo(u"view-friend-a"_s, viewOfHeight(100), 1);
     EXPECT_EQ(m_switcher.leaving(), nullptr) << "nobody sees a hidden switcher slide";
-    EXPECT_EQ(m_switcher.current()->geometry(), m_switcher.rect());
+    const QWidget *second = m_switcher.current();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->geometry(), m_switcher.rect());
     test::settleEvents();
     EXPECT_TRUE(first.isNull()) << "the view that left is gone";
 }

@@ -162,7 +162,7 @@ private:
     QPointer<DayEventList> m_panel;
     QPointer<FriendCalendarBody> m_friendBody;
     QPointer<FriendsTogetherCard> m_together;
-    QPointer<QWidget> m_pickHintRow;
+    QWidget *m_pickHintRow = nullptr;
     TextView *m_pickHint = nullptr;
     FreeDayButton *m_freeDayButton;
     FilledButton *m_newButton;
