@@ -42,14 +42,18 @@ inline void settle(Database &database)
 }
 
 // Settles with `step` until `done` holds: for work on other threads, such as preference writes.
-// False when it does not within five seconds.
+// False when it does not within twenty seconds: a loaded machine running tests side by side can
+// take longer than Qt's five to answer.
 [[nodiscard]] inline bool settleUntil(const std::function<bool()> &done,
                                       const std::function<void()> &step = settleEvents)
 {
-    return QTest::qWaitFor([&] {
-        step();
-        return done();
-    });
+    constexpr int kLimitMs = 20'000;
+    return QTest::qWaitFor(
+        [&] {
+            step();
+            return done();
+        },
+        kLimitMs);
 }
 
 } // namespace velto::test

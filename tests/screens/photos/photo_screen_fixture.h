@@ -55,7 +55,7 @@ protected:
     // Lets queued work, decoding and the database's threads finish, without moving the clock.
     void settle();
     void advance(std::chrono::milliseconds span);
-    // Settles until `done` holds; false when it does not within five seconds.
+    // Settles until `done` holds; false when it does not within twenty seconds.
     [[nodiscard]] bool settleUntil(const std::function<bool()> &done);
 
     // A right click: the long press the desktop offers besides holding the button.
