@@ -11,7 +11,11 @@ EventRunState Event::runState() const
 
 bool Event::occursOn(const QDateTime &day) const
 {
-    const QDate asked = dateOnly(day).date();
+    const QDate asked = day.date();
+    // Local dates are cheap to read, the exact rule's local midnights are not: only entries whose
+    // dates reach the day need it.
+    if (asked < startAt.date() || endAt.date() < asked)
+        return false;
     const DaySpan span = days();
     return span.first <= asked && asked <= span.last;
 }

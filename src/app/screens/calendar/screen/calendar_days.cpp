@@ -16,9 +16,7 @@ QList<Event> eventsOn(const QList<Event> &events, const QDate &day, const std::o
     // Const, so that walking the list shared with the holder does not copy all of it.
     const QList<Event> candidates = filteredByTheme(events, themeFilter);
     for (const Event &event : candidates) {
-        // Reading a local date is cheap, the exact rule's local times are not: over a full store
-        // only the few entries whose dates span the day need it.
-        if (event.startAt.date() <= day && day <= event.endAt.date() && event.occursOn(midnight))
+        if (event.occursOn(midnight))
             onDay.append(event);
     }
     std::stable_sort(onDay.begin(), onDay.end(), showsBefore);

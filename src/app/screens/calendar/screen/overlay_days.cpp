@@ -1,5 +1,7 @@
 #include "overlay_days.h"
 
+#include <algorithm>
+
 namespace velto {
 
 namespace {
@@ -21,7 +23,10 @@ QList<QColor> friendColorsOn(const QList<Friendship> &friends, const FriendMonth
 {
     QList<QColor> colors;
     for (const Friendship &relation : friends) {
-        if (!entriesOn(month, relation, day).isEmpty())
+        const QList<Event> entries = month.value(relation.otherId);
+        const QDateTime midnight(day, QTime(0, 0));
+        if (std::any_of(entries.begin(), entries.end(),
+                        [&midnight](const Event &event) { return event.occursOn(midnight); }))
             colors.append(friendColorOf(relation));
     }
     return colors;
