@@ -1,3 +1,4 @@
+#include "data/database/storage_error.h"
 #include "data/photos/file_photo_store.h"
 #include "data/sync_exception.h"
 #include "models/photo_file_name.h"
@@ -5,6 +6,7 @@
 #include "services/images/image_package_processor.h"
 #include "services/photos/photo_service.h"
 #include "support/fake_remote_files.h"
+#include "support/full_disk.h"
 #include "support/in_memory_repositories.h"
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
@@ -12,6 +14,8 @@
 #include "support/wait_for_task.h"
 
 #include <QDir>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +106,9 @@ TEST_F(PhotoServiceTest, AttachSkipsWhatIsNoPictureAndKeepsTheInputOrder)
     inputs[1].path = text;
     inputs[2].takenAt = given;
     inputs[2].visibility = ContentVisibility::everyone;
-    EXPECT_EQ(waitForTask(service().attach(inputs)), 2);
+    const AttachOutcome outcome = waitForTask(service().attach(inputs));
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.unreadable, QStringList{text});
 
     const QList<DayPhoto> photos = stored();
     ASSERT_EQ(photos.size(), 2);
@@ -125,7 +131,10 @@ TEST_F(PhotoServiceTest, AttachSkipsWhatIsNoPictureAndKeepsTheInputOrder)
 
 TEST_F(PhotoServiceTest, AttachOfNothingReadableAddsNothing)
 {
-    EXPECT_EQ(waitForTask(service().attach({PhotoInput{.path = picture(u"a.jpg"_s, "text"), .day = kDay}})), 0);
+    const QString text = picture(u"a.jpg"_s, "text");
+    const AttachOutcome outcome = waitForTask(service().attach({PhotoInput{.path = text, .day = kDay}}));
+    EXPECT_EQ(outcome.added, 0);
+    EXPECT_EQ(outcome.unreadable, QStringList{text});
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_TRUE(localFiles().isEmpty());
 }
@@ -176,9 +185,39 @@ TEST_F(PhotoServiceTest, ARefusedRecordWriteUndoesTheWholeAttach)
     EXPECT_TRUE(m_remote->objects.isEmpty());
 }
 
+// The photo folder cannot take the files: that is no fault of the picture, so the attach ends
+// with a message that says so, and nothing of it stays.
+TEST_F(PhotoServiceTest, AFullDiskFailsTheAttachAndSaysSo)
+{
+    const QString text = picture(u"words.jpg"_s, "no picture");
+    QList<PhotoInput> inputs{input(), input(), input()};
+    inputs[0].path = text;
+    {
+        const test::FullDisk full;
+        try {
+            waitForTask(service(false).attach(inputs));
+            ADD_FAILURE() << "the attach succeeded";
+        } catch (const PhotoNotStored &failure) {
+            EXPECT_EQ(failure.message(), u"사진을 저장하지 못했어요. 저장 공간을 확인해 주세요."_s);
+        }
+    }
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(localFiles().isEmpty());
+}
+
+// The record cannot be written after the files were: the files go too, whatever the failure.
+TEST_F(PhotoServiceTest, AFailedLocalRecordWriteUndoesTheFiles)
+{
+    m_memory.store->setWriteFailure(std::make_exception_ptr(StorageError(SQLITE_FULL, u"database or disk is full"_s)));
+    EXPECT_THROW(waitForTask(service(false).attach({input(), input()})), StorageError);
+    m_memory.store->setWriteFailure({});
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(localFiles().isEmpty());
+}
+
 TEST_F(PhotoServiceTest, RemoveDeletesTheRecordThenEveryFile)
 {
-    ASSERT_EQ(waitForTask(service().attach({input()})), 1);
+    ASSERT_EQ(waitForTask(service().attach({input()})).added, 1);
     const DayPhoto photo = stored().first();
     waitForTask(service().remove(photo));
     EXPECT_TRUE(stored().isEmpty());
@@ -189,7 +228,7 @@ TEST_F(PhotoServiceTest, RemoveDeletesTheRecordThenEveryFile)
 
 TEST_F(PhotoServiceTest, ARecordThatCannotBeDeletedKeepsItsFiles)
 {
-    ASSERT_EQ(waitForTask(service().attach({input()})), 1);
+    ASSERT_EQ(waitForTask(service().attach({input()})).added, 1);
     m_memory.store->setWriteFailure(std::make_exception_ptr(SyncException::networkFailure()));
     EXPECT_THROW(waitForTask(service().removeAll(stored())), SyncException);
     m_memory.store->setWriteFailure({});

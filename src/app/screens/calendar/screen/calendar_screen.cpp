@@ -25,6 +25,7 @@
 #include "screens/friends/friend_calendar/friend_calendar_screen.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
+#include "screens/photos/photo_attach_texts.h"
 #include "screens/photos/photo_viewer_screen.h"
 #include "services/system/system_sharers.h"
 #include "state/state.h"
@@ -685,10 +686,14 @@ ScreenAction CalendarScreen::attachPhotos(QDate day, std::optional<QString> even
             co_return;
         }
     }
-    const std::optional<int> attached = co_await showPhotoAttachSheet(this, m_container, day, eventId);
-    if (attached.value_or(0) == 0)
+    const std::optional<AttachOutcome> attached = co_await showPhotoAttachSheet(this, m_container, day, eventId);
+    if (!attached)
         co_return;
-    showRunMessage(u"사진 %1장을 담았어요"_s.arg(*attached));
+    // A picture left out is worth the time to read its name.
+    if (attached->unreadable.isEmpty())
+        showRunMessage(attachedMessage(*attached));
+    else
+        MessageBar::of(this)->show(attachedMessage(*attached));
 }
 
 void CalendarScreen::openPhotos(const Event &event, const DayPhoto &tapped)
