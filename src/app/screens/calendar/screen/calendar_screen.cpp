@@ -598,11 +598,16 @@ bool CalendarScreen::returnToOwnCalendar()
 ScreenAction CalendarScreen::shareFreeDay(QString text)
 {
     const std::shared_ptr<TextSharer> sharer = m_container.read(textSharerProvider);
+    bool shared = false;
     try {
         co_await sharer->share(std::move(text));
+        shared = true;
     } catch (const ShareFailure &) {
-        showMessage(this, u"공유하지 못했어요. 다시 시도해 주세요"_s);
+        shared = false;
     }
+    // This desktop has no share sheet: the days wait on the clipboard for the group chat.
+    showMessage(this, shared ? u"함께 비는 날을 복사했어요. 단톡방에 붙여 넣어 주세요"_s
+                             : u"공유하지 못했어요. 다시 시도해 주세요"_s);
 }
 
 ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendship> friends)
