@@ -9,7 +9,11 @@ namespace {
 [[nodiscard]] Alert<bool> deletionAlert(DeletionQuestion question)
 {
     AlertAnswer<bool> cancel{.label = QStringLiteral("취소")};
-    AlertAnswer<bool> remove{.label = std::move(question.action), .value = true, .key = std::move(question.actionKey)};
+    // The action that cannot be undone wears the error colour, unlike the way back.
+    AlertAnswer<bool> remove{.label = std::move(question.action),
+                             .value = true,
+                             .key = std::move(question.actionKey),
+                             .ink = ThemeColor(&AppColorScheme::error)};
     return {.title = std::move(question.title),
             .text = std::move(question.text),
             .answers = {std::move(cancel), std::move(remove)},
