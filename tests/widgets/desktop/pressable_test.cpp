@@ -7,6 +7,7 @@
 #include "widgets/buttons/text_button.h"
 #include "widgets/chat/plan_card_box.h"
 #include "widgets/marks/day_mode_segment.h"
+#include "widgets/panel.h"
 #include "widgets/people/friend_pick_row.h"
 #include "widgets/pills/category_pill.h"
 
@@ -60,6 +61,36 @@ TEST_F(PressableTest, HoverTintsItAndLeavingTakesTheTintAway)
     m_pointer.leave(m_button);
     EXPECT_FALSE(m_button->isHovered());
     EXPECT_EQ(middleOf(m_button), rest);
+}
+
+// A row that fills a rounded card tints only what lies inside the card's corners, on hover and on
+// keyboard focus alike.
+TEST_F(PressableTest, StatesKeepInsideTheRoundedCardTheControlFills)
+{
+    QWidget window;
+    setTheme(&window, m_theme);
+    window.resize(200, 100);
+    auto *card = new Panel({.radius = 20}, &window);
+    card->setGeometry(10, 10, 160, 60);
+    auto *row = new TextButton(u"친구"_s, &VeltoColors::inkSoft, card);
+    row->setGeometry(card->rect());
+    window.show();
+    test::settleEvents();
+    const auto pixel = [&window](QPoint at) { return window.grab().toImage().pixelColor(at); };
+    const QPoint corner(12, 12);
+    const QPoint middle(90, 40);
+    const QColor cornerAtRest = pixel(corner);
+    const QColor middleAtRest = pixel(middle);
+
+    m_pointer.hover(row);
+    EXPECT_NE(pixel(middle), middleAtRest);
+    EXPECT_EQ(pixel(corner), cornerAtRest) << "hover past the card's corner";
+    m_pointer.leave(row);
+
+    row->setFocus(Qt::TabFocusReason);
+    test::settleEvents();
+    ASSERT_TRUE(row->showsFocusRing());
+    EXPECT_EQ(pixel(corner), cornerAtRest) << "focus past the card's corner";
 }
 
 TEST_F(PressableTest, OnlyFocusFromTheKeyboardShowsTheRing)
