@@ -3,7 +3,6 @@
 #include "screens/photos/photo_attach_sheet.h"
 #include "screens/photos/photo_attach_texts.h"
 #include "screens/photos/picked_thumb.h"
-#include "support/full_disk.h"
 #include "support/gui/awaited.h"
 #include "support/settle.h"
 #include "support/test_pictures.h"
@@ -281,7 +280,6 @@ struct FailureCase {
     const char *name;
     std::function<void(test::PhotoScreenTest &, test::FakeRemoteFiles &)> arrange;
     bool picturesReadable;
-    bool diskFull;
     QString message;
     bool picksKept;
 };
@@ -291,10 +289,9 @@ TEST_F(PhotoAttachSheetTest, AFailedAttachIsReportedInTheSheet)
     const auto nothing = [](test::PhotoScreenTest &, test::FakeRemoteFiles &) {};
     const QList<FailureCase> cases{
         {"the upload fails", [](test::PhotoScreenTest &, test::FakeRemoteFiles &remote) { remote.failUpload = 2; },
-         true, false, SyncException::networkFailure().message(), true},
-        {"no picture can be read", nothing, false, false,
+         true, SyncException::networkFailure().message(), true},
+        {"no picture can be read", nothing, false,
          u"읽을 수 없는 사진이라 담지 못했어요 (f1-0.jpg, f1-1.jpg). 다른 사진을 골라 주세요."_s, false},
-        {"the disk is full", nothing, true, true, u"사진을 저장하지 못했어요. 저장 공간을 확인해 주세요."_s, true},
     };
     signIn();
     int round = 0;
@@ -315,13 +312,8 @@ TEST_F(PhotoAttachSheetTest, AFailedAttachIsReportedInTheSheet)
         }
         ++round;
         pick(paths, 2);
-        {
-            std::optional<test::FullDisk> full;
-            if (testCase.diskFull)
-                full.emplace();
-            attach();
-            ASSERT_TRUE(settleUntil([&] { return attachEnded(awaited); }));
-        }
+        attach();
+        ASSERT_TRUE(settleUntil([&] { return attachEnded(awaited); }));
         EXPECT_FALSE(awaited.hasEnded());
         EXPECT_EQ(text(u"photo-attach-error"_s), testCase.message);
         EXPECT_EQ(messageText(), QString()) << "never in the message bar";

@@ -1,3 +1,4 @@
+#include "base/file_error.h"
 #include "data/database/storage_error.h"
 #include "data/photos/file_photo_store.h"
 #include "data/sync_exception.h"
@@ -6,7 +7,6 @@
 #include "services/images/image_package_processor.h"
 #include "services/photos/photo_service.h"
 #include "support/fake_remote_files.h"
-#include "support/full_disk.h"
 #include "support/in_memory_repositories.h"
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
@@ -185,21 +185,54 @@ TEST_F(PhotoServiceTest, ARefusedRecordWriteUndoesTheWholeAttach)
     EXPECT_TRUE(m_remote->objects.isEmpty());
 }
 
+// The photo folder fills up after `room` files, as a disk does: later writes fail as the system
+// says it, with nothing written.
+class FillingPhotoStore final : public PhotoStore
+{
+public:
+    FillingPhotoStore(std::shared_ptr<PhotoStore> inner, int room) : m_inner(std::move(inner)), m_room(room) {}
+
+    QCoro::Task<QString> writeBytes(QByteArray bytes) override
+    {
+        take(u"a new photo"_s);
+        co_return co_await m_inner->writeBytes(std::move(bytes));
+    }
+    QCoro::Task<> writeNamed(QString name, QByteArray bytes) override
+    {
+        take(name);
+        co_await m_inner->writeNamed(std::move(name), std::move(bytes));
+    }
+    QCoro::Task<std::optional<QByteArray>> read(QString name) override { return m_inner->read(std::move(name)); }
+    QCoro::Task<bool> exists(QString name) override { return m_inner->exists(std::move(name)); }
+    QCoro::Task<> delete_(QString name) override { return m_inner->delete_(std::move(name)); }
+    QCoro::Task<QString> directoryPath() override { return m_inner->directoryPath(); }
+
+private:
+    void take(const QString &what)
+    {
+        if (m_room == 0)
+            throw FileError(what, u"No space left on device"_s);
+        --m_room;
+    }
+
+    std::shared_ptr<PhotoStore> m_inner;
+    int m_room;
+};
+
 // The photo folder cannot take the files: that is no fault of the picture, so the attach ends
-// with a message that says so, and nothing of it stays.
+// with a message that says so, and nothing of it stays, the files already written included.
 TEST_F(PhotoServiceTest, AFullDiskFailsTheAttachAndSaysSo)
 {
     const QString text = picture(u"words.jpg"_s, "no picture");
     QList<PhotoInput> inputs{input(), input(), input()};
-    inputs[0].path = text;
-    {
-        const test::FullDisk full;
-        try {
-            waitForTask(service(false).attach(inputs));
-            ADD_FAILURE() << "the attach succeeded";
-        } catch (const PhotoNotStored &failure) {
-            EXPECT_EQ(failure.message(), u"사진을 저장하지 못했어요. 저장 공간을 확인해 주세요."_s);
-        }
+    inputs[1].path = text;
+    // The first picture's photo and thumbnail fit; the next picture's photo does not.
+    const PhotoService filling(m_repository, std::make_shared<FillingPhotoStore>(m_store, 2), m_processor, nullptr);
+    try {
+        waitForTask(filling.attach(inputs));
+        ADD_FAILURE() << "the attach succeeded";
+    } catch (const PhotoNotStored &failure) {
+        EXPECT_EQ(failure.message(), u"사진을 저장하지 못했어요. 저장 공간을 확인해 주세요."_s);
     }
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_TRUE(localFiles().isEmpty());

@@ -67,29 +67,28 @@ TEST_F(PressableTest, HoverTintsItAndLeavingTakesTheTintAway)
 // keyboard focus alike.
 TEST_F(PressableTest, StatesKeepInsideTheRoundedCardTheControlFills)
 {
-    QWidget window;
-    setTheme(&window, m_theme);
-    window.resize(200, 100);
-    auto *card = new Panel({.radius = 20}, &window);
-    card->setGeometry(10, 10, 160, 60);
+    m_window.resize(200, 200);
+    auto *card = new Panel({.radius = 20}, &m_window);
+    card->setGeometry(10, 110, 160, 60);
     auto *row = new TextButton(u"친구"_s, &VeltoColors::inkSoft, card);
     row->setGeometry(card->rect());
-    window.show();
+    card->show();
     test::settleEvents();
-    const auto pixel = [&window](QPoint at) { return window.grab().toImage().pixelColor(at); };
-    const QPoint corner(12, 12);
-    const QPoint middle(90, 40);
+    const auto pixel = [this](QPoint at) { return m_window.grab().toImage().pixelColor(at); };
+    const QPoint corner(12, 112);
+    const QPoint inside(40, 140);
     const QColor cornerAtRest = pixel(corner);
-    const QColor middleAtRest = pixel(middle);
+    const QColor insideAtRest = pixel(inside);
 
     m_pointer.hover(row);
-    EXPECT_NE(pixel(middle), middleAtRest);
+    EXPECT_NE(pixel(inside), insideAtRest);
     EXPECT_EQ(pixel(corner), cornerAtRest) << "hover past the card's corner";
     m_pointer.leave(row);
 
     row->setFocus(Qt::TabFocusReason);
     test::settleEvents();
     ASSERT_TRUE(row->showsFocusRing());
+    EXPECT_NE(pixel(inside), insideAtRest);
     EXPECT_EQ(pixel(corner), cornerAtRest) << "focus past the card's corner";
 }
 
