@@ -138,7 +138,7 @@ TEST_F(DialogTest, ADeletionIsConfirmedOnlyByItsAction)
         ASSERT_NE(back, nullptr);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->ink(), ThemeColor(&AppColorScheme::error)) << c.name;
-        EXPECT_NE(back->ink(), ThemeColor(&AppColorScheme::error)) << c.name;
+        EXPECT_EQ(back->ink(), ThemeColor(&VeltoColors::inkSoft)) << c.name;
         c.answer();
         test::settleEvents();
         ASSERT_TRUE(ended) << c.name;

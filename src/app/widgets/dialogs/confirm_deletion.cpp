@@ -8,8 +8,9 @@ namespace {
 
 [[nodiscard]] Alert<bool> deletionAlert(DeletionQuestion question)
 {
-    AlertAnswer<bool> cancel{.label = QStringLiteral("취소")};
-    // The action that cannot be undone wears the error colour, unlike the way back.
+    // The way back is quiet, as "취소" is in the sheets; the action that cannot be undone wears the
+    // error colour.
+    AlertAnswer<bool> cancel{.label = QStringLiteral("취소"), .ink = ThemeColor(&VeltoColors::inkSoft)};
     AlertAnswer<bool> remove{.label = std::move(question.action),
                              .value = true,
                              .key = std::move(question.actionKey),
