@@ -48,7 +48,7 @@ void clear(const PhotoService &service, PhotoRepository &repository)
     // One run first, uncounted: the decoder, the thread pool and the connection warm up.
     for (int run = -1; run < repetitions; ++run) {
         const BenchClock::time_point start = BenchClock::now();
-        const int added = test::waitForTask(service.attach(inputs));
+        const int added = test::waitForTask(service.attach(inputs)).added;
         const BenchClock::duration took = BenchClock::now() - start;
         if (added != inputs.size())
             throw std::runtime_error("the attach left pictures out");

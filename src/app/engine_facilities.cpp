@@ -51,7 +51,13 @@ public:
     explicit EngineShareFacility(engine::SystemShare *share) : m_share(share) {}
 
     [[nodiscard]] bool shareText(const QString &text) override { return !m_share.isNull() && m_share->shareText(text); }
-    [[nodiscard]] bool shareFile(const QString &path) override { return !m_share.isNull() && m_share->shareFile(path); }
+    [[nodiscard]] SharedFile shareFile(const QString &path) override
+    {
+        if (m_share.isNull())
+            return {};
+        const engine::SystemShare::SharedFile shared = m_share->shareFile(path);
+        return {.copied = shared.copied, .folderOpened = shared.folderOpened};
+    }
 
 private:
     QPointer<engine::SystemShare> m_share;

@@ -23,11 +23,11 @@ bool SystemShare::shareText(const QString &text) const
     return clipboard->text() == text;
 }
 
-bool SystemShare::shareFile(const QString &path) const
+SystemShare::SharedFile SystemShare::shareFile(const QString &path) const
 {
     const QFileInfo file(path);
     if (!file.isFile())
-        return false;
+        return {};
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
     auto *data = new QMimeData;
     data->setUrls({url});
@@ -35,8 +35,7 @@ bool SystemShare::shareFile(const QString &path) const
     clipboard->setMimeData(data);
     const QMimeData *held = clipboard->mimeData();
     const bool copied = held != nullptr && held->urls() == QList<QUrl>{url};
-    const bool opened = m_open(QUrl::fromLocalFile(file.absolutePath()));
-    return copied || opened;
+    return {.copied = copied, .folderOpened = m_open(QUrl::fromLocalFile(file.absolutePath()))};
 }
 
 } // namespace velto::engine

@@ -21,10 +21,16 @@ public:
 
     explicit SystemShare(OpenUrl open, QObject *parent = nullptr);
 
+    // The ways a shared file reached the user, so that the program can say which.
+    struct SharedFile {
+        bool copied = false;
+        bool folderOpened = false;
+    };
+
     // False when nothing could be done: the caller then reports a failure, not a share.
     [[nodiscard]] bool shareText(const QString &text) const;
-    // False for anything but an existing file, and when neither the clipboard nor the file manager took it.
-    [[nodiscard]] bool shareFile(const QString &path) const;
+    // Neither for anything but an existing file.
+    [[nodiscard]] SharedFile shareFile(const QString &path) const;
 
 private:
     OpenUrl m_open;

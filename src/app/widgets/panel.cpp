@@ -1,12 +1,16 @@
 #include "panel.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/desktop/rounded_surface.h"
 
 #include <QPainter>
 
 namespace velto {
 
-Panel::Panel(Look look, QWidget *parent) : QWidget(parent), m_look(look) {}
+Panel::Panel(Look look, QWidget *parent) : QWidget(parent), m_look(look)
+{
+    setRoundedSurface(this, look.radius);
+}
 
 void Panel::paintEvent(QPaintEvent *)
 {

@@ -1,3 +1,4 @@
+#include "support/full_disk.h"
 #include "support/list_recorder.h"
 #include "support/settle.h"
 #include "support/wait_for_task.h"
@@ -156,7 +157,7 @@ TEST_F(DatabaseLayerTest, InvalidDateTimeIsRefusedBeforeTheStatementRuns)
                            QDateTime());
     });
     EXPECT_EQ(error.code(), SQLITE_MISMATCH);
-    EXPECT_TRUE(error.message().contains(QStringLiteral("invalid data")));
+    EXPECT_TRUE(error.detail().contains(QStringLiteral("invalid data")));
     EXPECT_TRUE(bodies().isEmpty());
     EXPECT_TRUE(reports.isEmpty());
 }
@@ -232,7 +233,7 @@ TEST_F(DatabaseLayerTest, StatementCommittedBeforeAFailureIsStillReported)
         connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("duplicate"));
     });
     EXPECT_EQ(error.code(), SQLITE_CONSTRAINT_PRIMARYKEY);
-    EXPECT_TRUE(error.message().contains(QStringLiteral("UNIQUE constraint failed: notes.id"))) << error.what();
+    EXPECT_TRUE(error.detail().contains(QStringLiteral("UNIQUE constraint failed: notes.id"))) << error.what();
     EXPECT_EQ(bodies(), QStringList{QStringLiteral("kept")});
     EXPECT_EQ(reports, QList<QStringList>{{QStringLiteral("notes")}});
 }
@@ -402,7 +403,49 @@ TEST_F(DatabaseLayerTest, FullFileFailsWithStorageErrorAndKeepsWhatWasStored)
         });
     });
     EXPECT_EQ(error.primaryCode(), SQLITE_FULL);
+    EXPECT_EQ(error.message(), QStringLiteral("저장하지 못했어요. 저장 공간을 확인해 주세요"));
     EXPECT_EQ(bodies(), QStringList{QStringLiteral("kept")});
+}
+
+// A disk that refuses to grow the file, as a full one does: the write fails with words for people.
+TEST_F(DatabaseLayerTest, AFullDiskFailsTheWriteWithAMessageForPeople)
+{
+    insert(QStringLiteral("a"), QStringLiteral("kept"));
+    const auto error = [this] {
+        const test::FullDisk full;
+        return expectFailure<StorageError>(m_database, [](Connection &connection) {
+            connection.transaction([&] {
+                for (int i = 0; i < 50; ++i)
+                    connection.execute(kInsertNote, QStringLiteral("big%1").arg(i), QString(4000, u'x'));
+            });
+        });
+    }();
+    EXPECT_EQ(error.message(), QStringLiteral("저장하지 못했어요. 저장 공간을 확인해 주세요")) << error.what();
+    EXPECT_EQ(bodies(), QStringList{QStringLiteral("kept")});
+}
+
+// Whoever shows a failure of the store shows this message: a disk or file the user can look at,
+// or a passing trouble worth another try. The developer's words stay in what().
+TEST(StorageErrorMessage, PeopleAreToldWhatToLookAt)
+{
+    const QString space = QStringLiteral("저장하지 못했어요. 저장 공간을 확인해 주세요");
+    const QString again = QStringLiteral("저장하지 못했어요. 다시 시도해 주세요");
+    const std::pair<int, QString> cases[] = {
+        {SQLITE_FULL, space},
+        {SQLITE_IOERR_WRITE, space},
+        {SQLITE_IOERR_FSYNC, space},
+        {SQLITE_CANTOPEN, space},
+        {SQLITE_READONLY, space},
+        {SQLITE_BUSY, again},
+        {SQLITE_CONSTRAINT_PRIMARYKEY, again},
+        {SQLITE_MISMATCH, again},
+    };
+    for (const auto &[code, message] : cases) {
+        const StorageError error(code, QStringLiteral("what went wrong"));
+        const UserFacingError &shown = error;
+        EXPECT_EQ(shown.message(), message) << code;
+        EXPECT_STREQ(error.what(), qPrintable(QStringLiteral("what went wrong (SQLite code %1)").arg(code)));
+    }
 }
 
 TEST(DatabaseOpening, FailureToResolveThePathIsFinal)
@@ -417,7 +460,7 @@ TEST(DatabaseOpening, FailureToResolveThePathIsFinal)
     });
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto error = expectFailure<StorageError>(database, [](Connection &) {});
-        EXPECT_TRUE(error.message().contains(QStringLiteral("folder is unknown")));
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("folder is unknown")));
     }
     EXPECT_EQ(resolved, 1);
 }
@@ -458,7 +501,7 @@ TEST(DatabaseOpening, FailedMigrationRollsBackAndIsFinal)
     });
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto error = expectFailure<StorageError>(database, [](Connection &) {});
-        EXPECT_TRUE(error.message().contains(QStringLiteral("table \"notes\" already exists"))) << error.what();
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("table \"notes\" already exists"))) << error.what();
     }
     EXPECT_EQ(migrations, 1);
 
@@ -481,7 +524,7 @@ TEST(DatabaseOpening, ClosedDatabaseRefusesEveryLaterStatement)
     EXPECT_TRUE(database.isClosed());
     const auto error = expectFailure<StorageError>(database, [](Connection &) {});
     EXPECT_EQ(error.code(), SQLITE_MISUSE);
-    EXPECT_TRUE(error.message().contains(QStringLiteral("closed")));
+    EXPECT_TRUE(error.detail().contains(QStringLiteral("closed")));
 }
 
 } // namespace

@@ -378,7 +378,7 @@ TEST_F(LocalDatabaseTest, FailedUpgradeLeavesTheOldFileAndFailsAgainCleanly)
         const auto local = database();
         for (int attempt = 0; attempt < 2; ++attempt) {
             const StorageError error = storageFailure(*local);
-            EXPECT_TRUE(error.message().contains(QStringLiteral("duplicate column name: series_id"))) << error.what();
+            EXPECT_TRUE(error.detail().contains(QStringLiteral("duplicate column name: series_id"))) << error.what();
         }
         EXPECT_EQ(oldSchema(), before) << "object " << object;
     }
@@ -408,7 +408,7 @@ TEST_F(LocalDatabaseTest, FileOfANewerVersionIsRefusedUntouched)
     const auto local = database();
     for (int attempt = 0; attempt < 2; ++attempt) {
         const StorageError error = storageFailure(*local);
-        EXPECT_TRUE(error.message().contains(QStringLiteral("schema version 9, newer"))) << error.what();
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("schema version 9, newer"))) << error.what();
     }
     test::waitForTask(local->close());
     EXPECT_EQ(fileBytes(), before);
@@ -456,7 +456,7 @@ TEST_F(LocalDatabaseTest, FileOfAnotherProgramIsRefusedUntouched)
         const auto local = database();
         for (int attempt = 0; attempt < 2; ++attempt) {
             const StorageError error = storageFailure(*local);
-            EXPECT_TRUE(error.message().startsWith(QStringLiteral("velto.sqlite belongs to another program")))
+            EXPECT_TRUE(error.detail().startsWith(QStringLiteral("velto.sqlite belongs to another program")))
                 << error.what();
         }
         test::waitForTask(local->close());
@@ -514,7 +514,7 @@ TEST_F(LocalDatabaseTest, FileThatIsNoDatabaseFailsEveryStatementAndStaysAsItWas
     for (int attempt = 0; attempt < 2; ++attempt) {
         const StorageError error = storageFailure(*local);
         EXPECT_EQ(error.code(), SQLITE_NOTADB);
-        EXPECT_TRUE(error.message().contains(QStringLiteral("file is not a database"))) << error.what();
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("file is not a database"))) << error.what();
     }
     test::ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "events")"),
                                                                {LocalSchema::events},

@@ -319,7 +319,7 @@ TEST_F(LocalEventRepositoryTest, FailuresReachTheCallerUnchanged)
         ADD_FAILURE() << "the save went through";
     } catch (const StorageError &error) {
         EXPECT_EQ(error.primaryCode(), SQLITE_CONSTRAINT);
-        EXPECT_TRUE(error.message().contains(QStringLiteral("refused")));
+        EXPECT_TRUE(error.detail().contains(QStringLiteral("refused")));
     }
 }
 

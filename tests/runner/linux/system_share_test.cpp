@@ -48,23 +48,29 @@ TEST_F(SystemShareTest, PutsASharedTextOnTheClipboard)
 TEST_F(SystemShareTest, CopiesASharedFileAndOpensItsFolder)
 {
     const QString path = makeFile();
-    EXPECT_TRUE(share(true).shareFile(path));
+    const SystemShare::SharedFile shared = share(true).shareFile(path);
+    EXPECT_TRUE(shared.copied);
+    EXPECT_TRUE(shared.folderOpened);
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
     EXPECT_EQ(m_opened, QList<QUrl>{QUrl::fromLocalFile(m_folder.path())});
 }
 
 TEST_F(SystemShareTest, AFileOnTheClipboardIsSharedEvenWhenNoFileManagerOpens)
 {
-    EXPECT_TRUE(share(false).shareFile(makeFile()));
+    const SystemShare::SharedFile shared = share(false).shareFile(makeFile());
+    EXPECT_TRUE(shared.copied);
+    EXPECT_FALSE(shared.folderOpened);
 }
 
 // Nothing could be done, so the caller must hear of a failure, not of a share.
 TEST_F(SystemShareTest, ReportsFailureForAMissingFileOrAFolder)
 {
     const SystemShare sharer = share(true);
-    EXPECT_FALSE(sharer.shareFile(m_folder.filePath(QStringLiteral("gone.jpg"))));
-    EXPECT_FALSE(sharer.shareFile(m_folder.path()));
-    EXPECT_FALSE(sharer.shareFile(QString()));
+    for (const QString &path : {m_folder.filePath(QStringLiteral("gone.jpg")), m_folder.path(), QString()}) {
+        const SystemShare::SharedFile shared = sharer.shareFile(path);
+        EXPECT_FALSE(shared.copied) << qPrintable(path);
+        EXPECT_FALSE(shared.folderOpened) << qPrintable(path);
+    }
     EXPECT_TRUE(m_opened.isEmpty());
 }
 

@@ -288,6 +288,8 @@ TEST_F(FriendsScreenBehaviour, CopyAndShareTheCodeWithTheirMessages)
     tap(u"share-my-code"_s);
     ASSERT_EQ(sharer->shared.size(), 1);
     EXPECT_TRUE(sharer->shared[0].endsWith(u"TOVAK-ME00"_s));
+    // No share sheet on this desktop: the button says where the invitation went.
+    EXPECT_EQ(m_messages->currentText(), u"초대 메시지를 복사했어요. 친구에게 붙여 넣어 보내 주세요"_s);
     sharer->refuse = true;
     tap(u"share-my-code"_s);
     EXPECT_EQ(m_messages->currentText(), u"공유하지 못했어요. 다시 시도해 주세요"_s);

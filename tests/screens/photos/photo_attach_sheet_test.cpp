@@ -1,6 +1,7 @@
 #include "data/sync_exception.h"
 #include "photo_screen_fixture.h"
 #include "screens/photos/photo_attach_sheet.h"
+#include "screens/photos/photo_attach_texts.h"
 #include "screens/photos/picked_thumb.h"
 #include "support/gui/awaited.h"
 #include "support/settle.h"
@@ -29,9 +30,9 @@ const QString kLimit = u"한 일정에는 사진을 4장까지 담을 수 있어
 class PhotoAttachSheetTest : public test::PhotoScreenTest
 {
 protected:
-    test::Awaited<int> open(const std::optional<QString> &eventId = std::nullopt)
+    test::Awaited<AttachOutcome> open(const std::optional<QString> &eventId = std::nullopt)
     {
-        test::Awaited<int> awaited(showPhotoAttachSheet(m_page, *m_container, kSheetDay, eventId));
+        test::Awaited<AttachOutcome> awaited(showPhotoAttachSheet(m_page, *m_container, kSheetDay, eventId));
         settle();
         m_sheet = m_window->findChild<PhotoAttachSheet *>();
         EXPECT_NE(m_sheet, nullptr);
@@ -70,7 +71,7 @@ protected:
         m_pointer.tap(key(u"photo-attach-done"_s));
         settle();
     }
-    [[nodiscard]] bool attachEnded(const test::Awaited<int> &awaited) const
+    [[nodiscard]] bool attachEnded(const test::Awaited<AttachOutcome> &awaited) const
     {
         return awaited.hasEnded() || !m_sheet->isBusy();
     }
@@ -190,7 +191,7 @@ TEST_F(PhotoAttachSheetTest, AnAttachClosesWithTheNumberAddedAndCancelGivesNothi
         EXPECT_EQ(text(u"photo-visibility-desc"_s), u"친구가 볼 수 있는 사진으로 담아요"_s);
         attach();
         ASSERT_TRUE(settleUntil([&] { return awaited.hasEnded(); }));
-        EXPECT_EQ(awaited.value(), 3);
+        EXPECT_EQ(awaited.value()->added, 3);
         const QList<DayPhoto> photos = storedPhotos();
         ASSERT_EQ(photos.size(), 3);
         for (const DayPhoto &photo : photos) {
@@ -273,21 +274,24 @@ TEST_F(PhotoAttachSheetTest, TheQuestionCancelledLeavesTheSheetAsItWas)
     EXPECT_TRUE(storedPhotos().isEmpty());
 }
 
-// Each case: how the attach fails and the message the sheet shows for it.
+// Each case: how the attach fails, the message the sheet shows for it, and whether the picks stay
+// for another try (a picture that cannot be read never will be).
 struct FailureCase {
     const char *name;
     std::function<void(test::PhotoScreenTest &, test::FakeRemoteFiles &)> arrange;
     bool picturesReadable;
     QString message;
+    bool picksKept;
 };
 
-TEST_F(PhotoAttachSheetTest, AFailedAttachIsReportedInTheSheetAndKeepsThePicks)
+TEST_F(PhotoAttachSheetTest, AFailedAttachIsReportedInTheSheet)
 {
+    const auto nothing = [](test::PhotoScreenTest &, test::FakeRemoteFiles &) {};
     const QList<FailureCase> cases{
         {"the upload fails", [](test::PhotoScreenTest &, test::FakeRemoteFiles &remote) { remote.failUpload = 2; },
-         true, SyncException::networkFailure().message()},
-        {"no picture can be read", [](test::PhotoScreenTest &, test::FakeRemoteFiles &) {}, false,
-         u"사진을 담지 못했어요. 다른 사진을 골라 주세요."_s},
+         true, SyncException::networkFailure().message(), true},
+        {"no picture can be read", nothing, false,
+         u"읽을 수 없는 사진이라 담지 못했어요 (f1-0.jpg, f1-1.jpg). 다른 사진을 골라 주세요."_s, false},
     };
     signIn();
     int round = 0;
@@ -313,13 +317,47 @@ TEST_F(PhotoAttachSheetTest, AFailedAttachIsReportedInTheSheetAndKeepsThePicks)
         EXPECT_FALSE(awaited.hasEnded());
         EXPECT_EQ(text(u"photo-attach-error"_s), testCase.message);
         EXPECT_EQ(messageText(), QString()) << "never in the message bar";
-        EXPECT_EQ(pickedPaths(), paths);
-        EXPECT_TRUE(header()->confirmButton()->isEnabled());
+        EXPECT_EQ(pickedPaths(), testCase.picksKept ? paths : QStringList());
+        EXPECT_EQ(header()->confirmButton()->isEnabled(), testCase.picksKept);
         EXPECT_TRUE(storedPhotos().isEmpty());
         EXPECT_TRUE(m_remote->objects.isEmpty()) << "nothing of the attempt remains";
         m_pointer.tap(header()->cancelButton());
         settle();
     }
+}
+
+// A picture that cannot be read is left out of an attach that goes through, and the outcome
+// names it for the calendar to tell.
+TEST_F(PhotoAttachSheetTest, AnUnreadablePictureIsLeftOutByName)
+{
+    auto awaited = open();
+    const QString words = m_data.filePath(u"notes.jpg"_s);
+    test::writeTestFile(words, "no picture, only words");
+    pick({picture(u"a.jpg"_s), words}, 2);
+    attach();
+    ASSERT_TRUE(settleUntil([&] { return awaited.hasEnded(); }));
+    ASSERT_TRUE(awaited.value().has_value());
+    EXPECT_EQ(awaited.value()->added, 1);
+    EXPECT_EQ(awaited.value()->unreadable, QStringList{words});
+    EXPECT_EQ(attachedMessage(*awaited.value()), u"사진 1장을 담았어요 · 읽을 수 없는 사진 1장은 뺐어요 (notes.jpg)"_s);
+    EXPECT_EQ(storedPhotos().size(), 1);
+}
+
+TEST(PhotoAttachTexts, NamesAtMostTwoPicturesAndCountsTheRest)
+{
+    const struct {
+        AttachOutcome outcome;
+        QString said;
+    } cases[] = {
+        {{.added = 3, .unreadable = {}}, u"사진 3장을 담았어요"_s},
+        {{.added = 1, .unreadable = {u"/p/a.heic"_s, u"/p/b.txt"_s}},
+         u"사진 1장을 담았어요 · 읽을 수 없는 사진 2장은 뺐어요 (a.heic, b.txt)"_s},
+        {{.added = 2, .unreadable = {u"/p/a.heic"_s, u"/p/b.txt"_s, u"/p/c.psd"_s, u"/p/d.raw"_s}},
+         u"사진 2장을 담았어요 · 읽을 수 없는 사진 4장은 뺐어요 (a.heic, b.txt 외 2장)"_s},
+    };
+    for (const auto &testCase : cases)
+        EXPECT_EQ(attachedMessage(testCase.outcome), testCase.said);
+    EXPECT_EQ(nothingAttachedMessage({}), u"사진을 담지 못했어요. 다른 사진을 골라 주세요."_s);
 }
 
 TEST_F(PhotoAttachSheetTest, TheAccountLimitAppliesWhenSignedIn)
@@ -335,7 +373,7 @@ TEST_F(PhotoAttachSheetTest, TheAccountLimitAppliesWhenSignedIn)
         pick({picture(u"local.jpg"_s)}, 1);
         attach();
         ASSERT_TRUE(settleUntil([&] { return awaited.hasEnded(); }));
-        EXPECT_EQ(awaited.value(), 1);
+        EXPECT_EQ(awaited.value()->added, 1);
     }
     signIn();
     auto awaited = open();

@@ -36,12 +36,12 @@ const auto signedInCell = state::notifierProvider<Cell<bool>>("signedIn");
 
 } // namespace
 
-QCoro::Task<> RecordingSharer::share(QString path)
+QCoro::Task<SharedFile> RecordingSharer::share(QString path)
 {
     shared.append(path);
     if (fails)
         throw ShareFailure("nothing took the photo");
-    co_return;
+    co_return how;
 }
 
 PhotoScreenTest::PhotoScreenTest()

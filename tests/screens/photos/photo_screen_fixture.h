@@ -36,10 +36,12 @@ namespace velto::test {
 class RecordingSharer final : public PhotoSharer
 {
 public:
-    [[nodiscard]] QCoro::Task<> share(QString path) override;
+    [[nodiscard]] QCoro::Task<SharedFile> share(QString path) override;
 
     QStringList shared;
     bool fails = false;
+    // How a share that works reaches the user.
+    SharedFile how{.copied = true, .folderOpened = true};
 };
 
 // A window as the program has it (a navigator over a page, the message bar over it), over a state

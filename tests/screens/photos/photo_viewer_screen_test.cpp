@@ -1,3 +1,4 @@
+#include "data/database/storage_error.h"
 #include "data/sync_exception.h"
 #include "photo_screen_fixture.h"
 #include "screens/photos/link_event_dialog.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -149,6 +152,19 @@ TEST_F(PhotoViewerTest, DeletingTheOnlyPhotoClosesTheViewerOnce)
     EXPECT_FALSE(under.hasEnded());
 }
 
+// The local store cannot take the change: the message bar says so, and the photo stays.
+TEST_F(PhotoViewerTest, AStorageFailureOfADeletionIsTold)
+{
+    const QList<DayPhoto> photos = storeDayPhotos(2);
+    auto awaited = open(photos[0].id);
+    m_memory.store->setWriteFailure(std::make_exception_ptr(StorageError(SQLITE_FULL, u"database or disk is full"_s)));
+    deleteShown();
+    EXPECT_EQ(messageText(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    m_memory.store->setWriteFailure({});
+    EXPECT_EQ(storedPhotos().size(), 2);
+    EXPECT_FALSE(awaited.hasEnded());
+}
+
 TEST_F(PhotoViewerTest, LinksTheShownPhotoToAnEventOfTheDayOrUnlinksIt)
 {
     const Event walk = test::plainEvent(u"산책"_s, QDateTime(kDay, QTime(10, 0)));
@@ -191,7 +207,22 @@ TEST_F(PhotoViewerTest, SharingHandsOverTheFullSizeFileAndSaysWhenItCannot)
     m_pointer.tap(test::findByKey(m_viewer, u"viewer-share"_s));
     settle();
     EXPECT_EQ(m_sharer->shared, QStringList{QDir(photoFolder()).filePath(photos[1].fileName)});
-    EXPECT_EQ(messageText(), QString());
+    // No share sheet on this desktop: the button says where the photo went.
+    const struct {
+        SharedFile how;
+        QString said;
+    } ways[] = {
+        {{.copied = true, .folderOpened = true},
+         u"사진을 복사하고 사진이 있는 폴더를 열었어요. 보낼 곳에 붙여 넣어 주세요"_s},
+        {{.copied = true, .folderOpened = false}, u"사진을 복사했어요. 보낼 곳에 붙여 넣어 주세요"_s},
+        {{.copied = false, .folderOpened = true}, u"사진이 있는 폴더를 열었어요"_s},
+    };
+    for (const auto &way : ways) {
+        m_sharer->how = way.how;
+        m_pointer.tap(test::findByKey(m_viewer, u"viewer-share"_s));
+        settle();
+        EXPECT_EQ(messageText(), way.said);
+    }
 
     m_sharer->fails = true;
     m_pointer.tap(test::findByKey(m_viewer, u"viewer-share"_s));

@@ -94,7 +94,7 @@ TEST_F(PhotoViewsRender, AttachSheetWithPicksAndTheLimitMessage)
     for (int i = 0; i < 5; ++i)
         pictures.append(picture(u"pick-%1.jpg"_s.arg(i), std::nullopt, kPalette.at((i + 2) % kPalette.size())));
     render(u"attach-sheet"_s, [&] {
-        (void)test::Awaited<int>(showPhotoAttachSheet(m_page, *m_container, kDay, kEvent));
+        (void)test::Awaited<AttachOutcome>(showPhotoAttachSheet(m_page, *m_container, kDay, kEvent));
         settle();
         m_picker->next = pictures;
         m_pointer.tap(test::findByKey(m_window.get(), u"photo-attach-library"_s));
@@ -102,7 +102,7 @@ TEST_F(PhotoViewsRender, AttachSheetWithPicksAndTheLimitMessage)
     });
     // Without an event, four picks and nothing to say.
     render(u"attach-sheet-day"_s, [&] {
-        (void)test::Awaited<int>(showPhotoAttachSheet(m_page, *m_container, kDay, std::nullopt));
+        (void)test::Awaited<AttachOutcome>(showPhotoAttachSheet(m_page, *m_container, kDay, std::nullopt));
         settle();
         m_picker->next = pictures.mid(0, 4);
         m_pointer.tap(test::findByKey(m_window.get(), u"photo-attach-library"_s));

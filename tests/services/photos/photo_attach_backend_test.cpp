@@ -83,7 +83,7 @@ protected:
 TEST_F(PhotoAttachOnBackend, StoresRecordsAndObjects)
 {
     const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
-    ASSERT_EQ(waitForTask(m_service.attach({input, input})), 2);
+    ASSERT_EQ(waitForTask(m_service.attach({input, input})).added, 2);
     const QList<DayPhoto> photos = rows();
     ASSERT_EQ(photos.size(), 2);
     QStringList expected;

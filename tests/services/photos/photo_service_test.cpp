@@ -1,3 +1,5 @@
+#include "base/file_error.h"
+#include "data/database/storage_error.h"
 #include "data/photos/file_photo_store.h"
 #include "data/sync_exception.h"
 #include "models/photo_file_name.h"
@@ -12,6 +14,8 @@
 #include "support/wait_for_task.h"
 
 #include <QDir>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -102,7 +106,9 @@ TEST_F(PhotoServiceTest, AttachSkipsWhatIsNoPictureAndKeepsTheInputOrder)
     inputs[1].path = text;
     inputs[2].takenAt = given;
     inputs[2].visibility = ContentVisibility::everyone;
-    EXPECT_EQ(waitForTask(service().attach(inputs)), 2);
+    const AttachOutcome outcome = waitForTask(service().attach(inputs));
+    EXPECT_EQ(outcome.added, 2);
+    EXPECT_EQ(outcome.unreadable, QStringList{text});
 
     const QList<DayPhoto> photos = stored();
     ASSERT_EQ(photos.size(), 2);
@@ -125,7 +131,10 @@ TEST_F(PhotoServiceTest, AttachSkipsWhatIsNoPictureAndKeepsTheInputOrder)
 
 TEST_F(PhotoServiceTest, AttachOfNothingReadableAddsNothing)
 {
-    EXPECT_EQ(waitForTask(service().attach({PhotoInput{.path = picture(u"a.jpg"_s, "text"), .day = kDay}})), 0);
+    const QString text = picture(u"a.jpg"_s, "text");
+    const AttachOutcome outcome = waitForTask(service().attach({PhotoInput{.path = text, .day = kDay}}));
+    EXPECT_EQ(outcome.added, 0);
+    EXPECT_EQ(outcome.unreadable, QStringList{text});
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_TRUE(localFiles().isEmpty());
 }
@@ -176,9 +185,72 @@ TEST_F(PhotoServiceTest, ARefusedRecordWriteUndoesTheWholeAttach)
     EXPECT_TRUE(m_remote->objects.isEmpty());
 }
 
+// The photo folder fills up after `room` files, as a disk does: later writes fail as the system
+// says it, with nothing written.
+class FillingPhotoStore final : public PhotoStore
+{
+public:
+    FillingPhotoStore(std::shared_ptr<PhotoStore> inner, int room) : m_inner(std::move(inner)), m_room(room) {}
+
+    QCoro::Task<QString> writeBytes(QByteArray bytes) override
+    {
+        take(u"a new photo"_s);
+        co_return co_await m_inner->writeBytes(std::move(bytes));
+    }
+    QCoro::Task<> writeNamed(QString name, QByteArray bytes) override
+    {
+        take(name);
+        co_await m_inner->writeNamed(std::move(name), std::move(bytes));
+    }
+    QCoro::Task<std::optional<QByteArray>> read(QString name) override { return m_inner->read(std::move(name)); }
+    QCoro::Task<bool> exists(QString name) override { return m_inner->exists(std::move(name)); }
+    QCoro::Task<> delete_(QString name) override { return m_inner->delete_(std::move(name)); }
+    QCoro::Task<QString> directoryPath() override { return m_inner->directoryPath(); }
+
+private:
+    void take(const QString &what)
+    {
+        if (m_room == 0)
+            throw FileError(what, u"No space left on device"_s);
+        --m_room;
+    }
+
+    std::shared_ptr<PhotoStore> m_inner;
+    int m_room;
+};
+
+// The photo folder cannot take the files: that is no fault of the picture, so the attach ends
+// with a message that says so, and nothing of it stays, the files already written included.
+TEST_F(PhotoServiceTest, AFullDiskFailsTheAttachAndSaysSo)
+{
+    const QString text = picture(u"words.jpg"_s, "no picture");
+    QList<PhotoInput> inputs{input(), input(), input()};
+    inputs[1].path = text;
+    // The first picture's photo and thumbnail fit; the next picture's photo does not.
+    const PhotoService filling(m_repository, std::make_shared<FillingPhotoStore>(m_store, 2), m_processor, nullptr);
+    try {
+        waitForTask(filling.attach(inputs));
+        ADD_FAILURE() << "the attach succeeded";
+    } catch (const PhotoNotStored &failure) {
+        EXPECT_EQ(failure.message(), u"사진을 저장하지 못했어요. 저장 공간을 확인해 주세요."_s);
+    }
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(localFiles().isEmpty());
+}
+
+// The record cannot be written after the files were: the files go too, whatever the failure.
+TEST_F(PhotoServiceTest, AFailedLocalRecordWriteUndoesTheFiles)
+{
+    m_memory.store->setWriteFailure(std::make_exception_ptr(StorageError(SQLITE_FULL, u"database or disk is full"_s)));
+    EXPECT_THROW(waitForTask(service(false).attach({input(), input()})), StorageError);
+    m_memory.store->setWriteFailure({});
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(localFiles().isEmpty());
+}
+
 TEST_F(PhotoServiceTest, RemoveDeletesTheRecordThenEveryFile)
 {
-    ASSERT_EQ(waitForTask(service().attach({input()})), 1);
+    ASSERT_EQ(waitForTask(service().attach({input()})).added, 1);
     const DayPhoto photo = stored().first();
     waitForTask(service().remove(photo));
     EXPECT_TRUE(stored().isEmpty());
@@ -189,7 +261,7 @@ TEST_F(PhotoServiceTest, RemoveDeletesTheRecordThenEveryFile)
 
 TEST_F(PhotoServiceTest, ARecordThatCannotBeDeletedKeepsItsFiles)
 {
-    ASSERT_EQ(waitForTask(service().attach({input()})), 1);
+    ASSERT_EQ(waitForTask(service().attach({input()})).added, 1);
     m_memory.store->setWriteFailure(std::make_exception_ptr(SyncException::networkFailure()));
     EXPECT_THROW(waitForTask(service().removeAll(stored())), SyncException);
     m_memory.store->setWriteFailure({});

@@ -7,6 +7,7 @@
 #include "widgets/buttons/text_button.h"
 #include "widgets/chat/plan_card_box.h"
 #include "widgets/marks/day_mode_segment.h"
+#include "widgets/panel.h"
 #include "widgets/people/friend_pick_row.h"
 #include "widgets/pills/category_pill.h"
 
@@ -60,6 +61,35 @@ TEST_F(PressableTest, HoverTintsItAndLeavingTakesTheTintAway)
     m_pointer.leave(m_button);
     EXPECT_FALSE(m_button->isHovered());
     EXPECT_EQ(middleOf(m_button), rest);
+}
+
+// A row that fills a rounded card tints only what lies inside the card's corners, on hover and on
+// keyboard focus alike.
+TEST_F(PressableTest, StatesKeepInsideTheRoundedCardTheControlFills)
+{
+    m_window.resize(200, 200);
+    auto *card = new Panel({.radius = 20}, &m_window);
+    card->setGeometry(10, 110, 160, 60);
+    auto *row = new TextButton(u"친구"_s, &VeltoColors::inkSoft, card);
+    row->setGeometry(card->rect());
+    card->show();
+    test::settleEvents();
+    const auto pixel = [this](QPoint at) { return m_window.grab().toImage().pixelColor(at); };
+    const QPoint corner(12, 112);
+    const QPoint inside(40, 140);
+    const QColor cornerAtRest = pixel(corner);
+    const QColor insideAtRest = pixel(inside);
+
+    m_pointer.hover(row);
+    EXPECT_NE(pixel(inside), insideAtRest);
+    EXPECT_EQ(pixel(corner), cornerAtRest) << "hover past the card's corner";
+    m_pointer.leave(row);
+
+    row->setFocus(Qt::TabFocusReason);
+    test::settleEvents();
+    ASSERT_TRUE(row->showsFocusRing());
+    EXPECT_NE(pixel(inside), insideAtRest);
+    EXPECT_EQ(pixel(corner), cornerAtRest) << "focus past the card's corner";
 }
 
 TEST_F(PressableTest, OnlyFocusFromTheKeyboardShowsTheRing)

@@ -2,6 +2,7 @@
 #include "support/gui/pointer.h"
 #include "support/gui/toolkit_fixture.h"
 #include "support/settle.h"
+#include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/frame/modal_layer.h"
@@ -131,6 +132,13 @@ TEST_F(DialogTest, ADeletionIsConfirmedOnlyByItsAction)
         test::settleEvents();
         ASSERT_NE(shownDialog(), nullptr) << c.name;
         EXPECT_EQ(qobject_cast<QAbstractButton *>(shownDialog()->buttons().front())->text(), u"취소"_s);
+        // What cannot be undone looks it; the way back does not.
+        const auto *back = qobject_cast<TextButton *>(shownDialog()->buttons().front());
+        const auto *action = qobject_cast<TextButton *>(shownDialog()->buttons().back());
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->ink(), ThemeColor(&AppColorScheme::error)) << c.name;
+        EXPECT_EQ(back->ink(), ThemeColor(&VeltoColors::inkSoft)) << c.name;
         c.answer();
         test::settleEvents();
         ASSERT_TRUE(ended) << c.name;

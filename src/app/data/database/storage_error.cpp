@@ -6,15 +6,31 @@ namespace velto {
 
 namespace {
 
-std::string describe(int code, const QString &message)
+// What people are told: a disk that is full or failing, or a file the program may not write,
+// is theirs to look at; anything else may pass on another try.
+[[nodiscard]] QString messageFor(int code)
 {
-    return QStringLiteral("%1 (SQLite code %2)").arg(message).arg(code).toStdString();
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return QStringLiteral("저장하지 못했어요. 저장 공간을 확인해 주세요");
+    default:
+        return QStringLiteral("저장하지 못했어요. 다시 시도해 주세요");
+    }
+}
+
+[[nodiscard]] QString describe(int code, const QString &detail)
+{
+    return QStringLiteral("%1 (SQLite code %2)").arg(detail).arg(code);
 }
 
 } // namespace
 
-StorageError::StorageError(int code, const QString &message)
-    : std::runtime_error(describe(code, message)), m_code(code), m_message(message)
+StorageError::StorageError(int code, const QString &detail)
+    : UserFacingError(messageFor(code), describe(code, detail)), m_code(code), m_detail(detail)
 {
 }
 

@@ -38,7 +38,7 @@ QCoro::Task<> runImport(const QWidget *context, state::Container &container)
     } catch (const UserFacingError &failure) {
         said = failure.message();
     } catch (const std::exception &failure) {
-        // The local store's own failures carry no message for people.
+        // A file that could not be read or written carries no message for people.
         qWarning("velto: the local data could not be copied: %s", failure.what());
         said = u"옮기지 못했어요. 잠시 후 다시 시도해 주세요"_s;
     }

@@ -403,8 +403,9 @@ ScreenAction FriendsScreen::share(QString code)
             // Said below, whatever stopped it.
         }
     }
-    if (!shared)
-        showMessage(this, u"공유하지 못했어요. 다시 시도해 주세요"_s);
+    // This desktop has no share sheet: the invitation waits on the clipboard.
+    showMessage(this, shared ? u"초대 메시지를 복사했어요. 친구에게 붙여 넣어 보내 주세요"_s
+                             : u"공유하지 못했어요. 다시 시도해 주세요"_s);
 }
 
 void FriendsScreen::copyCode()

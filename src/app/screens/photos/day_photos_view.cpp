@@ -3,11 +3,11 @@
 #include "add_photo_tile.h"
 #include "day_note_card.h"
 #include "day_photo_tile.h"
+#include "failure_report.h"
 #include "photo_viewer_screen.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
-#include "sync_failure_report.h"
 #include "theme/theme_scope.h"
 #include "tile_grid.h"
 #include "widgets/buttons/text_button.h"
@@ -212,7 +212,7 @@ ScreenAction DayPhotosView::deleteSelected()
     if (!confirmed)
         co_return;
     QCoro::Task<bool> removal =
-        reportingSyncFailure(m_container.read(photoServiceProvider)->removeAll(targets), MessageBar::of(this));
+        reportingFailure(m_container.read(photoServiceProvider)->removeAll(targets), MessageBar::of(this));
     if (co_await std::move(removal))
         m_selection.clear();
     rebuild();

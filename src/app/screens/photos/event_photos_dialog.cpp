@@ -1,10 +1,10 @@
 #include "event_photos_dialog.h"
 
 #include "event_photo_tile.h"
+#include "failure_report.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
-#include "sync_failure_report.h"
 #include "tile_grid.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/text_button.h"
@@ -196,7 +196,7 @@ ScreenAction EventPhotosDialog::deleteSelected()
         co_return;
     setBusy(true);
     QCoro::Task<bool> removal =
-        reportingSyncFailure(m_container.read(photoServiceProvider)->removeAll(targets), MessageBar::of(this));
+        reportingFailure(m_container.read(photoServiceProvider)->removeAll(targets), MessageBar::of(this));
     if (co_await std::move(removal))
         m_selection.clear();
     setBusy(false);

@@ -1,7 +1,8 @@
 #include "photo_attach_sheet.h"
 
-#include "data/sync_exception.h"
+#include "base/user_facing_error.h"
 #include "models/korean_format.h"
+#include "photo_attach_texts.h"
 #include "picks_card.h"
 #include "placement_question.h"
 #include "providers/data/data_providers.h"
@@ -37,7 +38,6 @@ constexpr TextLook kErrorLook{&AppTextTheme::bodySmall, &AppColorScheme::error};
 
 const QString kLimitMessage = u"한 일정에는 사진을 4장까지 담을 수 있어요."_s;
 const QString kPickFailedMessage = u"사진을 불러오지 못했어요. 접근 권한을 확인해 주세요."_s;
-const QString kNothingAttachedMessage = u"사진을 담지 못했어요. 다른 사진을 골라 주세요."_s;
 const QString kSaveFailedMessage = u"사진을 저장하지 못했어요. 다시 시도해 주세요."_s;
 
 [[nodiscard]] QString doneLabel(qsizetype picked)
@@ -48,7 +48,7 @@ const QString kSaveFailedMessage = u"사진을 저장하지 못했어요. 다시
 } // namespace
 
 PhotoAttachSheet::PhotoAttachSheet(state::Container &container, const QDate &day, const std::optional<QString> &eventId,
-                                   RouteResult<int> result, QWidget *parent)
+                                   RouteResult<AttachOutcome> result, QWidget *parent)
     : QWidget(parent), m_container(container), m_day(day), m_eventId(eventId), m_result(result),
       m_visibility(ContentVisibility::private_),
       m_header(new SheetHeader(u"사진 첨부"_s, doneLabel(0), u"photo-attach-done"_s)), m_scroll(new QScrollArea),
@@ -173,13 +173,16 @@ ScreenAction PhotoAttachSheet::attach()
     }
     const std::shared_ptr<PhotoService> service = m_container.read(photoServiceProvider);
     try {
-        const int added = co_await service->attach(std::move(inputs));
-        if (added > 0) {
-            m_result.close(added);
+        const AttachOutcome outcome = co_await service->attach(std::move(inputs));
+        if (outcome.added > 0) {
+            m_result.close(outcome);
             co_return;
         }
-        setError(kNothingAttachedMessage);
-    } catch (const SyncException &failure) {
+        // What could not be read never will be: it leaves the picks, and the message names it.
+        for (const QString &path : outcome.unreadable)
+            m_picked.removeIf([&path](const Picked &pick) { return pick.path == path; });
+        setError(nothingAttachedMessage(outcome.unreadable));
+    } catch (const UserFacingError &failure) {
         setError(failure.message());
     } catch (const std::exception &) {
         setError(kSaveFailedMessage);
@@ -238,10 +241,10 @@ QSize PhotoAttachSheet::sizeHint() const
     return {width, heightForWidth(width)};
 }
 
-QCoro::Task<std::optional<int>> showPhotoAttachSheet(const QWidget *context, state::Container &container,
-                                                     const QDate &day, const std::optional<QString> &eventId)
+QCoro::Task<std::optional<AttachOutcome>> showPhotoAttachSheet(const QWidget *context, state::Container &container,
+                                                               const QDate &day, const std::optional<QString> &eventId)
 {
-    return showHandleDragSheet<int>(context, [&container, day, eventId](RouteResult<int> result) {
+    return showHandleDragSheet<AttachOutcome>(context, [&container, day, eventId](RouteResult<AttachOutcome> result) {
         return new HandleDragSheet(new PhotoAttachSheet(container, day, eventId, result));
     });
 }

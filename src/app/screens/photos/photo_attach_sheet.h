@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/day_photo.h"
+#include "services/photos/photo_service.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
 
@@ -32,8 +33,8 @@ class VisibilityPicker;
 
 // The one place where photos enter the calendar: the user picks pictures from the library for a
 // day (and for one event, within its room of 4 photos), chooses who may see them and attaches
-// them through the photo service. Closes with the number attached; every other way out gives
-// none. Outcomes of its own steps show in the sheet, never in the message bar.
+// them through the photo service. Closes with what the attach did once it added a photo; every
+// other way out gives none. Outcomes of its own steps show in the sheet, never in the message bar.
 class PhotoAttachSheet : public QWidget
 {
     Q_OBJECT
@@ -46,7 +47,7 @@ public:
     };
 
     PhotoAttachSheet(state::Container &container, const QDate &day, const std::optional<QString> &eventId,
-                     RouteResult<int> result, QWidget *parent = nullptr);
+                     RouteResult<AttachOutcome> result, QWidget *parent = nullptr);
     ~PhotoAttachSheet() override;
 
     [[nodiscard]] const QList<Picked> &picked() const { return m_picked; }
@@ -74,7 +75,7 @@ private:
     state::Container &m_container;
     QDate m_day;
     std::optional<QString> m_eventId;
-    RouteResult<int> m_result;
+    RouteResult<AttachOutcome> m_result;
     std::shared_ptr<PhotoPicker> m_picker;
     QList<DayPhoto> m_photos;
 
@@ -92,10 +93,11 @@ private:
     PicksCard *m_picks;
 };
 
-// Opens the attach sheet for `day` and, when given, the event the photos are for. The number of
-// photos attached, or none when the sheet closed without an attach.
-[[nodiscard]] QCoro::Task<std::optional<int>> showPhotoAttachSheet(const QWidget *context, state::Container &container,
-                                                                   const QDate &day,
-                                                                   const std::optional<QString> &eventId);
+// Opens the attach sheet for `day` and, when given, the event the photos are for. What the attach
+// did, or none when the sheet closed without adding a photo.
+[[nodiscard]] QCoro::Task<std::optional<AttachOutcome>> showPhotoAttachSheet(const QWidget *context,
+                                                                             state::Container &container,
+                                                                             const QDate &day,
+                                                                             const std::optional<QString> &eventId);
 
 } // namespace velto

@@ -1,13 +1,13 @@
 #include "photo_viewer_screen.h"
 
 #include "data/photos/file_photo_store.h"
+#include "failure_report.h"
 #include "link_event_dialog.h"
 #include "models/korean_format.h"
 #include "photo_lists.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
-#include "sync_failure_report.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
@@ -51,6 +51,19 @@ const QColor kSoftInk(255, 255, 255, 179);
     button->setInkColor(kInk);
     button->setFixedSize(48, 48);
     return button;
+}
+
+// This desktop has no share sheet: the message says where the photo went, so that the user can
+// pass it on from there.
+[[nodiscard]] QString sharedMessage(const SharedFile &shared)
+{
+    if (shared.copied && shared.folderOpened)
+        return u"사진을 복사하고 사진이 있는 폴더를 열었어요. 보낼 곳에 붙여 넣어 주세요"_s;
+    if (shared.copied)
+        return u"사진을 복사했어요. 보낼 곳에 붙여 넣어 주세요"_s;
+    if (shared.folderOpened)
+        return u"사진이 있는 폴더를 열었어요"_s;
+    return u"사진을 공유하지 못했어요"_s;
 }
 
 } // namespace
@@ -255,17 +268,14 @@ ScreenAction PhotoViewerScreen::share()
         co_return;
     const std::optional<QString> path = photoFilePath(m_folder, photo->fileName);
     const std::shared_ptr<PhotoSharer> sharer = m_container.read(photoSharerProvider);
-    bool shared = false;
+    SharedFile shared;
     try {
-        if (path) {
-            co_await sharer->share(*path);
-            shared = true;
-        }
+        if (path)
+            shared = co_await sharer->share(*path);
     } catch (const std::exception &) {
-        shared = false;
+        shared = {};
     }
-    if (!shared)
-        MessageBar::of(this)->show(u"사진을 공유하지 못했어요"_s, std::chrono::seconds(4));
+    MessageBar::of(this)->show(sharedMessage(shared), std::chrono::seconds(4));
 }
 
 ScreenAction PhotoViewerScreen::link()
@@ -283,7 +293,7 @@ ScreenAction PhotoViewerScreen::link()
     const std::optional<LinkResult> answer = co_await askLinkEvent(this, *photo, dayEvents, themes);
     if (!answer)
         co_return;
-    QCoro::Task<bool> linking = reportingSyncFailure(
+    QCoro::Task<bool> linking = reportingFailure(
         m_container.read(photoServiceProvider)->linkEvent(*photo, answer->eventId), MessageBar::of(this));
     co_await std::move(linking);
 }
@@ -303,7 +313,7 @@ ScreenAction PhotoViewerScreen::remove()
     if (!confirmed)
         co_return;
     QCoro::Task<bool> removal =
-        reportingSyncFailure(m_container.read(photoServiceProvider)->remove(*photo), MessageBar::of(this));
+        reportingFailure(m_container.read(photoServiceProvider)->remove(*photo), MessageBar::of(this));
     if (co_await std::move(removal) && onlyPhoto)
         close();
 }

@@ -1,5 +1,6 @@
 #include "photo_service.h"
 
+#include "base/file_error.h"
 #include "data/sync_exception.h"
 #include "models/photo_file_name.h"
 #include "models/time_range.h"
@@ -86,11 +87,10 @@ using Parts = PhotoService::Parts;
     co_return fileName;
 }
 
-[[nodiscard]] QCoro::Task<DayPhoto> preparePhoto(const Parts &parts, const PhotoInput &input, MicroDateTime createdAt)
+[[nodiscard]] DayPhoto photoOf(const PhotoInput &input, const ProcessedImage &processed, QString fileName,
+                               MicroDateTime createdAt)
 {
-    const ProcessedImage processed = co_await parts.processor->process(input.path);
-    QString fileName = co_await storeFiles(parts, processed);
-    co_return DayPhoto{
+    return DayPhoto{
         .id = QUuid::createUuid().toString(QUuid::WithoutBraces),
         .day = input.day.date().startOfDay(),
         .fileName = std::move(fileName),
@@ -101,35 +101,49 @@ using Parts = PhotoService::Parts;
     };
 }
 
-[[nodiscard]] QCoro::Task<int> attachWith(Parts parts, QList<PhotoInput> inputs)
+// The picture made fit for keeping, or none when it cannot be read: it is then left out.
+[[nodiscard]] QCoro::Task<std::optional<ProcessedImage>> readPicture(const Parts &parts, const QString &path)
+{
+    try {
+        co_return co_await parts.processor->process(path);
+    } catch (const std::exception &error) {
+        qCInfo(photosLog, "a picture is skipped: %s", error.what());
+    }
+    co_return std::nullopt;
+}
+
+[[nodiscard]] QCoro::Task<AttachOutcome> attachWith(Parts parts, QList<PhotoInput> inputs)
 {
     const MicroDateTime base(veltoNow());
     co_await checkLimits(parts, inputs);
     QList<DayPhoto> prepared;
-    std::exception_ptr syncFailure;
-    for (const PhotoInput &input : std::as_const(inputs)) {
-        try {
+    QStringList unreadable;
+    std::exception_ptr failure;
+    try {
+        for (const PhotoInput &input : std::as_const(inputs)) {
+            const std::optional<ProcessedImage> processed = co_await readPicture(parts, input.path);
+            if (!processed) {
+                unreadable.append(input.path);
+                continue;
+            }
+            // A picture that was read but cannot be kept fails the whole attach: the next one
+            // would meet the same full disk or refusing backend.
+            QString fileName = co_await storeFiles(parts, *processed);
             // Created-at times one microsecond apart keep the pictures in input order.
-            prepared.append(co_await preparePhoto(parts, input, base.addMicroseconds(prepared.size())));
-        } catch (const SyncException &) {
-            syncFailure = std::current_exception();
-            break;
-        } catch (const std::exception &error) {
-            qCInfo(photosLog, "a picture is skipped: %s", error.what());
+            prepared.append(photoOf(input, *processed, std::move(fileName), base.addMicroseconds(prepared.size())));
         }
-    }
-    if (!syncFailure && !prepared.isEmpty()) {
-        try {
+        if (!prepared.isEmpty())
             co_await parts.repository->addAll(prepared);
-        } catch (const SyncException &) {
-            syncFailure = std::current_exception();
-        }
+    } catch (const FileError &error) {
+        failure = std::make_exception_ptr(PhotoNotStored(QString::fromUtf8(error.what())));
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (syncFailure) {
+    if (failure) {
         co_await undoAll(parts, prepared);
-        std::rethrow_exception(syncFailure);
+        std::rethrow_exception(failure);
     }
-    co_return int(prepared.size());
+    co_return AttachOutcome{.added = int(prepared.size()), .unreadable = unreadable};
 }
 
 [[nodiscard]] QCoro::Task<> removeWith(Parts parts, DayPhoto photo)
@@ -151,13 +165,18 @@ using Parts = PhotoService::Parts;
 
 } // namespace
 
+PhotoNotStored::PhotoNotStored(const QString &detail)
+    : UserFacingError(QStringLiteral("사진을 저장하지 못했어요. 저장 공간을 확인해 주세요."), detail)
+{
+}
+
 PhotoService::PhotoService(std::shared_ptr<PhotoRepository> repository, std::shared_ptr<PhotoStore> store,
                            std::shared_ptr<ImageProcessor> processor, std::shared_ptr<RemoteFiles> remoteFiles)
     : m_parts{std::move(repository), std::move(store), std::move(processor), std::move(remoteFiles)}
 {
 }
 
-QCoro::Task<int> PhotoService::attach(QList<PhotoInput> inputs) const
+QCoro::Task<AttachOutcome> PhotoService::attach(QList<PhotoInput> inputs) const
 {
     return attachWith(m_parts, std::move(inputs));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/user_facing_error.h"
 #include "data/photos/photo_store.h"
 #include "data/photos/remote_files.h"
 #include "photo_input.h"
@@ -7,6 +8,7 @@
 #include "services/images/image_processor.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -14,6 +16,21 @@
 #include <optional>
 
 namespace velto {
+
+// What an attach did: how many photos it added, and the pictures it left out because they could
+// not be read, by path in input order.
+struct AttachOutcome {
+    int added = 0;
+    QStringList unreadable;
+};
+
+// The photo folder could not take a picture's files, a full disk as a rule; nothing of the
+// attach stays. `detail` goes to the log only.
+class PhotoNotStored : public UserFacingError
+{
+public:
+    explicit PhotoNotStored(const QString &detail);
+};
 
 // The one place where day photos are added, removed and linked to events: a photo record never
 // exists without its files, the photo limits hold, and an attach the backend fails is undone.
@@ -29,10 +46,11 @@ public:
     PhotoService(std::shared_ptr<PhotoRepository> repository, std::shared_ptr<PhotoStore> store,
                  std::shared_ptr<ImageProcessor> processor, std::shared_ptr<RemoteFiles> remoteFiles);
 
-    // Adds the pictures in order and gives how many were added: a picture that cannot be read
-    // is skipped. Raises PhotoLimitException before anything is written, and any other
-    // SyncException after undoing everything this call added.
-    [[nodiscard]] QCoro::Task<int> attach(QList<PhotoInput> inputs) const;
+    // Adds the pictures in order: a picture that cannot be read is left out and named in the
+    // outcome. Raises PhotoLimitException before anything is written; any failure to keep a
+    // picture (PhotoNotStored for the photo folder, the backend's SyncException, the local
+    // store's StorageError) after undoing everything this call added.
+    [[nodiscard]] QCoro::Task<AttachOutcome> attach(QList<PhotoInput> inputs) const;
     // Deletes the record, then its files here and in the storage.
     [[nodiscard]] QCoro::Task<> remove(DayPhoto photo) const;
     // One after the other; the first failure ends it.

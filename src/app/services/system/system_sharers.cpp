@@ -10,7 +10,7 @@ class NoShareFacility : public ShareFacility
 {
 public:
     [[nodiscard]] bool shareText(const QString &) override { return false; }
-    [[nodiscard]] bool shareFile(const QString &) override { return false; }
+    [[nodiscard]] SharedFile shareFile(const QString &) override { return {}; }
 };
 
 class NoImagePicker : public ImagePicker
@@ -25,11 +25,12 @@ public:
 
 } // namespace
 
-QCoro::Task<> SystemPhotoSharer::share(QString path)
+QCoro::Task<SharedFile> SystemPhotoSharer::share(QString path)
 {
-    if (!m_facility->shareFile(path))
+    const SharedFile shared = m_facility->shareFile(path);
+    if (!shared.any())
         throw ShareFailure("the photo could not be shared");
-    co_return;
+    co_return shared;
 }
 
 QCoro::Task<> SystemTextSharer::share(QString text)

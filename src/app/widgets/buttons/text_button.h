@@ -21,6 +21,7 @@ public:
     TextButton(const QString &label, ThemeColor ink, QWidget *parent = nullptr);
 
     void setInk(ThemeColor ink);
+    [[nodiscard]] const ThemeColor &ink() const { return m_ink; }
     // An icon of `size` before the label, in the label's colour.
     void setLeadingIcon(Icon icon, int size);
     void setWeight(QFont::Weight weight);

@@ -1,5 +1,6 @@
 #include "focus_ring.h"
 
+#include "rounded_surface.h"
 #include "theme/theme_scope.h"
 
 #include <QFocusEvent>
@@ -50,9 +51,10 @@ void paintFocusRing(QPainter &painter, const QWidget &control, const QPainterPat
     if (!showsFocusRing(control))
         return;
     // Half the pen lies outside a stroked path; the ring keeps to the inside by clipping to the shape.
+    const QPainterPath kept = withinRoundedSurfaces(control, shape);
     QPainterPathStroker stroker;
     stroker.setWidth(2 * focusRingWidth);
-    const QPainterPath ring = stroker.createStroke(shape).intersected(shape);
+    const QPainterPath ring = stroker.createStroke(kept).intersected(kept);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(ring, velto(&control).secondaryAccent);

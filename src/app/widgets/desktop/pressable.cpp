@@ -1,6 +1,7 @@
 #include "pressable.h"
 
 #include "focus_ring.h"
+#include "rounded_surface.h"
 #include "theme/theme_scope.h"
 
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ void Pressable::paintStates(QPainter &painter, const QPainterPath &shape, const 
     if (layer > 0) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(shape, withOpacity(ink, layer));
+        painter.fillPath(withinRoundedSurfaces(*this, shape), withOpacity(ink, layer));
         painter.restore();
     }
     paintFocusRing(painter, *this, shape);

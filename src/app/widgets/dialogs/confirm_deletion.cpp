@@ -8,8 +8,13 @@ namespace {
 
 [[nodiscard]] Alert<bool> deletionAlert(DeletionQuestion question)
 {
-    AlertAnswer<bool> cancel{.label = QStringLiteral("취소")};
-    AlertAnswer<bool> remove{.label = std::move(question.action), .value = true, .key = std::move(question.actionKey)};
+    // The way back is quiet, as "취소" is in the sheets; the action that cannot be undone wears the
+    // error colour.
+    AlertAnswer<bool> cancel{.label = QStringLiteral("취소"), .ink = ThemeColor(&VeltoColors::inkSoft)};
+    AlertAnswer<bool> remove{.label = std::move(question.action),
+                             .value = true,
+                             .key = std::move(question.actionKey),
+                             .ink = ThemeColor(&AppColorScheme::error)};
     return {.title = std::move(question.title),
             .text = std::move(question.text),
             .answers = {std::move(cancel), std::move(remove)},

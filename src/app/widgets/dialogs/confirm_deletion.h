@@ -18,8 +18,8 @@ struct DeletionQuestion {
     QString dialogKey;
 };
 
-// Asks with "취소" and the action, in that order. True only when the action was chosen; "취소"
-// and a dismissed dialog are no.
+// Asks with "취소" and the action, in that order, "취소" quiet and the action in the error colour. True only when
+// the action was chosen; "취소" and a dismissed dialog are no.
 [[nodiscard]] QCoro::Task<bool> confirmDeletion(const QWidget *context, DeletionQuestion question);
 
 } // namespace velto

@@ -2,6 +2,7 @@
 
 #include "theme/theme_scope.h"
 #include "widgets/desktop/accessible_role.h"
+#include "widgets/desktop/rounded_surface.h"
 
 #include <QPainter>
 
@@ -10,11 +11,13 @@ namespace velto {
 DialogSurface::DialogSurface(QWidget *parent) : QWidget(parent)
 {
     setAccessibleRole(this, QAccessible::Dialog);
+    setRoundedSurface(this, m_radius);
 }
 
 void DialogSurface::setCornerRadius(double radius)
 {
     m_radius = radius;
+    setRoundedSurface(this, radius);
     update();
 }
 

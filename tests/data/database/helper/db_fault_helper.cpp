@@ -31,7 +31,7 @@ void say(const QString &line)
 
 QString failure(const StorageError &error)
 {
-    return QStringLiteral("error %1 %2").arg(error.code()).arg(error.message());
+    return QStringLiteral("error %1 %2").arg(error.code()).arg(error.detail());
 }
 
 // Batches of one to five events, so that a kill may land inside a transaction as well.

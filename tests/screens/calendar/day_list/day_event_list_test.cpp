@@ -1,4 +1,5 @@
 #include "calendar_fixture.h"
+#include "data/database/storage_error.h"
 #include "data/sync_exception.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/day_list/day_summary.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,7 +71,7 @@ protected:
             .quickAdd =
                 [this](const std::optional<QString> &themeId, const QString &title) {
                     m_added.append(themeId.value_or(u"none"_s) + u':' + title);
-                    return noWrite();
+                    return m_save();
                 },
             .attach = [](const Event &) {},
             .openPhotos = [](const Event &, const DayPhoto &) {},
@@ -115,6 +118,7 @@ protected:
     test::VirtualScheduler m_scheduler;
     test::FixedNow m_now{QDateTime(kDay, QTime(12, 0))};
     std::function<QCoro::Task<>(const Event &)> m_toggle = [](const Event &) { return noWrite(); };
+    std::function<QCoro::Task<>()> m_save = [] { return noWrite(); };
     QStringList m_filters;
     QStringList m_added;
 };
@@ -209,6 +213,45 @@ TEST_F(DayEventListTest, AFailedWriteShowsItsMessage)
     m_pointer.tap(tile, QPoint(60, 20));
     test::settle(m_scheduler);
     EXPECT_EQ(MessageBar::of(list)->currentText(), u"저장하지 못했어요"_s);
+}
+
+// The row closes at once; when the local store cannot take the entry, the row opens again with
+// what was typed, and the message says why.
+TEST_F(DayEventListTest, AFailedQuickAddOpensTheRowAgainWithItsTitle)
+{
+    m_save = []() -> QCoro::Task<> {
+        throw StorageError(SQLITE_FULL, u"database or disk is full"_s);
+        co_return;
+    };
+    DayEventList *list = open(dataFor({themed(u"회의"_s, kWork.id)}));
+    test::settleEvents();
+    list->toggleAddRow(kWork.id);
+    auto *row = test::findByKey<InlineAdd>(list, u"inline-add-work"_s);
+    ASSERT_NE(row, nullptr);
+    row->field()->setText(u"장보기"_s);
+    row->submit();
+    test::settle(m_scheduler);
+    EXPECT_EQ(m_added, QStringList{u"work:장보기"_s});
+    EXPECT_EQ(MessageBar::of(list)->currentText(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    EXPECT_EQ(list->openAddRow(), kWork.id);
+    row = test::findByKey<InlineAdd>(list, u"inline-add-work"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->field()->text(), u"장보기"_s);
+}
+
+// What is typed in an open row outlives the panel's rebuilds, which make the row anew.
+TEST_F(DayEventListTest, AnOpenRowKeepsItsTextWhenTheListChanges)
+{
+    const QList<Event> all{themed(u"회의"_s, kWork.id)};
+    DayEventList *list = open(dataFor(all));
+    test::settleEvents();
+    list->toggleAddRow(kWork.id);
+    test::findByKey<InlineAdd>(list, u"inline-add-work"_s)->field()->setText(u"산책"_s);
+    list->setData(dataFor({themed(u"회의"_s, kWork.id, true)}));
+    test::settleEvents();
+    auto *row = test::findByKey<InlineAdd>(list, u"inline-add-work"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->field()->text(), u"산책"_s);
 }
 
 TEST_F(DayEventListTest, TheSummaryPraisesADayAllDone)

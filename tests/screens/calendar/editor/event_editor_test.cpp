@@ -1,16 +1,23 @@
 #include "calendar_sheet_fixture.h"
+#include "data/database/local_database.h"
+#include "data/database/storage_error.h"
 #include "data/sync_exception.h"
 #include "screens/calendar/editor/event_editor.h"
+#include "support/full_disk.h"
 #include "support/gui/awaited.h"
+#include "support/temp_app_data.h"
 #include "widgets/dialogs/alert_dialog.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -96,6 +103,81 @@ TEST_F(EventEditorTest, AFailedSaveKeepsTheSheetAndItsInputAndShowsTheMessage)
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(stored().front().title, u"독서"_s);
     EXPECT_TRUE(stored().front().allDay);
+}
+
+// The local store's failure on a write is told in Korean like any other; the editor stays open
+// with what was typed, for another try.
+TEST_F(EventEditorTest, AStorageFailureIsToldAndTheInputStays)
+{
+    open();
+    title(u"독서"_s);
+    m_memory.store->setWriteFailure(std::make_exception_ptr(StorageError(SQLITE_IOERR_WRITE, u"disk I/O error"_s)));
+    tap(test::findByKey(&m_window, u"editor-save"_s));
+    EXPECT_EQ(messageShown(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    EXPECT_FALSE(*m_closed);
+    EXPECT_EQ(test::findByKey<QLineEdit>(&m_window, u"editor-title"_s)->text(), u"독서"_s);
+}
+
+// The program over its own local store in a temporary folder, as it runs without an account.
+class EventEditorOnDiskTest : public ::testing::Test
+{
+protected:
+    EventEditorOnDiskTest()
+    {
+        setTheme(&m_window, AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+        setStateScope(&m_window, *m_container);
+        new MessageBar(m_container->scheduler(), &m_window);
+        m_window.resize(1280, 720);
+        m_window.show();
+        m_keep = m_container->listen(eventsProvider, [](const auto &) {});
+        EXPECT_TRUE(test::settleUntil([this] { return m_container->read(eventsProvider).hasValue(); }));
+    }
+
+    // The database lets go of its file on its own thread; the folder goes only after that.
+    ~EventEditorOnDiskTest() override
+    {
+        m_keep.cancel();
+        const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);
+        m_container.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
+    }
+
+    [[nodiscard]] QString message() const { return MessageBar::of(&m_window)->currentText(); }
+
+    test::TempAppData m_data;
+    test::ReducedMotion m_reducedMotion;
+    test::Pointer m_pointer;
+    std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>();
+    Page *m_page = new Page;
+    Navigator m_window{m_page};
+    state::Subscription m_keep;
+};
+
+TEST_F(EventEditorOnDiskTest, AFullDiskKeepsTheEditorOpenAndSaysWhy)
+{
+    auto closed = std::make_shared<bool>(false);
+    (void)[](QCoro::Task<> editor, std::shared_ptr<bool> ended)->QCoro::Task<>
+    {
+        co_await std::move(editor);
+        *ended = true;
+    }
+    (showEventEditor(m_page, kDay, std::nullopt), closed);
+    test::settleEvents();
+    auto *field = test::findByKey<QLineEdit>(&m_window, u"editor-title"_s);
+    ASSERT_NE(field, nullptr);
+    field->setText(u"도서관"_s);
+    {
+        const test::FullDisk full;
+        m_pointer.tap(test::findByKey(&m_window, u"editor-save"_s));
+        EXPECT_TRUE(test::settleUntil([this] { return !message().isEmpty(); }));
+    }
+    EXPECT_EQ(message(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    EXPECT_FALSE(*closed);
+    EXPECT_EQ(field->text(), u"도서관"_s);
+
+    m_pointer.tap(test::findByKey(&m_window, u"editor-save"_s));
+    EXPECT_TRUE(test::settleUntil([&] { return *closed; }));
+    EXPECT_TRUE(test::settleUntil([this] { return m_container->read(eventsProvider).latestOr({}).size() == 1; }));
 }
 
 TEST_F(EventEditorTest, DeletingASeriesMemberOffersItAloneOrTheWholeSeries)

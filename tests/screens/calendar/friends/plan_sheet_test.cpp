@@ -7,8 +7,10 @@
 #include "support/chat_fakes.h"
 #include "support/friend_records.h"
 #include "support/gui/screen_fixture.h"
+#include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/field_underline.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/people/friend_pick_row.h"
@@ -87,6 +89,28 @@ TEST_F(PlanSheetTest, TheTimeStartsNearSevenAndTheWholeDayEndsTheNextDay)
     EXPECT_EQ(sheet()->time(), (PlanTime{0, 1440}));
     EXPECT_EQ(card(u"plan-end"_s), u"끝 시간 오전 12시 0분|다음 날"_s);
     EXPECT_NE(find(u"time-card-끝-off"_s), nullptr) << "the plan's cards are never shown selected";
+}
+
+// A title as large as the sheet's other headings, over a line that shows where the typing goes.
+TEST_F(PlanSheetTest, TheTitleFieldIsLargeAndUnderlinedInAccentWhileFocused)
+{
+    const test::Awaited<int> sent = open(FreeDay{{{17 * 60, 20 * 60}}}, m_three);
+    auto *title = find<QLineEdit>(u"plan-title"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font().pixelSize(), 22);
+    auto *line = sheet()->findChild<FieldUnderline *>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_GE(line->geometry().top(), title->geometry().bottom()) << "under the field";
+    const auto colour = [line] { return line->grab().toImage().pixelColor(line->width() / 2, 0); };
+    const AppTheme &theme = *themeOf(line);
+    const QColor resting = colour();
+    EXPECT_NE(resting.rgb(), theme.velto.accent.rgb());
+    title->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(colour().rgb(), theme.velto.accent.rgb());
+    title->clearFocus();
+    settle();
+    EXPECT_EQ(colour(), resting);
 }
 
 TEST_F(PlanSheetTest, TheTimeCardsOpenTheTimeSheetOnThePlanTime)

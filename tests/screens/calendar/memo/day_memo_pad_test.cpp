@@ -1,4 +1,5 @@
 #include "calendar_sheet_fixture.h"
+#include "data/database/storage_error.h"
 #include "data/sync_exception.h"
 #include "screens/calendar/memo/day_memo_pad.h"
 #include "screens/calendar/memo/memo_pad_route.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
@@ -207,6 +210,18 @@ TEST_F(DayMemoPadTest, AFailedSaveIsToldAndSentAgainOnCloseAndSavesRunOneAtATime
     EXPECT_EQ(m_notes->log, (QStringList{u"start 첫째"_s, u"end 첫째"_s, u"start 첫째 줄"_s, u"end 첫째 줄"_s}));
     ASSERT_EQ(m_memory.store->notes().rows().size(), 1);
     EXPECT_EQ(m_memory.store->notes().rows().front().text, u"첫째 줄"_s);
+}
+
+TEST_F(DayMemoPadTest, AFullDiskIsToldAndTheTextStays)
+{
+    open();
+    m_memory.store->setWriteFailure(std::make_exception_ptr(StorageError(SQLITE_FULL, u"database or disk is full"_s)));
+    type(u"장보기"_s);
+    advance(900ms);
+    EXPECT_EQ(messageShown(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    EXPECT_EQ(m_field->toPlainText(), u"장보기"_s);
+    EXPECT_FALSE(*m_closed);
+    m_memory.store->setWriteFailure(nullptr);
 }
 
 TEST(MemoPadRouteTest, ThePadGrowsFromTheOriginIntoItsPlace)

@@ -104,7 +104,8 @@ TEST_F(CalendarFreeDayModeTest, AFreeDayCardNamesEverybodyAndTheLongestCommonGap
     select(kAfternoonFree);
     tap(shown(u"free-share"_s));
     EXPECT_EQ(m_sharer->shared, QStringList{u"3월 20일(목) 오후 2시~오후 8시 다 같이 비어요! - 벨토"_s});
-    EXPECT_EQ(messageText(), QString());
+    // No share sheet on this desktop: the button says where the days went.
+    EXPECT_EQ(messageText(), u"함께 비는 날을 복사했어요. 단톡방에 붙여 넣어 주세요"_s);
 
     m_sharer->refuse = true;
     tap(shown(u"free-share"_s));

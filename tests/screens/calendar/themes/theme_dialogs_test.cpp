@@ -5,6 +5,7 @@
 #include "screens/calendar/themes/theme_manager.h"
 #include "screens/calendar/themes/theme_rules.h"
 #include "state/state.h"
+#include "support/full_disk.h"
 #include "support/gui/pointer.h"
 #include "support/gui/reduced_motion.h"
 #include "support/in_memory_repositories.h"
@@ -211,6 +212,33 @@ struct RefusingStore {
     std::shared_ptr<RefusingThemes> refusing = std::make_shared<RefusingThemes>(
         std::make_shared<test::InMemoryThemeRepository>(std::make_shared<test::InMemoryStore>()));
 };
+
+// The local store cannot grow: each write says so in Korean, and what the user chose stays.
+TEST_F(ThemeDialogsTest, OnAFullDiskTheWritesAreToldAndNothingTypedIsLost)
+{
+    saveTheme({.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFFC8623A});
+    const QString full = u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s;
+    {
+        const test::FullDisk disk;
+        openDialog();
+        key<QLineEdit>(u"theme-name-field"_s)->insert(u"운동"_s);
+        pressEnter();
+        EXPECT_TRUE(settleUntil([&] { return MessageBar::of(&m_window)->currentText() == full; }));
+        ASSERT_NE(key(u"theme-edit-dialog"_s), nullptr);
+        EXPECT_EQ(key<QLineEdit>(u"theme-name-field"_s)->text(), u"운동"_s);
+        m_pointer.tap(key(u"theme-cancel"_s));
+        test::settleEvents();
+
+        MessageBar::of(&m_window)->hideCurrent();
+        (void)launch(showThemeManager(m_page));
+        test::settleEvents();
+        m_pointer.tap(key(u"theme-delete-work"_s));
+        m_pointer.tap(key(u"theme-delete-confirm"_s));
+        EXPECT_TRUE(settleUntil([&] { return MessageBar::of(&m_window)->currentText() == full; }));
+    }
+    EXPECT_TRUE(find(u"work"_s).has_value());
+    EXPECT_FALSE(named(u"운동"_s).has_value());
+}
 
 class FailingSaveTest : public RefusingStore, public ThemeDialogsTest
 {

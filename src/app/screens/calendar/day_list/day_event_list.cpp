@@ -1,5 +1,6 @@
 #include "day_event_list.h"
 
+#include "base/user_facing_error.h"
 #include "day_cards.h"
 #include "day_summary.h"
 #include "event_tile.h"
@@ -15,6 +16,7 @@
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -83,9 +85,15 @@ void DayEventList::setData(DayEventListData list)
 {
     // Another day or another filter closes the add row.
     if (list.day != m_data.day || list.themeFilter != m_data.themeFilter)
-        m_openAdd.reset();
+        closeAddRow();
     m_data = std::move(list);
     rebuild();
+}
+
+void DayEventList::closeAddRow()
+{
+    m_openAdd.reset();
+    m_addDraft.clear();
 }
 
 void DayEventList::setFreeDayView(QWidget *view)
@@ -119,8 +127,27 @@ void DayEventList::changeEvent(QEvent *event)
 
 void DayEventList::toggleAddRow(const QString &groupKey)
 {
-    m_openAdd = m_openAdd == groupKey ? std::nullopt : std::optional<QString>(groupKey);
+    const bool opening = m_openAdd != groupKey;
+    closeAddRow();
+    if (opening)
+        m_openAdd = groupKey;
     rebuild();
+}
+
+ScreenAction DayEventList::quickAdd(QString groupKey, std::optional<QString> themeId, QString title)
+{
+    const QDate day = m_data.day;
+    try {
+        co_await m_actions.quickAdd(themeId, title);
+    } catch (const UserFacingError &) {
+        // Nothing typed is lost, unless the user has moved on to another day or row meanwhile.
+        if (m_data.day == day && !m_openAdd) {
+            m_openAdd = groupKey;
+            m_addDraft = title;
+            rebuild();
+        }
+        throw;
+    }
 }
 
 QString DayEventList::sideText() const
@@ -266,14 +293,16 @@ void DayEventList::addGroup(QVBoxLayout *column, const QString &name, const QCol
     column->addWidget(header);
     if (open) {
         auto *row = new InlineAdd(key, color);
+        row->field()->setText(m_addDraft);
+        connect(row->field(), &QLineEdit::textChanged, this, [this](const QString &text) { m_addDraft = text; });
         connect(row, &InlineAdd::closed, this, [this] {
-            m_openAdd.reset();
+            closeAddRow();
             rebuild();
         });
-        connect(row, &InlineAdd::submitted, this, [this, themeId](const QString &title) {
+        connect(row, &InlineAdd::submitted, this, [this, key, themeId](const QString &title) {
             // The row closes at once; the entry comes with the list that follows the save.
-            m_openAdd.reset();
-            runWrite(this, m_actions.quickAdd(themeId, title));
+            closeAddRow();
+            quickAdd(key, themeId, title);
             rebuild();
         });
         column->addWidget(row);

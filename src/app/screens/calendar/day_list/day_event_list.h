@@ -6,6 +6,7 @@
 #include "models/event.h"
 #include "models/event_theme.h"
 #include "tile_shelf.h"
+#include "widgets/frame/screen_action.h"
 
 #include <QDate>
 #include <QHash>
@@ -88,6 +89,9 @@ protected:
 
 private:
     void rebuild();
+    void closeAddRow();
+    // Saves the title of an add row; when the save fails, the row opens again holding it.
+    ScreenAction quickAdd(QString groupKey, std::optional<QString> themeId, QString title);
     [[nodiscard]] QWidget *buildSchedule();
     void addGroup(QVBoxLayout *column, const QString &name, const QColor &color, const std::optional<QString> &themeId,
                   const QList<Event> &events);
@@ -100,6 +104,8 @@ private:
     DayEventListActions m_actions;
     Scheduler &m_scheduler;
     std::optional<QString> m_openAdd;
+    // What the open add row holds, kept across the rebuilds that make the row anew.
+    QString m_addDraft;
     TileShelf m_tiles;
     TextView *m_date;
     TextView *m_side;

@@ -569,14 +569,16 @@ ScreenAction EventEditor::remove()
     const std::shared_ptr<EventRepository> repository = m_container.read(eventRepositoryProvider);
     const bool series = event.seriesId.has_value();
     Alert<DeleteChoice> alert{.title = QStringLiteral("일정을 삭제할까요?"), .text = deletionText(event)};
-    alert.answers.push_back({.label = QStringLiteral("취소")});
+    alert.answers.push_back({.label = QStringLiteral("취소"), .ink = ThemeColor(&VeltoColors::inkSoft)});
     alert.answers.push_back({.label = series ? QStringLiteral("이 일정만 삭제") : QStringLiteral("삭제"),
                              .value = DeleteChoice::single,
-                             .key = QStringLiteral("delete-single")});
+                             .key = QStringLiteral("delete-single"),
+                             .ink = ThemeColor(&AppColorScheme::error)});
     if (series)
         alert.answers.push_back({.label = QStringLiteral("반복 일정 모두 삭제"),
                                  .value = DeleteChoice::series,
-                                 .key = QStringLiteral("delete-series")});
+                                 .key = QStringLiteral("delete-series"),
+                                 .ink = ThemeColor(&AppColorScheme::error)});
     const std::optional<DeleteChoice> choice = co_await showAlertDialog(this, std::move(alert));
     if (!choice)
         co_return;

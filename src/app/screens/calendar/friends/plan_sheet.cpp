@@ -15,6 +15,7 @@
 #include "widgets/buttons/text_button.h"
 #include "widgets/chat/plan_card_box.h"
 #include "widgets/clear_layout.h"
+#include "widgets/field_underline.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_pick_row.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr int kSide = 20;
 constexpr int kDayMinutes = 24 * 60;
 constexpr int kTitleMaxLength = 100;
+constexpr int kTitleSize = 22;
 constexpr double kGaugeOpacity = 0.85;
 constexpr int kDotArea = 30;
 constexpr int kDot = 14;
@@ -127,10 +129,17 @@ PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Fri
     m_title->setMaxLength(kTitleMaxLength);
     m_title->setAccessibleName(u"약속 이름"_s);
     connect(m_title, &QLineEdit::textChanged, this, [this] { refresh(); });
+    QFont titleFont = themeOf(this)->font(themeOf(this)->textTheme.headlineSmall);
+    titleFont.setPixelSize(kTitleSize);
+    m_title->setFont(titleFont);
+    auto *titleField = new QVBoxLayout;
+    titleField->setSpacing(2);
+    titleField->addWidget(m_title);
+    titleField->addWidget(new FieldUnderline(m_title));
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(12);
     titleRow->addWidget(m_planDot);
-    titleRow->addWidget(m_title, 1);
+    titleRow->addLayout(titleField, 1);
     column->addLayout(titleRow);
     column->addSpacing(16);
 

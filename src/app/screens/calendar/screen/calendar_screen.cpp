@@ -25,6 +25,7 @@
 #include "screens/friends/friend_calendar/friend_calendar_screen.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
+#include "screens/photos/photo_attach_texts.h"
 #include "screens/photos/photo_viewer_screen.h"
 #include "services/system/system_sharers.h"
 #include "state/state.h"
@@ -597,11 +598,16 @@ bool CalendarScreen::returnToOwnCalendar()
 ScreenAction CalendarScreen::shareFreeDay(QString text)
 {
     const std::shared_ptr<TextSharer> sharer = m_container.read(textSharerProvider);
+    bool shared = false;
     try {
         co_await sharer->share(std::move(text));
+        shared = true;
     } catch (const ShareFailure &) {
-        showMessage(this, u"공유하지 못했어요. 다시 시도해 주세요"_s);
+        shared = false;
     }
+    // This desktop has no share sheet: the days wait on the clipboard for the group chat.
+    showMessage(this, shared ? u"함께 비는 날을 복사했어요. 단톡방에 붙여 넣어 주세요"_s
+                             : u"공유하지 못했어요. 다시 시도해 주세요"_s);
 }
 
 ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendship> friends)
@@ -685,10 +691,14 @@ ScreenAction CalendarScreen::attachPhotos(QDate day, std::optional<QString> even
             co_return;
         }
     }
-    const std::optional<int> attached = co_await showPhotoAttachSheet(this, m_container, day, eventId);
-    if (attached.value_or(0) == 0)
+    const std::optional<AttachOutcome> attached = co_await showPhotoAttachSheet(this, m_container, day, eventId);
+    if (!attached)
         co_return;
-    showRunMessage(u"사진 %1장을 담았어요"_s.arg(*attached));
+    // A picture left out is worth the time to read its name.
+    if (attached->unreadable.isEmpty())
+        showRunMessage(attachedMessage(*attached));
+    else
+        MessageBar::of(this)->show(attachedMessage(*attached));
 }
 
 void CalendarScreen::openPhotos(const Event &event, const DayPhoto &tapped)

@@ -1,12 +1,16 @@
 #include "card_box.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/desktop/rounded_surface.h"
 
 #include <QPainter>
 
 namespace velto {
 
-CardBox::CardBox(double cornerRadius, QWidget *parent) : QWidget(parent), m_radius(cornerRadius) {}
+CardBox::CardBox(double cornerRadius, QWidget *parent) : QWidget(parent), m_radius(cornerRadius)
+{
+    setRoundedSurface(this, cornerRadius);
+}
 
 void CardBox::paintEvent(QPaintEvent *)
 {

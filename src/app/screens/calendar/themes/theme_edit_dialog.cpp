@@ -11,6 +11,7 @@
 #include "widgets/buttons/icon_button.h"
 #include "widgets/color_wheel/color_wheel_sheet.h"
 #include "widgets/dialogs/show_dialog.h"
+#include "widgets/field_underline.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/pills/category_pill.h"
 #include "widgets/text_view.h"
@@ -32,31 +33,8 @@ constexpr int kPadding = 24;
 constexpr int kSwatchGap = 12;
 constexpr int kSwatchesPerRow = 7;
 constexpr double kRadius = 24;
-constexpr int kUnderline = 2;
 constexpr TextLook kCountLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 13};
 constexpr TextLook kDuplicateLook{&AppTextTheme::bodySmall, &AppColorScheme::error, 12.5};
-
-// The line under the name: accent while the field has the focus.
-class NameUnderline final : public QWidget
-{
-public:
-    explicit NameUnderline(const QLineEdit &field, QWidget *parent) : QWidget(parent), m_field(field)
-    {
-        setObjectName(u"theme-name-underline"_s);
-        setFixedHeight(kUnderline);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const std::shared_ptr<const AppTheme> theme = themeOf(this);
-        QPainter painter(this);
-        painter.fillRect(QRectF(0, 0, width(), 1.5), m_field.hasFocus() ? theme->velto.accent : theme->dividerColor);
-    }
-
-private:
-    const QLineEdit &m_field;
-};
 
 } // namespace
 
@@ -68,7 +46,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
       m_existing(new CategoryPill({}, std::nullopt, false, false)),
       m_made(new CategoryPill({}, std::nullopt, false, true)), m_dot(new DayDisc),
       m_dotCore(new DayDisc(QString(), m_dot)), m_name(new QLineEdit), m_count(new TextView({}, kCountLook)),
-      m_underline(new NameUnderline(*m_name, this)),
+      m_underline(new FieldUnderline(m_name, this)),
       m_duplicate(new TextView(u"이미 있는 이름이에요"_s, kDuplicateLook)), m_grid(new QGridLayout),
       m_wheel(new WheelSwatch),
       m_submit(new DialogButton(m_theme ? u"저장"_s : u"만들기"_s, &VeltoColors::accent, std::nullopt))
@@ -112,7 +90,6 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     m_name->setPlaceholderText(u"이름을 정해 주세요"_s);
     m_name->setFrame(false);
     m_name->setText(m_theme ? m_theme->name : QString());
-    m_name->installEventFilter(this);
     m_count->setObjectName(u"theme-name-count"_s);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(0);
@@ -121,6 +98,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     nameRow->addWidget(m_name, 1);
     nameRow->addSpacing(8);
     nameRow->addWidget(m_count);
+    m_underline->setObjectName(u"theme-name-underline"_s);
     m_duplicate->setObjectName(u"theme-name-dup"_s);
     auto *duplicateSlot = new QWidget;
     duplicateSlot->setFixedHeight(22);
@@ -218,7 +196,6 @@ void ThemeEditDialog::refresh()
     m_submit->setEnabled(canSave());
     for (ThemeSwatch *swatch : m_swatches)
         swatch->setChosen(swatch->color() == m_color);
-    m_underline->update();
 }
 
 void ThemeEditDialog::rebuildSwatches()
@@ -290,8 +267,6 @@ void ThemeEditDialog::keyPressEvent(QKeyEvent *event)
 
 bool ThemeEditDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_name && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        m_underline->update();
     if (watched == m_preview && event->type() == QEvent::Paint) {
         QPainter painter(m_preview);
         painter.setRenderHint(QPainter::Antialiasing);

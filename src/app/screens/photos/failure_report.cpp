@@ -1,16 +1,16 @@
-#include "sync_failure_report.h"
+#include "failure_report.h"
 
-#include "data/sync_exception.h"
+#include "base/user_facing_error.h"
 #include "widgets/feedback/message_bar.h"
 
 namespace velto {
 
-QCoro::Task<bool> reportingSyncFailure(QCoro::Task<> change, QPointer<MessageBar> messages)
+QCoro::Task<bool> reportingFailure(QCoro::Task<> change, QPointer<MessageBar> messages)
 {
     try {
         co_await std::move(change);
         co_return true;
-    } catch (const SyncException &failure) {
+    } catch (const UserFacingError &failure) {
         if (messages)
             messages->show(failure.message());
     }
