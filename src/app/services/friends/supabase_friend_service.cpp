@@ -16,6 +16,7 @@ namespace {
 constexpr RefusalWording kFriendWordings[] = {
     {"friend limit"_L1, u"친구는 최대 100명까지 만들 수 있어요"},
     {"blocked"_L1, u"이 사람에게는 친구 신청을 보낼 수 없어요"},
+    {"too many friend code attempts"_L1, u"친구 코드를 너무 많이 입력했어요. 잠시 후 다시 시도해 주세요"},
 };
 
 template <typename T>
