@@ -26,11 +26,11 @@ template <typename T>
 }
 
 template <typename Record>
-[[nodiscard]] QCoro::Task<QList<Record>> recordsFrom(QCoro::Task<QJsonValue> reply,
+[[nodiscard]] QCoro::Task<QList<Record>> recordsFrom(QCoro::Task<QJsonArray> rows,
                                                      Record (*fromRow)(const QJsonObject &))
 {
     QList<Record> records;
-    for (const QJsonObject &row : row_fields::rowsOf(co_await std::move(reply)))
+    for (const QJsonObject &row : row_fields::rowsOf(co_await std::move(rows)))
         records.append(fromRow(row));
     co_return records;
 }
@@ -46,14 +46,15 @@ template <typename Record>
                                                         QJsonObject params)
 {
     const ConcurrencyGate::Pass pass = co_await gate.enter();
-    co_return co_await recordsFrom(client.rpc(u"friend_events"_s, params), &friendEventFromRow);
+    QCoro::Task<QJsonArray> reading = client.rpcRows(u"friend_events"_s, params, {u"event_id"_s});
+    co_return co_await recordsFrom(std::move(reading), &friendEventFromRow);
 }
 
 } // namespace
 
 QCoro::Task<QList<Friendship>> SupabaseFriendService::list()
 {
-    return guarded(recordsFrom(m_client.rpc(u"my_friendships"_s), &friendshipFromRow));
+    return guarded(recordsFrom(m_client.rpcRows(u"my_friendships"_s, {}, {u"id"_s}), &friendshipFromRow));
 }
 
 QCoro::Task<FriendRequestResult> SupabaseFriendService::requestByCode(QString code)
