@@ -1,5 +1,7 @@
 #include "app_startup.h"
 
+#include "base/app_paths.h"
+#include "base/private_files.h"
 #include "data/backend/supabase_setup.h"
 #include "models/korean_format.h"
 #include "providers/account/account_providers.h"
@@ -21,6 +23,7 @@ namespace velto {
 StartupSteps StartupSteps::standard()
 {
     return StartupSteps{
+        .keepFilesPrivate = [] { keepPrivate(appDataFolder()); },
         .useKorean = &velto::useKorean,
         .registerLicenses =
             [] {
@@ -51,6 +54,7 @@ void useKorean()
 
 QCoro::Task<Startup> prepareStartup(StartupSteps steps)
 {
+    steps.keepFilesPrivate();
     steps.useKorean();
     steps.registerLicenses();
     std::unique_ptr<backend::SupabaseClient> backendClient;

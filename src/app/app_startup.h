@@ -27,6 +27,8 @@ struct StartupSettings {
 
 // What the start-up does before the first view, step by step; tests replace them.
 struct StartupSteps {
+    // Closes what an earlier version left open in the program's data folder, before anything reads it.
+    std::function<void()> keepFilesPrivate;
     std::function<void()> useKorean;
     std::function<void()> registerLicenses;
     // Brings the backend client up when the program has a backend; none otherwise.

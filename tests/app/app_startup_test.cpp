@@ -1,4 +1,5 @@
 #include "app_startup.h"
+#include "base/private_files.h"
 #include "data/database/local_database.h"
 #include "providers/account/account_providers.h"
 #include "providers/look/look_providers.h"
@@ -8,13 +9,17 @@
 #include "state/container.h"
 #include "support/fake_backend_server.h"
 #include "support/scoped_environment.h"
+#include "support/scoped_umask.h"
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +90,7 @@ using BackendStep = QCoro::Task<std::unique_ptr<backend::SupabaseClient>>;
 StartupSteps loggingSteps(const Log &log, const Appearance &appearance, BackendStep (*backend)(Log))
 {
     return StartupSteps{
+        .keepFilesPrivate = [log] { log->append(u"private"_s); },
         .useKorean = [log] { log->append(u"korean"_s); },
         .registerLicenses = [log] { log->append(u"licences"_s); },
         .initializeBackend = [log, backend] { return backend(log); },
@@ -97,8 +103,8 @@ StartupSteps loggingSteps(const Log &log, const Appearance &appearance, BackendS
     };
 }
 
-const QStringList kAllSteps{u"korean"_s,     u"licences"_s, u"backend"_s, u"passThrough"_s,
-                            u"appearance"_s, u"font"_s,     u"widget"_s};
+const QStringList kAllSteps{u"private"_s,     u"korean"_s,     u"licences"_s, u"backend"_s,
+                            u"passThrough"_s, u"appearance"_s, u"font"_s,     u"widget"_s};
 
 TEST(AppStartup, TheStepsRunInOrderAndTheirSettingsComeThrough)
 {
@@ -150,6 +156,41 @@ TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheD
     EXPECT_EQ(licenseRegistry().entries().size(), licencesBefore + 6) << "the five font licences and the icons' one";
     EXPECT_FALSE(QFileInfo::exists(data.filePath(LocalDatabase::fileName)));
     EXPECT_EQ(startup.backendClient, nullptr) << "no backend is configured here";
+}
+
+// Writes a file of that mode, whatever the umask.
+void writeWithMode(const QString &path, QFileDevice::Permissions mode)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{}");
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(path, mode));
+}
+
+TEST(AppStartup, TheProgramsStepsCloseWhatAnEarlierVersionLeftOpenInTheDataFolder)
+{
+    const test::TempAppData data;
+    ASSERT_TRUE(data.isValid());
+    constexpr QFileDevice::Permissions open = kOwnerOnlyFolder | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+    constexpr QFileDevice::Permissions readable = kOwnerOnlyFile | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QDir folder(data.path());
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
+    writeWithMode(folder.filePath(u"preferences.json"_s), readable);
+    ASSERT_TRUE(folder.mkdir(u"photos"_s));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath(u"photos"_s), open));
+    writeWithMode(folder.filePath(u"photos/a.jpg"_s), readable);
+    const QTemporaryDir outside;
+    writeWithMode(outside.filePath(u"shared.txt"_s), readable);
+    ASSERT_TRUE(QFile::link(outside.filePath(u"shared.txt"_s), folder.filePath(u"link.txt"_s)));
+
+    (void)test::waitForTask(prepareStartup(StartupSteps::standard()));
+    EXPECT_EQ(test::fileMode(folder.path()), "0700");
+    EXPECT_EQ(test::fileMode(folder.filePath(u"preferences.json"_s)), "0600");
+    EXPECT_EQ(test::fileMode(folder.filePath(u"photos"_s)), "0700");
+    EXPECT_EQ(test::fileMode(folder.filePath(u"photos/a.jpg"_s)), "0600");
+    EXPECT_EQ(test::fileMode(outside.filePath(u"shared.txt"_s)), "0644") << "a link is not followed";
 }
 
 TEST(AppStartup, TheProgramsStepsBringTheBackendClientUpOnlyWhenConfiguredAndTheGraphKeepsIt)

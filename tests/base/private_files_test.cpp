@@ -54,6 +54,39 @@ TEST_F(PrivateFiles, AFolderThatIsThereKeepsItsMode)
     EXPECT_EQ(test::fileMode(path("shared")), "0705");
 }
 
+TEST_F(PrivateFiles, KeepingAFolderPrivateTakesOnlyWhatOthersMayDo)
+{
+    struct Entry {
+        const char *path;
+        bool folder;
+        QFileDevice::Permissions before;
+        const char *after;
+    };
+    const Entry entries[] = {
+        {"data", true, kOwnerOnlyFolder | QFileDevice::ReadOther | QFileDevice::ExeOther, "0700"},
+        {"data/velto.sqlite", false, kOwnerOnlyFile | QFileDevice::ReadGroup | QFileDevice::WriteOther, "0600"},
+        {"data/read-only", false, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther, "0400"},
+        {"data/.hidden", false, kOwnerOnlyFile | QFileDevice::ReadOther, "0600"},
+        {"data/photos", true, kOwnerOnlyFolder | QFileDevice::ReadGroup | QFileDevice::ExeGroup, "0700"},
+        {"data/photos/t_a.jpg", false, kOwnerOnlyFile | QFileDevice::ReadGroup, "0600"},
+        {"data/private", false, kOwnerOnlyFile, "0600"},
+    };
+    for (const Entry &entry : entries) {
+        if (entry.folder) {
+            ASSERT_TRUE(QDir().mkpath(path(entry.path)));
+        } else {
+            QFile file(path(entry.path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+    for (const Entry &entry : entries)
+        ASSERT_TRUE(QFile::setPermissions(path(entry.path), entry.before));
+
+    keepPrivate(path("data"));
+    for (const Entry &entry : entries)
+        EXPECT_EQ(test::fileMode(path(entry.path)), entry.after) << entry.path;
+}
+
 TEST_F(PrivateFiles, AFileInTheWayFails)
 {
     QFile blocker(path("blocker"));

@@ -139,6 +139,12 @@ TEST(LegalDocText, KeepsThePromisesTheProgramMakesElsewhere)
         {"terms: where to leave", termsDoc(), 9, u"\"설정 > 내 계정\""_s},
         {"terms: grace period", termsDoc(), 9, u"3일(72시간)"_s},
         {"privacy: grace period", privacyDoc(), 3, u"3일(72시간)"_s},
+        // The backend's hourly job erases an account and its files within the hour after the 72.
+        {"terms: erased within the hour, files too", termsDoc(), 9, u"3일(72시간)이 지나면 한 시간 안에"_s},
+        {"terms: photo files", termsDoc(), 9, u"사진 파일까지"_s},
+        {"privacy: erased within the hour", privacyDoc(), 3, u"3일(72시간)이 지나면 한 시간 안에"_s},
+        {"privacy: photo files", privacyDoc(), 3, u"사진 파일도 함께 지워요"_s},
+        {"privacy: rights, erased within the hour", privacyDoc(), 6, u"3일(72시간)이 지나고 한 시간 안에"_s},
         {"privacy: consent withdrawn", privacyDoc(), 6, u"\"설정 > AI 캡처\""_s},
         {"privacy: keep signed in", privacyDoc(), 8, u"\"로그인 유지\""_s},
         {"privacy: operator", privacyDoc(), 10, u"벨토 운영자"_s},

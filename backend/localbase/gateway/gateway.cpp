@@ -41,8 +41,11 @@ bool Gateway::start(quint16 port)
     auto &rest = mount(u"/rest/v1"_s, std::make_unique<RestService>(m_database, m_identities, m_schema));
     mount(u"/storage/v1"_s, std::make_unique<StorageService>(m_database, m_identities));
     mount(u"/functions/v1"_s, std::make_unique<FunctionsService>(m_database, m_identities, m_functionReplies));
+    m_accountPurge = std::make_unique<AccountPurge>(m_database, m_server, url(), m_identities.serviceKey());
+    m_accountPurge->start();
     mount(u"/_test"_s,
-          std::make_unique<TestControls>(m_database, auth, rest, m_mails, m_trafficRules, m_functionReplies, m_server),
+          std::make_unique<TestControls>(m_database, auth, rest, m_mails, m_trafficRules, m_functionReplies, m_server,
+                                         *m_accountPurge),
           GatewayServer::KeyCheck::serviceKey);
     m_server.setTrafficRules(&m_trafficRules);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account_purge.h"
 #include "function_replies.h"
 #include "gateway_server.h"
 #include "identity_resolver.h"
@@ -52,6 +53,7 @@ private:
     TrafficRules m_trafficRules;
     FunctionReplies m_functionReplies;
     std::vector<std::unique_ptr<GatewayService>> m_services;
+    std::unique_ptr<AccountPurge> m_accountPurge;
     quint16 m_port = 0;
     QString m_error;
 };

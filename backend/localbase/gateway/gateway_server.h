@@ -44,6 +44,10 @@ public:
     // Listens on 127.0.0.1 (port 0 picks a free one); the port, or 0 when that failed.
     [[nodiscard]] quint16 listenLocally(quint16 port);
 
+    // The answer to a request, judged by its key as one from outside; also for requests the
+    // database queues for the gateway (AccountPurge). Injected failures and delays do not apply.
+    [[nodiscard]] HttpResponse dispatch(const HttpRequest &request);
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -59,7 +63,6 @@ private:
     // The refusal of a request by its head: a missing or wrong key, or a body past the limit.
     [[nodiscard]] std::optional<HttpResponse> refusal(const RequestHead &head) const;
     [[nodiscard]] std::optional<HttpResponse> keyRefusal(const Mount &mount, const HttpRequest &request) const;
-    [[nodiscard]] HttpResponse dispatch(const HttpRequest &request);
     void takeWebSockets();
 
     const IdentityResolver &m_identities;

@@ -48,6 +48,25 @@ HttpResponse rowsResponse(int status, const QByteArray &rows, bool singular)
     return HttpResponse::bytes(status, objectContentType, rows.mid(1, rows.size() - 2));
 }
 
+// The number of all rows a read of a range selects (its column 2), when it was asked for.
+std::optional<qint64> countedTotal(const PgResult &result, const RestPreferences &preferences)
+{
+    return preferences.counted ? std::optional<qint64>(result.value(0, 2).toLongLong()) : std::nullopt;
+}
+
+// The answer to a read of a range: the rows (column 0), their number (1) and, when counted, the
+// number of all rows (2), with Content-Range, 206 for a part and 416 past the end.
+HttpResponse rangeResponse(const RowRange &range, const PgResult &result, const RestPreferences &preferences)
+{
+    const qint64 rows = result.value(0, 1).toLongLong();
+    const std::optional<qint64> total = countedTotal(result, preferences);
+    const int status = range.status(rows, total);
+    HttpResponse response = status == 416 ? range.pastTheEnd(*total).response()
+                                          : rowsResponse(status, result.value(0, 0), preferences.singular);
+    response.headers.append({"content-range"_ba, range.contentRange(rows, total)});
+    return response;
+}
+
 // The keys of a written body must all be columns of the table.
 void requireColumns(const QStringList &keys, const TableInfo &table)
 {
@@ -159,16 +178,10 @@ HttpResponse RestService::read(const HttpRequest &request, const TableInfo &tabl
     const RowRange range = RowRange::of(request.header("range"), query, m_maxRows);
     const PgResult result = run(RestSql(table).select(query, range, preferences.counted), identity);
     const qint64 rows = result.value(0, 1).toLongLong();
-    const std::optional<qint64> total =
-        preferences.counted ? std::optional<qint64>(result.value(0, 2).toLongLong()) : std::nullopt;
-    const int status = range.status(rows, total);
-    if (status != 416 && preferences.singular) {
+    if (preferences.singular && range.status(rows, countedTotal(result, preferences)) != 416) {
         requireOneRow(rows);
     }
-    HttpResponse response = status == 416 ? range.pastTheEnd(*total).response()
-                                          : rowsResponse(status, result.value(0, 0), preferences.singular);
-    response.headers.append({"content-range"_ba, range.contentRange(rows, total)});
-    return response;
+    return rangeResponse(range, result, preferences);
 }
 
 HttpResponse RestService::write(const HttpRequest &request, const TableInfo &table, const Identity &identity)
@@ -264,9 +277,7 @@ HttpResponse RestService::rpc(const HttpRequest &request, const QString &name, c
                 requireOneRow(rows.value(0, 1).toLongLong());
             }
         });
-    HttpResponse response = rowsResponse(200, result.value(0, 0), preferences.singular);
-    response.headers.append({"content-range"_ba, range.contentRange(result.value(0, 1).toLongLong(), std::nullopt)});
-    return response;
+    return rangeResponse(range, result, preferences);
 }
 
 PgResult RestService::run(const SqlStatement &statement, const Identity &identity,

@@ -103,10 +103,17 @@ SqlStatement setStatement(const FunctionInfo &function, const QJsonObject &argum
 {
     Call built = call(function, arguments, argumentsText);
     const QByteArray value = rowValue(function, built);
-    QByteArray rows = "select "_ba + value + " as _v from "_ba + built.sources.join(", ");
-    rows += " limit "_ba + built.statement.bind(QString::number(range.limit)) + " offset "_ba +
-            built.statement.bind(QString::number(range.offset));
-    built.statement.sql = "select coalesce(json_agg(_s._v), '[]')::text, count(*) from ("_ba + rows + ") _s"_ba;
+    // Numbered in the function's own order, which the range keeps; the function runs once for
+    // the rows and their count.
+    const QByteArray all =
+        "select to_json("_ba + value + ") as _v, row_number() over () as _n from "_ba + built.sources.join(", ");
+    const QByteArray page = "select _v, _n from _all order by _n limit "_ba +
+                            built.statement.bind(QString::number(range.limit)) + " offset "_ba +
+                            built.statement.bind(QString::number(range.offset));
+    built.statement.sql = "with _all as materialized ("_ba + all +
+                          ") select coalesce(json_agg(_p._v order by _p._n), '[]')::text, count(*), "
+                          "(select count(*) from _all) from ("_ba +
+                          page + ") _p"_ba;
     return built.statement;
 }
 

@@ -20,7 +20,7 @@ namespace velto::gateway::rpc_call {
 [[nodiscard]] SqlStatement statement(const FunctionInfo &function, const QJsonObject &arguments,
                                      const QByteArray &argumentsText);
 // The call of a function returning a set, the range of its rows only: the rows as one JSON array
-// (objects for rows of several columns) and their number.
+// (objects for rows of several columns), their number and the number of all rows it returned.
 [[nodiscard]] SqlStatement setStatement(const FunctionInfo &function, const QJsonObject &arguments,
                                         const QByteArray &argumentsText, const RowRange &range);
 

@@ -96,6 +96,27 @@ std::optional<QByteArray> listingOrder(const QJsonObject &sortBy)
            direction + ", name"_ba;
 }
 
+// Deletes the named objects the identity may delete, the bytes going with their rows: the
+// deleted objects as a JSON array, and how many.
+PgResult deleteObjects(PgTransaction &transaction, const Identity &identity, const QString &bucketId,
+                       const QJsonArray &names)
+{
+    transaction.actAs(identity);
+    return transaction.exec(R"sql(
+with deleted as (
+  delete from storage.objects
+  where bucket_id = $1 and name in (select json_array_elements_text($2::json))
+  returning *
+)
+select coalesce(json_agg(json_build_object(
+         'name', name, 'bucket_id', bucket_id, 'owner', owner, 'owner_id', owner_id, 'id', id,
+         'updated_at', updated_at, 'created_at', created_at, 'last_accessed_at', last_accessed_at,
+         'metadata', metadata) order by name), '[]')::text, count(*)
+from deleted
+)sql"_ba,
+                            {bucketId.toUtf8(), QJsonDocument(names).toJson(QJsonDocument::Compact)});
+}
+
 } // namespace
 
 StorageService::StorageService(PgConnection &database, const IdentityResolver &identities)
@@ -159,6 +180,8 @@ StorageService::Route StorageService::route(const HttpRequest &request, const QS
         found.kind = Route::Kind::upload;
     } else if (method == "GET") {
         found.kind = Route::Kind::download;
+    } else if (method == "DELETE") {
+        found.kind = Route::Kind::removeOne;
     }
     return found;
 }
@@ -173,6 +196,8 @@ HttpResponse StorageService::answer(PgTransaction &transaction, const HttpReques
         return download(transaction, identity, route);
     case Route::Kind::remove:
         return remove(transaction, request, identity, route);
+    case Route::Kind::removeOne:
+        return removeOne(transaction, identity, route);
     case Route::Kind::list:
         return list(transaction, request, identity, route);
     case Route::Kind::wrongMethod:
@@ -267,24 +292,19 @@ HttpResponse StorageService::remove(PgTransaction &transaction, const HttpReques
         std::any_of(list.begin(), list.end(), [](const QJsonValue &item) { return !item.isString(); })) {
         return badRequest(u"prefixes must be a list of 1 to 1000 object names"_s);
     }
-    transaction.actAs(identity);
-    // The bytes go with their rows.
-    const PgResult deleted =
-        transaction.exec(R"sql(
-with deleted as (
-  delete from storage.objects
-  where bucket_id = $1 and name in (select json_array_elements_text($2::json))
-  returning *
-)
-select coalesce(json_agg(json_build_object(
-         'name', name, 'bucket_id', bucket_id, 'owner', owner, 'owner_id', owner_id, 'id', id,
-         'updated_at', updated_at, 'created_at', created_at, 'last_accessed_at', last_accessed_at,
-         'metadata', metadata) order by name), '[]')::text
-from deleted
-)sql"_ba,
-                         {route.bucketId.toUtf8(), QJsonDocument(list).toJson(QJsonDocument::Compact)});
+    const PgResult deleted = deleteObjects(transaction, identity, route.bucketId, list);
     transaction.commit();
     return HttpResponse::jsonText(200, deleted.value(0, 0));
+}
+
+HttpResponse StorageService::removeOne(PgTransaction &transaction, const Identity &identity, const Route &route)
+{
+    const PgResult deleted = deleteObjects(transaction, identity, route.bucketId, QJsonArray{route.name});
+    transaction.commit();
+    if (deleted.value(0, 1).toInt() == 0) {
+        return storageError(404, u"not_found"_s, u"Object not found"_s);
+    }
+    return HttpResponse::json(200, QJsonObject{{u"message"_s, u"Successfully deleted"_s}});
 }
 
 HttpResponse StorageService::list(PgTransaction &transaction, const HttpRequest &request, const Identity &identity,

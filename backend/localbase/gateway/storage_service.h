@@ -38,7 +38,7 @@ private:
 
     // What a request asks for: /object/<bucket>[/<name>] or /object/list/<bucket>.
     struct Route {
-        enum class Kind { upload, download, remove, list, wrongMethod, unknown };
+        enum class Kind { upload, download, remove, removeOne, list, wrongMethod, unknown };
         Kind kind = Kind::unknown;
         QString bucketId;
         QString name;
@@ -51,6 +51,8 @@ private:
                                              const Identity &identity, const Route &route);
     [[nodiscard]] static HttpResponse download(PgTransaction &transaction, const Identity &identity,
                                                const Route &route);
+    [[nodiscard]] static HttpResponse removeOne(PgTransaction &transaction, const Identity &identity,
+                                                const Route &route);
     [[nodiscard]] static HttpResponse remove(PgTransaction &transaction, const HttpRequest &request,
                                              const Identity &identity, const Route &route);
     [[nodiscard]] static HttpResponse list(PgTransaction &transaction, const HttpRequest &request,

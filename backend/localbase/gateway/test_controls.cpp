@@ -51,9 +51,10 @@ QString pathIn(const QJsonObject &body)
 } // namespace
 
 TestControls::TestControls(PgConnection &database, AuthService &auth, RestService &rest, MailLog &mails,
-                           TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server)
+                           TrafficRules &traffic, FunctionReplies &replies, const GatewayServer &server,
+                           AccountPurge &purge)
     : m_database(database), m_auth(auth), m_rest(rest), m_mails(mails), m_traffic(traffic), m_replies(replies),
-      m_server(server)
+      m_server(server), m_purge(purge)
 {
 }
 
@@ -75,6 +76,7 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         {"GET", u"/realtime-channels", [this](const QJsonObject &) { return realtimeChannels(); }},
         {"POST", u"/max-rows", [this](const QJsonObject &body) { return setMaxRows(body); }},
         {"POST", u"/reset", [this](const QJsonObject &) { return reset(); }},
+        {"POST", u"/purge", [this](const QJsonObject &) { return HttpResponse::json(200, m_purge.run()); }},
     };
     for (const Route &route : routes) {
         if (route.path != subPath) {

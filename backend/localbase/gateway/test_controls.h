@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account_purge.h"
 #include "auth_service.h"
 #include "function_replies.h"
 #include "gateway_server.h"
@@ -27,13 +28,16 @@ namespace velto::gateway {
 //   GET  /_test/realtime-channels            the channels joined now: {"channels": [{"topic",
 //                                            "user_id"}]}
 //   POST /_test/max-rows {"rows"}            the most rows a read answers (1000 at start)
+//   POST /_test/purge                        runs the hourly account purge now and answers the
+//                                            storage removals it asked for: {"erased", "files",
+//                                            "removed"}
 //   POST /_test/reset                        back to the state at start (the data stays)
 // "count" defaults to 1.
 class TestControls : public GatewayService
 {
 public:
     TestControls(PgConnection &database, AuthService &auth, RestService &rest, MailLog &mails, TrafficRules &traffic,
-                 FunctionReplies &replies, const GatewayServer &server);
+                 FunctionReplies &replies, const GatewayServer &server, AccountPurge &purge);
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
     [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
@@ -57,6 +61,7 @@ private:
     TrafficRules &m_traffic;
     FunctionReplies &m_replies;
     const GatewayServer &m_server;
+    AccountPurge &m_purge;
 };
 
 } // namespace velto::gateway

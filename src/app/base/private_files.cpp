@@ -1,9 +1,12 @@
 #include "private_files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <unistd.h>
 
 namespace velto {
 
@@ -20,6 +23,36 @@ bool makeDataFolder(const QString &folder)
         return QFile::setPermissions(path, kOwnerOnlyFolder);
     // Another thread may have made it meanwhile: the database and the preferences start together.
     return QFileInfo(path).isDir();
+}
+
+namespace {
+
+constexpr QFileDevice::Permissions kGroupAndOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                     QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                     QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+void narrowToOwner(const QFileInfo &entry)
+{
+    if (entry.isSymLink() || entry.ownerId() != ::geteuid() || !(entry.permissions() & kGroupAndOthers))
+        return;
+    QFile::setPermissions(entry.filePath(), entry.permissions() & kOwnerOnlyFolder);
+}
+
+} // namespace
+
+void keepPrivate(const QString &folder)
+{
+    const QFileInfo top(folder);
+    if (!top.isDir() || top.isSymLink())
+        return;
+    narrowToOwner(top);
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        narrowToOwner(entries.fileInfo());
+    }
 }
 
 bool writePrivateFile(const QString &path, const QByteArray &contents)

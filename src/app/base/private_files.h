@@ -15,6 +15,12 @@ inline constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QF
 // process's umask; a folder that is there already keeps its mode. False when it cannot be made.
 [[nodiscard]] bool makeDataFolder(const QString &folder);
 
+// Takes away what others may do with the folder and everything in it, as an earlier version or a
+// wide umask may have left them: folders become 0700 and files 0600 at most, their owner's own
+// bits kept. Only what the user owns is changed, no symbolic link is followed, and whatever
+// cannot be changed stays as it is.
+void keepPrivate(const QString &folder);
+
 // Replaces the file with `contents` at once, readable by its owner alone, making its folder when it
 // is missing. When this fails the file is as it was.
 [[nodiscard]] bool writePrivateFile(const QString &path, const QByteArray &contents);

@@ -1,7 +1,7 @@
 #include "request_guard.h"
 
-#include "data/backend/backend_error.h"
 #include "data/backend/supabase_client.h"
+#include "data/sync_failure.h"
 
 namespace velto {
 
@@ -25,15 +25,8 @@ namespace {
 
 SyncException requestFailure(const std::exception_ptr &failure, std::span<const RefusalWording> wordings)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const backend::BackendError &error) {
-        if (error.api == backend::BackendApi::rest && error.failure == backend::BackendFailure::http)
-            return refusal(error.message, wordings);
-    } catch (...) {
-        // Below: every other failure reads as trouble with the connection.
-    }
-    return SyncException::networkFailure();
+    return syncFailure(failure, backend::BackendApi::rest,
+                       [wordings](const QString &serverMessage) { return refusal(serverMessage, wordings); });
 }
 
 QCoro::Task<> guardedCall(backend::SupabaseClient &client, const QString &procedure, const QJsonObject &params,

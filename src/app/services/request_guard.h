@@ -25,10 +25,10 @@ struct RefusalWording {
     QStringView message;
 };
 
-// The SyncException of a failed friend, chat or safety request. A refusal of the table and
-// procedure interface gets the message of the first wording whose substring its text holds, or
-// "처리하지 못했어요 (<its text>)"; a lost connection, a time-out, a reply of the wrong shape
-// and anything else get the network message.
+// The SyncException of a failed friend, chat or safety request (see syncFailure). A refusal of
+// the table and procedure interface gets the message of the first wording whose substring its
+// text holds, or "처리하지 못했어요 (<its text>)"; a server error, a gateway's answer, a lost
+// connection, a time-out, a reply of the wrong shape and anything else get the network message.
 [[nodiscard]] SyncException requestFailure(const std::exception_ptr &failure, std::span<const RefusalWording> wordings);
 
 // Runs the request; whatever it raises comes out as requestFailure. The wordings are a table

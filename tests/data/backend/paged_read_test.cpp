@@ -2,6 +2,7 @@
 #include "paged_table.h"
 #include "support/backend_test_support.h"
 
+#include <QJsonDocument>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -177,6 +178,23 @@ TEST(PagedRead, AFailedPageFailsTheRead)
     const BackendError error = test::failureOf(f.read());
     EXPECT_EQ(error.failure, BackendFailure::http);
     EXPECT_EQ(error.message, u"down"_s);
+}
+
+TEST(PagedRead, AProcedureIsCalledAgainFromTheLastRowWithTheSameArguments)
+{
+    PagingFixture f;
+    // Rows alike but for their key, so that only the key tells where a page starts.
+    for (int key = 0; key < 15; ++key)
+        f.table.rows.append(QJsonObject{{"key"_L1, key}, {"title"_L1, "t"_L1}});
+    const QJsonObject params{{"p_conv"_L1, "c1"_L1}};
+    EXPECT_EQ(test::waitForTask(readAllProcedureRows(f.client, u"my_rows"_s, params, {u"key"_s})), f.table.rows);
+    EXPECT_EQ(test::offsetsOf(f.server.requests()), (QList<qint64>{0, 6, 12}));
+    for (const test::RecordedRequest &request : f.server.requests()) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.path(), "/rest/v1/rpc/my_rows");
+        EXPECT_EQ(request.header("prefer"), "count=exact");
+        EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), params);
+    }
 }
 
 } // namespace

@@ -77,7 +77,9 @@ TEST_F(SupabaseFilesTest, RemovesEveryNamedObjectInOneGo)
 // A pending failure would meet the first request that is sent: none is.
 TEST_F(SupabaseFilesTest, RemovingNothingOrOnlyForeignNamesSendsNothing)
 {
-    ASSERT_EQ(LocalBackend::shared().control(u"failures"_s, {{u"path"_s, u"/storage/v1"_s}}).status, 200);
+    // A refusal, so that its words show which request met it.
+    ASSERT_EQ(LocalBackend::shared().control(u"failures"_s, {{u"path"_s, u"/storage/v1"_s}, {u"status"_s, 400}}).status,
+              200);
     waitForTask(m_files.remove({}));
     waitForTask(m_files.remove({u"../other-user/x.jpg"_s, u"a/b.jpg"_s}));
     EXPECT_EQ(uploadFailure("\xFF\xD8"), u"사진을 올리지 못했어요 (injected failure)"_s);
@@ -108,6 +110,10 @@ TEST_F(SupabaseFilesTest, UploadFailuresCarryTheirKoreanMessage)
     EXPECT_EQ(uploadFailure("\xFF\xD8"), u"사진을 올리지 못했어요 (new row violates policy)"_s);
 
     failNextUpload({{u"drop"_s, true}});
+    EXPECT_EQ(uploadFailure("\xFF\xD8"), u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s);
+
+    // A server in trouble keeps its words to itself: the gateway's "injected failure" stays out.
+    failNextUpload({});
     EXPECT_EQ(uploadFailure("\xFF\xD8"), u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s);
 }
 

@@ -164,7 +164,7 @@ TEST(SupabaseTable, WatchFollowsTheUsersRowsWithTheLargestFirst)
     }
 }
 
-TEST(SupabaseTable, EveryWriteTurnsFailuresIntoOneOfTwoKoreanMessages)
+TEST(SupabaseTable, EveryWriteShowsTheServersRefusalsAndNothingElseOfItsWords)
 {
     const struct {
         const char *name;
@@ -179,6 +179,14 @@ TEST(SupabaseTable, EveryWriteTurnsFailuresIntoOneOfTwoKoreanMessages)
          u"저장하지 못했어요 (permission denied for table events)"_s},
         {"a lost connection", {.hangUp = true}, kNetworkMessage},
         {"a time-out", {.status = 204, .delay = 1s}, kNetworkMessage},
+        // The server's internals stay in the log.
+        {"a database that is down",
+         {.status = 503,
+          .body = R"({"code":"08006","message":"connection to server at \"127.0.0.1\", port 5432 failed"})"},
+         kNetworkMessage},
+        {"a server error", {.status = 500, .body = R"({"code":"XX000","message":"internal error"})"}, kNetworkMessage},
+        {"a gateway's page", {.status = 502, .body = "<html>Bad Gateway</html>"}, kNetworkMessage},
+        {"a proxy's refusal", {.status = 429, .body = "<html>Too Many Requests</html>"}, kNetworkMessage},
     };
     const struct {
         const char *name;

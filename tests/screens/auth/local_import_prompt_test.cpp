@@ -180,7 +180,8 @@ TEST_F(ImportQuestion, AFailedCopyIsToldAndTheQuestionStaysSettled)
         QString message;
     };
     const Case cases[] = {
-        {"the events cannot be written", u"/rest/v1/events"_s, u"저장하지 못했어요 (injected failure)"_s},
+        // A server in trouble keeps its words (the gateway's "injected failure") to the log.
+        {"the events cannot be written", u"/rest/v1/events"_s, u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s},
         {"the account cannot be read", u"/rest/v1"_s, u"옮기지 못했어요. 잠시 후 다시 시도해 주세요"_s},
     };
     keep({.events = 1});

@@ -1,5 +1,6 @@
 #include "chat_wire.h"
 #include "models/chat_rules.h"
+#include "support/local_backend.h"
 #include "support/settle.h"
 #include "support/signed_in_user.h"
 #include "support/stream_recorder.h"
@@ -281,6 +282,53 @@ TEST_F(GroupsOverBackend, GroupsRefuseTooFewTooManyAndStrangersWithTheirMessages
     const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, u"셋"_s));
     EXPECT_EQ(test::failureMessageOf(ana.chat.addGroupMembers(group, strangers.mid(0, 18))),
               u"단체방은 최대 20명까지예요"_s);
+}
+
+// A busy room past the server's row cap (1,000 on a hosted project, 2 here): every list reads whole.
+class GroupsPastTheRowCap : public GroupsOverBackend
+{
+protected:
+    void TearDown() override { test::LocalBackend::shared().control(u"reset"_s); }
+
+    static void capReadsAt(int rows)
+    {
+        ASSERT_EQ(test::LocalBackend::shared().control(u"max-rows"_s, {{u"rows"_s, rows}}).status, 200);
+    }
+};
+
+TEST_F(GroupsPastTheRowCap, RoomsReactionsPlansMembersAndPollResultsArriveWhole)
+{
+    (void)test::waitForTask(ana.chat.openDm(ben.id()));
+    (void)test::waitForTask(ana.chat.openDm(cleo.id()));
+    const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, u"셋"_s));
+    for (int day = 5; day <= 7; ++day) {
+        test::waitForTask(ana.chat.sendPlan(
+            group,
+            PlanProposal{.title = u"약속"_s, .start = test::at(2026, 3, day, 10), .end = test::at(2026, 3, day, 11)}));
+    }
+    test::waitForTask(ana.chat.createPoll(
+        group,
+        PollDraft{.question = u"어디"_s, .options = {u"가"_s, u"나"_s, u"다"_s}, .multi = false, .anonymous = false}));
+    test::waitForTask(ana.chat.send(group, u"하나"_s));
+    test::waitForTask(ana.chat.send(group, u"둘"_s));
+    const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(group)));
+    QString pollId;
+    for (const ChatMessage &message : messages) {
+        if (message.kind == MessageKind::poll)
+            pollId = message.id;
+        if (message.kind != MessageKind::text)
+            continue;
+        for (Chatter *chatter : {&ana, &ben, &cleo})
+            test::waitForTask(chatter->chat.react(group, message.id, ReactionKind(ReactionKind::like)));
+    }
+    ASSERT_FALSE(pollId.isEmpty());
+
+    capReadsAt(2);
+    EXPECT_EQ(test::waitForTask(ana.chat.conversations()).size(), 3);
+    EXPECT_EQ(test::waitForTask(ben.chat.upcomingPlans(test::at(2026, 3, 1))).size(), 3);
+    EXPECT_EQ(test::waitForTask(firstValue(ben.chat.watchReactions(group))).size(), 6);
+    EXPECT_EQ(test::waitForTask(firstValue(ben.chat.watchGroupMembers(group))).size(), 3);
+    EXPECT_EQ(test::waitForTask(ben.chat.pollResults(pollId)).results.size(), 3);
 }
 
 } // namespace

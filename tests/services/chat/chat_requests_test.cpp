@@ -284,7 +284,7 @@ TEST(ChatRooms, AGroupListTheServerRefusesLeavesTheOneToOneRoomsAndAnyOtherFailu
     }
 }
 
-TEST(ChatFailures, ServerRefusalsMapByTheirFirstMatchingTextOthersReadAsNetworkTrouble)
+TEST(ChatFailures, ServerRefusalsMapByTheirFirstMatchingTextServerTroubleReadsAsNetworkTrouble)
 {
     const struct {
         test::FakeResponse reply;
@@ -300,6 +300,11 @@ TEST(ChatFailures, ServerRefusalsMapByTheirFirstMatchingTextOthersReadAsNetworkT
         {test::refusalReply(u"conversation not found"_s, 404), u"처리하지 못했어요 (conversation not found)"_s},
         {test::FakeResponse{.hangUp = true}, u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s},
         {test::FakeResponse{.status = 200, .body = "{not json"}, u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s},
+        {test::refusalReply(u"injected failure"_s, 503), u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s},
+        {test::refusalReply(u"not friends, said the broken server"_s, 500),
+         u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s},
+        {test::FakeResponse{.status = 504, .body = "<html>Gateway Timeout</html>"},
+         u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s},
     };
     for (const auto &c : cases) {
         ChatWire wire;
@@ -359,7 +364,8 @@ TEST(ChatPlans, UpcomingPlansAskForLivePlansFromTheStartAndSkipUnreadablePayload
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(QUrl::fromPercentEncoding(sent.first().query()),
               u"select=id,conversation_id,sender_id,payload&kind=eq.plan&deleted_at=is.null"
-              "&payload->>start=gte.2026-03-05T00:00:00"_s);
+              "&payload->>start=gte.2026-03-05T00:00:00&order=id.asc"_s)
+        << "ordered by its key, so that a read past the server's row cap can go on page by page";
 }
 
 TEST(ChatPolls, ResultsKeyOptionsByIdAndTakeTheLastVoterTotal)

@@ -143,7 +143,10 @@ TEST_F(PulledReactions, OwnReactionsReadThatRoomAgainAtOnceAndOtherRoomsWait)
     const auto readsOf = [&](const char *room) {
         qsizetype reads = 0;
         for (const test::RecordedRequest &request : wire.requestsTo("/rest/v1/message_reactions"))
-            reads += request.query().contains(kReactionRead) && request.query().endsWith(room) ? 1 : 0;
+            reads += request.query().contains(kReactionRead) &&
+                             request.query().contains(QByteArray("conversation_id=eq.") + room)
+                         ? 1
+                         : 0;
         return reads;
     };
     const qsizetype hereBefore = readsOf("c1");

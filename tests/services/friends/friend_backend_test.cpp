@@ -4,12 +4,15 @@
 #include "repositories/supabase_event_repository.h"
 #include "services/account/supabase_auth_service.h"
 #include "services/friends/supabase_friend_service.h"
+#include "services/safety/supabase_safety_service.h"
 #include "support/backend_test_support.h"
 #include "support/friend_records.h"
+#include "support/local_backend.h"
 #include "support/signed_in_user.h"
 #include "support/test_values.h"
 #include "support/wait_for_task.h"
 
+#include <QJsonObject>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -139,14 +142,31 @@ TEST(FriendsOverBackend, ABlockRefusesANewRequestWithTheKoreanMessage)
         << "a block parts the two users both ways";
 }
 
-TEST(FriendsOverBackend, GuessingCodesStopsAtTheMinutesLimitWithTheGenericMessage)
+TEST(FriendsOverBackend, GuessingCodesStopsAtTheMinutesLimitWithAKoreanMessage)
 {
     Person ana(u"아나"_s);
     for (int attempt = 0; attempt < 30; ++attempt)
         ASSERT_EQ(test::waitForTask(ana.friends.requestByCode(u"TOVAK-%1"_s.arg(attempt))),
                   FriendRequestResult::notFound);
     EXPECT_EQ(test::failureMessageOf(ana.friends.requestByCode(u"TOVAK-ZZZZ"_s)),
-              u"처리하지 못했어요 (too many friend code attempts: try again later)"_s);
+              u"친구 코드를 너무 많이 입력했어요. 잠시 후 다시 시도해 주세요"_s);
+}
+
+TEST(FriendsOverBackend, AServerInTroubleShowsTheNetworkMessageAndNotItsOwnWords)
+{
+    Person ana(u"아나"_s);
+    const QString friendships = u"/rest/v1/rpc/my_friendships"_s;
+    ASSERT_EQ(test::LocalBackend::shared().control(u"failures"_s, {{u"path"_s, friendships}}).status, 200);
+    EXPECT_EQ(test::failureMessageOf(ana.friends.list()), u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s)
+        << "not the gateway's injected failure";
+    ASSERT_EQ(test::LocalBackend::shared()
+                  .control(u"failures"_s, {{u"path"_s, friendships},
+                                           {u"status"_s, 500},
+                                           {u"body"_s, QJsonObject{{u"message"_s, u"could not connect to server"_s}}}})
+                  .status,
+              200);
+    EXPECT_EQ(test::failureMessageOf(ana.friends.list()), u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s);
+    EXPECT_TRUE(test::waitForTask(ana.friends.list()).isEmpty()) << "the next read goes through";
 }
 
 TEST(FriendsOverBackend, AFriendsMonthShowsSharedEntriesBusyOnesWithoutTextAndNoPrivateOnes)
@@ -184,6 +204,43 @@ TEST(FriendsOverBackend, AFriendsMonthShowsSharedEntriesBusyOnesWithoutTextAndNo
     EXPECT_EQ(test::failureMessageOf(cara.friends.eventsOf(ben.id(), QDate(2026, 3, 1), QDate(2026, 3, 31))),
               u"처리하지 못했어요 (not friends)"_s)
         << "a friend's friend sees nothing";
+}
+
+// Lists past the server's row cap (1,000 on a hosted project, 2 here) arrive whole.
+class FriendsPastTheRowCap : public ::testing::Test
+{
+protected:
+    void TearDown() override { test::LocalBackend::shared().control(u"reset"_s); }
+
+    static void capReadsAt(int rows)
+    {
+        ASSERT_EQ(test::LocalBackend::shared().control(u"max-rows"_s, {{u"rows"_s, rows}}).status, 200);
+    }
+};
+
+TEST_F(FriendsPastTheRowCap, RelationsAFriendsEntriesAndBlocksArriveWhole)
+{
+    Person ana(u"아나"_s);
+    Person ben(u"벤"_s);
+    Person cara(u"카라"_s);
+    Person dan(u"단"_s);
+    test::makeFriends(ana.account, ben.account);
+    test::makeFriends(ana.account, cara.account);
+    (void)test::waitForTask(ana.friends.requestByCode(dan.friendCode()));
+    ben.save({
+        test::sharedEntry(u"하나"_s, at(2026, 3, 5, 9), 60, EventVisibility::everyone),
+        test::sharedEntry(u"둘"_s, at(2026, 3, 6, 9), 60, EventVisibility::everyone),
+        test::sharedEntry(u"셋"_s, at(2026, 3, 7, 9), 60, EventVisibility::everyone),
+    });
+    Person eve(u"이브"_s);
+    for (const Person *other : {&ben, &cara, &dan})
+        eve.block(*other);
+
+    capReadsAt(2);
+    EXPECT_EQ(ana.relations().size(), 3);
+    EXPECT_EQ(test::titlesOf(test::waitForTask(ana.friends.eventsOf(ben.id(), QDate(2026, 3, 1), QDate(2026, 3, 31)))),
+              (QStringList{u"하나"_s, u"둘"_s, u"셋"_s}));
+    EXPECT_EQ(test::waitForTask(SupabaseSafetyService(eve.account.client()).blocks()).size(), 3);
 }
 
 } // namespace

@@ -154,7 +154,9 @@ TEST(FriendRequests, RefusalsCarryTheFirstMatchingMessageAndOthersTheServersOwnW
         {u"Blocked"_s, u"처리하지 못했어요 (Blocked)"_s},
         {u"Friend Limit"_s, u"처리하지 못했어요 (Friend Limit)"_s},
         {u"too many friend code attempts: try again later"_s,
-         u"처리하지 못했어요 (too many friend code attempts: try again later)"_s},
+         u"친구 코드를 너무 많이 입력했어요. 잠시 후 다시 시도해 주세요"_s},
+        {u"blocked: too many friend code attempts"_s, u"이 사람에게는 친구 신청을 보낼 수 없어요"_s},
+        {u"Too Many Friend Code Attempts"_s, u"처리하지 못했어요 (Too Many Friend Code Attempts)"_s},
         {u"not friends"_s, u"처리하지 못했어요 (not friends)"_s},
     };
     for (const auto &[serverMessage, message] : cases) {

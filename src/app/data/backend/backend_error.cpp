@@ -39,6 +39,11 @@ const char *BackendError::what() const noexcept
     return m_what.constData();
 }
 
+bool BackendError::isRefusal() const
+{
+    return failure == BackendFailure::http && status >= 400 && status < 500 && ownErrorBody;
+}
+
 BackendError BackendError::fromHttp(BackendApi api, int status, const QByteArray &body)
 {
     using namespace Qt::StringLiterals;
@@ -63,9 +68,11 @@ BackendError BackendError::fromHttp(BackendApi api, int status, const QByteArray
         message = firstText(object, {"message"_L1, "msg"_L1, "error"_L1}, false);
         break;
     }
-    if (message.isEmpty())
+    const bool ownErrorBody = !message.isEmpty();
+    if (!ownErrorBody)
         message = QString::fromUtf8(body.left(500));
     BackendError error(api, BackendFailure::http, message);
+    error.ownErrorBody = ownErrorBody;
     error.status = status;
     error.code = code;
     error.body = body;

@@ -31,14 +31,20 @@ public:
     // The status, code and message in one line, for logs of failures that reach no screen.
     [[nodiscard]] const char *what() const noexcept override;
 
+    // The server understood the request and turned it down in its own words: an answer in the
+    // 4xx range with the API's own error body. A 5xx, a gateway's page, a lost connection or an
+    // unreadable answer is trouble on the way or at the server, whose words are no user's business.
+    [[nodiscard]] bool isRefusal() const;
+
     BackendApi api;
     BackendFailure failure;
-    int status = 0;           // HTTP status when the server answered, else 0
-    QString code;             // the server's error code, as sent
-    QString message;          // the server's error text, or our description of a transport failure
-    QByteArray body;          // the raw error body of an HTTP error
-    bool relayError = false;  // a function answered with the relay's error flag
-    bool requestSent = false; // the whole request had gone out before the failure
+    int status = 0;            // HTTP status when the server answered, else 0
+    QString code;              // the server's error code, as sent
+    QString message;           // the server's error text, or our description of a transport failure
+    QByteArray body;           // the raw error body of an HTTP error
+    bool relayError = false;   // a function answered with the relay's error flag
+    bool ownErrorBody = false; // `message` came from the API's own error body, not a gateway's page
+    bool requestSent = false;  // the whole request had gone out before the failure
 
     // An HTTP error with `code` and `message` read from the body as `api` writes its errors.
     [[nodiscard]] static BackendError fromHttp(BackendApi api, int status, const QByteArray &body);

@@ -1,6 +1,7 @@
 #include "paged_read.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace velto::backend {
@@ -10,13 +11,16 @@ namespace {
 // Each start over needs rows to be deleted or moved between the pages of a read.
 constexpr int kAttempts = 4;
 
-// The place in the page of the row that stands where `row` stood, or -1.
-qsizetype placeIn(const QJsonArray &page, const QJsonObject &row, const QList<RowOrder> &order)
+// The page of rows from a place on.
+using PageReader = std::function<QCoro::Task<RowPage>(qint64 offset)>;
+
+// The place in the page of the row with the same key as `row`, or -1.
+qsizetype placeIn(const QJsonArray &page, const QJsonObject &row, const QStringList &keyColumns)
 {
     for (qsizetype place = 0; place < page.size(); ++place) {
         const QJsonObject candidate = page[place].toObject();
-        const bool same = std::all_of(order.begin(), order.end(), [&](const RowOrder &column) {
-            return candidate.value(column.column) == row.value(column.column);
+        const bool same = std::all_of(keyColumns.begin(), keyColumns.end(), [&](const QString &column) {
+            return candidate.value(column) == row.value(column);
         });
         if (same)
             return place;
@@ -37,9 +41,9 @@ qsizetype placeIn(const QJsonArray &page, const QJsonObject &row, const QList<Ro
 }
 
 // Every row, or none when a page did not start where the one before ended.
-[[nodiscard]] QCoro::Task<std::optional<QJsonArray>> readOnce(PostgrestQuery query, QList<RowOrder> order)
+[[nodiscard]] QCoro::Task<std::optional<QJsonArray>> readOnce(const PageReader &pageAt, const QStringList &keyColumns)
 {
-    std::optional<RowPage> page = co_await unlessPastTheEnd(query.getPage(0));
+    std::optional<RowPage> page = co_await unlessPastTheEnd(pageAt(0));
     if (!page)
         co_return std::nullopt;
     QJsonArray rows = page->rows;
@@ -47,8 +51,8 @@ qsizetype placeIn(const QJsonArray &page, const QJsonObject &row, const QList<Ro
     bool fresh = !rows.isEmpty();    // the latest page brought rows not read before
     while (fresh && !(page->total && lastAt + 1 >= *page->total)) {
         const QJsonObject last = rows.last().toObject();
-        page = co_await unlessPastTheEnd(query.getPage(lastAt));
-        const qsizetype at = page ? placeIn(page->rows, last, order) : -1;
+        page = co_await unlessPastTheEnd(pageAt(lastAt));
+        const qsizetype at = page ? placeIn(page->rows, last, keyColumns) : -1;
         if (at < 0)
             co_return std::nullopt;
         for (qsizetype place = at + 1; place < page->rows.size(); ++place)
@@ -62,19 +66,34 @@ qsizetype placeIn(const QJsonArray &page, const QJsonObject &row, const QList<Ro
     co_return rows;
 }
 
-} // namespace
-
-QCoro::Task<QJsonArray> readAllRows(PostgrestQuery query, QList<RowOrder> order)
+[[nodiscard]] QCoro::Task<QJsonArray> readAllPages(PageReader pageAt, QStringList keyColumns)
 {
-    for (const RowOrder &column : std::as_const(order))
-        query.order(column.column, column.ascending);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::optional<QJsonArray> rows = co_await readOnce(query, order);
+        std::optional<QJsonArray> rows = co_await readOnce(pageAt, keyColumns);
         if (rows)
             co_return std::move(*rows);
     }
     throw BackendError(BackendApi::rest, BackendFailure::badReply,
                        QStringLiteral("The rows kept moving while they were read page by page"));
+}
+
+} // namespace
+
+QCoro::Task<QJsonArray> readAllRows(PostgrestQuery query, QList<RowOrder> order)
+{
+    QStringList columns;
+    for (const RowOrder &column : std::as_const(order)) {
+        query.order(column.column, column.ascending);
+        columns.append(column.column);
+    }
+    return readAllPages([query](qint64 offset) { return query.getPage(offset); }, std::move(columns));
+}
+
+QCoro::Task<QJsonArray> readAllProcedureRows(BackendClient &http, QString name, QJsonObject params,
+                                             QStringList keyColumns)
+{
+    return readAllPages([&http, name, params](qint64 offset) { return callProcedurePage(http, name, params, offset); },
+                        std::move(keyColumns));
 }
 
 } // namespace velto::backend

@@ -4,7 +4,10 @@
 #include "table_rows.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -18,5 +21,10 @@ namespace velto::backend {
 // otherwise are the caller's to catch, as changes reported meanwhile. Raises BackendError as
 // the query does, and (badReply) when the rows keep moving through several reads.
 [[nodiscard]] QCoro::Task<QJsonArray> readAllRows(PostgrestQuery query, QList<RowOrder> order);
+
+// Every row a procedure that returns a set answers, read page by page as above. The procedure
+// orders its rows itself, and that order must end with `keyColumns`, which tell its rows apart.
+[[nodiscard]] QCoro::Task<QJsonArray> readAllProcedureRows(BackendClient &http, QString name, QJsonObject params,
+                                                           QStringList keyColumns);
 
 } // namespace velto::backend

@@ -159,4 +159,13 @@ QCoro::Task<QJsonValue> callProcedure(BackendClient &http, QString name, QJsonOb
     co_return parseJsonBody(BackendApi::rest, reply.body);
 }
 
+QCoro::Task<RowPage> callProcedurePage(BackendClient &http, QString name, QJsonObject params, qint64 offset)
+{
+    HttpRequest request = jsonRequest("POST", QStringLiteral("/rest/v1/rpc/") + name, QJsonDocument(params));
+    if (offset > 0)
+        request.query = "offset=" + QByteArray::number(offset);
+    request.headers.append(std::pair<QByteArray, QByteArray>("Prefer", "count=exact"));
+    return readPage(http, std::move(request), offset);
+}
+
 } // namespace velto::backend

@@ -64,5 +64,9 @@ private:
 // Calls the remote procedure with named parameters ({} for none) and returns its answer as one
 // JSON value: a row list, an object, a bare text or number, or null for a void procedure.
 [[nodiscard]] QCoro::Task<QJsonValue> callProcedure(BackendClient &http, QString name, QJsonObject params);
+// Calls a procedure that returns a set and gives its rows from the place `offset` on, as many as
+// the server gives in one answer, counted.
+[[nodiscard]] QCoro::Task<RowPage> callProcedurePage(BackendClient &http, QString name, QJsonObject params,
+                                                     qint64 offset);
 
 } // namespace velto::backend

@@ -48,6 +48,12 @@ QCoro::Task<QJsonValue> SupabaseClient::rpc(const QString &name, const QJsonObje
     return callProcedure(m_http, name, params);
 }
 
+QCoro::Task<QJsonArray> SupabaseClient::rpcRows(const QString &name, const QJsonObject &params,
+                                                const QStringList &keyColumns)
+{
+    return readAllProcedureRows(m_http, name, params, keyColumns);
+}
+
 ListStream<QJsonObject> SupabaseClient::watchTable(TableStreamSpec spec)
 {
     auto *stream = new TableChangeStream(m_http, m_realtime, std::move(spec), this);

@@ -5,15 +5,18 @@
 #include "base/qt_scheduler.h"
 #include "base/value_stream.h"
 #include "functions_client.h"
+#include "paged_read.h"
 #include "postgrest_query.h"
 #include "realtime_client.h"
 #include "session_store.h"
 #include "storage_client.h"
 #include "table_change_stream.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <QCoro/QCoroTask>
@@ -55,6 +58,10 @@ public:
 
     [[nodiscard]] PostgrestQuery from(const QString &table) { return PostgrestQuery(m_http, table); }
     [[nodiscard]] QCoro::Task<QJsonValue> rpc(const QString &name, const QJsonObject &params = {});
+    // Every row of a procedure that returns a set, read page by page (readAllProcedureRows): its
+    // own order must end with `keyColumns`.
+    [[nodiscard]] QCoro::Task<QJsonArray> rpcRows(const QString &name, const QJsonObject &params,
+                                                  const QStringList &keyColumns);
 
     // A change stream of the table's rows; see TableChangeStream.
     [[nodiscard]] ListStream<QJsonObject> watchTable(TableStreamSpec spec);

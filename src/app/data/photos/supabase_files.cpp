@@ -1,7 +1,7 @@
 #include "supabase_files.h"
 
 #include "data/backend/supabase_client.h"
-#include "data/sync_exception.h"
+#include "data/sync_failure.h"
 #include "models/photo_file_name.h"
 
 #include <QLoggingCategory>
@@ -15,13 +15,6 @@ namespace {
 Q_LOGGING_CATEGORY(filesLog, "velto.files")
 
 const QString kBucket = QStringLiteral("photos");
-
-[[nodiscard]] SyncException uploadFailure(const backend::BackendError &error)
-{
-    if (error.api == backend::BackendApi::storage && error.failure == backend::BackendFailure::http)
-        return SyncException::uploadRefused(error.message);
-    return SyncException::networkFailure();
-}
 
 } // namespace
 
@@ -41,10 +34,8 @@ QCoro::Task<> SupabaseFiles::upload(QString name, QByteArray bytes)
         throw std::invalid_argument("not a photo file name of this program");
     try {
         co_await m_client.storage().upload(kBucket, objectPath(name), std::move(bytes), "image/jpeg");
-    } catch (const backend::BackendError &error) {
-        throw uploadFailure(error);
     } catch (...) {
-        throw SyncException::networkFailure();
+        throw syncFailure(std::current_exception(), backend::BackendApi::storage, &SyncException::uploadRefused);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "supabase_table.h"
 
 #include "data/backend/supabase_client.h"
-#include "data/sync_exception.h"
+#include "data/sync_failure.h"
 
 #include <QJsonArray>
 
@@ -13,23 +13,12 @@ namespace {
 
 const QString kUserId = u"user_id"_s;
 
-// What the user is told when a write fails: the server's own words when it refused the
-// request, the same network message for everything else.
-SyncException syncFailure(const backend::BackendError &error)
-{
-    if (error.api == backend::BackendApi::rest && error.failure == backend::BackendFailure::http)
-        return SyncException::saveRefused(error.message);
-    return SyncException::networkFailure();
-}
-
 [[nodiscard]] QCoro::Task<> guarded(QCoro::Task<> request)
 {
     try {
         co_await std::move(request);
-    } catch (const backend::BackendError &error) {
-        throw syncFailure(error);
     } catch (...) {
-        throw SyncException::networkFailure();
+        throw syncFailure(std::current_exception(), backend::BackendApi::rest, &SyncException::saveRefused);
     }
 }
 

@@ -60,11 +60,13 @@ bool laterFirst(const Conversation &a, const Conversation &b)
 [[nodiscard]] QCoro::Task<QList<Conversation>> roomsOf(SupabaseClient &client)
 {
     QList<Conversation> rooms;
-    for (const QJsonObject &row : rowsOf(co_await client.rpc(u"my_conversations"_s)))
+    const QStringList byRoom{u"conversation_id"_s};
+    QCoro::Task<QJsonArray> reading = client.rpcRows(u"my_conversations"_s, {}, byRoom);
+    for (const QJsonObject &row : rowsOf(co_await std::move(reading)))
         rooms.append(chat_rows::dmConversationOf(row));
-    QJsonValue groups = QJsonArray();
+    QJsonArray groups;
     try {
-        groups = co_await client.rpc(u"my_group_conversations"_s);
+        groups = co_await client.rpcRows(u"my_group_conversations"_s, {}, byRoom);
     } catch (const backend::BackendError &error) {
         // A server that refuses the group list still lists the one-to-one rooms.
         if (error.api != backend::BackendApi::rest || error.failure != backend::BackendFailure::http)
@@ -78,12 +80,13 @@ bool laterFirst(const Conversation &a, const Conversation &b)
 
 [[nodiscard]] QCoro::Task<QList<UpcomingPlan>> plansFrom(SupabaseClient &client, QDateTime earliestStart)
 {
-    const QJsonArray rows = co_await client.from(u"messages"_s)
-                                .select(u"id,conversation_id,sender_id,payload"_s)
-                                .eq(u"kind"_s, MessageKind::plan)
-                                .isNull(u"deleted_at"_s)
-                                .gte(u"payload->>start"_s, wallClock(earliestStart))
-                                .get();
+    backend::PostgrestQuery query = client.from(u"messages"_s)
+                                        .select(u"id,conversation_id,sender_id,payload"_s)
+                                        .eq(u"kind"_s, MessageKind::plan)
+                                        .isNull(u"deleted_at"_s)
+                                        .gte(u"payload->>start"_s, wallClock(earliestStart));
+    QCoro::Task<QJsonArray> reading = backend::readAllRows(std::move(query), {backend::RowOrder{u"id"_s, true}});
+    const QJsonArray rows = co_await std::move(reading);
     QList<UpcomingPlan> plans;
     for (const QJsonObject &row : rowsOf(rows)) {
         if (std::optional<UpcomingPlan> plan = chat_rows::upcomingPlanOf(row))
@@ -94,9 +97,9 @@ bool laterFirst(const Conversation &a, const Conversation &b)
     co_return plans;
 }
 
-[[nodiscard]] QCoro::Task<PollResults> resultsFrom(QCoro::Task<QJsonValue> reply)
+[[nodiscard]] QCoro::Task<PollResults> resultsFrom(QCoro::Task<QJsonArray> rows)
 {
-    co_return chat_rows::pollResultsOf(rowsOf(co_await std::move(reply)));
+    co_return chat_rows::pollResultsOf(rowsOf(co_await std::move(rows)));
 }
 
 [[nodiscard]] QCoro::Task<> reactAndAnnounce(QCoro::Task<QJsonValue> reply,
@@ -108,10 +111,13 @@ bool laterFirst(const Conversation &a, const Conversation &b)
 
 [[nodiscard]] QCoro::Task<QList<MessageReaction>> reactionsOf(SupabaseClient &client, QString conversationId)
 {
-    const QJsonArray rows = co_await client.from(u"message_reactions"_s)
-                                .select(u"message_id,user_id,kind"_s)
-                                .eq(u"conversation_id"_s, conversationId)
-                                .get();
+    backend::PostgrestQuery query = client.from(u"message_reactions"_s)
+                                        .select(u"message_id,user_id,kind"_s)
+                                        .eq(u"conversation_id"_s, conversationId);
+    // Its key, so that pages meet without a gap.
+    QCoro::Task<QJsonArray> reading = backend::readAllRows(
+        std::move(query), {backend::RowOrder{u"message_id"_s, true}, backend::RowOrder{u"user_id"_s, true}});
+    const QJsonArray rows = co_await std::move(reading);
     QList<MessageReaction> reactions;
     for (const QJsonObject &row : rowsOf(rows)) {
         if (std::optional<MessageReaction> reaction = chat_rows::reactionOf(row))
@@ -123,9 +129,10 @@ bool laterFirst(const Conversation &a, const Conversation &b)
 [[nodiscard]] QCoro::Task<QList<GroupMember>> membersOf(SupabaseClient &client, QString conversationId)
 {
     const QJsonObject params{{u"p_conv"_s, conversationId}};
-    const QJsonValue reply = co_await client.rpc(u"group_members"_s, params);
+    QCoro::Task<QJsonArray> reading = client.rpcRows(u"group_members"_s, params, {u"user_id"_s});
+    const QJsonArray rows = co_await std::move(reading);
     QList<GroupMember> members;
-    for (const QJsonObject &row : rowsOf(reply))
+    for (const QJsonObject &row : rowsOf(rows))
         members.append(chat_rows::groupMemberOf(row));
     co_return members;
 }
@@ -258,7 +265,7 @@ QCoro::Task<> SupabaseChatService::closePoll(QString messageId)
 
 QCoro::Task<PollResults> SupabaseChatService::pollResults(QString messageId)
 {
-    return guarded(resultsFrom(m_client.rpc(u"poll_results"_s, {{u"p_message"_s, messageId}})));
+    return guarded(resultsFrom(m_client.rpcRows(u"poll_results"_s, {{u"p_message"_s, messageId}}, {u"option_id"_s})));
 }
 
 QCoro::Task<> SupabaseChatService::react(QString conversationId, QString messageId, ReactionKind kind)

@@ -16,6 +16,7 @@ namespace {
 constexpr RefusalWording kFriendWordings[] = {
     {"friend limit"_L1, u"친구는 최대 100명까지 만들 수 있어요"},
     {"blocked"_L1, u"이 사람에게는 친구 신청을 보낼 수 없어요"},
+    {"too many friend code attempts"_L1, u"친구 코드를 너무 많이 입력했어요. 잠시 후 다시 시도해 주세요"},
 };
 
 template <typename T>
@@ -25,11 +26,11 @@ template <typename T>
 }
 
 template <typename Record>
-[[nodiscard]] QCoro::Task<QList<Record>> recordsFrom(QCoro::Task<QJsonValue> reply,
+[[nodiscard]] QCoro::Task<QList<Record>> recordsFrom(QCoro::Task<QJsonArray> rows,
                                                      Record (*fromRow)(const QJsonObject &))
 {
     QList<Record> records;
-    for (const QJsonObject &row : row_fields::rowsOf(co_await std::move(reply)))
+    for (const QJsonObject &row : row_fields::rowsOf(co_await std::move(rows)))
         records.append(fromRow(row));
     co_return records;
 }
@@ -45,14 +46,15 @@ template <typename Record>
                                                         QJsonObject params)
 {
     const ConcurrencyGate::Pass pass = co_await gate.enter();
-    co_return co_await recordsFrom(client.rpc(u"friend_events"_s, params), &friendEventFromRow);
+    QCoro::Task<QJsonArray> reading = client.rpcRows(u"friend_events"_s, params, {u"event_id"_s});
+    co_return co_await recordsFrom(std::move(reading), &friendEventFromRow);
 }
 
 } // namespace
 
 QCoro::Task<QList<Friendship>> SupabaseFriendService::list()
 {
-    return guarded(recordsFrom(m_client.rpc(u"my_friendships"_s), &friendshipFromRow));
+    return guarded(recordsFrom(m_client.rpcRows(u"my_friendships"_s, {}, {u"id"_s}), &friendshipFromRow));
 }
 
 QCoro::Task<FriendRequestResult> SupabaseFriendService::requestByCode(QString code)

@@ -38,10 +38,10 @@ QDateTime blockedAtOf(const QJsonValue &value)
     }
 }
 
-[[nodiscard]] QCoro::Task<QList<BlockedUser>> blockedUsersFrom(QCoro::Task<QJsonValue> reply)
+[[nodiscard]] QCoro::Task<QList<BlockedUser>> blockedUsersFrom(QCoro::Task<QJsonArray> rows)
 {
     QList<BlockedUser> users;
-    for (const QJsonObject &row : row_fields::rowsOf(co_await std::move(reply))) {
+    for (const QJsonObject &row : row_fields::rowsOf(co_await std::move(rows))) {
         users.append(BlockedUser{.userId = row_fields::requiredText(row, u"user_id"_s),
                                  .nickname = row_fields::textOr(row, u"nickname"_s, QString()),
                                  .blockedAt = blockedAtOf(row.value("blocked_at"_L1))});
@@ -58,7 +58,7 @@ QCoro::Task<> SupabaseSafetyService::call(const QString &procedure, const QJsonO
 
 QCoro::Task<QList<BlockedUser>> SupabaseSafetyService::blocks()
 {
-    return guarded(blockedUsersFrom(m_client.rpc(u"my_blocks"_s)));
+    return guarded(blockedUsersFrom(m_client.rpcRows(u"my_blocks"_s, {}, {u"user_id"_s})));
 }
 
 QCoro::Task<> SupabaseSafetyService::block(QString userId)
