@@ -97,5 +97,23 @@ TEST(CalendarFriendPiecesLongTexts, ATogetherTitleTakesTwoLinesAtMostEndingInAnE
     EXPECT_EQ(title->toolTip(), longTexts::title);
 }
 
+TEST(CalendarFriendPiecesLongTexts, ACutRoomTitleShowsItsWholeTextToThePointer)
+{
+    const QString room = u"주말마다 같이 운동하고 밥 먹는 동네 친구들 모임"_s;
+    const std::unique_ptr<PlanGroupRow> row(
+        new PlanGroupRow({.memberNames = {u"벤"_s}, .memberColors = {Qt::red}, .title = room, .subtitle = u"벤"_s}));
+    row->resize(240, row->sizeHint().height());
+    row->show();
+    TextView *title = nullptr;
+    for (TextView *text : row->findChildren<TextView *>()) {
+        if (text->text() == room)
+            title = text;
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isCut());
+    EXPECT_EQ(title->toolTip(), room);
+    EXPECT_FALSE(title->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the pointer reaches it";
+}
+
 } // namespace
 } // namespace velto
