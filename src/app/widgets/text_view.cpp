@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 namespace velto {
 
@@ -14,13 +15,20 @@ TextView::TextView(const QString &text, TextLook look, QWidget *parent) : QWidge
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void TextView::changed()
+{
+    updateGeometry();
+    update();
+    if (isParagraph())
+        setToolTip(isCut() ? m_text : QString());
+}
+
 void TextView::setLook(const TextLook &look)
 {
     if (look == m_look)
         return;
     m_look = look;
-    updateGeometry();
-    update();
+    changed();
 }
 
 void TextView::setText(const QString &text)
@@ -29,8 +37,7 @@ void TextView::setText(const QString &text)
         return;
     m_text = text;
     setAccessibleName(text);
-    updateGeometry();
-    update();
+    changed();
 }
 
 void TextView::setAlignment(Qt::Alignment alignment)
@@ -43,8 +50,7 @@ void TextView::setElided(bool elided)
 {
     m_elided = elided;
     setSizePolicy(elided ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Fixed);
-    updateGeometry();
-    update();
+    changed();
 }
 
 void TextView::setWrapped(bool wrapped)
@@ -53,19 +59,50 @@ void TextView::setWrapped(bool wrapped)
     QSizePolicy policy(QSizePolicy::Preferred, wrapped ? QSizePolicy::Preferred : QSizePolicy::Fixed);
     policy.setHeightForWidth(wrapped);
     setSizePolicy(policy);
-    updateGeometry();
-    update();
+    changed();
 }
 
-int TextView::flags() const
+void TextView::setMaximumLines(int lines)
 {
-    return static_cast<int>(m_alignment) | (m_wrapped ? Qt::TextWordWrap : 0);
+    m_maxLines = lines;
+    setWrapped(true);
+}
+
+void TextView::setLineHeight(double multiple)
+{
+    m_lineHeight = multiple;
+    changed();
+}
+
+Paragraph TextView::paragraph() const
+{
+    return {m_text, textFont(), m_lineHeight, m_elided ? 1 : m_maxLines};
+}
+
+bool TextView::isCut() const
+{
+    if (!isParagraph())
+        return false;
+    Paragraph shown = paragraph();
+    shown.layout(contentsRect().width());
+    return shown.isCut();
+}
+
+QStringList TextView::linesAt(int width) const
+{
+    if (!isParagraph())
+        return m_text.split(u'\n');
+    Paragraph shown = paragraph();
+    shown.layout(width);
+    return shown.lines();
 }
 
 int TextView::heightForWidth(int width) const
 {
-    const QFontMetrics metrics(textFont());
-    return qMax(metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), flags(), m_text).height(), metrics.height());
+    const QMargins margins = contentsMargins();
+    Paragraph shown = paragraph();
+    const int text = qCeil(shown.layout(width - margins.left() - margins.right()).height());
+    return qMax(text, QFontMetrics(textFont()).height()) + margins.top() + margins.bottom();
 }
 
 void TextView::setInkColor(const std::optional<QColor> &color)
@@ -95,25 +132,49 @@ QFont TextView::textFont() const
 QSize TextView::sizeHint() const
 {
     const QFontMetrics metrics(textFont());
+    const QMargins margins = contentsMargins();
+    const QSize room(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (isParagraph()) {
+        Paragraph natural = paragraph();
+        const QSizeF size = natural.layout(QWIDGETSIZE_MAX);
+        return QSize(qCeil(size.width()), qMax(qCeil(size.height()), metrics.height())) + room;
+    }
     const QRect bounds = metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), m_alignment, m_text);
-    return {bounds.width(), qMax(bounds.height(), metrics.height())};
+    return QSize(bounds.width(), qMax(bounds.height(), metrics.height())) + room;
 }
 
 QSize TextView::minimumSizeHint() const
 {
-    return m_elided || m_wrapped ? QSize(0, QFontMetrics(textFont()).height()) : sizeHint();
+    if (!isParagraph())
+        return sizeHint();
+    const QMargins margins = contentsMargins();
+    return {margins.left() + margins.right(), QFontMetrics(textFont()).height() + margins.top() + margins.bottom()};
+}
+
+void TextView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isParagraph())
+        setToolTip(isCut() ? m_text : QString());
 }
 
 void TextView::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     const AppTextStyle style = m_look.styleIn(*theme);
+    const QColor ink = m_ink.value_or(m_look.colorIn(*theme));
     QPainter painter(this);
+    if (isParagraph()) {
+        Paragraph shown = paragraph();
+        shown.layout(contentsRect().width());
+        shown.draw(painter, contentsRect(), m_alignment, ink, style.shadows);
+        return;
+    }
     painter.setFont(textFont());
-    const QString shown = m_elided ? painter.fontMetrics().elidedText(m_text, Qt::ElideRight, width()) : m_text;
-    paintTextShadows(painter, rect(), flags(), shown, painter.font(), style.shadows);
-    painter.setPen(m_ink.value_or(m_look.colorIn(*theme)));
-    painter.drawText(rect(), flags(), shown);
+    const int flags = static_cast<int>(m_alignment);
+    paintTextShadows(painter, contentsRect(), flags, m_text, painter.font(), style.shadows);
+    painter.setPen(ink);
+    painter.drawText(contentsRect(), flags, m_text);
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme/text_look.h"
+#include "widgets/paint/paragraph.h"
 
 #include <QWidget>
 
@@ -10,7 +11,9 @@ namespace velto {
 
 // A text drawn in the theme in force, so that a new look or font reaches it at once. Lines break
 // only where the text has line breaks, or also between words when it wraps; an elided text takes
-// one line and cuts with an ellipsis.
+// one line and cuts with an ellipsis, a text of at most so many lines cuts its last one the same
+// way. A text that is cut shows the whole of it as its tooltip. Neither an elided nor a wrapped
+// text asks for more width than it is given.
 class TextView : public QWidget
 {
     Q_OBJECT
@@ -29,8 +32,17 @@ public:
     void setStruckOut(bool struckOut);
     void setAlignment(Qt::Alignment alignment);
     void setElided(bool elided);
-    // Breaks lines between words to fit its width, its height following.
+    // Breaks lines between words (inside a word too long for a line too) to fit its width, its
+    // height following.
     void setWrapped(bool wrapped);
+    // Wraps in at most `lines` lines, the last ending in an ellipsis when the text goes on.
+    void setMaximumLines(int lines);
+    // Line height of wrapped text as a multiple of the font size, in place of the font's own.
+    void setLineHeight(double multiple);
+    // Whether some of the text is left out at the width the view has.
+    [[nodiscard]] bool isCut() const;
+    // The lines shown at a width.
+    [[nodiscard]] QStringList linesAt(int width) const;
     // The font the text is drawn in now.
     [[nodiscard]] QFont textFont() const;
 
@@ -41,15 +53,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    [[nodiscard]] int flags() const;
+    [[nodiscard]] bool isParagraph() const { return m_elided || m_wrapped; }
+    [[nodiscard]] Paragraph paragraph() const;
+    // A new text, look or width: a new size and, when cut now, the whole text as the tooltip.
+    void changed();
 
     QString m_text;
     TextLook m_look;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_elided = false;
     bool m_wrapped = false;
+    int m_maxLines = 0;
+    std::optional<double> m_lineHeight;
     bool m_struckOut = false;
     std::optional<QColor> m_ink;
 };

@@ -8,6 +8,7 @@
 #include "support/gui/pointer.h"
 #include "support/gui/reduced_motion.h"
 #include "support/gui/render_look.h"
+#include "support/long_texts.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "theme/theme_scope.h"
@@ -88,6 +89,26 @@ TEST_F(AuthRender, EveryPage)
          {}},
         {u"terms"_s, [](state::Container &) { return new TermsScreen(TermsKind::service); }, {}},
         {u"privacy"_s, [](state::Container &) { return new TermsScreen(TermsKind::privacy); }, {}},
+    };
+    for (const Page &page : pages)
+        renderAll(page);
+}
+
+// The pages that show what the user typed, with the longest nickname and an address as long as
+// a mail server takes.
+TEST_F(AuthRender, TheLongestTexts)
+{
+    const QString email = QString(64, u'a') + u"@mail.example-university-of-somewhere.ac.kr"_s;
+    const Page pages[] = {
+        {u"sign-up-long"_s, [](state::Container &c) { return new SignUpScreen(c); },
+         [email](QWidget *page) {
+             typeInto(page, u"auth-nickname"_s, test::longTexts::nickname);
+             typeInto(page, u"auth-email"_s, email);
+             typeInto(page, u"auth-password"_s, u"password1234"_s);
+             typeInto(page, u"auth-password-confirm"_s, u"password1234"_s);
+         }},
+        {u"sign-in-long"_s, [email](state::Container &c) { return new EmailSignInScreen(c, email); }, {}},
+        {u"check-mail-long"_s, [email](state::Container &c) { return new CheckMailScreen(c, email); }, {}},
     };
     for (const Page &page : pages)
         renderAll(page);

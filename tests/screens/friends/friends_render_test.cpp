@@ -1,5 +1,6 @@
 #include "friends_screen_fixture.h"
 #include "screens/friends/friend_sheet.h"
+#include "support/long_texts.h"
 #include "widgets/text_view.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,48 @@ TEST_P(FriendsRender, TheFriendSheet)
         << "the friend's own colour, selected";
 }
 
+// Every friend with the longest nickname, a request from one and to another, and a friend running
+// an entry with a long title: "friends-tab-long-<size>-<look>.png", and the sheet of one of them.
+class FriendsLongRender : public test::FriendsScreenTest, public ::testing::WithParamInterface<test::RenderLook>
+{
+protected:
+    void SetUp() override
+    {
+        namespace longTexts = test::longTexts;
+        const auto named = [](const QString &id, FriendshipState state = FriendshipState::friend_) {
+            Friendship relation = test::relation(id, state);
+            relation.nickname = id + longTexts::nickname.mid(1);
+            relation.friendCode = u"TOVAK-"_s + id.toUpper().leftJustified(4, u'0');
+            relation.createdAt = at(2026, 3, 7, 10, 50);
+            return relation;
+        };
+        service->relations = {named(u"다"_s, FriendshipState::incoming), named(u"라"_s, FriendshipState::outgoing),
+                              named(u"가"_s), named(u"나"_s)};
+        Event meeting = test::sharedEntry(longTexts::title, at(2026, 3, 7, 12), 60, EventVisibility::everyone);
+        meeting.startedAt = at(2026, 3, 7, 12, 5);
+        service->events.insert(u"가"_s, {meeting});
+        profile = state::AsyncValue<std::optional<Profile>>::data(
+            Profile{.nickname = longTexts::nickname, .friendCode = u"TOVAK-ME00"_s});
+        open(GetParam().size, themeFor(GetParam()));
+    }
+};
+
+TEST_P(FriendsLongRender, TheTabAndTheSheet)
+{
+    render(u"friends-tab-long"_s + GetParam().suffix());
+    const auto *status = find<TextView>(u"status-text-f가"_s);
+    ASSERT_NE(status, nullptr);
+    if (GetParam().size.width() < 800) {
+        EXPECT_TRUE(status->isCut());
+        EXPECT_EQ(status->toolTip(), test::longTexts::title + u" 하는 중"_s);
+    }
+    tap(u"friend-row-f나"_s);
+    ASSERT_TRUE(has(u"friend-sheet"_s));
+    render(u"friend-sheet-long"_s + GetParam().suffix());
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, FriendsRender, test::everyRenderLook());
+INSTANTIATE_TEST_SUITE_P(Looks, FriendsLongRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

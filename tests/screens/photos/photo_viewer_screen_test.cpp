@@ -5,6 +5,7 @@
 #include "screens/photos/photo_viewer_screen.h"
 #include "screens/photos/zoomable_photo.h"
 #include "support/gui/awaited.h"
+#include "support/long_texts.h"
 #include "support/settle.h"
 #include "support/test_records.h"
 #include "support/wait_for_task.h"
@@ -198,6 +199,29 @@ TEST_F(PhotoViewerTest, LinksTheShownPhotoToAnEventOfTheDayOrUnlinksIt)
     m_pointer.tap(test::findByKey(dialog, u"link-event-unlink"_s));
     settle();
     EXPECT_EQ(storedPhotos().front().eventId, std::nullopt);
+}
+
+TEST_F(PhotoViewerTest, ALongTitleIsCutWithItsWholeTextInTheTooltip)
+{
+    Event meeting = test::plainEvent(test::longTexts::title, QDateTime(kDay, QTime(10, 0)));
+    storeEvent(meeting);
+    const DayPhoto photo = storePhoto(kDay, meeting.id, QDateTime(kDay, QTime(9, 5)));
+    resizeWindow({400, 800});
+    auto awaited = open(photo.id);
+    const auto *linked = test::findByKey<TextView>(m_viewer, u"viewer-linked"_s);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_TRUE(linked->isCut());
+    EXPECT_EQ(linked->toolTip(), u"연결된 일정 · "_s + test::longTexts::title);
+
+    m_pointer.tap(test::findByKey(m_viewer, u"viewer-link"_s));
+    settle();
+    QWidget *option = test::findByKey(m_window.get(), u"link-event-"_s + meeting.id);
+    ASSERT_NE(option, nullptr);
+    const auto *label = option->findChild<TextView *>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isCut());
+    EXPECT_EQ(label->toolTip(), test::longTexts::title);
+    EXPECT_LE(label->geometry().right(), option->width()) << "inside its row";
 }
 
 TEST_F(PhotoViewerTest, SharingHandsOverTheFullSizeFileAndSaysWhenItCannot)

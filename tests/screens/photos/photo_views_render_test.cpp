@@ -6,6 +6,7 @@
 #include "screens/photos/zoomable_photo.h"
 #include "support/gui/awaited.h"
 #include "support/gui/render_look.h"
+#include "support/long_texts.h"
 #include "support/settle.h"
 #include "support/test_records.h"
 #include "support/wait_for_task.h"
@@ -132,6 +133,40 @@ TEST_F(PhotoViewsRender, Viewer)
         state::Container *container = m_container.get();
         const QString id = photos.at(1).id;
         (void)pushPage(m_page, [container, folder, id] { return new PhotoViewerScreen(*container, kDay, id, folder); });
+        settle();
+    });
+}
+
+// An entry with a long title: its photos' dialog, the viewer's linked line and the link dialog
+// with a second entry whose title has no space.
+TEST_F(PhotoViewsRender, TheLongestTexts)
+{
+    namespace longTexts = test::longTexts;
+    storeEvent({.id = kEvent,
+                .title = longTexts::title,
+                .startAt = QDateTime(kDay, QTime(10, 0)),
+                .endAt = QDateTime(kDay, QTime(11, 0))});
+    storeEvent({.id = u"event-address"_s,
+                .title = longTexts::unbrokenTitle,
+                .startAt = QDateTime(kDay, QTime(13, 0)),
+                .endAt = QDateTime(kDay, QTime(14, 0))});
+    seedDay(3, kEvent);
+    render(u"event-photos-long"_s, [this] {
+        (void)showEventPhotosDialog(
+            m_page, *m_container, photoFolder(), kEvent, longTexts::title, [] {}, [](const DayPhoto &) {});
+        settle();
+    });
+    const QString id = storedPhotos().front().id;
+    const auto openViewer = [this, id] {
+        const QString folder = photoFolder();
+        state::Container *container = m_container.get();
+        (void)pushPage(m_page, [container, folder, id] { return new PhotoViewerScreen(*container, kDay, id, folder); });
+        settle();
+    };
+    render(u"viewer-long"_s, openViewer);
+    render(u"link-dialog-long"_s, [&] {
+        openViewer();
+        m_pointer.tap(test::findByKey(m_window.get(), u"viewer-link"_s));
         settle();
     });
 }

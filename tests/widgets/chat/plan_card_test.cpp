@@ -1,13 +1,13 @@
 #include "support/settle.h"
 #include "widget_fixture.h"
 #include "widgets/chat/plan_card_box.h"
-#include "widgets/chat/plan_card_title.h"
 #include "widgets/text_view.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -69,13 +69,39 @@ TEST_F(PlanCardTest, ShowsTheDayInKoreanAndTheTimeLineUnderTheTitle)
 
 TEST_F(PlanCardTest, ALongTitleIsCutAfterItsThirdLine)
 {
-    const PlanCardTitle title(u"하나 둘 셋 넷 다섯 여섯 일곱 여덟 아홉 열 열하나 열둘 열셋 열넷 열다섯 열여섯 열일곱 "
-                              u"열여덟 열아홉 스물 스물하나 스물둘 스물셋 스물넷 스물다섯"_s);
-    const QStringList lines = title.linesAt(120);
-    ASSERT_EQ(lines.size(), PlanCardTitle::maximumLines);
+    const auto linesOf = [this](const QString &title, int width) {
+        return showCard(title, new QWidget)->titleLine()->linesAt(width);
+    };
+    const QStringList lines =
+        linesOf(u"하나 둘 셋 넷 다섯 여섯 일곱 여덟 아홉 열 열하나 열둘 열셋 열넷 열다섯 열여섯 열일곱 "
+                u"열여덟 열아홉 스물 스물하나 스물둘 스물셋 스물넷 스물다섯"_s,
+                120);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
-    EXPECT_EQ(PlanCardTitle(u"짧은 제목"_s).linesAt(200).size(), 1);
-    EXPECT_EQ(PlanCardTitle(u"한 줄\n두 줄"_s).linesAt(200).size(), 2);
+    EXPECT_EQ(linesOf(u"짧은 제목"_s, 200).size(), 1);
+    EXPECT_EQ(linesOf(u"한 줄\n두 줄"_s, 200), QStringList({u"한 줄"_s, u"두 줄"_s}));
+    EXPECT_EQ(linesOf(u"하나\n둘\n셋\n넷\n다섯"_s, 200), QStringList({u"하나"_s, u"둘"_s, u"셋…"_s}))
+        << "the lines after the third are left out, and the third says so";
+}
+
+TEST_F(PlanCardTest, EveryLineOfTheTitleIsShownWhereverTheCardStands)
+{
+    auto *column = new QWidget;
+    auto *box = new QVBoxLayout(column);
+    auto *card = new PlanCardBox({.title = u"하나 둘 셋 넷 다섯 여섯 일곱 여덟 아홉 열 열하나 열둘 열셋 열넷 열다섯"_s,
+                                  .start = at(7, 9, 0),
+                                  .end = at(7, 10, 30),
+                                  .stripColor = QColor(Qt::darkMagenta)},
+                                 new PlanJoinButton(true, Qt::darkBlue, Qt::white));
+    box->addWidget(card, 0, Qt::AlignHCenter);
+    box->addStretch(1);
+    show(column);
+    column->resize(400, 600);
+    test::settleEvents();
+    const TextView *title = card->titleLine();
+    ASSERT_EQ(title->linesAt(title->width()).size(), 3);
+    EXPECT_GE(title->height(), title->heightForWidth(title->width())) << "three lines, none cut off";
+    EXPECT_LE(title->geometry().bottom(), card->dateLine()->geometry().top()) << "above the day";
 }
 
 TEST_F(PlanCardTest, ALongPressAnywhereOnTheCardIsReported)

@@ -65,6 +65,20 @@ TEST_F(ToolTipsTest, TheTipStandsBelowItsItemInTheItemsThemeWithoutCoveringIt)
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, 1), m_theme.colorScheme.onSurface) << "the dark theme's colours";
 }
 
+TEST_F(ToolTipsTest, ALongTipWrapsInLinesOfAReadableWidth)
+{
+    const QString whole =
+        u"분기 결산 보고서 초안 검토 회의 및 다음 분기 마케팅 예산 편성을 위한 부서별 의견 취합 "_s.repeated(3);
+    m_button->setToolTip(whole);
+    askForTip(m_button);
+    auto *bubble = qobject_cast<ToolTipBubble *>(m_tips.shown());
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->text(), whole);
+    EXPECT_LE(bubble->width(), 360);
+    const QFontMetrics metrics(m_theme.font(m_theme.textTheme.bodySmall));
+    EXPECT_GE(bubble->height(), 3 * metrics.height()) << "in several lines";
+}
+
 TEST_F(ToolTipsTest, NearTheScreensBottomItStandsAbove)
 {
     const QRect screen = m_window.screen()->availableGeometry();

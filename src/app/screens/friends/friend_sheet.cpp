@@ -87,7 +87,9 @@ FriendSheet::FriendSheet(state::Container &graph, Friendship relation, RouteResu
 
     auto *names = new QVBoxLayout;
     names->setSpacing(2);
-    names->addWidget(new TextView(m_friend.nickname, kNameLook));
+    auto *name = new TextView(m_friend.nickname, kNameLook);
+    name->setElided(true);
+    names->addWidget(name);
     names->addWidget(new TextView(m_friend.friendCode, kCodeLook));
     auto *header = new QHBoxLayout;
     header->setSpacing(14);
@@ -95,7 +97,9 @@ FriendSheet::FriendSheet(state::Container &graph, Friendship relation, RouteResu
     header->addLayout(names, 1);
     column->addLayout(header);
     column->addSpacing(22);
-    column->addWidget(new TextView(u"내 달력에서 "_s + m_friend.nickname + u" 색"_s, kTitleLook));
+    auto *title = new TextView(u"내 달력에서 "_s + m_friend.nickname + u" 색"_s, kTitleLook);
+    title->setWrapped(true);
+    column->addWidget(title);
     column->addSpacing(12);
     column->addWidget(m_swatches);
     column->addSpacing(18);

@@ -23,7 +23,11 @@ OutgoingRow::OutgoingRow(const Friendship &relation, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(new TextView(relation.nickname.isEmpty() ? relation.friendCode : relation.nickname, kNameLook));
+    auto *name = new TextView(relation.nickname.isEmpty() ? relation.friendCode : relation.nickname, kNameLook);
+    name->setElided(true);
+    // Its whole name where the row has room; the waiting note gives way first.
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    row->addWidget(name);
     auto *waiting = new TextView(u"  수락을 기다리는 중"_s, kWaitingLook);
     waiting->setElided(true);
     row->addWidget(waiting, 1);

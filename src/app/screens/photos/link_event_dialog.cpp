@@ -7,7 +7,6 @@
 #include "widgets/icons/icon.h"
 #include "widgets/text_view.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -35,19 +34,29 @@ class LinkOption final : public Pressable
 public:
     LinkOption(const QString &label, std::optional<QColor> disc, ThemeColor ink, bool checked,
                QWidget *parent = nullptr)
-        : Pressable(parent), m_disc(std::move(disc)), m_ink(ink), m_checked(checked)
+        : Pressable(parent), m_disc(std::move(disc)), m_ink(ink), m_checked(checked),
+          m_label(new TextView(label, {&AppTextTheme::bodyLarge, ink}, this))
     {
         setText(label);
         setCheckable(true);
         setChecked(checked);
         setMinimumHeight(kRowHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_label->setElided(true);
     }
 
     [[nodiscard]] QSize sizeHint() const override { return {kWidth - 2 * kPadding, kRowHeight}; }
 
 protected:
     void nextCheckState() override {}
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        Pressable::resizeEvent(event);
+        const double left = kRowPadding + (m_disc ? kDisc + kDiscGap : 0);
+        const double right = m_checked ? kCheck + kRowPadding * 2 : kRowPadding;
+        m_label->setGeometry(QRectF(left, 0, width() - left - right, height()).toRect());
+    }
 
     void paintEvent(QPaintEvent *) override
     {
@@ -58,19 +67,11 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         paintStates(painter, shape, ink);
-        double left = kRowPadding;
         if (m_disc) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(*m_disc);
-            painter.drawEllipse(QRectF(left, (height() - kDisc) / 2, kDisc, kDisc));
-            left += kDisc + kDiscGap;
+            painter.drawEllipse(QRectF(kRowPadding, (height() - kDisc) / 2, kDisc, kDisc));
         }
-        const double right = m_checked ? kCheck + kRowPadding * 2 : kRowPadding;
-        painter.setFont(theme->font(theme->textTheme.bodyLarge));
-        painter.setPen(ink);
-        const QRectF label(left, 0, width() - left - right, height());
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(text(), Qt::ElideRight, qRound(label.width())));
         if (m_checked) {
             paintIcon(painter, Icon::check,
                       QRectF(width() - kRowPadding - kCheck, (height() - kCheck) / 2, kCheck, kCheck),
@@ -82,6 +83,8 @@ private:
     std::optional<QColor> m_disc;
     ThemeColor m_ink;
     bool m_checked;
+    // Cut with an ellipsis, the whole title in its tooltip.
+    TextView *m_label;
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "models/free_day.h"
 #include "models/korean_format.h"
-#include "plan_card_title.h"
 #include "theme/theme_scope.h"
 #include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
@@ -34,6 +33,11 @@ int minuteOfDay(const QDateTime &moment)
     return moment.time().hour() * 60 + moment.time().minute();
 }
 
+// The medium title style's own line height.
+constexpr double kTitleLineHeight = 1.5;
+constexpr int kTitleLines = 3;
+
+constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, std::nullopt, QFont::ExtraBold};
 constexpr TextLook kBodyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 constexpr TextLook kCaptionLook{&AppTextTheme::labelSmall, &VeltoColors::inkMuted};
 
@@ -52,29 +56,57 @@ QString PlanCardBox::timeText(const QDateTime &start, const QDateTime &end)
 }
 
 PlanCardBox::PlanCardBox(const PlanCardSpec &spec, QWidget *footer, QWidget *parent)
-    : QWidget(parent), m_date(new TextView(koreanDate(spec.start.date(), u"M월 d일 EEEE"), kBodyLook)),
+    : QWidget(parent), m_content(new QWidget(this)), m_title(new TextView(spec.title, kTitleLook)),
+      m_date(new TextView(koreanDate(spec.start.date(), u"M월 d일 EEEE"), kBodyLook)),
       m_time(new TextView(timeText(spec.start, spec.end), kBodyLook)), m_strip(spec.stripColor)
 {
     setMaximumWidth(maximumCardWidth);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As tall as its content at the width it is given: its title's lines depend on it.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    m_title->setMaximumLines(kTitleLines);
+    m_title->setLineHeight(kTitleLineHeight);
     auto *caption = new QHBoxLayout;
     caption->setSpacing(kIconGap);
     caption->addWidget(new IconView(Icon::eventAvailable, kIcon, &VeltoColors::inkMuted));
     caption->addWidget(new TextView(u"약속 제안"_s, kCaptionLook));
     caption->addStretch(1);
 
-    auto *column = new QVBoxLayout(this);
+    auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(kStrip + kPaddingX, kPaddingY, kPaddingX, kPaddingY);
     column->setSpacing(0);
     column->addLayout(caption);
     column->addSpacing(kGap);
-    column->addWidget(new PlanCardTitle(spec.title));
+    column->addWidget(m_title);
     column->addSpacing(kGap);
     column->addWidget(m_date);
     column->addWidget(m_time);
     column->addSpacing(kFooterGap);
     column->addWidget(footer);
     connect(new LongPress(this), &LongPress::pressed, this, &PlanCardBox::longPressed);
+}
+
+QSize PlanCardBox::sizeHint() const
+{
+    const int width = std::min(m_content->sizeHint().width(), maximumCardWidth);
+    return {width, heightForWidth(width)};
+}
+
+QSize PlanCardBox::minimumSizeHint() const
+{
+    return m_content->minimumSizeHint();
+}
+
+int PlanCardBox::heightForWidth(int width) const
+{
+    return m_content->heightForWidth(std::min(width, maximumCardWidth));
+}
+
+void PlanCardBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_content->setGeometry(rect());
 }
 
 void PlanCardBox::paintEvent(QPaintEvent *)

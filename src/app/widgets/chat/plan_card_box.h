@@ -36,16 +36,27 @@ public:
     // "하루 종일", or the two times of day in Korean clock text ("오전 9시 – 오전 10시 30분").
     [[nodiscard]] static QString timeText(const QDateTime &start, const QDateTime &end);
 
+    [[nodiscard]] const TextView *titleLine() const { return m_title; }
     [[nodiscard]] const TextView *dateLine() const { return m_date; }
     [[nodiscard]] const TextView *timeLine() const { return m_time; }
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 Q_SIGNALS:
     void longPressed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The card's column, in a widget of its own: a layout of the card itself would be asked for
+    // its height at widths the card never takes.
+    QWidget *m_content;
+    TextView *m_title;
     TextView *m_date;
     TextView *m_time;
     QColor m_strip;

@@ -1,9 +1,10 @@
 #include "tool_tip_bubble.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/paint/paragraph.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 namespace velto {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr int kPaddingX = 8;
 constexpr int kPaddingY = 4;
 constexpr double kRadius = 4;
+// A long text, the whole of a cut title say, wraps at this width.
+constexpr int kMaxTextWidth = 320;
 } // namespace
 
 ToolTipBubble::ToolTipBubble(const QString &text, QWidget *owner)
@@ -32,8 +35,9 @@ QFont ToolTipBubble::textFont() const
 
 QSize ToolTipBubble::sizeHint() const
 {
-    const QFontMetrics metrics(textFont());
-    return {metrics.horizontalAdvance(m_text) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+    Paragraph text(m_text, textFont(), std::nullopt);
+    const QSizeF size = text.layout(kMaxTextWidth);
+    return {qCeil(size.width()) + 2 * kPaddingX, qCeil(size.height()) + 2 * kPaddingY};
 }
 
 void ToolTipBubble::paintEvent(QPaintEvent *)
@@ -45,9 +49,10 @@ void ToolTipBubble::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme->colorScheme.onSurface);
     painter.drawRoundedRect(rect(), kRadius, kRadius);
-    painter.setFont(textFont());
-    painter.setPen(theme->colorScheme.surface);
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+    Paragraph text(m_text, textFont(), std::nullopt);
+    text.layout(kMaxTextWidth);
+    text.draw(painter, QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY),
+              Qt::AlignLeft | Qt::AlignVCenter, theme->colorScheme.surface);
 }
 
 } // namespace velto

@@ -5,7 +5,8 @@
 
 namespace velto {
 
-// A tooltip's window: its text on a rounded box in the colours of the theme its item is under.
+// A tooltip's window: its text on a rounded box in the colours of the theme its item is under, a
+// long text wrapped in lines of a readable width.
 class ToolTipBubble : public QWidget
 {
     Q_OBJECT

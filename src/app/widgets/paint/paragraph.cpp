@@ -1,5 +1,7 @@
 #include "paragraph.h"
 
+#include "text_shadow.h"
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,7 +10,23 @@
 
 namespace velto {
 
-Paragraph::Paragraph(const QString &text, const QFont &font, double lineHeight, int maxLines)
+namespace {
+
+constexpr QChar kEllipsis(0x2026);
+
+// A line without the spaces and the line break it ends with; spaces it starts with are the text's.
+[[nodiscard]] QString withoutTrailingSpace(QString line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    line.truncate(end);
+    return line;
+}
+
+} // namespace
+
+Paragraph::Paragraph(const QString &text, const QFont &font, std::optional<double> lineHeight, int maxLines)
     : m_text(text), m_font(font), m_lineHeight(lineHeight), m_maxLines(maxLines)
 {
     // A line break of the text is a line break of the layout.
@@ -17,13 +35,16 @@ Paragraph::Paragraph(const QString &text, const QFont &font, double lineHeight, 
 
 double Paragraph::lineStep() const
 {
-    return m_lineHeight * QFontInfo(m_font).pixelSize();
+    if (m_lineHeight)
+        return *m_lineHeight * QFontInfo(m_font).pixelSize();
+    return QFontMetricsF(m_font).lineSpacing();
 }
 
 QSizeF Paragraph::layout(double width)
 {
     m_lines.clear();
     m_cut = false;
+    const QFontMetricsF metrics(m_font);
     QTextLayout layout(m_text, m_font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -33,19 +54,29 @@ QSizeF Paragraph::layout(double width)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (m_maxLines > 0 && m_lines.size() == m_maxLines - 1) {
-            // The last line allowed takes the rest, cut with an ellipsis when it does not fit.
-            const QString rest = m_text.mid(line.textStart());
-            const QString shown = QFontMetricsF(m_font).elidedText(rest.simplified(), Qt::ElideRight, width);
-            m_cut = layout.createLine().isValid() || shown != rest.simplified();
+            // The last line allowed: the rest of its paragraph, with an ellipsis for whatever does
+            // not fit and for any paragraph after it.
+            const qsizetype start = line.textStart();
+            qsizetype end = m_text.indexOf(QChar::LineSeparator, start);
+            if (end < 0)
+                end = m_text.size();
+            const QString own = withoutTrailingSpace(m_text.mid(start, end - start));
+            const bool more = !m_text.mid(end).trimmed().isEmpty();
+            QString shown = metrics.elidedText(own, Qt::ElideRight, width);
+            if (more && !shown.endsWith(kEllipsis))
+                shown = metrics.elidedText(own + kEllipsis, Qt::ElideRight, width);
+            m_cut = more || shown != own;
             m_lines.append(shown);
-            widest = std::max(widest, QFontMetricsF(m_font).horizontalAdvance(shown));
+            widest = std::max(widest, metrics.horizontalAdvance(shown));
             break;
         }
-        m_lines.append(m_text.mid(line.textStart(), line.textLength()));
+        m_lines.append(withoutTrailingSpace(m_text.mid(line.textStart(), line.textLength())));
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();
-    m_size = QSizeF(widest, m_lines.size() * lineStep());
+    // Without a line height of its own the last line ends at its glyphs, as Qt's text does.
+    const double trailing = m_lineHeight ? 0.0 : metrics.leading();
+    m_size = QSizeF(widest, m_lines.isEmpty() ? 0.0 : m_lines.size() * lineStep() - trailing);
     return m_size;
 }
 
@@ -56,15 +87,39 @@ QStringList Paragraph::lines() const
 
 void Paragraph::draw(QPainter &painter, QPointF topLeft, const QColor &color) const
 {
+    draw(painter, QRectF(topLeft, m_size), Qt::AlignLeft | Qt::AlignTop, color);
+}
+
+void Paragraph::draw(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QColor &color,
+                     const QList<TextShadow> &shadows) const
+{
     const QFontMetricsF metrics(m_font);
     const double step = lineStep();
-    // The line's extra height is shared above and below the glyphs.
-    const double baseline = (step - metrics.height()) / 2 + metrics.ascent();
+    double top = box.top();
+    if (alignment & Qt::AlignBottom)
+        top = box.bottom() - m_size.height();
+    else if (alignment & Qt::AlignVCenter)
+        top = box.top() + (box.height() - m_size.height()) / 2;
+    // A line height of its own is shared above and below the glyphs; the font's own spacing
+    // follows them, as Qt's text has it.
+    const double baseline = m_lineHeight ? (step - metrics.height()) / 2 + metrics.ascent() : metrics.ascent();
     painter.save();
     painter.setFont(m_font);
-    painter.setPen(color);
-    for (qsizetype index = 0; index < m_lines.size(); ++index)
-        painter.drawText(topLeft + QPointF(0, index * step + baseline), m_lines[index].trimmed());
+    for (qsizetype index = 0; index < m_lines.size(); ++index) {
+        const QString &line = m_lines[index];
+        const double lineWidth = metrics.horizontalAdvance(line);
+        double left = box.left();
+        if (alignment & Qt::AlignRight)
+            left = box.right() - lineWidth;
+        else if (alignment & Qt::AlignHCenter)
+            left = box.left() + (box.width() - lineWidth) / 2;
+        const double lineTop = top + index * step;
+        if (!shadows.isEmpty())
+            paintTextShadows(painter, QRectF(left, lineTop, lineWidth, step), Qt::AlignLeft | Qt::AlignVCenter, line,
+                             m_font, shadows);
+        painter.setPen(color);
+        painter.drawText(QPointF(left, lineTop + baseline), line);
+    }
     painter.restore();
 }
 

@@ -76,12 +76,31 @@ CategoryPillStyle CategoryPill::resolvedStyle() const
     return CategoryPillStyle::resolve(*themeOf(this), m_color, m_isAll, isChecked());
 }
 
+void CategoryPill::setShrinkable(bool shrinkable)
+{
+    m_shrinkable = shrinkable;
+    setSizePolicy(shrinkable ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    updateGeometry();
+}
+
 void CategoryPill::restyle()
 {
     m_style.setTarget(resolvedStyle());
     setAccessibleName(m_count ? text() + u' ' + QString::number(*m_count) + u"개"_s : text());
+    showWholeLabelWhenCut();
     updateGeometry();
     update();
+}
+
+void CategoryPill::showWholeLabelWhenCut()
+{
+    setToolTip(shownLabel() == text() ? QString() : text());
+}
+
+void CategoryPill::resizeEvent(QResizeEvent *event)
+{
+    Pressable::resizeEvent(event);
+    showWholeLabelWhenCut();
 }
 
 void CategoryPill::changeEvent(QEvent *event)
@@ -115,14 +134,31 @@ QString CategoryPill::countText() const
     return m_count ? QString::number(*m_count) : QString();
 }
 
+double CategoryPill::widthBesideLabel() const
+{
+    double width = 2 * kPadding;
+    if (m_color)
+        width += kDot + kDotGap;
+    if (m_count)
+        width += kCountGap + QFontMetricsF(countFont()).horizontalAdvance(countText());
+    return width;
+}
+
+QString CategoryPill::shownLabel() const
+{
+    return QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, width() - widthBesideLabel());
+}
+
 QSize CategoryPill::sizeHint() const
 {
-    double content = QFontMetricsF(labelFont()).horizontalAdvance(text());
-    if (m_color)
-        content += kDot + kDotGap;
-    if (m_count)
-        content += kCountGap + QFontMetricsF(countFont()).horizontalAdvance(countText());
-    return {qCeil(2 * kPadding + content), tapHeight};
+    return {qCeil(widthBesideLabel() + QFontMetricsF(labelFont()).horizontalAdvance(text())), tapHeight};
+}
+
+QSize CategoryPill::minimumSizeHint() const
+{
+    if (!m_shrinkable)
+        return sizeHint();
+    return {qCeil(widthBesideLabel() + QFontMetricsF(labelFont()).horizontalAdvance(u"…"_s)), tapHeight};
 }
 
 QRectF CategoryPill::pillRect() const
@@ -158,8 +194,9 @@ void CategoryPill::paintEvent(QPaintEvent *)
     const QFont label = labelFont();
     painter.setFont(label);
     painter.setPen(style.foreground);
-    const double labelWidth = QFontMetricsF(label).horizontalAdvance(text());
-    painter.drawText(QRectF(x, pill.top(), labelWidth + 1, pill.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    const QString shown = shownLabel();
+    const double labelWidth = QFontMetricsF(label).horizontalAdvance(shown);
+    painter.drawText(QRectF(x, pill.top(), labelWidth + 1, pill.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
     if (m_count) {
         x += labelWidth + kCountGap;
         painter.setFont(countFont());

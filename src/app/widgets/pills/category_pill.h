@@ -34,24 +34,35 @@ public:
     // The pill inside the tap area.
     [[nodiscard]] QRectF pillRect() const;
 
+    // Lets the pill be narrower than its label, which it then cuts with an ellipsis and shows
+    // whole as its tooltip. A pill takes its label's width otherwise.
+    void setShrinkable(bool shrinkable);
+
     [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     void nextCheckState() override {}
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     [[nodiscard]] CategoryPillStyle resolvedStyle() const;
     [[nodiscard]] QFont labelFont() const;
     [[nodiscard]] QFont countFont() const;
     [[nodiscard]] QString countText() const;
+    // The width of all but the label: the padding, the dot and the count.
+    [[nodiscard]] double widthBesideLabel() const;
+    // The label as the pill's width lets it be shown.
+    [[nodiscard]] QString shownLabel() const;
+    void showWholeLabelWhenCut();
     // New inputs: a new target for the look, a new size, a new name for assistive technology.
     void restyle();
 
     std::optional<QColor> m_color;
     bool m_isAll;
+    bool m_shrinkable = false;
     std::optional<int> m_count;
     Animated<CategoryPillStyle> m_style;
     Animated<QColor> m_dot;

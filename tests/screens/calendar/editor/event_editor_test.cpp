@@ -5,7 +5,9 @@
 #include "screens/calendar/editor/event_editor.h"
 #include "support/full_disk.h"
 #include "support/gui/awaited.h"
+#include "support/long_texts.h"
 #include "support/temp_app_data.h"
+#include "support/wait_for_task.h"
 #include "widgets/dialogs/alert_dialog.h"
 #include "widgets/text_view.h"
 
@@ -67,6 +69,21 @@ TEST_F(EventEditorTest, ABlankTitleIsRefusedUntilTheTitleChanges)
     title(u"산"_s);
     EXPECT_FALSE(error->isVisibleTo(m_editor));
     EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(EventEditorTest, AThemeNameTooLongForItsChoiceIsShownWholeAsItsTooltip)
+{
+    for (const QString &name : {u"쉼"_s, test::longTexts::themeName}) {
+        test::waitForTask(m_container->read(themeRepositoryProvider)
+                              ->save(EventTheme{.id = name, .name = name, .colorValue = 0xFF3F7CAC}));
+    }
+    open();
+    auto *longChoice = named(u"빛깔 "_s + test::longTexts::themeName);
+    auto *shortChoice = named(u"빛깔 쉼"_s);
+    ASSERT_NE(longChoice, nullptr);
+    ASSERT_NE(shortChoice, nullptr);
+    EXPECT_EQ(longChoice->toolTip(), test::longTexts::themeName);
+    EXPECT_TRUE(shortChoice->toolTip().isEmpty());
 }
 
 TEST_F(EventEditorTest, ADoubleClickOnARepeatingNewEventStoresOneSeries)

@@ -9,10 +9,14 @@
 #include "support/chat_fakes.h"
 #include "support/friend_records.h"
 #include "support/gui/screen_fixture.h"
+#include "support/long_texts.h"
 #include "support/test_values.h"
 #include "widgets/frame/page.h"
 #include "widgets/scroll_column.h"
 
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -110,6 +114,53 @@ TEST_P(CalendarFriendsRender, TheIntroSheet)
     settle();
     const QImage picture = render(u"friend-intro"_s + suffix());
     EXPECT_EQ(colorAt(picture, u"friend-intro-ok"_s, {20, 27}), themeFor(GetParam()).velto.accent);
+}
+
+// Friends with the longest nicknames, entries with long titles, a long room name and a plan title
+// of the hundred characters the field takes.
+TEST_P(CalendarFriendsRender, TheLongestTexts)
+{
+    namespace longTexts = test::longTexts;
+    QList<Friendship> friends;
+    for (const QString &start : {u"가"_s, u"나"_s, u"다"_s}) {
+        Friendship relation = test::relation(start + longTexts::nickname.mid(1));
+        friends.append(relation);
+    }
+    FriendPickerSpec spec{.friends = friends, .pickMode = true};
+    spec.pickedIds.insert(friends[0].otherId);
+    Event meeting = test::sharedEntry(longTexts::title, at(2026, 3, 7, 12), 60, EventVisibility::everyone);
+    meeting.id = u"meeting"_s;
+    Event address = test::sharedEntry(longTexts::unbrokenTitle, at(2026, 3, 7, 15), 60, EventVisibility::everyone);
+    address.id = u"address"_s;
+    QStringList names{u"나"_s};
+    for (const Friendship &relation : std::as_const(friends))
+        names.append(relation.nickname);
+    showPieces(
+        {new FriendPickerRow(spec), new FreeDayCard(names, FreeDay{{{9 * 60, 11 * 60}}}),
+         new FriendsTogetherCard({.shownFriends = friends, .items = {{friends[0], meeting}, {friends[1], address}}})});
+    render(u"calendar-friends-long"_s + suffix());
+
+    Conversation room;
+    room.id = u"g-long"_s;
+    room.kind = u"group"_s;
+    room.name = u"주말마다 같이 운동하고 밥 먹는 동네 친구들 모임"_s;
+    room.memberIds = QStringList{friends[0].otherId, friends[1].otherId, u"someone"_s};
+    room.memberNicknames = QStringList{friends[0].nickname, friends[1].nickname, longTexts::nickname};
+    m_chat->rooms = {room};
+    Page *page = showPieces({});
+    const test::Awaited<int> sent(
+        showPlanSheet(page, graph(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}}, friends));
+    settle();
+    auto *title = find<QLineEdit>(u"plan-title"_s);
+    ASSERT_NE(title, nullptr);
+    title->setText((longTexts::title + u' ' + longTexts::title).left(100));
+    settle();
+    render(u"plan-sheet-long"_s + suffix());
+    tap(u"plan-tab-group"_s);
+    // Down to the card as it will be sent.
+    for (QScrollArea *scroll : m_window->findChildren<QScrollArea *>())
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    render(u"plan-sheet-group-long"_s + suffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CalendarFriendsRender, test::everyRenderLook());

@@ -11,10 +11,12 @@
 #include "support/fixed_now.h"
 #include "support/gui/reduced_motion.h"
 #include "support/gui/render_file.h"
+#include "support/long_texts.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "support/test_records.h"
 #include "support/virtual_scheduler.h"
+#include "support/wait_for_task.h"
 #include "theme/theme_scope.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
@@ -348,6 +350,53 @@ TEST_F(CalendarRender, TheThemeDialogAndTheThemeManager)
             m_windows.pop_back();
             test::settleEvents();
         }
+    }
+    keep.cancel();
+    const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);
+    m_container.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
+}
+
+// Themes with names of the twelve characters a name may have: the dialog's preview holds both
+// pills, and the manager's rows keep their buttons.
+TEST_F(CalendarRender, TheThemeDialogAndTheThemeManagerWithTheLongestNames)
+{
+    const EventTheme first{.id = u"long-1"_s, .name = test::longTexts::themeName, .colorValue = 0xFF3F7CAC};
+    const EventTheme second{.id = u"long-2"_s, .name = u"공부와독서와글쓰기모임들"_s, .colorValue = 0xFFC24B7D};
+    for (const EventTheme &theme : {first, second})
+        test::waitForTask(m_container->read(themeRepositoryProvider)->save(theme));
+    state::Subscription keep = m_container->listen(themesProvider, [](const auto &) {});
+    ASSERT_TRUE(test::settleUntil([this] {
+        const auto themes = m_container->read(themesProvider);
+        return themes.hasValue() && themes.latestOr({}).size() >= 2;
+    }));
+    for (const Look &look : looks()) {
+        const QSize size(400, 800);
+        (void)grab(nullptr, size, look.theme);
+        QWidget *window = m_windows.back().get();
+        auto dialog = showThemeEditDialog(static_cast<Navigator *>(window)->firstPage(), second);
+        test::settleEvents();
+        test::saveRender(window->grab().toImage(), u"calendar-theme-dialog-long-400x800-"_s + look.name);
+        const QWidget *preview = window->findChild<QWidget *>(u"theme-preview"_s);
+        ASSERT_NE(preview, nullptr);
+        for (const QString &key : {u"theme-preview-existing"_s, u"theme-preview-pill"_s}) {
+            const QWidget *pill = window->findChild<QWidget *>(key);
+            ASSERT_NE(pill, nullptr) << key.toStdString();
+            EXPECT_TRUE(preview->rect().contains(QRect(pill->mapTo(preview, QPoint()), pill->size())))
+                << key.toStdString() << " inside the preview";
+            EXPECT_TRUE(pill->width() >= pill->sizeHint().width() || !pill->toolTip().isEmpty())
+                << key.toStdString() << ": whole, or cut with its name in the tooltip";
+        }
+        m_windows.pop_back();
+        test::settleEvents();
+
+        (void)grab(nullptr, size, look.theme);
+        window = m_windows.back().get();
+        auto manager = showThemeManager(static_cast<Navigator *>(window)->firstPage());
+        test::settleEvents();
+        test::saveRender(window->grab().toImage(), u"calendar-theme-manager-long-400x800-"_s + look.name);
+        m_windows.pop_back();
+        test::settleEvents();
     }
     keep.cancel();
     const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);

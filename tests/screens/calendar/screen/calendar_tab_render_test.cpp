@@ -1,10 +1,12 @@
 #include "calendar_tab_fixture.h"
 #include "models/day_photo.h"
 #include "models/event_theme.h"
+#include "providers/friends/birthday_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "screens/shell/home_shell.h"
 #include "support/gui/render_file.h"
+#include "support/long_texts.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,7 +22,7 @@ const QDate kToday = test::kCalendarToday;
 
 // The calendar tab as the program shows it, in the home shell over a busy month on the local
 // store, light and dark, wide and narrow, into the build's renders folder for a person to look at:
-// "calendar-tab[-day-end]-<size>-<look>.png".
+// "calendar-tab[-long][-day-end]-<size>-<look>.png".
 class CalendarTabRender : public test::CalendarTabTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
@@ -55,6 +57,24 @@ protected:
     }
 
     void render(const QString &name) { test::saveRender(m_window.grab().toImage(), name + GetParam().suffix()); }
+
+    // The selected day's end: under the grid when narrow, down the panel when wide.
+    void scrollToTheDaysEnd(HomeShell *shell)
+    {
+        auto *screen = qobject_cast<CalendarScreen *>(shell->tabScreen());
+        ASSERT_NE(screen, nullptr);
+        for (QScrollArea *scroll : screen->findChildren<QScrollArea *>()) {
+            if (scroll->isAncestorOf(screen->dayPanel()) || screen->dayPanel()->isAncestorOf(scroll))
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        }
+        settle();
+    }
+
+    // Whether the piece lies wholly inside the window, or the window cuts it off.
+    [[nodiscard]] bool insideTheWindow(const QWidget *piece) const
+    {
+        return m_window.rect().contains(QRect(piece->mapTo(&m_window, QPoint()), piece->size()));
+    }
 };
 
 TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
@@ -69,15 +89,57 @@ TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
     settle();
     ASSERT_NE(m_window.findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
     render(u"calendar-tab"_s);
-    // The selected day's end, with its memo: under the grid when narrow, down the panel when wide.
-    auto *screen = qobject_cast<CalendarScreen *>(shell->tabScreen());
-    ASSERT_NE(screen, nullptr);
-    for (QScrollArea *scroll : screen->findChildren<QScrollArea *>()) {
-        if (scroll->isAncestorOf(screen->dayPanel()) || screen->dayPanel()->isAncestorOf(scroll))
-            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    }
-    settle();
+    scrollToTheDaysEnd(shell);
     render(u"calendar-tab-day-end"_s);
+}
+
+// Every text of the day at its longest: a theme's name, a friend's nickname, the day memo, entry
+// titles and memos, one without a space. The whole week still fits the window, and the day panel
+// keeps its buttons inside it.
+TEST_P(CalendarTabRender, TheLongestTexts)
+{
+    namespace longTexts = test::longTexts;
+    m_container = std::make_unique<state::Container>(
+        std::vector<state::Override>{
+            state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+            state::overrideValue(birthdayEntriesProvider,
+                                 QList<BirthdayEntry>{{.name = longTexts::nickname, .birthday = {3, 12}}})},
+        m_scheduler);
+    store(themeRepositoryProvider, EventTheme{u"long"_s, longTexts::themeName, 0xff4f7a9c, 0});
+    store(themeRepositoryProvider, EventTheme{u"other"_s, u"공부와독서와글쓰기모임"_s, 0xffc9a227, 1});
+    Event running = entry(u"running"_s, longTexts::title, kToday, u"long"_s, QTime(9, 0));
+    running.startedAt = QDateTime(kToday, QTime(9, 10));
+    running.memo = longTexts::entryMemo();
+    Event address = entry(u"address"_s, longTexts::unbrokenTitle, kToday, u"other"_s, QTime(13, 0));
+    address.memo = longTexts::unbrokenTitle;
+    Event walk = entry(u"walk"_s, u"한강 산책"_s, kToday, u"other"_s, QTime(17, 0));
+    walk.memo = longTexts::entryMemo();
+    store({running, address, walk});
+    store(noteRepositoryProvider,
+          DayNote{.day = kToday.startOfDay(), .text = longTexts::dayMemo(), .updatedAt = veltoNow()});
+
+    auto *shell = new HomeShell(*m_container);
+    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    ASSERT_EQ(shell->selectedTab(), NavTab::calendar);
+    render(u"calendar-tab-long"_s);
+
+    // The Saturday column of today's week, at the window's right.
+    const QString saturday = u"-cell-2025-3-15"_s;
+    const QWidget *cell = m_window.findChild<QWidget *>(u"narrow"_s + saturday);
+    if (cell == nullptr)
+        cell = m_window.findChild<QWidget *>(u"wide"_s + saturday);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(insideTheWindow(cell)) << "the week fits the window";
+    for (const QString &key : {u"event-edit"_s, u"event-theme-tag"_s, u"add-photo-walk"_s, u"day-memo-card-tap"_s}) {
+        const QList<QWidget *> pieces = m_window.findChildren<QWidget *>(key);
+        ASSERT_FALSE(pieces.isEmpty()) << key.toStdString();
+        for (const QWidget *piece : pieces) {
+            const QRect shown(piece->mapTo(&m_window, QPoint()), piece->size());
+            EXPECT_LT(shown.right(), m_window.width()) << key.toStdString() << " stays left of the window's edge";
+        }
+    }
+    scrollToTheDaysEnd(shell);
+    render(u"calendar-tab-long-day-end"_s);
 }
 INSTANTIATE_TEST_SUITE_P(Looks, CalendarTabRender, test::everyRenderLook());
 

@@ -1,13 +1,14 @@
 #include "friend_calendar_fixture.h"
 #include "support/friend_records.h"
 #include "support/gui/render_look.h"
+#include "support/long_texts.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 // The friend calendar with a seeded month, light and dark, wide and narrow, into the build's
-// renders folder for a person to look at: "friend-calendar-<size>-<look>.png".
+// renders folder for a person to look at: "friend-calendar[-long]-<size>-<look>.png".
 namespace velto {
 namespace {
 
@@ -40,6 +41,31 @@ TEST_F(FriendCalendarRender, ASeededMonthWithTodaysEntries)
     ben.nickname = u"벤"_s;
 
     test::saveRenders(u"friend-calendar"_s, [&](const test::RenderLook &look) {
+        useTheme(look.theme());
+        m_window->resize(look.size);
+        EXPECT_NE(open(ben, service), nullptr);
+        const QImage picture = m_window->grab().toImage();
+        while (m_navigator->canPop())
+            m_navigator->close(m_navigator->top(), {});
+        settle();
+        return picture;
+    });
+}
+
+TEST_F(FriendCalendarRender, TheLongestTexts)
+{
+    namespace longTexts = test::longTexts;
+    auto service = std::make_shared<test::FakeFriendService>();
+    Event meeting = test::sharedEntry(longTexts::title, at(7, 9), 60, EventVisibility::everyone);
+    meeting.memo = longTexts::entryMemo();
+    meeting.startedAt = at(7, 9, 2);
+    Event address = test::sharedEntry(longTexts::unbrokenTitle, at(7, 13), 60, EventVisibility::everyone);
+    address.memo = longTexts::unbrokenTitle;
+    service->events.insert(u"ben"_s, {meeting, address});
+    Friendship ben = test::relation(u"ben"_s);
+    ben.nickname = longTexts::nickname;
+
+    test::saveRenders(u"friend-calendar-long"_s, [&](const test::RenderLook &look) {
         useTheme(look.theme());
         m_window->resize(look.size);
         EXPECT_NE(open(ben, service), nullptr);

@@ -16,14 +16,16 @@ namespace velto {
 namespace {
 
 constexpr double kRadius = 14;
+constexpr double kLineHeight = 1.4;
 constexpr TextLook kCardText{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 13.5};
 constexpr TextLook kCardCaption{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 11.5};
 
-// The card's two lines beside its tile; the first line has at most `lines` lines.
+// The card's two lines beside its tile; the first takes at most `lines` lines, cut with an
+// ellipsis, and however long it is the card asks for no more width than it is given.
 void layOut(QWidget *card, QWidget *tile, TextView *text, const QString &caption, int lines)
 {
-    text->setWrapped(true);
-    text->setMaximumHeight(lines * QFontMetrics(text->textFont()).lineSpacing());
+    text->setMaximumLines(lines);
+    text->setLineHeight(kLineHeight);
     auto *column = new QVBoxLayout;
     column->setSpacing(3);
     column->addWidget(text);
@@ -63,6 +65,8 @@ MemoCard::MemoCard(const QString &text, QWidget *parent) : Pressable(parent)
 {
     setObjectName(u"day-memo-card-tap"_s);
     setAccessibleName(text);
+    // A button's width would be its one-line text's.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *memo = new TextView(text, kCardText);
     memo->setObjectName(u"day-memo-card-text"_s);
     layOut(this, new MemoTile(24), memo, u"메모 · 누르면 고치기"_s, 3);

@@ -10,6 +10,7 @@
 #include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/paint/color_math.h"
+#include "widgets/shared_line.h"
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
@@ -40,6 +41,8 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
 {
     setObjectName(u"event-tile-"_s + m_event.id);
     setAccessibleName(m_event.title);
+    // A button's width would be its texts' natural one; the tile takes the width it is given.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     const double s = strength();
 
     auto *check = new IconView(m_event.done ? Icon::checkCircleFilled : Icon::emptyCircle, kCheck,
@@ -51,17 +54,16 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
     title->setObjectName(u"event-title"_s);
     title->setElided(true);
     title->setStruckOut(m_event.done);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    titleRow->addWidget(title, 1);
+    auto *titleLine = new SharedLine(8);
+    titleLine->add(title);
     if (m_theme) {
-        m_tag = new ThemeTag(m_theme->name, this);
-        titleRow->addWidget(m_tag);
+        m_tag = new ThemeTag(m_theme->name);
+        titleLine->add(m_tag);
     }
 
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
-    column->addLayout(titleRow);
+    column->addWidget(titleLine);
     column->addWidget(new RunLine(m_event, scheduler, this));
     if (!m_event.allDay) {
         auto *time =
@@ -73,8 +75,7 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
     if (!m_event.memo.isEmpty()) {
         auto *memo = new TextView(m_event.memo, {&AppTextTheme::bodySmall, {&AppColorScheme::onSurface, s}});
         memo->setObjectName(u"event-memo"_s);
-        memo->setWrapped(true);
-        memo->setMaximumHeight(2 * QFontMetrics(memo->textFont()).lineSpacing());
+        memo->setMaximumLines(2);
         column->addSpacing(4);
         column->addWidget(memo);
     }

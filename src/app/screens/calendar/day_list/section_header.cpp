@@ -21,6 +21,9 @@ SectionHeader::SectionHeader(const QString &name, const QColor &color, int done,
     dot->setFixedSize(10, 10);
     auto *title =
         new TextView(name, {&AppTextTheme::labelLarge, &AppColorScheme::onSurface, std::nullopt, QFont::Bold});
+    title->setElided(true);
+    // Its whole name where the row has room, the count right after it.
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *counter =
         new TextView(u"%1/%2"_s.arg(done).arg(count), {&AppTextTheme::labelMedium, {&AppColorScheme::onSurface, 0.55}});
     counter->setObjectName(u"section-count"_s);

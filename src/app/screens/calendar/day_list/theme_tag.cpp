@@ -19,18 +19,14 @@ ThemeTag::ThemeTag(const QString &name, QWidget *parent) : TextView(name, kTagLo
 {
     setObjectName(u"event-theme-tag"_s);
     setAlignment(Qt::AlignCenter);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setContentsMargins(7, 2, 7, 2);
+    setElided(true);
 }
 
 void ThemeTag::setColor(const QColor &color)
 {
     m_fill = color;
     setInkColor(color);
-}
-
-QSize ThemeTag::sizeHint() const
-{
-    return TextView::sizeHint() + QSize(14, 4);
 }
 
 void ThemeTag::paintEvent(QPaintEvent *event)

@@ -4,7 +4,8 @@
 
 namespace velto {
 
-// The theme's name on a pill of the entry's colour.
+// The theme's name on a pill of the entry's colour, cut with an ellipsis when given less room than it
+// needs.
 class ThemeTag : public TextView
 {
     Q_OBJECT
@@ -13,7 +14,6 @@ public:
     explicit ThemeTag(const QString &name, QWidget *parent = nullptr);
 
     void setColor(const QColor &color);
-    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

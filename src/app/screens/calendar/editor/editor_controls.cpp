@@ -226,7 +226,31 @@ ColorChoice::ColorChoice(const QString &name, std::optional<QColor> color, QWidg
 void ColorChoice::setChosen(bool chosen)
 {
     setChecked(chosen);
+    showWholeNameWhenCut();
     update();
+}
+
+QFont ColorChoice::nameFont() const
+{
+    return styled(this, &AppTextTheme::labelMedium, isChecked() ? std::optional(QFont::Bold) : std::nullopt);
+}
+
+QRectF ColorChoice::nameBox() const
+{
+    return {0, kSwatchArea + 4, double(width()), height() - kSwatchArea - 4};
+}
+
+void ColorChoice::showWholeNameWhenCut()
+{
+    const bool cut = QFontMetricsF(nameFont()).horizontalAdvance(text()) > nameBox().width();
+    setToolTip(cut ? text() : QString());
+}
+
+void ColorChoice::showEvent(QShowEvent *event)
+{
+    Pressable::showEvent(event);
+    // The look the name is measured in is known once the choice is shown.
+    showWholeNameWhenCut();
 }
 
 void ColorChoice::paintEvent(QPaintEvent *)
@@ -257,11 +281,10 @@ void ColorChoice::paintEvent(QPaintEvent *)
         painter.drawEllipse(area.adjusted(kChosenRing / 2, kChosenRing / 2, -kChosenRing / 2, -kChosenRing / 2));
     }
     paintStates(painter, shape, theme->colorScheme.onSurface);
-    const QFont font =
-        styled(this, &AppTextTheme::labelMedium, isChecked() ? std::optional(QFont::Bold) : std::nullopt);
+    const QFont font = nameFont();
     painter.setFont(font);
     painter.setPen(isChecked() ? theme->colorScheme.onSurface : theme->velto.inkSoft);
-    const QRectF name(0, kSwatchArea + 4, width(), height() - kSwatchArea - 4);
+    const QRectF name = nameBox();
     painter.drawText(name, Qt::AlignHCenter | Qt::AlignTop,
                      QFontMetricsF(font).elidedText(text(), Qt::ElideRight, name.width()));
 }

@@ -115,8 +115,14 @@ public:
 protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    [[nodiscard]] QFont nameFont() const;
+    [[nodiscard]] QRectF nameBox() const;
+    // A name too long for the choice is cut with an ellipsis and shown whole as its tooltip.
+    void showWholeNameWhenCut();
+
     std::optional<QColor> m_color;
 };
 

@@ -141,11 +141,11 @@ public:
             row->addLayout(busy, 1);
         } else {
             auto *title = new TextView(item.event.title, kTitleLook);
-            title->setWrapped(true);
+            title->setMaximumLines(2);
             row->addWidget(title, 1);
         }
         row->addSpacing(8);
-        row->addWidget(new TimeTag(item.event));
+        row->addWidget(new TimeTag(item.event), 0, Qt::AlignVCenter);
         m_longPress = new LongPress(this);
     }
 

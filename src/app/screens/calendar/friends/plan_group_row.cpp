@@ -71,9 +71,12 @@ PlanGroupRow::PlanGroupRow(const Spec &spec, QWidget *parent) : Pressable(parent
         row->addWidget(new GroupAvatar(spec.memberNames, spec.memberColors, kAvatar));
     row->addLayout(texts, 1);
     row->addWidget(new RoundMark(spec.selected, true, kMark));
-    // The row takes every tap; its parts only show.
-    for (QWidget *child : findChildren<QWidget *>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The row takes every tap; its parts only show. The title, which passes taps on, shows its
+    // whole text to a pointer resting on it when it is cut.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child != title)
+            child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 QSize PlanGroupRow::sizeHint() const

@@ -14,6 +14,7 @@
 #include "widgets/field_underline.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/pills/category_pill.h"
+#include "widgets/shared_line.h"
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
@@ -71,14 +72,16 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     m_preview->setFixedHeight(76);
     m_existing->setObjectName(u"theme-preview-existing"_s);
     m_made->setObjectName(u"theme-preview-pill"_s);
-    for (CategoryPill *pill : {m_existing, m_made})
+    for (CategoryPill *pill : {m_existing, m_made}) {
         pill->setFocusPolicy(Qt::NoFocus);
+        // Two long names share the preview's width, the longer giving way first.
+        pill->setShrinkable(true);
+    }
+    auto *pills = new SharedLine(10, Qt::AlignHCenter);
+    pills->add(m_existing);
+    pills->add(m_made);
     auto *previewRow = new QHBoxLayout(m_preview);
-    previewRow->setSpacing(10);
-    previewRow->addStretch(1);
-    previewRow->addWidget(m_existing);
-    previewRow->addWidget(m_made);
-    previewRow->addStretch(1);
+    previewRow->addWidget(pills);
     m_preview->installEventFilter(this);
 
     m_dot->setObjectName(u"theme-name-dot"_s);

@@ -1,0 +1,98 @@
+#include "widget_fixture.h"
+#include "widgets/text_view.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+constexpr TextLook kLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface};
+const QString kAddress = u"https://calendar.example.com/shared/plans/2025/03/12/morning"_s;
+
+using TextViewTest = test::WidgetTest;
+
+TEST_F(TextViewTest, TheLastLineAllowedEndsInAnEllipsisWheneverTextIsLeftOut)
+{
+    struct Case {
+        const char *what;
+        QString text;
+        int maxLines;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"lines after the last allowed", u"하나\n둘\n셋\n넷\n다섯"_s, 3, {u"하나"_s, u"둘"_s, u"셋…"_s}},
+        {"as many lines as allowed", u"하나\n둘\n셋"_s, 3, {u"하나"_s, u"둘"_s, u"셋"_s}},
+        {"an empty line at the end", u"하나\n둘\n셋\n"_s, 3, {u"하나"_s, u"둘"_s, u"셋"_s}},
+        {"one line of two", u"하나\n둘"_s, 1, {u"하나…"_s}},
+        {"spaces it starts with", u"  수락을 기다리는 중"_s, 1, {u"  수락을 기다리는 중"_s}},
+    };
+    for (const Case &c : cases) {
+        auto *view = show(new TextView(c.text, kLook));
+        if (c.maxLines == 1)
+            view->setElided(true);
+        else
+            view->setMaximumLines(c.maxLines);
+        EXPECT_EQ(view->linesAt(400), c.lines) << c.what;
+    }
+}
+
+TEST_F(TextViewTest, ATextTooLongForItsLinesIsCutInsideItsLastLine)
+{
+    auto *view = show(
+        new TextView(u"아침에 한강을 따라 걷고 돌아오는 길에 빵집에 들러 식빵과 우유를 샀다. "_s.repeated(6), kLook));
+    view->setMaximumLines(2);
+    const QStringList lines = view->linesAt(160);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith(u'…')) << lines.last().toStdString();
+    const QFontMetricsF metrics(view->textFont());
+    for (const QString &line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), 160) << line.toStdString();
+}
+
+TEST_F(TextViewTest, AWordTooLongForALineBreaksInsideIt)
+{
+    auto *view = show(new TextView(kAddress, kLook));
+    view->setWrapped(true);
+    const QStringList lines = view->linesAt(120);
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QString()), kAddress) << "nothing left out";
+    const QFontMetricsF metrics(view->textFont());
+    for (const QString &line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), 120) << line.toStdString();
+    view->resize(120, view->heightForWidth(120));
+    EXPECT_FALSE(view->isCut());
+}
+
+TEST_F(TextViewTest, ACutTextAsksForNoWidthAndShowsItsWholeTextAsItsTooltip)
+{
+    const auto make = [this](const QString &text, bool wrapped) {
+        auto *view = show(new TextView(text, kLook));
+        if (wrapped)
+            view->setMaximumLines(2);
+        else
+            view->setElided(true);
+        return view;
+    };
+    for (const bool wrapped : {false, true}) {
+        TextView *shortText = make(u"요가"_s, wrapped);
+        TextView *longText = make(kAddress.repeated(3), wrapped);
+        EXPECT_EQ(longText->minimumSizeHint().width(), shortText->minimumSizeHint().width()) << wrapped;
+        EXPECT_GT(longText->sizeHint().width(), shortText->sizeHint().width()) << "its natural width " << wrapped;
+
+        longText->resize(150, longText->heightForWidth(150));
+        EXPECT_TRUE(longText->isCut()) << wrapped;
+        EXPECT_EQ(longText->toolTip(), kAddress.repeated(3)) << wrapped;
+        longText->setText(u"요가"_s);
+        EXPECT_FALSE(longText->isCut()) << wrapped;
+        EXPECT_TRUE(longText->toolTip().isEmpty()) << wrapped << ": nothing cut, nothing to show";
+        shortText->resize(150, shortText->heightForWidth(150));
+        EXPECT_TRUE(shortText->toolTip().isEmpty()) << wrapped;
+    }
+}
+
+} // namespace
+} // namespace velto
