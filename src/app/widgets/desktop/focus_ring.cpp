@@ -53,9 +53,15 @@ void paintFocusRing(QPainter &painter, const QWidget &control, const QPainterPat
     QPainterPathStroker stroker;
     stroker.setWidth(2 * focusRingWidth);
     const QPainterPath ring = stroker.createStroke(shape).intersected(shape);
+    // A line in the page's colour along the inside of the ring: on a control filled in a colour
+    // near the ring's own (an accent button) the ring would vanish without it.
+    stroker.setWidth(2 * (focusRingWidth + focusRingGap));
+    const QPainterPath gap = stroker.createStroke(shape).intersected(shape).subtracted(ring);
+    const std::shared_ptr<const AppTheme> theme = themeOf(&control);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ring, velto(&control).secondaryAccent);
+    painter.fillPath(gap, theme->scaffoldBackground);
+    painter.fillPath(ring, theme->velto.secondaryAccent);
     painter.restore();
 }
 
