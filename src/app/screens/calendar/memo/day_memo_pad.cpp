@@ -230,14 +230,6 @@ QSize DayMemoPad::sizeHint() const
     return {maxWidth + 2 * shadowMargin, layout()->sizeHint().height()};
 }
 
-void DayMemoPad::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The route puts the focus on its layer as it comes; the field takes it after that.
-    QMetaObject::invokeMethod(
-        m_field, [this] { m_field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-}
-
 void DayMemoPad::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);

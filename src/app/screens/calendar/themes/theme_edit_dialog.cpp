@@ -11,13 +11,13 @@
 #include "widgets/buttons/icon_button.h"
 #include "widgets/color_wheel/color_wheel_sheet.h"
 #include "widgets/dialogs/show_dialog.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/pills/category_pill.h"
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QUuid>
@@ -113,6 +113,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     m_name->setFrame(false);
     m_name->setText(m_theme ? m_theme->name : QString());
     m_name->installEventFilter(this);
+    setOpeningFocus(m_name);
     m_count->setObjectName(u"theme-name-count"_s);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(0);
@@ -134,6 +135,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     auto *cancel = new DialogButton(u"취소"_s, &VeltoColors::chipFill, ThemeColor(&AppColorScheme::onSurface));
     cancel->setObjectName(u"theme-cancel"_s);
     m_submit->setObjectName(u"theme-submit"_s);
+    setEnterButton(m_submit);
     connect(cancel, &QAbstractButton::clicked, this, [this] { m_result.dismiss(); });
     connect(m_submit, &QAbstractButton::clicked, this, [this] { submit(); });
     auto *buttons = new QHBoxLayout;
@@ -164,7 +166,6 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     });
     rebuildSwatches();
     refresh();
-    m_name->setFocus(Qt::OtherFocusReason);
 }
 
 QSize ThemeEditDialog::sizeHint() const
@@ -276,16 +277,6 @@ ScreenAction ThemeEditDialog::submit()
         throw;
     }
     m_result.close({});
-}
-
-void ThemeEditDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        submit();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool ThemeEditDialog::eventFilter(QObject *watched, QEvent *event)
