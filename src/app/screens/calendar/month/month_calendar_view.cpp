@@ -42,6 +42,7 @@ MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWid
     m_pager->setWheelTurnsPages(false);
     m_pager->setKeysTurnPages(false);
     m_pager->setAccessibleName(u"달력"_s);
+    m_pager->setObjectName(u"month-days"_s);
 
     auto *header = new QWidget;
     header->setFixedHeight(headerHeight);
