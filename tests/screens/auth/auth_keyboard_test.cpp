@@ -24,7 +24,11 @@ namespace {
 class AuthKeyboard : public test::ToolkitTest
 {
 protected:
-    AuthKeyboard() { m_window.activateWindow(); }
+    AuthKeyboard()
+    {
+        m_window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
 
     test::TempAppData m_data;
     state::Container m_container;

@@ -3,6 +3,7 @@
 #include "widgets/frame/modal_layer.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,14 +23,20 @@ protected:
         settle();
     }
 
+    void openActive()
+    {
+        open();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
     static bool onAFrame() { return qobject_cast<ModalLayer *>(QApplication::focusWidget()) != nullptr; }
 };
 
 TEST_F(FriendsKeyboard, TheFriendSheetOpensOnItsFrameShowsEveryStopAndStillClosesWithEscapeAfterAHexCode)
 {
     service->relations = {test::relation(u"ben"_s)};
-    open();
-    m_window->activateWindow();
+    openActive();
     tap(u"friend-row-fben"_s);
     ASSERT_TRUE(has(u"friend-sheet"_s));
     EXPECT_TRUE(onAFrame());
@@ -51,7 +58,7 @@ TEST_F(FriendsKeyboard, TheFriendSheetOpensOnItsFrameShowsEveryStopAndStillClose
 TEST_F(FriendsKeyboard, EnterEndsTheFriendshipTheQuestionAsksAbout)
 {
     service->relations = {test::relation(u"ben"_s)};
-    open();
+    openActive();
     tap(u"friends-edit"_s);
     tap(u"remove-fben"_s);
     ASSERT_TRUE(has(u"confirm-remove"_s));
@@ -61,8 +68,7 @@ TEST_F(FriendsKeyboard, EnterEndsTheFriendshipTheQuestionAsksAbout)
 
 TEST_F(FriendsKeyboard, TheCodeFieldKeepsTheKeyboardThroughItsRequest)
 {
-    open();
-    m_window->activateWindow();
+    openActive();
     find(u"friend-code-input"_s)->setFocus(Qt::TabFocusReason);
     typeKeys(u"AB12"_s);
     test::pressKey(Qt::Key_Return);

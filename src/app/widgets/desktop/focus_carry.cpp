@@ -3,6 +3,7 @@
 #include "focus_ring.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace velto {
@@ -32,7 +33,16 @@ void FocusCarry::restore(QWidget *replacement) const
             break;
     }
     QWidget *target = found != nullptr && found->isEnabled() ? found : replacement;
-    target->setFocus(m_byKeyboard && target == found ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    const Qt::FocusReason reason = m_byKeyboard && target == found ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    if (target->isVisible()) {
+        target->setFocus(reason);
+        return;
+    }
+    // A view not shown yet takes the focus once it is, unless the user has put it elsewhere.
+    QTimer::singleShot(0, target, [target, reason] {
+        if (QApplication::focusWidget() == nullptr && target->isVisible())
+            target->setFocus(reason);
+    });
 }
 
 } // namespace velto

@@ -23,9 +23,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            const bool keyboard =
-                event->type() == QEvent::FocusIn && isKeyboardFocus(static_cast<QFocusEvent *>(event)->reason());
-            watched->setProperty(kKeyboardFocus, keyboard);
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            // A menu that opens over the control and closes again leaves the focus as it came.
+            if (reason != Qt::PopupFocusReason)
+                watched->setProperty(kKeyboardFocus, event->type() == QEvent::FocusIn && isKeyboardFocus(reason));
             static_cast<QWidget *>(watched)->update();
         }
         return false;

@@ -1,5 +1,6 @@
 #include "providers/data/data_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/day_list/event_tile.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_grid.h"
@@ -215,10 +216,18 @@ TEST_P(CalendarFlow, AWeeklySeriesDoneMarkRunAndMemoAreShownAndStayAfterARestart
 class CalendarKeyboardRoad : public CalendarFlow
 {
 protected:
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    // To the focused control, or to the window while nothing has the focus yet.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : m_app.get(), key, modifiers);
+    }
+
+    // Whether the keyboard is on the entry's tile, drawn as running or not.
+    [[nodiscard]] bool onTileOf(const QString &id, EventRunState state) const
+    {
+        const auto *tile = qobject_cast<const EventTile *>(QApplication::focusWidget());
+        return tile != nullptr && tile->event().id == id && tile->event().runState() == state;
     }
 
     void pressAndSettle(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -251,6 +260,7 @@ TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWi
 {
     startHome();
     m_app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_app.get()));
     // The month: its days are one Tab stop, the arrows move the selected day.
     tabTo(u"month-days"_s);
     pressAndSettle(Qt::Key_Right);
@@ -290,12 +300,12 @@ TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWi
     pressAndSettle(Qt::Key_Left, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([&] { return message() == u"수영 강습 시작했어요"_s; })) << message().toStdString();
     m_now.set(QDateTime(kToday, QTime(14, 45)));
-    ASSERT_TRUE(waitFor([&] { return focusedKey() == u"event-tile-"_s + id; }));
+    ASSERT_TRUE(waitFor([&] { return onTileOf(id, EventRunState::running); }));
     pressAndSettle(Qt::Key_Right, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([&] { return message() == u"수영 강습 끝냈어요 · 25분"_s; })) << message().toStdString();
 
     // Delete: the editor's "이 일정 삭제", then Enter on the question.
-    ASSERT_TRUE(waitFor([&] { return focusedKey() == u"event-tile-"_s + id; }));
+    ASSERT_TRUE(waitFor([&] { return onTileOf(id, EventRunState::ended); }));
     pressAndSettle(Qt::Key_F2);
     ASSERT_TRUE(waitFor([this] { return m_app->findChild<EventEditor *>() != nullptr; }));
     tabTo(u"editor-delete"_s);
