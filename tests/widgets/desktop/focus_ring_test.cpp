@@ -1,5 +1,9 @@
 #include "support/settle.h"
 #include "theme/theme_scope.h"
+#include "widget_fixture.h"
+#include "widgets/buttons/filled_button.h"
+#include "widgets/buttons/stadium_button.h"
+#include "widgets/buttons/text_button.h"
 #include "widgets/color_wheel/hue_bar.h"
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/time/draggable_day_bar.h"
@@ -93,6 +97,43 @@ TEST_F(FocusRingTest, AClickFocusesAnAdjusterForItsKeysAndOnlyTheKeyboardShowsTh
         ASSERT_NE(announced, nullptr);
         EXPECT_EQ(announced->role(), adjuster.role);
         delete placed;
+    }
+}
+
+// How plainly the control shows the keyboard's focus: the largest colour change, over its box, between
+// the control without and with focus from Tab.
+[[nodiscard]] int focusContrast(QWidget &window, QWidget *control)
+{
+    control->clearFocus();
+    test::settleEvents();
+    const QRect box(control->mapTo(&window, QPoint(0, 0)), control->size());
+    const QImage plain = window.grab(box).toImage();
+    control->setFocus(Qt::TabFocusReason);
+    test::settleEvents();
+    const QImage focused = window.grab(box).toImage();
+    int contrast = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x)
+            contrast = std::max(contrast, test::colorDistance(plain.pixelColor(x, y), focused.pixelColor(x, y)));
+    }
+    return contrast;
+}
+
+TEST_F(FocusRingTest, TheRingStandsOutOnButtonsFilledInAColourNearItsOwn)
+{
+    // The accent fill and the ring's colour differ by some twenty steps of a channel in the morning look.
+    QWidget *const buttons[] = {new FilledButton(Icon::add, u"새 일정"_s, &m_window),
+                                new StadiumButton(u"담기"_s, {}, &m_window),
+                                new TextButton(u"오늘"_s, &AppColorScheme::primary, &m_window)};
+    int left = 8;
+    for (QWidget *button : buttons) {
+        button->setGeometry(left, 8, 120, 44);
+        button->show();
+        left += 130;
+    }
+    for (QWidget *button : buttons) {
+        SCOPED_TRACE(button->metaObject()->className());
+        EXPECT_GE(focusContrast(m_window, button), 96);
     }
 }
 

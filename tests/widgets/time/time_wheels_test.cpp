@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -167,6 +169,33 @@ TEST_F(TimeWheelsTest, AValueThatSnapsToWhatIsShownChangesNothing)
     settle();
     EXPECT_TRUE(changed.isEmpty());
     EXPECT_EQ(shown(wheels), u"오전 10:00"_s);
+}
+
+TEST_F(TimeWheelsTest, AClickOnARowTurnsItToTheMiddle)
+{
+    struct Case {
+        const char *row;
+        // Rows from the middle: the band is at 0.
+        int offset;
+        const char *shows;
+    };
+    const Case cases[] = {
+        {"the next row", 1, "오전 11:00"},
+        {"two rows up", -2, "오전 8:00"},
+        {"the row in the band", 0, "오전 10:00"},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.row);
+        auto *wheels = showWheels(600);
+        TimeWheel *hour = wheels->hourWheel();
+        // Where the drum draws the row: its angle's sine, on a drum 2.6 times the view's height.
+        const double radius = 2.6 * hour->height() / 2;
+        const double angle = each.offset * TimeWheel::rowHeight / radius;
+        m_pointer.tap(hour, QPoint(hour->width() / 2, qRound(hour->height() / 2.0 + radius * std::sin(angle))));
+        settle();
+        EXPECT_EQ(shown(wheels), QString::fromUtf8(each.shows));
+        delete wheels;
+    }
 }
 
 TEST_F(TimeWheelsTest, TheArrowKeysTurnTheFocusedWheel)

@@ -2,6 +2,7 @@
 
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/show_dialog.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/text_view.h"
 
 #include <QComboBox>
@@ -60,6 +61,7 @@ BirthdayDialog::BirthdayDialog(std::optional<Birthday> initial, RouteResult<Birt
     auto *confirm = new TextButton(u"확인"_s, &AppColorScheme::primary);
     confirm->setObjectName(u"birthday-confirm"_s);
     connect(confirm, &TextButton::clicked, this, [this, result] { result.close(BirthdayPick{chosen()}); });
+    setEnterButton(confirm);
     buttons->addWidget(confirm);
 
     auto *column = new QVBoxLayout(this);

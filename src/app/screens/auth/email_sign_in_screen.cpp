@@ -12,6 +12,7 @@
 #include "widgets/auth/social_buttons.h"
 #include "widgets/buttons/link_button.h"
 #include "widgets/divider_line.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -59,6 +60,8 @@ EmailSignInScreen::EmailSignInScreen(state::Container &container, const QString 
 
     m_email->setObjectName(u"auth-email"_s);
     m_email->setText(initialEmail);
+    // Typing starts in the first field that is still empty.
+    setOpeningFocus(initialEmail.isEmpty() ? m_email : m_password);
     form->addWidget(m_email);
     form->addSpacing(12);
     m_password->setObjectName(u"auth-password"_s);

@@ -11,6 +11,7 @@
 #include "widgets/auth/auth_field.h"
 #include "widgets/auth/auth_primary_button.h"
 #include "widgets/buttons/link_button.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ SignUpScreen::SignUpScreen(state::Container &container, QWidget *parent)
     addHeading(u"벨토에 오신 걸\n환영해요"_s, u"친구들이 부를 이름부터 정해요"_s);
 
     m_nickname->setObjectName(u"auth-nickname"_s);
+    setOpeningFocus(m_nickname);
     m_nickname->setMaxLength(kNicknameMaxLength);
     form->addWidget(m_nickname);
     form->addSpacing(12);

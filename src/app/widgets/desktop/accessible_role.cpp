@@ -1,6 +1,8 @@
 #include "accessible_role.h"
 
-#include <QAccessibleWidget>
+#include "accessible_control.h"
+
+#include <QAbstractButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -9,28 +11,46 @@ namespace velto {
 namespace {
 
 constexpr char kRoleProperty[] = "veltoAccessibleRole";
+constexpr char kDescribedProperty[] = "veltoAccessibleDescribed";
 
-QAccessibleInterface *withRole(const QString &, QObject *object)
+QAccessibleInterface *describedControl(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget == nullptr)
         return nullptr;
     const QVariant role = widget->property(kRoleProperty);
-    if (!role.isValid())
+    if (role.isValid())
+        return new AccessibleControl(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (!widget->property(kDescribedProperty).toBool())
         return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    return new AccessibleControl(widget,
+                                 qobject_cast<QAbstractButton *>(widget) ? QAccessible::Button : QAccessible::Client);
+}
+
+// Has assistive technology ask again about a widget it may have learnt of before it was described.
+void describe(QWidget *widget, const char *property, const QVariant &value)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(describedControl);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    widget->setProperty(property, value);
+    QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget);
+    if (known != nullptr && dynamic_cast<AccessibleControl *>(known) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 } // namespace
 
 void setAccessibleRole(QWidget *widget, QAccessible::Role role)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(withRole);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    widget->setProperty(kRoleProperty, static_cast<int>(role));
+    describe(widget, kRoleProperty, static_cast<int>(role));
+}
+
+void describeToAssistiveTechnology(QWidget *widget)
+{
+    describe(widget, kDescribedProperty, true);
 }
 
 } // namespace velto

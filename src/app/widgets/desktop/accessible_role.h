@@ -11,4 +11,9 @@ namespace velto {
 // widget's own.
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
+// Has assistive technology ask the program rather than Qt about the widget, with the role Qt gives
+// its kind (a button, a plain widget) unless setAccessibleRole chose one: for the actions it offers
+// besides a press (offerActions, control_actions.h).
+void describeToAssistiveTechnology(QWidget *widget);
+
 } // namespace velto

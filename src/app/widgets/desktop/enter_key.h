@@ -4,9 +4,9 @@
 
 namespace velto {
 
-// Reports Enter on a text input (Shift+Enter is left to the input) only outside an input-method
-// composition. A Korean input method commits the syllable under way when Enter is pressed and then
-// passes the Enter on: that Enter finished the typing and is not taken as a request to submit.
+// Reports Enter on a text input (Shift+Enter is left to the input) only when it does not belong to
+// the typing (InputComposition): an Enter that commits a Korean syllable is not taken as a request
+// to submit.
 class EnterKey : public QObject
 {
     Q_OBJECT
@@ -20,11 +20,6 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    bool m_composing = false;
-    // Set by a commit that ended a composition, until the event loop's turn is over.
-    bool m_justCommitted = false;
 };
 
 } // namespace velto

@@ -24,9 +24,10 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            const bool keyboard =
-                event->type() == QEvent::FocusIn && isKeyboardFocus(static_cast<QFocusEvent *>(event)->reason());
-            watched->setProperty(kKeyboardFocus, keyboard);
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            // A menu that opens over the control and closes again leaves the focus as it came.
+            if (reason != Qt::PopupFocusReason)
+                watched->setProperty(kKeyboardFocus, event->type() == QEvent::FocusIn && isKeyboardFocus(reason));
             static_cast<QWidget *>(watched)->update();
         }
         return false;
@@ -55,9 +56,15 @@ void paintFocusRing(QPainter &painter, const QWidget &control, const QPainterPat
     QPainterPathStroker stroker;
     stroker.setWidth(2 * focusRingWidth);
     const QPainterPath ring = stroker.createStroke(kept).intersected(kept);
+    // A line in the page's colour along the inside of the ring: on a control filled in a colour
+    // near the ring's own (an accent button) the ring would vanish without it.
+    stroker.setWidth(2 * (focusRingWidth + focusRingGap));
+    const QPainterPath gap = stroker.createStroke(kept).intersected(kept).subtracted(ring);
+    const std::shared_ptr<const AppTheme> theme = themeOf(&control);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(ring, velto(&control).secondaryAccent);
+    painter.fillPath(gap, theme->scaffoldBackground);
+    painter.fillPath(ring, theme->velto.secondaryAccent);
     painter.restore();
 }
 

@@ -9,10 +9,12 @@ class QWidget;
 namespace velto {
 
 // The ring that shows which control the keyboard is on: 2 px in the colour set's focus colour
-// (secondaryAccent) along the control's shape, drawn just inside it so that nothing clips it. Only
+// (secondaryAccent) along the control's shape, drawn just inside it so that nothing clips it, with
+// a line of the page's colour inside it that keeps it apart from a fill of a like colour. Only
 // focus from the keyboard shows it: a click, or a window handing its first control the focus on
 // opening, is no reason to.
 inline constexpr double focusRingWidth = 2.0;
+inline constexpr double focusRingGap = 1.5;
 
 // Makes a drawn control one that Tab reaches and that remembers whether its focus came from the
 // keyboard. Qt::StrongFocus lets a click focus it too, for a control the arrow keys then adjust

@@ -3,6 +3,11 @@
 #include "alert_dialog.h"
 #include "dialog_route.h"
 #include "widgets/frame/open_route.h"
+#include "widgets/frame/route_keys.h"
+
+#include <QAbstractButton>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -53,6 +58,15 @@ template <typename T>
         }
         auto *dialog = new AlertDialog(alert.title, alert.text, buttons);
         dialog->setObjectName(alert.key);
+        // Enter gives the answer the dialog leads to: the filled one, else the first with a value,
+        // never one further along (a whole series deleted by a stray Enter).
+        const auto lead = std::find_if(alert.answers.begin(), alert.answers.end(),
+                                       [](const AlertAnswer<T> &answer) { return answer.filled; });
+        const auto first = std::find_if(alert.answers.begin(), alert.answers.end(),
+                                        [](const AlertAnswer<T> &answer) { return answer.value.has_value(); });
+        if (const auto enter = lead != alert.answers.end() ? lead : first; enter != alert.answers.end())
+            setEnterButton(static_cast<QAbstractButton *>(
+                dialog->buttons().at(static_cast<std::size_t>(enter - alert.answers.begin()))));
         QObject::connect(dialog, &AlertDialog::chosen, dialog, [result, values](int index) {
             const std::optional<T> &value = values.at(static_cast<std::size_t>(index));
             if (value)

@@ -7,7 +7,8 @@ namespace velto {
 class ModalRoute;
 
 // The widget a modal route holds in its navigator: the scrim over the whole area and the content
-// on it. Keyboard focus goes round inside it.
+// on it. Keyboard focus goes round inside it and falls back to it, Escape dismisses the route and
+// Enter presses the content's Enter button (route_keys.h).
 class ModalLayer : public QWidget
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
     static constexpr double scrimOpacity = 0.54;
 
     ModalLayer(ModalRoute *route, QWidget *content);
+    ~ModalLayer() override;
 
     void setScrim(double presence);
 
@@ -29,6 +31,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void keepFocus(QWidget *old, QWidget *now);
+
     ModalRoute *m_route;
     QWidget *m_content;
     double m_scrim = 0.0;

@@ -39,9 +39,6 @@ void ModalRoute::place(const QRect &area)
 
 void ModalRoute::enter()
 {
-    // The keyboard starts on the layer: Escape works at once, Tab leads into the content.
-    if (ModalLayer *const shown = layer())
-        shown->setFocus(Qt::OtherFocusReason);
     animateTo(1.0, m_enterTime);
 }
 

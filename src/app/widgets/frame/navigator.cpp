@@ -1,6 +1,8 @@
 #include "navigator.h"
 
 #include "page_route.h"
+#include "widgets/desktop/focus_manners.h"
+#include "widgets/desktop/focus_ring.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@ namespace velto {
 
 Navigator::Navigator(QWidget *firstPage, QWidget *parent) : QWidget(parent)
 {
+    FocusManners::keep();
     auto *first = new PageRoute;
     first->setContent(firstPage);
     adopt(first);
@@ -71,11 +74,15 @@ Route *Navigator::routeShowing(const QWidget *view) const
 
 void Navigator::push(Route *route)
 {
-    route->m_focusBefore = QApplication::focusWidget();
+    QWidget *const focused = QApplication::focusWidget();
+    route->m_focusBefore = focused;
+    route->m_focusBeforeByKeyboard = focused != nullptr && showsFocusRing(*focused);
     adopt(route);
     m_routes.push_back(route);
+    letGoOfCoveredFocus();
     showUncovered();
     route->enter();
+    route->takeOpeningFocus();
     Q_EMIT routesChanged();
 }
 
@@ -91,7 +98,7 @@ void Navigator::close(Route *route, std::any value)
     showUncovered();
     QWidget *const focusBefore = route->m_focusBefore.data();
     if (wasInFront && focusBefore != nullptr && focusBefore->isVisible())
-        focusBefore->setFocus(Qt::OtherFocusReason);
+        focusBefore->setFocus(route->m_focusBeforeByKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
     // It leaves over the routes that came back into view, and goes once it is out.
     if (QWidget *const leavingView = route->view(); wasInFront && leavingView != nullptr)
         leavingView->raise();
@@ -121,12 +128,18 @@ void Navigator::replace(Route *route, Route *next)
         return;
     }
     next->m_focusBefore = route->m_focusBefore;
+    next->m_focusBeforeByKeyboard = route->m_focusBeforeByKeyboard;
     adopt(next);
     *found = next;
     route->end({});
     route->deleteLater();
+    if (QWidget *const focused = QApplication::focusWidget();
+        focused != nullptr && route->view()->isAncestorOf(focused))
+        focused->clearFocus();
     route->view()->hide();
     showUncovered();
+    if (next == top())
+        next->takeOpeningFocus();
     Q_EMIT routesChanged();
 }
 
@@ -135,6 +148,21 @@ void Navigator::adopt(Route *route)
     route->setParent(this);
     route->view()->setParent(this);
     route->place(rect());
+}
+
+void Navigator::letGoOfCoveredFocus()
+{
+    // Hiding the widget with the focus would hand it on as if Tab had been pressed, ringing a control
+    // of the page that comes; the route that comes puts the focus where it opens with it instead.
+    QWidget *const focused = QApplication::focusWidget();
+    if (focused == nullptr || !isAncestorOf(focused) || !top()->isOpaque())
+        return;
+    for (Route *route : m_routes) {
+        if (route != top() && route->view() != nullptr && route->view()->isAncestorOf(focused)) {
+            focused->clearFocus();
+            return;
+        }
+    }
 }
 
 void Navigator::showUncovered()

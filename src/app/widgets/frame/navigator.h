@@ -62,6 +62,8 @@ protected:
 
 private:
     void adopt(Route *route);
+    // Takes the focus off a route a page now covers, before it is hidden.
+    void letGoOfCoveredFocus();
     // Shows the routes down to the first opaque one from the front and hides those under it.
     void showUncovered();
 

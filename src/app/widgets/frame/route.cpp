@@ -1,6 +1,7 @@
 #include "route.h"
 
 #include "navigator.h"
+#include "route_keys.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -44,6 +45,15 @@ void Route::refit()
 {
     if (const Navigator *shownIn = navigator())
         place(shownIn->rect());
+}
+
+void Route::takeOpeningFocus()
+{
+    QWidget *target = openingFocusIn(m_content);
+    if (target == nullptr)
+        target = m_view;
+    if (target != nullptr)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void Route::place(const QRect &area)

@@ -74,6 +74,9 @@ public:
     bool dismiss();
     // Lays the view out again in its navigator, for content that now asks for another size.
     void refit();
+    // Puts the keyboard where the route opens with it: the control marked with setOpeningFocus, else
+    // the route's frame (route_keys.h).
+    void takeOpeningFocus();
 
 protected:
     Route() = default;
@@ -101,8 +104,10 @@ private:
     QPointer<QWidget> m_content;
     std::function<bool()> m_mayClose;
     std::shared_ptr<detail::RouteEnd> m_end = std::make_shared<detail::RouteEnd>();
-    // Where the keyboard focus was before this route came, to give it back when it goes.
+    // Where the keyboard focus was before this route came, to give it back when it goes, and
+    // whether the keyboard had put it there (it comes back with its ring then).
     QPointer<QWidget> m_focusBefore;
+    bool m_focusBeforeByKeyboard = false;
 };
 
 } // namespace velto

@@ -9,7 +9,8 @@
 
 namespace velto {
 
-LongPress::LongPress(QWidget *widget) : QObject(widget), m_widget(widget), m_hold(new QTimer(this))
+LongPress::LongPress(QWidget *widget, Ways ways)
+    : QObject(widget), m_widget(widget), m_ways(ways), m_hold(new QTimer(this))
 {
     m_hold->setSingleShot(true);
     connect(m_hold, &QTimer::timeout, this, &LongPress::pressed);
@@ -40,6 +41,8 @@ bool LongPress::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::ContextMenu:
         m_hold->stop();
+        if (m_ways == Ways::holdOnly)
+            return false;
         Q_EMIT pressed();
         return true;
     default:

@@ -9,13 +9,16 @@ class QWidget;
 namespace velto {
 
 // Watches a widget for a long press: the pointer held still for the desktop's press-and-hold time,
-// a right click, or the menu key while it has focus. Each reports pressed() once.
+// a right click, or the menu key while it has focus. Each reports pressed() once. A control with a
+// context menu of its own (offerActions) keeps the right click and the menu key for it.
 class LongPress : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit LongPress(QWidget *widget);
+    enum class Ways { holdOrMenu, holdOnly };
+
+    explicit LongPress(QWidget *widget, Ways ways = Ways::holdOrMenu);
 
 Q_SIGNALS:
     void pressed();
@@ -25,6 +28,7 @@ protected:
 
 private:
     QWidget *m_widget;
+    Ways m_ways;
     QTimer *m_hold;
     QPointF m_pressAt;
 };

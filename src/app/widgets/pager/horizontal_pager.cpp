@@ -202,6 +202,10 @@ void HorizontalPager::resizeEvent(QResizeEvent *event)
 
 void HorizontalPager::keyPressEvent(QKeyEvent *event)
 {
+    if (!m_keysTurnPages) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Left:
         step(-1);

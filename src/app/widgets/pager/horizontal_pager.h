@@ -47,6 +47,9 @@ public:
     void setCurrentIndex(int index, bool animated = true);
     // Whether the wheel turns pages (either axis) or is left to the widgets around the pager.
     void setWheelTurnsPages(bool turns) { m_wheelTurnsPages = turns; }
+    // Whether the arrow keys turn pages or are left to the widgets around the pager, which move
+    // through the page's own content with them (a month's days).
+    void setKeysTurnPages(bool turns) { m_keysTurnPages = turns; }
     // Throws every page away and builds those due again, for when what they show changed as a whole.
     void rebuildPages();
 
@@ -90,6 +93,7 @@ private:
     // Over the pages, which would hide a ring the pager drew itself.
     QWidget *m_ring;
     bool m_wheelTurnsPages = true;
+    bool m_keysTurnPages = true;
     WheelNotches m_notches;
 
     double m_dragStartOffset = 0;

@@ -4,6 +4,7 @@
 #include "theme/velto_text.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/logo_mark.h"
 #include "widgets/text_view.h"
 
@@ -91,6 +92,7 @@ PillSheetHeader::PillSheetHeader(const QString &title, const QString &actionLabe
     m_title->setElided(true);
     m_cancel->setMinimumSize(kCancelMinimum);
     m_pill->setMinimumSize(kPillMinimum);
+    setEnterButton(m_pill);
     m_pill->setObjectName(m_options.actionKey);
     m_badge->setObjectName(m_options.countKey);
     m_pill->setTrailing(m_badge);

@@ -2,6 +2,7 @@
 
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/text_view.h"
 
 namespace velto {
@@ -18,6 +19,7 @@ SheetHeader::SheetHeader(const QString &title, const QString &confirmLabel, cons
     m_title->setElided(true);
     m_title->setAlignment(Qt::AlignCenter);
     m_confirm->setMinimumSize(kConfirmMinimum);
+    setEnterButton(m_confirm);
     if (!confirmKey.isEmpty())
         m_confirm->setObjectName(confirmKey);
     setFixedHeight(rowHeight);

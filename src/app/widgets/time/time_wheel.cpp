@@ -6,6 +6,7 @@
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/motion/reduced_motion.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -132,6 +133,7 @@ void TimeWheel::mousePressEvent(QMouseEvent *event)
     stopMoving();
     m_dragStart = event->position().y();
     m_dragPosition = m_position;
+    m_dragged = false;
     m_velocity.reset();
     m_velocity.add(static_cast<double>(event->timestamp()), event->position().y());
     setCursor(Qt::ClosedHandCursor);
@@ -142,6 +144,9 @@ void TimeWheel::mouseMoveEvent(QMouseEvent *event)
     if (!m_dragStart)
         return;
     const double y = event->position().y();
+    m_dragged = m_dragged || std::abs(y - *m_dragStart) > QApplication::startDragDistance();
+    if (!m_dragged)
+        return;
     setPosition(bounded(m_dragPosition - (y - *m_dragStart) / rowHeight));
     m_velocity.add(static_cast<double>(event->timestamp()), y);
 }
@@ -152,10 +157,22 @@ void TimeWheel::mouseReleaseEvent(QMouseEvent *event)
         return QWidget::mouseReleaseEvent(event);
     m_dragStart.reset();
     setCursor(Qt::OpenHandCursor);
+    if (!m_dragged) {
+        settleAt(rowAt(event->position().y()));
+        return;
+    }
     // The release counts as the drag's last place, so a pointer that stood still first flings nothing.
     m_velocity.add(static_cast<double>(event->timestamp()), event->position().y());
     const double rowsPerSecond = -m_velocity.perSecond() / rowHeight;
     settleAt(qRound(m_position + rowsPerSecond * kFlingCarry));
+}
+
+int TimeWheel::rowAt(double y) const
+{
+    // The drum's projection turned back: a height on the view is an angle, the angle a distance in rows.
+    const double radius = kDiameterRatio * height() / 2;
+    const double sine = std::clamp((y - height() / 2.0) / radius, -1.0, 1.0);
+    return qRound(m_position + std::asin(sine) * radius / rowHeight);
 }
 
 void TimeWheel::wheelEvent(QWheelEvent *event)

@@ -13,9 +13,9 @@ class QVariantAnimation;
 namespace velto {
 
 // One rotating wheel of the time picker: rows 40 pixels high on a drum that snaps to whole rows.
-// A drag, a fling, the mouse wheel (a row per notch) or the arrow keys turn it; every change of
-// the row in the middle is reported. A wheel with a row count stops at its ends; one without
-// loops, any row index standing for that index modulo its texts.
+// A drag, a fling, the mouse wheel (a row per notch) or the arrow keys turn it, and a click on a
+// row turns that row to the middle; every change of the row in the middle is reported. A wheel with a row count stops
+// at its ends; one without loops, any row index standing for that index modulo its texts.
 class TimeWheel : public QWidget
 {
     Q_OBJECT
@@ -57,6 +57,8 @@ private:
     void step(int rows);
     void stopMoving();
     [[nodiscard]] double bounded(double position) const;
+    // The row drawn at a height of the view.
+    [[nodiscard]] int rowAt(double y) const;
     [[nodiscard]] int boundedRow(int row) const;
 
     std::optional<int> m_rowCount;
@@ -69,6 +71,8 @@ private:
     // The drag under way: where it started and how fast it goes, for the fling.
     std::optional<double> m_dragStart;
     double m_dragPosition = 0;
+    // Whether the pointer moved far enough for a drag rather than a click.
+    bool m_dragged = false;
     DragVelocity m_velocity;
     WheelNotches m_notches;
 };

@@ -1,5 +1,6 @@
 #include "providers/data/data_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/day_list/event_tile.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_grid.h"
@@ -12,6 +13,7 @@
 #include "widgets/marks/progress_ring.h"
 #include "widgets/text_view.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -209,6 +211,126 @@ TEST_P(CalendarFlow, AWeeklySeriesDoneMarkRunAndMemoAreShownAndStayAfterARestart
     ASSERT_TRUE(waitFor([this] { return screen() != nullptr; }));
     expectShownAsLeft(copies, wednesday->id);
 }
+
+// The same road with the keyboard alone: Tab, the arrows, Enter, Space, the tile's keys and the menu key.
+class CalendarKeyboardRoad : public CalendarFlow
+{
+protected:
+    // To the focused control, or to the window while nothing has the focus yet.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : m_app.get(), key, modifiers);
+    }
+
+    // Whether the keyboard is on the entry's tile, drawn as running or not.
+    [[nodiscard]] bool onTileOf(const QString &id, EventRunState state) const
+    {
+        const auto *tile = qobject_cast<const EventTile *>(QApplication::focusWidget());
+        return tile != nullptr && tile->event().id == id && tile->event().runState() == state;
+    }
+
+    void pressAndSettle(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        press(key, modifiers);
+        settle(*m_scheduler);
+    }
+
+    // Tabs on until the focus is on the widget keyed `key`; every stop on the way shows that it has it.
+    void tabTo(const QString &key)
+    {
+        for (int stop = 0; stop < 80; ++stop) {
+            const QWidget *focused = QApplication::focusWidget();
+            if (focused != nullptr && focused->objectName() == key)
+                return;
+            press(Qt::Key_Tab);
+            test::settleEvents();
+        }
+        FAIL() << "Tab never reached " << key.toStdString();
+    }
+
+    [[nodiscard]] QString focusedKey() const
+    {
+        const QWidget *focused = QApplication::focusWidget();
+        return focused == nullptr ? QString() : focused->objectName();
+    }
+};
+
+TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWithoutAPointer)
+{
+    startHome();
+    m_app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_app.get()));
+    // The month: its days are one Tab stop, the arrows move the selected day.
+    tabTo(u"month-days"_s);
+    pressAndSettle(Qt::Key_Right);
+    pressAndSettle(Qt::Key_Right);
+    EXPECT_EQ(container().read(selectedDayProvider).date(), QDate(2025, 3, 14));
+
+    // Add: "새 일정", the title typed at once, Enter.
+    tabTo(u"calendar.new"_s);
+    pressAndSettle(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return m_app->findChild<EventEditor *>() != nullptr; }));
+    EXPECT_EQ(focusedKey(), u"editor-title"_s);
+    typeInto(QApplication::focusWidget(), kTitle);
+    pressAndSettle(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return storedOn(QDate(2025, 3, 14)).has_value(); }));
+    ASSERT_TRUE(waitFor([this] { return m_app->findChild<EventEditor *>() == nullptr; }));
+    const QString id = storedOn(QDate(2025, 3, 14))->id;
+
+    // Mark done with Space; the tile made anew keeps the keyboard.
+    tabTo(u"event-tile-"_s + id);
+    pressAndSettle(Qt::Key_Space);
+    ASSERT_TRUE(waitFor([&] { return storedOn(QDate(2025, 3, 14))->done; }));
+    EXPECT_TRUE(waitFor([&] { return focusedKey() == u"event-tile-"_s + id; })) << focusedKey().toStdString();
+
+    // Edit with F2: a new title over the old one, Enter saves from it.
+    pressAndSettle(Qt::Key_F2);
+    ASSERT_TRUE(waitFor([this] { return m_app->findChild<EventEditor *>() != nullptr; }));
+    tabTo(u"editor-title"_s);
+    typeInto(QApplication::focusWidget(), u"수영 강습"_s);
+    pressAndSettle(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] {
+        const QList<Event> all = stored();
+        return all.size() == 1 && all.front().title == u"수영 강습"_s;
+    }));
+
+    // Start and stop with the swipe's keys.
+    tabTo(u"event-tile-"_s + id);
+    pressAndSettle(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return message() == u"수영 강습 시작했어요"_s; })) << message().toStdString();
+    m_now.set(QDateTime(kToday, QTime(14, 45)));
+    ASSERT_TRUE(waitFor([&] { return onTileOf(id, EventRunState::running); }));
+    pressAndSettle(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return message() == u"수영 강습 끝냈어요 · 25분"_s; })) << message().toStdString();
+
+    // Delete: the editor's "이 일정 삭제", then Enter on the question.
+    ASSERT_TRUE(waitFor([&] { return onTileOf(id, EventRunState::ended); }));
+    pressAndSettle(Qt::Key_F2);
+    ASSERT_TRUE(waitFor([this] { return m_app->findChild<EventEditor *>() != nullptr; }));
+    tabTo(u"editor-delete"_s);
+    pressAndSettle(Qt::Key_Return);
+    pressAndSettle(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return stored().isEmpty(); }));
+
+    // A memo: the menu key on the month opens the pad with the focus in its field; Escape keeps it.
+    tabTo(u"month-days"_s);
+    QWidget *month = QApplication::focusWidget();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(4, 4), month->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(month, &menuKey);
+    settle(*m_scheduler);
+    ASSERT_TRUE(waitFor([this] { return focusedKey() == u"memo-field"_s; }));
+    typeInto(QApplication::focusWidget(), u"꽃 사기"_s);
+    pressAndSettle(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([this] {
+        const QList<DayNote> notes = container().read(notesProvider).latestOr({});
+        return notes.size() == 1 && notes.front().text == u"꽃 사기"_s &&
+               notes.front().day.date() == QDate(2025, 3, 14);
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnThisDevice, CalendarKeyboardRoad, ::testing::Values(Store::local),
+                         [](const ::testing::TestParamInfo<Store> &) { return "OnThisDevice"; });
 
 INSTANTIATE_TEST_SUITE_P(Stores, CalendarFlow, ::testing::Values(Store::local, Store::backend),
                          [](const ::testing::TestParamInfo<Store> &store) {

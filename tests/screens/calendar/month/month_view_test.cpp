@@ -3,16 +3,19 @@
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/month/month_rules.h"
 #include "screens/calendar/month/narrow_day_cell.h"
+#include "screens/calendar/month/weekday_row.h"
 #include "screens/calendar/month/wide_day_cell.h"
 #include "support/gui/paint_counter.h"
 #include "widgets/pager/horizontal_pager.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +152,63 @@ TEST_F(MonthViewTest, TapLongPressAndVerticalDragAreToldApart)
     EXPECT_EQ(downs.size(), 3);
 }
 
+TEST_F(MonthViewTest, TheKeyboardMovesTheSelectedDayAndTurnsTheMonthWithIt)
+{
+    MonthCalendarView *view = open({2025, 3, 17});
+    view->setSelectedDay({2025, 3, 17});
+    QSignalSpy selected(view, &MonthCalendarView::daySelected);
+    QWidget *keys = view->pager();
+    keys->setFocus(Qt::TabFocusReason);
+    struct Step {
+        Qt::Key key;
+        QDate day;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, {2025, 3, 18}}, {Qt::Key_Down, {2025, 3, 25}},    {Qt::Key_Left, {2025, 3, 24}},
+        {Qt::Key_Up, {2025, 3, 17}},    {Qt::Key_End, {2025, 3, 31}},     {Qt::Key_Right, {2025, 4, 1}},
+        {Qt::Key_Home, {2025, 4, 1}},   {Qt::Key_PageDown, {2025, 5, 1}}, {Qt::Key_PageUp, {2025, 4, 1}},
+        {Qt::Key_Left, {2025, 3, 31}},
+    };
+    for (const Step &step : steps) {
+        QTest::keyClick(keys, step.key);
+        test::settleEvents();
+        ASSERT_FALSE(selected.isEmpty());
+        EXPECT_EQ(selected.last().at(0).toDate(), step.day) << step.key;
+        EXPECT_EQ(view->selectedDay(), step.day);
+        EXPECT_EQ(view->title(), u"%1년 %2월"_s.arg(step.day.year()).arg(step.day.month())) << "the month follows";
+    }
+}
+
+TEST_F(MonthViewTest, TheWheelTurnsTheMonthWhereNothingAroundScrollsAndTheMenuKeyIsALongPress)
+{
+    MonthCalendarView *view = open({2025, 3, 17});
+    view->setSelectedDay({2025, 3, 20});
+    // As the days pass the wheel on to the view: only a window system's wheel event climbs by itself.
+    const auto turn = [view](int notches) {
+        const QPoint at(100, 300);
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view, &wheel);
+        test::settleEvents();
+    };
+    turn(-1);
+    EXPECT_EQ(view->title(), u"2025년 4월"_s);
+    turn(1);
+    EXPECT_EQ(view->title(), u"2025년 3월"_s);
+
+    QSignalSpy held(view, &MonthCalendarView::dayLongPressed);
+    QSignalSpy pressedAt(view, &MonthCalendarView::pointerDown);
+    view->pager()->setFocus(Qt::TabFocusReason);
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), view->pager()->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(view->pager(), &menuKey);
+    ASSERT_EQ(held.size(), 1);
+    EXPECT_EQ(held[0][0].toDate(), QDate(2025, 3, 20));
+    ASSERT_EQ(pressedAt.size(), 1);
+    const QWidget *day = cell(view, {2025, 3, 20});
+    EXPECT_TRUE(QRect(day->mapToGlobal(QPoint(0, 0)), day->size()).contains(pressedAt[0][0].toPointF().toPoint()))
+        << "the memo pad grows out of the selected day";
+}
+
 TEST_F(MonthViewTest, PlainCellsTakeNewMarksInPlace)
 {
     QSet<QDate> marked;
@@ -204,6 +264,45 @@ TEST_F(MonthGridTest, TheWideLayoutTakesNarrowCellsBelow66PixelsAColumn)
     test::Pointer pointer;
     pointer.tap(test::findByKey(narrowGrid, u"month-next"_s));
     EXPECT_EQ(narrowGrid->view()->rowHeight(), 101) << "April has 5 rows: floor(508 / 5)";
+}
+
+TEST_F(MonthGridTest, ACompactGridInTheWideLayoutKeepsItsTitleWeekdaysAndWeeksTogether)
+{
+    // 440 px: narrow cells in the wide layout, in an area 600 px high.
+    MonthGrid *compact = grid({.availableHeight = 600,
+                               .focused = {2025, 3, 17},
+                               .selected = {2025, 3, 17},
+                               .wide = true,
+                               .today = {2025, 3, 10}},
+                              {440, 600});
+    ASSERT_FALSE(compact->usesWideCells());
+    const auto *weekdays = compact->findChild<WeekdayRow *>();
+    ASSERT_NE(weekdays, nullptr);
+    const QWidget *weeks = compact->view()->pager();
+    EXPECT_EQ(weekdays->geometry().top(), MonthCalendarView::headerHeight);
+    EXPECT_EQ(weekdays->geometry().bottom() + 1, weeks->geometry().top());
+}
+
+TEST_F(MonthGridTest, AMonthOfAnotherNumberOfWeeksComesInWithItsOwnRowsSoNothingJumpsOnLanding)
+{
+    MonthGrid *wide = grid({.availableHeight = 600,
+                            .focused = {2025, 3, 17},
+                            .selected = {2025, 3, 17},
+                            .wide = true,
+                            .today = {2025, 3, 10}},
+                           {900, 700});
+    ASSERT_TRUE(wide->usesWideCells());
+    HorizontalPager *pager = wide->view()->pager();
+    const auto *april = static_cast<const MonthPage *>(pager->page(pager->currentIndex() + 1));
+    ASSERT_NE(april, nullptr);
+    // March has six weeks, April five: floor(508 / 5) while it is still the neighbour being dragged in.
+    const QRectF before = april->cellRect({2025, 4, 30});
+    EXPECT_EQ(before.height(), 101);
+    test::Pointer pointer;
+    pointer.tap(test::findByKey(wide, u"month-next"_s));
+    test::settleEvents();
+    ASSERT_EQ(pager->currentPage(), april);
+    EXPECT_EQ(april->cellRect({2025, 4, 30}), before);
 }
 
 TEST_F(MonthGridTest, TheNarrowLayoutGrowsAndShrinksWithTheMonth)

@@ -3,10 +3,14 @@
 #include "models/event_theme.h"
 #include "providers/friends/birthday_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/month/month_calendar_view.h"
+#include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/month/weekday_row.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "screens/shell/home_shell.h"
 #include "support/gui/render_file.h"
 #include "support/long_texts.h"
+#include "widgets/pager/horizontal_pager.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -142,6 +146,31 @@ TEST_P(CalendarTabRender, TheLongestTexts)
     render(u"calendar-tab-long-day-end"_s);
 }
 INSTANTIATE_TEST_SUITE_P(Looks, CalendarTabRender, test::everyRenderLook());
+
+// Between 800 and about 1,020 px the wide layout's grid is too narrow for wide cells: its title,
+// weekdays and weeks stay together at the top ("calendar-tab-compact-<size>-<look>.png").
+class CompactCalendarRender : public CalendarTabRender
+{
+};
+
+TEST_P(CompactCalendarRender, TheCompactMonthKeepsItsRowsTogether)
+{
+    seedMonth();
+    auto *shell = new HomeShell(*m_container);
+    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    auto *screen = qobject_cast<CalendarScreen *>(shell->tabScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->isWide());
+    ASSERT_FALSE(screen->grid()->usesWideCells());
+    const auto *weekdays = screen->grid()->findChild<WeekdayRow *>();
+    ASSERT_NE(weekdays, nullptr);
+    EXPECT_EQ(weekdays->geometry().bottom() + 1, screen->grid()->view()->pager()->geometry().top());
+    render(u"calendar-tab-compact"_s);
+}
+
+const test::RenderLook kCompactLooks[] = {
+    {{820, 720}, false}, {{820, 720}, true}, {{960, 600}, false}, {{960, 600}, true}};
+INSTANTIATE_TEST_SUITE_P(BetweenTheLayouts, CompactCalendarRender, ::testing::ValuesIn(kCompactLooks));
 
 } // namespace
 } // namespace velto

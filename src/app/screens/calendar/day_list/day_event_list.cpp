@@ -12,6 +12,7 @@
 #include "swipe_tile.h"
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
+#include "widgets/desktop/focus_carry.h"
 #include "widgets/frame/screen_action.h"
 #include "widgets/text_view.h"
 
@@ -182,6 +183,7 @@ void DayEventList::rebuild()
     }
     // The old body may hold the button that asked for this; it goes once that call returned.
     const int scrolled = m_scroll != nullptr ? m_scroll->verticalScrollBar()->value() : 0;
+    const FocusCarry focus(m_body);
     QWidget *old = m_scroll != nullptr ? m_scroll->takeWidget() : m_body.data();
     if (old != nullptr) {
         old->hide();
@@ -198,6 +200,7 @@ void DayEventList::rebuild()
         if (card != nullptr)
             card->show();
     }
+    focus.restore(body);
 }
 
 QWidget *DayEventList::buildSchedule()

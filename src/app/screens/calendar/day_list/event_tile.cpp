@@ -7,12 +7,14 @@
 #include "theme/theme_scope.h"
 #include "theme_tag.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/desktop/control_actions.h"
 #include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/paint/color_math.h"
 #include "widgets/shared_line.h"
 #include "widgets/text_view.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,7 +110,9 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
     connect(edit, &QAbstractButton::clicked, this, [this] { m_actions.edit(); });
     row->addWidget(edit, 0, Qt::AlignVCenter);
 
-    auto *hold = new LongPress(this);
+    addTileActions();
+    // The right click and the menu key open the tile's menu; only the held pointer edits.
+    auto *hold = new LongPress(this, LongPress::Ways::holdOnly);
     connect(hold, &LongPress::pressed, this, [this] {
         if (std::exchange(m_pressCancelled, true))
             return;
@@ -121,6 +125,25 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
             m_actions.toggle();
     });
     restyle();
+}
+
+void EventTile::addTileActions()
+{
+    auto *toggle = new QAction(m_event.done ? u"완료 취소"_s : u"완료로 표시"_s, this);
+    toggle->setObjectName(u"tile-toggle"_s);
+    connect(toggle, &QAction::triggered, this, [this] { m_actions.toggle(); });
+    auto *edit = new QAction(u"수정"_s, this);
+    edit->setObjectName(u"tile-edit"_s);
+    edit->setShortcut(Qt::Key_F2);
+    connect(edit, &QAction::triggered, this, [this] { m_actions.edit(); });
+    addActions({toggle, edit});
+    if (m_actions.addPhoto) {
+        auto *photo = new QAction(u"사진 추가"_s, this);
+        photo->setObjectName(u"tile-add-photo"_s);
+        connect(photo, &QAction::triggered, this, [this] { m_actions.addPhoto(); });
+        addAction(photo);
+    }
+    offerActions(this);
 }
 
 void EventTile::restyle()

@@ -28,8 +28,10 @@ struct EventTileActions {
 };
 
 // The card of one entry in the day panel: its done circle, the title with the theme's tag, the
-// run line, the time, the memo, a photo or an add-photo button, and an edit button. A tap toggles
-// done, a long press edits. It keeps no state: the panel makes it anew for each new entry value.
+// run line, the time, the memo, a photo or an add-photo button, and an edit button. A tap (Space,
+// Enter) toggles done, a long press (F2) edits; its context menu and assistive technology offer
+// the same and what the panel adds (start and stop). It keeps no state: the panel makes it anew
+// for each new entry value.
 class EventTile : public Pressable
 {
     Q_OBJECT
@@ -54,6 +56,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Done, edit and add photo as the tile's actions (control_actions.h).
+    void addTileActions();
     // The parts in the entry's colour follow the look's brightness.
     void restyle();
     [[nodiscard]] QColor eventColor() const;

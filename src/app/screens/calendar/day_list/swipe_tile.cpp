@@ -3,6 +3,7 @@
 #include "event_tile.h"
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
+#include "widgets/desktop/control_actions.h"
 #include "widgets/feedback/haptics.h"
 #include "widgets/gestures/sideways_drag.h"
 #include "widgets/motion/reduced_motion.h"
@@ -106,13 +107,18 @@ SwipeTile::SwipeTile(EventTile *tile, SwipeActions actions, QWidget *parent)
     });
     connect(m_spring, &QVariantAnimation::finished, this, [this] { setOffset(0); });
 
-    // The two gestures as actions, for those who cannot drag.
-    auto *start = new QAction(u"시작"_s, this);
-    auto *stop = new QAction(u"끝내기"_s, this);
+    // The two gestures as the tile's actions, for those who cannot drag: in its menu, on Ctrl and
+    // the arrow of the swipe's way, and for assistive technology.
+    auto *start = new QAction(u"시작"_s, tile);
+    start->setObjectName(u"tile-start"_s);
+    start->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
+    auto *stop = new QAction(u"끝내기"_s, tile);
+    stop->setObjectName(u"tile-stop"_s);
+    stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
     connect(start, &QAction::triggered, this, &SwipeTile::startGesture);
     connect(stop, &QAction::triggered, this, &SwipeTile::stopGesture);
-    addAction(start);
-    addAction(stop);
+    tile->addActions({start, stop});
+    offerActions(tile);
 }
 
 QSize SwipeTile::sizeHint() const

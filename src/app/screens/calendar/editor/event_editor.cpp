@@ -16,6 +16,7 @@
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/show_dialog.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/logo_mark.h"
@@ -183,6 +184,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     saveButton->setObjectName(QStringLiteral("editor-save"));
     saveButton->setMinimumSize(64, 40);
     connect(saveButton, &QAbstractButton::clicked, this, [this] { save(); });
+    setEnterButton(saveButton);
     auto *header = new QHBoxLayout;
     header->addWidget(closeButton);
     header->addStretch(1);
@@ -208,7 +210,6 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
             refresh();
         }
     });
-    connect(m_title, &QLineEdit::returnPressed, this, [this] { m_title->clearFocus(); });
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(m_dot);
     titleRow->addSpacing(10);
@@ -401,8 +402,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     container.watcher(this)->watch(
         themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) { setThemes(themes.latestOr({})); });
     if (!m_form.isEdit())
-        QMetaObject::invokeMethod(
-            m_title, [this] { m_title->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+        setOpeningFocus(m_title);
     refresh();
 }
 

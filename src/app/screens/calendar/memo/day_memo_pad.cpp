@@ -9,6 +9,7 @@
 #include "widgets/buttons/icon_button.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/open_route.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/marks/mark_badges.h"
 #include "widgets/paint/soft_shadow.h"
@@ -127,6 +128,7 @@ DayMemoPad::DayMemoPad(QDateTime day, state::Container &container, RouteResult<N
     m_field->setPlaceholderText(QStringLiteral("간단한 메모를 남겨 보세요"));
     m_field->setReadOnly(true);
     m_field->setTabChangesFocus(true);
+    setOpeningFocus(m_field);
     m_field->viewport()->setAutoFillBackground(false);
     m_field->setFont(theme->font(theme->textTheme.bodyLarge));
     QPalette palette = m_field->palette();
@@ -228,14 +230,6 @@ int DayMemoPad::heightForWidth(int width) const
 QSize DayMemoPad::sizeHint() const
 {
     return {maxWidth + 2 * shadowMargin, layout()->sizeHint().height()};
-}
-
-void DayMemoPad::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The route puts the focus on its layer as it comes; the field takes it after that.
-    QMetaObject::invokeMethod(
-        m_field, [this] { m_field->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
 void DayMemoPad::paintEvent(QPaintEvent *)

@@ -9,7 +9,12 @@
 #include "widgets/pager/horizontal_pager.h"
 #include "widgets/text_view.h"
 
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -35,7 +40,9 @@ MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWid
     m_title->setObjectName(u"month-title"_s);
     m_title->setAlignment(Qt::AlignCenter);
     m_pager->setWheelTurnsPages(false);
+    m_pager->setKeysTurnPages(false);
     m_pager->setAccessibleName(u"달력"_s);
+    m_pager->setObjectName(u"month-days"_s);
 
     auto *header = new QWidget;
     header->setFixedHeight(headerHeight);
@@ -51,6 +58,8 @@ MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWid
     column->addWidget(header);
     column->addWidget(m_weekdays);
     column->addWidget(m_pager);
+    // Room left over stays below the weeks, never between the title, the weekdays and the rows.
+    column->addStretch(1);
 
     connect(m_previous, &QAbstractButton::clicked, this,
             [this] { m_pager->setCurrentIndex(m_pager->currentIndex() - 1); });
@@ -94,14 +103,22 @@ void MonthCalendarView::setToday(const QDate &day)
 
 void MonthCalendarView::setRowHeight(double rowHeight)
 {
-    if (rowHeight == m_options.rowHeight)
-        return;
-    m_options.rowHeight = rowHeight;
+    setRowHeights([rowHeight](const QDate &) { return rowHeight; });
+}
+
+void MonthCalendarView::setRowHeights(RowHeights rowHeights)
+{
+    m_rowHeights = std::move(rowHeights);
     for (int index = m_pager->currentIndex() - 1; index <= m_pager->currentIndex() + 1; ++index) {
         if (auto *page = static_cast<MonthPage *>(m_pager->page(index)))
-            page->setRowHeight(rowHeight);
+            page->setRowHeight(rowHeightOf(page->month()));
     }
     showMonth();
+}
+
+double MonthCalendarView::rowHeightOf(const QDate &month) const
+{
+    return m_rowHeights ? m_rowHeights(month) : m_options.rowHeight;
 }
 
 void MonthCalendarView::setWeekdays(const WeekdayRowLook &look)
@@ -140,7 +157,8 @@ MonthPage *MonthCalendarView::currentPage() const
 
 QWidget *MonthCalendarView::buildPage(int index)
 {
-    auto *page = new MonthPage(monthOfIndex(index), m_options.rowHeight, m_options.longPress);
+    const QDate month = monthOfIndex(index);
+    auto *page = new MonthPage(month, rowHeightOf(month), m_options.longPress);
     page->fill(cellFactory(), m_selected, m_today);
     connect(page, &MonthPage::pressed, this, &MonthCalendarView::pointerDown);
     connect(page, &MonthPage::tapped, this, [this](const QDate &day) {
@@ -166,7 +184,100 @@ void MonthCalendarView::showMonth()
     m_previous->setEnabled(m_pager->currentIndex() > 0);
     m_next->setEnabled(m_pager->currentIndex() < m_pager->count() - 1);
     const int rows = weekRows(m_focused);
-    m_pager->setFixedHeight(static_cast<int>(std::ceil(rows * m_options.rowHeight)));
+    m_pager->setFixedHeight(static_cast<int>(std::ceil(rows * rowHeightOf(m_focused))));
+}
+
+void MonthCalendarView::moveSelectionTo(const QDate &day)
+{
+    const QDate chosen = std::clamp(day, calendarFirstDay, calendarLastDay);
+    if (monthIndex(chosen) != m_pager->currentIndex())
+        m_pager->setCurrentIndex(monthIndex(chosen));
+    m_focused = chosen;
+    setSelectedDay(chosen);
+    Q_EMIT daySelected(chosen, m_focused);
+}
+
+void MonthCalendarView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Keys move from the selected day while it is on the month shown, else from the same day of it.
+    const QDate month = monthOfIndex(m_pager->currentIndex());
+    const QDate from = monthIndex(m_selected) == m_pager->currentIndex()
+                           ? m_selected
+                           : QDate(month.year(), month.month(), std::min(m_selected.day(), month.daysInMonth()));
+    QDate to;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to = from.addDays(-1);
+        break;
+    case Qt::Key_Right:
+        to = from.addDays(1);
+        break;
+    case Qt::Key_Up:
+        to = from.addDays(-7);
+        break;
+    case Qt::Key_Down:
+        to = from.addDays(7);
+        break;
+    case Qt::Key_PageUp:
+        to = from.addMonths(-1);
+        break;
+    case Qt::Key_PageDown:
+        to = from.addMonths(1);
+        break;
+    case Qt::Key_Home:
+        to = QDate(from.year(), from.month(), 1);
+        break;
+    case Qt::Key_End:
+        to = QDate(from.year(), from.month(), from.daysInMonth());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    moveSelectionTo(to);
+}
+
+bool MonthCalendarView::canScrollAround() const
+{
+    for (const QWidget *outer = parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(outer);
+            area != nullptr && area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum())
+            return true;
+    }
+    return false;
+}
+
+void MonthCalendarView::wheelEvent(QWheelEvent *event)
+{
+    // A sideways wheel always turns the month; an upright one only where nothing around scrolls.
+    const QPoint delta = event->angleDelta();
+    const bool sideways = std::abs(delta.x()) > std::abs(delta.y());
+    if (!sideways && canScrollAround()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (const int notches = m_notches.take(*event))
+        m_pager->setCurrentIndex(m_pager->currentIndex() + (notches > 0 ? 1 : -1));
+}
+
+void MonthCalendarView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The pointer's right click is the page's long press; this is the menu key on the focused month.
+    const MonthPage *page = currentPage();
+    if (!m_options.longPress || event->reason() != QContextMenuEvent::Keyboard || page == nullptr ||
+        page->cellOf(m_selected) == nullptr) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT pointerDown(page->mapToGlobal(page->cellRect(m_selected).center()));
+    Q_EMIT dayLongPressed(m_selected);
 }
 
 } // namespace velto

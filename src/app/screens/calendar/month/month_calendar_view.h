@@ -2,6 +2,7 @@
 
 #include "month_page.h"
 #include "weekday_row.h"
+#include "widgets/gestures/wheel_notches.h"
 
 #include <QDate>
 #include <QWidget>
@@ -13,18 +14,25 @@ class IconButton;
 class TextView;
 
 // A month calendar from January 2000 to December 2100, turned a month at a time by a sideways
-// drag or the header's chevrons: the title ("2025년 3월"), a row of weekday names from Sunday and
-// the days of the month in 4 to 6 week rows of a given height, each day a cell the caller's
-// factory builds (plain cells with today, selection and an optional dot without one). Only the
-// shown month and its neighbours exist. Taps report the day, long presses too where allowed, and
-// every press reports where it went down. Vertical drags and the mouse wheel are left to the
-// scroll area around it.
+// drag, the header's chevrons or the wheel: the title ("2025년 3월"), a row of weekday names from
+// Sunday and the days of the month in 4 to 6 week rows of a height chosen per month, each day a
+// cell the caller's factory builds (plain cells with today, selection and an optional dot without
+// one), everything kept together at the top. Only the shown month and its neighbours exist. Taps
+// report the day, long presses too where allowed, and every press reports where it went down.
+// Vertical drags, and a vertical wheel where a scroll area around can scroll, are left to it.
+//
+// The keyboard does what the pointer does: on the focused month the arrow keys move the selected
+// day by a day or a week, Page Up and Page Down by a month and Home and End to the month's ends,
+// turning the month as the day leaves it; the menu key is a long press on the selected day.
 class MonthCalendarView : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int headerHeight = 64;
+
+    // The row height of a month's weeks.
+    using RowHeights = std::function<double(const QDate &month)>;
 
     struct Options {
         double rowHeight = 52;
@@ -45,7 +53,10 @@ public:
     void setSelectedDay(const QDate &day);
     void setToday(const QDate &day);
     void setRowHeight(double rowHeight);
-    [[nodiscard]] double rowHeight() const { return m_options.rowHeight; }
+    // Rows as high as each month asks, so that a month sliding in has its own rows before it lands.
+    void setRowHeights(RowHeights rowHeights);
+    // The rows of the month shown.
+    [[nodiscard]] double rowHeight() const { return rowHeightOf(m_focused); }
     void setWeekdays(const WeekdayRowLook &look);
     void setCellFactory(DayCellFactory cells);
     // Asks the factory again for every day of the pages that exist, for new data behind the cells.
@@ -64,12 +75,23 @@ Q_SIGNALS:
     // Every press on the days, with the pointer's global position.
     void pointerDown(QPointF globalPosition);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     [[nodiscard]] QWidget *buildPage(int index);
+    [[nodiscard]] double rowHeightOf(const QDate &month) const;
+    // Selects the day as a tap would, turning to its month first.
+    void moveSelectionTo(const QDate &day);
+    // Whether a scroll area around the view has room to scroll up or down.
+    [[nodiscard]] bool canScrollAround() const;
     [[nodiscard]] DayCellFactory cellFactory() const;
     void showMonth();
 
     Options m_options;
+    RowHeights m_rowHeights;
     QDate m_focused;
     QDate m_selected;
     QDate m_today;
@@ -78,6 +100,7 @@ private:
     IconButton *m_next;
     WeekdayRow *m_weekdays;
     HorizontalPager *m_pager;
+    WheelNotches m_notches;
 };
 
 } // namespace velto

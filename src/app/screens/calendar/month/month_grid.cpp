@@ -80,7 +80,11 @@ void MonthGrid::arrange()
         weekdays = {.labels = OnPhoto::of(this) ? WeekdayLabels::onPhoto : WeekdayLabels::plain,
                     .height = plainWeekdayRowHeight};
     m_view->setWeekdays(weekdays);
-    m_view->setRowHeight(wideCells ? wideRowHeight(m_data.availableHeight, m_data.focused) : narrowRowHeight);
+    if (wideCells)
+        m_view->setRowHeights(
+            [available = m_data.availableHeight](const QDate &month) { return wideRowHeight(available, month); });
+    else
+        m_view->setRowHeight(narrowRowHeight);
     if (kindChanged)
         m_view->setCellFactory([this](const DayState &state, QWidget *existing) { return cellFor(state, existing); });
 }

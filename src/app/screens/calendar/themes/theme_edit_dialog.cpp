@@ -12,6 +12,7 @@
 #include "widgets/color_wheel/color_wheel_sheet.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/field_underline.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/pills/category_pill.h"
 #include "widgets/shared_line.h"
@@ -19,7 +20,6 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QUuid>
@@ -93,6 +93,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     m_name->setPlaceholderText(u"이름을 정해 주세요"_s);
     m_name->setFrame(false);
     m_name->setText(m_theme ? m_theme->name : QString());
+    setOpeningFocus(m_name);
     m_count->setObjectName(u"theme-name-count"_s);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(0);
@@ -115,6 +116,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     auto *cancel = new DialogButton(u"취소"_s, &VeltoColors::chipFill, ThemeColor(&AppColorScheme::onSurface));
     cancel->setObjectName(u"theme-cancel"_s);
     m_submit->setObjectName(u"theme-submit"_s);
+    setEnterButton(m_submit);
     connect(cancel, &QAbstractButton::clicked, this, [this] { m_result.dismiss(); });
     connect(m_submit, &QAbstractButton::clicked, this, [this] { submit(); });
     auto *buttons = new QHBoxLayout;
@@ -145,7 +147,6 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     });
     rebuildSwatches();
     refresh();
-    m_name->setFocus(Qt::OtherFocusReason);
 }
 
 QSize ThemeEditDialog::sizeHint() const
@@ -256,16 +257,6 @@ ScreenAction ThemeEditDialog::submit()
         throw;
     }
     m_result.close({});
-}
-
-void ThemeEditDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        submit();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool ThemeEditDialog::eventFilter(QObject *watched, QEvent *event)

@@ -1,0 +1,69 @@
+#include "control_actions.h"
+
+#include "accessible_role.h"
+#include "action_menu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace velto {
+
+namespace {
+
+constexpr char kOffersActions[] = "veltoOffersActions";
+
+// Opens the control's menu for its context-menu events.
+class MenuOpener final : public QObject
+{
+public:
+    explicit MenuOpener(QWidget *control) : QObject(control), m_control(control) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_control || event->type() != QEvent::ContextMenu)
+            return false;
+        QList<QAction *> offered;
+        for (QAction *action : m_control->actions()) {
+            if (action->isVisible() && action->isEnabled())
+                offered.append(action);
+        }
+        if (offered.isEmpty())
+            return false;
+        const auto *asked = static_cast<QContextMenuEvent *>(event);
+        // From the keyboard the menu opens at the control, not where the pointer happens to be.
+        const QPoint at = asked->reason() == QContextMenuEvent::Keyboard
+                              ? m_control->mapToGlobal(QPoint(m_control->width() / 2, m_control->height() / 2))
+                              : asked->globalPos();
+        QPointer<ActionMenu> menu = new ActionMenu(offered, m_control);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+        return true;
+    }
+
+private:
+    QWidget *m_control;
+};
+
+} // namespace
+
+void offerActions(QWidget *control)
+{
+    for (QAction *action : control->actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+    if (offersActions(*control))
+        return;
+    control->setContextMenuPolicy(Qt::DefaultContextMenu);
+    control->installEventFilter(new MenuOpener(control));
+    control->setProperty(kOffersActions, true);
+    describeToAssistiveTechnology(control);
+}
+
+bool offersActions(const QWidget &control)
+{
+    return control.property(kOffersActions).toBool();
+}
+
+} // namespace velto

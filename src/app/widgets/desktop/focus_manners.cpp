@@ -1,0 +1,123 @@
+#include "focus_manners.h"
+
+#include "focus_ring.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace velto {
+
+namespace {
+
+// The control a focused widget stands for: the outermost widget that hands its focus on to it, so
+// that a labelled field comes into view with its label and its error line.
+[[nodiscard]] QWidget *controlOf(QWidget *focused)
+{
+    QWidget *control = focused;
+    for (QWidget *outer = control->parentWidget(); outer != nullptr && !outer->isWindow();
+         outer = outer->parentWidget()) {
+        QWidget *proxy = outer->focusProxy();
+        while (proxy != nullptr && proxy != control)
+            proxy = proxy->focusProxy();
+        if (proxy == nullptr)
+            break;
+        control = outer;
+    }
+    return control;
+}
+
+} // namespace
+
+FocusManners::FocusManners() : QObject(QCoreApplication::instance())
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FocusManners &FocusManners::keep()
+{
+    static QPointer<FocusManners> manners;
+    if (manners == nullptr)
+        manners = new FocusManners;
+    return *manners;
+}
+
+bool FocusManners::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::Polish:
+        // A scroll area only holds what scrolls; the keys its controls leave scroll it.
+        if (auto *area = qobject_cast<QScrollArea *>(widget))
+            area->setFocusPolicy(Qt::NoFocus);
+        break;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        focusCame(widget);
+        if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            scrollIntoView(widget);
+        break;
+    }
+    case QEvent::FocusOut:
+        focusLeft(widget);
+        break;
+    case QEvent::EnabledChange:
+        enabledChanged(widget);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FocusManners::scrollIntoView(QWidget *focused)
+{
+    QWidget *control = controlOf(focused);
+    for (QWidget *outer = control->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(outer);
+        if (area == nullptr || area->widget() == nullptr || !area->widget()->isAncestorOf(control))
+            continue;
+        // The whole box, not only a field's caret as ensureWidgetVisible has it; its top left wins
+        // when it is larger than the view.
+        const QRect box(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+        area->ensureVisible(box.right(), box.bottom(), roomX, roomY);
+        area->ensureVisible(box.left(), box.top(), roomX, roomY);
+    }
+}
+
+void FocusManners::focusLeft(QWidget *control)
+{
+    // Disabled with the focus: Qt hands the focus on to the next control right after this.
+    if (control->isEnabled() || !control->isVisible())
+        return;
+    m_displaced = control;
+    m_displacedTo = nullptr;
+    m_displacing = true;
+    QTimer::singleShot(0, this, [this] { m_displacing = false; });
+}
+
+void FocusManners::focusCame(QWidget *control)
+{
+    if (std::exchange(m_displacing, false)) {
+        m_displacedTo = control;
+        return;
+    }
+    // The user moved on.
+    if (control != m_displaced)
+        m_displaced = nullptr;
+}
+
+void FocusManners::enabledChanged(QWidget *control)
+{
+    if (control != m_displaced || !control->isEnabled())
+        return;
+    QWidget *const now = QApplication::focusWidget();
+    const QPointer<QWidget> displaced = std::exchange(m_displaced, nullptr);
+    if (control->isVisible() && (now == nullptr || now == m_displacedTo))
+        displaced->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace velto

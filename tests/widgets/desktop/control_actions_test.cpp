@@ -1,0 +1,120 @@
+#include "support/settle.h"
+#include "theme/theme_scope.h"
+#include "widgets/buttons/text_button.h"
+#include "widgets/desktop/action_menu.h"
+#include "widgets/desktop/control_actions.h"
+#include "widgets/gestures/long_press.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// A control whose swipe starts and stops something: a press toggles, "시작" and "끝내기" are its
+// actions, "숨김" one that is hidden; a held pointer edits.
+class ControlActionsTest : public ::testing::Test
+{
+protected:
+    ControlActionsTest()
+    {
+        setTheme(&m_window, AppTheme::dark(VeltoThemeChoice::morning, AppFont::gowunBatang));
+        m_control = new TextButton(u"수영"_s, &AppColorScheme::primary, &m_window);
+        m_control->setGeometry(10, 10, 200, 60);
+        m_start = new QAction(u"시작"_s, m_control);
+        m_start->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
+        m_stop = new QAction(u"끝내기"_s, m_control);
+        m_stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
+        auto *hidden = new QAction(u"숨김"_s, m_control);
+        hidden->setVisible(false);
+        m_control->addActions({m_start, m_stop, hidden});
+        offerActions(m_control);
+        m_hold = new LongPress(m_control, LongPress::Ways::holdOnly);
+        m_window.resize(400, 300);
+        m_window.show();
+        m_window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+
+    ~ControlActionsTest() override
+    {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        test::settleEvents();
+    }
+
+    QWidget m_window;
+    TextButton *m_control = nullptr;
+    QAction *m_start = nullptr;
+    QAction *m_stop = nullptr;
+    LongPress *m_hold = nullptr;
+};
+
+TEST_F(ControlActionsTest, TheMenuKeyAndARightClickOpenAThemedMenuOfTheShownActions)
+{
+    QSignalSpy held(m_hold, &LongPress::pressed);
+    QSignalSpy started(m_start, &QAction::triggered);
+    for (const QContextMenuEvent::Reason reason : {QContextMenuEvent::Keyboard, QContextMenuEvent::Mouse}) {
+        QContextMenuEvent asked(reason, QPoint(20, 20), m_control->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(m_control, &asked);
+        test::settleEvents();
+        auto *menu = qobject_cast<ActionMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << reason;
+        QStringList shown;
+        for (const QAction *action : menu->actions())
+            shown.append(action->text());
+        EXPECT_EQ(shown, (QStringList{u"시작"_s, u"끝내기"_s}));
+        EXPECT_EQ(menu->palette().color(QPalette::Window), themeOf(&m_window)->scaffoldBackground)
+            << "the control's theme, not the program's";
+        menu->close();
+        test::settleEvents();
+    }
+    EXPECT_EQ(held.size(), 0) << "the right click and the menu key are the menu's, not a long press";
+}
+
+TEST_F(ControlActionsTest, TheirKeysWorkWhileTheControlHasTheFocus)
+{
+    QSignalSpy started(m_start, &QAction::triggered);
+    QSignalSpy stopped(m_stop, &QAction::triggered);
+    m_control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_control, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(m_control, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(stopped.size(), 1);
+    m_control->clearFocus();
+    QTest::keyClick(&m_window, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(started.size(), 1) << "not without the focus";
+}
+
+TEST_F(ControlActionsTest, AssistiveTechnologyListsAndInvokesThemBesideThePress)
+{
+    QSignalSpy pressed(m_control, &QAbstractButton::clicked);
+    QSignalSpy stopped(m_stop, &QAction::triggered);
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(m_control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->role(), QAccessible::Button);
+    EXPECT_EQ(control->text(QAccessible::Name), u"수영"_s);
+    QAccessibleActionInterface *actions = control->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QStringList names = actions->actionNames();
+    EXPECT_EQ(names.mid(0, 3), (QStringList{QAccessibleActionInterface::pressAction(), u"시작"_s, u"끝내기"_s}));
+    EXPECT_FALSE(names.contains(u"숨김"_s));
+    EXPECT_EQ(actions->keyBindingsForAction(u"끝내기"_s).value(0),
+              QKeySequence(Qt::CTRL | Qt::Key_Right).toString(QKeySequence::NativeText));
+    actions->doAction(u"끝내기"_s);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(stopped.size(), 1);
+    EXPECT_EQ(pressed.size(), 1);
+}
+
+} // namespace
+} // namespace velto
