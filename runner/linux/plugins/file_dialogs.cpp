@@ -50,6 +50,15 @@ constexpr int kTimeColumnWidth = 170;
     return kFilterName + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
+// What the desktop's chooser is asked for: pictures by their types, several at once.
+[[nodiscard]] FileChoice imageChoice()
+{
+    PortalFilter filter{.name = kFilterName, .rules = {}};
+    for (const PictureKind &kind : kPictureKinds)
+        filter.rules.append({.kind = PortalFilterRule::mimeType, .pattern = QString::fromLatin1(kind.mimeType)});
+    return {.title = kTitle, .filter = filter, .folder = picturesFolder(), .multiple = true};
+}
+
 // The desktop's folders for pictures, first the one it opens in.
 [[nodiscard]] QList<QUrl> places()
 {
@@ -115,14 +124,6 @@ void FileDialogs::registerWith(const PluginRegistrar &registrar)
 FileDialogs::FileDialogs(QWidget &window, BusSource bus, QObject *parent)
     : QObject(parent), m_window(window), m_bus(std::move(bus))
 {
-}
-
-FileChoice FileDialogs::imageChoice()
-{
-    PortalFilter filter{.name = kFilterName, .rules = {}};
-    for (const PictureKind &kind : kPictureKinds)
-        filter.rules.append({.kind = PortalFilterRule::mimeType, .pattern = QString::fromLatin1(kind.mimeType)});
-    return {.title = kTitle, .filter = filter, .folder = picturesFolder(), .multiple = true};
 }
 
 void FileDialogs::pickImages(std::function<void(const QStringList &paths)> done)

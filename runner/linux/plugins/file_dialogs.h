@@ -36,9 +36,6 @@ public:
     // Returns at once: the chooser runs on the event loop.
     void pickImages(std::function<void(const QStringList &paths)> done);
 
-    // What the desktop's chooser is asked for.
-    [[nodiscard]] static FileChoice imageChoice();
-
 private:
     void openOwnDialog(std::function<void(const QStringList &paths)> done);
 
