@@ -9,6 +9,7 @@
 #include "providers/widget/widget_providers.h"
 #include "services/window/unsupported_widget_window.h"
 #include "theme/font_licenses.h"
+#include "widgets/desktop/qt_korean_texts.h"
 #include "widgets/icons/icon_license.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,8 @@ void useKorean()
         QCoreApplication::installTranslator(translator);
     else
         qWarning("velto: Qt's Korean texts (qtbase_ko.qm) are missing; its own texts stay in English");
+    // Asked before Qt's file, for what that file leaves in English.
+    QCoreApplication::installTranslator(new QtKoreanTexts(QCoreApplication::instance()));
 }
 
 QCoro::Task<Startup> prepareStartup(StartupSteps steps)

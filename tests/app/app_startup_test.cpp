@@ -193,6 +193,21 @@ TEST(AppStartup, TheProgramsStepsCloseWhatAnEarlierVersionLeftOpenInTheDataFolde
     EXPECT_EQ(test::fileMode(outside.filePath(u"shared.txt"_s)), "0644") << "a link is not followed";
 }
 
+// What Qt's Korean file leaves in English: the kinds of entries in the file dialog's list and its
+// warnings. The rest still comes from Qt's file.
+TEST(AppStartup, QtsTextsLeftInEnglishByItsOwnKoreanAreKoreanToo)
+{
+    useKorean();
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), u"폴더"_s);
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"), u"드라이브"_s);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog",
+                                          "%1\nFile not found.\nPlease verify the correct file name was given.")
+                  .arg(u"바다.png"_s),
+              u"바다.png\n파일을 찾지 못했어요.\n파일 이름을 확인해 주세요."_s);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"다음에서 찾기:"_s) << "Qt's own";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Not a text of Qt's"), u"Not a text of Qt's"_s);
+}
+
 TEST(AppStartup, TheProgramsStepsBringTheBackendClientUpOnlyWhenConfiguredAndTheGraphKeepsIt)
 {
     const test::TempAppData data;

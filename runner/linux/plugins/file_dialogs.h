@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine_export.h"
+#include "portal_file_chooser.h"
 
+#include <QDBusConnection>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -13,7 +16,9 @@ namespace velto::engine {
 
 class PluginRegistrar;
 
-// Lets the user pick image files, in a dialog over the main window.
+// Lets the user pick image files over the main window: in the desktop's own chooser through the
+// XDG desktop portal where one answers, else in Qt's dialog, sized to show its list. Either opens
+// in the user's pictures folder.
 class VELTO_ENGINE_EXPORT FileDialogs : public QObject
 {
     Q_OBJECT
@@ -22,14 +27,22 @@ public:
     static constexpr char kRegistrationName[] = "velto.file_dialogs";
     static void registerWith(const PluginRegistrar &registrar);
 
-    explicit FileDialogs(QWidget &window, QObject *parent = nullptr);
+    // The bus the portal is asked on, taken when the first pick comes.
+    using BusSource = std::function<QDBusConnection()>;
+
+    explicit FileDialogs(QWidget &window, BusSource bus = &QDBusConnection::sessionBus, QObject *parent = nullptr);
 
     // Several images at once; `done` gets their full paths, an empty list when the user cancels.
-    // Returns at once: the dialog runs on the event loop.
+    // Returns at once: the chooser runs on the event loop.
     void pickImages(std::function<void(const QStringList &paths)> done);
 
 private:
+    void openOwnDialog(std::function<void(const QStringList &paths)> done);
+
     QWidget &m_window;
+    BusSource m_bus;
+    PortalFileChooser *m_portal = nullptr;
+    QPointer<QWidget> m_shield;
 };
 
 } // namespace velto::engine

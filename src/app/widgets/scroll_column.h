@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScrollArea>
+#include "widgets/scroll/scroll_pane.h"
 
 class QVBoxLayout;
 
@@ -9,7 +9,7 @@ namespace velto {
 // A column of widgets, stretched to the width, that scrolls up and down when the room is too low
 // for it. It asks for its whole content's height, so a sheet holding it grows to fit the content
 // and scrolls only once the window is full.
-class ScrollColumn : public QScrollArea
+class ScrollColumn : public ScrollPane
 {
     Q_OBJECT
 

@@ -43,13 +43,21 @@ void Pointer::drag(QWidget *widget, QPoint from, QPoint to, std::chrono::millise
 
 void Pointer::turnWheel(QWidget *widget, int notches, std::optional<QPoint> at)
 {
-    const QPoint point = pointIn(widget, at);
-    QWidget *target = widget->childAt(point) != nullptr ? widget->childAt(point) : widget;
-    const QPoint local = target->mapFrom(widget, point);
-    QWheelEvent event(local, target->mapToGlobal(local), QPoint(), QPoint(0, notches * kNotch), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    event.setTimestamp(m_time += 16);
-    QApplication::sendEvent(target, &event);
+    const QPoint global = widget->mapToGlobal(pointIn(widget, at));
+    m_time += 16;
+    // The desktop's wheel goes up the parents until one takes it; Qt passes one sent from here to
+    // the first alone.
+    QWidget *under = widget->childAt(pointIn(widget, at));
+    for (QWidget *target = under != nullptr ? under : widget; target != nullptr;
+         target = target->isWindow() ? nullptr : target->parentWidget()) {
+        const QPoint local = target->mapFromGlobal(global);
+        QWheelEvent event(local, global, QPoint(), QPoint(0, notches * kNotch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        event.setTimestamp(m_time);
+        // Taken: handled and not ignored, as Qt counts it.
+        if (QApplication::sendEvent(target, &event) && event.isAccepted())
+            return;
+    }
 }
 
 void Pointer::hover(QWidget *widget)

@@ -58,7 +58,8 @@ public:
     void longPress(QWidget *widget, std::chrono::milliseconds hold, const Wait &wait, std::optional<QPoint> at = {});
     // Press at `from`, move to `to` in `steps` equal steps spread over `duration`, release there.
     void drag(QWidget *widget, QPoint from, QPoint to, std::chrono::milliseconds duration, int steps = 10);
-    // Turns the wheel by whole notches over `at`: positive away from the user.
+    // Turns the wheel by whole notches over `at`: positive away from the user. Like the desktop's, it
+    // goes up from the widget under the pointer until one takes it.
     void turnWheel(QWidget *widget, int notches, std::optional<QPoint> at = {});
     // Moves onto the widget without a button, and off it again.
     void hover(QWidget *widget);

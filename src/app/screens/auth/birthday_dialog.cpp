@@ -3,8 +3,10 @@
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/frame/route_keys.h"
+#include "widgets/scroll/overlay_scroll_bar.h"
 #include "widgets/text_view.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -33,6 +35,9 @@ BirthdayDialog::BirthdayDialog(std::optional<Birthday> initial, RouteResult<Birt
     m_month->setAccessibleName(u"월"_s);
     m_day->setObjectName(u"birthday-day"_s);
     m_day->setAccessibleName(u"일"_s);
+    // Their lists scroll under the program's bar, not Qt's grey one.
+    for (QComboBox *list : {m_month, m_day})
+        new OverlayScrollBar(list->view());
     for (int month = 1; month <= 12; ++month)
         m_month->addItem(u"%1월"_s.arg(month), month);
     const Birthday start = initial.value_or(Birthday{.month = 1, .day = 1});

@@ -11,13 +11,13 @@
 #include "source_button.h"
 #include "state/state.h"
 #include "visibility_picker.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/sheet_header.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
 #include "widgets/wanted_height.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,7 +51,7 @@ PhotoAttachSheet::PhotoAttachSheet(state::Container &container, const QDate &day
                                    RouteResult<AttachOutcome> result, QWidget *parent)
     : QWidget(parent), m_container(container), m_day(day), m_eventId(eventId), m_result(result),
       m_visibility(ContentVisibility::private_),
-      m_header(new SheetHeader(u"사진 첨부"_s, doneLabel(0), u"photo-attach-done"_s)), m_scroll(new QScrollArea),
+      m_header(new SheetHeader(u"사진 첨부"_s, doneLabel(0), u"photo-attach-done"_s)), m_scroll(new ScrollPane),
       m_body(new QWidget), m_source(new SourceButton), m_error(new TextView({}, kErrorLook)),
       m_visibilityPicker(new VisibilityPicker(m_visibility)), m_picks(new PicksCard)
 {
@@ -76,11 +76,8 @@ PhotoAttachSheet::PhotoAttachSheet(state::Container &container, const QDate &day
 
     m_header->setParent(this);
     m_scroll->setParent(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setWidget(m_body);
+    m_body->setAutoFillBackground(false);
 
     state::Watcher *watcher = container.watcher(this);
     watcher->watch(photoPickerProvider, [this](const std::shared_ptr<PhotoPicker> &picker) { m_picker = picker; });

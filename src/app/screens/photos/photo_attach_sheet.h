@@ -20,12 +20,11 @@ namespace velto::state {
 class Container;
 } // namespace velto::state
 
-class QScrollArea;
-
 namespace velto {
 
 class PhotoPicker;
 class PicksCard;
+class ScrollPane;
 class SheetHeader;
 class SourceButton;
 class TextView;
@@ -84,7 +83,7 @@ private:
     bool m_busy = false;
 
     SheetHeader *m_header;
-    QScrollArea *m_scroll;
+    ScrollPane *m_scroll;
     QWidget *m_body;
     TextView *m_room = nullptr;
     SourceButton *m_source;

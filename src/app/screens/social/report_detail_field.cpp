@@ -1,6 +1,7 @@
 #include "report_detail_field.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/scroll/overlay_scroll_bar.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -23,8 +24,8 @@ ReportDetailField::ReportDetailField(QWidget *parent) : QWidget(parent), m_input
     m_input->setObjectName(QStringLiteral("report-detail"));
     m_input->setPlaceholderText(QStringLiteral("자세한 내용 (선택)"));
     m_input->setFrameShape(QFrame::NoFrame);
-    m_input->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new OverlayScrollBar(m_input);
     m_input->viewport()->setAutoFillBackground(false);
     m_input->setAutoFillBackground(false);
     m_input->setTabChangesFocus(true);

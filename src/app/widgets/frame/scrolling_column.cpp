@@ -5,16 +5,9 @@
 
 namespace velto {
 
-ScrollingColumn::ScrollingColumn(int maxWidth, QMargins margins, QWidget *parent) : QScrollArea(parent)
+ScrollingColumn::ScrollingColumn(int maxWidth, QMargins margins, QWidget *parent) : ScrollPane(new QWidget, parent)
 {
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(true);
-    viewport()->setAutoFillBackground(false);
-
-    auto *content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto *centring = new QHBoxLayout(content);
+    auto *centring = new QHBoxLayout(widget());
     centring->setContentsMargins(margins);
     centring->setSpacing(0);
     auto *holder = new QWidget;
@@ -25,7 +18,6 @@ ScrollingColumn::ScrollingColumn(int maxWidth, QMargins margins, QWidget *parent
     centring->addStretch();
     centring->addWidget(holder, 1000);
     centring->addStretch();
-    setWidget(content);
 }
 
 } // namespace velto

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/scroll/scroll_pane.h"
+
 #include <QMargins>
-#include <QScrollArea>
 
 class QVBoxLayout;
 
@@ -10,7 +11,7 @@ namespace velto {
 // A vertical scroll over the page's own background holding one column, centred and at most
 // `maxWidth` wide, with `margins` around it. The column is at least as tall as the view, so
 // stretches in it share out the height left over and shrink to nothing when the page scrolls.
-class ScrollingColumn : public QScrollArea
+class ScrollingColumn : public ScrollPane
 {
     Q_OBJECT
 

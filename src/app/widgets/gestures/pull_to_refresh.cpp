@@ -45,7 +45,10 @@ bool PullToRefresh::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Wheel:
-        wheel(static_cast<QWheelEvent &>(*event));
+        // A wheel over the content, which does not take it, comes by again on the viewport: it
+        // counts there, once.
+        if (watched == m_area->viewport())
+            wheel(static_cast<QWheelEvent &>(*event));
         break;
     case QEvent::MouseButtonPress:
         press(static_cast<QMouseEvent &>(*event));

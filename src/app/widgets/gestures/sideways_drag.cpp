@@ -32,6 +32,13 @@ void SidewaysDrag::watch(QObject *object)
         watch(child);
 }
 
+void SidewaysDrag::leaveOut(QWidget *child)
+{
+    child->removeEventFilter(this);
+    for (QWidget *inner : child->findChildren<QWidget *>())
+        inner->removeEventFilter(this);
+}
+
 bool SidewaysDrag::isSamePress(const QMouseEvent &press) const
 {
     return m_state != State::none && timeOf(press) == m_pressTime && press.globalPosition() == m_pressAt;

@@ -24,6 +24,9 @@ public:
     explicit SidewaysDrag(QWidget *area);
 
     [[nodiscard]] bool isDragging() const { return m_state == State::sideways; }
+    // Leaves a child of the area to itself: a control with a drag of its own, such as a scroll
+    // bar's thumb.
+    void leaveOut(QWidget *child);
 
 Q_SIGNALS:
     // A new press, before it is known to be a drag.

@@ -3,18 +3,11 @@
 #include "widgets/wanted_height.h"
 
 #include <QEvent>
-#include <QScrollBar>
 
 namespace velto {
 
-SheetScrollArea::SheetScrollArea(QWidget *content, QWidget *parent) : QScrollArea(parent)
+SheetScrollArea::SheetScrollArea(QWidget *content, QWidget *parent) : ScrollPane(content, parent)
 {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
-    setWidget(content);
-    content->setAutoFillBackground(false);
     content->installEventFilter(this);
 }
 
@@ -37,7 +30,7 @@ bool SheetScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == widget() && event->type() == QEvent::LayoutRequest)
         updateGeometry();
-    return QScrollArea::eventFilter(watched, event);
+    return ScrollPane::eventFilter(watched, event);
 }
 
 } // namespace velto

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QScrollArea>
+#include "widgets/scroll/scroll_pane.h"
 
 namespace velto {
 
 // The scrolling body of a sheet: asks for the whole height of its content, so that the sheet
 // stands as tall as it needs, and scrolls once the window gives it less. Frameless and see-through,
 // so the sheet's surface shows behind the content.
-class SheetScrollArea : public QScrollArea
+class SheetScrollArea : public ScrollPane
 {
     Q_OBJECT
 

@@ -10,11 +10,14 @@
 #include "support/virtual_scheduler.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/pills/category_pill.h"
 #include "widgets/text_view.h"
 
+#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,7 +64,7 @@ protected:
                 .counts = DayEventCounts::of(all, {kWork, kRest})};
     }
 
-    DayEventList *open(DayEventListData data)
+    DayEventList *open(DayEventListData data, QSize size = {400, 900})
     {
         DayEventListActions actions{
             .openMemo = [](QPointF) {},
@@ -79,7 +82,7 @@ protected:
             .stop = [](const Event &) { return noWrite(); },
             .message = [](const QString &) {},
         };
-        return show(new DayEventList(std::move(data), std::move(actions), m_scheduler), {400, 900});
+        return show(new DayEventList(std::move(data), std::move(actions), m_scheduler), size);
     }
 
     [[nodiscard]] static QStringList sectionKeys(const DayEventList *list)
@@ -306,6 +309,84 @@ TEST_F(DayEventListTest, ANewListKeepsTheTilesOfUnchangedEntriesOnly)
     test::settleEvents();
     EXPECT_TRUE(photoTile.isNull()) << "a recoloured theme makes its tiles anew";
     EXPECT_EQ(tileTitles(list), (QStringList{u"산책"_s, u"결산"_s}));
+}
+
+// The four themes a new store starts with, and "빛깔 추가": wider than the panel beside the grid.
+class FilterRowTest : public DayEventListTest
+{
+protected:
+    static constexpr QSize kPanel{340, 720};
+    const QList<EventTheme> m_themes{
+        {.id = u"daily"_s, .name = u"일상"_s, .colorValue = 0xFFD9653B, .sortOrder = 0},
+        {.id = u"work"_s, .name = u"업무"_s, .colorValue = 0xFF3F7CAC, .sortOrder = 1},
+        {.id = u"meet"_s, .name = u"약속"_s, .colorValue = 0xFFB04A7A, .sortOrder = 2},
+        {.id = u"study"_s, .name = u"공부"_s, .colorValue = 0xFFB08A2E, .sortOrder = 3},
+    };
+
+    [[nodiscard]] DayEventListData data(std::optional<QString> filter = std::nullopt) const
+    {
+        const QList<Event> all{themed(u"복습"_s, u"study"_s)};
+        return {.day = kDay,
+                .events = filter && filter != u"study"_s ? QList<Event>() : all,
+                .themes = m_themes,
+                .themeFilter = filter,
+                .counts = DayEventCounts::of(all, m_themes)};
+    }
+
+    void SetUp() override
+    {
+        m_list = open(data(), kPanel);
+        m_chips = test::findByKey<QAbstractScrollArea>(m_list, u"filter-chips"_s);
+        ASSERT_NE(m_chips, nullptr);
+    }
+
+    // Whether the pill stands whole inside the row's view.
+    [[nodiscard]] bool inFullView(const QString &key) const
+    {
+        const QWidget *pill = test::findByKey(m_list, key);
+        const QRect shown(pill->mapTo(m_chips->viewport(), QPoint()), pill->size());
+        return m_chips->viewport()->rect().contains(shown);
+    }
+
+    [[nodiscard]] QScrollBar *sideways() const { return m_chips->horizontalScrollBar(); }
+
+    DayEventList *m_list = nullptr;
+    QAbstractScrollArea *m_chips = nullptr;
+};
+
+TEST_F(FilterRowTest, AnUpAndDownWheelBringsTheLastPillsIntoReach)
+{
+    ASSERT_FALSE(inFullView(u"add-theme-pill"_s)) << "the row is wider than the panel";
+    ASSERT_FALSE(inFullView(u"filter-study"_s));
+    m_pointer.turnWheel(m_chips, -10, QPoint(m_chips->width() / 2, m_chips->height() / 2));
+    EXPECT_TRUE(inFullView(u"add-theme-pill"_s));
+    EXPECT_TRUE(inFullView(u"filter-study"_s));
+    EXPECT_TRUE(m_filters.isEmpty());
+}
+
+TEST_F(FilterRowTest, ADragPullsTheRowAndChoosesNothing)
+{
+    QWidget *all = test::findByKey(m_list, u"filter-all"_s);
+    const QPoint from = all->rect().center();
+    m_pointer.press(all, from);
+    for (int step = 1; step <= 10; ++step)
+        m_pointer.moveTo(from - QPoint(20 * step, 0), std::chrono::milliseconds(30));
+    m_pointer.release(std::chrono::milliseconds(200));
+    test::settleEvents();
+    EXPECT_EQ(sideways()->value(), std::min(200, sideways()->maximum()));
+    EXPECT_TRUE(m_filters.isEmpty()) << "letting go of a drag is no tap";
+}
+
+TEST_F(FilterRowTest, ChoosingAPillKeepsTheRowWhereItWasTurned)
+{
+    sideways()->setValue(sideways()->maximum());
+    m_pointer.tap(test::findByKey(m_list, u"filter-study"_s));
+    EXPECT_EQ(m_filters, QStringList{u"study"_s});
+    m_list->setData(data(u"study"_s));
+    test::settleEvents();
+    EXPECT_EQ(sideways()->value(), sideways()->maximum());
+    EXPECT_TRUE(inFullView(u"filter-study"_s)) << "the chosen pill stays in sight";
+    EXPECT_TRUE(test::findByKey<CategoryPill>(m_list, u"filter-study"_s)->isSelected());
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"
 #include "widgets/dialogs/alert_dialog.h"
+#include "widgets/scroll/overlay_scroll_bar.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -223,6 +226,33 @@ TEST_F(EventEditorTest, DeletingASeriesMemberOffersItAloneOrTheWholeSeries)
     tap(test::findByKey(&m_window, u"delete-series"_s));
     EXPECT_TRUE(*m_closed);
     EXPECT_TRUE(stored().isEmpty());
+}
+
+// Ten themes do not fit the editor's colour card: its row scrolls, with its bar along the card's
+// bottom, clear of the card's rounded corners and taking no height of the row's.
+TEST_F(EventEditorTest, TheColourRowScrollsUnderABarClearOfTheCardsCorners)
+{
+    m_memory.store->themes().update([](QList<EventTheme> &rows) {
+        for (int index = 0; index < 10; ++index)
+            rows.append({.id = u"t%1"_s.arg(index),
+                         .name = u"빛깔 %1"_s.arg(index),
+                         .colorValue = 0xFF3F7CAC,
+                         .sortOrder = index});
+    });
+    open();
+    auto *row = test::findByKey<QAbstractScrollArea>(&m_window, u"editor-colors"_s);
+    ASSERT_NE(row, nullptr);
+    for (const QScrollBar *qtBar : row->findChildren<QScrollBar *>())
+        EXPECT_FALSE(qtBar->isVisible()) << "no grey bar of Qt's";
+    EXPECT_EQ(row->viewport()->height(), row->height());
+    const OverlayScrollBar *bar = OverlayScrollBar::of(row, Qt::Horizontal);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    const QWidget *card = row->parentWidget();
+    const QRect inCard(bar->mapTo(card, QPoint()), bar->size());
+    constexpr int kCardRadius = 18;
+    EXPECT_GE(inCard.left(), kCardRadius);
+    EXPECT_LE(inCard.right(), card->width() - kCardRadius);
 }
 
 } // namespace

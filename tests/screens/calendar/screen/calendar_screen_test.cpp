@@ -9,6 +9,7 @@
 #include "support/gui/pointer.h"
 #include "tile_swipe.h"
 #include "widgets/frame/navigator.h"
+#include "widgets/scroll/overlay_scroll_bar.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -122,7 +123,11 @@ TEST_F(CalendarScreenTest, NarrowContentScrollsClearOfTheFloatingButtonAndShowsA
         scroll = scroll->parentWidget();
     ASSERT_NE(scroll, nullptr);
     const auto bar = [scroll] { return static_cast<QScrollArea *>(scroll)->verticalScrollBar(); };
-    EXPECT_TRUE(bar()->isVisible());
+    const OverlayScrollBar *shownBar = OverlayScrollBar::of(static_cast<QScrollArea *>(scroll));
+    ASSERT_NE(shownBar, nullptr);
+    EXPECT_TRUE(shownBar->isVisible());
+    EXPECT_EQ(static_cast<QScrollArea *>(scroll)->widget()->width(), scroll->width())
+        << "the bar lies over the content, which keeps its width";
     bar()->setValue(bar()->maximum());
     settle();
     const QWidget *add = shown(u"calendar.new"_s);
@@ -132,7 +137,7 @@ TEST_F(CalendarScreenTest, NarrowContentScrollsClearOfTheFloatingButtonAndShowsA
 
     m_window.resize(400, 2000);
     settle();
-    EXPECT_FALSE(bar()->isVisible()) << "all of it fits";
+    EXPECT_FALSE(shownBar->isVisible()) << "all of it fits";
 }
 
 TEST_F(CalendarScreenTest, AnEntryAddedInTheEditorShowsInTheGridAndThePanel)

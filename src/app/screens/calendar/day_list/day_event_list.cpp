@@ -14,11 +14,11 @@
 #include "widgets/cross_fade.h"
 #include "widgets/desktop/focus_carry.h"
 #include "widgets/frame/screen_action.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -71,11 +71,7 @@ DayEventList::DayEventList(DayEventListData list, DayEventListActions actions, S
     m_bodyBox = new QVBoxLayout;
     m_bodyBox->setContentsMargins(0, 0, 0, 0);
     if (!m_data.embedded) {
-        m_scroll = new QScrollArea;
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        m_scroll->setWidgetResizable(true);
-        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroll->viewport()->setAutoFillBackground(false);
+        m_scroll = new ScrollPane;
         m_bodyBox->addWidget(m_scroll);
     }
     column->addLayout(m_bodyBox, m_data.embedded ? 0 : 1);
@@ -196,7 +192,7 @@ void DayEventList::rebuild()
     } else {
         m_bodyBox->addWidget(body);
     }
-    for (QWidget *card : {m_freeDay.data(), m_together.data()}) {
+    for (QWidget *card : {m_freeDay.data(), m_together.data(), static_cast<QWidget *>(m_chips.data())}) {
         if (card != nullptr)
             card->show();
     }
@@ -231,10 +227,15 @@ QWidget *DayEventList::buildSchedule()
     auto *banner = new RunBanner(m_scheduler, schedule);
     banner->setEvents(m_data.events);
     column->addWidget(banner);
-    auto *chips = new FilterChips(m_data.themes, m_data.themeFilter, m_data.counts, schedule);
-    connect(chips, &FilterChips::chosen, this,
-            [this](const std::optional<QString> &themeId) { m_actions.filter(themeId); });
-    column->addWidget(chips);
+    // The row moves on to the new body, so it stays where it was scrolled to.
+    if (m_chips) {
+        m_chips->setChips(m_data.themes, m_data.themeFilter, m_data.counts);
+    } else {
+        m_chips = new FilterChips(m_data.themes, m_data.themeFilter, m_data.counts, schedule);
+        connect(m_chips, &FilterChips::chosen, this,
+                [this](const std::optional<QString> &themeId) { m_actions.filter(themeId); });
+    }
+    column->addWidget(m_chips);
     if (!m_data.embedded && m_data.counts.total >= 1)
         column->addWidget(new DaySummary(m_data.day, m_data.counts.done, m_data.counts.total));
 

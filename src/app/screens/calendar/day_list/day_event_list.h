@@ -19,12 +19,13 @@
 #include <functional>
 #include <optional>
 
-class QScrollArea;
 class QVBoxLayout;
 
 namespace velto {
 
+class FilterChips;
 class Scheduler;
+class ScrollPane;
 class TextView;
 
 // What the day panel shows for the selected day.
@@ -110,10 +111,11 @@ private:
     TextView *m_date;
     TextView *m_side;
     QVBoxLayout *m_bodyBox = nullptr;
-    QScrollArea *m_scroll = nullptr;
+    ScrollPane *m_scroll = nullptr;
     QPointer<QWidget> m_body;
     QPointer<QWidget> m_freeDay;
     QPointer<QWidget> m_together;
+    QPointer<FilterChips> m_chips;
 };
 
 } // namespace velto

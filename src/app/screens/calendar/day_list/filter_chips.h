@@ -2,10 +2,11 @@
 
 #include "day_event_counts.h"
 #include "models/event_theme.h"
-
-#include <QScrollArea>
+#include "widgets/scroll/sideways_strip.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace velto {
 
@@ -13,7 +14,7 @@ class CategoryPill;
 
 // The row of theme filters over the day's entries: "전체", one pill per theme with its count,
 // and "빛깔 추가"; it scrolls sideways when it does not fit.
-class FilterChips : public QScrollArea
+class FilterChips : public SidewaysStrip
 {
     Q_OBJECT
 
@@ -23,9 +24,19 @@ public:
     FilterChips(const QList<EventTheme> &themes, const std::optional<QString> &filter, const DayEventCounts &counts,
                 QWidget *parent = nullptr);
 
+    // Shows new inputs. While the themes are the same ones in the same order, their pills change in
+    // place: the row stays where it was scrolled to, and a pill's new look glides.
+    void setChips(const QList<EventTheme> &themes, const std::optional<QString> &filter, const DayEventCounts &counts);
+
 Q_SIGNALS:
     // A pill was tapped: its theme id, none for "전체".
     void chosen(const std::optional<QString> &themeId);
+
+private:
+    void buildRow(const QList<EventTheme> &themes, const std::optional<QString> &filter, const DayEventCounts &counts);
+
+    CategoryPill *m_all = nullptr;
+    std::vector<std::pair<QString, CategoryPill *>> m_pills;
 };
 
 } // namespace velto

@@ -20,6 +20,8 @@
 #include "widgets/frame/state_scope.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/logo_mark.h"
+#include "widgets/scroll/overlay_scroll_bar.h"
+#include "widgets/scroll/sideways_strip.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
@@ -28,7 +30,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <array>
@@ -318,15 +319,12 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     colorStrip->setLayout(m_colors);
     m_colors->setContentsMargins(6, 8, 6, 4);
     m_colors->setSpacing(0);
-    auto *colorScroll = new QScrollArea;
-    colorScroll->setFrameShape(QFrame::NoFrame);
-    colorScroll->setWidgetResizable(true);
-    colorScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    colorScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    colorScroll->viewport()->setAutoFillBackground(false);
+    auto *colorScroll = new SidewaysStrip;
+    colorScroll->setObjectName(QStringLiteral("editor-colors"));
     colorScroll->setWidget(colorStrip);
     colorStrip->setAutoFillBackground(false);
     colorScroll->setFixedHeight(92);
+    colorScroll->setBarEndRoom(kCardRadius, kCardRadius);
     auto *colorCard = new CardBox(kCardRadius);
     auto *inColors = new QVBoxLayout(colorCard);
     inColors->setContentsMargins(4, 0, 4, 0);
@@ -359,6 +357,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     m_memo->setPlaceholderText(QStringLiteral("장소나 메모를 남겨요"));
     m_memo->setTabChangesFocus(true);
     m_memo->viewport()->setAutoFillBackground(false);
+    new OverlayScrollBar(m_memo);
     const int memoLine = QFontMetrics(m_memo->font()).lineSpacing();
     m_memo->setMinimumHeight(memoLine * 2 + 12);
     m_memo->setMaximumHeight(memoLine * 5 + 12);

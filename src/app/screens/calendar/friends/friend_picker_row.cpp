@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -65,15 +64,10 @@ PickerFlags pickerFlagsOf(const FriendPickerSpec &spec, const QString &friendId)
     return {.on = false, .viewing = viewing, .plain = true, .checked = false};
 }
 
-FriendPickerRow::FriendPickerRow(const FriendPickerSpec &spec, QWidget *parent) : QScrollArea(parent), m_spec(spec)
+FriendPickerRow::FriendPickerRow(const FriendPickerSpec &spec, QWidget *parent) : SidewaysStrip(parent), m_spec(spec)
 {
     setObjectName(u"friend-picker-list"_s);
-    setFrameShape(QFrame::NoFrame);
     setFixedHeight(rowHeight);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(true);
-    viewport()->setAutoFillBackground(false);
     rebuild();
 }
 
@@ -139,13 +133,7 @@ void FriendPickerRow::rebuild()
         row->addWidget(hint);
     }
     row->addStretch(1);
-    // Later: the tap that asked for a new spec may have come from the row being replaced.
-    if (QWidget *old = takeWidget()) {
-        old->hide();
-        old->deleteLater();
-    }
-    setWidget(content);
-    content->setAutoFillBackground(false);
+    replaceRow(content);
 }
 
 } // namespace velto

@@ -2,9 +2,9 @@
 
 #include "base/ordered_map.h"
 #include "models/friend.h"
+#include "widgets/scroll/sideways_strip.h"
 
 #include <QList>
-#include <QScrollArea>
 
 #include <optional>
 
@@ -35,7 +35,7 @@ struct PickerFlags {
 
 // The calendar's row of people under its bar: "나", a line, every friend, the add button and,
 // without friends, a hint. Each gesture is reported; the calendar decides what it does.
-class FriendPickerRow : public QScrollArea
+class FriendPickerRow : public SidewaysStrip
 {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 #include "widgets/frame/state_scope.h"
 #include "widgets/marks/mark_badges.h"
 #include "widgets/paint/soft_shadow.h"
+#include "widgets/scroll/overlay_scroll_bar.h"
 #include "widgets/text_view.h"
 #include "widgets/wanted_height.h"
 
@@ -130,6 +131,7 @@ DayMemoPad::DayMemoPad(QDateTime day, state::Container &container, RouteResult<N
     m_field->setTabChangesFocus(true);
     setOpeningFocus(m_field);
     m_field->viewport()->setAutoFillBackground(false);
+    new OverlayScrollBar(m_field);
     m_field->setFont(theme->font(theme->textTheme.bodyLarge));
     QPalette palette = m_field->palette();
     palette.setColor(QPalette::PlaceholderText, theme->velto.inkMuted);

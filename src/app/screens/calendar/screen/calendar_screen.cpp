@@ -36,11 +36,11 @@
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/page_top_bar.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
-#include <QScrollArea>
 
 #include <algorithm>
 #include <chrono>
@@ -92,18 +92,6 @@ struct Overloaded : Kinds... {
     hint->setWrapped(true);
     box->addWidget(hint);
     return row;
-}
-
-[[nodiscard]] QScrollArea *plainScroll(QWidget *content)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
 }
 
 } // namespace
@@ -254,7 +242,7 @@ void CalendarScreen::arrange()
     box->addWidget(m_switcher, m_wide ? 1 : 0);
     if (!m_wide)
         box->addStretch(1);
-    m_content = m_wide ? column : plainScroll(column);
+    m_content = m_wide ? column : new ScrollPane(column);
     body()->layout()->addWidget(m_content);
     refresh();
     placeAddButton();
@@ -320,7 +308,7 @@ QWidget *CalendarScreen::makeOwnView()
         auto *row = new QHBoxLayout(own);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
-        row->addWidget(plainScroll(m_grid), 1);
+        row->addWidget(new ScrollPane(m_grid), 1);
         row->addWidget(new DividerLine(Qt::Vertical));
         m_panel->setFixedWidth(panelWidth);
         row->addWidget(m_panel);
