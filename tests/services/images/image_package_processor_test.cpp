@@ -1,6 +1,9 @@
 #include "base/file_error.h"
 #include "deep_pngs.h"
+#include "exr_pictures.h"
 #include "heif_pictures.h"
+#include "psd_documents.h"
+#include "pvr_textures.h"
 #include "raster_pictures.h"
 #include "services/images/image_format_error.h"
 #include "services/images/image_package_processor.h"
@@ -55,6 +58,19 @@ void expectNoMetadata(const QByteArray &jpeg)
     EXPECT_FALSE(markers.contains(test::kCommentMarker));
     EXPECT_FALSE(jpeg.contains("secret"));
     EXPECT_FALSE(jpeg.contains("Exif"));
+}
+
+// The picture as an RGBA texture of 8 bits a channel.
+[[nodiscard]] QByteArray pvrOf(const QImage &image)
+{
+    QByteArray texels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            texels.append(char(qRed(pixel))).append(char(qGreen(pixel))).append(char(qBlue(pixel))).append('\xFF');
+        }
+    }
+    return test::pvrFile({.width = quint32(image.width()), .height = quint32(image.height()), .texels = texels});
 }
 
 // The picture as a 16-bit RGB PNG.
@@ -239,6 +255,35 @@ TEST_F(ImagePackageProcessorTest, NormalisesEveryKindOfPicture)
              return deepPngOf(quarters({800, 600}));
          },
          {800, 600},
+         {360, 270},
+         upright,
+         std::nullopt},
+        {"Photoshop document with a taken time",
+         [] {
+             const QByteArray exif =
+                 exifBlock({{Directory::exif, test::kDateTimeOriginalTag, QByteArray("2024:05:17 09:30:15")}});
+             return test::psdFile({.size = {400, 300},
+                                   .channels = test::rgbPlanes(quarters({400, 300}), 8),
+                                   .resources = test::psdResource(1058, exif.mid(6)),
+                                   .compression = 1});
+         },
+         {400, 300},
+         {360, 270},
+         upright,
+         shot},
+        {"OpenEXR",
+         [] {
+             return test::exrFile(quarters({400, 300}));
+         },
+         {400, 300},
+         {360, 270},
+         upright,
+         std::nullopt},
+        {"PVR texture",
+         [] {
+             return pvrOf(quarters({400, 300}));
+         },
+         {400, 300},
          {360, 270},
          upright,
          std::nullopt},

@@ -1,6 +1,7 @@
 #include "exif_block.h"
 
 #include "png_chunks.h"
+#include "psd_file.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -113,6 +114,8 @@ QByteArray exifBlockOf(const QByteArray &picture)
         return webpExif(picture);
     if (picture.startsWith("II*") || picture.startsWith(QByteArrayView("MM\0*", 4)))
         return picture;
+    if (picture.startsWith("8BPS"))
+        return psdExif(picture);
     return {};
 }
 

@@ -5,7 +5,8 @@
 namespace velto {
 
 // The image processor over Qt's image readers (with the image-formats plugins: TIFF, WebP and
-// more), libpng for deep PNGs, libheif and libexif. Every call runs on a worker thread of its own.
+// more), libpng for deep PNGs, libheif, libopenexr, readers of its own for Photoshop documents and
+// PVR textures, and libexif. Every call runs on a worker thread of its own.
 class ImagePackageProcessor : public ImageProcessor
 {
 public:

@@ -1,12 +1,15 @@
 #include "picture_decoding.h"
 
 #include "deep_png_decoding.h"
+#include "exr_decoding.h"
 #include "heif_decoding.h"
 #include "image_format_error.h"
 #include "image_transforms.h"
 #include "picture_kind.h"
 #include "picture_limits.h"
 #include "png_chunks.h"
+#include "psd_decoding.h"
+#include "pvr_decoding.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -101,6 +104,12 @@ DecodedPicture decodePicture(const QByteArray &bytes, int longestSide)
     case PictureKind::heif:
         // libheif turns and mirrors the picture as the file says.
         return {decodeHeif(bytes), true};
+    case PictureKind::psd:
+        return {decodePsd(bytes), false};
+    case PictureKind::exr:
+        return {decodeExr(bytes), false};
+    case PictureKind::pvr:
+        return {decodePvr(bytes), false};
     default:
         return decodeWithQt(bytes, qtReaderOf(*kind, bytes), longestSide);
     }

@@ -24,6 +24,9 @@ const std::array kSignatures = {
     Signature{PictureKind::tiff, QByteArrayView("II*\0", 4)},
     Signature{PictureKind::tiff, QByteArrayView("MM\0*", 4)},
     Signature{PictureKind::bmp, "BM"},
+    Signature{PictureKind::psd, "8BPS"},
+    Signature{PictureKind::exr, "\x76\x2F\x31\x01"},
+    Signature{PictureKind::pvr, "PVR\x03"},
 };
 
 // A RIFF container whose form is "WEBP".
