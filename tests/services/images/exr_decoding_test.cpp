@@ -1,5 +1,6 @@
 #include "damaged_pictures.h"
 #include "exr_pictures.h"
+#include "peak_memory.h"
 #include "services/images/exr_decoding.h"
 #include "services/images/image_format_error.h"
 #include "services/images/picture_decoding.h"
@@ -68,15 +69,32 @@ TEST(ExrDecoding, ReadsScanLinesTilesAndAlphaInSrgb)
     return file;
 }
 
+// An attribute of a type the library does not know, claiming `size` bytes, put after the first.
+[[nodiscard]] QByteArray withAttribute(const QByteArray &file, qint32 size, const QByteArray &value)
+{
+    constexpr qsizetype kHeaderAt = 8;
+    QByteArray attribute("note\0velto\0", 11);
+    char length[4];
+    qToLittleEndian(size, length);
+    attribute.append(length, 4).append(value);
+    return file.left(kHeaderAt) + attribute + file.mid(kHeaderAt);
+}
+
 TEST(ExrDecoding, RefusesDamagedAndLyingFiles)
 {
     const QByteArray file = test::exrFile(quarters({16, 16}));
+    // The library reads what it does not know whole, at the size claimed.
+    const QByteArray lying = withAttribute(file, 0x7FFFFFF0, "just a few bytes");
+    EXPECT_LT(test::peakMemoryGrowth([&] { EXPECT_THROW(static_cast<void>(decodeExr(lying)), ImageFormatError); }),
+              64 * test::kMegabyte);
     const std::pair<const char *, QByteArray> cases[] = {
         {"a window of 100000 x 100000", withDataWindow(file, 99999, 99999)},
         {"a window of 60000 x 60000, too many pixels", withDataWindow(file, 59999, 59999)},
         {"a window taller than its line table", withDataWindow(file, 15, 4000)},
         {"an empty window", withDataWindow(file, -5, 15)},
         {"the pixels cut off", file.left(file.size() - 40)},
+        {"an attribute one byte longer than the file", withAttribute(file, qint32(file.size()) + 1, {})},
+        {"an attribute of a negative size", withAttribute(file, -8, {})},
     };
     for (const auto &[name, bytes] : cases) {
         SCOPED_TRACE(name);
