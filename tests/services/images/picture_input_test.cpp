@@ -1,4 +1,5 @@
 #include "base/file_error.h"
+#include "damaged_pictures.h"
 #include "deep_pngs.h"
 #include "peak_memory.h"
 #include "services/images/image_format_error.h"
@@ -230,6 +231,14 @@ TEST(DeepPngs, AreDecodedAtEightBitsAChannel)
             << image.pixelColor(2, 2).name(QColor::HexArgb).toStdString();
         EXPECT_TRUE(same(image.pixelColor(61, 45), picture.bottomRight));
     }
+
+    // Cut before its end chunk, or damaged at random, a deep PNG is read or refused: libpng never
+    // reads past it.
+    const QByteArray png = test::deepPng({{12, 8}, PNG_COLOR_TYPE_RGB_ALPHA, true, {}, quarterRows({12, 8}, 65535)});
+    constexpr qsizetype kEndChunkSize = 12;
+    for (qsizetype kept = 0; kept < png.size() - kEndChunkSize; ++kept)
+        EXPECT_THROW(static_cast<void>(decodePicture(png.left(kept), 1600)), ImageFormatError) << kept;
+    test::expectReadOrRefused(png, [](const QByteArray &damaged) { return decodePicture(damaged, 1600).image; });
 
     // A file gamma of 1 says the values are linear light: a fifth of full light is 124 in sRGB.
     const auto fifth = [size](int, quint16 *values) { std::fill_n(values, size.width(), quint16(13107)); };
