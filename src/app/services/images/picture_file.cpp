@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,18 +21,14 @@ void openPictureFile(QFile &file, const QString &path)
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
-        throw FileError(path, error == ENOENT ? QStringLiteral("the file does not exist")
-                                              : QString::fromLocal8Bit(std::strerror(error)));
+        throw FileError(path, error == ENOENT ? QStringLiteral("the file does not exist") : qt_error_string(error));
     }
-    struct stat status {
-    };
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    struct stat status = {};
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (!regular || status.st_size > kMaxPictureFileBytes) {
         ::close(descriptor);
-        throw ImageFormatError(QStringLiteral("not a regular file"));
-    }
-    if (status.st_size > kMaxPictureFileBytes) {
-        ::close(descriptor);
-        throw ImageFormatError(QStringLiteral("the file is larger than any picture read"));
+        throw ImageFormatError(regular ? QStringLiteral("the file is larger than any picture read")
+                                       : QStringLiteral("not a regular file"));
     }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
