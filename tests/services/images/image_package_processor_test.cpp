@@ -1,5 +1,10 @@
 #include "base/file_error.h"
+#include "deep_pngs.h"
+#include "exr_pictures.h"
 #include "heif_pictures.h"
+#include "psd_documents.h"
+#include "pvr_textures.h"
+#include "raster_pictures.h"
 #include "services/images/image_format_error.h"
 #include "services/images/image_package_processor.h"
 #include "services/images/image_transforms.h"
@@ -13,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <functional>
 
@@ -52,6 +58,32 @@ void expectNoMetadata(const QByteArray &jpeg)
     EXPECT_FALSE(markers.contains(test::kCommentMarker));
     EXPECT_FALSE(jpeg.contains("secret"));
     EXPECT_FALSE(jpeg.contains("Exif"));
+}
+
+// The picture as an RGBA texture of 8 bits a channel.
+[[nodiscard]] QByteArray pvrOf(const QImage &image)
+{
+    QByteArray texels;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            texels.append(char(qRed(pixel))).append(char(qGreen(pixel))).append(char(qBlue(pixel))).append('\xFF');
+        }
+    }
+    return test::pvrFile({.width = quint32(image.width()), .height = quint32(image.height()), .texels = texels});
+}
+
+// The picture as a 16-bit RGB PNG.
+[[nodiscard]] QByteArray deepPngOf(const QImage &image)
+{
+    return test::deepPng({image.size(), PNG_COLOR_TYPE_RGB, false, {}, [image](int y, quint16 *values) {
+                              for (int x = 0; x < image.width(); ++x) {
+                                  const QRgb pixel = image.pixel(x, y);
+                                  *values++ = quint16(qRed(pixel) * 257);
+                                  *values++ = quint16(qGreen(pixel) * 257);
+                                  *values++ = quint16(qBlue(pixel) * 257);
+                              }
+                          }});
 }
 
 struct PictureCase {
@@ -129,6 +161,16 @@ TEST_F(ImagePackageProcessorTest, NormalisesEveryKindOfPicture)
          {270, 360},
          upright,
          shot},
+        {"large, orientation 6: decoded smaller, then turned",
+         [] {
+             const QImage stored = quarters({4000, 3000}).transformed(QTransform().rotate(-90));
+             return withExif(encoded(stored, "jpeg", 90),
+                             exifBlock({{Directory::image, test::kOrientationTag, quint16(6)}}));
+         },
+         {1600, 1200},
+         {360, 270},
+         upright,
+         std::nullopt},
         {"TIFF turned by its orientation tag",
          [] {
              QByteArray bytes;
@@ -159,6 +201,91 @@ TEST_F(ImagePackageProcessorTest, NormalisesEveryKindOfPicture)
              EXPECT_TRUE(near(photo.pixelColor(50, 50), Qt::white));
              EXPECT_TRUE(near(photo.pixelColor(150, 50), QColor(255, 127, 127)));
          },
+         std::nullopt},
+        {"GIF",
+         [] {
+             return test::gifFile(quarters({400, 300}));
+         },
+         {400, 300},
+         {360, 270},
+         upright,
+         std::nullopt},
+        {"WebP",
+         [] {
+             return encoded(quarters({2000, 1000}), "webp", 90);
+         },
+         {1600, 800},
+         {360, 180},
+         upright,
+         std::nullopt},
+        {"BMP",
+         [] {
+             return encoded(quarters({300, 200}), "bmp");
+         },
+         {300, 200},
+         {300, 200},
+         upright,
+         std::nullopt},
+        {"PPM",
+         [] {
+             return encoded(quarters({300, 200}), "ppm");
+         },
+         {300, 200},
+         {300, 200},
+         upright,
+         std::nullopt},
+        {"TGA",
+         [] {
+             return test::tgaFile(quarters({300, 200}));
+         },
+         {300, 200},
+         {300, 200},
+         upright,
+         std::nullopt},
+        {"ICO",
+         [] {
+             return encoded(quarters({64, 64}), "ico");
+         },
+         {64, 64},
+         {64, 64},
+         upright,
+         std::nullopt},
+        {"16-bit PNG",
+         [] {
+             return deepPngOf(quarters({800, 600}));
+         },
+         {800, 600},
+         {360, 270},
+         upright,
+         std::nullopt},
+        {"Photoshop document with a taken time",
+         [] {
+             const QByteArray exif =
+                 exifBlock({{Directory::exif, test::kDateTimeOriginalTag, QByteArray("2024:05:17 09:30:15")}});
+             return test::psdFile({.size = {400, 300},
+                                   .channels = test::rgbPlanes(quarters({400, 300}), 8),
+                                   .resources = test::psdResource(1058, exif.mid(6)),
+                                   .compression = 1});
+         },
+         {400, 300},
+         {360, 270},
+         upright,
+         shot},
+        {"OpenEXR",
+         [] {
+             return test::exrFile(quarters({400, 300}));
+         },
+         {400, 300},
+         {360, 270},
+         upright,
+         std::nullopt},
+        {"PVR texture",
+         [] {
+             return pvrOf(quarters({400, 300}));
+         },
+         {400, 300},
+         {360, 270},
+         upright,
          std::nullopt},
         {"48 MP camera picture",
          [] {

@@ -1,5 +1,8 @@
 #include "exif_block.h"
 
+#include "png_chunks.h"
+#include "psd_file.h"
+
 #include <QBuffer>
 #include <QIODevice>
 #include <QtEndian>
@@ -39,20 +42,14 @@ constexpr uchar kApp1 = 0xE1;
     return byte;
 }
 
-// Walks a PNG's chunks (length, type, data, CRC) for the one of `type`.
-[[nodiscard]] QByteArray pngChunk(const QByteArray &png, QByteArrayView type)
+[[nodiscard]] QByteArray pngExif(const QByteArray &png)
 {
-    qsizetype at = 8;
-    while (at + 12 <= png.size()) {
-        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
-        const QByteArrayView chunkType(png.constData() + at + 4, 4);
-        if (length > quint32(png.size() - at - 12))
-            return {};
-        if (chunkType == type)
-            return png.mid(at + 8, length);
-        if (chunkType == "IEND")
-            return {};
-        at += 12 + qsizetype(length);
+    const std::optional<QList<PngChunk>> chunks = pngChunks(png);
+    if (!chunks)
+        return {};
+    for (const PngChunk &chunk : *chunks) {
+        if (chunk.type == "eXIf")
+            return chunk.data.toByteArray();
     }
     return {};
 }
@@ -112,11 +109,13 @@ QByteArray exifBlockOf(const QByteArray &picture)
         return exifBlockOfJpeg(buffer);
     }
     if (picture.startsWith("\x89PNG\r\n\x1A\n"))
-        return pngChunk(picture, "eXIf");
+        return pngExif(picture);
     if (picture.startsWith("RIFF") && picture.mid(8, 4) == "WEBP")
         return webpExif(picture);
     if (picture.startsWith("II*") || picture.startsWith(QByteArrayView("MM\0*", 4)))
         return picture;
+    if (picture.startsWith("8BPS"))
+        return psdExif(picture);
     return {};
 }
 

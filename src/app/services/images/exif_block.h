@@ -13,7 +13,8 @@ namespace velto {
 [[nodiscard]] QByteArray exifBlockOfJpeg(QIODevice &device);
 
 // The EXIF block of a whole picture file of any kind that carries one: a JPEG's APP1 segment, a
-// PNG's eXIf chunk, a WebP's EXIF chunk, or a TIFF file itself. Empty for anything else.
+// PNG's eXIf chunk, a WebP's EXIF chunk, a Photoshop document's EXIF resource, or a TIFF file
+// itself. Empty for anything else.
 [[nodiscard]] QByteArray exifBlockOf(const QByteArray &picture);
 
 } // namespace velto

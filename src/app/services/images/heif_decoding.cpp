@@ -1,6 +1,7 @@
 #include "heif_decoding.h"
 
 #include "image_format_error.h"
+#include "picture_limits.h"
 
 #include <libheif/heif.h>
 
@@ -26,15 +27,17 @@ void check(const heif_error &error)
         throw ImageFormatError(QString::fromUtf8(error.message));
 }
 
+void releaseImage(void *image)
+{
+    heif_image_release(static_cast<heif_image *>(image));
+}
+
 } // namespace
 
-std::optional<QImage> decodeHeif(const QByteArray &bytes, qint64 maxPixels)
+QImage decodeHeif(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
-    const heif_filetype_result kind = heif_check_filetype(data, static_cast<int>(bytes.size()));
-    if (kind == heif_filetype_no)
-        return std::nullopt;
-    if (kind == heif_filetype_yes_unsupported)
+    if (heif_check_filetype(data, static_cast<int>(bytes.size())) == heif_filetype_yes_unsupported)
         throw ImageFormatError(QStringLiteral("a HEIF picture of a kind this machine cannot decode"));
 
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
@@ -42,21 +45,23 @@ std::optional<QImage> decodeHeif(const QByteArray &bytes, qint64 maxPixels)
     heif_image_handle *primary = nullptr;
     check(heif_context_get_primary_image_handle(context.get(), &primary));
     const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
-    if (qint64(heif_image_handle_get_width(primary)) * heif_image_handle_get_height(primary) > maxPixels)
-        throw ImageFormatError(QStringLiteral("the picture is too large"));
+    requireDecodable(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary));
+    const bool hasAlpha = heif_image_handle_has_alpha_channel(primary) != 0;
 
     // Without options libheif applies the file's rotation and mirroring, so the picture is upright.
     heif_image *decodedImage = nullptr;
     check(heif_decode_image(primary, &decodedImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr));
-    const std::unique_ptr<heif_image, ImageRelease> image(decodedImage);
+    std::unique_ptr<heif_image, ImageRelease> image(decodedImage);
     int stride = 0;
-    const uint8_t *pixels = heif_image_get_plane_readonly(decodedImage, heif_channel_interleaved, &stride);
+    uint8_t *pixels = heif_image_get_plane(decodedImage, heif_channel_interleaved, &stride);
     const int width = heif_image_get_width(decodedImage, heif_channel_interleaved);
     const int height = heif_image_get_height(decodedImage, heif_channel_interleaved);
     if (pixels == nullptr || width <= 0 || height <= 0)
         throw ImageFormatError(QStringLiteral("the HEIF picture holds no image"));
-    // A deep copy: the pixels belong to libheif's image.
-    return QImage(pixels, width, height, stride, QImage::Format_RGBA8888).copy();
+    // The picture keeps libheif's pixels rather than a copy of them; an opaque one is marked so,
+    // which spares the scaling a conversion of the whole picture.
+    const QImage::Format format = hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;
+    return QImage(pixels, width, height, stride, format, releaseImage, image.release());
 }
 
 } // namespace velto

@@ -5,7 +5,8 @@
 namespace velto {
 
 // The image processor over Qt's image readers (with the image-formats plugins: TIFF, WebP and
-// more) and libexif. Every call runs on a worker thread of its own.
+// more), libpng for deep PNGs, libheif, libopenexr, readers of its own for Photoshop documents and
+// PVR textures, and libexif. Every call runs on a worker thread of its own.
 class ImagePackageProcessor : public ImageProcessor
 {
 public:
@@ -14,9 +15,6 @@ public:
     static constexpr int kThumbnailSide = 360;
     static constexpr int kPhotoQuality = 75;
     static constexpr int kThumbnailQuality = 70;
-    // The largest picture decoded: a 48 MP camera picture fits, a picture crafted to exhaust the
-    // memory does not.
-    static constexpr qint64 kMaxPixels = 64'000'000;
 
     ImagePackageProcessor();
 

@@ -24,8 +24,8 @@ class ImageProcessor
 public:
     virtual ~ImageProcessor() = default;
 
-    // Raises ImageFormatError for a file that holds no picture the program reads, FileError when
-    // the file cannot be read.
+    // Raises ImageFormatError for a file that holds no picture the program reads, is no regular
+    // file or is too large to be a picture, and FileError when the file cannot be read.
     [[nodiscard]] virtual QCoro::Task<ProcessedImage> process(QString path) = 0;
     // The thumbnail of a JPEG; none for anything else. Never raises.
     [[nodiscard]] virtual QCoro::Task<std::optional<QByteArray>> makeThumbnail(QByteArray jpeg) = 0;

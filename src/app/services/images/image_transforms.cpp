@@ -12,17 +12,17 @@ namespace velto {
 
 namespace {
 
-[[nodiscard]] bool isPalette(QImage::Format format)
-{
-    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
-}
-
 [[nodiscard]] int scaledSide(int side, int from, int to)
 {
     return std::max(1, int(std::lround(double(side) * to / from)));
 }
 
 } // namespace
+
+bool isPaletteFormat(QImage::Format format)
+{
+    return format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
+}
 
 QSize fittedSize(QSize size, int longestSide)
 {
@@ -63,7 +63,8 @@ QImage fitted(const QImage &image, int longestSide)
     const QSize size = fittedSize(image.size(), longestSide);
     if (size == image.size())
         return image;
-    const Qt::TransformationMode mode = isPalette(image.format()) ? Qt::FastTransformation : Qt::SmoothTransformation;
+    const Qt::TransformationMode mode =
+        isPaletteFormat(image.format()) ? Qt::FastTransformation : Qt::SmoothTransformation;
     return image.scaled(size, Qt::IgnoreAspectRatio, mode);
 }
 
@@ -78,7 +79,7 @@ QImage opaqueSrgb(const QImage &image)
         painter.drawImage(0, 0, result);
         painter.end();
         result = std::move(onWhite);
-    } else if (isPalette(result.format())) {
+    } else if (isPaletteFormat(result.format())) {
         result = result.convertToFormat(QImage::Format_RGB32);
     }
     const QColorSpace colorSpace = result.colorSpace();

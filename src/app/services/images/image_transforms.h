@@ -8,12 +8,16 @@
 // processor's workers.
 namespace velto {
 
+// Whether pictures of the format hold palette indices, which are scaled by nearest pixel.
+[[nodiscard]] bool isPaletteFormat(QImage::Format format);
+
 // The size whose longer side is `longestSide` when the picture is larger: a portrait picture
 // gets that height, a landscape or square one that width, and the other side follows rounded to
 // the nearest pixel (4000 × 2999 gives 1600 × 1200). A smaller picture keeps its size.
 [[nodiscard]] QSize fittedSize(QSize size, int longestSide);
 
-// The picture turned as its EXIF orientation (1..8) says, so that it stands upright.
+// The picture turned as its EXIF orientation (1..8) says, so that it stands upright. A picture may
+// be fitted before it is turned: fittedSize gives the same sides either way up.
 [[nodiscard]] QImage upright(const QImage &image, int orientation);
 
 // The picture reduced to fittedSize by area averaging; a palette picture by nearest pixel.

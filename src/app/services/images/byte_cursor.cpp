@@ -1,0 +1,16 @@
+#include "byte_cursor.h"
+
+#include "image_format_error.h"
+
+namespace velto {
+
+QByteArrayView ByteCursor::take(qint64 count)
+{
+    if (count < 0 || count > remaining())
+        throw ImageFormatError(QStringLiteral("the picture claims more bytes than it has"));
+    const QByteArrayView taken = m_bytes.sliced(m_at, qsizetype(count));
+    m_at += qsizetype(count);
+    return taken;
+}
+
+} // namespace velto

@@ -1,0 +1,50 @@
+#include "picture_file.h"
+
+#include "base/file_error.h"
+#include "image_format_error.h"
+#include "picture_limits.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velto {
+
+void openPictureFile(QFile &file, const QString &path)
+{
+    // Not blocking: opening a pipe for reading would wait for a writer that may never come.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        throw FileError(path, error == ENOENT ? QStringLiteral("the file does not exist") : qt_error_string(error));
+    }
+    struct stat status = {};
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (!regular || status.st_size > kMaxPictureFileBytes) {
+        ::close(descriptor);
+        throw ImageFormatError(regular ? QStringLiteral("the file is larger than any picture read")
+                                       : QStringLiteral("not a regular file"));
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw FileError(path, file.errorString());
+    }
+}
+
+QByteArray readPictureFile(const QString &path)
+{
+    QFile file;
+    openPictureFile(file, path);
+    // Bounded again: the file may have grown since it was opened.
+    QByteArray bytes = file.read(std::min(file.size(), kMaxPictureFileBytes));
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(path, file.errorString());
+    return bytes;
+}
+
+} // namespace velto
