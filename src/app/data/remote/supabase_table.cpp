@@ -13,13 +13,16 @@ namespace {
 
 const QString kUserId = u"user_id"_s;
 
-// What the user is told when a write fails: the server's own words when it refused the
-// request, the same network message for everything else.
-SyncException syncFailure(const backend::BackendError &error)
+// What the user is told when a write fails: a photo limit's own message, the server's own words
+// when it refused the request otherwise, the same network message for everything else.
+[[noreturn]] void throwSyncFailure(const backend::BackendError &error)
 {
-    if (error.api == backend::BackendApi::rest && error.failure == backend::BackendFailure::http)
-        return SyncException::saveRefused(error.message);
-    return SyncException::networkFailure();
+    if (error.api == backend::BackendApi::rest && error.failure == backend::BackendFailure::http) {
+        if (std::optional<PhotoLimitException> limit = PhotoLimitException::refusedBy(error.message))
+            throw *limit;
+        throw SyncException::saveRefused(error.message);
+    }
+    throw SyncException::networkFailure();
 }
 
 [[nodiscard]] QCoro::Task<> guarded(QCoro::Task<> request)
@@ -27,10 +30,15 @@ SyncException syncFailure(const backend::BackendError &error)
     try {
         co_await std::move(request);
     } catch (const backend::BackendError &error) {
-        throw syncFailure(error);
+        throwSyncFailure(error);
     } catch (...) {
         throw SyncException::networkFailure();
     }
+}
+
+[[nodiscard]] QCoro::Task<> ignoringReply(QCoro::Task<QJsonValue> reply)
+{
+    (void)co_await std::move(reply);
 }
 
 } // namespace
@@ -66,6 +74,16 @@ QCoro::Task<> SupabaseTable::upsert(QList<QJsonObject> rows)
         sent.append(row);
     }
     co_await guarded(m_client.from(m_table).upsert(sent));
+}
+
+QCoro::Task<> SupabaseTable::writeThrough(QString procedure, QList<QJsonObject> rows)
+{
+    QJsonArray sent;
+    for (const QJsonObject &row : std::as_const(rows))
+        sent.append(row);
+    const QJsonObject params{{u"p_rows"_s, sent}};
+    QCoro::Task<> call = ignoringReply(m_client.rpc(procedure, params));
+    co_await guarded(std::move(call));
 }
 
 QCoro::Task<> SupabaseTable::updateWhere(QJsonObject values, RowFilter filter)

@@ -52,7 +52,6 @@ namespace velto {
 namespace {
 
 constexpr int kAddButtonMargin = 16;
-constexpr int kPhotosPerEvent = 4;
 const IconButton::Look kAddButtonLook{
     .size = 56, .iconSize = 24, .ink = &AppColorScheme::onPrimary, .fill = &AppColorScheme::primary};
 constexpr TextLook kPickHintLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
