@@ -171,6 +171,10 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
         m_photoFolder = folder.latest();
         refresh();
     });
+    watcher->watch(photoFilesVersionProvider, [this](int version) {
+        m_photoFilesVersion = version;
+        refresh();
+    });
     watchCalendarFriends(*watcher, m_held, [this] { refresh(); });
     listenToCandidates();
     m_watching = true;
@@ -550,6 +554,7 @@ DayEventListData CalendarScreen::panelData() const
             .themeFilter = m_themeFilter,
             .photosByEvent = photosByEvent(m_photos),
             .photoFolder = m_photoFolder,
+            .photoFilesVersion = m_photoFilesVersion,
             .counts = DayEventCounts::of(eventsOn(m_events, day), m_themes)};
 }
 
