@@ -1,6 +1,7 @@
 #include "velto_views.h"
 
 #include "base/task_launcher.h"
+#include "providers/photos/photo_folder_upkeep.h"
 #include "providers/widget/widget_providers.h"
 #include "state/state.h"
 #include "velto_app.h"
@@ -15,6 +16,9 @@ VeltoViews::VeltoViews(std::unique_ptr<state::Container> container, QList<QWidge
 {
     for (QWidget *view : views)
         m_views.append(view);
+    // Whatever the views show, the photo folder holds only what some photo needs.
+    m_photoFolderUpkeep = m_container->listen(
+        photoFolderUpkeepProvider, [](int) {}, state::Fire::immediately);
     // The program's tooltips, for every view.
     new ToolTips(this);
     const std::shared_ptr<WidgetWindow> window = m_container->read(widgetWindowProvider);

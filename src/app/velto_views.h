@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "state/subscription.h"
+
 #include <QCoro/QCoroTask>
 
 #include <memory>
@@ -40,6 +42,8 @@ private:
     [[nodiscard]] QCoro::Task<> askViewIds();
 
     std::unique_ptr<state::Container> m_container;
+    // Declared after the graph it listens to.
+    state::Subscription m_photoFolderUpkeep;
     QList<QPointer<QWidget>> m_views;
     QList<QPointer<VeltoApp>> m_apps;
     std::optional<qint64> m_sideViewId;

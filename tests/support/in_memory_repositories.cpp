@@ -1,5 +1,7 @@
 #include "in_memory_repositories.h"
 
+#include "data/sync_exception.h"
+
 #include <QCoro/QCoroTimer>
 
 #include <algorithm>
@@ -44,6 +46,17 @@ void replaceNote(InMemoryStore &store, const QDateTime &day, const std::optional
         rows.removeIf([&](const DayNote &row) { return dayKey(row.day) == key; });
         if (note)
             rows.append(*note);
+    });
+}
+
+void putPhotos(InMemoryStore &store, const QList<DayPhoto> &photos)
+{
+    store.photos().update([&](QList<DayPhoto> &rows) {
+        for (DayPhoto photo : photos) {
+            // Stored by its day key, so the day reads back at 00:00.
+            photo.day = dateOnly(photo.day);
+            put(rows, photo);
+        }
     });
 }
 
@@ -183,13 +196,22 @@ QCoro::Task<> InMemoryPhotoRepository::addAll(QList<DayPhoto> photos)
 {
     const auto store = m_store;
     co_await store->beginWrite();
-    store->photos().update([&](QList<DayPhoto> &rows) {
-        for (DayPhoto photo : photos) {
-            // Stored by its day key, so the day reads back at 00:00.
-            photo.day = dateOnly(photo.day);
-            put(rows, photo);
-        }
-    });
+    putPhotos(*store, photos);
+}
+
+QCoro::Task<> InMemoryPhotoRepository::addWithinLimits(QList<DayPhoto> photos)
+{
+    const auto store = m_store;
+    co_await store->beginWrite();
+    QList<DayPhoto> after = store->photos().rows();
+    for (const DayPhoto &photo : std::as_const(photos))
+        put(after, photo);
+    for (const DayPhoto &photo : std::as_const(photos)) {
+        const auto linked = [&](const DayPhoto &row) { return photo.eventId && row.eventId == photo.eventId; };
+        if (std::count_if(after.begin(), after.end(), linked) > kPhotosPerEvent)
+            throw PhotoLimitException::perEvent();
+    }
+    putPhotos(*store, photos);
 }
 
 QCoro::Task<> InMemoryPhotoRepository::delete_(QString id)

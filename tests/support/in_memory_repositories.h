@@ -81,6 +81,8 @@ public:
 
     [[nodiscard]] ListStream<DayPhoto> watchAll() override;
     [[nodiscard]] QCoro::Task<> addAll(QList<DayPhoto> photos) override;
+    // As the local store: the entries' limit alone.
+    [[nodiscard]] QCoro::Task<> addWithinLimits(QList<DayPhoto> photos) override;
     [[nodiscard]] QCoro::Task<> delete_(QString id) override;
     [[nodiscard]] QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/sync_exception.h"
 #include "record_lists.h"
 #include "repositories/event_repository.h"
 #include "repositories/note_repository.h"
@@ -546,6 +547,40 @@ TYPED_TEST_P(RepositoryContract, PhotoAddAllReplacesAStoredPhotoEntirely)
     expectHolds(*settled, {replacement, added});
 }
 
+// The entry's limit is counted with what is stored as the photos are added; a photo replacing one
+// of the same id is no new photo, and linking stored photos counts nothing.
+TYPED_TEST_P(RepositoryContract, PhotoAddWithinLimitsKeepsAnEntryAtFour)
+{
+    const Event event = this->storeEvent(QStringLiteral("산책"));
+    const auto photoOn = [&](std::optional<QString> eventId, int minute) {
+        DayPhoto photo = plainPhoto(at(2026, 4, 12), at(2026, 4, 12, 9, minute));
+        photo.eventId = std::move(eventId);
+        return photo;
+    };
+    const QList<DayPhoto> three{photoOn(event.id, 0), photoOn(event.id, 1), photoOn(event.id, 2)};
+    const DayPhoto loose = photoOn(std::nullopt, 3);
+    waitForTask(this->photos().addWithinLimits(three + QList<DayPhoto>{loose}));
+
+    const QList<DayPhoto> tooMany{photoOn(event.id, 4), photoOn(event.id, 5)};
+    EXPECT_THROW(waitForTask(this->photos().addWithinLimits(tooMany)), PhotoLimitException);
+    DayPhoto replaced = three[0];
+    replaced.visibility = ContentVisibility::everyone;
+    const DayPhoto fourth = photoOn(event.id, 6);
+    waitForTask(this->photos().addWithinLimits({replaced, fourth}));
+    waitForTask(this->photos().setEvent(loose.id, event.id));
+    DayPhoto linkedLoose = loose;
+    linkedLoose.eventId = event.id;
+
+    ListRecorder<DayPhoto> recorder(this->photos().watchAll());
+    const auto list = this->settle(recorder);
+    ASSERT_TRUE(list);
+    expectHolds(*list, {replaced, three[1], three[2], fourth, linkedLoose});
+    EXPECT_EQ(onlyKeys(*list, {tooMany[0].id, tooMany[1].id}).size(), 0) << "the refused photos were not added";
+    EXPECT_EQ(
+        std::count_if(list->begin(), list->end(), [&](const DayPhoto &photo) { return photo.eventId == event.id; }), 5)
+        << "linked past four";
+}
+
 TYPED_TEST_P(RepositoryContract, PhotoSetEventLinksAndUnlinks)
 {
     const Event event = this->storeEvent(QStringLiteral("생일 파티"));
@@ -669,16 +704,14 @@ TYPED_TEST_P(RepositoryContract, NoteDeleteRemovesTheMemoOfTheDate)
     expectHolds(*settled, {kept});
 }
 
-REGISTER_TYPED_TEST_SUITE_P(RepositoryContract, FreshSubscriptionStartsWithTheCurrentContent,
-                            EverySubscriptionReceivesTheChange, TheLastListReflectsTheLastCompletedWrite,
-                            EventSaveAddsThenReplacesEveryField, EventSaveAllOfNothingChangesNothing,
-                            EventSaveAllStoresEveryEventInOneList, EventSaveAllReplacesStoredEvents,
-                            EventDeleteRemovesOnlyThatEvent, EventDeleteSeriesRemovesEveryCopyOfIt,
-                            EventSetDoneChangesOnlyDone, EventStartNowEndsRunningEventsThenStartsTheEvent,
-                            EventEndNowEndsOnlyARunningEvent, ThemeSaveAddsThenReplaces,
-                            ThemesAreOrderedBySortOrderThenName, ThemeDeleteClearsItFromEventsFirst,
-                            PhotosAreOrderedByCreatedAt, PhotoAddAllReplacesAStoredPhotoEntirely,
-                            PhotoSetEventLinksAndUnlinks, PhotoDeleteRemovesOnlyThatPhoto,
-                            NoteSaveTrimsCutsReplacesOrRemoves, NoteDeleteRemovesTheMemoOfTheDate);
+REGISTER_TYPED_TEST_SUITE_P(
+    RepositoryContract, FreshSubscriptionStartsWithTheCurrentContent, EverySubscriptionReceivesTheChange,
+    TheLastListReflectsTheLastCompletedWrite, EventSaveAddsThenReplacesEveryField, EventSaveAllOfNothingChangesNothing,
+    EventSaveAllStoresEveryEventInOneList, EventSaveAllReplacesStoredEvents, EventDeleteRemovesOnlyThatEvent,
+    EventDeleteSeriesRemovesEveryCopyOfIt, EventSetDoneChangesOnlyDone,
+    EventStartNowEndsRunningEventsThenStartsTheEvent, EventEndNowEndsOnlyARunningEvent, ThemeSaveAddsThenReplaces,
+    ThemesAreOrderedBySortOrderThenName, ThemeDeleteClearsItFromEventsFirst, PhotosAreOrderedByCreatedAt,
+    PhotoAddAllReplacesAStoredPhotoEntirely, PhotoAddWithinLimitsKeepsAnEntryAtFour, PhotoSetEventLinksAndUnlinks,
+    PhotoDeleteRemovesOnlyThatPhoto, NoteSaveTrimsCutsReplacesOrRemoves, NoteDeleteRemovesTheMemoOfTheDate);
 
 } // namespace velto::test

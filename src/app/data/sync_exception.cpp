@@ -34,4 +34,13 @@ PhotoLimitException PhotoLimitException::perAccount()
         QStringLiteral("사진은 내 계정에 최대 1500장까지 담을 수 있어요. 안 쓰는 사진을 지워 주세요."));
 }
 
+std::optional<PhotoLimitException> PhotoLimitException::refusedBy(const QString &serverMessage)
+{
+    if (serverMessage.startsWith(u"photo limit per event"))
+        return perEvent();
+    if (serverMessage.startsWith(u"photo limit per account"))
+        return perAccount();
+    return std::nullopt;
+}
+
 } // namespace velto

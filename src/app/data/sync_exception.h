@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velto {
 
 // A failure of a data, friend, chat, safety or photo operation, with a ready Korean message that
@@ -29,6 +31,8 @@ public:
     [[nodiscard]] static PhotoLimitException perEvent();
     // More than 1500 photos in one account.
     [[nodiscard]] static PhotoLimitException perAccount();
+    // The limit a refusal of the backend names by its first words, if it names one.
+    [[nodiscard]] static std::optional<PhotoLimitException> refusedBy(const QString &serverMessage);
 
 private:
     explicit PhotoLimitException(QString message);

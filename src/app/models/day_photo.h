@@ -30,6 +30,11 @@ struct DayPhoto {
     friend bool operator==(const DayPhoto &, const DayPhoto &) = default;
 };
 
+// At most this many photos are added to one entry (linking stored photos may pass it)…
+inline constexpr int kPhotosPerEvent = 4;
+// …and at most this many are kept in one account.
+inline constexpr int kPhotosPerAccount = 1500;
+
 // The one memo of a day. Matched by the day key of `day`.
 struct DayNote {
     QDateTime day;

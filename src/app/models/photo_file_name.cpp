@@ -12,14 +12,16 @@ namespace {
 
 const QString kThumbPrefix = QStringLiteral("t_");
 
+const QString kDayPhotoForm =
+    QStringLiteral("(?:t_)?[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.jpg");
+
 QRegularExpression programFileNames()
 {
     QStringList kinds;
     for (const WidgetKind kind : WidgetKind::values())
         kinds.append(kind.name());
-    const QString uuid = QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
     const QString pattern =
-        QStringLiteral("(?:t_)?%1\\.jpg|(?:cal_bg|chat_bg|wphoto_(?:%2))_[0-9]+\\.jpg").arg(uuid, kinds.join(u'|'));
+        QStringLiteral("%1|(?:cal_bg|chat_bg|wphoto_(?:%2))_[0-9]+\\.jpg").arg(kDayPhotoForm, kinds.join(u'|'));
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
@@ -39,6 +41,12 @@ bool isPhotoFileName(const QString &name)
 {
     static const QRegularExpression forms = programFileNames();
     return forms.match(name).hasMatch();
+}
+
+bool isDayPhotoFileName(const QString &name)
+{
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(kDayPhotoForm));
+    return form.match(name).hasMatch();
 }
 
 } // namespace velto

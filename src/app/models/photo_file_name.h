@@ -18,4 +18,8 @@ namespace velto {
 // never reaches the file system or another user's storage.
 [[nodiscard]] bool isPhotoFileName(const QString &name);
 
+// Whether a file name is that of a day photo or its thumbnail, the files an attach or a download
+// writes: "<uuid>.jpg" or "t_<uuid>.jpg".
+[[nodiscard]] bool isDayPhotoFileName(const QString &name);
+
 } // namespace velto

@@ -2,6 +2,9 @@
 
 #include "data/database/local_database.h"
 #include "data/database/sql_text.h"
+#include "data/sync_exception.h"
+
+#include <QSet>
 
 namespace velto {
 
@@ -14,6 +17,7 @@ const QStringList kPhotoColumns = {
 const WatchedTable kAllPhotos{
     LocalSchema::dayPhotos, kPhotoColumns, {QStringLiteral("created_at")}, QStringLiteral("id")};
 const QString kAddPhoto = SqlText::insertOrReplace(LocalSchema::dayPhotos, kPhotoColumns);
+const QString kCountLinked = QStringLiteral(R"(SELECT count(*) FROM "day_photos" WHERE "event_id" = ?1)");
 const QString kDeletePhoto = QStringLiteral(R"(DELETE FROM "day_photos" WHERE "id" = ?1)");
 const QString kSetEvent = QStringLiteral(R"(UPDATE "day_photos" SET "event_id" = ?1 WHERE "id" = ?2)");
 
@@ -37,6 +41,14 @@ DayPhoto toPhoto(const Row &row)
     };
 }
 
+void addPhotos(Connection &connection, const QList<DayPhoto> &photos)
+{
+    for (const DayPhoto &photo : photos) {
+        connection.execute(kAddPhoto, photo.id, dayKey(photo.day), photo.fileName, photo.createdAt.dateTime(),
+                           photo.takenAt, photo.eventId, photo.visibility);
+    }
+}
+
 DayNote toNote(const Row &row)
 {
     return DayNote{
@@ -56,13 +68,33 @@ ListStream<DayPhoto> LocalPhotoRepository::watchAll()
     return m_database->watch<DayPhoto>(kAllPhotos, toPhoto);
 }
 
+QCoro::Task<QList<DayPhoto>> LocalPhotoRepository::readAll()
+{
+    return m_database->run([](Connection &connection) { return connection.select(kAllPhotos.selectAll(), toPhoto); });
+}
+
 QCoro::Task<> LocalPhotoRepository::addAll(QList<DayPhoto> photos)
 {
     return m_database->run([photos = std::move(photos)](Connection &connection) {
+        connection.transaction([&] { addPhotos(connection, photos); });
+    });
+}
+
+QCoro::Task<> LocalPhotoRepository::addWithinLimits(QList<DayPhoto> photos)
+{
+    return m_database->run([photos = std::move(photos)](Connection &connection) {
+        // Counted in the transaction that adds them: the file's writes run one after the other,
+        // so the count holds every photo an earlier write added.
         connection.transaction([&] {
+            addPhotos(connection, photos);
+            QSet<QString> linked;
             for (const DayPhoto &photo : photos) {
-                connection.execute(kAddPhoto, photo.id, dayKey(photo.day), photo.fileName, photo.createdAt.dateTime(),
-                                   photo.takenAt, photo.eventId, photo.visibility);
+                if (photo.eventId)
+                    linked.insert(*photo.eventId);
+            }
+            for (const QString &eventId : std::as_const(linked)) {
+                if (connection.queryInteger(kCountLinked, eventId) > kPhotosPerEvent)
+                    throw PhotoLimitException::perEvent();
             }
         });
     });

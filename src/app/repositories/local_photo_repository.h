@@ -16,8 +16,13 @@ public:
     explicit LocalPhotoRepository(std::shared_ptr<LocalDatabase> database);
 
     [[nodiscard]] ListStream<DayPhoto> watchAll() override;
+    // The rows as the file holds them now, read once: a watch nobody followed for a while first
+    // replays the list it had then.
+    [[nodiscard]] QCoro::Task<QList<DayPhoto>> readAll();
     // One transaction; a stored id is replaced with the whole new row.
     [[nodiscard]] QCoro::Task<> addAll(QList<DayPhoto> photos) override;
+    // Counted in the same transaction; this file holds no account, so only the entries' limit.
+    [[nodiscard]] QCoro::Task<> addWithinLimits(QList<DayPhoto> photos) override;
     [[nodiscard]] QCoro::Task<> delete_(QString id) override;
     [[nodiscard]] QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
 

@@ -21,6 +21,15 @@ QList<DayPhoto> photosByCreation(const QList<QJsonObject> &rows)
     return photos;
 }
 
+QList<QJsonObject> photoRows(const QList<DayPhoto> &photos)
+{
+    QList<QJsonObject> rows;
+    rows.reserve(photos.size());
+    for (const DayPhoto &photo : photos)
+        rows.append(photoToRow(photo));
+    return rows;
+}
+
 QList<DayNote> notesAsDelivered(const QList<QJsonObject> &rows)
 {
     return recordsFromRows(rows, noteFromRow);
@@ -39,11 +48,12 @@ ListStream<DayPhoto> SupabasePhotoRepository::watchAll()
 
 QCoro::Task<> SupabasePhotoRepository::addAll(QList<DayPhoto> photos)
 {
-    QList<QJsonObject> rows;
-    rows.reserve(photos.size());
-    for (const DayPhoto &photo : std::as_const(photos))
-        rows.append(photoToRow(photo));
-    return m_photos->upsert(std::move(rows));
+    return m_photos->upsert(photoRows(photos));
+}
+
+QCoro::Task<> SupabasePhotoRepository::addWithinLimits(QList<DayPhoto> photos)
+{
+    return m_photos->writeThrough(u"add_day_photos"_s, photoRows(photos));
 }
 
 QCoro::Task<> SupabasePhotoRepository::delete_(QString id)

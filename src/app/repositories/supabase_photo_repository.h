@@ -20,6 +20,9 @@ public:
     [[nodiscard]] ListStream<DayPhoto> watchAll() override;
     // One request for all of them.
     [[nodiscard]] QCoro::Task<> addAll(QList<DayPhoto> photos) override;
+    // Through the backend procedure "add_day_photos", which counts under a lock of the user's
+    // photo writes.
+    [[nodiscard]] QCoro::Task<> addWithinLimits(QList<DayPhoto> photos) override;
     [[nodiscard]] QCoro::Task<> delete_(QString id) override;
     [[nodiscard]] QCoro::Task<> setEvent(QString photoId, std::optional<QString> eventId) override;
 

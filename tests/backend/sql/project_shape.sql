@@ -11,7 +11,7 @@ insert into app_procedures values
   ('create_group'), ('leave_group'), ('rename_group'), ('add_group_members'), ('group_members'), ('send_plan'),
   ('accept_plan'), ('send_poll'), ('vote_poll'), ('close_poll'), ('poll_results'), ('react_message'),
   ('my_blocks'), ('block_user'), ('unblock_user'), ('report_user'), ('report_message'),
-  ('ai_status'), ('ai_set_consent');
+  ('ai_status'), ('ai_set_consent'), ('add_day_photos');
 
 select t.expect(exists (select 1 from pg_proc where pronamespace = 'public'::regnamespace and proname = name),
                 'the procedure ' || name || ' exists')

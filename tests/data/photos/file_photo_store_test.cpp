@@ -1,6 +1,7 @@
 #include "base/file_error.h"
 #include "data/photos/file_photo_store.h"
 #include "models/photo_file_name.h"
+#include "support/scoped_umask.h"
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
 #include "support/wait_for_task.h"
@@ -9,8 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace velto {
@@ -28,9 +33,33 @@ protected:
         return m_data.filePath(QStringLiteral("photos/") + name);
     }
 
+    // A file outside the photo folder that no photo operation may read, change or make.
+    [[nodiscard]] QString outsideFile(const QString &name, const QByteArray &bytes = "private") const
+    {
+        const QString path = m_data.filePath(name);
+        if (!bytes.isNull())
+            test::writeTestFile(path, bytes);
+        return path;
+    }
+
     test::TempAppData m_data;
     FilePhotoStore m_store;
 };
+
+[[nodiscard]] QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets the entry's last-written time back, a link itself rather than what it points at.
+void writtenAgo(const QString &path, std::chrono::seconds age)
+{
+    const timespec then{.tv_sec = ::time(nullptr) - age.count(), .tv_nsec = 0};
+    const timespec times[2] = {then, then};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
 
 TEST_F(FilePhotoStoreTest, FirstWriteMakesAPrivateFolderAndAJpegName)
 {
@@ -88,6 +117,116 @@ TEST_F(FilePhotoStoreTest, FileSystemFailuresReachTheCaller)
     // A folder where the file would go cannot be replaced by a file.
     ASSERT_TRUE(QDir(folder).mkdir(name));
     EXPECT_THROW(waitForTask(m_store.writeNamed(name, "bytes")), FileError);
+}
+
+TEST_F(FilePhotoStoreTest, PhotoFilesAreTheOwnersAloneWhateverTheUmask)
+{
+    const test::ScopedUmask open(0);
+    const QString name = waitForTask(m_store.writeBytes("jpeg bytes"));
+    waitForTask(m_store.writeNamed(thumbFileName(name), "thumbnail"));
+    EXPECT_EQ(test::fileMode(photoPath(name)), "0600");
+    EXPECT_EQ(test::fileMode(photoPath(thumbFileName(name))), "0600");
+}
+
+// Links planted in the folder under photo names lead nowhere: reads find no file, writes replace
+// the link, removals take the link alone.
+TEST_F(FilePhotoStoreTest, LinksInTheFolderAreNeverFollowed)
+{
+    const QString folder = waitForTask(m_store.directoryPath());
+    const QString secret = outsideFile(QStringLiteral("secret.txt"));
+    const QString read = newPhotoFileName();
+    const QString written = newPhotoFileName();
+    const QString removed = newPhotoFileName();
+    for (const QString &name : {read, written, removed})
+        ASSERT_TRUE(QFile::link(secret, photoPath(name)));
+    const QString dangling = newPhotoFileName();
+    const QString created = outsideFile(QStringLiteral("created.jpg"), QByteArray());
+    ASSERT_TRUE(QFile::link(created, photoPath(dangling)));
+
+    EXPECT_EQ(waitForTask(m_store.read(read)), std::nullopt);
+    EXPECT_FALSE(waitForTask(m_store.exists(read)));
+    EXPECT_EQ(photoFilePath(folder, read), std::nullopt) << "the views show it as missing";
+
+    waitForTask(m_store.writeNamed(written, "photo"));
+    EXPECT_FALSE(QFileInfo(photoPath(written)).isSymLink());
+    EXPECT_EQ(waitForTask(m_store.read(written)), QByteArray("photo"));
+    waitForTask(m_store.writeNamed(dangling, "photo"));
+    EXPECT_FALSE(QFileInfo::exists(created)) << "nothing was made outside the folder";
+    EXPECT_EQ(test::fileMode(photoPath(dangling)), "0600");
+
+    waitForTask(m_store.delete_(removed));
+    EXPECT_FALSE(QFileInfo(photoPath(removed)).isSymLink());
+    EXPECT_EQ(contentsOf(secret), QByteArray("private"));
+}
+
+// A pipe under a photo's name is no file: reading it neither blocks nor fails.
+TEST_F(FilePhotoStoreTest, APipeUnderAPhotoNameReadsAsMissing)
+{
+    waitForTask(m_store.directoryPath());
+    const QString name = newPhotoFileName();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(photoPath(name)).constData(), 0600), 0);
+    EXPECT_EQ(waitForTask(m_store.read(name)), std::nullopt);
+    EXPECT_FALSE(waitForTask(m_store.exists(name)));
+}
+
+TEST_F(FilePhotoStoreTest, APhotoFolderThatIsALinkIsRefused)
+{
+    const QString elsewhere = m_data.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    struct Case {
+        const char *what;
+        QString target;
+    };
+    for (const Case &c : {Case{"to a folder", elsewhere}, Case{"dangling", m_data.filePath(QStringLiteral("gone"))}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::link(c.target, m_data.filePath(QStringLiteral("photos"))));
+        FilePhotoStore store;
+        EXPECT_THROW(waitForTask(store.directoryPath()), FileError);
+        EXPECT_THROW(waitForTask(store.writeBytes("photo")), FileError);
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList());
+        if (c.target != elsewhere) {
+            EXPECT_FALSE(QFileInfo::exists(c.target)) << "no folder was made through it";
+        }
+        ASSERT_TRUE(QFile::remove(m_data.filePath(QStringLiteral("photos"))));
+    }
+}
+
+// What goes: day photos' files no photo needs and torn writes, once they are old enough; the
+// settings' pictures, files of other names, needed files and young files stay.
+TEST_F(FilePhotoStoreTest, StraysGoOnceOldEnough)
+{
+    const QString folder = waitForTask(m_store.directoryPath());
+    const QString needed = newPhotoFileName();
+    const QString stray = newPhotoFileName();
+    const QString young = newPhotoFileName();
+    const QString torn = QStringLiteral(".%1.0123456789abcdef.part").arg(newPhotoFileName());
+    const QString background = QStringLiteral("cal_bg_17.jpg");
+    const QString foreign = QStringLiteral("notes.txt");
+    const QString strayLink = thumbFileName(newPhotoFileName());
+    const QString secret = outsideFile(QStringLiteral("secret.txt"));
+    for (const QString &name :
+         {needed, thumbFileName(needed), stray, thumbFileName(stray), young, torn, background, foreign}) {
+        test::writeTestFile(photoPath(name), "bytes");
+        writtenAgo(photoPath(name), std::chrono::hours(1));
+    }
+    ASSERT_TRUE(QFile::link(secret, photoPath(strayLink)));
+    writtenAgo(photoPath(strayLink), std::chrono::hours(1));
+    writtenAgo(photoPath(young), std::chrono::minutes(1));
+
+    const QDateTime tenMinutesAgo = QDateTime::currentDateTimeUtc().addSecs(-600);
+    QStringList removed = waitForTask(m_store.removeStrays({needed, thumbFileName(needed)}, tenMinutesAgo));
+    removed.sort();
+    QStringList expected{stray, thumbFileName(stray), torn, strayLink};
+    expected.sort();
+    EXPECT_EQ(removed, expected);
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList kept{needed, thumbFileName(needed), young, background, foreign};
+    kept.sort();
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(contentsOf(secret), QByteArray("private"));
+
+    // Without an age, young files go too.
+    EXPECT_EQ(waitForTask(m_store.removeStrays({needed, thumbFileName(needed)}, std::nullopt)), QStringList{young});
 }
 
 } // namespace

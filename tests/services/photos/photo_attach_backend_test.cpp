@@ -1,3 +1,4 @@
+#include "attach_race.h"
 #include "data/photos/file_photo_store.h"
 #include "data/photos/supabase_files.h"
 #include "data/remote/calendar_tables.h"
@@ -11,9 +12,12 @@
 #include "support/signed_in_device.h"
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
+#include "support/test_records.h"
 #include "support/wait_for_task.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -103,6 +107,52 @@ TEST_F(PhotoAttachOnBackend, AFailedUploadLeavesNoObjectRecordOrFileBehind)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(test::storedPhotoObjects(m_device.user().id), QStringList());
     EXPECT_EQ(QDir(m_data.filePath(u"photos"_s)).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(PhotoAttachOnBackend, TwoAttachesNeverPutMoreThanFourPhotosOnAnEntry)
+{
+    int round = 0;
+    for (const test::AttachRace &race : test::kAttachRaces) {
+        SCOPED_TRACE(race.what);
+        const QString eventId = u"entry-%1"_s.arg(++round);
+        const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0)), .eventId = eventId};
+        EXPECT_EQ(test::runAttachRace(race, m_service, *m_repository, input), test::oneAttachRefused());
+        const QList<DayPhoto> photos = rows();
+        EXPECT_EQ(std::count_if(photos.begin(), photos.end(),
+                                [&](const DayPhoto &photo) { return photo.eventId == eventId; }),
+                  3);
+        EXPECT_EQ(test::storedPhotoObjects(m_device.user().id).size(), 2 * photos.size())
+            << "the refused attach left no object";
+        EXPECT_EQ(QDir(m_data.filePath(u"photos"_s)).entryList(QDir::Files).size(), 2 * photos.size())
+            << "the refused attach left no file";
+    }
+}
+
+// With 1499 photos stored, two attaches of one picture each both see room for one more: the
+// backend lets exactly one of them in.
+TEST_F(PhotoAttachOnBackend, TheAccountLimitHoldsForAttachesAtOnce)
+{
+    QJsonArray stored;
+    for (int i = 0; i < kPhotosPerAccount - 1; ++i) {
+        stored.append(QJsonObject{{u"user_id"_s, m_device.user().id},
+                                  {u"id"_s, test::newId()},
+                                  {u"day"_s, u"2025-05-01"_s},
+                                  {u"file_name"_s, newPhotoFileName()}});
+    }
+    const test::HttpReply reply = test::sendAndWait(LocalBackend::shared().serviceCall(
+        "POST", u"/rest/v1/day_photos"_s, QJsonDocument(stored).toJson(QJsonDocument::Compact)));
+    ASSERT_EQ(reply.status, 201) << reply.body.toStdString();
+
+    const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
+    QCoro::Task<QString> first = test::attachOutcome(m_service, {input});
+    QCoro::Task<QString> second = test::attachOutcome(m_service, {input});
+    QStringList outcomes{waitForTask(std::move(first)), waitForTask(std::move(second))};
+    outcomes.sort();
+    QStringList expected{u"1"_s, PhotoLimitException::perAccount().message()};
+    expected.sort();
+    EXPECT_EQ(outcomes, expected);
+    EXPECT_EQ(rows().size(), kPhotosPerAccount);
+    EXPECT_EQ(test::storedPhotoObjects(m_device.user().id).size(), 2) << "only the attach let in keeps its objects";
 }
 
 } // namespace

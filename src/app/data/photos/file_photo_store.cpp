@@ -1,13 +1,11 @@
 #include "file_photo_store.h"
 
 #include "base/app_paths.h"
-#include "base/file_error.h"
-#include "base/file_io.h"
 #include "base/worker_task.h"
 #include "models/photo_file_name.h"
+#include "photo_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -18,12 +16,32 @@ namespace {
 
 const QString kFolderName = QStringLiteral("photos");
 
-[[nodiscard]] QString pathOrThrow(const QString &directory, const QString &name)
+void requireProgramName(const QString &name)
 {
-    std::optional<QString> path = photoFilePath(directory, name);
-    if (!path)
+    if (!isPhotoFileName(name))
         throw std::invalid_argument("not a photo file name of this program");
-    return *path;
+}
+
+// Whether the entry is something the folder no longer needs: a day photo's file no photo names,
+// or what a torn write left.
+[[nodiscard]] bool isStray(const QString &name, const QSet<QString> &needed)
+{
+    if (PhotoFolder::tornWriteOf(name).has_value())
+        return true;
+    return isDayPhotoFileName(name) && !needed.contains(name);
+}
+
+[[nodiscard]] QStringList removeStraysFrom(const PhotoFolder &folder, const QSet<QString> &needed,
+                                           const std::optional<QDateTime> &writtenBefore)
+{
+    QStringList removed;
+    for (const PhotoFolderEntry &entry : folder.entries()) {
+        if (!isStray(entry.name, needed) || (writtenBefore && entry.modified >= *writtenBefore))
+            continue;
+        folder.remove(entry.name);
+        removed.append(entry.name);
+    }
+    return removed;
 }
 
 } // namespace
@@ -32,22 +50,21 @@ std::optional<QString> photoFilePath(const QString &directory, const QString &na
 {
     if (!isPhotoFileName(name))
         return std::nullopt;
-    return QDir(directory).filePath(name);
+    QString path = QDir(directory).filePath(name);
+    if (QFileInfo(path).isSymLink())
+        return std::nullopt;
+    return path;
 }
 
-const QString &FilePhotoStore::folder()
+FilePhotoStore::FilePhotoStore() = default;
+
+FilePhotoStore::~FilePhotoStore() = default;
+
+std::shared_ptr<const PhotoFolder> FilePhotoStore::folder()
 {
-    if (!m_folder) {
-        const QString path = QDir(appDataFolder()).filePath(kFolderName);
-        if (!QFileInfo(path).isDir()) {
-            if (!QDir().mkpath(path))
-                throw FileError(path, QStringLiteral("the folder cannot be made"));
-            // The pictures are the user's own: nobody else on the machine reads them.
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        m_folder = path;
-    }
-    return *m_folder;
+    if (!m_folder)
+        m_folder = std::make_shared<const PhotoFolder>(QDir(appDataFolder()).filePath(kFolderName));
+    return m_folder;
 }
 
 QCoro::Task<QString> FilePhotoStore::writeBytes(QByteArray bytes)
@@ -59,41 +76,49 @@ QCoro::Task<QString> FilePhotoStore::writeBytes(QByteArray bytes)
 
 QCoro::Task<> FilePhotoStore::writeNamed(QString name, QByteArray bytes)
 {
-    const QString path = pathOrThrow(folder(), name);
-    auto write = [path, bytes = std::move(bytes)] { writeFileAtomically(path, bytes); };
+    requireProgramName(name);
+    auto write = [folder = folder(), name = std::move(name), bytes = std::move(bytes)] { folder->write(name, bytes); };
     co_await onWorkerThread(std::move(write));
 }
 
 QCoro::Task<std::optional<QByteArray>> FilePhotoStore::read(QString name)
 {
-    const std::optional<QString> path = photoFilePath(folder(), name);
-    if (!path)
+    const std::shared_ptr<const PhotoFolder> opened = folder();
+    if (!isPhotoFileName(name))
         co_return std::nullopt;
-    auto readFile = [path = *path] { return readWholeFile(path); };
+    auto readFile = [opened, name = std::move(name)] { return opened->read(name); };
     co_return co_await onWorkerThread(std::move(readFile));
 }
 
 QCoro::Task<bool> FilePhotoStore::exists(QString name)
 {
-    const std::optional<QString> path = photoFilePath(folder(), name);
-    if (!path)
+    const std::shared_ptr<const PhotoFolder> opened = folder();
+    if (!isPhotoFileName(name))
         co_return false;
-    auto isFile = [path = *path] { return QFileInfo(path).isFile(); };
+    auto isFile = [opened, name = std::move(name)] { return opened->holdsFile(name); };
     co_return co_await onWorkerThread(std::move(isFile));
 }
 
 QCoro::Task<> FilePhotoStore::delete_(QString name)
 {
-    const std::optional<QString> path = photoFilePath(folder(), name);
-    if (!path)
+    const std::shared_ptr<const PhotoFolder> opened = folder();
+    if (!isPhotoFileName(name))
         co_return;
-    auto remove = [path = *path] { removeFileIfPresent(path); };
+    auto remove = [opened, name = std::move(name)] { opened->remove(name); };
     co_await onWorkerThread(std::move(remove));
 }
 
 QCoro::Task<QString> FilePhotoStore::directoryPath()
 {
-    co_return folder();
+    co_return folder()->path();
+}
+
+QCoro::Task<QStringList> FilePhotoStore::removeStrays(QSet<QString> needed, std::optional<QDateTime> writtenBefore)
+{
+    auto sweep = [opened = folder(), needed = std::move(needed), writtenBefore = std::move(writtenBefore)] {
+        return removeStraysFrom(*opened, needed, writtenBefore);
+    };
+    co_return co_await onWorkerThread(std::move(sweep));
 }
 
 } // namespace velto

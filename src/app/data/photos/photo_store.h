@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -28,6 +31,11 @@ public:
     [[nodiscard]] virtual QCoro::Task<> delete_(QString name) = 0;
     // The folder's full path; the folder exists once this has answered.
     [[nodiscard]] virtual QCoro::Task<QString> directoryPath() = 0;
+    // Removes the day photos' files (photos and thumbnails; the settings' pictures stay) that
+    // `needed` does not name, and what torn writes left, when they were last written before
+    // `writtenBefore`, or at any time with none. Gives the names of the files removed.
+    [[nodiscard]] virtual QCoro::Task<QStringList> removeStrays(QSet<QString> needed,
+                                                                std::optional<QDateTime> writtenBefore) = 0;
 };
 
 } // namespace velto

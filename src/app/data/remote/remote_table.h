@@ -27,7 +27,8 @@ struct RowFilter {
 
 // One backend table as the signed-in user sees it: only rows whose user_id is the user's are
 // read, written, changed or deleted. Each write is one request; a failed write raises
-// SyncException and leaves the rows as they were.
+// SyncException and leaves the rows as they were. A write that would pass a photo limit raises
+// PhotoLimitException.
 class RemoteTable
 {
 public:
@@ -40,6 +41,9 @@ public:
     // Inserts the rows, replacing those with the same key, all in one request. Each row is
     // written as the user's; an empty list sends nothing.
     [[nodiscard]] virtual QCoro::Task<> upsert(QList<QJsonObject> rows) = 0;
+    // Hands the rows to the backend procedure `procedure`, as its one argument "p_rows", in one
+    // request: the procedure writes them as the user's, or refuses them all.
+    [[nodiscard]] virtual QCoro::Task<> writeThrough(QString procedure, QList<QJsonObject> rows) = 0;
     // Sets the columns of `values` on every row of the user that passes the filter.
     [[nodiscard]] virtual QCoro::Task<> updateWhere(QJsonObject values, RowFilter filter) = 0;
     // Deletes every row of the user whose `eq` columns equal their texts.

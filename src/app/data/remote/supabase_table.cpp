@@ -13,13 +13,35 @@ namespace {
 
 const QString kUserId = u"user_id"_s;
 
+// What the user is told when a write fails: a photo limit the server found keeps its own type
+// (the attach undoes its files for it), the rest goes by the one rule for backend failures.
+[[noreturn]] void throwSyncFailure(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const backend::BackendError &error) {
+        if (error.api == backend::BackendApi::rest && error.isRefusal()) {
+            if (std::optional<PhotoLimitException> limit = PhotoLimitException::refusedBy(error.message))
+                throw *limit;
+        }
+        throw syncFailure(failure, backend::BackendApi::rest, &SyncException::saveRefused);
+    } catch (...) {
+        throw syncFailure(failure, backend::BackendApi::rest, &SyncException::saveRefused);
+    }
+}
+
 [[nodiscard]] QCoro::Task<> guarded(QCoro::Task<> request)
 {
     try {
         co_await std::move(request);
     } catch (...) {
-        throw syncFailure(std::current_exception(), backend::BackendApi::rest, &SyncException::saveRefused);
+        throwSyncFailure(std::current_exception());
     }
+}
+
+[[nodiscard]] QCoro::Task<> ignoringReply(QCoro::Task<QJsonValue> reply)
+{
+    (void)co_await std::move(reply);
 }
 
 } // namespace
@@ -55,6 +77,16 @@ QCoro::Task<> SupabaseTable::upsert(QList<QJsonObject> rows)
         sent.append(row);
     }
     co_await guarded(m_client.from(m_table).upsert(sent));
+}
+
+QCoro::Task<> SupabaseTable::writeThrough(QString procedure, QList<QJsonObject> rows)
+{
+    QJsonArray sent;
+    for (const QJsonObject &row : std::as_const(rows))
+        sent.append(row);
+    const QJsonObject params{{u"p_rows"_s, sent}};
+    QCoro::Task<> call = ignoringReply(m_client.rpc(procedure, params));
+    co_await guarded(std::move(call));
 }
 
 QCoro::Task<> SupabaseTable::updateWhere(QJsonObject values, RowFilter filter)

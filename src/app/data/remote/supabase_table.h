@@ -21,6 +21,7 @@ public:
 
     [[nodiscard]] ListStream<QJsonObject> watch(std::optional<QString> orderBy) override;
     [[nodiscard]] QCoro::Task<> upsert(QList<QJsonObject> rows) override;
+    [[nodiscard]] QCoro::Task<> writeThrough(QString procedure, QList<QJsonObject> rows) override;
     [[nodiscard]] QCoro::Task<> updateWhere(QJsonObject values, RowFilter filter) override;
     [[nodiscard]] QCoro::Task<> deleteWhere(ColumnEquals eq) override;
 

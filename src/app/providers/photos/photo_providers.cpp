@@ -95,6 +95,8 @@ const state::Holder<std::monostate> photoDownloadProvider =
         if (!remote)
             return std::monostate();
         auto downloader = std::make_shared<PhotoDownloader>(ref.watch(photoStoreProvider), remote);
+        // A fetch that lands after the account signed out would leave its file behind.
+        ref.onDispose([downloader] { downloader->stop(); });
         std::shared_ptr<state::Ref> self = ref.shared_from_this();
         ref.listen(
             photosProvider,

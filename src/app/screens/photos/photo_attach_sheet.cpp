@@ -105,8 +105,7 @@ std::optional<int> PhotoAttachSheet::room() const
         return std::nullopt;
     const auto linked = std::count_if(m_photos.begin(), m_photos.end(),
                                       [this](const DayPhoto &photo) { return photo.eventId == m_eventId; });
-    return std::max<int>(0,
-                         PhotoService::kPhotosPerEvent - static_cast<int>(linked) - static_cast<int>(m_picked.size()));
+    return std::max<int>(0, kPhotosPerEvent - static_cast<int>(linked) - static_cast<int>(m_picked.size()));
 }
 
 ScreenAction PhotoAttachSheet::fromLibrary()

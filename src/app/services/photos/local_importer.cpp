@@ -1,7 +1,7 @@
 #include "local_importer.h"
 
+#include "models/day_photo.h"
 #include "models/photo_file_name.h"
-#include "services/photos/photo_service.h"
 
 #include <QSet>
 
@@ -42,7 +42,7 @@ template <typename T, typename GetId>
     const QList<DayPhoto> local = co_await firstList(parts.local->photos->watchAll());
     const QList<DayPhoto> account = co_await firstList(parts.account.photos->watchAll());
     const QSet<QString> accountIds = idsOf(account, [](const DayPhoto &photo) { return photo.id; });
-    qsizetype room = PhotoService::kPhotosPerAccount - account.size();
+    qsizetype room = kPhotosPerAccount - account.size();
     int copied = 0;
     for (const DayPhoto &photo : local) {
         if (accountIds.contains(photo.id))

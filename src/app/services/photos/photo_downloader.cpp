@@ -49,7 +49,7 @@ private:
     if (co_await state.store->exists(name))
         co_return false;
     const std::optional<QByteArray> bytes = co_await state.remoteFiles->download(name);
-    if (!bytes)
+    if (!bytes || state.stopped)
         co_return false;
     co_await state.store->writeNamed(name, *bytes);
     co_return true;
@@ -60,6 +60,8 @@ private:
     bool wrote = false;
     const QStringList names = namesToFetch(photos);
     for (const QString &name : names) {
+        if (state->stopped)
+            break;
         if (state->inFlight.contains(name))
             continue;
         const InFlight mark(*state, name);
@@ -83,6 +85,11 @@ PhotoDownloader::PhotoDownloader(std::shared_ptr<PhotoStore> store, std::shared_
 QCoro::Task<bool> PhotoDownloader::ensure(QList<DayPhoto> photos) const
 {
     return ensureWith(m_state, std::move(photos));
+}
+
+void PhotoDownloader::stop() const
+{
+    m_state->stopped = true;
 }
 
 } // namespace velto

@@ -25,11 +25,15 @@ public:
     // missing until the next photo list. Runs may overlap; a name being fetched by one is
     // skipped by the others. The run keeps what it needs alive by itself.
     [[nodiscard]] QCoro::Task<bool> ensure(QList<DayPhoto> photos) const;
+    // Writes nothing more: the runs under way end without another file, as when the account they
+    // fetch for has signed out.
+    void stop() const;
 
     struct State {
         std::shared_ptr<PhotoStore> store;
         std::shared_ptr<RemoteFiles> remoteFiles;
         QSet<QString> inFlight;
+        bool stopped = false;
     };
 
 private:

@@ -17,7 +17,8 @@ Q_LOGGING_CATEGORY(photosLog, "velto.photos")
 
 using Parts = PhotoService::Parts;
 
-// Refuses the inputs before anything is written when they would break a limit.
+// Refuses the inputs before anything is written when, by the photo list at hand, they would
+// break a limit. The list may be behind the store: the store counts again as it adds them.
 [[nodiscard]] QCoro::Task<> checkLimits(const Parts &parts, const QList<PhotoInput> &inputs)
 {
     const QList<DayPhoto> stored = co_await firstList(parts.repository->watchAll());
@@ -27,10 +28,10 @@ using Parts = PhotoService::Parts;
             ++perEvent[*photo.eventId];
     }
     for (const PhotoInput &input : inputs) {
-        if (input.eventId && ++perEvent[*input.eventId] > PhotoService::kPhotosPerEvent)
+        if (input.eventId && ++perEvent[*input.eventId] > kPhotosPerEvent)
             throw PhotoLimitException::perEvent();
     }
-    if (parts.remoteFiles && stored.size() + inputs.size() > PhotoService::kPhotosPerAccount)
+    if (parts.remoteFiles && stored.size() + inputs.size() > kPhotosPerAccount)
         throw PhotoLimitException::perAccount();
 }
 
@@ -133,7 +134,7 @@ using Parts = PhotoService::Parts;
             prepared.append(photoOf(input, *processed, std::move(fileName), base.addMicroseconds(prepared.size())));
         }
         if (!prepared.isEmpty())
-            co_await parts.repository->addAll(prepared);
+            co_await parts.repository->addWithinLimits(prepared);
     } catch (const FileError &error) {
         failure = std::make_exception_ptr(PhotoNotStored(QString::fromUtf8(error.what())));
     } catch (...) {

@@ -38,18 +38,17 @@ public:
 class PhotoService
 {
 public:
-    static constexpr int kPhotosPerEvent = 4;
-    static constexpr int kPhotosPerAccount = 1500;
-
     // Without remote files (nobody signed in) photos stay on this device and the account limit
     // does not apply.
     PhotoService(std::shared_ptr<PhotoRepository> repository, std::shared_ptr<PhotoStore> store,
                  std::shared_ptr<ImageProcessor> processor, std::shared_ptr<RemoteFiles> remoteFiles);
 
     // Adds the pictures in order: a picture that cannot be read is left out and named in the
-    // outcome. Raises PhotoLimitException before anything is written; any failure to keep a
-    // picture (PhotoNotStored for the photo folder, the backend's SyncException, the local
-    // store's StorageError) after undoing everything this call added.
+    // outcome. Raises PhotoLimitException before anything is written when the photo list shows a
+    // limit passed, and after undoing everything this call wrote when the store finds it passed
+    // as the photos are added (another attach got there first); any failure to keep a picture
+    // (PhotoNotStored for the photo folder, the backend's SyncException, the local store's
+    // StorageError) after undoing everything this call added.
     [[nodiscard]] QCoro::Task<AttachOutcome> attach(QList<PhotoInput> inputs) const;
     // Deletes the record, then its files here and in the storage.
     [[nodiscard]] QCoro::Task<> remove(DayPhoto photo) const;

@@ -1,9 +1,9 @@
 #include "photo_thumb.h"
 
+#include "data/photos/file_photo_store.h"
 #include "models/photo_file_name.h"
 #include "photo_geometry.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QtMath>
 
@@ -44,9 +44,10 @@ QString photoPicturePath(const QString &folder, const QString &fileName)
 {
     if (!isPhotoFileName(fileName))
         return {};
-    const QDir dir(folder);
-    const QString thumb = dir.filePath(thumbFileName(fileName));
-    return QFileInfo::exists(thumb) ? thumb : dir.filePath(fileName);
+    const std::optional<QString> thumb = photoFilePath(folder, thumbFileName(fileName));
+    if (thumb && QFileInfo::exists(*thumb))
+        return *thumb;
+    return photoFilePath(folder, fileName).value_or(QString());
 }
 
 } // namespace velto

@@ -31,7 +31,8 @@ private:
 };
 
 // The file a photo's picture is read from in the photo folder: its thumbnail file when that
-// exists, else the photo itself; empty for a name not of the program's own form.
+// exists, else the photo itself; empty for a name not of the program's own form, and for a link,
+// which is never followed.
 [[nodiscard]] QString photoPicturePath(const QString &folder, const QString &fileName);
 
 } // namespace velto

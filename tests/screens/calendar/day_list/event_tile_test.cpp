@@ -32,7 +32,7 @@ protected:
         EventTileActions actions{.toggle = [this] { ++m_toggles; }, .edit = [this] { ++m_edits; }};
         if (canAdd)
             actions.addPhoto = [] {};
-        return show(new EventTile(event, std::move(theme), std::move(photos), std::move(folder), std::move(actions),
+        return show(new EventTile(event, std::move(theme), std::move(photos), std::move(folder), 0, std::move(actions),
                                   m_scheduler),
                     {360, 120});
     }
@@ -143,7 +143,7 @@ class SwipeTest : public EventTileTest
 protected:
     SwipeTile *swipe(const Event &event)
     {
-        auto *inner = new EventTile(event, std::nullopt, {}, std::nullopt,
+        auto *inner = new EventTile(event, std::nullopt, {}, std::nullopt, 0,
                                     {.toggle = [this] { ++m_toggles; }, .edit = [this] { ++m_edits; }}, m_scheduler);
         return show(new SwipeTile(inner, {.start = [this] { ++m_starts; },
                                           .stop = [this] { ++m_stops; },

@@ -1,4 +1,5 @@
 #include "calendar_tab_fixture.h"
+#include "models/photo_file_name.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/day_list/event_tile.h"
@@ -7,8 +8,10 @@
 #include "screens/calendar/screen/calendar_days.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "support/gui/pointer.h"
+#include "support/test_records.h"
 #include "tile_swipe.h"
 #include "widgets/frame/navigator.h"
+#include "widgets/photo/photo_thumb.h"
 #include "widgets/scroll/overlay_scroll_bar.h"
 
 #include <QGuiApplication>
@@ -277,6 +280,31 @@ TEST_F(CalendarScreenTest, PhotosAttachedFromATileAreCountedAndShownOnIt)
     EXPECT_EQ(m_picker->calls, 1);
     EXPECT_NE(m_window.findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
     EXPECT_EQ(m_window.findChild<QWidget *>(u"add-photo-walk"_s), nullptr);
+}
+
+// On a second device an entry's photo arrives before its files: its preview shows the picture
+// once the files are fetched and the photo-files version moves on.
+TEST_F(CalendarScreenTest, AnEntrysPhotoShowsOnceItsFilesAreFetched)
+{
+    store({entry(u"walk"_s, u"산책"_s, kToday)});
+    DayPhoto photo = test::plainPhoto(kToday.startOfDay(), QDateTime(kToday, QTime(10, 0)));
+    photo.fileName = newPhotoFileName();
+    photo.eventId = u"walk"_s;
+    test::waitForTask(m_container->read(photoRepositoryProvider)->addAll({photo}));
+    open();
+    const auto thumb = [this]() -> PhotoThumb * {
+        QWidget *preview = m_window.findChild<QWidget *>(u"event-photo-walk"_s);
+        return preview == nullptr ? nullptr : preview->findChild<PhotoThumb *>();
+    };
+    ASSERT_TRUE(settleUntil([&] { return thumb() != nullptr && thumb()->state() == CoverPicture::State::unreadable; }));
+
+    // What the download does: the files, then the version.
+    const std::shared_ptr<PhotoStore> files = m_container->read(photoStoreProvider);
+    const QByteArray jpeg = test::encoded(test::quarters({400, 300}), "jpeg");
+    test::waitForTask(files->writeNamed(thumbFileName(photo.fileName), jpeg));
+    test::waitForTask(files->writeNamed(photo.fileName, jpeg));
+    m_container->notifier(photoFilesVersionProvider).bump();
+    EXPECT_TRUE(settleUntil([&] { return thumb() != nullptr && thumb()->state() == CoverPicture::State::shown; }));
 }
 
 TEST(CalendarDays, RunMessagesNameTheEntryAndTheOneItEnded)

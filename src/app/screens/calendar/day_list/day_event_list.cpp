@@ -320,10 +320,14 @@ QWidget *DayEventList::tileFor(const Event &event)
 {
     const auto theme = std::find_if(m_data.themes.begin(), m_data.themes.end(),
                                     [&event](const EventTheme &candidate) { return candidate.id == event.themeId; });
+    QList<DayPhoto> photos = m_data.photosByEvent.value(event.id);
+    // A tile without photos draws no file: a new version leaves it as it is.
+    const int filesVersion = photos.isEmpty() ? 0 : m_data.photoFilesVersion;
     TileInputs inputs{.event = event,
                       .theme = theme == m_data.themes.end() ? std::nullopt : std::optional<EventTheme>(*theme),
-                      .photos = m_data.photosByEvent.value(event.id),
-                      .photoFolder = m_data.photoFolder};
+                      .photos = std::move(photos),
+                      .photoFolder = m_data.photoFolder,
+                      .photoFilesVersion = filesVersion};
     QWidget *tile = m_tiles.take(inputs);
     if (tile == nullptr)
         tile = makeTile(inputs);
@@ -342,7 +346,8 @@ QWidget *DayEventList::makeTile(const TileInputs &inputs)
         actions.addPhoto = [this, event] { m_actions.attach(event); };
     if (m_actions.openPhotos)
         actions.openPhoto = [this, event](const DayPhoto &photo) { m_actions.openPhotos(event, photo); };
-    auto *tile = new EventTile(event, inputs.theme, inputs.photos, inputs.photoFolder, std::move(actions), m_scheduler);
+    auto *tile = new EventTile(event, inputs.theme, inputs.photos, inputs.photoFolder, inputs.photoFilesVersion,
+                               std::move(actions), m_scheduler);
     return new SwipeTile(tile, {.start = [this, event] { runWrite(this, m_actions.start(event)); },
                                 .stop = [this, event] { runWrite(this, m_actions.stop(event)); },
                                 .message = [this](const QString &text) { m_actions.message(text); }});

@@ -42,6 +42,7 @@ struct DayEventListData {
     std::optional<QString> themeFilter;
     QHash<QString, QList<DayPhoto>> photosByEvent;
     std::optional<QString> photoFolder;
+    int photoFilesVersion = 0;
     // The day's entries before the filter.
     DayEventCounts counts;
 };

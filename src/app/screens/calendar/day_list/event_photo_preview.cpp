@@ -57,13 +57,14 @@ private:
 
 } // namespace
 
-EventPhotoPreview::EventPhotoPreview(const QList<DayPhoto> &photos, const QString &folder, QWidget *parent)
+EventPhotoPreview::EventPhotoPreview(const QList<DayPhoto> &photos, const QString &folder, int filesVersion,
+                                     QWidget *parent)
     : Pressable(parent)
 {
     setFixedSize(sizeHint());
     setAccessibleName(u"사진 %1장 보기"_s.arg(photos.size()));
     setAccessibleDescription(u"길게 누르면 사진을 더 담아요"_s);
-    auto *thumb = new PhotoThumb(folder, photos.front().fileName, kThumb, kThumbRadius, 0, this);
+    auto *thumb = new PhotoThumb(folder, photos.front().fileName, kThumb, kThumbRadius, filesVersion, this);
     thumb->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int inset = qRound((44 - kThumb) / 2);
     thumb->setGeometry(inset, inset, static_cast<int>(kThumb), static_cast<int>(kThumb));

@@ -14,7 +14,9 @@ class EventPhotoPreview : public Pressable
     Q_OBJECT
 
 public:
-    EventPhotoPreview(const QList<DayPhoto> &photos, const QString &folder, QWidget *parent = nullptr);
+    // The first photo's picture is read at that photo-files version.
+    EventPhotoPreview(const QList<DayPhoto> &photos, const QString &folder, int filesVersion,
+                      QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override { return {44, 44}; }
 

@@ -37,8 +37,8 @@ constexpr int kEditIcon = 20;
 } // namespace
 
 EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhoto> photos,
-                     std::optional<QString> photoFolder, EventTileActions actions, Scheduler &scheduler,
-                     QWidget *parent)
+                     std::optional<QString> photoFolder, int photoFilesVersion, EventTileActions actions,
+                     Scheduler &scheduler, QWidget *parent)
     : Pressable(parent), m_event(std::move(event)), m_theme(std::move(theme)), m_actions(std::move(actions))
 {
     setObjectName(u"event-tile-"_s + m_event.id);
@@ -89,7 +89,7 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
     row->addSpacing(12);
     row->addLayout(column, 1);
     if (!photos.isEmpty() && photoFolder) {
-        auto *preview = new EventPhotoPreview(photos, *photoFolder, this);
+        auto *preview = new EventPhotoPreview(photos, *photoFolder, photoFilesVersion, this);
         preview->setObjectName(u"event-photo-"_s + m_event.id);
         const DayPhoto first = photos.front();
         if (m_actions.openPhoto)

@@ -39,8 +39,9 @@ class EventTile : public Pressable
 public:
     static constexpr double cornerRadius = 16;
 
+    // The photos are read from the folder at that photo-files version.
     EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhoto> photos, std::optional<QString> photoFolder,
-              EventTileActions actions, Scheduler &scheduler, QWidget *parent = nullptr);
+              int photoFilesVersion, EventTileActions actions, Scheduler &scheduler, QWidget *parent = nullptr);
 
     [[nodiscard]] const Event &event() const { return m_event; }
     // A drag took the pointer: the press under way neither toggles nor edits.

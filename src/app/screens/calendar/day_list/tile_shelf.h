@@ -18,6 +18,9 @@ struct TileInputs {
     std::optional<EventTheme> theme;
     QList<DayPhoto> photos;
     std::optional<QString> photoFolder;
+    // For an entry with photos: a new version remakes the tile, which then shows files fetched
+    // since.
+    int photoFilesVersion = 0;
 
     friend bool operator==(const TileInputs &, const TileInputs &) = default;
 };

@@ -53,7 +53,6 @@ namespace velto {
 namespace {
 
 constexpr int kAddButtonMargin = 16;
-constexpr int kPhotosPerEvent = 4;
 const IconButton::Look kAddButtonLook{
     .size = 56, .iconSize = 24, .ink = &AppColorScheme::onPrimary, .fill = &AppColorScheme::primary};
 constexpr TextLook kPickHintLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
@@ -159,6 +158,10 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     });
     watcher->watch(photoDirProvider, [this](const state::AsyncValue<QString> &folder) {
         m_photoFolder = folder.latest();
+        refresh();
+    });
+    watcher->watch(photoFilesVersionProvider, [this](int version) {
+        m_photoFilesVersion = version;
         refresh();
     });
     watchCalendarFriends(*watcher, m_held, [this] { refresh(); });
@@ -540,6 +543,7 @@ DayEventListData CalendarScreen::panelData() const
             .themeFilter = m_themeFilter,
             .photosByEvent = photosByEvent(m_photos),
             .photoFolder = m_photoFolder,
+            .photoFilesVersion = m_photoFilesVersion,
             .counts = DayEventCounts::of(eventsOn(m_events, day), m_themes)};
 }
 

@@ -141,6 +141,7 @@ private:
     QList<DayNote> m_notes;
     QList<BirthdayEntry> m_birthdays;
     std::optional<QString> m_photoFolder;
+    int m_photoFilesVersion = 0;
     CalendarFriends m_held;
     CalendarFriends m_friends;
     std::optional<QString> m_viewedFriendId;
