@@ -80,7 +80,7 @@ protected:
     void attach() const
     {
         const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
-        ASSERT_EQ(waitForTask(m_container->read(photoServiceProvider)->attach({input})), 1);
+        ASSERT_EQ(waitForTask(m_container->read(photoServiceProvider)->attach({input})).added, 1);
     }
 
     void signIn(const BackendUser &user)

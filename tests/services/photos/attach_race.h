@@ -34,7 +34,7 @@ inline constexpr AttachRace kAttachRaces[] = {
 [[nodiscard]] inline QCoro::Task<QString> attachOutcome(const PhotoService &service, QList<PhotoInput> inputs)
 {
     try {
-        co_return QString::number(co_await service.attach(std::move(inputs)));
+        co_return QString::number((co_await service.attach(std::move(inputs))).added);
     } catch (const PhotoLimitException &limit) {
         co_return limit.message();
     }

@@ -47,7 +47,7 @@ class DayPanelLongTexts : public test::CalendarViewTest
 protected:
     [[nodiscard]] EventTile *tile(const Event &event, const EventTheme &theme)
     {
-        return new EventTile(event, theme, {}, std::nullopt,
+        return new EventTile(event, theme, {}, std::nullopt, 0,
                              {.toggle = [] {}, .edit = [] {}, .addPhoto = [] {}, .openPhoto = {}}, m_scheduler);
     }
 

@@ -33,6 +33,18 @@ QWidget *MonthPage::cellOf(const QDate &day) const
     return m_cells.at(static_cast<std::size_t>(day.day() - 1));
 }
 
+namespace {
+
+// Each edge rounded on its own, so that neighbouring cells meet without a gap or an overlap and
+// the last column ends at the page's edge rather than a pixel past it.
+QRect edgesRounded(const QRectF &rect)
+{
+    return QRect(QPoint(qRound(rect.left()), qRound(rect.top())),
+                 QPoint(qRound(rect.right()) - 1, qRound(rect.bottom()) - 1));
+}
+
+} // namespace
+
 QRectF MonthPage::cellRect(const QDate &day) const
 {
     const int slot = m_blanks + day.day() - 1;
@@ -62,7 +74,7 @@ void MonthPage::fill(const DayCellFactory &cells, const QDate &selected, const Q
             delete slot;
             slot = cell;
             cell->setParent(this);
-            cell->setGeometry(cellRect(day).toAlignedRect());
+            cell->setGeometry(edgesRounded(cellRect(day)));
             cell->show();
         }
     }
@@ -129,7 +141,7 @@ void MonthPage::place()
 {
     for (int index = 0; index < m_month.daysInMonth(); ++index) {
         if (QWidget *cell = m_cells.at(static_cast<std::size_t>(index)))
-            cell->setGeometry(cellRect(m_month.addDays(index)).toAlignedRect());
+            cell->setGeometry(edgesRounded(cellRect(m_month.addDays(index))));
     }
 }
 
