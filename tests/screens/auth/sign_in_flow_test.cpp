@@ -7,6 +7,7 @@
 #include "screens/auth/sign_up_screen.h"
 #include "screens/shell/home_shell.h"
 #include "services/account/session_preference.h"
+#include "support/gui/gate_views.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/render_look.h"
 #include "widgets/text_view.h"
@@ -155,14 +156,10 @@ TEST_F(SignInFlow, ASessionTheUserChoseNotToKeepEndsAtTheNextStartWithoutReachin
     EXPECT_FALSE(QDir(m_sessions.path()).isEmpty()) << "the session is stored";
 
     quit();
+    const test::GateViews views;
     start();
-    QStringList seen{shownKey()};
-    ASSERT_TRUE(waitFor([&] {
-        if (seen.last() != shownKey())
-            seen.append(shownKey());
-        return shownKey() == u"auth-screen"_s;
-    }));
-    EXPECT_FALSE(seen.contains(u"home-shell"_s)) << seen.join(u", "_s).toStdString();
+    ASSERT_TRUE(shows(u"auth-screen"_s));
+    EXPECT_EQ(views.keys(), QStringList({u"auth-splash"_s, u"auth-screen"_s})) << "never the home, not for a moment";
     EXPECT_FALSE(container().read(authServiceProvider)->currentUser());
     EXPECT_TRUE(QDir(m_sessions.path()).isEmpty(QDir::Files | QDir::NoDotAndDotDot)) << "no stored session is left";
 }

@@ -92,14 +92,17 @@ AuthGate::Branch AuthGate::branch() const
     // A session the user chose not to keep must never reach the home.
     if (!m_keepRuleDone)
         return splash;
-    if (!m_container.read(authServiceProvider))
+    const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
+    if (!service)
         return {.key = u"auth-screen"_s, .notice = serverUnreachable()};
     const UserValue user = m_container.read(authUserProvider);
     if (user.hasError())
         return {.key = u"auth-screen"_s};
     if (!user.hasValue())
         return splash;
-    if (!*user.latest())
+    // The stream reports a sign-out a turn after the service has let the session go, as the
+    // keep-signed-in rule just did: the user is gone from then on.
+    if (!*user.latest() || !service->currentUser())
         return {.key = u"auth-screen"_s};
     const DeletionValue deletion = m_container.read(deletionRequestedAtProvider);
     if (deletion.isLoading())
