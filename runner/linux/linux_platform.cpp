@@ -5,6 +5,8 @@
 #include "first_frame_report.h"
 #include "native_plugins.h"
 
+#include <QTimer>
+
 namespace velto {
 
 LinuxPlatform::LinuxPlatform(QApplication &application, std::chrono::milliseconds firstFrameLimit)
@@ -55,8 +57,17 @@ bool LinuxPlatform::createMainWindow(const host::EngineProject &project, const h
 
 void LinuxPlatform::quitWhenClosed()
 {
-    m_window->quitWhenClosed();
+    // The window goes at once; the process ends only once the application has written what it
+    // holds, so Qt must not end it as the last window closes.
+    m_application.setQuitOnLastWindowClosed(false);
+    QObject::connect(m_window.get(), &MainWindow::closed, m_window.get(), [this] { endApplication(); });
     new CloseOnSignal(*m_window);
+}
+
+void LinuxPlatform::endApplication()
+{
+    QTimer::singleShot(kEndLimit, &m_application, &QCoreApplication::quit);
+    m_engine->end([] { QCoreApplication::quit(); });
 }
 
 void LinuxPlatform::runMessageLoop()

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include <chrono>
+
 #include <memory>
 #include <optional>
 
@@ -18,6 +20,9 @@ namespace velto {
 class LinuxPlatform : public host::HostPlatform
 {
 public:
+    // How long a closed program waits at most for the application to finish what it holds.
+    static constexpr std::chrono::milliseconds kEndLimit{5000};
+
     LinuxPlatform(QApplication &application, std::chrono::milliseconds firstFrameLimit);
     ~LinuxPlatform() override;
 
@@ -38,6 +43,9 @@ public:
     [[nodiscard]] engine::Engine *engine() const { return m_engine.get(); }
 
 private:
+    // Ends the event loop once the application has finished, or after kEndLimit.
+    void endApplication();
+
     QApplication &m_application;
     std::chrono::milliseconds m_firstFrameLimit;
     std::unique_ptr<MainWindow> m_window;

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -52,8 +51,8 @@ void MainWindow::keepOuterSize()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (m_quitWhenClosed && event->isAccepted())
-        QCoreApplication::quit();
+    if (event->isAccepted())
+        Q_EMIT closed();
 }
 
 } // namespace velto

@@ -21,8 +21,10 @@ public:
     // The window's own native window exists.
     [[nodiscard]] bool hasNativeWindow();
     void attachContent(QWidget &content);
-    // Ends the event loop when the window is closed.
-    void quitWhenClosed() { m_quitWhenClosed = true; }
+
+Q_SIGNALS:
+    // The window was closed (by its user, the desktop or a signal) and is gone from the screen.
+    void closed();
 
 protected:
     bool event(QEvent *event) override;
@@ -33,7 +35,6 @@ private:
 
     QSize m_outerSize;
     bool m_outerSizeKept = false;
-    bool m_quitWhenClosed = false;
 };
 
 } // namespace velto

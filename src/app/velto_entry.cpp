@@ -1,7 +1,7 @@
 #include "velto_entry.h"
 
 #include "app_startup.h"
-#include "base/task_launcher.h"
+#include "base/pending_writes.h"
 #include "engine_facilities.h"
 #include "providers/photos/photo_providers.h"
 #include "state/container.h"
@@ -17,6 +17,19 @@
 
 namespace {
 
+// Closes the views while the graph still stands, so that what they hold (a memo being typed) is
+// written over it, then lets the graph go, closing the store, and waits until every write is done.
+QCoro::Task<> endApp(QPointer<velto::VeltoViews> views, std::function<void()> finished)
+{
+    if (views) {
+        views->closeViews();
+        co_await velto::writesFinished();
+    }
+    delete views.data();
+    co_await velto::writesFinished();
+    finished();
+}
+
 QCoro::Task<> startApp(QPointer<velto::engine::Engine> engine)
 {
     // The settings are in before the first view, so the first frame has the chosen look.
@@ -29,7 +42,9 @@ QCoro::Task<> startApp(QPointer<velto::engine::Engine> engine)
         velto::startupOverrides(startup.settings, std::move(startup.backendClient));
     overrides.push_back(velto::state::overrideValue(velto::systemFacilitiesProvider, velto::engineFacilities(*host)));
     auto container = std::make_unique<velto::state::Container>(std::move(overrides));
-    new velto::VeltoViews(std::move(container), {&view}, &view);
+    const QPointer<velto::VeltoViews> views = new velto::VeltoViews(std::move(container), {&view}, &view);
+    host->setEndHandler(
+        [views](std::function<void()> finished) { velto::launchTask(endApp(views, std::move(finished))); });
     host->viewReady();
 }
 

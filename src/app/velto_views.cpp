@@ -33,7 +33,13 @@ VeltoViews::VeltoViews(std::unique_ptr<state::Container> container, QList<QWidge
 VeltoViews::~VeltoViews()
 {
     // The views go before the graph they watch.
-    for (const QPointer<VeltoApp> &app : std::as_const(m_apps))
+    closeViews();
+}
+
+void VeltoViews::closeViews()
+{
+    m_closed = true;
+    for (const QPointer<VeltoApp> &app : std::exchange(m_apps, {}))
         delete app.data();
 }
 
@@ -44,6 +50,8 @@ VeltoApp *VeltoViews::app(qsizetype viewId) const
 
 void VeltoViews::rebuild()
 {
+    if (m_closed)
+        return;
     m_apps.resize(m_views.size());
     for (qsizetype id = 0; id < m_views.size(); ++id) {
         QWidget *view = m_views[id];

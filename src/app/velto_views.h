@@ -37,6 +37,10 @@ public:
     [[nodiscard]] VeltoApp *app(qsizetype viewId) const;
     [[nodiscard]] std::optional<qint64> sideViewId() const { return m_sideViewId; }
 
+    // Takes the root views out of the host's windows, with their pages, sheets and dialogs, so
+    // that what they hold is written; the graph stays for those writes. No view comes back.
+    void closeViews();
+
 private:
     void rebuild();
     [[nodiscard]] QCoro::Task<> askViewIds();
@@ -47,6 +51,7 @@ private:
     QList<QPointer<QWidget>> m_views;
     QList<QPointer<VeltoApp>> m_apps;
     std::optional<qint64> m_sideViewId;
+    bool m_closed = false;
 };
 
 } // namespace velto

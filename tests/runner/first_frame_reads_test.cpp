@@ -61,14 +61,15 @@ TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
                           QStringLiteral("trace=open,openat"), QStringLiteral("-o"), log, hostProgram()});
     ASSERT_TRUE(traced.waitForStarted(5000));
     const bool drawn = velto::bench::readFirstFrame(traced, QDeadlineTimer(30000)).has_value();
-    const Trace trace = readTrace(log);
-    // Ending the host lets strace finish its log and end on its own.
-    if (trace.pid != 0)
-        ::kill(static_cast<pid_t>(trace.pid), SIGKILL);
+    // Ending the host lets strace finish its log and end on its own; the log is read whole after
+    // that, never while strace may still be writing it.
+    if (const qint64 host = readTrace(log).pid; host != 0)
+        ::kill(static_cast<pid_t>(host), SIGKILL);
     if (!traced.waitForFinished(5000)) {
         traced.kill();
         traced.waitForFinished();
     }
+    const Trace trace = readTrace(log);
     if (!drawn && trace.opened.isEmpty())
         GTEST_SKIP() << "strace cannot trace here: " << traced.readAllStandardError().toStdString();
     ASSERT_TRUE(drawn) << traced.readAllStandardError().toStdString();

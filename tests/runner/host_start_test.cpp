@@ -94,16 +94,18 @@ TEST_F(HostProgramTest, ShowsItsFirstFrameAndEndsWithZeroWhenClosed)
     EXPECT_EQ(closeAndWait(*host), 0);
 }
 
-// Start-up reads three settings and opens nothing else: the database waits for the first screen
-// that needs data.
+// Start-up reads three settings and opens nothing else: the store waits for the first screen that
+// needs data. With a backend and nobody signed in, the first screen is the welcome page, which
+// needs none.
 TEST_F(HostProgramTest, StartsWithoutOpeningTheDatabase)
 {
-    const auto host = start(hostProgram());
+    const auto host = start(hostProgram(), {}, {}, QStringLiteral("http://127.0.0.1:9"));
     ASSERT_TRUE(drawsFirstFrame(*host));
     EXPECT_EQ(closeAndWait(*host), 0);
-    QDirIterator files(m_home.path(), QDir::Files, QDirIterator::Subdirectories);
+    // The application's folder lies under the hidden ".local".
+    QDirIterator files(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext())
-        EXPECT_FALSE(files.next().endsWith(QStringLiteral(".sqlite"))) << files.filePath().toStdString();
+        EXPECT_FALSE(files.next().contains(QStringLiteral(".sqlite"))) << files.filePath().toStdString();
 }
 
 // Qt's network libraries and their Kerberos chain cost a start without a backend milliseconds for
@@ -121,13 +123,21 @@ TEST_F(HostProgramTest, LoadsTheNetworkLibrariesOnlyWithABackend)
     EXPECT_EQ(closeAndWait(*localOnly), 0);
 
     // Nothing listens there, and nothing needs to: the client comes up without asking the server.
+    // The loader maps a module before the libraries it needs, so the whole set is waited for.
     const auto withBackend = start(hostProgram(), {}, {}, QStringLiteral("http://127.0.0.1:9"));
-    QDeadlineTimer deadline(kFrameLimitMs);
-    while (!mappedFiles(*withBackend).contains(network[3]) && !deadline.hasExpired())
+    const auto missing = [&withBackend, &network] {
+        const QByteArray files = mappedFiles(*withBackend);
+        QByteArrayList absent;
+        for (const QByteArray &library : network) {
+            if (!files.contains(library))
+                absent.append(library);
+        }
+        return absent;
+    };
+    const QDeadlineTimer deadline(kFrameLimitMs);
+    while (!missing().isEmpty() && !deadline.hasExpired() && withBackend->state() == QProcess::Running)
         withBackend->waitForFinished(50);
-    const QByteArray backendFiles = mappedFiles(*withBackend);
-    for (const QByteArray &library : network)
-        EXPECT_TRUE(backendFiles.contains(library)) << library.constData();
+    EXPECT_EQ(missing(), QByteArrayList()) << withBackend->readAllStandardError().toStdString();
     // It may be too early in its start for a polite close.
     withBackend->kill();
     withBackend->waitForFinished();

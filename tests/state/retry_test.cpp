@@ -19,6 +19,14 @@ TEST(RetryDelay, DoublesFrom200MsUpTo6400MsForTenRetries)
         EXPECT_EQ(retryDelay(retries), expected[retries]) << retries;
 }
 
+TEST(BackOffDelay, DoublesFrom200MsUpTo6400MsAndStaysThereWithoutEnd)
+{
+    const std::chrono::milliseconds expected[] = {200ms, 400ms, 800ms, 1600ms, 3200ms, 6400ms, 6400ms};
+    for (int retries = 0; retries < 7; ++retries)
+        EXPECT_EQ(backOffDelay(retries), expected[retries]) << retries;
+    EXPECT_EQ(backOffDelay(1'000'000), 6400ms);
+}
+
 TEST(ProgrammingErrors, AreTheLogicErrorsAndBadAccesses)
 {
     struct Case {

@@ -112,12 +112,13 @@ HttpCall LocalBackend::serviceCall(const QByteArray &method, const QString &path
     return m_gateway->serviceCall(method, path, body);
 }
 
-std::unique_ptr<backend::SupabaseClient> LocalBackend::client(const QString &sessionFolder,
-                                                              backend::SupabaseOptions options) const
+std::unique_ptr<backend::SupabaseClient>
+LocalBackend::client(const QString &sessionFolder, backend::SupabaseOptions options, const QUrl &address) const
 {
     options.sessionFolder = sessionFolder;
     options.sessionBacking = backend::SessionStore::Backing::fileOnly;
-    return std::make_unique<backend::SupabaseClient>(url(), QString::fromUtf8(anonKey()), std::move(options));
+    return std::make_unique<backend::SupabaseClient>(address.isEmpty() ? url() : address, QString::fromUtf8(anonKey()),
+                                                     std::move(options));
 }
 
 BackendUser LocalBackend::createUser(const QJsonObject &metadata)

@@ -52,9 +52,10 @@ public:
                                        const QByteArray &body = {}) const;
 
     // A client of this backend whose session is kept as a file in `sessionFolder` alone: no
-    // environment, application folder or keychain is involved.
-    [[nodiscard]] std::unique_ptr<backend::SupabaseClient> client(const QString &sessionFolder,
-                                                                  backend::SupabaseOptions options = {}) const;
+    // environment, application folder or keychain is involved. It reaches the backend at `address`
+    // (a relay in front of it) when one is given.
+    [[nodiscard]] std::unique_ptr<backend::SupabaseClient>
+    client(const QString &sessionFolder, backend::SupabaseOptions options = {}, const QUrl &address = {}) const;
 
     // A new user with a unique address and this sign-up metadata, confirmed and signed in.
     // Throws std::runtime_error when a step is refused.

@@ -37,6 +37,21 @@ void Engine::viewReady()
         callback();
 }
 
+void Engine::setEndHandler(EndHandler handler)
+{
+    m_endHandler = std::move(handler);
+}
+
+void Engine::end(std::function<void()> ended)
+{
+    if (std::exchange(m_ending, true))
+        return;
+    if (m_endHandler)
+        m_endHandler(std::move(ended));
+    else
+        ended();
+}
+
 void Engine::publish(const QString &name, QObject *plugin)
 {
     plugin->setParent(this);

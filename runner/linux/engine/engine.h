@@ -46,6 +46,14 @@ public:
     // The application's: its first view is in place and can be drawn.
     void viewReady();
 
+    // The application's: what it must finish before the process ends (what its windows hold
+    // written, its files closed). The handler calls `finished` once it has.
+    using EndHandler = std::function<void(std::function<void()> finished)>;
+    void setEndHandler(EndHandler handler);
+    // The host's: asks the application to finish; `ended` runs once it has, at once when it set no
+    // handler. Asked again meanwhile, it does nothing more.
+    void end(std::function<void()> ended);
+
 private:
     friend class PluginRegistrar;
     void publish(const QString &name, QObject *plugin);
@@ -54,6 +62,8 @@ private:
     QPointer<QWidget> m_view;
     QHash<QString, QPointer<QObject>> m_plugins;
     std::function<void()> m_nextFrame;
+    EndHandler m_endHandler;
+    bool m_ending = false;
 };
 
 // What one plugin gets at registration: the engine's view and arguments, and the place to publish

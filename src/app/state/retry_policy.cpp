@@ -21,8 +21,13 @@ std::optional<std::chrono::milliseconds> retryDelay(int retriesSoFar)
 {
     if (retriesSoFar < 0 || retriesSoFar >= kMaxRetries)
         return std::nullopt;
+    return backOffDelay(retriesSoFar);
+}
+
+std::chrono::milliseconds backOffDelay(int retriesSoFar)
+{
     // Past six doublings the wait is capped anyway; stop shifting before it could overflow.
-    const int doublings = std::min(retriesSoFar, 6);
+    const int doublings = std::clamp(retriesSoFar, 0, 6);
     return std::min(kFirstDelay * (1 << doublings), kLongestDelay);
 }
 

@@ -185,23 +185,25 @@ TEST_F(AccountHolders, AUserSignedInFromTheStartIsThereBeforeTheFirstReport)
     EXPECT_EQ(container->read(eventRepositoryProvider), events) << "the report repeats the same user";
 }
 
-TEST_F(AccountHolders, ThePendingDeletionIsAskedAgainUntilTheRetriesAreSpent)
+// A server out of reach is asked again for as long as it takes, 200 ms later and doubling up to
+// 6.4 s between questions, and the answer is taken as soon as it comes: the holder loads meanwhile
+// and never settles on a failure, which would leave the user stranded.
+TEST_F(AccountHolders, ThePendingDeletionIsAskedAgainUntilTheServerAnswers)
 {
-    // 200 ms doubling up to 6.4 s: ten retries take 38.2 s.
     struct Case {
         const char *name;
         std::optional<QDateTime> requested;
         int failures;
         std::chrono::milliseconds settledAfter;
-        bool fails;
         qsizetype questions;
     };
     const QDateTime requested(QDate(2026, 3, 7), QTime(9, 30));
     const Case cases[] = {
-        {"a pending deletion", requested, 0, std::chrono::milliseconds(0), false, 1},
-        {"nothing pending", std::nullopt, 0, std::chrono::milliseconds(0), false, 1},
-        {"two failures, then the answer", requested, 2, std::chrono::milliseconds(600), false, 3},
-        {"the question always fails", requested, -1, std::chrono::milliseconds(38200), true, 11},
+        {"a pending deletion", requested, 0, std::chrono::milliseconds(0), 1},
+        {"nothing pending", std::nullopt, 0, std::chrono::milliseconds(0), 1},
+        {"two failures, then the answer", requested, 2, std::chrono::milliseconds(600), 3},
+        // 200 + 400 + 800 + 1,600 + 3,200 ms, then fifteen waits of 6.4 s.
+        {"out of reach for over a minute", std::nullopt, 20, std::chrono::milliseconds(102200), 21},
     };
     for (const Case &c : cases) {
         m_service = std::make_shared<test::ScriptedAuthService>();
@@ -215,15 +217,14 @@ TEST_F(AccountHolders, ThePendingDeletionIsAskedAgainUntilTheRetriesAreSpent)
             const state::AsyncValue<std::optional<QDateTime>> waiting = container->read(deletionRequestedAtProvider);
             EXPECT_TRUE(waiting.isLoading()) << c.name << ": loading while it asks again";
             EXPECT_FALSE(waiting.hasError()) << c.name;
+            EXPECT_EQ(m_service->deletionQuestions.size(), c.questions - 1) << c.name;
         }
         advance(std::chrono::seconds(60));
         const state::AsyncValue<std::optional<QDateTime>> value = container->read(deletionRequestedAtProvider);
         EXPECT_FALSE(value.isLoading()) << c.name;
-        EXPECT_EQ(value.hasError(), c.fails) << c.name;
-        if (!c.fails) {
-            ASSERT_TRUE(value.hasValue()) << c.name;
-            EXPECT_EQ(*value.latest(), c.requested) << c.name;
-        }
+        EXPECT_FALSE(value.hasError()) << c.name;
+        ASSERT_TRUE(value.hasValue()) << c.name;
+        EXPECT_EQ(*value.latest(), c.requested) << c.name;
         EXPECT_EQ(m_service->deletionQuestions.size(), c.questions) << c.name << ": never asked after that";
     }
 }

@@ -88,6 +88,32 @@ TEST_F(EngineTest, CallsTheNextFrameCallbackOnceAndOnlyOnceSet)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(EngineTest, EndsAtOnceWithoutAnEndHandler)
+{
+    int ended = 0;
+    m_engine.end([&ended] { ++ended; });
+    EXPECT_EQ(ended, 1);
+}
+
+// The host ends the process only once the application has finished what it holds.
+TEST_F(EngineTest, EndsWhenTheApplicationHasFinishedAndOnlyOnce)
+{
+    std::function<void()> finish;
+    int asked = 0;
+    m_engine.setEndHandler([&](std::function<void()> finished) {
+        ++asked;
+        finish = std::move(finished);
+    });
+    int ended = 0;
+    m_engine.end([&ended] { ++ended; });
+    m_engine.end([&ended] { ++ended; });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ended, 0);
+    ASSERT_TRUE(finish);
+    finish();
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(EngineTest, ReleasingTheEngineReleasesItsViewAndPlugins)
 {
     auto engine = std::make_unique<Engine>(std::vector<std::string>{});

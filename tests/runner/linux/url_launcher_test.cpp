@@ -35,7 +35,45 @@ INSTANTIATE_TEST_SUITE_P(
                     LaunchCase{"file:///etc/passwd", false}, LaunchCase{"javascript:alert(1)", false},
                     LaunchCase{"velto://open", false}, LaunchCase{"ftp://example.org/x", false},
                     LaunchCase{"data:text/html,<b>x</b>", false}, LaunchCase{"http:relative", false},
-                    LaunchCase{"mailto:", false}, LaunchCase{"", false}, LaunchCase{"/home/user/file.txt", false}));
+                    LaunchCase{"mailto:", false}, LaunchCase{"mailto:?to=a@b.c&attach=/etc/passwd", false},
+                    LaunchCase{"", false}, LaunchCase{"/home/user/file.txt", false}));
+
+struct MailCase {
+    const char *url;
+    const char *handed;
+};
+
+class MailLinks : public testing::TestWithParam<MailCase>
+{
+};
+
+// A mail link reaches the mail program with its recipient and its subject, body and cc only: a
+// field such as "attach" would have it attach a file of this computer to a mail the user sends.
+TEST_P(MailLinks, KeepOnlyTheRecipientSubjectBodyAndCc)
+{
+    QList<QUrl> handed;
+    const UrlLauncher launcher([&handed](const QUrl &url) {
+        handed.append(url);
+        return true;
+    });
+    ASSERT_TRUE(launcher.launch(QUrl(QString::fromUtf8(GetParam().url))));
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.front().toString(QUrl::FullyEncoded).toStdString(), GetParam().handed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MailLinks,
+    testing::Values(MailCase{"mailto:a@b.c?attach=/etc/passwd", "mailto:a@b.c"},
+                    MailCase{"mailto:a@b.c?subject=Hi&attachment=/home/user/.ssh/id_rsa&body=See%20you",
+                             "mailto:a@b.c?subject=Hi&body=See%20you"},
+                    MailCase{"mailto:a@b.c?ATTACH=/etc/passwd&Subject=x&CC=d@e.f", "mailto:a@b.c?Subject=x&CC=d@e.f"},
+                    MailCase{"mailto:a@b.c?cc=d@e.f&bcc=g@h.i&to=j@k.l&in-reply-to=%3Cx@y%3E", "mailto:a@b.c?cc=d@e.f"},
+                    MailCase{"mailto:a@b.c?%61ttach=/etc/passwd&%73ubject=x", "mailto:a@b.c?subject=x"},
+                    MailCase{"mailto:a@b.c?body=one%26attach%3D/etc/passwd",
+                             "mailto:a@b.c?body=one%26attach%3D/etc/passwd"},
+                    MailCase{"mailto:a@b.c,d@e.f?subject=%EB%B2%A8%ED%86%A0#attach=/etc/passwd",
+                             "mailto:a@b.c,d@e.f?subject=%EB%B2%A8%ED%86%A0"},
+                    MailCase{"mailto:help@example.org", "mailto:help@example.org"}));
 
 TEST(UrlLauncher, ReportsADesktopThatCouldNotOpenTheLink)
 {

@@ -7,6 +7,7 @@
 #include "screens/auth/sign_up_screen.h"
 #include "screens/shell/home_shell.h"
 #include "services/account/session_preference.h"
+#include "support/gui/gate_views.h"
 #include "support/gui/program_fixture.h"
 #include "support/gui/render_look.h"
 #include "widgets/text_view.h"
@@ -155,14 +156,10 @@ TEST_F(SignInFlow, ASessionTheUserChoseNotToKeepEndsAtTheNextStartWithoutReachin
     EXPECT_FALSE(QDir(m_sessions.path()).isEmpty()) << "the session is stored";
 
     quit();
+    const test::GateViews views;
     start();
-    QStringList seen{shownKey()};
-    ASSERT_TRUE(waitFor([&] {
-        if (seen.last() != shownKey())
-            seen.append(shownKey());
-        return shownKey() == u"auth-screen"_s;
-    }));
-    EXPECT_FALSE(seen.contains(u"home-shell"_s)) << seen.join(u", "_s).toStdString();
+    ASSERT_TRUE(shows(u"auth-screen"_s));
+    EXPECT_EQ(views.keys(), QStringList({u"auth-splash"_s, u"auth-screen"_s})) << "never the home, not for a moment";
     EXPECT_FALSE(container().read(authServiceProvider)->currentUser());
     EXPECT_TRUE(QDir(m_sessions.path()).isEmpty(QDir::Files | QDir::NoDotAndDotDot)) << "no stored session is left";
 }
@@ -215,31 +212,57 @@ TEST_F(SignInFlow, AfterUserASignsOutNothingOfTheirsIsShownToUserB)
     EXPECT_EQ(container().read(signedInUserIdProvider), b.id);
 }
 
-TEST_F(SignInFlow, ADeletionLookupThatKeepsFailingNeverOpensTheHome)
+TEST_F(SignInFlow, ADeletionLookupThatKeepsFailingNeverOpensTheHomeUntilItIsAnswered)
 {
     const test::BackendUser user = test::LocalBackend::shared().createUser();
     test::LocalBackend::shared().control(u"failures"_s,
                                          {{u"path"_s, u"/rest/v1/rpc/my_deletion_requested_at"_s}, {u"count"_s, 11}});
     start();
     ASSERT_TRUE(shows(u"auth-screen"_s));
+    const test::GateViews views;
     signIn(user.email, user.password);
     ASSERT_TRUE(shows(u"auth-splash"_s)) << "the splash while it asks again";
-    // Each retry waits on virtual time and its answer on the network.
-    QStringList seen{shownKey()};
-    ASSERT_TRUE(test::settleUntil(
-        [&] {
-            if (seen.last() != shownKey())
-                seen.append(shownKey());
-            return shownKey() == u"auth-screen"_s;
-        },
-        [this] { advance(std::chrono::milliseconds(400)); }));
-    EXPECT_EQ(seen, QStringList({u"auth-splash"_s, u"auth-screen"_s})) << "never the home meanwhile";
+    advance(AuthGate::lookupPatience);
+    ASSERT_TRUE(shows(u"auth-screen"_s)) << "told within a few seconds";
     ASSERT_TRUE(has(u"auth-notice"_s));
     EXPECT_EQ(find<TextView>(u"auth-notice"_s)->text(), u"서버에 연결하지 못했어요. 인터넷 연결을 확인해 주세요"_s);
 
-    // Signing in again asks again, and the backend answers now.
+    // It keeps asking, each answer on the network and each wait on virtual time, and lets the user
+    // on once the server answers.
+    EXPECT_TRUE(test::settleUntil([&] { return shownKey() == u"home-shell"_s; },
+                                  [this] { advance(std::chrono::milliseconds(400)); }));
+    EXPECT_EQ(views.keys(), QStringList({u"auth-splash"_s, u"auth-screen"_s, u"home-shell"_s}))
+        << "never the home before the answer";
+}
+
+// A kept session started while the server is down: the window says so within a few seconds rather
+// than showing the logo alone, and goes on to the home by itself once the server is back.
+TEST_F(SignInFlow, AServerOutOfReachAtStartIsToldWithinSecondsAndTheHomeFollowsWhenItIsBack)
+{
+    const test::BackendUser user = test::LocalBackend::shared().createUser();
+    start(Backend::relayed);
+    ASSERT_TRUE(shows(u"auth-screen"_s));
     signIn(user.email, user.password);
-    EXPECT_TRUE(shows(u"home-shell"_s));
+    ASSERT_TRUE(shows(u"home-shell"_s));
+
+    quit();
+    m_relay->stop();
+    const test::GateViews views;
+    start(Backend::relayed);
+    EXPECT_EQ(shownKey(), u"auth-splash"_s) << "the kept session waits for the server";
+    advance(AuthGate::lookupPatience);
+    ASSERT_TRUE(shows(u"auth-screen"_s)) << "told within a few seconds";
+    ASSERT_TRUE(has(u"auth-notice"_s));
+    EXPECT_EQ(find<TextView>(u"auth-notice"_s)->text(), u"서버에 연결하지 못했어요. 인터넷 연결을 확인해 주세요"_s);
+    advance(std::chrono::minutes(1));
+    EXPECT_EQ(shownKey(), u"auth-screen"_s) << "while the server stays down";
+
+    m_relay->start();
+    EXPECT_TRUE(test::settleUntil([&] { return shownKey() == u"home-shell"_s; },
+                                  [this] { advance(std::chrono::milliseconds(400)); }))
+        << "on by itself once the server answers";
+    EXPECT_EQ(views.keys(), QStringList({u"auth-splash"_s, u"auth-screen"_s, u"home-shell"_s}));
+    EXPECT_EQ(container().read(signedInUserIdProvider), user.id);
 }
 
 TEST_F(SignInFlow, WithoutTheBackendClientTheSignInPageSaysTheServerIsOutOfReach)

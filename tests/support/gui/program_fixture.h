@@ -9,6 +9,7 @@
 #include "support/gui/pointer.h"
 #include "support/local_backend.h"
 #include "support/settle.h"
+#include "support/tcp_relay.h"
 #include "support/temp_app_data.h"
 #include "support/virtual_scheduler.h"
 #include "velto_app.h"
@@ -36,6 +37,8 @@ class ProgramTest : public ::testing::Test
 protected:
     enum class Backend {
         reachable,
+        // The local test backend behind m_relay, which the test can take out of reach.
+        relayed,
         // Configured, but its client could not be brought up.
         unreachable,
         // Local-only use: no backend configured.
@@ -59,8 +62,11 @@ protected:
     {
         m_backend = backend;
         std::shared_ptr<backend::SupabaseClient> client;
-        if (backend == Backend::reachable) {
-            client = LocalBackend::shared().client(m_sessions.path());
+        if (backend == Backend::reachable || backend == Backend::relayed) {
+            if (backend == Backend::relayed && !m_relay)
+                m_relay = std::make_unique<TcpRelay>(LocalBackend::shared().url());
+            client = LocalBackend::shared().client(m_sessions.path(), {},
+                                                   backend == Backend::relayed ? m_relay->url() : QUrl());
             waitForTask(client->initialize());
         }
         std::vector<state::Override> overrides = startupOverrides({}, client);
@@ -173,6 +179,8 @@ protected:
     QTemporaryDir m_sessions;
     Backend m_backend = Backend::reachable;
     std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
+    // In front of the backend for Backend::relayed; it outlives the clients that use it.
+    std::unique_ptr<TcpRelay> m_relay;
     // This run's local store, closed by the test rather than by the graph.
     std::shared_ptr<LocalDatabase> m_database;
     std::unique_ptr<state::Container> m_container;

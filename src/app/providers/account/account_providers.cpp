@@ -32,9 +32,10 @@ using UserValue = state::AsyncValue<std::optional<AppUser>>;
     co_return co_await service->fetchProfile();
 }
 
-// Asks again after a failure, 200 ms later and doubling, as the graph retries holders; the failure
-// comes out only when the retries are spent. The gate waits on the splash meanwhile: letting a
-// user in while a deletion may be pending would let them add to an account about to go.
+// Asks until the server answers, again after each failure, 200 ms later and doubling up to 6.4 s,
+// for as long as the question stands: the holder stays loading meanwhile, and the gate lets nobody
+// in without the answer, since a deletion may be pending and the account about to go. A server
+// out of reach is thus waited for, and the answer taken as soon as it is back.
 [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestFrom(std::shared_ptr<AuthService> service,
                                                                         std::shared_ptr<state::Ref> run)
 {
@@ -47,10 +48,11 @@ using UserValue = state::AsyncValue<std::optional<AppUser>>;
         } catch (const AuthFailure &) {
             failure = std::current_exception();
         }
-        const std::optional<std::chrono::milliseconds> delay = state::retryDelay(retries);
-        if (!delay || !run->isCurrent())
+        if (!run->isCurrent())
             std::rethrow_exception(failure);
-        co_await waitOn(run->scheduler(), *delay);
+        co_await waitOn(run->scheduler(), state::backOffDelay(retries));
+        if (!run->isCurrent())
+            std::rethrow_exception(failure);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "data_providers.h"
 
-#include "base/task_launcher.h"
+#include "base/pending_writes.h"
 #include "providers/account/account_providers.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
@@ -47,7 +47,7 @@ template <typename T, typename Repository>
 const state::Holder<std::shared_ptr<LocalDatabase>> databaseProvider =
     state::provider<std::shared_ptr<LocalDatabase>>("databaseProvider", [](state::Ref &ref) {
         auto database = std::make_shared<LocalDatabase>();
-        ref.onDispose([database] { launchTask(closeDatabase(database)); });
+        ref.onDispose([database] { launchWrite(closeDatabase(database)); });
         return database;
     });
 

@@ -47,14 +47,18 @@ AuthGate::AuthGate(state::Container &container, QWidget *parent) : QWidget(paren
     }
     state::Watcher *watcher = container.watcher(this);
     watcher->watch(authUserProvider, [this](const UserValue &user) {
-        // A failed lookup is asked again when the user is reported anew, as after signing in
-        // again from the page that told of it.
+        // A lookup that failed or is still waiting for the server is asked again at once when the
+        // user is reported anew, as after signing in again from the page that told of it.
         const DeletionValue deletion = m_container.read(deletionRequestedAtProvider);
-        if (user.latest().value_or(std::nullopt) && deletion.hasError() && !deletion.isLoading())
+        const bool unanswered = m_lookupOverdue || (deletion.hasError() && !deletion.isLoading());
+        if (user.latest().value_or(std::nullopt) && unanswered)
             m_container.invalidate(deletionRequestedAtProvider);
         choose();
     });
-    watcher->watch(deletionRequestedAtProvider, [this](const DeletionValue &) { choose(); });
+    watcher->watch(deletionRequestedAtProvider, [this](const DeletionValue &deletion) {
+        followLookup(deletion.isLoading());
+        choose();
+    });
     launchTask(applyKeepSignedIn(), this);
 }
 
@@ -86,27 +90,47 @@ QCoro::Task<> AuthGate::applyKeepSignedIn()
     choose();
 }
 
+void AuthGate::followLookup(bool loading)
+{
+    if (!loading) {
+        m_lookupWait.cancel();
+        m_lookupOverdue = false;
+        return;
+    }
+    // Asked again after it was overdue, it stays overdue: the notice stays until an answer.
+    if (m_lookupOverdue)
+        return;
+    m_lookupWait = m_container.scheduler().once(lookupPatience, [this] {
+        m_lookupOverdue = true;
+        choose();
+    });
+}
+
 AuthGate::Branch AuthGate::branch() const
 {
     const Branch splash{.key = u"auth-splash"_s};
+    const Branch unreachable{.key = u"auth-screen"_s, .notice = serverUnreachable()};
     // A session the user chose not to keep must never reach the home.
     if (!m_keepRuleDone)
         return splash;
-    if (!m_container.read(authServiceProvider))
-        return {.key = u"auth-screen"_s, .notice = serverUnreachable()};
+    const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
+    if (!service)
+        return unreachable;
     const UserValue user = m_container.read(authUserProvider);
     if (user.hasError())
         return {.key = u"auth-screen"_s};
     if (!user.hasValue())
         return splash;
-    if (!*user.latest())
+    // The stream reports a sign-out a turn after the service has let the session go, as the
+    // keep-signed-in rule just did: the user is gone from then on.
+    if (!*user.latest() || !service->currentUser())
         return {.key = u"auth-screen"_s};
     const DeletionValue deletion = m_container.read(deletionRequestedAtProvider);
-    if (deletion.isLoading())
-        return splash;
     // Not knowing whether the account is about to go must not let the user add to it.
+    if (deletion.isLoading())
+        return m_lookupOverdue ? unreachable : splash;
     if (deletion.hasError())
-        return {.key = u"auth-screen"_s, .notice = serverUnreachable()};
+        return unreachable;
     if (const std::optional<QDateTime> &requested = *deletion.latest())
         return {.key = u"pending-deletion"_s, .requestedAt = *requested};
     return {.key = u"home-shell"_s};

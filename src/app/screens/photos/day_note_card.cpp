@@ -1,6 +1,6 @@
 #include "day_note_card.h"
 
-#include "base/task_launcher.h"
+#include "base/pending_writes.h"
 #include "models/time_range.h"
 #include "providers/data/data_providers.h"
 #include "state/state.h"
@@ -31,7 +31,7 @@ constexpr TextLook kLabelLook{&AppTextTheme::titleMedium, &AppColorScheme::onSur
 void saveNote(const std::shared_ptr<NoteRepository> &repository, DayNote note, MessageBar *messages)
 {
     const QPointer<MessageBar> bar = messages;
-    launchTask(repository->save(std::move(note)), messages, [bar](const QString &message) {
+    launchWrite(repository->save(std::move(note)), messages, [bar](const QString &message) {
         if (bar)
             bar->show(message);
     });

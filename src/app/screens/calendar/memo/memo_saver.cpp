@@ -1,6 +1,6 @@
 #include "memo_saver.h"
 
-#include "base/task_launcher.h"
+#include "base/pending_writes.h"
 #include "base/user_facing_error.h"
 #include "models/day_photo.h"
 #include "widgets/feedback/message_bar.h"
@@ -48,7 +48,7 @@ void MemoSaver::save(const QString &text)
     m_next = trimmed;
     if (!m_running) {
         m_running = true;
-        launchTask(drain(shared_from_this()));
+        launchWrite(drain(shared_from_this()));
     }
 }
 
