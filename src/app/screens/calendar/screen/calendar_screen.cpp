@@ -23,9 +23,11 @@
 #include "screens/calendar/screen/slide_switcher.h"
 #include "screens/friends/friend_calendar/friend_calendar_body.h"
 #include "screens/friends/friend_calendar/friend_calendar_screen.h"
+#include "screens/photos/day_photos_view.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
 #include "screens/photos/photo_attach_texts.h"
+#include "screens/photos/photo_lists.h"
 #include "screens/photos/photo_viewer_screen.h"
 #include "services/system/system_sharers.h"
 #include "state/state.h"
@@ -257,6 +259,7 @@ QWidget *CalendarScreen::makeView()
     m_grid = nullptr;
     m_panel = nullptr;
     m_together = nullptr;
+    m_photosView = nullptr;
     m_friendBody = nullptr;
     QWidget *shown = m_friends.viewedFriend ? makeFriendView(*m_friends.viewedFriend) : makeOwnView();
     shown->setObjectName(m_friends.viewKey());
@@ -290,7 +293,12 @@ QWidget *CalendarScreen::makeOwnView()
                           .openPhotos = [this](const Event &event, const DayPhoto &photo) { openPhotos(event, photo); },
                           .start = [this](const Event &event) { return startEvent(event); },
                           .stop = [this](const Event &event) { return endEvent(event); },
-                          .message = [this](const QString &text) { showRunMessage(text); }},
+                          .message = [this](const QString &text) { showRunMessage(text); },
+                          .changeMode =
+                              [this](DayViewMode mode) {
+                                  if (m_photoMode)
+                                      m_container.notifier(dayViewModeProvider).setState(mode);
+                              }},
                          m_container.scheduler());
     m_panel->setObjectName(u"calendar.dayList"_s);
     connect(m_grid, &MonthGrid::daySelected, this, [this](const QDate &day, const QDate &focused) {
@@ -356,6 +364,7 @@ void CalendarScreen::refresh()
     if (!own)
         return;
     m_grid->setData(gridData());
+    showPhotosView();
     m_panel->setData(panelData());
     showTogetherCard();
     showFreeDayCard();
@@ -398,6 +407,20 @@ void CalendarScreen::showTogetherCard()
             [this](const Friendship &relation) { (void)openFriendCalendar(this, m_container, relation); });
     connect(m_together, &FriendsTogetherCard::retryRequested, this, &CalendarScreen::retryFriendMonth);
     m_panel->setTogetherCard(m_together);
+}
+
+void CalendarScreen::showPhotosView()
+{
+    if (dayViewMode() != DayViewMode::photos) {
+        m_panel->setPhotosView(nullptr);
+        return;
+    }
+    if (m_photosView) {
+        m_photosView->setDay(selectedDay());
+        return;
+    }
+    m_photosView = new DayPhotosView(m_container, selectedDay(), [this] { attachPhotos(selectedDay(), std::nullopt); });
+    m_panel->setPhotosView(m_photosView);
 }
 
 std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
@@ -544,7 +567,10 @@ DayEventListData CalendarScreen::panelData() const
             .photosByEvent = photosByEvent(m_photos),
             .photoFolder = m_photoFolder,
             .photoFilesVersion = m_photoFilesVersion,
-            .counts = DayEventCounts::of(eventsOn(m_events, day), m_themes)};
+            .counts = DayEventCounts::of(eventsOn(m_events, day), m_themes),
+            .mode = dayViewMode(),
+            .modeToggle = m_photoMode,
+            .photoCount = static_cast<int>(photosOfDay(m_photos, day).size())};
 }
 
 void CalendarScreen::selectDay(const QDate &day)
