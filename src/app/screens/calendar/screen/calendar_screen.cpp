@@ -40,6 +40,7 @@
 #include "widgets/page_top_bar.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
+#include "widgets/tour/tour_anchor.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -106,9 +107,8 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
-    m_freeDayButton->setObjectName(u"calendar.freeDay"_s);
     m_newButton->setObjectName(u"calendar.new"_s);
-    topBar()->addAction(m_freeDayButton);
+    topBar()->addAction(new TourAnchor(u"calendar.freeDay"_s, m_freeDayButton));
     topBar()->addAction(today);
     topBar()->addAction(m_newButton);
     m_addButton->setObjectName(u"calendar.new"_s);
@@ -227,11 +227,7 @@ void CalendarScreen::arrange()
             [this](const Friendship &relation) { openFriendMenu(this, m_container, relation); });
     connect(m_pickerRow, &FriendPickerRow::addRequested, this,
             [this] { m_container.notifier(navTabRequestProvider).request(NavTab::friends); });
-    m_pickerAnchor = new QWidget;
-    m_pickerAnchor->setObjectName(u"calendar.friends"_s);
-    auto *anchorBox = new QVBoxLayout(m_pickerAnchor);
-    anchorBox->setContentsMargins(0, 0, 0, 0);
-    anchorBox->addWidget(m_pickerRow);
+    m_pickerAnchor = new TourAnchor(u"calendar.friends"_s, m_pickerRow);
     m_pickHintRow = pickHintRow(m_pickHint);
 
     m_switcher = new SlideSwitcher(m_container.scheduler());
