@@ -178,8 +178,11 @@ TEST_F(ReadingPaneTest, APaneIsNoStopWhileItHoldsAControlOrHasNothingToScroll)
 
     // Text that fits leaves nothing to read by the keys.
     delete more;
-    while (m_text->count() > 1)
-        delete m_text->takeAt(0)->widget();
+    while (m_text->count() > 1) {
+        QLayoutItem *line = m_text->takeAt(0);
+        delete line->widget();
+        delete line;
+    }
     test::settleEvents();
     ASSERT_EQ(m_pane->verticalScrollBar()->maximum(), 0);
     test::pressKey(Qt::Key_Tab);
