@@ -60,8 +60,9 @@ std::optional<QStringList> stringListFromJson(const QJsonValue &value)
 {
     if (!value.isArray())
         return std::nullopt;
+    const QJsonArray items = value.toArray();
     QStringList list;
-    for (const QJsonValue &item : value.toArray()) {
+    for (const QJsonValue &item : items) {
         if (!item.isString())
             return std::nullopt;
         list.append(item.toString());
