@@ -344,7 +344,8 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     for (const auto &[value, icon] : kVisibilities) {
         auto *segment = new SegmentItem(icon, EventVisibility(value).label());
         segmentRow->addWidget(segment, 1);
-        connect(segment, &QAbstractButton::clicked, this, [this, value] {
+        // Clang 14 captures no structured binding but through an initializer.
+        connect(segment, &QAbstractButton::clicked, this, [this, value = value] {
             m_form.visibility = value;
             refresh();
         });

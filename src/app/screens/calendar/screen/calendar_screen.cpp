@@ -1,5 +1,6 @@
 #include "calendar_screen.h"
 
+#include "base/overloaded.h"
 #include "calendar_days.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
@@ -61,11 +62,6 @@ const IconButton::Look kAddButtonLook{
 constexpr TextLook kPickHintLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
 constexpr int kPickHintSide = 20;
 constexpr int kPickHintBelow = 8;
-
-template <typename... Kinds>
-struct Overloaded : Kinds... {
-    using Kinds::operator()...;
-};
 
 [[nodiscard]] QSet<QString> memoDaysOf(const QList<DayNote> &notes)
 {
