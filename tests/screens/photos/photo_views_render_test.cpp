@@ -174,7 +174,7 @@ TEST_F(PhotoViewsRender, TheLongestTexts)
 TEST_F(PhotoViewsRender, DayPhotosView)
 {
     seedDay(6);
-    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.startOfDay(), .text = u"바람이 좋았던 날"_s}));
+    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay, .text = u"바람이 좋았던 날"_s}));
     settle();
     render(u"day-photos"_s, [&] {
         auto *view = new DayPhotosView(*m_container, kDay, [] {});

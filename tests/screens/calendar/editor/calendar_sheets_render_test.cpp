@@ -74,7 +74,7 @@ TEST_P(CalendarSheetsRender, PickersAndMemo)
     tap(test::findByKey(&m_window, u"duration-3시간-off"_s));
     render(u"time-sheet"_s);
     m_navigator->maybePop();
-    (void)showDayMemoPad(m_page, QDateTime(veltoNow().date(), QTime(0, 0)));
+    (void)showDayMemoPad(m_page, veltoNow().date());
     settle();
     m_window.findChild<QPlainTextEdit *>(u"memo-field"_s)->insertPlainText(u"우유, 빵 사기\n엄마께 전화"_s);
     render(u"memo-pad"_s);

@@ -324,8 +324,7 @@ TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWi
     pressAndSettle(Qt::Key_Escape);
     ASSERT_TRUE(waitFor([this] {
         const QList<DayNote> notes = container().read(notesProvider).latestOr({});
-        return notes.size() == 1 && notes.front().text == u"꽃 사기"_s &&
-               notes.front().day.date() == QDate(2025, 3, 14);
+        return notes.size() == 1 && notes.front().text == u"꽃 사기"_s && notes.front().day == QDate(2025, 3, 14);
     }));
 }
 

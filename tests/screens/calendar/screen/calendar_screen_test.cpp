@@ -287,7 +287,7 @@ TEST_F(CalendarScreenTest, PhotosAttachedFromATileAreCountedAndShownOnIt)
 TEST_F(CalendarScreenTest, AnEntrysPhotoShowsOnceItsFilesAreFetched)
 {
     store({entry(u"walk"_s, u"산책"_s, kToday)});
-    DayPhoto photo = test::plainPhoto(kToday.startOfDay(), QDateTime(kToday, QTime(10, 0)));
+    DayPhoto photo = test::plainPhoto(kToday, QDateTime(kToday, QTime(10, 0)));
     photo.fileName = newPhotoFileName();
     photo.eventId = u"walk"_s;
     test::waitForTask(m_container->read(photoRepositoryProvider)->addAll({photo}));

@@ -277,7 +277,7 @@ QWidget *CalendarScreen::makeOwnView()
     m_grid->setObjectName(u"calendar.grid"_s);
     m_panel =
         new DayEventList(panelData(),
-                         {.openMemo = [this](QPointF at) { (void)showDayMemoPad(this, m_selected, at.toPoint()); },
+                         {.openMemo = [this](QPointF at) { (void)showDayMemoPad(this, selectedDay(), at.toPoint()); },
                           .filter =
                               [this](const std::optional<QString> &themeId) {
                                   m_container.notifier(themeFilterProvider).select(themeId);
@@ -533,7 +533,7 @@ DayEventListData CalendarScreen::panelData() const
 {
     const QDate day = selectedDay();
     const auto memo =
-        std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day.date() == day; });
+        std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day == day; });
     return {.embedded = !m_wide,
             .birthdays = birthdaysOn(m_birthdays, m_selected),
             .memo = memo == m_notes.end() ? std::nullopt : std::optional<QString>(memo->text),
@@ -622,7 +622,7 @@ void CalendarScreen::openMemo(const QDate &day)
     m_focused = day;
     selectDay(day);
     const std::optional<QPointF> at = m_pointer->position;
-    (void)showDayMemoPad(this, QDateTime(day, QTime(0, 0)), at ? std::optional<QPoint>(at->toPoint()) : std::nullopt);
+    (void)showDayMemoPad(this, day, at ? std::optional<QPoint>(at->toPoint()) : std::nullopt);
 }
 
 void CalendarScreen::addFromButton()
@@ -720,7 +720,7 @@ void CalendarScreen::openViewer(const DayPhoto &photo)
     if (!m_photoFolder)
         return;
     (void)pushPage(this, [container = &m_container, photo, folder = *m_photoFolder] {
-        return new PhotoViewerScreen(*container, photo.day.date(), photo.id, folder);
+        return new PhotoViewerScreen(*container, photo.day, photo.id, folder);
     });
 }
 
