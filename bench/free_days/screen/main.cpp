@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     const auto busy =
         std::find_if(marchDays.begin() + 1, marchDays.end(), [](const FreeDay &day) { return !day.isFreeDay(); });
     const QDate selected = march.date().addDays(busy == marchDays.end() ? 1 : busy - marchDays.begin());
-    container.notifier(selectedDayProvider).select(QDateTime(selected, QTime(0, 0)));
+    container.notifier(selectedDayProvider).select(selected);
 
     const qsizetype marchEntry =
         std::distance(own.begin(), std::find_if(own.begin(), own.end(), [&](const Event &e) {

@@ -41,7 +41,7 @@ protected:
 
 TEST_P(CalendarSheetsRender, EditorStates)
 {
-    (void)showEventEditor(m_page, veltoNow());
+    (void)showEventEditor(m_page, veltoNow().date());
     settle();
     title(u"저녁 약속"_s);
     tap(named(u"시간 추가"_s));
@@ -58,7 +58,7 @@ TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
 {
     const Event member{
         .id = u"m"_s, .title = u"수업"_s, .startAt = veltoNow(), .endAt = veltoNow().addSecs(3600), .seriesId = u"s"_s};
-    (void)showEventEditor(m_page, veltoNow(), member);
+    (void)showEventEditor(m_page, veltoNow().date(), member);
     settle();
     tap(test::findByKey(&m_window, u"editor-delete"_s));
     render(u"editor-delete-choice"_s);
@@ -66,10 +66,10 @@ TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
 
 TEST_P(CalendarSheetsRender, PickersAndMemo)
 {
-    (void)showDateSheet(m_page, veltoNow(), u"날짜"_s);
+    (void)showDateSheet(m_page, veltoNow().date(), u"날짜"_s);
     render(u"date-sheet"_s);
     m_navigator->maybePop();
-    (void)showTimeSheet(m_page, veltoNow(), veltoNow(), QTime(22, 0), QTime(23, 0), false);
+    (void)showTimeSheet(m_page, veltoNow().date(), veltoNow().date(), QTime(22, 0), QTime(23, 0), false);
     settle();
     tap(test::findByKey(&m_window, u"duration-3시간-off"_s));
     render(u"time-sheet"_s);

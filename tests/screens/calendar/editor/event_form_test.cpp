@@ -10,7 +10,7 @@ namespace {
 
 [[nodiscard]] EventForm newOn(const QDate &day, const QString &title = u"운동"_s)
 {
-    EventForm form = EventForm::forDay(QDateTime(day, QTime(15, 0)));
+    EventForm form = EventForm::forDay(day);
     form.title = title;
     return form;
 }

@@ -265,7 +265,7 @@ TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWi
     tabTo(u"month-days"_s);
     pressAndSettle(Qt::Key_Right);
     pressAndSettle(Qt::Key_Right);
-    EXPECT_EQ(container().read(selectedDayProvider).date(), QDate(2025, 3, 14));
+    EXPECT_EQ(container().read(selectedDayProvider), QDate(2025, 3, 14));
 
     // Add: "새 일정", the title typed at once, Enter.
     tabTo(u"calendar.new"_s);

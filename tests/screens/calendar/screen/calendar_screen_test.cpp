@@ -198,7 +198,7 @@ TEST_F(CalendarScreenTest, AMemoTypedOnALongPressedDayIsSavedAndMarked)
     m_pointer.longPress(cell, hold,
                         [](std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); });
     settle();
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), QDate(2025, 3, 20));
+    EXPECT_EQ(m_container->read(selectedDayProvider), QDate(2025, 3, 20));
     auto *field = test::findByKey<QPlainTextEdit>(&m_window, u"memo-field"_s);
     ASSERT_NE(field, nullptr);
     field->setPlainText(u"꽃 사기"_s);
@@ -228,7 +228,7 @@ TEST_F(CalendarScreenTest, APagedMonthIsForgottenWithTheScreenButTheSelectedDayI
     tap(m_window.findChild<QWidget *>(u"month-next"_s));
     EXPECT_EQ(m_screen->focusedDay(), QDate(2025, 4, 1));
     tap(m_window.findChild<QWidget *>(u"wide-cell-2025-4-9"_s));
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), QDate(2025, 4, 9));
+    EXPECT_EQ(m_container->read(selectedDayProvider), QDate(2025, 4, 9));
     EXPECT_EQ(m_screen->dayPanel()->listData().day, QDate(2025, 4, 9));
 
     const CalendarScreen again(*m_container);
@@ -237,7 +237,7 @@ TEST_F(CalendarScreenTest, APagedMonthIsForgottenWithTheScreenButTheSelectedDayI
 
     tap(m_window.findChild<QWidget *>(u"calendar.today"_s));
     EXPECT_EQ(m_screen->grid()->view()->title(), u"2025년 3월"_s);
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), kToday);
+    EXPECT_EQ(m_container->read(selectedDayProvider), kToday);
 }
 
 TEST_F(CalendarScreenTest, SwipingATileStartsAndStopsItsEntryAndSaysSo)

@@ -26,11 +26,11 @@ QString newEventId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-EventForm EventForm::forDay(const QDateTime &day)
+EventForm EventForm::forDay(const QDate &day)
 {
     EventForm form;
-    form.startDate = day.date();
-    form.endDate = day.date();
+    form.startDate = day;
+    form.endDate = day;
     return form;
 }
 

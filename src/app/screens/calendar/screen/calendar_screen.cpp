@@ -120,7 +120,7 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     column->setSpacing(0);
 
     state::Watcher *watcher = container.watcher(this);
-    watcher->watch(selectedDayProvider, [this](const QDateTime &day) {
+    watcher->watch(selectedDayProvider, [this](const QDate &day) {
         m_selected = day;
         refresh();
     });
@@ -486,8 +486,9 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
             },
             [this](const FreeDayChoice &free) -> QWidget * {
                 auto *card = new FreeDayCard(free.names, free.free);
-                connect(card, &FreeDayCard::shareRequested, this,
-                        [this, free] { shareFreeDay(freeDayShareText(m_selected, *free.free.longest())); });
+                connect(card, &FreeDayCard::shareRequested, this, [this, free] {
+                    shareFreeDay(freeDayShareText(selectedDay().startOfDay(), *free.free.longest()));
+                });
                 connect(card, &FreeDayCard::planRequested, this,
                         [this, free] { planFreeDay(selectedDay(), free.free, m_friends.freeDayFriends); });
                 return card;
@@ -497,7 +498,7 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
 
 QDate CalendarScreen::selectedDay() const
 {
-    return m_selected.date();
+    return m_selected;
 }
 
 DayViewMode CalendarScreen::dayViewMode() const
@@ -535,7 +536,7 @@ DayEventListData CalendarScreen::panelData() const
     const auto memo =
         std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day == day; });
     return {.embedded = !m_wide,
-            .birthdays = birthdaysOn(m_birthdays, m_selected),
+            .birthdays = birthdaysOn(m_birthdays, day.startOfDay()),
             .memo = memo == m_notes.end() ? std::nullopt : std::optional<QString>(memo->text),
             .day = day,
             .events = eventsOn(m_events, day, m_themeFilter),
@@ -549,7 +550,7 @@ DayEventListData CalendarScreen::panelData() const
 
 void CalendarScreen::selectDay(const QDate &day)
 {
-    m_container.notifier(selectedDayProvider).select(QDateTime(day, QTime(0, 0)));
+    m_container.notifier(selectedDayProvider).select(day);
 }
 
 void CalendarScreen::goToday()
@@ -614,7 +615,7 @@ ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendsh
 
 void CalendarScreen::openEditor(const std::optional<Event> &event)
 {
-    (void)showEventEditor(this, m_selected, event);
+    (void)showEventEditor(this, selectedDay(), event);
 }
 
 void CalendarScreen::openMemo(const QDate &day)
