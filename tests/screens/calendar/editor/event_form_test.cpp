@@ -86,6 +86,29 @@ TEST(EventFormTest, ADailyRepeatOverAYearMakesAHundredCopiesOfOneSeries)
     EXPECT_EQ(copies->back().startAt.date(), QDate(2025, 6, 19));
 }
 
+TEST(EventFormTest, AnAllDayRepeatFromADayWithoutMidnightBeginsEveryCopyWithItsDay)
+{
+    // Where the clock skips midnight, 9 March 2025 begins at 01:00; the days after it at 00:00.
+    EventForm form = newOn(QDate(2025, 3, 9));
+    form.repeat = RepeatKind::daily;
+    form.repeatUntil = QDate(2025, 3, 11);
+    EXPECT_EQ(form.countLine(), u"처음 일정을 포함해 모두 3개의 일정이 만들어져요"_s);
+    const std::optional<Event> built = form.build({}, u"first"_s);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->startAt, dayStart(QDate(2025, 3, 9)));
+    const std::optional<QList<Event>> copies = form.series(*built, [] { return newEventId(); });
+    ASSERT_TRUE(copies);
+    ASSERT_EQ(copies->size(), 3);
+    for (qsizetype i = 0; i < copies->size(); ++i) {
+        const QDate day = QDate(2025, 3, 9).addDays(i);
+        EXPECT_EQ(copies->at(i).startAt, dayStart(day)) << i;
+        EXPECT_EQ(copies->at(i).endAt, dayStart(day)) << i;
+        EXPECT_TRUE(copies->at(i).allDay);
+        EXPECT_EQ(copies->at(i).days().first, day);
+        EXPECT_EQ(copies->at(i).days().last, day);
+    }
+}
+
 TEST(EventFormTest, ChecksTitleAndTimesAndBuildsAllDayPeriods)
 {
     EventForm blank = newOn(QDate(2025, 5, 3), u"   "_s);

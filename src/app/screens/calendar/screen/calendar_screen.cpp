@@ -411,7 +411,7 @@ std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
 
 void CalendarScreen::retryFriendMonth()
 {
-    m_container.invalidate(overlayMonthEventsProvider(monthKey(QDateTime(selectedDay(), QTime(0, 0)))));
+    m_container.invalidate(overlayMonthEventsProvider(monthKey(selectedDay())));
 }
 
 FriendPickerSpec CalendarScreen::pickerSpec() const
@@ -486,9 +486,8 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
             },
             [this](const FreeDayChoice &free) -> QWidget * {
                 auto *card = new FreeDayCard(free.names, free.free);
-                connect(card, &FreeDayCard::shareRequested, this, [this, free] {
-                    shareFreeDay(freeDayShareText(selectedDay().startOfDay(), *free.free.longest()));
-                });
+                connect(card, &FreeDayCard::shareRequested, this,
+                        [this, free] { shareFreeDay(freeDayShareText(selectedDay(), *free.free.longest())); });
                 connect(card, &FreeDayCard::planRequested, this,
                         [this, free] { planFreeDay(selectedDay(), free.free, m_friends.freeDayFriends); });
                 return card;
@@ -536,7 +535,7 @@ DayEventListData CalendarScreen::panelData() const
     const auto memo =
         std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day == day; });
     return {.embedded = !m_wide,
-            .birthdays = birthdaysOn(m_birthdays, day.startOfDay()),
+            .birthdays = birthdaysOn(m_birthdays, day),
             .memo = memo == m_notes.end() ? std::nullopt : std::optional<QString>(memo->text),
             .day = day,
             .events = eventsOn(m_events, day, m_themeFilter),
