@@ -1,3 +1,5 @@
+#include "support/under_way.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
-    // What the last test handed to deleteLater goes too, so a leak check at exit finds only real leaks.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    velto::test::endWhatIsUnderWay();
     return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animation_clock.h"
+#include "support/gui/animation_clock.h"
 #include "theme/theme_scope.h"
 
 #include <QImage>

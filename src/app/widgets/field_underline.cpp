@@ -17,9 +17,11 @@ FieldUnderline::FieldUnderline(QLineEdit *field, QWidget *parent) : QWidget(pare
     field->installEventFilter(this);
 }
 
-bool FieldUnderline::eventFilter(QObject *watched, QEvent *event)
+// Only the field is watched. It is not compared with m_field: as the field goes it still sends
+// events from ~QWidget, when reading the guarded pointer would cast what is no longer a QLineEdit.
+bool FieldUnderline::eventFilter(QObject *, QEvent *event)
 {
-    if (watched == m_field && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         update();
     return false;
 }

@@ -19,8 +19,22 @@ void TextView::changed()
 {
     updateGeometry();
     update();
-    if (isParagraph())
-        setToolTip(isCut() ? m_text : QString());
+    showWholeTextWhenCut();
+}
+
+void TextView::showWholeTextWhenCut()
+{
+    if (!isParagraph())
+        return;
+    QWidget *owner = m_toolTipOwner != nullptr ? m_toolTipOwner.data() : this;
+    owner->setToolTip(isCut() ? m_text : QString());
+}
+
+void TextView::setToolTipOwner(QWidget *owner)
+{
+    setToolTip({});
+    m_toolTipOwner = owner;
+    showWholeTextWhenCut();
 }
 
 void TextView::setLook(const TextLook &look)
@@ -154,8 +168,7 @@ QSize TextView::minimumSizeHint() const
 void TextView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (isParagraph())
-        setToolTip(isCut() ? m_text : QString());
+    showWholeTextWhenCut();
 }
 
 void TextView::paintEvent(QPaintEvent *)

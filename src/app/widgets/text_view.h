@@ -3,6 +3,7 @@
 #include "theme/text_look.h"
 #include "widgets/paint/paragraph.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -39,6 +40,10 @@ public:
     void setMaximumLines(int lines);
     // Line height of wrapped text as a multiple of the font size, in place of the font's own.
     void setLineHeight(double multiple);
+    // Shows the whole text, while it is cut, as the tooltip of `owner` rather than its own: the
+    // control the text stands in (a card, a row) takes the pointer and the keyboard's focus, so the
+    // tip shows wherever on it the pointer rests and when Tab comes to it.
+    void setToolTipOwner(QWidget *owner);
     // Whether some of the text is left out at the width the view has.
     [[nodiscard]] bool isCut() const;
     // The lines shown at a width.
@@ -60,6 +65,7 @@ private:
     [[nodiscard]] Paragraph paragraph() const;
     // A new text, look or width: a new size and, when cut now, the whole text as the tooltip.
     void changed();
+    void showWholeTextWhenCut();
 
     QString m_text;
     TextLook m_look;
@@ -70,6 +76,7 @@ private:
     std::optional<double> m_lineHeight;
     bool m_struckOut = false;
     std::optional<QColor> m_ink;
+    QPointer<QWidget> m_toolTipOwner;
 };
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #include "screens/auth/birthday_dialog.h"
 #include "screens/auth/email_sign_in_screen.h"
 #include "screens/auth/sign_up_screen.h"
+#include "screens/auth/terms_screen.h"
 #include "state/container.h"
 #include "support/gui/awaited.h"
 #include "support/gui/keyboard_walk.h"
@@ -9,8 +10,10 @@
 #include "widgets/auth/auth_field.h"
 #include "widgets/frame/modal_layer.h"
 #include "widgets/frame/open_route.h"
+#include "widgets/scroll/scroll_pane.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -94,6 +97,40 @@ TEST_F(AuthKeyboard, AFieldTheKeyboardReachesStandsClearOfTheFooter)
     ASSERT_NE(form, nullptr);
     const QRect shown(confirmation->mapTo(form->viewport(), QPoint(0, 0)), confirmation->size());
     EXPECT_TRUE(form->viewport()->rect().contains(shown)) << "wholly in view, not half under the footer";
+}
+
+TEST_F(AuthKeyboard, TheLegalTextsAreReadByTheKeysAlone)
+{
+    m_window.resize(400, 560);
+    for (const TermsKind kind : {TermsKind::service, TermsKind::privacy}) {
+        SCOPED_TRACE(kind == TermsKind::service ? "terms" : "privacy");
+        QWidget *shown = nullptr;
+        (void)pushPage(m_page, [&] { return shown = new TermsScreen(kind); });
+        test::settleEvents();
+        auto *text = shown->findChild<ScrollPane *>();
+        ASSERT_NE(text, nullptr);
+        const QScrollBar *bar = text->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), bar->pageStep()) << "longer than the window";
+        EXPECT_EQ(QApplication::focusWidget(), text) << "opened to be read";
+        test::pressKey(Qt::Key_PageDown);
+        EXPECT_EQ(bar->value(), bar->pageStep());
+        test::pressKey(Qt::Key_End);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        test::pressKey(Qt::Key_Home);
+        EXPECT_EQ(bar->value(), 0);
+
+        // Tab goes round the back button and the text, and the text shows where the keyboard is.
+        const std::vector<QWidget *> stops = test::tabRound();
+        ASSERT_EQ(stops.size(), 2U);
+        EXPECT_EQ(test::keyOf(stops.front()), u"auth-back"_s);
+        EXPECT_EQ(stops.back(), text);
+        EXPECT_TRUE(test::isControl(text));
+        EXPECT_GE(test::focusContrast(&m_window, text), test::plainFocusContrast);
+        test::pressKey(Qt::Key_Down);
+        EXPECT_EQ(bar->value(), bar->singleStep());
+        Navigator::of(shown)->maybePop();
+        test::settleEvents();
+    }
 }
 
 TEST_F(AuthKeyboard, TheBirthdayDialogConfirmsWithEnterAndGoesWithEscape)

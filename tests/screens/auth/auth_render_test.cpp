@@ -1,3 +1,4 @@
+#include "providers/account/account_providers.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/auth/check_mail_screen.h"
 #include "screens/auth/email_sign_in_screen.h"
@@ -46,10 +47,12 @@ protected:
         std::function<void(QWidget *)> prepare;
     };
 
-    void renderAll(const Page &page)
+    void renderAll(const Page &page) { renderAll(page, m_container); }
+
+    void renderAll(const Page &page, state::Container &container)
     {
         test::saveRenders(u"auth-"_s + page.name, [&](const test::RenderLook &look) {
-            const std::unique_ptr<QWidget> shown(page.make(m_container));
+            const std::unique_ptr<QWidget> shown(page.make(container));
             setTheme(shown.get(), look.theme());
             shown->resize(look.size);
             shown->show();
@@ -92,6 +95,18 @@ TEST_F(AuthRender, EveryPage)
     };
     for (const Page &page : pages)
         renderAll(page);
+}
+
+// The pages with social buttons, Apple's sign-in switched on in the test's graph.
+TEST_F(AuthRender, ThePagesWithApple)
+{
+    state::Container appleOn({state::overrideValue(appleSignInEnabledProvider, true)});
+    const Page pages[] = {
+        {u"welcome-apple"_s, [](state::Container &c) { return new AuthScreen(c); }, {}},
+        {u"sign-in-apple"_s, [](state::Container &c) { return new EmailSignInScreen(c, QString()); }, {}},
+    };
+    for (const Page &page : pages)
+        renderAll(page, appleOn);
 }
 
 // The pages that show what the user typed, with the longest nickname and an address as long as

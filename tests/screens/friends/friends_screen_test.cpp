@@ -7,6 +7,7 @@
 #include "widgets/gestures/pull_to_refresh.h"
 #include "widgets/marks/progress_circle.h"
 #include "widgets/text_view.h"
+#include "widgets/tour/tour_anchor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -80,6 +81,35 @@ TEST_F(FriendsScreenBehaviour, OnlyRequestsGiveACountOfNoFriendsWithoutEditAndTh
     EXPECT_TRUE(has(u"friends-empty"_s));
     EXPECT_FALSE(has(u"empty-invite"_s)) << "the profile is still loading";
     EXPECT_FALSE(has(u"my-code-card"_s));
+    EXPECT_FALSE(has(u"friends.code"_s)) << "no card, no anchor for the tour";
+}
+
+TEST_F(FriendsScreenBehaviour, TheTourAnchorsWrapTheCodeCardTheAddCardAndTheList)
+{
+    service->relations = {relation(u"ben"_s)};
+    open();
+    // The anchor with that name, which must be the only one and shown.
+    const auto anchor = [this](const QString &name) -> const TourAnchor * {
+        const auto *found = find<TourAnchor>(name);
+        EXPECT_TRUE(found != nullptr && found->isVisibleTo(m_window.get())) << name.toStdString();
+        return found;
+    };
+    const TourAnchor *code = anchor(u"friends.code"_s);
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->child(), find(u"my-code-card"_s));
+    const TourAnchor *add = anchor(u"friends.add"_s);
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->child()->isAncestorOf(find(u"friend-add"_s)));
+    EXPECT_TRUE(add->child()->isAncestorOf(find(u"friend-code-input"_s)));
+    const TourAnchor *list = anchor(u"friends.list"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->child()->isAncestorOf(find(u"friend-fben"_s))) << "the card of friends";
+
+    service->relations.clear();
+    tap(u"friends-refresh"_s);
+    list = anchor(u"friends.list"_s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->child(), find(u"friends-empty"_s)) << "no friend: the empty card";
 }
 
 TEST_F(FriendsScreenBehaviour, EachFriendShowsTodaysStatusOrTheCodeWhileItIsNotKnown)

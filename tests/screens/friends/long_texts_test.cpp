@@ -1,9 +1,11 @@
 #include "friends_screen_fixture.h"
+#include "screens/friends/friend_action_row.h"
 #include "screens/friends/friend_row.h"
 #include "screens/friends/incoming_card.h"
 #include "screens/friends/outgoing_row.h"
 #include "support/gui/column_width.h"
 #include "support/long_texts.h"
+#include "widgets/text_view.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,30 @@ TEST_F(FriendsLongTexts, NoNicknameWidensItsColumn)
         const std::unique_ptr<QWidget> shortest(c.make(u"벤"_s));
         const std::unique_ptr<QWidget> longest(c.make(test::longTexts::nickname));
         EXPECT_EQ(test::minimumWidthInColumn(longest.get()), test::minimumWidthInColumn(shortest.get())) << c.piece;
+    }
+}
+
+// The friend menu's actions name the friend: a long nickname ends the label in an ellipsis, shown
+// whole as the row's tooltip, and never widens the menu.
+TEST_F(FriendsLongTexts, AnActionNamingAFriendIsCutWithAnEllipsis)
+{
+    open({400, 800});
+    const auto action = [](const QString &nickname) {
+        return new FriendActionRow(Icon::visibilityOff, nickname + u" 님 겹쳐 보기 끄기"_s, &AppColorScheme::onSurface);
+    };
+    const std::unique_ptr<QWidget> shortest(action(u"벤"_s));
+    const std::unique_ptr<QWidget> longest(action(test::longTexts::nickname));
+    EXPECT_EQ(test::minimumWidthInColumn(longest.get()), test::minimumWidthInColumn(shortest.get()));
+    for (QWidget *row : {shortest.get(), longest.get()}) {
+        const bool cut = row == longest.get();
+        setTheme(row, lightTheme());
+        // As wide as in the friend menu of the narrowest window the program has, 360 px.
+        row->resize(328, FriendActionRow::rowHeight);
+        row->show();
+        const auto *label = test::findByKey<TextView>(row, u"friend-action-label"_s);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->linesAt(label->width()).constLast().endsWith(u'…'), cut);
+        EXPECT_EQ(row->toolTip(), cut ? label->text() : QString());
     }
 }
 

@@ -239,6 +239,17 @@ TEST_F(DayPhotosViewTest, AnotherDayBringsItsOwnNoteAndEmptiesTheSelection)
     EXPECT_EQ(m_view->noteCard()->field()->text(), u"눈"_s);
 }
 
+TEST_F(DayPhotosViewTest, ANoteLongerThanItsFieldReadsFromItsStart)
+{
+    const QString note = u"아침에 한강을 따라 걷고 돌아오는 길에 빵집에 들러 식빵과 우유를 샀다"_s;
+    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay, .text = note}));
+    showView(300);
+    QLineEdit *field = m_view->noteCard()->field();
+    ASSERT_EQ(field->text(), note);
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(note), field->width()) << "longer than the field";
+    EXPECT_EQ(field->cursorPosition(), 0);
+}
+
 TEST_F(DayPhotosViewTest, TheNoteTypedIsSavedWhenTheViewGoesAway)
 {
     showView();

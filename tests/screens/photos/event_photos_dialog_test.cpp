@@ -179,36 +179,39 @@ TEST_F(EventPhotosDialogTest, DeletingAsksFirstAndTheLastPhotoGoneClosesTheDialo
     const QList<DayPhoto> photos = storeEventPhotos(2);
     open();
     longPress(tile(photos[0]));
-    // Answers the deletion question with its cancel (0) or delete (1) button.
-    const auto deleteAnswering = [this](std::size_t answer) {
+    // Answers the deletion question with its "취소" or, by its key, its "삭제".
+    const auto deleteAnswering = [this](bool confirm) {
         m_pointer.tap(test::findByKey(m_dialog, u"event-photos-delete"_s));
         settle();
-        auto *question = test::findByKey<AlertDialog>(m_window.get(), u"confirm-delete-photos"_s);
+        auto *question = test::findByKey<AlertDialog>(m_window.get(), u"delete-photos-dialog"_s);
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->title()->text(), u"사진 %1장을 지울까요?"_s.arg(m_dialog->selection().size()));
-        m_pointer.tap(question->buttons().at(answer));
+        auto *remove = test::findByKey<QAbstractButton>(question, u"confirm-delete-photos"_s);
+        ASSERT_NE(remove, nullptr);
+        EXPECT_EQ(remove->text(), u"삭제"_s);
+        m_pointer.tap(confirm ? remove : question->buttons().at(0));
         settle();
     };
 
-    deleteAnswering(0);
+    deleteAnswering(false);
     EXPECT_EQ(storedPhotos().size(), 2);
     EXPECT_EQ(m_dialog->selection().size(), 1) << "a cancelled question leaves the selection";
 
     m_memory.store->setWriteFailure(std::make_exception_ptr(SyncException::networkFailure()));
-    deleteAnswering(1);
+    deleteAnswering(true);
     EXPECT_EQ(messageText(), SyncException::networkFailure().message());
     EXPECT_FALSE(m_dialog->isBusy());
     EXPECT_EQ(m_dialog->selection().size(), 1);
     EXPECT_EQ(storedPhotos().size(), 2);
 
     m_memory.store->setWriteFailure({});
-    deleteAnswering(1);
+    deleteAnswering(true);
     EXPECT_EQ(storedPhotos().size(), 1);
     EXPECT_TRUE(m_dialog->selection().isEmpty());
     EXPECT_FALSE(closed());
 
     longPress(tile(photos[1]));
-    deleteAnswering(1);
+    deleteAnswering(true);
     EXPECT_TRUE(storedPhotos().isEmpty());
     EXPECT_TRUE(closed()) << "no photo of the event is left";
     EXPECT_FALSE(m_opened.has_value());

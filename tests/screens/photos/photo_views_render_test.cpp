@@ -1,4 +1,5 @@
 #include "photo_screen_fixture.h"
+#include "screens/photos/day_note_card.h"
 #include "screens/photos/day_photos_view.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
@@ -167,6 +168,16 @@ TEST_F(PhotoViewsRender, TheLongestTexts)
     render(u"link-dialog-long"_s, [&] {
         openViewer();
         m_pointer.tap(test::findByKey(m_window.get(), u"viewer-link"_s));
+        settle();
+    });
+    test::waitForTask(
+        m_memory.notes.save(DayNote{.day = kDay, .text = longTexts::dayMemo().left(DayNoteCard::maxLength)}));
+    settle();
+    render(u"day-photos-long"_s, [&] {
+        auto *view = new DayPhotosView(*m_container, kDay, [] {});
+        auto *column = new QVBoxLayout(m_page->body());
+        column->setContentsMargins(20, 20, 20, 20);
+        column->addWidget(view, 0, Qt::AlignTop);
         settle();
     });
 }

@@ -389,11 +389,18 @@ TEST_F(HomeShellTest, TheSideBarsFirstRowStandsLevelWithThePagesTitle)
 
 TEST_F(HomeShellTest, TabGoesThroughTheWholeBarAndThenThePageWhenTheBarsAreMadeAnew)
 {
-    HomeShell &shell = openShell({1280, 720});
+    // Hosted as the program hosts it: the first page of the window's navigator.
+    auto *hosted = new HomeShell(*m_container);
+    Navigator window(hosted);
+    setTheme(&window, AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+    window.resize(1280, 720);
+    window.show();
+    test::settleEvents();
+    HomeShell &shell = *hosted;
     // Each bar is made anew after the page: narrow, wide again, collapsed.
     const std::function<void()> steps[] = {
-        [&] { shell.resize(400, 800); },
-        [&] { shell.resize(1280, 720); },
+        [&] { window.resize(400, 800); },
+        [&] { window.resize(1280, 720); },
         [&] { click(shell.sidebar()->findChild<IconButton *>(u"sidebar-collapse"_s)); },
     };
     for (const auto &step : steps) {

@@ -1,6 +1,7 @@
 #include "data/sync_exception.h"
 #include "screens/social/report_sheet.h"
 #include "support/gui/screen_fixture.h"
+#include "support/long_texts.h"
 #include "widgets/frame/page.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,19 @@ TEST_P(SocialRender, ReportSheetWithAReasonAndAFailure)
     const QImage picture = render(u"report-sheet"_s + suffix());
     EXPECT_TRUE(has(u"report-error"_s));
     EXPECT_EQ(colorAt(picture, u"report-submit"_s, {20, 25}), themeFor(GetParam()).velto.accent);
+}
+
+TEST_P(SocialRender, ReportSheetForTheLongestNickname)
+{
+    makeGraph({});
+    auto *page = show(new Page(u"대화"_s), GetParam().size, themeFor(GetParam()));
+    const test::Awaited<bool> sent([](QWidget *context) -> QCoro::Task<std::optional<bool>> {
+        co_return co_await showReportSheet(
+            context, [](ReportReason, QString, bool) -> QCoro::Task<> { co_return; }, test::longTexts::nickname);
+    }(page));
+    settle();
+    render(u"report-sheet-long"_s + suffix());
+    EXPECT_TRUE(has(u"report-submit"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SocialRender, test::everyRenderLook());

@@ -1,7 +1,7 @@
 #include "data/photos/file_photo_store.h"
 #include "data/sync_exception.h"
+#include "images/image_package_processor.h"
 #include "models/photo_file_name.h"
-#include "services/images/image_package_processor.h"
 #include "services/photos/local_importer.h"
 #include "support/fake_remote_files.h"
 #include "support/in_memory_repositories.h"

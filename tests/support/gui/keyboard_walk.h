@@ -55,12 +55,19 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     return stops;
 }
 
-// Whether a Tab stop is a control one works with, not a container that only scrolls the controls.
+// Whether a Tab stop is a control one works with, or text one reads by the keys, not a container
+// that only scrolls the controls in it.
 [[nodiscard]] inline bool isControl(const QWidget *stop)
 {
     const bool textArea =
         qobject_cast<const QPlainTextEdit *>(stop) != nullptr || qobject_cast<const QTextEdit *>(stop) != nullptr;
-    return textArea || qobject_cast<const QAbstractScrollArea *>(stop) == nullptr;
+    if (textArea || qobject_cast<const QAbstractScrollArea *>(stop) == nullptr)
+        return true;
+    const QList<QWidget *> inside = stop->findChildren<QWidget *>();
+    return std::none_of(inside.begin(), inside.end(), [stop](const QWidget *widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isEnabled() &&
+               widget->isVisibleTo(stop);
+    });
 }
 
 // How plainly a Tab stop shows that it has the focus: the largest change of a colour channel over

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QWheelEvent>
@@ -55,6 +56,18 @@ void Pointer::turnWheel(QWidget *widget, int notches, std::optional<QPoint> at)
                           Qt::NoScrollPhase, false);
         event.setTimestamp(m_time);
         // Taken: handled and not ignored, as Qt counts it.
+        if (QApplication::sendEvent(target, &event) && event.isAccepted())
+            return;
+    }
+}
+
+void Pointer::rest(QWidget *widget, std::optional<QPoint> at)
+{
+    const QPoint global = widget->mapToGlobal(pointIn(widget, at));
+    QWidget *under = widget->childAt(pointIn(widget, at));
+    for (QWidget *target = under != nullptr ? under : widget; target != nullptr;
+         target = target->isWindow() ? nullptr : target->parentWidget()) {
+        QHelpEvent event(QEvent::ToolTip, target->mapFromGlobal(global), global);
         if (QApplication::sendEvent(target, &event) && event.isAccepted())
             return;
     }

@@ -61,6 +61,10 @@ public:
     // Turns the wheel by whole notches over `at`: positive away from the user. Like the desktop's, it
     // goes up from the widget under the pointer until one takes it.
     void turnWheel(QWidget *widget, int notches, std::optional<QPoint> at = {});
+    // Rests over `at` of the widget, its centre by default, until the desktop asks for a tooltip:
+    // the question goes to the innermost widget under the pointer that takes the pointer, and up
+    // the parents until one answers, as the desktop's does.
+    void rest(QWidget *widget, std::optional<QPoint> at = {});
     // Moves onto the widget without a button, and off it again.
     void hover(QWidget *widget);
     void leave(QWidget *widget);

@@ -3,6 +3,7 @@
 #include "widgets/buttons/text_button.h"
 #include "widgets/desktop/action_menu.h"
 #include "widgets/desktop/control_actions.h"
+#include "widgets/desktop/focus_ring.h"
 #include "widgets/gestures/long_press.h"
 
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,6 +116,46 @@ TEST_F(ControlActionsTest, AssistiveTechnologyListsAndInvokesThemBesideThePress)
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(stopped.size(), 1);
     EXPECT_EQ(pressed.size(), 1);
+}
+
+// A right click acts on the control under it, wherever the keyboard was: the keyboard's place moves
+// to that control, ringed only when the keyboard's place was ringed.
+TEST_F(ControlActionsTest, ActingFromTheMenuOfARightClickLeavesTheFocusOnTheControl)
+{
+    auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary, &m_window);
+    today->setGeometry(10, 100, 100, 40);
+    today->show();
+    QSignalSpy started(m_start, &QAction::triggered);
+    struct Case {
+        const char *before;
+        std::optional<Qt::FocusReason> reason;
+        bool ringed;
+    };
+    const Case cases[] = {
+        {"the keyboard on another control", Qt::TabFocusReason, true},
+        {"a click's focus on another control", Qt::MouseFocusReason, false},
+        {"nothing focused", std::nullopt, false},
+    };
+    for (const Case &c : cases) {
+        m_control->clearFocus();
+        today->clearFocus();
+        if (c.reason)
+            today->setFocus(*c.reason);
+        test::settleEvents();
+        QContextMenuEvent asked(QContextMenuEvent::Mouse, QPoint(20, 20), m_control->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(m_control, &asked);
+        test::settleEvents();
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << c.before;
+        while (menu->activeAction() != m_start)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        test::settleEvents();
+        EXPECT_EQ(QApplication::focusWidget(), m_control) << c.before;
+        EXPECT_EQ(showsFocusRing(*m_control), c.ringed) << c.before;
+        EXPECT_FALSE(showsFocusRing(*today)) << c.before;
+    }
+    EXPECT_EQ(started.size(), std::size(cases));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
+#include "support/gui/keyboard_walk.h"
 #include "support/gui/toolkit_fixture.h"
 #include "support/settle.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/desktop/focus_manners.h"
+#include "widgets/desktop/focus_ring.h"
+#include "widgets/scroll/scroll_pane.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -98,6 +102,91 @@ TEST_F(FocusMannersTest, AFieldDisabledWhileItsRequestRunsGetsTheFocusBackUnless
     code->setEnabled(true);
     test::settleEvents();
     EXPECT_EQ(QApplication::focusWidget(), m_fields.at(3)) << "the user had moved on";
+}
+
+// A page with a button over a pane 300 px high: the pane holds a column of text far taller than
+// itself, and nothing else.
+class ReadingPaneTest : public test::ToolkitTest
+{
+protected:
+    ReadingPaneTest()
+    {
+        m_window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        auto *column = new QWidget;
+        m_text = new QVBoxLayout(column);
+        for (int line = 0; line < 60; ++line)
+            m_text->addWidget(new QLabel(u"%1번째 줄의 글"_s.arg(line + 1)));
+        m_top = new TextButton(u"위"_s, &AppColorScheme::primary, m_page);
+        m_top->setGeometry(0, 0, 100, 40);
+        m_pane = new ScrollPane(column, m_page);
+        m_pane->setGeometry(0, 50, 400, 300);
+        m_top->show();
+        m_pane->show();
+        test::settleEvents();
+    }
+
+    [[nodiscard]] int scrolled() const { return m_pane->verticalScrollBar()->value(); }
+
+    TextButton *m_top = nullptr;
+    ScrollPane *m_pane = nullptr;
+    QVBoxLayout *m_text = nullptr;
+};
+
+TEST_F(ReadingPaneTest, TabStopsOnAPaneOfTextWhichShowsItsRingAndScrollsByTheReadingKeys)
+{
+    m_top->setFocus(Qt::TabFocusReason);
+    test::pressKey(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), m_pane) << "the text is reached from the button";
+    EXPECT_TRUE(showsFocusRing(*m_pane));
+    EXPECT_GE(test::focusContrast(&m_window, m_pane), test::plainFocusContrast);
+
+    const QScrollBar *bar = m_pane->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 2 * bar->pageStep());
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    };
+    const Press presses[] = {
+        {Qt::Key_Down, Qt::NoModifier, bar->singleStep()},   {Qt::Key_Up, Qt::NoModifier, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, bar->pageStep()}, {Qt::Key_Space, Qt::NoModifier, 2 * bar->pageStep()},
+        {Qt::Key_Space, Qt::ShiftModifier, bar->pageStep()}, {Qt::Key_PageUp, Qt::NoModifier, 0},
+        {Qt::Key_End, Qt::NoModifier, bar->maximum()},       {Qt::Key_Home, Qt::NoModifier, 0},
+    };
+    for (const Press &press : presses) {
+        test::pressKey(press.key, press.modifiers);
+        EXPECT_EQ(scrolled(), press.expected) << QKeySequence(press.key | press.modifiers).toString().toStdString();
+    }
+
+    test::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), m_top) << "and left again by Tab";
+    EXPECT_FALSE(showsFocusRing(*m_pane));
+}
+
+TEST_F(ReadingPaneTest, APaneIsNoStopWhileItHoldsAControlOrHasNothingToScroll)
+{
+    // A control comes into the text after the page was built: Tab goes to it, not to the pane.
+    auto *more = new TextButton(u"더 보기"_s, &AppColorScheme::primary);
+    m_text->addWidget(more);
+    test::settleEvents();
+    m_top->setFocus(Qt::TabFocusReason);
+    test::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), more);
+    test::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), m_top);
+
+    // Text that fits leaves nothing to read by the keys.
+    delete more;
+    while (m_text->count() > 1) {
+        QLayoutItem *line = m_text->takeAt(0);
+        delete line->widget();
+        delete line;
+    }
+    test::settleEvents();
+    ASSERT_EQ(m_pane->verticalScrollBar()->maximum(), 0);
+    test::pressKey(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), m_pane);
 }
 
 } // namespace

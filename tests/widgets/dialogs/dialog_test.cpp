@@ -71,12 +71,33 @@ TEST_F(DialogTest, TheAnswersStandInOrderOnTheRightUnderTheTitleAndText)
     int lastRight = 0;
     for (const QWidget *button : dialog->buttons()) {
         labels.append(qobject_cast<const QAbstractButton *>(button)->text());
-        EXPECT_GT(button->x(), lastRight) << "left to right";
-        EXPECT_GT(button->y(), dialog->text()->geometry().bottom());
-        lastRight = button->geometry().right();
+        const QRect place(button->mapTo(dialog, QPoint()), button->size());
+        EXPECT_GT(place.x(), lastRight) << "left to right";
+        EXPECT_GT(place.y(), dialog->text()->geometry().bottom());
+        lastRight = place.right();
     }
     EXPECT_EQ(labels, (QList<QString>{u"취소"_s, u"이 일정만 삭제"_s, u"반복 일정 모두 삭제"_s}));
     EXPECT_EQ(dialog->width() - 1 - lastRight, 24);
+}
+
+// In a window too narrow for the three answers side by side, they stand one under the other, in
+// order, each whole and at the dialog's end.
+TEST_F(DialogTest, AnswersTooWideForOneRowStandOneUnderTheOther)
+{
+    m_window.resize(400, 800);
+    const test::Awaited<DeleteChoice> answer(showAlertDialog(m_page, seriesQuestion()));
+    test::settleEvents();
+    AlertDialog *dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    int lastBottom = dialog->text()->geometry().bottom();
+    for (QWidget *button : dialog->buttons()) {
+        const QRect place(button->mapTo(dialog, QPoint()), button->size());
+        EXPECT_GE(place.width(), button->sizeHint().width()) << "whole";
+        EXPECT_GT(place.top(), lastBottom) << "top to bottom";
+        EXPECT_EQ(dialog->width() - 1 - place.right(), 24) << "at the end";
+        lastBottom = place.bottom();
+    }
+    EXPECT_LE(lastBottom, dialog->height() - 24);
 }
 
 TEST_F(DialogTest, ItIsCentredBetweenTwoHundredEightyAndFiveHundredSixtyWide)

@@ -1,5 +1,7 @@
 #include "photo_files.h"
 
+#include "support/test_pictures.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -9,9 +11,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velto::test {
 
+namespace {
+
+[[nodiscard]] QString newPhotoName()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + u".jpg"_s;
+}
+
+} // namespace
+
 QString PhotoFolder::write(QSize size, const QColor &left, const QColor &right)
 {
-    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces) + u".jpg"_s;
+    const QString name = newPhotoName();
     QImage image(size, QImage::Format_RGB32);
     image.fill(left);
     if (right.isValid()) {
@@ -27,6 +38,13 @@ void PhotoFolder::writeAs(const QString &name, QSize size, const QColor &color)
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     image.save(QDir(path()).filePath(name), "JPG", 95);
+}
+
+QString PhotoFolder::writeBytes(const QByteArray &bytes)
+{
+    const QString name = newPhotoName();
+    writeTestFile(QDir(path()).filePath(name), bytes);
+    return name;
 }
 
 } // namespace velto::test

@@ -1,6 +1,7 @@
 #include "models/photo_file_name.h"
 #include "photo_files.h"
 #include "support/settle.h"
+#include "support/test_pictures.h"
 #include "widget_fixture.h"
 #include "widgets/photo/photo_thumb.h"
 #include "widgets/photo/picture_loader.h"
@@ -58,6 +59,28 @@ TEST_F(PhotoThumbTest, AMissingFileShowsTheImageIconOnTheNeutralFill)
         inked += test::colorDistance(colorAt(thumb, {x + 0.5, 20.5}), lightTheme().velto.inkMuted) < 40 ? 1 : 0;
     EXPECT_GT(inked, 2);
     EXPECT_EQ(colorAt(thumb, {8.5, 20.5}), lightTheme().velto.chipFill) << "nothing beyond the icon";
+}
+
+TEST_F(PhotoThumbTest, ADrawingUnderAPhotosNameShowsAsUnreadable)
+{
+    QImage green(120, 120, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        PhotoThumb::State state;
+    };
+    const Case cases[] = {
+        {"a JPEG", test::encoded(green, "jpeg"), PhotoThumb::State::shown},
+        {"an SVG", test::kRedSvg, PhotoThumb::State::unreadable},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.what);
+        auto *thumb = showThumb(m_folder.writeBytes(each.bytes));
+        EXPECT_EQ(thumb->state(), each.state);
+        EXPECT_EQ(thumb->picture().isNull(), each.state == PhotoThumb::State::unreadable);
+        delete thumb;
+    }
 }
 
 TEST_F(PhotoThumbTest, ANameNotOfTheProgramsFormIsNeverRead)

@@ -1,5 +1,6 @@
 #include "photo_files.h"
 #include "support/settle.h"
+#include "support/test_pictures.h"
 #include "widgets/photo/picture_loader.h"
 
 #include <QDir>
@@ -23,6 +24,37 @@ TEST(PictureDecode, AtTheWidthShownOrCoveringTheArea)
     EXPECT_EQ(PictureLoader::decode({.path = path, .cover = {300, 300}}).size(), QSize(400, 300));
     EXPECT_EQ(PictureLoader::decode({.path = path, .cover = {300, 300}, .zoom = 2}).size(), QSize(800, 600));
     EXPECT_TRUE(PictureLoader::decode({.path = path + u"-gone"_s, .width = 120}).isNull());
+}
+
+// What the photo folder holds was written by the program or downloaded: it is read by its content,
+// and only as a raster picture. A drawing, which could pull in other files, is never decoded.
+TEST(PictureDecode, OnlyRasterPicturesByTheirContentWhateverTheirName)
+{
+    test::PhotoFolder folder;
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        // None: not decoded.
+        QSize decoded;
+    };
+    const Case cases[] = {
+        {"a JPEG", test::encoded(red, "jpeg"), {100, 50}},
+        {"a PNG under a photo's name", test::encoded(red, "png"), {100, 50}},
+        {"a BMP, which its reader gives whole", test::encoded(red, "bmp"), {100, 50}},
+        {"an SVG under a photo's name", test::kRedSvg, {}},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.what);
+        const QString path = QDir(folder.path()).filePath(folder.writeBytes(each.bytes));
+        const QImage image = PictureLoader::decode({.path = path, .width = 100});
+        ASSERT_EQ(image.isNull(), each.decoded.isEmpty());
+        if (!image.isNull()) {
+            EXPECT_EQ(image.size(), each.decoded);
+            EXPECT_GT(qRed(image.pixel(50, 25)), 200);
+        }
+    }
 }
 
 TEST(PictureDecode, BlursAtTheSigmaOfTheShownSize)

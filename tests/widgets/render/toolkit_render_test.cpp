@@ -2,6 +2,7 @@
 #include "support/gui/reduced_motion.h"
 #include "support/gui/render_file.h"
 #include "support/gui/render_look.h"
+#include "support/long_texts.h"
 #include "support/settle.h"
 #include "support/virtual_scheduler.h"
 #include "theme/theme_scope.h"
@@ -147,6 +148,11 @@ TEST_P(ToolkitRender, MessageBar)
     const QImage picture = render(u"message-bar"_s);
     const MessageBubble *bubble = m_messages->bubble();
     EXPECT_EQ(colorAtMiddleOf(picture, bubble, 2), m_theme.colorScheme.onSurface);
+
+    // Messages that name entries with the longest titles.
+    m_messages->show(test::longTexts::title + u" 시작했어요 · "_s + test::longTexts::unbrokenTitle +
+                     u"은(는) 끝났어요"_s);
+    (void)render(u"message-bar-long"_s);
 }
 
 TEST_P(ToolkitRender, ColourWheelSheet)

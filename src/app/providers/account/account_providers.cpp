@@ -118,4 +118,7 @@ const state::Holder<std::shared_ptr<SessionPreference>> sessionPreferenceProvide
     state::provider<std::shared_ptr<SessionPreference>>(
         "sessionPreferenceProvider", [](state::Ref &) { return std::make_shared<PrefsSessionPreference>(); });
 
+const state::Holder<bool> appleSignInEnabledProvider =
+    state::provider<bool>("appleSignInEnabledProvider", [](state::Ref &) { return false; });
+
 } // namespace velto

@@ -63,4 +63,8 @@ extern const state::AsyncHolder<std::optional<QDateTime>> deletionRequestedAtPro
 // The device's stay-signed-in choice.
 extern const state::Holder<std::shared_ptr<SessionPreference>> sessionPreferenceProvider;
 
+// Whether the signed-out pages offer Apple's sign-in between Kakao's and Google's. Off in this
+// version of the program, so its button is never shown.
+extern const state::Holder<bool> appleSignInEnabledProvider;
+
 } // namespace velto

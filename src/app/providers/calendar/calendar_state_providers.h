@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/day_view_mode.h"
 #include "state/state.h"
 
 #include <QDate>
@@ -29,8 +30,6 @@ public:
     std::optional<QString> build(state::Ref &ref) override;
     void select(const std::optional<QString> &themeId);
 };
-
-enum class DayViewMode { schedule, photos };
 
 // The day panel's view; screens set the state directly.
 class DayViewModeNotifier final : public state::Notifier<DayViewMode>

@@ -5,6 +5,7 @@
 #include "auth_routes.h"
 #include "models/account_rules.h"
 #include "providers/account/account_providers.h"
+#include "social_offer.h"
 #include "widgets/auth/auth_field.h"
 #include "widgets/auth/auth_primary_button.h"
 #include "widgets/auth/check_row.h"
@@ -97,8 +98,8 @@ EmailSignInScreen::EmailSignInScreen(state::Container &container, const QString 
     auto *social = new QHBoxLayout;
     social->setSpacing(16);
     social->addStretch();
-    social->addWidget(new SocialRoundButton(SocialProvider::kakao));
-    social->addWidget(new SocialRoundButton(SocialProvider::google));
+    for (const SocialProvider provider : offeredSocialProviders(container))
+        social->addWidget(new SocialRoundButton(provider));
     social->addStretch();
     form->addLayout(social);
     form->addStretch();

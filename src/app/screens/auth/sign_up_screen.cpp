@@ -94,6 +94,8 @@ SignUpScreen::SignUpScreen(state::Container &container, QWidget *parent)
 
     m_error->setObjectName(u"auth-error"_s);
     m_error->setWrapped(true);
+    // The message waits, hidden, in its place under the card, so the page owns it before any shows.
+    setError(QString(), false);
     m_toSignIn->setObjectName(u"auth-to-signin"_s);
     setFooter(u"이미 계정이 있어요 "_s, m_toSignIn);
 

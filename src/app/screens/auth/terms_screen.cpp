@@ -3,6 +3,7 @@
 #include "auth_looks.h"
 #include "legal/legal_doc.h"
 #include "widgets/auth/auth_back_bar.h"
+#include "widgets/frame/route_keys.h"
 #include "widgets/frame/scrolling_column.h"
 #include "widgets/text_view.h"
 
@@ -37,6 +38,8 @@ TermsScreen::TermsScreen(TermsKind kind, QWidget *parent) : Page(parent)
     page->setSpacing(0);
     page->addWidget(new AuthBackBar);
     auto *scroll = new ScrollingColumn(columnWidth, QMargins(24, 8, 24, 32));
+    // Opened to be read: the reading keys scroll the text at once.
+    setOpeningFocus(scroll);
     page->addWidget(scroll, 1);
 
     QVBoxLayout *column = scroll->column();

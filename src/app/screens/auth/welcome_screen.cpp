@@ -3,6 +3,7 @@
 #include "agreement_note.h"
 #include "auth_form_page.h"
 #include "auth_routes.h"
+#include "social_offer.h"
 #include "theme/theme_scope.h"
 #include "widgets/auth/rising_logo.h"
 #include "widgets/auth/social_buttons.h"
@@ -87,10 +88,10 @@ WelcomeScreen::WelcomeScreen(state::Container &container, QWidget *parent)
     m_notice->setAlignment(Qt::AlignCenter);
     m_notice->hide();
     column->addWidget(m_notice);
-    column->addSpacing(10);
-    column->addWidget(new SocialWideButton(SocialProvider::kakao));
-    column->addSpacing(10);
-    column->addWidget(new SocialWideButton(SocialProvider::google));
+    for (const SocialProvider provider : offeredSocialProviders(container)) {
+        column->addSpacing(10);
+        column->addWidget(new SocialWideButton(provider));
+    }
     column->addSpacing(4);
     auto *email = new LinkButton(u"이메일로 계속하기"_s, kEmail, false);
     email->setObjectName(u"welcome-email"_s);

@@ -1,8 +1,8 @@
 #include "friend_action_row.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/text_view.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,24 +16,34 @@ constexpr int kGap = 12;
 } // namespace
 
 FriendActionRow::FriendActionRow(Icon icon, const QString &label, ThemeColor color, QWidget *parent)
-    : Pressable(parent), m_icon(icon), m_color(color)
+    : Pressable(parent), m_icon(icon), m_color(color),
+      m_label(new TextView(label, {&AppTextTheme::bodyLarge, color, std::nullopt, QFont::Bold}, this))
 {
     setText(label);
     setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-QFont FriendActionRow::labelFont() const
-{
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    AppTextStyle style = theme->textTheme.bodyLarge;
-    style.weight = QFont::Bold;
-    return theme->font(style);
+    // A friend's nickname may make the label longer than the row: cut, and whole in the tooltip.
+    m_label->setObjectName(QStringLiteral("friend-action-label"));
+    m_label->setElided(true);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_label->setToolTipOwner(this);
 }
 
 QSize FriendActionRow::sizeHint() const
 {
-    return {2 * kSide + kIcon + kGap + QFontMetrics(labelFont()).horizontalAdvance(text()), rowHeight};
+    return {2 * kSide + kIcon + kGap + m_label->sizeHint().width(), rowHeight};
+}
+
+QSize FriendActionRow::minimumSizeHint() const
+{
+    return {2 * kSide + kIcon + kGap, rowHeight};
+}
+
+void FriendActionRow::resizeEvent(QResizeEvent *event)
+{
+    Pressable::resizeEvent(event);
+    const int left = kSide + kIcon + kGap;
+    m_label->setGeometry(left, 0, qMax(0, width() - left - kSide), height());
 }
 
 void FriendActionRow::paintEvent(QPaintEvent *)
@@ -47,10 +57,6 @@ void FriendActionRow::paintEvent(QPaintEvent *)
     painter.fillPath(shape, theme.colorScheme.surface);
     paintStates(painter, shape, ink);
     paintIcon(painter, m_icon, QRectF(kSide, (height() - kIcon) / 2.0, kIcon, kIcon), ink);
-    painter.setFont(labelFont());
-    painter.setPen(ink);
-    painter.drawText(QRect(kSide + kIcon + kGap, 0, width() - kSide * 2 - kIcon - kGap, height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace velto

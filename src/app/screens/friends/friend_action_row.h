@@ -6,8 +6,10 @@
 
 namespace velto {
 
+class TextView;
+
 // One action of the friend sheet: a 56-px row on the surface with rounded corners, an icon and a
-// bold label, both in the action's colour.
+// bold label, both in the action's colour; a label longer than the row ends in an ellipsis.
 class FriendActionRow : public Pressable
 {
     Q_OBJECT
@@ -18,15 +20,16 @@ public:
     FriendActionRow(Icon icon, const QString &label, ThemeColor color, QWidget *parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    [[nodiscard]] QFont labelFont() const;
-
     Icon m_icon;
     ThemeColor m_color;
+    TextView *m_label;
 };
 
 } // namespace velto

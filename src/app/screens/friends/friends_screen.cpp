@@ -30,6 +30,7 @@
 #include "widgets/panel.h"
 #include "widgets/scroll_column.h"
 #include "widgets/text_view.h"
+#include "widgets/tour/tour_anchor.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -118,7 +119,7 @@ FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
     column->setContentsMargins(kSide, 8, kSide, 24);
     column->setSpacing(0);
     column->addWidget(m_codeSlot);
-    column->addWidget(m_addCard);
+    column->addWidget(new TourAnchor(u"friends.add"_s, m_addCard));
     column->addSpacing(8);
     column->addWidget(m_lists);
     column->addStretch(1);
@@ -166,7 +167,7 @@ void FriendsScreen::showProfile()
     auto *card = new CodeCard(m_profile->friendCode);
     connect(card, &CodeCard::copyRequested, this, &FriendsScreen::copyCode);
     connect(card, &CodeCard::shareRequested, this, [this] { share(m_profile->friendCode); });
-    m_codeSlot->layout()->addWidget(card);
+    m_codeSlot->layout()->addWidget(new TourAnchor(u"friends.code"_s, card));
     static_cast<QVBoxLayout *>(m_codeSlot->layout())->addSpacing(kGap);
 }
 
@@ -245,14 +246,14 @@ void FriendsScreen::showLists()
             connect(row, &FriendRow::removeRequested, this, [this, relation] { confirmRemove(relation); });
             rows->addWidget(row);
         }
-        column->addWidget(card);
+        column->addWidget(new TourAnchor(u"friends.list"_s, card));
     } else {
         auto *empty = new EmptyFriends(m_profile.has_value());
         connect(empty, &EmptyFriends::inviteRequested, this, [this] {
             if (m_profile)
                 share(m_profile->friendCode);
         });
-        column->addWidget(empty);
+        column->addWidget(new TourAnchor(u"friends.list"_s, empty));
     }
 }
 

@@ -60,8 +60,11 @@ DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget 
     container.watcher(this)->watch(notesProvider, [this](const state::AsyncValue<QList<DayNote>> &notes) {
         m_notes = notes.latestOr({});
         // While the user types, the field is theirs.
-        if (!m_field->hasFocus() && m_field->text() != savedText())
+        if (!m_field->hasFocus() && m_field->text() != savedText()) {
             m_field->setText(savedText());
+            // A note longer than the field reads from its start, as the user wrote it.
+            m_field->setCursorPosition(0);
+        }
     });
     // Enter ends editing by taking the focus away, which saves.
     connect(m_field, &QLineEdit::returnPressed, m_field, &QWidget::clearFocus);

@@ -189,8 +189,8 @@ ScreenAction EventPhotosDialog::deleteSelected()
     DeletionQuestion question{.title = u"사진 %1장을 지울까요?"_s.arg(targets.size()),
                               .text = u"지운 사진은 되돌릴 수 없어요."_s,
                               .action = u"삭제"_s,
-                              .actionKey = u"confirm-delete-photos-action"_s,
-                              .dialogKey = u"confirm-delete-photos"_s};
+                              .actionKey = u"confirm-delete-photos"_s,
+                              .dialogKey = u"delete-photos-dialog"_s};
     const bool confirmed = co_await confirmDeletion(this, std::move(question));
     if (!confirmed)
         co_return;

@@ -1,7 +1,7 @@
 #include "photo_viewer_screen.h"
 
-#include "data/photos/file_photo_store.h"
 #include "failure_report.h"
+#include "images/picture_file.h"
 #include "link_event_dialog.h"
 #include "models/korean_format.h"
 #include "photo_lists.h"

@@ -1,5 +1,6 @@
 #include "social_buttons.h"
 
+#include "apple_mark.h"
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 #include "widgets/feedback/message_bar.h"
@@ -31,6 +32,8 @@ struct SocialLook {
     switch (provider) {
     case SocialProvider::kakao:
         return {u"kakao"_s, u"카카오로 시작하기"_s, QColor::fromRgba(0xFFFEE500), QColor::fromRgba(0xE6000000), {}};
+    case SocialProvider::apple:
+        return {u"apple"_s, u"Apple로 계속하기"_s, QColor::fromRgba(0xFF1E1A16), Qt::white, {}};
     case SocialProvider::google:
         return {u"google"_s, u"Google로 계속하기"_s, Qt::white, QColor::fromRgba(0xFF1F1F1F),
                 QColor::fromRgba(0xFFDAD0C2)};
@@ -41,18 +44,31 @@ struct SocialLook {
 constexpr TextLook kGoogleGlyph{&AppTextTheme::labelLarge, &AppColorScheme::onSurface, 22, QFont::ExtraBold};
 constexpr TextLook kWideLabel{&AppTextTheme::labelLarge, &AppColorScheme::onSurface, 16, QFont::DemiBold};
 
-// Kakao's chat bubble, or Google's "G" in its own blue; centred in `box`.
+// A square of `side` centred in `box`.
+[[nodiscard]] QRectF centred(const QRectF &box, double side)
+{
+    return {box.center() - QPointF(side, side) / 2, QSizeF(side, side)};
+}
+
+// Kakao's chat bubble, Apple's apple, or Google's "G" in its own blue; centred in `box`.
 void paintGlyph(QPainter &painter, const QWidget &button, SocialProvider provider, const QRectF &box)
 {
-    if (provider == SocialProvider::kakao) {
-        const QRectF icon(box.center() - QPointF(11, 11), QSizeF(22, 22));
-        paintIcon(painter, Icon::chatBubbleFilled, icon, lookOf(provider).foreground);
+    const QColor ink = lookOf(provider).foreground;
+    switch (provider) {
+    case SocialProvider::kakao:
+        paintIcon(painter, Icon::chatBubbleFilled, centred(box, 22), ink);
+        return;
+    case SocialProvider::apple:
+        painter.fillPath(appleMarkPath(centred(box, 24)), ink);
+        return;
+    case SocialProvider::google: {
+        const std::shared_ptr<const AppTheme> theme = themeOf(&button);
+        painter.setFont(theme->font(kGoogleGlyph.styleIn(*theme)));
+        painter.setPen(QColor::fromRgba(0xFF4285F4));
+        painter.drawText(box, Qt::AlignCenter, u"G"_s);
         return;
     }
-    const std::shared_ptr<const AppTheme> theme = themeOf(&button);
-    painter.setFont(theme->font(kGoogleGlyph.styleIn(*theme)));
-    painter.setPen(QColor::fromRgba(0xFF4285F4));
-    painter.drawText(box, Qt::AlignCenter, u"G"_s);
+    }
 }
 
 void paintFace(QPainter &painter, const SocialLook &look, const QPainterPath &shape)

@@ -5,7 +5,7 @@
 namespace velto {
 
 // The sign-in services offered beside e-mail. None is connected yet: their buttons say so.
-enum class SocialProvider { kakao, google };
+enum class SocialProvider { kakao, apple, google };
 
 // Shows "곧 연결될 예정이에요" in place of the message on screen; what every social button does.
 void onSocialSignInTap(const QWidget *context);

@@ -2,8 +2,10 @@
 
 #include "accessible_role.h"
 #include "action_menu.h"
+#include "focus_ring.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QPointer>
 #include <QWidget>
@@ -32,6 +34,13 @@ protected:
         }
         if (offered.isEmpty())
             return false;
+        // The menu acts on the control: the keyboard's place moves to it, ringed as it was ringed,
+        // so that it stays with the control, or what replaces it, after the action.
+        if (!m_control->hasFocus() && m_control->focusPolicy() != Qt::NoFocus) {
+            const QWidget *focused = QApplication::focusWidget();
+            m_control->setFocus(focused != nullptr && showsFocusRing(*focused) ? Qt::TabFocusReason
+                                                                               : Qt::MouseFocusReason);
+        }
         const auto *asked = static_cast<QContextMenuEvent *>(event);
         // From the keyboard the menu opens at the control, not where the pointer happens to be.
         const QPoint at = asked->reason() == QContextMenuEvent::Keyboard

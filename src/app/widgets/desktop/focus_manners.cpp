@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -26,6 +30,40 @@ namespace {
         control = outer;
     }
     return control;
+}
+
+// Whether Tab can stop on the widget: shown, enabled and taking the focus from Tab.
+[[nodiscard]] bool takesTab(const QWidget &widget, const QWidget &within)
+{
+    return (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget.isEnabled() &&
+           (&widget == &within || widget.isVisibleTo(&within));
+}
+
+// A scroll area that the keyboard reads itself: shown, with something to scroll and nothing in it
+// that Tab would stop on.
+[[nodiscard]] bool isReadByKeyboard(const QScrollArea &area)
+{
+    const QWidget *content = area.widget();
+    if (content == nullptr || !area.isVisible())
+        return false;
+    if (area.verticalScrollBar()->maximum() == 0 && area.horizontalScrollBar()->maximum() == 0)
+        return false;
+    if (takesTab(*content, *content))
+        return false;
+    const QList<QWidget *> inside = content->findChildren<QWidget *>();
+    return std::none_of(inside.begin(), inside.end(),
+                        [content](const QWidget *widget) { return takesTab(*widget, *content); });
+}
+
+// Makes the window's scroll areas stops of Tab exactly while the keyboard reads them, as their
+// content stands now.
+void chooseScrollStops(const QWidget &window)
+{
+    QList<QScrollArea *> areas = window.findChildren<QScrollArea *>();
+    // Inner areas first: one that is a stop is a control of the area around it.
+    std::reverse(areas.begin(), areas.end());
+    for (QScrollArea *area : areas)
+        area->setFocusPolicy(isReadByKeyboard(*area) ? Qt::TabFocus : Qt::NoFocus);
 }
 
 } // namespace
@@ -54,6 +92,13 @@ bool FocusManners::eventFilter(QObject *watched, QEvent *event)
         if (auto *area = qobject_cast<QScrollArea *>(widget))
             area->setFocusPolicy(Qt::NoFocus);
         break;
+    case QEvent::KeyPress: {
+        // Chosen as Tab is about to look for its next stop: lists fill and empty meanwhile.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            chooseScrollStops(*widget->window());
+        break;
+    }
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         focusCame(widget);

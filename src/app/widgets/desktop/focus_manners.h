@@ -10,7 +10,8 @@ namespace velto {
 // The keyboard's manners the whole program keeps, watched on the application (the first
 // navigator asks for them, so every window and every test screen has them):
 // - a scroll area is no stop of Tab of its own: the controls in it are, and the keys they leave
-//   (Page Down, the arrows) scroll it;
+//   (Page Down, the arrows) scroll it; one that holds no control the keyboard reaches but has
+//   something to scroll (a page of text) is a stop, so that the keyboard can read it all;
 // - a control the focus comes to other than by a click is scrolled into view, with room around it,
 //   in every scroll area it lies in, so that a field the keyboard reaches is never half hidden;
 // - a control that is disabled while it has the focus (a field while its request runs) gets the

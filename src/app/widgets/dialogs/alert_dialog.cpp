@@ -1,10 +1,10 @@
 #include "alert_dialog.h"
 
+#include "answer_bar.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/text_view.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -30,9 +30,7 @@ AlertDialog::AlertDialog(const QString &title, const QString &text, const std::v
     setAccessibleName(title);
     setAccessibleDescription(text);
 
-    auto *row = new QHBoxLayout;
-    row->setSpacing(kButtonGap);
-    row->addStretch(1);
+    auto *answers = new AnswerBar(kButtonGap);
     for (const Button &button : buttons) {
         QAbstractButton *shown = nullptr;
         if (button.filled) {
@@ -46,7 +44,7 @@ AlertDialog::AlertDialog(const QString &title, const QString &text, const std::v
             shown->setObjectName(button.key);
         const int index = static_cast<int>(m_buttons.size());
         connect(shown, &QAbstractButton::clicked, this, [this, index] { Q_EMIT chosen(index); });
-        row->addWidget(shown);
+        answers->add(shown);
         m_buttons.push_back(shown);
     }
 
@@ -57,7 +55,7 @@ AlertDialog::AlertDialog(const QString &title, const QString &text, const std::v
     column->addSpacing(kTitleGap);
     column->addWidget(m_text);
     column->addSpacing(kPadding);
-    column->addLayout(row);
+    column->addWidget(answers);
 }
 
 } // namespace velto

@@ -5,7 +5,8 @@
 namespace velto {
 
 // A modal dialog: centred, as wide as its content asks between 280 and 560 px and at least 40 px
-// clear of the sides, at most as tall as leaves 24 px above and below. It fades in and out.
+// clear of the sides (or as many as the dialog keeps), at most as tall as leaves 24 px above and
+// below. It fades in and out.
 class DialogRoute final : public ModalRoute
 {
     Q_OBJECT
@@ -16,11 +17,14 @@ public:
     static constexpr int sideInset = 40;
     static constexpr int endInset = 24;
 
-    DialogRoute();
+    explicit DialogRoute(int sideRoom = sideInset);
 
 protected:
     [[nodiscard]] QRect contentPlace(const QRect &area) const override;
     void present(double presence) override;
+
+private:
+    int m_sideRoom;
 };
 
 } // namespace velto

@@ -14,12 +14,13 @@
 namespace velto {
 
 // Opens a centred modal dialog over the whole window of `context` with the content `build` makes
-// (as a rule on a DialogSurface); the task ends with the value its RouteResult<T> closed it with,
-// or none when it was dismissed (the scrim, Escape).
+// (as a rule on a DialogSurface), kept `sideRoom` px clear of the window's sides; the task ends with
+// the value its RouteResult<T> closed it with, or none when it was dismissed (the scrim, Escape).
 template <typename T, typename Build>
-[[nodiscard]] QCoro::Task<std::optional<T>> showCenteredDialog(const QWidget *context, Build build)
+[[nodiscard]] QCoro::Task<std::optional<T>> showCenteredDialog(const QWidget *context, Build build,
+                                                               int sideRoom = DialogRoute::sideInset)
 {
-    return openRoute<T>(Navigator::rootOf(context), std::make_unique<DialogRoute>(), std::move(build));
+    return openRoute<T>(Navigator::rootOf(context), std::make_unique<DialogRoute>(sideRoom), std::move(build));
 }
 
 // One answer of an alert dialog.

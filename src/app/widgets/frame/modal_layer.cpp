@@ -5,6 +5,7 @@
 #include "route_keys.h"
 #include "theme/theme_scope.h"
 #include "widgets/desktop/input_composition.h"
+#include "widgets/desktop/reading_order.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,17 +90,8 @@ void ModalLayer::keyPressEvent(QKeyEvent *event)
 
 bool ModalLayer::focusNextPrevChild(bool next)
 {
-    // The next widget in the window's focus chain that lies inside the layer; the chain is a ring.
-    QWidget *from = focusWidget() != nullptr ? focusWidget() : this;
-    for (QWidget *candidate = next ? from->nextInFocusChain() : from->previousInFocusChain(); candidate != from;
-         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
-        const bool tabbable = (candidate->focusPolicy() & Qt::TabFocus) != 0 && candidate->isEnabled() &&
-                              candidate->isVisibleTo(this) && candidate != this;
-        if (tabbable && isAncestorOf(candidate)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    // Tab goes round the sheet or dialog alone.
+    focusNextInReadingOrder(this, next);
     return true;
 }
 

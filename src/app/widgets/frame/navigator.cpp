@@ -3,6 +3,7 @@
 #include "page_route.h"
 #include "widgets/desktop/focus_manners.h"
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/desktop/reading_order.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -195,6 +196,16 @@ void Navigator::keyPressEvent(QKeyEvent *event)
 {
     const bool back = event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier;
     event->setAccepted(back && maybePop());
+}
+
+bool Navigator::focusNextPrevChild(bool next)
+{
+    // The outermost navigator leads Tab through its window in reading order (the routes covered
+    // are hidden, sheets keep Tab to themselves); the inner ones hand it outwards, so that Tab
+    // reaches what stands beside them, a shell's side bar too.
+    if (of(this) != nullptr)
+        return QWidget::focusNextPrevChild(next);
+    return focusNextInReadingOrder(window(), next) || QWidget::focusNextPrevChild(next);
 }
 
 } // namespace velto

@@ -59,6 +59,7 @@ protected:
     // The mouse's back button and Alt+Left go back a page.
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void adopt(Route *route);

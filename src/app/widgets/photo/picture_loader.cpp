@@ -1,9 +1,11 @@
 #include "picture_loader.h"
 
+#include "images/picture_decoding.h"
+#include "images/picture_file.h"
 #include "photo_geometry.h"
 #include "widgets/paint/blur.h"
 
-#include <QImageReader>
+#include <QLoggingCategory>
 #include <QtMath>
 
 namespace velto {
@@ -14,9 +16,26 @@ namespace {
 // program responsive.
 constexpr int kDecoders = 2;
 
+Q_LOGGING_CATEGORY(pictureLog, "velto.pictures")
+
 qsizetype kibibytes(const QImage &image)
 {
     return std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+}
+
+// The size a picture of `whole` size is decoded at for the request.
+QSize decodeSizeFor(const PictureRequest &request, QSize whole)
+{
+    if (request.width > 0)
+        return decodeSizeForWidth(whole, request.width);
+    if (request.cover.isEmpty() || whole.isEmpty())
+        return whole;
+    const double scale =
+        std::max(request.cover.width() / double(whole.width()), request.cover.height() / double(whole.height())) *
+        request.zoom;
+    if (scale >= 1)
+        return whole;
+    return {std::max(1, qRound(whole.width() * scale)), std::max(1, qRound(whole.height() * scale))};
 }
 
 } // namespace
@@ -80,28 +99,22 @@ void PictureLoader::deliver(const PictureRequest &request, const QImage &image)
 
 QImage PictureLoader::decode(const PictureRequest &request)
 {
-    QImageReader reader(request.path);
-    reader.setAutoTransform(true);
-    // The size before the file's own rotation; a quarter turn swaps its sides on screen.
-    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    QSize source = reader.size();
-    if (turned)
-        source.transpose();
-    QSize wanted = source;
-    if (request.width > 0) {
-        wanted = decodeSizeForWidth(source, request.width);
-    } else if (!request.cover.isEmpty() && !source.isEmpty()) {
-        const double scale =
-            std::max(request.cover.width() / double(source.width()), request.cover.height() / double(source.height())) *
-            request.zoom;
-        if (scale < 1)
-            wanted = QSize(std::max(1, qRound(source.width() * scale)), std::max(1, qRound(source.height() * scale)));
-    }
-    if (wanted.isValid() && wanted != source)
-        reader.setScaledSize(turned ? wanted.transposed() : wanted);
-    QImage image = reader.read();
-    if (image.isNull())
+    // The photo folder holds what the program wrote and what it downloaded: read as any picture
+    // from outside, by its content and only as one of the raster kinds.
+    DecodedPicture decoded;
+    try {
+        decoded = decodePicture(readPictureFile(request.path),
+                                [&request](QSize whole) { return decodeSizeFor(request, whole); });
+    } catch (const std::exception &error) {
+        // The view shows the picture as unreadable.
+        qCDebug(pictureLog, "picture not shown: %s", error.what());
         return {};
+    }
+    const QSize source = decoded.wholeSize;
+    QImage image = std::move(decoded.image);
+    // Readers that cannot decode smaller give the picture whole.
+    if (const QSize wanted = decodeSizeFor(request, source); image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (request.blurSigma > 0 && !source.isEmpty() && !request.cover.isEmpty()) {
         // The sigma is given at the size the picture is shown; the decoded picture may be smaller.
         const double shown =

@@ -1,16 +1,68 @@
 #include "scroll_pane.h"
 
 #include "overlay_scroll_bar.h"
+#include "widgets/desktop/focus_ring.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
 
 namespace velto {
 
-ScrollPane::ScrollPane(QWidget *content, QWidget *parent) : QScrollArea(parent)
+namespace {
+
+// The focus ring of a pane the keyboard reads, laid over its content, which covers the pane.
+class PaneRing final : public QWidget
+{
+public:
+    explicit PaneRing(ScrollPane *pane) : QWidget(pane), m_pane(pane)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QPainterPath edge;
+        edge.addRect(QRectF(rect()));
+        paintFocusRing(painter, *m_pane, edge);
+    }
+
+private:
+    ScrollPane *m_pane;
+};
+
+// The scroll bar's step that a key of reading asks for, if it is one.
+[[nodiscard]] std::optional<QAbstractSlider::SliderAction> readingStep(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Home:
+        return QAbstractSlider::SliderToMinimum;
+    case Qt::Key_End:
+        return QAbstractSlider::SliderToMaximum;
+    case Qt::Key_Space:
+        return key.modifiers().testFlag(Qt::ShiftModifier) ? QAbstractSlider::SliderPageStepSub
+                                                           : QAbstractSlider::SliderPageStepAdd;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ScrollPane::ScrollPane(QWidget *content, QWidget *parent) : QScrollArea(parent), m_ring(new PaneRing(this))
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     new OverlayScrollBar(this);
+    // No stop of Tab until FocusManners finds it holds nothing else the keyboard reaches.
+    makeFocusable(this, Qt::NoFocus);
     if (content != nullptr) {
         setWidget(content);
         // setWidget fills the content's background; what stands behind shows through instead.
@@ -21,6 +73,46 @@ ScrollPane::ScrollPane(QWidget *content, QWidget *parent) : QScrollArea(parent)
 void ScrollPane::setBarEndRoom(int top, int bottom)
 {
     OverlayScrollBar::of(this)->setEndRoom(top, bottom);
+}
+
+bool ScrollPane::event(QEvent *event)
+{
+    const bool handled = QScrollArea::event(event);
+    if (event->type() == QEvent::Resize)
+        m_ring->setGeometry(rect());
+    return handled;
+}
+
+void ScrollPane::keyPressEvent(QKeyEvent *event)
+{
+    // The arrows and the page keys come with the scroll area; the keys below, as a reader expects.
+    if (const std::optional<QAbstractSlider::SliderAction> step = readingStep(*event)) {
+        verticalScrollBar()->triggerAction(*step);
+        event->accept();
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
+}
+
+void ScrollPane::focusInEvent(QFocusEvent *event)
+{
+    QScrollArea::focusInEvent(event);
+    showRing();
+}
+
+void ScrollPane::focusOutEvent(QFocusEvent *event)
+{
+    QScrollArea::focusOutEvent(event);
+    showRing();
+}
+
+void ScrollPane::showRing()
+{
+    m_ring->setVisible(showsFocusRing(*this));
+    if (m_ring->isVisible()) {
+        m_ring->setGeometry(rect());
+        m_ring->raise();
+    }
 }
 
 } // namespace velto

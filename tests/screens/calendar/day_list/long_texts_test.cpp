@@ -4,12 +4,17 @@
 #include "screens/calendar/day_list/event_tile.h"
 #include "screens/calendar/day_list/run_banner.h"
 #include "screens/calendar/day_list/section_header.h"
+#include "screens/calendar/month/wide_day_cell.h"
 #include "screens/calendar/themes/theme_row.h"
 #include "support/fixed_now.h"
 #include "support/gui/column_width.h"
 #include "support/long_texts.h"
 #include "support/virtual_scheduler.h"
+#include "widgets/desktop/tool_tip_bubble.h"
+#include "widgets/desktop/tool_tips.h"
 #include "widgets/text_view.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +209,73 @@ TEST_F(DayPanelLongTexts, ALongThemeNameLeavesTheTitleItsShare)
     EXPECT_TRUE(tag->isCut());
     EXPECT_EQ(tag->toolTip(), longTexts::themeName);
     EXPECT_LE(title->geometry().right(), tag->geometry().left()) << "side by side";
+}
+
+// Where a text is cut, the pointer resting on it and, on a control, the keyboard coming to it show
+// the whole text; a text shown whole shows no tip.
+TEST_F(DayPanelLongTexts, ACutTextShowsWholeWhereThePointerRestsAndWhereTabComes)
+{
+    struct Case {
+        const char *piece;
+        std::function<QWidget *(const QString &text)> make;
+        QSize size;
+        // Where the pointer rests, by key.
+        QString spot;
+        QString shortText;
+        QString longText;
+        bool tabStop;
+    };
+    const auto chips = [](const QString &title) {
+        Event event = entryWith(title, {});
+        event.id = u"chip"_s;
+        const QList<Event> events{event};
+        return new WideDayCell({.day = kDay, .events = events, .chipEvents = events});
+    };
+    const std::vector<Case> cases{
+        {"memo card cut after three lines",
+         [](const QString &text) { return new MemoCard(text); },
+         {340, 120},
+         u"day-memo-card-text"_s,
+         u"우유"_s,
+         longTexts::dayMemo(),
+         true},
+        {"theme manager row",
+         [](const QString &name) { return new ThemeRow(themeNamed(name)); },
+         {220, 64},
+         u"theme-row-hex"_s,
+         u"쉼"_s,
+         longTexts::themeName,
+         true},
+        {"chip of a wide month cell", chips, {130, 124}, u"wide-chip-chip"_s, u"요가"_s, longTexts::title, false},
+    };
+    ToolTips tips;
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    for (const Case &c : cases) {
+        for (const QString &text : {c.shortText, c.longText}) {
+            QWidget *piece = show(c.make(text), c.size);
+            QWidget *spot = test::findByKey(piece, c.spot);
+            ASSERT_NE(spot, nullptr) << c.piece;
+            const bool cut = text == c.longText;
+            m_pointer.rest(piece, spot->mapTo(piece, spot->rect().center()));
+            ASSERT_EQ(tips.shown() != nullptr, cut) << c.piece;
+            if (cut) {
+                EXPECT_EQ(static_cast<ToolTipBubble *>(tips.shown())->text(), text) << c.piece;
+            }
+            for (QWidget *under = spot; under != m_window.get(); under = under->parentWidget())
+                m_pointer.leave(under);
+            ASSERT_EQ(tips.shown(), nullptr) << c.piece;
+            if (c.tabStop) {
+                piece->setFocus(Qt::TabFocusReason);
+                test::settleEvents();
+                EXPECT_EQ(tips.shown() != nullptr, cut) << c.piece << ": from the keyboard";
+                piece->clearFocus();
+            }
+            delete piece;
+            test::settleEvents();
+        }
+    }
 }
 
 } // namespace

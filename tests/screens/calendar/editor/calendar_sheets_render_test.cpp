@@ -5,6 +5,8 @@
 #include "screens/calendar/sheets/time_sheet.h"
 #include "support/gui/render_file.h"
 #include "support/gui/render_look.h"
+#include "support/long_texts.h"
+#include "support/wait_for_task.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/sheets/sheet_header.h"
 
@@ -54,6 +56,25 @@ TEST_P(CalendarSheetsRender, EditorStates)
     render(u"editor-title-error"_s);
 }
 
+// Themes with the longest names to choose from, a long title and a long memo.
+TEST_P(CalendarSheetsRender, EditorWithTheLongestTexts)
+{
+    namespace longTexts = test::longTexts;
+    for (const QString &name : {longTexts::themeName, u"공부와독서와글쓰기모임들"_s, u"쉼"_s}) {
+        test::waitForTask(m_container->read(themeRepositoryProvider)
+                              ->save(EventTheme{.id = name, .name = name, .colorValue = 0xFF3F7CAC}));
+    }
+    Event entry{.id = u"long"_s,
+                .title = longTexts::title,
+                .startAt = veltoNow(),
+                .endAt = veltoNow().addSecs(3600),
+                .themeId = longTexts::themeName};
+    entry.memo = longTexts::entryMemo();
+    (void)showEventEditor(m_page, veltoNow().date(), entry);
+    settle();
+    render(u"editor-long"_s);
+}
+
 TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
 {
     const Event member{
@@ -62,6 +83,16 @@ TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
     settle();
     tap(test::findByKey(&m_window, u"editor-delete"_s));
     render(u"editor-delete-choice"_s);
+    m_navigator->maybePop();
+    m_navigator->maybePop();
+    settle();
+
+    Event longest = member;
+    longest.title = test::longTexts::unbrokenTitle;
+    (void)showEventEditor(m_page, veltoNow().date(), longest);
+    settle();
+    tap(test::findByKey(&m_window, u"editor-delete"_s));
+    render(u"editor-delete-choice-long"_s);
 }
 
 TEST_P(CalendarSheetsRender, PickersAndMemo)
@@ -78,6 +109,8 @@ TEST_P(CalendarSheetsRender, PickersAndMemo)
     settle();
     m_window.findChild<QPlainTextEdit *>(u"memo-field"_s)->insertPlainText(u"우유, 빵 사기\n엄마께 전화"_s);
     render(u"memo-pad"_s);
+    m_window.findChild<QPlainTextEdit *>(u"memo-field"_s)->setPlainText(test::longTexts::dayMemo());
+    render(u"memo-pad-long"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CalendarSheetsRender, test::everyRenderLook());

@@ -5,6 +5,7 @@
 #include "models/local_time.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "support/full_disk.h"
+#include "support/gui/animation_clock.h"
 #include "support/gui/awaited.h"
 #include "support/long_texts.h"
 #include "support/temp_app_data.h"
@@ -26,6 +27,7 @@
 #include <sqlite3.h>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace velto {
 namespace {
@@ -258,6 +260,38 @@ TEST_F(EventEditorTest, TheColourRowScrollsUnderABarClearOfTheCardsCorners)
     constexpr int kCardRadius = 18;
     EXPECT_GE(inCard.left(), kCardRadius);
     EXPECT_LE(inCard.right(), card->width() - kCardRadius);
+}
+
+// A row that comes into the date card or leaves it opens or closes its room over the card's
+// glide, while the row itself stands whole at once.
+TEST_F(EventEditorTest, TheDateCardGlidesToTheHeightOfItsRows)
+{
+    test::AnimationClock clock;
+    open();
+    setReducedMotion(false);
+    QWidget *card = test::findByKey(&m_window, u"editor-date-card"_s);
+    ASSERT_NE(card, nullptr);
+    const int closed = card->height();
+    const auto heightAfter = [&clock, card](std::chrono::milliseconds span) {
+        clock.advance(span);
+        return card->height();
+    };
+
+    tap(named(u"기간 추가"_s));
+    EXPECT_TRUE(test::findByKey(&m_window, u"editor-end-date"_s)->isVisibleTo(card));
+    EXPECT_EQ(heightAfter(0ms), closed);
+    const int halfway = heightAfter(EventEditor::dateCardGlide / 2);
+    const int opened = heightAfter(EventEditor::dateCardGlide / 2);
+    EXPECT_GT(halfway, closed);
+    EXPECT_LT(halfway, opened);
+    EXPECT_EQ(heightAfter(EventEditor::dateCardGlide), opened) << "the glide ends at the rows' height";
+
+    tap(named(u"기간 빼기"_s));
+    const int closing = heightAfter(EventEditor::dateCardGlide / 2);
+    EXPECT_LT(closing, opened);
+    EXPECT_GT(closing, closed);
+    EXPECT_EQ(heightAfter(EventEditor::dateCardGlide / 2), closed);
+    setReducedMotion(true);
 }
 
 } // namespace

@@ -227,7 +227,7 @@ protected:
     [[nodiscard]] bool onTileOf(const QString &id, EventRunState state) const
     {
         const auto *tile = qobject_cast<const EventTile *>(QApplication::focusWidget());
-        return tile != nullptr && tile->event().id == id && tile->event().runState() == state;
+        return tile != nullptr && tile->shownEvent().id == id && tile->shownEvent().runState() == state;
     }
 
     void pressAndSettle(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

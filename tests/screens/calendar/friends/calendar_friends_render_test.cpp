@@ -3,6 +3,7 @@
 #include "screens/calendar/friends/free_day_button.h"
 #include "screens/calendar/friends/free_day_cards.h"
 #include "screens/calendar/friends/friend_intro_sheet.h"
+#include "screens/calendar/friends/friend_menu_sheet.h"
 #include "screens/calendar/friends/friend_picker_row.h"
 #include "screens/calendar/friends/friends_together_card.h"
 #include "screens/calendar/friends/plan_sheet.h"
@@ -114,6 +115,18 @@ TEST_P(CalendarFriendsRender, TheIntroSheet)
     settle();
     const QImage picture = render(u"friend-intro"_s + suffix());
     EXPECT_EQ(colorAt(picture, u"friend-intro-ok"_s, {20, 27}), themeFor(GetParam()).velto.accent);
+}
+
+TEST_P(CalendarFriendsRender, TheFriendMenuSheet)
+{
+    for (const QString &nickname : {u"벤"_s, test::longTexts::nickname}) {
+        Page *page = showPieces({});
+        const test::Awaited<FriendMenuChoice> chosen(showFriendMenu(page, relation(nickname), true));
+        settle();
+        const bool longest = nickname == test::longTexts::nickname;
+        render((longest ? u"friend-menu-sheet-long"_s : u"friend-menu-sheet"_s) + suffix());
+        EXPECT_TRUE(has(u"menu-only-friend"_s));
+    }
 }
 
 // Friends with the longest nicknames, entries with long titles, a long room name and a plan title

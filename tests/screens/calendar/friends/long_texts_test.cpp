@@ -1,13 +1,20 @@
 #include "screens/calendar/friends/free_day_cards.h"
 #include "screens/calendar/friends/friends_together_card.h"
+#include "screens/calendar/friends/picker_person.h"
 #include "screens/calendar/friends/plan_group_row.h"
 #include "support/friend_records.h"
 #include "support/gui/column_width.h"
+#include "support/gui/pointer.h"
 #include "support/long_texts.h"
+#include "support/settle.h"
 #include "support/test_values.h"
+#include "theme/theme_scope.h"
 #include "widgets/chat/plan_card_box.h"
+#include "widgets/desktop/tool_tip_bubble.h"
+#include "widgets/desktop/tool_tips.h"
 #include "widgets/text_view.h"
 
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -113,6 +120,37 @@ TEST(CalendarFriendPiecesLongTexts, ACutRoomTitleShowsItsWholeTextToThePointer)
     EXPECT_TRUE(title->isCut());
     EXPECT_EQ(title->toolTip(), room);
     EXPECT_FALSE(title->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the pointer reaches it";
+}
+
+TEST(CalendarFriendPiecesLongTexts, ACutPickerNameShowsWholeToThePointerAndTheKeyboard)
+{
+    ToolTips tips;
+    QWidget window;
+    setTheme(&window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+    window.resize(200, 120);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const QString &nickname : {u"벤"_s, longTexts::nickname}) {
+        const bool cut = nickname == longTexts::nickname;
+        auto *person = new PickerPerson({.name = nickname, .color = Qt::darkCyan, .on = true}, &window);
+        person->show();
+        test::settleEvents();
+        auto *name = test::findByKey<TextView>(person, u"picker-name-"_s + nickname);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->linesAt(name->width()).constFirst().endsWith(u'…'), cut);
+        test::Pointer().rest(person, name->geometry().center());
+        ASSERT_EQ(tips.shown() != nullptr, cut) << nickname.toStdString();
+        if (cut) {
+            EXPECT_EQ(static_cast<ToolTipBubble *>(tips.shown())->text(), nickname);
+        }
+        test::Pointer().leave(person);
+        person->setFocus(Qt::TabFocusReason);
+        test::settleEvents();
+        EXPECT_EQ(tips.shown() != nullptr, cut) << nickname.toStdString() << ": from the keyboard";
+        delete person;
+        test::settleEvents();
+    }
 }
 
 } // namespace

@@ -80,7 +80,7 @@ protected:
         showInWindow(new Navigator(m_screen), size, theme);
     }
 
-    void pressFreeDayButton() { tap(m_window.findChild<FreeDayButton *>(QStringLiteral("calendar.freeDay"))); }
+    void pressFreeDayButton() { tap(m_window.findChild<FreeDayButton *>(QStringLiteral("picker-free-day"))); }
 
     void pickAll()
     {

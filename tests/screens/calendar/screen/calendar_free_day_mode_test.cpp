@@ -24,7 +24,8 @@ TEST_F(CalendarFreeDayModeTest, WithoutAFriendServiceThereIsNoFreeDayButtonOrHin
     m_service = nullptr;
     open();
 
-    EXPECT_EQ(shown(u"calendar.freeDay"_s), nullptr);
+    EXPECT_EQ(shown(u"picker-free-day"_s), nullptr);
+    EXPECT_EQ(shown(u"calendar.freeDay"_s), nullptr) << "nor its tour anchor";
     EXPECT_EQ(shown(u"free-pick-hint"_s), nullptr);
     EXPECT_FALSE(m_screen->grid()->gridData().freeMode);
 }
@@ -32,7 +33,7 @@ TEST_F(CalendarFreeDayModeTest, WithoutAFriendServiceThereIsNoFreeDayButtonOrHin
 TEST_F(CalendarFreeDayModeTest, TheButtonAsksForAFriendFirstWhenThereIsNone)
 {
     open();
-    ASSERT_NE(shown(u"calendar.freeDay"_s), nullptr);
+    ASSERT_NE(shown(u"picker-free-day"_s), nullptr);
     pressFreeDayButton();
 
     EXPECT_FALSE(modeOn());
@@ -46,7 +47,7 @@ TEST_F(CalendarFreeDayModeTest, TheButtonSwitchesTheModeOnAndOffWithAHintUntilSo
     pressFreeDayButton();
 
     ASSERT_TRUE(modeOn());
-    EXPECT_TRUE(m_window.findChild<FreeDayButton *>(u"calendar.freeDay"_s)->isActive());
+    EXPECT_TRUE(m_window.findChild<FreeDayButton *>(u"picker-free-day"_s)->isActive());
     EXPECT_EQ(textOf(u"free-pick-hint"_s), u"함께 비는 날을 볼 친구를 골라 주세요 · 0명 선택"_s);
     EXPECT_NE(shown(u"free-nobody"_s), nullptr);
     EXPECT_TRUE(m_screen->grid()->gridData().freeMode);

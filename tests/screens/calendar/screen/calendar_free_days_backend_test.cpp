@@ -51,7 +51,7 @@ protected:
 TEST_F(CalendarFreeDaysOverBackend, TheCommonFreeDaysOfThreeCalendarsShowWithTheirGaps)
 {
     ASSERT_TRUE(settleUntil([this] { return graph().read(freeDayCandidatesProvider).size() == 2; }));
-    tap(u"calendar.freeDay"_s);
+    tap(u"picker-free-day"_s);
     graph().notifier(freeDayPickProvider).toggle(ben.id());
     graph().notifier(freeDayPickProvider).toggle(cara.id());
     const QDate tenth(2026, 3, 10);

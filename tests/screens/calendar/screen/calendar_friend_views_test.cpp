@@ -1,12 +1,16 @@
 #include "calendar_friends_fixture.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/shell/shell_providers.h"
+#include "screens/calendar/friends/free_day_button.h"
+#include "screens/calendar/month/day_cell_rules.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/slide_switcher.h"
 #include "screens/friends/friend_calendar/friend_calendar_body.h"
 #include "screens/shell/home_shell.h"
+#include "support/gui/pointer.h"
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/tour/tour_anchor.h"
 
 #include <QApplication>
 
@@ -75,6 +79,39 @@ TEST_P(CalendarFriendViews, AFriendsCalendarTakesTheOwnOnesPlace)
     ASSERT_NE(m_screen->grid(), nullptr);
     EXPECT_EQ(m_screen->grid()->gridData().wide, !narrow);
     EXPECT_NE(m_window.findChild<QWidget *>(u"picker-viewing-나"_s), nullptr);
+}
+
+TEST_P(CalendarFriendViews, TheTourAnchorsWrapTheFreeDayButtonAndOnlyTheSelectedDaysCell)
+{
+    open(GetParam());
+    const auto *freeDay = test::findByKey<TourAnchor>(&m_window, u"calendar.freeDay"_s);
+    ASSERT_NE(freeDay, nullptr);
+    EXPECT_EQ(freeDay->child(), test::findByKey<FreeDayButton>(&m_window, u"picker-free-day"_s));
+    EXPECT_TRUE(freeDay->isVisibleTo(&m_window));
+    EXPECT_EQ(freeDay->size(), freeDay->child()->size()) << "the step points at the button's box alone";
+
+    const QString cellKind = m_screen->grid()->usesWideCells() ? u"wide-cell-"_s : u"narrow-cell-"_s;
+    const QDate first = m_screen->grid()->gridData().selected;
+    const QDate second(first.year(), first.month(), first.day() == 15 ? 16 : 15);
+    for (const QDate &day : {first, second}) {
+        SCOPED_TRACE(unpaddedDayKey(day).toStdString());
+        if (day != first)
+            tapKey(cellKind + unpaddedDayKey(day));
+        ASSERT_EQ(m_screen->grid()->gridData().selected, day);
+        const auto *memoDay = test::findByKey<TourAnchor>(m_screen->grid(), u"calendar.memoDay"_s);
+        ASSERT_NE(memoDay, nullptr);
+        EXPECT_EQ(memoDay->child(), test::findByKey(m_screen->grid(), cellKind + unpaddedDayKey(day)));
+        EXPECT_TRUE(memoDay->isVisibleTo(&m_window));
+    }
+    const QWidget *left = test::findByKey(m_screen->grid(), cellKind + unpaddedDayKey(first));
+    ASSERT_NE(left, nullptr) << "the cell left behind stays, bare";
+    EXPECT_TRUE(left->isVisibleTo(&m_window));
+    EXPECT_EQ(qobject_cast<const TourAnchor *>(left->parentWidget()), nullptr);
+
+    // While free days are searched the cells are others, and no day carries the memo's anchor.
+    tapKey(u"picker-free-day"_s);
+    ASSERT_TRUE(m_screen->grid()->gridData().freeMode);
+    EXPECT_TRUE(m_screen->grid()->findChildren<QWidget *>(u"calendar.memoDay"_s).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CalendarFriendViews, ::testing::Values(QSize(1280, 720), QSize(400, 800)));
@@ -195,11 +232,11 @@ TEST_F(CalendarFriendSwitch, TheFreeDayButtonOnAFriendsCalendarBringsBackTheOwnO
         m_container->notifier(freeDayModeProvider).setState(press.modeBefore);
         tapKey(u"picker-jun"_s);
         ASSERT_EQ(shownKey(), u"view-friend-jun"_s) << press.what;
-        tapKey(u"calendar.freeDay"_s);
+        tapKey(u"picker-free-day"_s);
         EXPECT_EQ(shownKey(), u"view-me"_s) << press.what;
         EXPECT_TRUE(m_container->read(freeDayModeProvider)) << press.what;
         // On the own calendar the next press switches the mode off.
-        tapKey(u"calendar.freeDay"_s);
+        tapKey(u"picker-free-day"_s);
         EXPECT_FALSE(m_container->read(freeDayModeProvider)) << press.what;
     }
 }

@@ -1,6 +1,7 @@
 #include "calendar_friends_fixture.h"
 #include "screens/shell/home_shell.h"
 #include "support/gui/render_file.h"
+#include "support/long_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,26 @@ TEST_P(CalendarFriendsRender, ThePickerRowAndAFriendsCalendar)
     ASSERT_NE(m_window.findChild<QWidget *>(u"view-friend-jun"_s), nullptr);
     ASSERT_NE(m_window.findChild<QWidget *>(u"friend-event-movie"_s), nullptr);
     render(u"friend-view"_s);
+}
+
+// The same with friends of the longest nicknames and entries of the longest titles.
+TEST_P(CalendarFriendsRender, TheLongestNicknamesAndTitles)
+{
+    namespace longTexts = test::longTexts;
+    seed();
+    using test::namedRelation;
+    m_friends->relations = {namedRelation(u"mina"_s, u"미"_s + longTexts::nickname.mid(1)),
+                            namedRelation(u"jun"_s, u"준"_s + longTexts::nickname.mid(1)),
+                            namedRelation(u"sora"_s, u"소"_s + longTexts::nickname.mid(1))};
+    QList<Event> &jun = m_friends->events[u"jun"_s];
+    jun.front().title = longTexts::title;
+    jun.back().title = longTexts::unbrokenTitle;
+    auto *shell = new HomeShell(*m_container);
+    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    render(u"friends-long"_s);
+    tapKey(u"picker-jun"_s);
+    ASSERT_NE(m_window.findChild<QWidget *>(u"view-friend-jun"_s), nullptr);
+    render(u"friend-view-long"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CalendarFriendsRender, test::everyRenderLook());

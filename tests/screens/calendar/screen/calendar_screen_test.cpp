@@ -14,12 +14,15 @@
 #include "support/test_records.h"
 #include "tile_swipe.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/desktop/focus_ring.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/photo/photo_thumb.h"
 #include "widgets/scroll/overlay_scroll_bar.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -288,6 +291,41 @@ TEST_F(CalendarScreenTest, SwipingATileStartsAndStopsItsEntryAndSaysSo)
     swipe(u"swim"_s, 90);
     EXPECT_EQ(storedEntry(u"swim"_s).endedAt, now);
     EXPECT_EQ(messageText(), u"수영 끝냈어요 · 42분"_s);
+}
+
+// The keyboard on "오늘", a right click on a tile and "시작" from its menu: the keyboard's place
+// moves to the tile and stays on the tile drawn anew for the running entry.
+TEST_F(CalendarScreenTest, StartingFromATilesMenuLeavesTheKeyboardOnTheTile)
+{
+    store({entry(u"swim"_s, u"수영"_s, kToday)});
+    open();
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    QWidget *today = shown(u"calendar.today"_s);
+    ASSERT_NE(today, nullptr);
+    // The window's first control may hold the focus already, given by no key.
+    today->clearFocus();
+    today->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(showsFocusRing(*today));
+    QWidget *tile = m_window.findChild<QWidget *>(u"event-tile-swim"_s);
+    ASSERT_NE(tile, nullptr);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20), tile->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::sendEvent(tile, &rightClick);
+    settle();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    while (menu->activeAction() == nullptr || menu->activeAction()->text() != u"시작"_s)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(storedEntry(u"swim"_s).startedAt.has_value());
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), u"event-tile-swim"_s);
+    EXPECT_NE(focused, tile) << "the tile drawn anew";
+    EXPECT_TRUE(showsFocusRing(*focused));
+    EXPECT_FALSE(showsFocusRing(*today));
 }
 
 TEST_F(CalendarScreenTest, ASwipeThatDoesNotFitTheRunStateChangesNothingAndSaysWhy)

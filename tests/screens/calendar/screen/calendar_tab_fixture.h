@@ -103,19 +103,21 @@ protected:
         return Event{.id = id, .title = title, .startAt = start, .endAt = start.addSecs(3600), .themeId = themeId};
     }
 
-    // Attaches `count` plain pictures to the entry from the add button on its tile, as a person
-    // would: the library gives them, the sheet's "담기" keeps them.
-    void attachFromTile(const QString &eventId, int count, QColor color = QColor(0x4f, 0x7a, 0x9c))
+    // Attaches `count` plain pictures through the sheet that `button` opens, as a person would:
+    // the library gives them, the sheet's "담기" keeps them.
+    void attachThrough(QWidget *button, int count, QColor color = QColor(0x4f, 0x7a, 0x9c))
     {
+        ASSERT_NE(button, nullptr);
+        const qsizetype before = m_container->read(photosProvider).latestOr({}).size();
         m_picker->next.clear();
         for (int i = 0; i < count; ++i) {
             QImage image(640, 480, QImage::Format_RGB32);
             image.fill(color.darker(100 + 20 * i));
-            const QString path = m_data.filePath(QStringLiteral("pick-%1-%2.jpg").arg(eventId).arg(i));
+            const QString path = m_data.filePath(QStringLiteral("pick-%1.jpg").arg(m_picks++));
             writeTestFile(path, encoded(image, "jpeg"));
             m_picker->next.append(path);
         }
-        tap(m_window.findChild<QWidget *>(QStringLiteral("add-photo-") + eventId));
+        tap(button);
         tap(m_window.findChild<QWidget *>(QStringLiteral("photo-attach-library")));
         // The sheet reads the picks in the background before it can keep them.
         ASSERT_TRUE(settleUntil([this, count] {
@@ -123,11 +125,18 @@ protected:
             return sheet != nullptr && sheet->picked().size() == count;
         }));
         tap(m_window.findChild<QWidget *>(QStringLiteral("photo-attach-done")));
-        EXPECT_TRUE(settleUntil([this, eventId, count] {
-            const QList<DayPhoto> photos = m_container->read(photosProvider).latestOr({});
-            return std::count_if(photos.begin(), photos.end(),
-                                 [&eventId](const DayPhoto &photo) { return photo.eventId == eventId; }) == count;
-        }));
+        EXPECT_TRUE(settleUntil(
+            [this, before, count] { return m_container->read(photosProvider).latestOr({}).size() == before + count; }));
+    }
+
+    // Attaches `count` plain pictures to the entry from the add button on its tile.
+    void attachFromTile(const QString &eventId, int count, QColor color = QColor(0x4f, 0x7a, 0x9c))
+    {
+        attachThrough(m_window.findChild<QWidget *>(QStringLiteral("add-photo-") + eventId), count, color);
+        const QList<DayPhoto> photos = m_container->read(photosProvider).latestOr({});
+        EXPECT_EQ(std::count_if(photos.begin(), photos.end(),
+                                [&eventId](const DayPhoto &photo) { return photo.eventId == eventId; }),
+                  count);
     }
 
     [[nodiscard]] QString messageText() const { return m_messages->currentText(); }
@@ -143,6 +152,7 @@ protected:
         m_scheduler);
     QWidget m_window;
     MessageBar *m_messages = nullptr;
+    int m_picks = 0;
 };
 
 } // namespace velto::test

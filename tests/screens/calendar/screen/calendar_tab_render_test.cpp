@@ -1,6 +1,7 @@
 #include "calendar_tab_fixture.h"
 #include "models/day_photo.h"
 #include "models/event_theme.h"
+#include "providers/calendar/calendar_state_providers.h"
 #include "providers/friends/birthday_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/month/month_calendar_view.h"
@@ -11,6 +12,7 @@
 #include "support/gui/render_file.h"
 #include "support/long_texts.h"
 #include "widgets/pager/horizontal_pager.h"
+#include "widgets/photo/cover_picture.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -143,6 +145,33 @@ TEST_P(CalendarTabRender, TheLongestTexts)
     scrollToTheDaysEnd(shell);
     render(u"calendar-tab-long-day-end"_s);
 }
+// The day panel in its photo mode, switched on in the test's graph: the day's line and photos,
+// one of them filed under an entry ("calendar-tab-photos[-day-end]-<size>-<look>.png").
+TEST_P(CalendarTabRender, TheDaysPhotos)
+{
+    m_container = std::make_unique<state::Container>(
+        std::vector<state::Override>{state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+                                     state::overrideValue(photoModeEnabledProvider, true)},
+        m_scheduler);
+    seedMonth();
+    auto *shell = new HomeShell(*m_container);
+    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    attachFromTile(u"walk"_s, 1, QColor(0x4f, 0x7a, 0x9c));
+    tap(m_window.findChild<QWidget *>(u"mode-photos"_s));
+    attachThrough(m_window.findChild<QWidget *>(u"add-photo-tile"_s), 4, QColor(0xe0, 0x9c, 0x6c));
+    // Past the messages the attaches left, with every picture read.
+    m_scheduler->advance(MessageBar::defaultDuration * 2);
+    ASSERT_TRUE(settleUntil([this] {
+        const QList<CoverPicture *> covers = m_window.findChildren<CoverPicture *>();
+        return std::none_of(covers.begin(), covers.end(),
+                            [](const CoverPicture *cover) { return cover->state() == CoverPicture::State::loading; });
+    }));
+    ASSERT_NE(m_window.findChild<QWidget *>(u"day-photos"_s), nullptr);
+    render(u"calendar-tab-photos"_s);
+    scrollToTheDaysEnd(shell);
+    render(u"calendar-tab-photos-day-end"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, CalendarTabRender, test::everyRenderLook());
 
 // Between 800 and about 1,020 px the wide layout's grid is too narrow for wide cells: its title,

@@ -6,6 +6,7 @@
 #include "screens/calendar/themes/theme_rules.h"
 #include "state/state.h"
 #include "support/full_disk.h"
+#include "support/gui/keyboard_walk.h"
 #include "support/gui/pointer.h"
 #include "support/gui/reduced_motion.h"
 #include "support/in_memory_repositories.h"
@@ -214,6 +215,58 @@ struct RefusingStore {
 };
 
 // The local store cannot grow: each write says so in Korean, and what the user chose stays.
+// In a window as narrow as the program's, the colours keep seven to a row inside the dialog, and
+// Tab goes from the name through them in the order they stand to the buttons, each showing that it
+// has the focus.
+TEST_F(ThemeDialogsTest, TheColoursFitANarrowWindowAndTabGoesThroughThemInOrder)
+{
+    const EventTheme odd{.id = u"a"_s, .name = u"일"_s, .colorValue = 0xFF123456, .sortOrder = 5};
+    saveTheme(odd);
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    struct Case {
+        int windowWidth;
+        std::optional<EventTheme> edited;
+    };
+    for (const Case &c : {Case{400, std::nullopt}, Case{360, odd}}) {
+        SCOPED_TRACE(c.windowWidth);
+        m_window.resize(c.windowWidth, 800);
+        openDialog(c.edited);
+        QWidget *dialog = key(u"theme-edit-dialog"_s);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->width(), c.windowWidth - 2 * ThemeEditDialog::sideInset);
+        QStringList colors;
+        for (const quint32 color : fixedThemeColors)
+            colors.append(swatchKey(color));
+        if (c.edited)
+            colors.append(swatchKey(c.edited->colorValue));
+        colors.append(u"theme-color-plus"_s);
+        const QRect inside = dialog->rect().adjusted(24, 0, -24, 0);
+        for (qsizetype index = 0; index < colors.size(); ++index) {
+            const QWidget *swatch = key(colors.at(index));
+            ASSERT_NE(swatch, nullptr) << colors.at(index).toStdString();
+            const QRect place(swatch->mapTo(dialog, QPoint()), swatch->size());
+            EXPECT_TRUE(inside.contains(place)) << colors.at(index).toStdString();
+            const QWidget *rowStart = key(colors.at(index - index % 7));
+            EXPECT_EQ(place.top(), rowStart->mapTo(dialog, QPoint()).y()) << "seven to a row";
+        }
+
+        key(u"theme-name-field"_s)->setFocus(Qt::TabFocusReason);
+        test::settleEvents();
+        QStringList visited;
+        for (QWidget *stop : test::tabRound()) {
+            visited.append(test::keyOf(stop));
+            if (colors.contains(test::keyOf(stop))) {
+                EXPECT_GE(test::focusContrast(&m_window, stop), test::plainFocusContrast)
+                    << test::keyOf(stop).toStdString();
+            }
+        }
+        EXPECT_EQ(visited.mid(0, colors.size() + 1), colors + QStringList{u"theme-cancel"_s});
+        key<QAbstractButton>(u"theme-cancel"_s)->click();
+        test::settleEvents();
+    }
+}
+
 TEST_F(ThemeDialogsTest, OnAFullDiskTheWritesAreToldAndNothingTypedIsLost)
 {
     saveTheme({.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFFC8623A});

@@ -6,8 +6,8 @@
 #include "base/app_paths.h"
 #include "data/database/local_database.h"
 #include "data/photos/file_photo_store.h"
+#include "images/image_package_processor.h"
 #include "repositories/local_photo_repository.h"
-#include "services/images/image_package_processor.h"
 #include "services/photos/photo_service.h"
 
 #include <QCoreApplication>

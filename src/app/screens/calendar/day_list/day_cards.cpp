@@ -70,8 +70,10 @@ MemoCard::MemoCard(const QString &text, QWidget *parent) : Pressable(parent)
     auto *memo = new TextView(text, kCardText);
     memo->setObjectName(u"day-memo-card-text"_s);
     layOut(this, new MemoTile(24), memo, u"메모 · 누르면 고치기"_s, 3);
+    // The card takes every tap; a memo cut after its lines shows whole where the pointer rests.
     for (QWidget *child : findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    memo->setToolTipOwner(this);
 }
 
 QSize MemoCard::sizeHint() const

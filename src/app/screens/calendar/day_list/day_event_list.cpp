@@ -13,7 +13,9 @@
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"
 #include "widgets/desktop/focus_carry.h"
+#include "widgets/fitted_line.h"
 #include "widgets/frame/screen_action.h"
+#include "widgets/marks/day_mode_toggle.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
@@ -52,17 +54,26 @@ ScreenAction runWrite(DayEventList *, QCoro::Task<> write)
 
 DayEventList::DayEventList(DayEventListData list, DayEventListActions actions, Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_data(std::move(list)), m_actions(std::move(actions)), m_scheduler(scheduler),
-      m_date(new TextView({}, kDateLook)), m_side(new TextView({}, kSideLook))
+      m_date(new TextView({}, kDateLook)), m_side(new TextView({}, kSideLook)),
+      m_modeToggle(new DayModeToggle(m_data.mode))
 {
     setObjectName(u"day-event-list"_s);
     m_date->setObjectName(u"day-date"_s);
     m_side->setObjectName(u"day-side-text"_s);
-    m_side->setElided(true);
+    auto *dateLine = new FittedLine(10);
+    dateLine->setObjectName(u"day-date-line"_s);
+    dateLine->add(m_date);
+    dateLine->add(m_side);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(20, 16, 20, 8);
     header->setSpacing(10);
-    header->addWidget(m_date, 0, Qt::AlignBaseline);
-    header->addWidget(m_side, 1, Qt::AlignBaseline);
+    header->addWidget(dateLine, 1, Qt::AlignVCenter);
+    m_modeToggle->setObjectName(u"day-mode-toggle"_s);
+    header->addWidget(m_modeToggle, 0, Qt::AlignVCenter);
+    connect(m_modeToggle, &DayModeToggle::modeChosen, this, [this](DayViewMode mode) {
+        if (m_actions.changeMode)
+            m_actions.changeMode(mode);
+    });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -97,12 +108,35 @@ void DayEventList::setFreeDayView(QWidget *view)
 {
     if (view == m_freeDay)
         return;
-    const bool kindChanged = (view == nullptr) != m_freeDay.isNull();
-    delete m_freeDay;
+    QWidget *old = m_freeDay;
     m_freeDay = view;
-    if (kindChanged)
-        crossFade(this, kFade);
+    fadeOnNewKind();
+    delete old;
     rebuild();
+}
+
+void DayEventList::setPhotosView(QWidget *view)
+{
+    if (view == m_photos)
+        return;
+    QPointer<QWidget> old = m_photos;
+    m_photos = view;
+    fadeOnNewKind();
+    // The old view may hold what asked for the change; it goes once that call returned.
+    if (old) {
+        old->hide();
+        old->deleteLater();
+    }
+    rebuild();
+}
+
+void DayEventList::fadeOnNewKind()
+{
+    // The picture is taken of the body as it is, before anything of it goes.
+    const BodyKind kind = bodyKind();
+    if (m_shownKind && kind != *m_shownKind)
+        crossFade(this, kFade);
+    m_shownKind = kind;
 }
 
 void DayEventList::setTogetherCard(QWidget *card)
@@ -147,8 +181,17 @@ ScreenAction DayEventList::quickAdd(QString groupKey, std::optional<QString> the
     }
 }
 
+DayEventList::BodyKind DayEventList::bodyKind() const
+{
+    if (m_data.mode == DayViewMode::photos && m_photos)
+        return BodyKind::photos;
+    return m_freeDay ? BodyKind::freeDay : BodyKind::schedule;
+}
+
 QString DayEventList::sideText() const
 {
+    if (m_data.mode == DayViewMode::photos)
+        return m_data.photoCount >= 1 ? u"사진 %1장"_s.arg(m_data.photoCount) : QString();
     if (m_freeDay || m_data.events.isEmpty())
         return {};
     return u"완료 %1/%2"_s.arg(doneIn(m_data.events)).arg(m_data.events.size());
@@ -156,26 +199,33 @@ QString DayEventList::sideText() const
 
 void DayEventList::rebuild()
 {
+    fadeOnNewKind();
     m_date->setText(koreanDate(m_data.day, u"M월 d일 EEEE"));
     m_side->setText(sideText());
     m_side->setVisible(!m_side->text().isEmpty());
+    m_modeToggle->setMode(m_data.mode);
+    m_modeToggle->setVisible(m_data.modeToggle && m_actions.changeMode);
+    // The photos keep their body, and with it a note being typed, for as long as they are shown.
+    if (*m_shownKind == BodyKind::photos && m_body && m_photos->parentWidget() == m_body)
+        return;
     m_tiles.restock();
 
-    // The cards given from outside outlive the body they stand in.
-    if (m_freeDay)
-        m_freeDay->setParent(this);
-    if (m_together)
-        m_together->setParent(this);
+    // The views given from outside outlive the body they stand in.
+    for (QWidget *given : {m_freeDay.data(), m_together.data(), m_photos.data()}) {
+        if (given != nullptr)
+            given->setParent(this);
+    }
     QWidget *body = nullptr;
-    if (m_freeDay) {
-        body = new QWidget(this);
-        body->setObjectName(u"day-free"_s);
-        auto *column = new QVBoxLayout(body);
-        column->setContentsMargins(16, 4, 16, kBottomRoom);
-        column->addWidget(m_freeDay);
-        column->addStretch(1);
-    } else {
+    switch (*m_shownKind) {
+    case BodyKind::photos:
+        body = holding(m_photos, u"day-photos"_s);
+        break;
+    case BodyKind::freeDay:
+        body = holding(m_freeDay, u"day-free"_s);
+        break;
+    case BodyKind::schedule:
         body = buildSchedule();
+        break;
     }
     // The old body may hold the button that asked for this; it goes once that call returned.
     const int scrolled = m_scroll != nullptr ? m_scroll->verticalScrollBar()->value() : 0;
@@ -192,11 +242,22 @@ void DayEventList::rebuild()
     } else {
         m_bodyBox->addWidget(body);
     }
-    for (QWidget *card : {m_freeDay.data(), m_together.data(), static_cast<QWidget *>(m_chips.data())}) {
-        if (card != nullptr)
-            card->show();
+    for (QWidget *piece : body->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (piece == m_freeDay || piece == m_together || piece == m_photos || piece == m_chips)
+            piece->show();
     }
     focus.restore(body);
+}
+
+QWidget *DayEventList::holding(QWidget *view, const QString &key)
+{
+    auto *body = new QWidget(this);
+    body->setObjectName(key);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 4, 16, kBottomRoom);
+    column->addWidget(view);
+    column->addStretch(1);
+    return body;
 }
 
 QWidget *DayEventList::buildSchedule()

@@ -5,6 +5,7 @@
 #include "models/day_photo.h"
 #include "models/event.h"
 #include "models/event_theme.h"
+#include "providers/calendar/calendar_state_providers.h"
 #include "tile_shelf.h"
 #include "widgets/frame/screen_action.h"
 
@@ -23,6 +24,7 @@ class QVBoxLayout;
 
 namespace velto {
 
+class DayModeToggle;
 class FilterChips;
 class Scheduler;
 class ScrollPane;
@@ -45,6 +47,12 @@ struct DayEventListData {
     int photoFilesVersion = 0;
     // The day's entries before the filter.
     DayEventCounts counts;
+    // Photos show in place of the entries; the header offers the switch between the two while
+    // `modeToggle` is set.
+    DayViewMode mode = DayViewMode::schedule;
+    bool modeToggle = false;
+    // The photos filed under the day.
+    int photoCount = 0;
 };
 
 // What the panel's gestures do. The writes hand back their pending task: the panel does not wait
@@ -60,11 +68,13 @@ struct DayEventListActions {
     std::function<QCoro::Task<>(const Event &)> start;
     std::function<QCoro::Task<>(const Event &)> stop;
     std::function<void(const QString &)> message;
+    std::function<void(DayViewMode)> changeMode;
 };
 
 // The day panel: the date with "완료 2/5", then the day's birthdays, its memo, the running entry,
 // the theme filters, (beside the grid) the day's progress, and the entries grouped by theme with
-// a row to add to each group; or, while free days are searched, the free-day card instead.
+// a row to add to each group; or, while free days are searched, the free-day card instead; or, in
+// its photo mode, the day's photos with "사진 3장" beside the date.
 class DayEventList : public QWidget
 {
     Q_OBJECT
@@ -81,6 +91,8 @@ public:
     void setFreeDayView(QWidget *view);
     // The friends-together card after the entries, or none; the panel takes it.
     void setTogetherCard(QWidget *card);
+    // The day's photos, shown in photo mode, or none; the panel takes them.
+    void setPhotosView(QWidget *view);
     // The group whose add row is open: its theme id or noThemeKey.
     [[nodiscard]] const std::optional<QString> &openAddRow() const { return m_openAdd; }
     void toggleAddRow(const QString &groupKey);
@@ -90,11 +102,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the body shows; a change of kind cross-fades.
+    enum class BodyKind { schedule, freeDay, photos };
+
+    [[nodiscard]] BodyKind bodyKind() const;
+    // Lays a picture of the body over it when the coming body is of another kind.
+    void fadeOnNewKind();
     void rebuild();
     void closeAddRow();
     // Saves the title of an add row; when the save fails, the row opens again holding it.
     ScreenAction quickAdd(QString groupKey, std::optional<QString> themeId, QString title);
     [[nodiscard]] QWidget *buildSchedule();
+    // A view given from outside, in a body of its own under `key`.
+    [[nodiscard]] QWidget *holding(QWidget *view, const QString &key);
     void addGroup(QVBoxLayout *column, const QString &name, const QColor &color, const std::optional<QString> &themeId,
                   const QList<Event> &events);
     // The entry's tile: the one shown before when it would draw the same, else a new one.
@@ -111,11 +131,14 @@ private:
     TileShelf m_tiles;
     TextView *m_date;
     TextView *m_side;
+    DayModeToggle *m_modeToggle;
+    std::optional<BodyKind> m_shownKind;
     QVBoxLayout *m_bodyBox = nullptr;
     ScrollPane *m_scroll = nullptr;
     QPointer<QWidget> m_body;
     QPointer<QWidget> m_freeDay;
     QPointer<QWidget> m_together;
+    QPointer<QWidget> m_photos;
     QPointer<FilterChips> m_chips;
 };
 

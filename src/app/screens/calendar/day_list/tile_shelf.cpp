@@ -9,8 +9,8 @@ void TileShelf::restock()
 
 QWidget *TileShelf::take(const TileInputs &inputs)
 {
-    const auto found = m_spare.find(inputs.event.id);
-    if (found == m_spare.end() || found->tile.isNull() || !(found->inputs == inputs))
+    const auto found = m_spare.constFind(inputs.event.id);
+    if (found == m_spare.constEnd() || found->tile.isNull() || !(found->inputs == inputs))
         return nullptr;
     QWidget *tile = found->tile;
     m_spare.erase(found);

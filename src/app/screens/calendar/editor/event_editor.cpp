@@ -20,6 +20,7 @@
 #include "widgets/frame/state_scope.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/logo_mark.h"
+#include "widgets/motion/height_glide.h"
 #include "widgets/scroll/overlay_scroll_bar.h"
 #include "widgets/scroll/sideways_strip.h"
 #include "widgets/sheets/handle_drag_sheet.h"
@@ -299,17 +300,22 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     }
     pills->addStretch(1);
 
+    auto *dateRows = new QWidget;
+    auto *rows = new QVBoxLayout(dateRows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    rows->addWidget(m_dateRow);
+    rows->addWidget(m_dateDivider);
+    rows->addWidget(m_endRow);
+    rows->addWidget(m_timeRow);
+    rows->addWidget(m_repeatBlock);
+    rows->addWidget(m_dateError);
+    rows->addLayout(pills);
     auto *dateCard = new CardBox(kCardRadius);
+    dateCard->setObjectName(QStringLiteral("editor-date-card"));
     auto *inDate = new QVBoxLayout(dateCard);
     inDate->setContentsMargins(kCardPadding, 6, kCardPadding, 8);
-    inDate->setSpacing(2);
-    inDate->addWidget(m_dateRow);
-    inDate->addWidget(m_dateDivider);
-    inDate->addWidget(m_endRow);
-    inDate->addWidget(m_timeRow);
-    inDate->addWidget(m_repeatBlock);
-    inDate->addWidget(m_dateError);
-    inDate->addLayout(pills);
+    inDate->addWidget(new HeightGlide(dateRows, dateCardGlide));
 
     // Colour themes.
     auto *manage = new TextButton(QStringLiteral("관리"), &VeltoColors::accent);
@@ -338,7 +344,8 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     for (const auto &[value, icon] : kVisibilities) {
         auto *segment = new SegmentItem(icon, EventVisibility(value).label());
         segmentRow->addWidget(segment, 1);
-        connect(segment, &QAbstractButton::clicked, this, [this, value] {
+        // Clang 14 captures no structured binding but through an initializer.
+        connect(segment, &QAbstractButton::clicked, this, [this, value = value] {
             m_form.visibility = value;
             refresh();
         });

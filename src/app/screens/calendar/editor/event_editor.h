@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ class EventEditor : public QWidget
 
 public:
     enum class DeleteChoice { single, series };
+
+    // How long the date card takes to open or close the room of a row that comes or goes.
+    static constexpr std::chrono::milliseconds dateCardGlide{180};
 
     EventEditor(const EventForm &form, state::Container &container, RouteResult<NoResult> route,
                 QWidget *parent = nullptr);

@@ -4,6 +4,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/icons/icon.h"
 #include "widgets/people/friend_avatar.h"
+#include "widgets/text_view.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -49,14 +50,31 @@ void placeMarker(QWidget *owner, const QString &key, const QRectF &area)
     return {area.right() - 1 - kBadge, area.bottom() - 1 - kBadge, kBadge, kBadge};
 }
 
+// The name: bold in the person's colour while on or viewed, else soft or muted.
+[[nodiscard]] TextLook nameLook(const PickerPersonLook &look)
+{
+    const bool strong = look.on || look.viewing;
+    return {&AppTextTheme::bodySmall, look.plain ? &VeltoColors::inkSoft : &VeltoColors::inkMuted, kNameSize,
+            strong ? QFont::Bold : QFont::Normal};
+}
+
 } // namespace
 
-PickerPerson::PickerPerson(const PickerPersonLook &look, QWidget *parent) : Pressable(parent), m_look(look)
+PickerPerson::PickerPerson(const PickerPersonLook &look, QWidget *parent)
+    : Pressable(parent), m_look(look), m_name(new TextView(look.name, nameLook(look), this))
 {
     setAccessibleName(look.name + (look.on ? u" 켜짐"_s : u" 꺼짐"_s));
     setCheckable(true);
     setChecked(look.on);
+    m_name->setObjectName(u"picker-name-"_s + look.name);
+    m_name->setElided(true);
+    m_name->setAlignment(Qt::AlignCenter);
+    if (look.on || look.viewing)
+        m_name->setInkColor(look.color);
+    m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_name->setToolTipOwner(this);
     setFixedSize(sizeHint());
+    m_name->setGeometry(0, static_cast<int>(kArea) + kNameGap, width(), nameHeight());
     const QRectF area = areaIn(*this);
     const QRectF disc(area.center().x() - kDisc / 2, area.center().y() - kDisc / 2, kDisc, kDisc);
     placeMarker(this, u"picker-circle-"_s + look.name, disc);
@@ -65,25 +83,20 @@ PickerPerson::PickerPerson(const PickerPersonLook &look, QWidget *parent) : Pres
     else if (!look.on && !look.plain)
         placeMarker(this, u"picker-hidden-"_s + look.name, badgeIn(area));
     if (look.viewing) {
-        const double top = kArea + kNameGap + QFontMetrics(nameFont()).height() + kBarGap;
+        const double top = kArea + kNameGap + nameHeight() + kBarGap;
         placeMarker(this, u"picker-viewing-"_s + look.name,
                     QRectF((width() - kBar.width()) / 2, top, kBar.width(), kBar.height()));
     }
 }
 
-QFont PickerPerson::nameFont() const
+int PickerPerson::nameHeight() const
 {
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    AppTextStyle style = theme->textTheme.bodySmall;
-    style.size = kNameSize;
-    style.weight = m_look.on || m_look.viewing ? QFont::Bold : QFont::Normal;
-    return theme->font(style);
+    return QFontMetrics(m_name->textFont()).height();
 }
 
 QSize PickerPerson::sizeHint() const
 {
-    const int name = QFontMetrics(nameFont()).height();
-    return {columnWidth, static_cast<int>(kArea) + kNameGap + name + kBarGap + static_cast<int>(kBar.height())};
+    return {columnWidth, static_cast<int>(kArea) + kNameGap + nameHeight() + kBarGap + static_cast<int>(kBar.height())};
 }
 
 void PickerPerson::paintEvent(QPaintEvent *)
@@ -134,17 +147,12 @@ void PickerPerson::paintEvent(QPaintEvent *)
                   theme.velto.inkMuted);
     }
 
-    const bool strong = m_look.on || m_look.viewing;
-    painter.setFont(nameFont());
-    painter.setPen(strong ? m_look.color : (m_look.plain ? theme.velto.inkSoft : theme.velto.inkMuted));
-    const QRectF nameBox(0, kArea + kNameGap, width(), QFontMetrics(nameFont()).height());
-    painter.drawText(nameBox, Qt::AlignHCenter | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(m_look.name, Qt::ElideRight, width()));
     if (m_look.viewing) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_look.color);
-        painter.drawRoundedRect(
-            QRectF((width() - kBar.width()) / 2, nameBox.bottom() + kBarGap, kBar.width(), kBar.height()), 2, 2);
+        painter.drawRoundedRect(QRectF((width() - kBar.width()) / 2, m_name->geometry().bottom() + 1 + kBarGap,
+                                       kBar.width(), kBar.height()),
+                                2, 2);
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace velto {
 
+class TextView;
+
 // How one person of the picker row is drawn.
 struct PickerPersonLook {
     QString name;
@@ -19,9 +21,9 @@ struct PickerPersonLook {
 };
 
 // One avatar of the friend picker row, 56 px wide: a disc with the first character of the name,
-// a ring while on, a check or hidden badge, the name and, under the person whose calendar is
-// shown, a short bar. Keys follow the name: "picker-circle-", "picker-checked-",
-// "picker-hidden-" and "picker-viewing-".
+// a ring while on, a check or hidden badge, the name (cut with an ellipsis, and then whole in the
+// tooltip) and, under the person whose calendar is shown, a short bar. Keys follow the name: "picker-circle-",
+// "picker-checked-", "picker-hidden-" and "picker-viewing-".
 class PickerPerson : public Pressable
 {
     Q_OBJECT
@@ -38,9 +40,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    [[nodiscard]] QFont nameFont() const;
+    [[nodiscard]] int nameHeight() const;
 
     PickerPersonLook m_look;
+    TextView *m_name;
 };
 
 // The add button at the end of the row: a dashed circle round a plus, and "추가".

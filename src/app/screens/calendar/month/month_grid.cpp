@@ -10,8 +10,11 @@
 #include "wide_day_cell.h"
 #include "widgets/photo/calendar_backdrop.h"
 #include "widgets/photo/on_photo.h"
+#include "widgets/tour/tour_anchor.h"
 
 #include <QBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
@@ -89,6 +92,20 @@ void MonthGrid::arrange()
         m_view->setCellFactory([this](const DayState &state, QWidget *existing) { return cellFor(state, existing); });
 }
 
+namespace {
+
+// The selected day's cell stands inside the tour anchor of the day memo, the others bare: `cell`
+// is the day's cell brought up to date, `anchor` the anchor that held the day's cell so far.
+[[nodiscard]] QWidget *anchoredWhenSelected(QWidget *cell, TourAnchor *anchor, bool selected)
+{
+    const bool sameCell = anchor != nullptr && anchor->child() == cell;
+    if (!selected)
+        return sameCell ? anchor->takeChild() : cell;
+    return sameCell ? anchor : new TourAnchor(u"calendar.memoDay"_s, cell);
+}
+
+} // namespace
+
 QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
 {
     const QDate &day = state.day;
@@ -104,9 +121,11 @@ QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
     const QList<Event> &events = m_buckets.on(day);
     const bool hasMemo = m_data.memoDays.contains(key);
     const bool hasBirthday = !birthdaysOn(m_data.birthdays, day).isEmpty();
+    auto *anchor = qobject_cast<TourAnchor *>(existing);
+    QWidget *const previous = anchor != nullptr ? anchor->child() : existing;
     if (m_wideCells) {
-        return reusedCell<WideDayCell>(
-            existing,
+        QWidget *const cell = reusedCell<WideDayCell>(
+            previous,
             WideDayCellData{.day = day,
                             .isToday = state.isToday,
                             .isSelected = state.isSelected,
@@ -117,13 +136,15 @@ QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
                             .hasMemo = hasMemo,
                             .hasBirthday = hasBirthday,
                             .friendColors = m_data.friendColors ? m_data.friendColors(day) : QList<QColor>{}});
+        return anchoredWhenSelected(cell, anchor, state.isSelected);
     }
-    return reusedCell<NarrowDayCell>(existing, NarrowDayCellData{.day = day,
-                                                                 .isToday = state.isToday,
-                                                                 .isSelected = state.isSelected,
-                                                                 .events = events,
-                                                                 .hasMemo = hasMemo,
-                                                                 .hasBirthday = hasBirthday});
+    QWidget *const cell = reusedCell<NarrowDayCell>(previous, NarrowDayCellData{.day = day,
+                                                                                .isToday = state.isToday,
+                                                                                .isSelected = state.isSelected,
+                                                                                .events = events,
+                                                                                .hasMemo = hasMemo,
+                                                                                .hasBirthday = hasBirthday});
+    return anchoredWhenSelected(cell, anchor, state.isSelected);
 }
 
 } // namespace velto

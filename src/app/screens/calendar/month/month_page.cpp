@@ -71,7 +71,9 @@ void MonthPage::fill(const DayCellFactory &cells, const QDate &selected, const Q
         QWidget *&slot = m_cells.at(static_cast<std::size_t>(index));
         QWidget *cell = cells({.day = day, .isToday = day == today, .isSelected = day == selected}, slot);
         if (cell != slot) {
-            delete slot;
+            // What wraps the old cell keeps it.
+            if (!cell->isAncestorOf(slot))
+                delete slot;
             slot = cell;
             cell->setParent(this);
             cell->setGeometry(edgesRounded(cellRect(day)));

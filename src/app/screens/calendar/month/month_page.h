@@ -17,7 +17,7 @@ struct DayState {
 };
 
 // Makes the cell of a day, or brings `existing` (the day's cell so far, null at first) up to date
-// and hands it back; a different widget replaces the old one.
+// and hands it back; a different widget replaces the old one, which goes unless the new one holds it.
 using DayCellFactory = std::function<QWidget *(const DayState &state, QWidget *existing)>;
 
 // One month of the month view: a cell for each day of the month in rows of weeks from Sunday,

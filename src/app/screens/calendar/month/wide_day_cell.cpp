@@ -2,6 +2,7 @@
 
 #include "day_cell_name.h"
 #include "day_disc.h"
+#include "entry_chip.h"
 #include "models/friend.h"
 #include "optional_child.h"
 #include "theme/theme_scope.h"
@@ -15,7 +16,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,10 +29,6 @@ constexpr double kBorder = 1.5;
 constexpr double kNumberSize = 13.5;
 constexpr double kDotsRow = 8;
 constexpr double kPhotoDot = 4;
-constexpr double kChipRadius = 6;
-constexpr double kChipPadding = 6;
-constexpr double kChipTitleSize = 11.5;
-constexpr QSizeF kChipBar{3, 12};
 constexpr int kCheckSize = 14;
 constexpr TextLook kCountLook{&AppTextTheme::labelSmall, &VeltoColors::inkMuted, 11};
 constexpr TextLook kMoreLook{&AppTextTheme::labelSmall, &VeltoColors::inkMuted, 11};
@@ -195,6 +191,7 @@ void WideDayCell::relayout()
 
     m_chipArea = QRectF(inner.left(), y, inner.width(), std::max(0.0, inner.bottom() - y));
     m_fit = fitChips(m_chipArea.height(), static_cast<int>(m_data.chipEvents.size()));
+    placeChips(*theme);
     if (auto *more = keepChild(m_more, m_fit.hidden > 0, [this] { return new TextView({}, kMoreLook, this); })) {
         more->setObjectName(u"wide-more"_s);
         more->setText(moreLineText(m_fit.hidden));
@@ -229,39 +226,25 @@ void WideDayCell::paintEvent(QPaintEvent *)
         painter.setPen(sunday ? theme->velto.secondaryAccent : theme->colorScheme.onSurface);
         painter.drawText(m_numberBox, Qt::AlignLeft | Qt::AlignVCenter, QString::number(m_data.day.day()));
     }
-    paintChips(painter);
 }
 
-void WideDayCell::paintChips(QPainter &painter) const
+void WideDayCell::placeChips(const AppTheme &theme)
 {
-    if (m_fit.shown == 0)
-        return;
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    painter.save();
-    painter.setClipRect(m_chipArea);
-    const QFont font = veltoText(this, {}, kChipTitleSize).toFont(theme->textScale);
-    QFont struck = font;
-    struck.setStrikeOut(true);
-    const QFontMetricsF metrics(font);
+    while (m_chips.size() > m_fit.shown)
+        delete m_chips.takeLast();
+    while (m_chips.size() < m_fit.shown) {
+        m_chips.append(new EntryChip(this));
+        m_chips.last()->show();
+    }
     for (int index = 0; index < m_fit.shown; ++index) {
         const Event &event = m_data.chipEvents.at(index);
-        const QColor color = eventColor(themeOfEvent(event, m_data.themes), *theme);
-        const QRectF chip(m_chipArea.left(), m_chipArea.top() + index * chipStep + (chipStep - chipHeight),
-                          m_chipArea.width(), chipHeight);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(color, 0.16));
-        painter.drawRoundedRect(chip, kChipRadius, kChipRadius);
-        const QRectF bar(chip.left() + kChipPadding, chip.center().y() - kChipBar.height() / 2, kChipBar.width(),
-                         kChipBar.height());
-        painter.setBrush(color);
-        painter.drawRoundedRect(bar, 1.5, 1.5);
-        const QRectF title(bar.right() + 6, chip.top(), chip.right() - kChipPadding - bar.right() - 6, chip.height());
-        painter.setFont(event.done ? struck : font);
-        painter.setPen(event.done ? theme->velto.inkMuted : theme->colorScheme.onSurface);
-        painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(event.title, Qt::ElideRight, title.width()));
+        EntryChip *chip = m_chips.at(index);
+        chip->setObjectName(u"wide-chip-"_s + event.id);
+        chip->setEntry(event.title, event.done, eventColor(themeOfEvent(event, m_data.themes), theme));
+        const QRectF box(m_chipArea.left(), m_chipArea.top() + index * chipStep + (chipStep - chipHeight),
+                         m_chipArea.width(), chipHeight);
+        chip->setGeometry(box.toRect());
     }
-    painter.restore();
 }
 
 void WideDayCell::resizeEvent(QResizeEvent *event)

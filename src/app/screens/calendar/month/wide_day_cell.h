@@ -13,11 +13,13 @@ namespace velto {
 
 class BirthdayBadge;
 class DayDisc;
+class EntryChip;
 class FriendDots;
 class IconView;
 class MemoBadge;
 class ProgressRing;
 class TextView;
+struct AppTheme;
 
 // What a wide day cell shows.
 struct WideDayCellData {
@@ -39,8 +41,8 @@ struct WideDayCellData {
 
 // The desktop's day cell: a rounded box with the day number, the memo and birthday badges, a ring
 // of done entries with their count, a row of photo and friend dots and as many entry chips as its
-// height holds, with a more line for the rest. It only draws; the month view around it takes the
-// pointer.
+// height holds, with a more line for the rest. It only draws, and shows a cut chip's title whole
+// to the pointer resting on it; the month view around it takes the presses.
 class WideDayCell : public QWidget
 {
     Q_OBJECT
@@ -66,7 +68,8 @@ protected:
 private:
     void relayout();
     [[nodiscard]] QRectF innerRect() const;
-    void paintChips(QPainter &painter) const;
+    // The chips of the entries the chip area holds, made or dropped to their number.
+    void placeChips(const AppTheme &theme);
 
     WideDayCellData m_data;
     DayCellName m_name;
@@ -84,6 +87,7 @@ private:
     DayDisc *m_photoDot = nullptr;
     FriendDots *m_friendDots = nullptr;
     TextView *m_more = nullptr;
+    QList<EntryChip *> m_chips;
 };
 
 } // namespace velto

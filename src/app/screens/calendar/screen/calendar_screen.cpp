@@ -1,5 +1,6 @@
 #include "calendar_screen.h"
 
+#include "base/overloaded.h"
 #include "calendar_days.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
@@ -23,9 +24,11 @@
 #include "screens/calendar/screen/slide_switcher.h"
 #include "screens/friends/friend_calendar/friend_calendar_body.h"
 #include "screens/friends/friend_calendar/friend_calendar_screen.h"
+#include "screens/photos/day_photos_view.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
 #include "screens/photos/photo_attach_texts.h"
+#include "screens/photos/photo_lists.h"
 #include "screens/photos/photo_viewer_screen.h"
 #include "services/system/system_sharers.h"
 #include "state/state.h"
@@ -38,6 +41,7 @@
 #include "widgets/page_top_bar.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
+#include "widgets/tour/tour_anchor.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -58,11 +62,6 @@ const IconButton::Look kAddButtonLook{
 constexpr TextLook kPickHintLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
 constexpr int kPickHintSide = 20;
 constexpr int kPickHintBelow = 8;
-
-template <typename... Kinds>
-struct Overloaded : Kinds... {
-    using Kinds::operator()...;
-};
 
 [[nodiscard]] QSet<QString> memoDaysOf(const QList<DayNote> &notes)
 {
@@ -104,9 +103,8 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
-    m_freeDayButton->setObjectName(u"calendar.freeDay"_s);
     m_newButton->setObjectName(u"calendar.new"_s);
-    topBar()->addAction(m_freeDayButton);
+    topBar()->addAction(new TourAnchor(u"calendar.freeDay"_s, m_freeDayButton));
     topBar()->addAction(today);
     topBar()->addAction(m_newButton);
     m_addButton->setObjectName(u"calendar.new"_s);
@@ -225,11 +223,7 @@ void CalendarScreen::arrange()
             [this](const Friendship &relation) { openFriendMenu(this, m_container, relation); });
     connect(m_pickerRow, &FriendPickerRow::addRequested, this,
             [this] { m_container.notifier(navTabRequestProvider).request(NavTab::friends); });
-    m_pickerAnchor = new QWidget;
-    m_pickerAnchor->setObjectName(u"calendar.friends"_s);
-    auto *anchorBox = new QVBoxLayout(m_pickerAnchor);
-    anchorBox->setContentsMargins(0, 0, 0, 0);
-    anchorBox->addWidget(m_pickerRow);
+    m_pickerAnchor = new TourAnchor(u"calendar.friends"_s, m_pickerRow);
     m_pickHintRow = pickHintRow(m_pickHint);
 
     m_switcher = new SlideSwitcher(m_container.scheduler());
@@ -257,6 +251,7 @@ QWidget *CalendarScreen::makeView()
     m_grid = nullptr;
     m_panel = nullptr;
     m_together = nullptr;
+    m_photosView = nullptr;
     m_friendBody = nullptr;
     QWidget *shown = m_friends.viewedFriend ? makeFriendView(*m_friends.viewedFriend) : makeOwnView();
     shown->setObjectName(m_friends.viewKey());
@@ -290,7 +285,12 @@ QWidget *CalendarScreen::makeOwnView()
                           .openPhotos = [this](const Event &event, const DayPhoto &photo) { openPhotos(event, photo); },
                           .start = [this](const Event &event) { return startEvent(event); },
                           .stop = [this](const Event &event) { return endEvent(event); },
-                          .message = [this](const QString &text) { showRunMessage(text); }},
+                          .message = [this](const QString &text) { showRunMessage(text); },
+                          .changeMode =
+                              [this](DayViewMode mode) {
+                                  if (m_photoMode)
+                                      m_container.notifier(dayViewModeProvider).setState(mode);
+                              }},
                          m_container.scheduler());
     m_panel->setObjectName(u"calendar.dayList"_s);
     connect(m_grid, &MonthGrid::daySelected, this, [this](const QDate &day, const QDate &focused) {
@@ -356,6 +356,7 @@ void CalendarScreen::refresh()
     if (!own)
         return;
     m_grid->setData(gridData());
+    showPhotosView();
     m_panel->setData(panelData());
     showTogetherCard();
     showFreeDayCard();
@@ -398,6 +399,20 @@ void CalendarScreen::showTogetherCard()
             [this](const Friendship &relation) { (void)openFriendCalendar(this, m_container, relation); });
     connect(m_together, &FriendsTogetherCard::retryRequested, this, &CalendarScreen::retryFriendMonth);
     m_panel->setTogetherCard(m_together);
+}
+
+void CalendarScreen::showPhotosView()
+{
+    if (dayViewMode() != DayViewMode::photos) {
+        m_panel->setPhotosView(nullptr);
+        return;
+    }
+    if (m_photosView) {
+        m_photosView->setDay(selectedDay());
+        return;
+    }
+    m_photosView = new DayPhotosView(m_container, selectedDay(), [this] { attachPhotos(selectedDay(), std::nullopt); });
+    m_panel->setPhotosView(m_photosView);
 }
 
 std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
@@ -544,7 +559,10 @@ DayEventListData CalendarScreen::panelData() const
             .photosByEvent = photosByEvent(m_photos),
             .photoFolder = m_photoFolder,
             .photoFilesVersion = m_photoFilesVersion,
-            .counts = DayEventCounts::of(eventsOn(m_events, day), m_themes)};
+            .counts = DayEventCounts::of(eventsOn(m_events, day), m_themes),
+            .mode = dayViewMode(),
+            .modeToggle = m_photoMode,
+            .photoCount = static_cast<int>(photosOfDay(m_photos, day).size())};
 }
 
 void CalendarScreen::selectDay(const QDate &day)

@@ -27,6 +27,7 @@ class Container;
 } // namespace state
 
 class DayEventList;
+class DayPhotosView;
 class FilledButton;
 class FreeDayButton;
 class FriendCalendarBody;
@@ -91,6 +92,8 @@ private:
     [[nodiscard]] FriendPickerSpec pickerSpec() const;
     // The friends laid over the own calendar under the day's entries, while there are any.
     void showTogetherCard();
+    // The selected day's photos in the day panel, while it is in its photo mode.
+    void showPhotosView();
     void retryFriendMonth();
     // The colours of the overlay friends with entries on a day of the grid's month; none with nobody
     // laid over the calendar.
@@ -163,6 +166,7 @@ private:
     QPointer<DayEventList> m_panel;
     QPointer<FriendCalendarBody> m_friendBody;
     QPointer<FriendsTogetherCard> m_together;
+    QPointer<DayPhotosView> m_photosView;
     QWidget *m_pickHintRow = nullptr;
     TextView *m_pickHint = nullptr;
     FreeDayButton *m_freeDayButton;

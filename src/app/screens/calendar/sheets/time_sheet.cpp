@@ -29,7 +29,6 @@ constexpr int kGap = 12;
 constexpr int kCardPadding = 14;
 constexpr double kCardRadius = 16;
 constexpr int kArrowSize = 20;
-constexpr int kPillGap = 6;
 constexpr int kPillPadding = 10;
 
 constexpr TextLook kDayLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface};

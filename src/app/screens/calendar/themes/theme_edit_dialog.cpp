@@ -16,10 +16,10 @@
 #include "widgets/frame/state_scope.h"
 #include "widgets/pills/category_pill.h"
 #include "widgets/shared_line.h"
+#include "widgets/square_grid.h"
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QUuid>
@@ -48,8 +48,9 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
       m_made(new CategoryPill({}, std::nullopt, false, true)), m_dot(new DayDisc),
       m_dotCore(new DayDisc(QString(), m_dot)), m_name(new QLineEdit), m_count(new TextView({}, kCountLook)),
       m_underline(new FieldUnderline(m_name, this)),
-      m_duplicate(new TextView(u"이미 있는 이름이에요"_s, kDuplicateLook)), m_grid(new QGridLayout),
-      m_wheel(new WheelSwatch),
+      m_duplicate(new TextView(u"이미 있는 이름이에요"_s, kDuplicateLook)),
+      m_grid(new SquareGrid(kSwatchesPerRow, kSwatchGap)), m_wheel(new WheelSwatch),
+      m_cancel(new DialogButton(u"취소"_s, &VeltoColors::chipFill, ThemeColor(&AppColorScheme::onSurface))),
       m_submit(new DialogButton(m_theme ? u"저장"_s : u"만들기"_s, &VeltoColors::accent, std::nullopt))
 {
     setObjectName(u"theme-edit-dialog"_s);
@@ -110,18 +111,17 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     slotBox->setContentsMargins(0, 4, 0, 0);
     slotBox->addWidget(m_duplicate);
 
-    m_grid->setSpacing(kSwatchGap);
+    m_grid->setObjectName(u"theme-colors"_s);
     connect(m_wheel, &QAbstractButton::clicked, this, [this] { pickOnWheel(); });
 
-    auto *cancel = new DialogButton(u"취소"_s, &VeltoColors::chipFill, ThemeColor(&AppColorScheme::onSurface));
-    cancel->setObjectName(u"theme-cancel"_s);
+    m_cancel->setObjectName(u"theme-cancel"_s);
     m_submit->setObjectName(u"theme-submit"_s);
     setEnterButton(m_submit);
-    connect(cancel, &QAbstractButton::clicked, this, [this] { m_result.dismiss(); });
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { m_result.dismiss(); });
     connect(m_submit, &QAbstractButton::clicked, this, [this] { submit(); });
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
-    buttons->addWidget(cancel);
+    buttons->addWidget(m_cancel);
     buttons->addWidget(m_submit);
 
     auto *column = new QVBoxLayout(this);
@@ -136,7 +136,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     column->addWidget(m_underline);
     column->addWidget(duplicateSlot);
     column->addSpacing(10);
-    column->addLayout(m_grid);
+    column->addWidget(m_grid);
     column->addSpacing(24);
     column->addLayout(buttons);
 
@@ -204,23 +204,23 @@ void ThemeEditDialog::refresh()
 
 void ThemeEditDialog::rebuildSwatches()
 {
-    for (ThemeSwatch *swatch : m_swatches)
-        delete swatch;
-    m_swatches.clear();
     std::vector<quint32> colors(fixedThemeColors.begin(), fixedThemeColors.end());
     if (m_extra)
         colors.push_back(*m_extra);
+    m_swatches.clear();
+    QList<QWidget *> items;
     for (const quint32 color : colors) {
         auto *swatch = new ThemeSwatch(color);
         connect(swatch, &QAbstractButton::clicked, this, [this, color] { choose(color); });
         m_swatches.push_back(swatch);
+        items.append(swatch);
     }
-    int index = 0;
-    for (ThemeSwatch *swatch : m_swatches) {
-        m_grid->addWidget(swatch, index / kSwatchesPerRow, index % kSwatchesPerRow);
-        ++index;
-    }
-    m_grid->addWidget(m_wheel, index / kSwatchesPerRow, index % kSwatchesPerRow);
+    items.append(m_wheel);
+    m_grid->setItems(items);
+    // Tab goes from the name through the colours, in the order they stand, to the buttons.
+    QWidget::setTabOrder(m_name, items.constFirst());
+    QWidget::setTabOrder(items.constLast(), m_cancel);
+    QWidget::setTabOrder(m_cancel, m_submit);
 }
 
 ScreenAction ThemeEditDialog::pickOnWheel()
@@ -288,7 +288,7 @@ QCoro::Task<> showThemeEditDialog(const QWidget *context, std::optional<EventThe
     auto build = [container, theme](RouteResult<NoResult> result) {
         return new ThemeEditDialog(*container, theme, std::move(result));
     };
-    co_await showCenteredDialog<NoResult>(context, std::move(build));
+    co_await showCenteredDialog<NoResult>(context, std::move(build), ThemeEditDialog::sideInset);
 }
 
 } // namespace velto

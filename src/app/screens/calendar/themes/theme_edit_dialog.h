@@ -13,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-class QGridLayout;
 class QLineEdit;
 
 namespace velto::state {
@@ -25,6 +24,7 @@ namespace velto {
 class CategoryPill;
 class DayDisc;
 class DialogButton;
+class SquareGrid;
 class TextView;
 class ThemeSwatch;
 class WheelSwatch;
@@ -37,6 +37,8 @@ class ThemeEditDialog : public QWidget
 
 public:
     static constexpr int maxWidth = 372;
+    // The room it keeps from the window's sides.
+    static constexpr int sideInset = 16;
 
     ThemeEditDialog(state::Container &container, std::optional<EventTheme> theme, RouteResult<NoResult> result,
                     QWidget *parent = nullptr);
@@ -79,9 +81,10 @@ private:
     TextView *m_count;
     QWidget *m_underline;
     TextView *m_duplicate;
-    QGridLayout *m_grid;
+    SquareGrid *m_grid;
     std::vector<ThemeSwatch *> m_swatches;
     WheelSwatch *m_wheel;
+    DialogButton *m_cancel;
     DialogButton *m_submit;
 };
 

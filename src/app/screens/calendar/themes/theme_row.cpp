@@ -45,6 +45,7 @@ ThemeRow::ThemeRow(const EventTheme &theme, QWidget *parent)
     row->addWidget(remove);
     for (QWidget *child : {static_cast<QWidget *>(disc), static_cast<QWidget *>(name), static_cast<QWidget *>(hex)})
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    name->setToolTipOwner(this);
     connect(this, &QAbstractButton::clicked, this, &ThemeRow::editRequested);
     connect(edit, &QAbstractButton::clicked, this, &ThemeRow::editRequested);
     connect(remove, &QAbstractButton::clicked, this, &ThemeRow::deleteRequested);

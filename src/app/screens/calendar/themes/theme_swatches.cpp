@@ -35,7 +35,6 @@ ThemeSwatch::ThemeSwatch(quint32 color, QWidget *parent) : Pressable(parent), m_
 {
     setObjectName(swatchKey(color));
     setAccessibleName(u"색 "_s + colorHex(color));
-    setFixedSize(sizeHint());
     setCheckable(true);
 }
 
@@ -76,7 +75,6 @@ WheelSwatch::WheelSwatch(QWidget *parent) : Pressable(parent)
     setObjectName(u"theme-color-plus"_s);
     setAccessibleName(u"색 직접 고르기"_s);
     setToolTip(u"색 직접 고르기"_s);
-    setFixedSize(sizeHint());
 }
 
 void WheelSwatch::paintEvent(QPaintEvent *)

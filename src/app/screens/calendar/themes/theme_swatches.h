@@ -6,7 +6,8 @@
 
 namespace velto {
 
-// A colour to choose for a theme: a disc of it, ringed with a check while chosen.
+// A colour to choose for a theme: a disc of it, ringed with a check while chosen. It asks for 36
+// px and draws at the side its grid gives it.
 class ThemeSwatch : public Pressable
 {
     Q_OBJECT

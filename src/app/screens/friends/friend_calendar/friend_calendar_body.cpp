@@ -33,7 +33,6 @@ namespace {
 
 constexpr double kRowHeight = 52;
 constexpr int kSide = 16;
-constexpr int kTitleSpacing = 10;
 constexpr int kRefreshSide = 44;
 constexpr int kDayTitleGap = 12;
 constexpr int kTileGap = 8;

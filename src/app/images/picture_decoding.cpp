@@ -21,6 +21,19 @@ namespace {
 constexpr int kPngBitDepthAt = 8;
 constexpr int kDeepBitDepth = 16;
 
+// Down to no less than fittedSize(size, longestSide).
+[[nodiscard]] DecodeSize fittedTo(int longestSide)
+{
+    return [longestSide](QSize whole) { return fittedSize(whole, longestSide); };
+}
+
+// A picture its reader gives whole.
+[[nodiscard]] DecodedPicture wholePicture(QImage image, bool upright)
+{
+    const QSize size = image.size();
+    return {std::move(image), upright, size};
+}
+
 // The name of Qt's reader of the kinds Qt reads.
 [[nodiscard]] QByteArray qtReaderOf(PictureKind kind, const QByteArray &bytes)
 {
@@ -49,7 +62,8 @@ constexpr int kDeepBitDepth = 16;
 
 // Through Qt's reader of that format alone: never one that guesses the format from the content,
 // since some formats (SVG) load other files.
-[[nodiscard]] DecodedPicture decodeWithQt(const QByteArray &bytes, const QByteArray &format, int longestSide)
+[[nodiscard]] DecodedPicture decodeWithQt(const QByteArray &bytes, const QByteArray &format,
+                                          const DecodeSize &decodeSize)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -66,20 +80,23 @@ constexpr int kDeepBitDepth = 16;
     // other formats it comes from their EXIF block.
     const bool turns = reader.supportsOption(QImageIOHandler::ImageTransformation);
     reader.setAutoTransform(turns);
+    const bool quarterTurn = turns && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize whole = quarterTurn ? size.transposed() : size;
     // JPEG decodes smaller by its DCT and PNG row by row, so the whole picture is never held; the
-    // size is the stored one, before turning. Palette pictures are scaled by nearest pixel, later.
-    const QSize fitted = fittedSize(size, longestSide);
-    if (fitted != size && reader.supportsOption(QImageIOHandler::ScaledSize) && !isPaletteFormat(decodedFormat))
-        reader.setScaledSize(fitted);
+    // size asked of the reader is the stored one, before turning. Palette pictures are scaled by
+    // nearest pixel, later.
+    const QSize wanted = decodeSize(whole);
+    if (wanted != whole && reader.supportsOption(QImageIOHandler::ScaledSize) && !isPaletteFormat(decodedFormat))
+        reader.setScaledSize(quarterTurn ? wanted.transposed() : wanted);
     QImage image = reader.read();
     if (image.isNull())
         throw ImageFormatError(reader.errorString());
-    return {std::move(image), turns};
+    return {std::move(image), turns, whole};
 }
 
 // A PNG's chunks are walked before any decoder sees them: libpng trusts a chunk's length and
 // allocates it. PNGs of 16 bits a channel are decoded at 8.
-[[nodiscard]] DecodedPicture decodePng(const QByteArray &bytes, int longestSide)
+[[nodiscard]] DecodedPicture decodePng(const QByteArray &bytes, const DecodeSize &decodeSize)
 {
     const std::optional<QList<PngChunk>> chunks = pngChunks(bytes);
     if (!chunks)
@@ -87,39 +104,44 @@ constexpr int kDeepBitDepth = 16;
     if (chunks->isEmpty() || chunks->front().type != "IHDR" || chunks->front().data.size() <= kPngBitDepthAt)
         throw ImageFormatError(QStringLiteral("a PNG without its header"));
     if (quint8(chunks->front().data[kPngBitDepthAt]) == kDeepBitDepth)
-        return {decodeDeepPng(bytes), false};
-    return decodeWithQt(bytes, "png", longestSide);
+        return wholePicture(decodeDeepPng(bytes), false);
+    return decodeWithQt(bytes, "png", decodeSize);
 }
 
 } // namespace
 
-DecodedPicture decodePicture(const QByteArray &bytes, int longestSide)
+DecodedPicture decodePicture(const QByteArray &bytes, const DecodeSize &decodeSize)
 {
     const std::optional<PictureKind> kind = pictureKindOf(bytes);
     if (!kind)
         throw ImageFormatError(QStringLiteral("not a picture of a kind the program reads"));
     switch (*kind) {
     case PictureKind::png:
-        return decodePng(bytes, longestSide);
+        return decodePng(bytes, decodeSize);
     case PictureKind::heif:
         // libheif turns and mirrors the picture as the file says.
-        return {decodeHeif(bytes), true};
+        return wholePicture(decodeHeif(bytes), true);
     case PictureKind::psd:
-        return {decodePsd(bytes), false};
+        return wholePicture(decodePsd(bytes), false);
     case PictureKind::exr:
-        return {decodeExr(bytes), false};
+        return wholePicture(decodeExr(bytes), false);
     case PictureKind::pvr:
-        return {decodePvr(bytes), false};
+        return wholePicture(decodePvr(bytes), false);
     default:
-        return decodeWithQt(bytes, qtReaderOf(*kind, bytes), longestSide);
+        return decodeWithQt(bytes, qtReaderOf(*kind, bytes), decodeSize);
     }
+}
+
+DecodedPicture decodePicture(const QByteArray &bytes, int longestSide)
+{
+    return decodePicture(bytes, fittedTo(longestSide));
 }
 
 QImage decodeJpeg(const QByteArray &bytes, int longestSide)
 {
     if (pictureKindOf(bytes) != PictureKind::jpeg)
         throw ImageFormatError(QStringLiteral("not a JPEG"));
-    return decodeWithQt(bytes, "jpeg", longestSide).image;
+    return decodeWithQt(bytes, "jpeg", fittedTo(longestSide)).image;
 }
 
 } // namespace velto

@@ -29,7 +29,10 @@ void AnimationClock::advance(std::chrono::milliseconds span)
     settleEvents();
     for (qint64 left = span.count(); left > 0; left -= kFrame) {
         m_elapsed += qMin(kFrame, left);
-        advanceAnimation();
+        // A stopped driver has nothing to move; advancing it would start it again without any
+        // animation, and the next animation to start would get the whole time gone by since.
+        if (isRunning())
+            advanceAnimation();
         settleEvents();
     }
 }

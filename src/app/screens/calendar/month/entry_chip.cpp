@@ -1,0 +1,52 @@
+#include "entry_chip.h"
+
+#include "theme/theme_scope.h"
+
+#include <QPainter>
+
+namespace velto {
+
+namespace {
+
+constexpr double kRadius = 6;
+constexpr int kPadding = 6;
+constexpr QSizeF kBar{3, 12};
+constexpr int kBarGap = 6;
+constexpr TextLook kTitleLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 11.5};
+constexpr TextLook kDoneLook{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted, 11.5};
+
+} // namespace
+
+EntryChip::EntryChip(QWidget *parent) : TextView({}, kTitleLook, parent)
+{
+    setElided(true);
+    setContentsMargins(kPadding + static_cast<int>(kBar.width()) + kBarGap, 0, kPadding, 0);
+}
+
+void EntryChip::setEntry(const QString &title, bool done, const QColor &color)
+{
+    setText(title);
+    setLook(done ? kDoneLook : kTitleLook);
+    setStruckOut(done);
+    if (color != m_color) {
+        m_color = color;
+        update();
+    }
+}
+
+void EntryChip::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withOpacity(m_color, 0.16));
+        painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+        painter.setBrush(m_color);
+        painter.drawRoundedRect(QRectF(kPadding, (height() - kBar.height()) / 2, kBar.width(), kBar.height()), 1.5,
+                                1.5);
+    }
+    TextView::paintEvent(event);
+}
+
+} // namespace velto
