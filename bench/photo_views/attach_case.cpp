@@ -69,7 +69,7 @@ AttachFigures measureAttach(test::LocalBackend &backend, int pictures, int repet
     const ScopedAppData scoped(data.path());
     QList<PhotoInput> inputs;
     for (const QString &path : writeCameraPictures(folder.path(), u"camera-"_s, pictures, kCameraSize))
-        inputs.append(PhotoInput{.path = path, .day = QDate(2025, 5, 5).startOfDay()});
+        inputs.append(PhotoInput{.path = path, .day = QDate(2025, 5, 5)});
 
     AttachFigures figures{.pictures = pictures};
     {

@@ -162,7 +162,7 @@ DayPhoto PhotoScreenTest::storePhoto(const QDate &day, std::optional<QString> ev
 {
     const QList<DayPhoto> before = storedPhotos();
     DayPhoto photo{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                   .day = day.startOfDay(),
+                   .day = day,
                    .fileName = newPhotoFileName(),
                    .createdAt = MicroDateTime(kTestNow).addMicroseconds(before.size()),
                    .takenAt = takenAt,

@@ -284,9 +284,8 @@ ScreenAction PhotoViewerScreen::link()
     if (!photo)
         co_return;
     QList<Event> dayEvents;
-    const QDateTime dayStart = m_day.startOfDay();
     for (const Event &event : m_container.read(eventsProvider).latestOr({})) {
-        if (event.occursOn(dayStart))
+        if (event.occursOn(m_day))
             dayEvents.append(event);
     }
     const QList<EventTheme> themes = m_container.read(themesProvider).latestOr({});

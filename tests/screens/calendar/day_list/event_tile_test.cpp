@@ -109,7 +109,7 @@ TEST_F(EventTileTest, ADoneEntryIsCheckedAndStruckAtHalfStrength)
 
 TEST_F(EventTileTest, PhotosAndTheAddButtonFollowWhatIsGiven)
 {
-    const DayPhoto photo = test::plainPhoto(kNine, kNine);
+    const DayPhoto photo = test::plainPhoto(kNine.date(), kNine);
     EventTile *one = tile(timed(60), std::nullopt, {photo}, u"/nowhere"_s, true);
     EXPECT_NE(test::findByKey(one, u"event-photo-"_s + one->shownEvent().id), nullptr);
     EXPECT_TRUE(one->findChildren<QWidget *>(u"event-photo-count"_s).isEmpty());

@@ -265,7 +265,7 @@ TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWi
     tabTo(u"month-days"_s);
     pressAndSettle(Qt::Key_Right);
     pressAndSettle(Qt::Key_Right);
-    EXPECT_EQ(container().read(selectedDayProvider).date(), QDate(2025, 3, 14));
+    EXPECT_EQ(container().read(selectedDayProvider), QDate(2025, 3, 14));
 
     // Add: "새 일정", the title typed at once, Enter.
     tabTo(u"calendar.new"_s);
@@ -324,8 +324,7 @@ TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWi
     pressAndSettle(Qt::Key_Escape);
     ASSERT_TRUE(waitFor([this] {
         const QList<DayNote> notes = container().read(notesProvider).latestOr({});
-        return notes.size() == 1 && notes.front().text == u"꽃 사기"_s &&
-               notes.front().day.date() == QDate(2025, 3, 14);
+        return notes.size() == 1 && notes.front().text == u"꽃 사기"_s && notes.front().day == QDate(2025, 3, 14);
     }));
 }
 

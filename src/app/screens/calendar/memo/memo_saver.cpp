@@ -26,10 +26,9 @@ private:
 
 } // namespace
 
-MemoSaver::MemoSaver(std::shared_ptr<NoteRepository> repository, QDateTime day, const QString &saved,
+MemoSaver::MemoSaver(std::shared_ptr<NoteRepository> repository, QDate day, const QString &saved,
                      QPointer<MessageBar> messages)
-    : m_repository(std::move(repository)), m_day(std::move(day)), m_saved(saved.trimmed()),
-      m_messages(std::move(messages))
+    : m_repository(std::move(repository)), m_day(day), m_saved(saved.trimmed()), m_messages(std::move(messages))
 {
 }
 

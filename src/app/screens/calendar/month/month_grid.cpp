@@ -120,7 +120,7 @@ QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
     }
     const QList<Event> &events = m_buckets.on(day);
     const bool hasMemo = m_data.memoDays.contains(key);
-    const bool hasBirthday = !birthdaysOn(m_data.birthdays, QDateTime(day, QTime(0, 0))).isEmpty();
+    const bool hasBirthday = !birthdaysOn(m_data.birthdays, day).isEmpty();
     auto *anchor = qobject_cast<TourAnchor *>(existing);
     QWidget *const previous = anchor != nullptr ? anchor->child() : existing;
     if (m_wideCells) {

@@ -118,7 +118,7 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     column->setSpacing(0);
 
     state::Watcher *watcher = container.watcher(this);
-    watcher->watch(selectedDayProvider, [this](const QDateTime &day) {
+    watcher->watch(selectedDayProvider, [this](const QDate &day) {
         m_selected = day;
         refresh();
     });
@@ -272,7 +272,7 @@ QWidget *CalendarScreen::makeOwnView()
     m_grid->setObjectName(u"calendar.grid"_s);
     m_panel =
         new DayEventList(panelData(),
-                         {.openMemo = [this](QPointF at) { (void)showDayMemoPad(this, m_selected, at.toPoint()); },
+                         {.openMemo = [this](QPointF at) { (void)showDayMemoPad(this, selectedDay(), at.toPoint()); },
                           .filter =
                               [this](const std::optional<QString> &themeId) {
                                   m_container.notifier(themeFilterProvider).select(themeId);
@@ -426,7 +426,7 @@ std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
 
 void CalendarScreen::retryFriendMonth()
 {
-    m_container.invalidate(overlayMonthEventsProvider(monthKey(QDateTime(selectedDay(), QTime(0, 0)))));
+    m_container.invalidate(overlayMonthEventsProvider(monthKey(selectedDay())));
 }
 
 FriendPickerSpec CalendarScreen::pickerSpec() const
@@ -502,7 +502,7 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
             [this](const FreeDayChoice &free) -> QWidget * {
                 auto *card = new FreeDayCard(free.names, free.free);
                 connect(card, &FreeDayCard::shareRequested, this,
-                        [this, free] { shareFreeDay(freeDayShareText(m_selected, *free.free.longest())); });
+                        [this, free] { shareFreeDay(freeDayShareText(selectedDay(), *free.free.longest())); });
                 connect(card, &FreeDayCard::planRequested, this,
                         [this, free] { planFreeDay(selectedDay(), free.free, m_friends.freeDayFriends); });
                 return card;
@@ -512,7 +512,7 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
 
 QDate CalendarScreen::selectedDay() const
 {
-    return m_selected.date();
+    return m_selected;
 }
 
 DayViewMode CalendarScreen::dayViewMode() const
@@ -548,9 +548,9 @@ DayEventListData CalendarScreen::panelData() const
 {
     const QDate day = selectedDay();
     const auto memo =
-        std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day.date() == day; });
+        std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day == day; });
     return {.embedded = !m_wide,
-            .birthdays = birthdaysOn(m_birthdays, m_selected),
+            .birthdays = birthdaysOn(m_birthdays, day),
             .memo = memo == m_notes.end() ? std::nullopt : std::optional<QString>(memo->text),
             .day = day,
             .events = eventsOn(m_events, day, m_themeFilter),
@@ -567,7 +567,7 @@ DayEventListData CalendarScreen::panelData() const
 
 void CalendarScreen::selectDay(const QDate &day)
 {
-    m_container.notifier(selectedDayProvider).select(QDateTime(day, QTime(0, 0)));
+    m_container.notifier(selectedDayProvider).select(day);
 }
 
 void CalendarScreen::goToday()
@@ -632,7 +632,7 @@ ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendsh
 
 void CalendarScreen::openEditor(const std::optional<Event> &event)
 {
-    (void)showEventEditor(this, m_selected, event);
+    (void)showEventEditor(this, selectedDay(), event);
 }
 
 void CalendarScreen::openMemo(const QDate &day)
@@ -640,7 +640,7 @@ void CalendarScreen::openMemo(const QDate &day)
     m_focused = day;
     selectDay(day);
     const std::optional<QPointF> at = m_pointer->position;
-    (void)showDayMemoPad(this, QDateTime(day, QTime(0, 0)), at ? std::optional<QPoint>(at->toPoint()) : std::nullopt);
+    (void)showDayMemoPad(this, day, at ? std::optional<QPoint>(at->toPoint()) : std::nullopt);
 }
 
 void CalendarScreen::addFromButton()
@@ -738,7 +738,7 @@ void CalendarScreen::openViewer(const DayPhoto &photo)
     if (!m_photoFolder)
         return;
     (void)pushPage(this, [container = &m_container, photo, folder = *m_photoFolder] {
-        return new PhotoViewerScreen(*container, photo.day.date(), photo.id, folder);
+        return new PhotoViewerScreen(*container, photo.day, photo.id, folder);
     });
 }
 

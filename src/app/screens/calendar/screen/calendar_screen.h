@@ -134,7 +134,7 @@ private:
     bool m_wide = false;
     bool m_watching = false;
 
-    QDateTime m_selected;
+    QDate m_selected;
     QList<Event> m_events;
     QList<EventTheme> m_themes;
     std::optional<QString> m_themeFilter;

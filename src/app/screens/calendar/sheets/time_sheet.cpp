@@ -196,7 +196,7 @@ void TimeSheet::refresh()
         pill->setChosen(m_state.preset == minutes);
 }
 
-QCoro::Task<std::optional<TimeRange>> showTimeSheet(const QWidget *context, QDateTime startDay, QDateTime endDay,
+QCoro::Task<std::optional<TimeRange>> showTimeSheet(const QWidget *context, QDate startDay, QDate endDay,
                                                     std::optional<QTime> startTime, std::optional<QTime> endTime,
                                                     bool focusEnd)
 {

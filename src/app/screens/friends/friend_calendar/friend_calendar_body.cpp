@@ -52,11 +52,6 @@ constexpr int kOverlayGap = 8;
     return view;
 }
 
-[[nodiscard]] QDateTime midnightOf(const QDate &day)
-{
-    return QDateTime(day, QTime(0, 0));
-}
-
 } // namespace
 
 FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship friendship, bool compact,
@@ -160,7 +155,7 @@ void FriendCalendarBody::followMonths()
 
 void FriendCalendarBody::follow(MonthFeed &feed, const QDate &day, void (FriendCalendarBody::*onChange)())
 {
-    const QDateTime month = monthKey(midnightOf(day));
+    const QDate month = monthKey(day);
     if (feed.month == month)
         return;
     feed.month = month;
