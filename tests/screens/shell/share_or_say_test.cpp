@@ -1,9 +1,6 @@
 #include "screens/sharing/share_or_say.h"
-#include "support/gui/reduced_motion.h"
+#include "support/gui/screen_fixture.h"
 #include "support/recording_sharers.h"
-#include "support/settle.h"
-#include "support/virtual_scheduler.h"
-#include "widgets/feedback/message_bar.h"
 
 #include <QWidget>
 
@@ -23,22 +20,19 @@ const QString kTextFailed = u"공유하지 못했어요. 다시 시도해 주세
     return where.any() ? u"어딘가로 갔어요"_s : u"사진을 공유하지 못했어요"_s;
 }
 
-// A screen with its window's message bar, as every screen that shares has it.
-class ShareOrSayTest : public ::testing::Test
+// A screen in a window with its message bar, as every screen that shares has it.
+class ShareOrSayTest : public test::ScreenTest
 {
 protected:
-    ShareOrSayTest() { m_screen.show(); }
+    ShareOrSayTest() { show(m_screen); }
 
     [[nodiscard]] QString said()
     {
-        test::settleEvents();
-        return m_bar->currentText();
+        settle();
+        return m_messages->currentText();
     }
 
-    test::ReducedMotion m_reducedMotion;
-    test::VirtualScheduler m_scheduler;
-    QWidget m_screen;
-    MessageBar *m_bar = new MessageBar(m_scheduler, &m_screen);
+    QWidget *m_screen = new QWidget;
 };
 
 TEST_F(ShareOrSayTest, AMissingOrRefusingTextSharerIsToldAsTheFailure)
@@ -58,7 +52,7 @@ TEST_F(ShareOrSayTest, AMissingOrRefusingTextSharerIsToldAsTheFailure)
         SCOPED_TRACE(c.name);
         auto sharer = std::make_shared<test::RecordingTextSharer>();
         sharer->refuse = c.refuses;
-        shareOrSay(&m_screen, c.present ? sharer : nullptr, u"초대합니다"_s, u"복사했어요"_s);
+        shareOrSay(m_screen, c.present ? sharer : nullptr, u"초대합니다"_s, u"복사했어요"_s);
         EXPECT_EQ(said(), c.said);
         EXPECT_EQ(sharer->shared, c.present ? QStringList{u"초대합니다"_s} : QStringList{});
     }
@@ -83,7 +77,7 @@ TEST_F(ShareOrSayTest, AFileIsToldByWhereItWentAndAFailureAsGoingNowhere)
         SCOPED_TRACE(c.name);
         auto sharer = std::make_shared<test::RecordingSharer>();
         sharer->fails = c.fails;
-        shareOrSay(&m_screen, c.present ? sharer : nullptr, c.path, toldOf);
+        shareOrSay(m_screen, c.present ? sharer : nullptr, c.path, toldOf);
         EXPECT_EQ(said(), c.said);
         EXPECT_EQ(sharer->shared.size(), c.present && c.path ? 1 : 0);
     }
