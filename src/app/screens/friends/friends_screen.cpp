@@ -29,7 +29,7 @@
 #include "widgets/marks/progress_circle.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/panel.h"
-#include "widgets/scroll_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_anchor.h"
 
@@ -100,7 +100,8 @@ QCoro::Task<> requestInto(std::shared_ptr<FriendService> service, QString code, 
 FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
     : Page(u"친구"_s, parent), m_graph(graph), m_refresh(new IconButton(Icon::refresh, u"새로고침"_s)),
       m_refreshProgress(new ProgressCircle(20, 2.4, &AppColorScheme::onSurface)), m_count(new TextView({}, kCountLook)),
-      m_scroll(new ScrollColumn), m_codeSlot(new QWidget), m_addCard(new AddFriendCard), m_lists(new QWidget)
+      m_scroll(new ScrollPane(ScrollPane::Height::content)), m_codeSlot(new QWidget), m_addCard(new AddFriendCard),
+      m_lists(new QWidget)
 {
     m_refresh->setObjectName(u"friends-refresh"_s);
     m_refresh->setAccessibleName(u"새로고침"_s);

@@ -25,7 +25,7 @@ class Container;
 class IconButton;
 class ProgressCircle;
 class PullToRefresh;
-class ScrollColumn;
+class ScrollPane;
 class TextView;
 
 // The friends tab for a signed-in user: the user's code card, adding a friend by code, the
@@ -83,7 +83,7 @@ private:
     IconButton *m_refresh;
     ProgressCircle *m_refreshProgress;
     TextView *m_count;
-    ScrollColumn *m_scroll;
+    ScrollPane *m_scroll;
     PullToRefresh *m_pull;
     QWidget *m_codeSlot;
     AddFriendCard *m_addCard;
