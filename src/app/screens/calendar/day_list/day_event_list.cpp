@@ -206,7 +206,9 @@ void DayEventList::rebuild()
     m_modeToggle->setMode(m_data.mode);
     m_modeToggle->setVisible(m_data.modeToggle && m_actions.changeMode);
     // The photos keep their body, and with it a note being typed, for as long as they are shown.
-    if (*m_shownKind == BodyKind::photos && m_body && m_photos->parentWidget() == m_body)
+    // Read once and checked: the view given may be gone.
+    const QWidget *const photos = m_photos;
+    if (*m_shownKind == BodyKind::photos && m_body && photos != nullptr && photos->parentWidget() == m_body)
         return;
     m_tiles.restock();
 
