@@ -26,10 +26,14 @@ public:
     struct Options {
         bool dividerAbove = false;
         bool editing = false;
-        bool busy = false;
+
+        friend bool operator==(const Options &, const Options &) = default;
     };
 
     FriendRow(state::Container &graph, const Friendship &relation, Options options, QWidget *parent = nullptr);
+
+    // While a friend-service write runs, "끊기" waits.
+    void setBusy(bool busy);
 
 Q_SIGNALS:
     void openRequested();
@@ -40,6 +44,7 @@ protected:
 
 private:
     Options m_options;
+    TextButton *m_remove = nullptr;
 };
 
 } // namespace velto
