@@ -21,6 +21,8 @@ class Container;
 namespace velto {
 
 class IconButton;
+class KeyedItem;
+class KeyedList;
 class LoadingCircle;
 class MonthCalendarView;
 class TextView;
@@ -67,7 +69,7 @@ private:
     void showCells();
     void showDay();
     void refresh();
-    [[nodiscard]] QWidget *cellFor(const DayState &state, QWidget *existing) const;
+    [[nodiscard]] KeyedItem cellFor(const DayState &state) const;
 
     state::Container &m_container;
     Friendship m_friendship;
@@ -85,7 +87,7 @@ private:
     TextView *m_dayTitle;
     TextView *m_error;
     LoadingCircle *m_loading;
-    QWidget *m_tiles;
+    KeyedList *m_tiles;
     TextView *m_empty;
 };
 
