@@ -215,6 +215,17 @@ TEST_F(KeyedListTest, ARowMadeAnewTakesTheKeyboardsPlaceFromTheOneItReplaces)
     EXPECT_TRUE(showsFocusRing(*made->button()));
 }
 
+TEST_F(KeyedListTest, TheKeyboardInADroppedRowStaysWithTheList)
+{
+    show({{u"a"_s, u"가"_s}, {u"b"_s, u"나"_s}, {u"c"_s, u"다"_s}});
+    rowOf(u"b"_s)->button()->setFocus(Qt::TabFocusReason);
+
+    show({{u"a"_s, u"가"_s}, {u"c"_s, u"다"_s}});
+
+    EXPECT_TRUE(m_list->hasFocus()) << "not the next row's, as if Tab had been pressed";
+    EXPECT_FALSE(rowOf(u"c"_s)->button()->hasFocus());
+}
+
 TEST_F(KeyedListTest, AMakerGivenThePreviousWidgetMayBringItUpToDateOrHoldIt)
 {
     int made = 0;

@@ -91,6 +91,11 @@ void KeyedItems::drop(QWidget *widget) const
 {
     if (widget == nullptr || (widget->parentWidget() != nullptr && !m_owner->isAncestorOf(widget)))
         return;
+    // The keyboard stays with the list instead of jumping to whatever follows, as if Tab had been
+    // pressed.
+    const QWidget *focused = QApplication::focusWidget();
+    if (focused != nullptr && (focused == widget || widget->isAncestorOf(focused)))
+        m_owner->setFocus(Qt::OtherFocusReason);
     widget->hide();
     widget->deleteLater();
 }

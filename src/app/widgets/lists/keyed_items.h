@@ -24,7 +24,7 @@ public:
 
     // The widgets for `items`, in their order, each key's once (a repeated key gets a widget of its
     // own). Those dropped are hidden now and deleted once the event loop comes round, since the tap
-    // that asked for the new list may have come from one of them.
+    // that asked for the new list may have come from one of them; the keyboard in one goes to `owner`.
     [[nodiscard]] QList<QWidget *> update(QList<KeyedItem> items);
     // Gives the keyboard its place again inside widgets that replaced one holding it; call it once
     // they stand where they are shown.
