@@ -69,6 +69,16 @@ struct ChipsInputs {
     friend bool operator==(const ChipsInputs &, const ChipsInputs &) = default;
 };
 
+// What the day's progress shows, on the day it is read.
+struct SummaryInputs {
+    QDate day;
+    int done = 0;
+    int total = 0;
+    QDate today;
+
+    friend bool operator==(const SummaryInputs &, const SummaryInputs &) = default;
+};
+
 [[nodiscard]] int doneIn(const QList<Event> &events)
 {
     return static_cast<int>(std::count_if(events.begin(), events.end(), [](const Event &event) { return event.done; }));
@@ -358,12 +368,10 @@ QList<KeyedItem> DayEventList::scheduleItems()
     }));
     if (!m_data.embedded && m_data.counts.total >= 1) {
         // Today is read as the summary is made: a new day may praise it in other words.
-        items.append(KeyedItem(u"day-summary"_s,
-                               std::tuple(m_data.day, m_data.counts.done, m_data.counts.total, veltoNow().date()),
-                               [](const std::tuple<QDate, int, int, QDate> &shown) {
-                                   const auto &[day, done, total, today] = shown;
-                                   return new DaySummary(day, done, total);
-                               }));
+        const SummaryInputs summary{m_data.day, m_data.counts.done, m_data.counts.total, veltoNow().date()};
+        items.append(KeyedItem(u"day-summary"_s, summary, [](const SummaryInputs &shown) {
+            return new DaySummary(shown.day, shown.done, shown.total);
+        }));
     }
     for (const Group &group : groups())
         appendGroup(items, group);
