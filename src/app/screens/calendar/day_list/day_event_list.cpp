@@ -246,8 +246,9 @@ void DayEventList::rebuild()
         return;
     // The schedule keeps its body too: what is listed again as it was stays as it is, hovered or
     // focused.
-    if (*m_shownKind == BodyKind::schedule && m_schedule && m_schedule->parentWidget() == m_body) {
-        m_schedule->setItems(scheduleItems());
+    if (KeyedList *const schedule = m_schedule;
+        *m_shownKind == BodyKind::schedule && schedule != nullptr && schedule->parentWidget() == m_body) {
+        schedule->setItems(scheduleItems());
         return;
     }
     // Taken before anything moves out of the old body: a control made anew under the same keys
