@@ -131,7 +131,7 @@ template <typename W>
 // The 100 rows the editor stores for that series, built by the editor's own rules.
 [[nodiscard]] QList<Event> seriesRows(const QString &title)
 {
-    EventForm form = EventForm::forDay(QDateTime(kToday, QTime(0, 0)));
+    EventForm form = EventForm::forDay(kToday);
     form.title = title;
     form.toggleRepeat();
     for (int weekday = 1; weekday <= 7; ++weekday) {

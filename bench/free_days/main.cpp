@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     const int warmUps = quick ? 1 : 5;
     const int repetitions = quick ? 3 : 50;
 
-    const QDateTime march = monthKey(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    const QDate march = monthKey(QDate(2026, 3, 1));
     auto service = std::make_shared<test::FakeFriendService>();
     QList<QList<Event>> lists{bench::ownCalendar(march, kOwnEntries)};
     for (quint32 friendNumber = 1; friendNumber <= kFriends; ++friendNumber) {
@@ -106,9 +106,8 @@ int main(int argc, char **argv)
     const Samples perDay = timed(
         warmUps, repetitions, [] {},
         [&] {
-            const QDate first = march.date();
-            for (QDate day = first; day.month() == first.month(); day = day.addDays(1))
-                (void)commonFreeOn(QDateTime(day, QTime(0, 0)), lists);
+            for (QDate day = march; day.month() == march.month(); day = day.addDays(1))
+                (void)commonFreeOn(day, lists);
         });
 
     QList<Event> own = lists.first();

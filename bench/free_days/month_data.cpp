@@ -16,10 +16,10 @@ Event entryAt(const QString &id, const QDate &day, int startMinute, int minutes)
 
 } // namespace
 
-QList<Event> ownCalendar(const QDateTime &month, int count)
+QList<Event> ownCalendar(const QDate &month, int count)
 {
     QRandomGenerator random(7);
-    const QDate first = month.date().addYears(-1);
+    const QDate first = month.addYears(-1);
     const int span = static_cast<int>(first.daysTo(first.addYears(2)));
     QList<Event> events;
     events.reserve(count);
@@ -33,10 +33,10 @@ QList<Event> ownCalendar(const QDateTime &month, int count)
     return events;
 }
 
-QList<Event> friendMonth(const QDateTime &month, int count, quint32 seed)
+QList<Event> friendMonth(const QDate &month, int count, quint32 seed)
 {
     QRandomGenerator random(seed);
-    const QDate first(month.date().year(), month.date().month(), 1);
+    const QDate first(month.year(), month.month(), 1);
     const int days = first.daysInMonth();
     QList<Event> events;
     events.reserve(count);

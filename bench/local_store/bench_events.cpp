@@ -1,5 +1,7 @@
 #include "bench_events.h"
 
+#include "models/local_time.h"
+
 #include <QUuid>
 
 namespace velto::bench {
@@ -37,8 +39,8 @@ QList<Event> storedEvents(int count)
         events.append(Event{
             .id = stableId(QStringLiteral("stored-%1").arg(n)),
             .title = QStringLiteral("일정 %1").arg(n),
-            .startAt = allDay ? dateOnly(start) : start,
-            .endAt = allDay ? dateOnly(start) : start.addSecs(3600),
+            .startAt = allDay ? dayStart(start.date()) : start,
+            .endAt = allDay ? dayStart(start.date()) : start.addSecs(3600),
             .allDay = allDay,
             .memo = n % 3 == 0 ? QStringLiteral("메모 %1: 준비물 챙기기").arg(n) : QString(),
             .visibility = EventVisibility::values()[static_cast<std::size_t>(n % 3)],

@@ -7,10 +7,10 @@
 #include "data/photos/supabase_files.h"
 #include "data/remote/calendar_tables.h"
 #include "data/remote/supabase_table.h"
+#include "images/image_package_processor.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/supabase_photo_repository.h"
 #include "scoped_app_data.h"
-#include "services/images/image_package_processor.h"
 #include "services/photos/photo_service.h"
 #include "support/local_backend.h"
 #include "support/wait_for_task.h"
@@ -69,7 +69,7 @@ AttachFigures measureAttach(test::LocalBackend &backend, int pictures, int repet
     const ScopedAppData scoped(data.path());
     QList<PhotoInput> inputs;
     for (const QString &path : writeCameraPictures(folder.path(), u"camera-"_s, pictures, kCameraSize))
-        inputs.append(PhotoInput{.path = path, .day = QDate(2025, 5, 5).startOfDay()});
+        inputs.append(PhotoInput{.path = path, .day = QDate(2025, 5, 5)});
 
     AttachFigures figures{.pictures = pictures};
     {

@@ -49,7 +49,7 @@ void seedDay(state::Container &container, int photos)
         QFile::copy(photoFiles.at(index % 8), QDir(folder).filePath(name));
         QFile::copy(thumbFiles.at(index % 8), QDir(folder).filePath(thumbFileName(name)));
         rows.append(DayPhoto{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                             .day = kDay.startOfDay(),
+                             .day = kDay,
                              .fileName = name,
                              .createdAt = MicroDateTime(kDay.startOfDay().addSecs(index * 60))});
     }

@@ -1,7 +1,7 @@
 // Times normalising a 4000 × 3000 JPEG into the kept photo and its thumbnail, next to
 // ImageMagick's convert doing the same two resizes and qualities from the command line.
+#include "images/image_package_processor.h"
 #include "samples.h"
-#include "services/images/image_package_processor.h"
 #include "support/wait_for_task.h"
 
 #include <QBuffer>

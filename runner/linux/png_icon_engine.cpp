@@ -13,7 +13,7 @@ int PngIconEngine::sideFor(const QSize &size) const
     return covering != m_files.end() ? covering.key() : m_files.lastKey();
 }
 
-QPixmap PngIconEngine::read(int side)
+QPixmap PngIconEngine::readSide(int side)
 {
     const auto known = m_read.constFind(side);
     if (known != m_read.constEnd())
@@ -29,7 +29,7 @@ QPixmap PngIconEngine::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
 {
     if (m_files.isEmpty() || size.isEmpty())
         return {};
-    const QPixmap nearest = read(sideFor(size));
+    const QPixmap nearest = readSide(sideFor(size));
     if (nearest.isNull() || nearest.size() == size)
         return nearest;
     return nearest.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

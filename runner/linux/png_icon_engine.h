@@ -26,7 +26,7 @@ public:
 private:
     // The smallest side that covers `size`, else the largest.
     [[nodiscard]] int sideFor(const QSize &size) const;
-    [[nodiscard]] QPixmap read(int side);
+    [[nodiscard]] QPixmap readSide(int side);
 
     QMap<int, QString> m_files;
     QHash<int, QPixmap> m_read;

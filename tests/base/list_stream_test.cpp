@@ -54,7 +54,7 @@ std::exception_ptr failure(const char *message)
 class Owner : public QObject
 {
 public:
-    [[nodiscard]] int destroyedReceivers() const { return receivers(SIGNAL(destroyed(QObject *))); }
+    [[nodiscard]] int destroyedReceivers() const { return receivers(SIGNAL(destroyed(QObject*))); }
 };
 
 TEST(ListStreamDelivery, EverySubscriberGetsEveryList)

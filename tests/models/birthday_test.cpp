@@ -51,7 +51,7 @@ TEST(BirthdayIsOn, TwentyNinthOfFebruaryFallsOnTheTwentyEighthInCommonYears)
         {march3, QDate(2026, 3, 3), true},   {march3, QDate(2026, 3, 4), false},   {march3, QDate(2026, 4, 3), false},
     };
     for (const auto &[birthday, date, expected] : cases)
-        EXPECT_EQ(birthday.isOn(QDateTime(date, QTime(15, 30))), expected)
+        EXPECT_EQ(birthday.isOn(date), expected)
             << birthday.toString().toStdString() << " on " << date.toString(Qt::ISODate).toStdString();
 }
 

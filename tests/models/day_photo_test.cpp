@@ -1,5 +1,5 @@
 #include "models/day_photo.h"
-#include "models/event.h"
+#include "models/local_time.h"
 #include "support/test_values.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +52,8 @@ TEST(ParseDayKey, ReadsAndRollsOver)
         {QStringLiteral("2026-00-10"), QDate(2025, 12, 10)},  {QStringLiteral("2026-03-00"), QDate(2026, 2, 28)},
         {QStringLiteral("2026-03-07-99"), QDate(2026, 3, 7)}, {QStringLiteral("2026-03-07-1-2"), QDate(2026, 3, 7)},
     };
-    for (const auto &[key, date] : cases) {
-        const QDateTime parsed = parseDayKey(key);
-        EXPECT_EQ(parsed.date(), date) << key.toStdString();
-        EXPECT_EQ(parsed.time(), QTime(0, 0)) << key.toStdString();
-        EXPECT_EQ(parsed.timeSpec(), Qt::LocalTime) << key.toStdString();
-    }
+    for (const auto &[key, date] : cases)
+        EXPECT_EQ(parseDayKey(key), date) << key.toStdString();
 }
 
 TEST(ParseDayKey, FailsOnMalformedKeys)
@@ -74,11 +70,12 @@ TEST(ParseDayKey, FailsOnMalformedKeys)
 
 TEST(ParseDayKey, RoundTripsOnClockChangeDays)
 {
-    const QDateTime days[] = {at(2026, 3, 8, 12), at(2026, 11, 1, 12), at(2026, 3, 29, 12), at(2026, 10, 25, 12)};
-    for (const QDateTime &day : days) {
-        const QDateTime parsed = parseDayKey(dayKey(day));
-        EXPECT_EQ(parsed, dateOnly(day));
-        EXPECT_EQ(dayKey(parsed), dayKey(day));
+    // The first two have no 00:00 and two of them where the clock changes at midnight.
+    const QDate days[] = {QDate(2026, 3, 8), QDate(2026, 11, 1), QDate(2026, 3, 29), QDate(2026, 10, 25)};
+    for (const QDate &day : days) {
+        EXPECT_EQ(dayKey(day), day.toString(Qt::ISODate));
+        EXPECT_EQ(parseDayKey(dayKey(day)), day);
+        EXPECT_EQ(dayKey(dayStart(day)), dayKey(day)) << "the day's first moment is on it";
     }
 }
 

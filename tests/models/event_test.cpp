@@ -1,4 +1,5 @@
 #include "models/event.h"
+#include "models/local_time.h"
 #include "support/test_values.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +19,31 @@ TEST(EventOccursOn, TimedAndAllDayEntries)
     struct Case {
         const char *name;
         Event event;
-        QDateTime day;
+        QDate day;
         bool expected;
     };
     Event allDay = timed(at(2026, 3, 3, 9), at(2026, 3, 5, 18));
     allDay.allDay = true;
+    // Where the clock changes at midnight, 9 March 2025 begins at 01:00 and 2 November 2025 at the
+    // first of its two midnights.
+    const QDate springForward(2025, 3, 9);
+    const QDate fallBack(2025, 11, 2);
     const Case cases[] = {
-        {"ends at midnight: not the next day", timed(at(2026, 3, 3, 22), at(2026, 3, 4)), at(2026, 3, 4), false},
-        {"ends at midnight: start day", timed(at(2026, 3, 3, 22), at(2026, 3, 4)), at(2026, 3, 3, 12), true},
-        {"ends after midnight", timed(at(2026, 3, 3, 22), at(2026, 3, 4, 0, 30)), at(2026, 3, 4), true},
-        {"zero length at midnight", timed(at(2026, 3, 3), at(2026, 3, 3)), at(2026, 3, 3), true},
-        {"all day first", allDay, at(2026, 3, 3), true},
-        {"all day middle", allDay, at(2026, 3, 4, 23, 59), true},
-        {"all day last", allDay, at(2026, 3, 5), true},
-        {"all day after", allDay, at(2026, 3, 6), false},
-        {"before", timed(at(2026, 3, 3, 9), at(2026, 3, 3, 10)), at(2026, 3, 2), false},
+        {"ends at midnight: not the next day", timed(at(2026, 3, 3, 22), at(2026, 3, 4)), QDate(2026, 3, 4), false},
+        {"ends at midnight: start day", timed(at(2026, 3, 3, 22), at(2026, 3, 4)), QDate(2026, 3, 3), true},
+        {"ends after midnight", timed(at(2026, 3, 3, 22), at(2026, 3, 4, 0, 30)), QDate(2026, 3, 4), true},
+        {"zero length at midnight", timed(at(2026, 3, 3), at(2026, 3, 3)), QDate(2026, 3, 3), true},
+        {"ends as a day without 00:00 begins", timed(at(2025, 3, 8, 22), dayStart(springForward)), springForward,
+         false},
+        {"runs into a day without 00:00", timed(at(2025, 3, 8, 22), at(2025, 3, 9, 1, 30)), springForward, true},
+        {"ends as a day with two midnights begins", timed(at(2025, 11, 1, 22), dayStart(fallBack)), fallBack, false},
+        {"ends an hour into the day, at its second midnight where it has two",
+         timed(at(2025, 11, 1, 22), dayStart(fallBack).addSecs(3600)), fallBack, true},
+        {"all day first", allDay, QDate(2026, 3, 3), true},
+        {"all day middle", allDay, QDate(2026, 3, 4), true},
+        {"all day last", allDay, QDate(2026, 3, 5), true},
+        {"all day after", allDay, QDate(2026, 3, 6), false},
+        {"before", timed(at(2026, 3, 3, 9), at(2026, 3, 3, 10)), QDate(2026, 3, 2), false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.event.occursOn(c.day), c.expected) << c.name;
@@ -64,12 +75,6 @@ TEST(EventVisibilityNames, FromNameIsExactWithBusyOnlyFallback)
     EXPECT_EQ(EventVisibility(EventVisibility::everyone).label(), QStringLiteral("친구 공개"));
     EXPECT_EQ(EventVisibility(EventVisibility::busyOnly).label(), QStringLiteral("바쁨만"));
     EXPECT_EQ(EventVisibility(EventVisibility::private_).label(), QStringLiteral("비공개"));
-}
-
-TEST(DateOnly, DropsTimeOfDay)
-{
-    EXPECT_EQ(dateOnly(at(2026, 3, 7, 23, 59, 59)), at(2026, 3, 7));
-    EXPECT_EQ(dateOnly(at(2026, 3, 7, 23, 59, 59)).timeSpec(), Qt::LocalTime);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "models/free_day.h"
+#include "models/local_time.h"
 #include "support/test_values.h"
 
 #include <QSet>
@@ -48,7 +49,7 @@ TEST(BusyIntervalsOn, ClipsEntriesToTheDay)
         QList<Event> entries;
         Intervals expected;
     };
-    const QDateTime day = at(2026, 3, 3, 15, 40);
+    const QDate day(2026, 3, 3);
     Event doneAndPrivate = timed(at(2026, 3, 3, 13), at(2026, 3, 3, 14));
     doneAndPrivate.done = true;
     doneAndPrivate.visibility = EventVisibility::private_;
@@ -80,13 +81,31 @@ TEST(BusyIntervalsOn, ClipsEntriesToTheDay)
 
 TEST(BusyIntervalsOn, MinutesFollowTheWallClockOnClockChangeDays)
 {
-    const QDateTime springForward = at(2026, 3, 8);
-    const QDateTime fallBack = at(2026, 11, 1);
+    const QDate springForward(2026, 3, 8);
+    const QDate fallBack(2026, 11, 1);
     EXPECT_EQ(busyIntervalsOn({timed(at(2026, 3, 8, 9), at(2026, 3, 8, 10))}, springForward), (Intervals{{540, 600}}));
     EXPECT_EQ(busyIntervalsOn({timed(at(2026, 3, 8, 23), at(2026, 3, 9, 1))}, springForward),
               (Intervals{{1380, 1440}}));
     EXPECT_EQ(busyIntervalsOn({timed(at(2026, 11, 1, 9), at(2026, 11, 1, 10))}, fallBack), (Intervals{{540, 600}}));
     EXPECT_EQ(busyIntervalsOn({timed(at(2026, 11, 1, 23), at(2026, 11, 2, 1))}, fallBack), (Intervals{{1380, 1440}}));
+}
+
+TEST(BusyIntervalsOn, AnEntryOverTheDaysStartTakesItWhereTheClockSkipsMidnight)
+{
+    // Where the clock changes at midnight, the spring day begins at 01:00: nothing before that is
+    // free time, and the entries below take the day from its start.
+    for (const QDate &day : {QDate(2026, 3, 8), QDate(2026, 11, 1), QDate(2026, 3, 3)}) {
+        const QDateTime three = QDateTime(day, QTime(3, 0));
+        EXPECT_EQ(busyIntervalsOn({timed(localWallClock(day.addDays(-1), QTime(22, 0)), three)}, day),
+                  (Intervals{{0, 180}}))
+            << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(busyIntervalsOn({timed(dayStart(day), three)}, day), (Intervals{{0, 180}}))
+            << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(busyIntervalsOn({timed(at(2026, 2, 1, 9), dayStart(day))}, day), Intervals{})
+            << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(commonFreeOn(day, {{timed(dayStart(day), three)}}).intervals, (Intervals{{180, 1440}}))
+            << day.toString(Qt::ISODate).toStdString();
+    }
 }
 
 TEST(MergeIntervals, SortsAndJoinsOverlappingOrTouching)
@@ -117,7 +136,7 @@ TEST(ComplementOf, FreeTimeAroundTheBusyIntervals)
 
 TEST(CommonFreeOn, WhatNobodyHasTaken)
 {
-    const QDateTime day = at(2026, 3, 7);
+    const QDate day(2026, 3, 7);
     const QList<Event> mine{timed(at(2026, 3, 7, 9), at(2026, 3, 7, 12))};
     const QList<Event> friendA{timed(at(2026, 3, 7, 13), at(2026, 3, 7, 18))};
     const QList<Event> friendB{timed(at(2026, 3, 7, 11), at(2026, 3, 7, 12, 30))};
@@ -133,7 +152,7 @@ TEST(CommonFreeOn, WhatNobodyHasTaken)
     EXPECT_EQ(koreanRange(*empty.longest()), QStringLiteral("오전 12시부터 자정까지"));
     EXPECT_EQ(commonFreeOn(day, {}).intervals, (Intervals{{0, 1440}}));
 
-    const FreeDay taken = commonFreeOn(day, {mine, {allDay(day, day)}});
+    const FreeDay taken = commonFreeOn(day, {mine, {allDay(dayStart(day), dayStart(day))}});
     EXPECT_TRUE(taken.intervals.isEmpty());
     EXPECT_FALSE(taken.longest().has_value());
     EXPECT_FALSE(taken.isFreeDay());
@@ -152,13 +171,13 @@ TEST(MonthFreeDays, EveryDayAsCommonFreeOnGivesIt)
         {},
         {timed(at(2026, 3, 20, 8), at(2026, 3, 22, 9)), timed(at(2026, 4, 1, 0), at(2026, 4, 1, 5))},
     };
-    const QList<FreeDay> days = monthFreeDays(at(2026, 3, 17, 15), lists);
+    const QList<FreeDay> days = monthFreeDays(QDate(2026, 3, 17), lists);
     ASSERT_EQ(days.size(), 31);
     for (int day = 1; day <= 31; ++day) {
-        EXPECT_EQ(days[day - 1].intervals, commonFreeOn(at(2026, 3, day), lists).intervals) << "March " << day;
+        EXPECT_EQ(days[day - 1].intervals, commonFreeOn(QDate(2026, 3, day), lists).intervals) << "March " << day;
     }
     EXPECT_EQ(days[6].intervals, (Intervals{{0, 540}, {1080, 1440}}));
-    EXPECT_EQ(monthFreeDays(at(2024, 2, 10), {}).size(), 29);
+    EXPECT_EQ(monthFreeDays(QDate(2024, 2, 10), {}).size(), 29);
 }
 
 TEST(FreeDayLongest, EarliestOfTheLongestAndThreeHourThreshold)
@@ -218,10 +237,10 @@ TEST(FreeDayTitle, NamesOrCount)
 
 TEST(FreeDayShareText, DateWeekdayAndTimes)
 {
-    const std::tuple<QDateTime, FreeInterval, QString> cases[] = {
-        {at(2026, 3, 7, 15), {780, 1080}, QStringLiteral("3월 7일(토) 오후 1시~오후 6시 다 같이 비어요! - 벨토")},
-        {at(2026, 3, 8), {0, 1440}, QStringLiteral("3월 8일(일) 오전 12시~자정 다 같이 비어요! - 벨토")},
-        {at(2026, 12, 28),
+    const std::tuple<QDate, FreeInterval, QString> cases[] = {
+        {QDate(2026, 3, 7), {780, 1080}, QStringLiteral("3월 7일(토) 오후 1시~오후 6시 다 같이 비어요! - 벨토")},
+        {QDate(2026, 3, 8), {0, 1440}, QStringLiteral("3월 8일(일) 오전 12시~자정 다 같이 비어요! - 벨토")},
+        {QDate(2026, 12, 28),
          {570, 615},
          QStringLiteral("12월 28일(월) 오전 9시 30분~오전 10시 15분 다 같이 비어요! - 벨토")},
     };

@@ -104,7 +104,8 @@ TEST(FriendTodayStatus, RulesInOrder)
          {timed(QStringLiteral("밤샘"), at(2026, 4, 13, 20), today(10))},
          today(9),
          busyUntil(QStringLiteral("오전 10시"))},
-        // 8 March 2026 loses an hour in New York; the end is still shown as the clock reads it.
+        // 8 March 2026 loses an hour in the zone with daylight saving; the end is still shown as the
+        // clock reads it.
         {"day with a clock change",
          {timed(QStringLiteral("a"), at(2026, 3, 8, 14), at(2026, 3, 8, 15)),
           timed(QStringLiteral("b"), at(2026, 3, 8, 17), at(2026, 3, 8, 18, 30))},

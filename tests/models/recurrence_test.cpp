@@ -1,3 +1,4 @@
+#include "models/local_time.h"
 #include "models/recurrence.h"
 #include "support/test_values.h"
 
@@ -7,14 +8,6 @@ namespace velto {
 namespace {
 
 using test::at;
-
-QList<QDate> datesOf(const QList<QDateTime> &dateTimes)
-{
-    QList<QDate> dates;
-    for (const QDateTime &dateTime : dateTimes)
-        dates.append(dateTime.date());
-    return dates;
-}
 
 TEST(RepeatKindLabels, EveryKindHasItsKoreanLabel)
 {
@@ -39,71 +32,71 @@ TEST(RepeatDates, ExpandsEachKind)
 {
     struct Case {
         const char *name;
-        QDateTime start;
+        QDate start;
         RepeatRule rule;
         QList<QDate> expected;
     };
     const QSet<int> mondayAndWednesday{1, 3};
     const Case cases[] = {
         {"none ignores a later until",
-         at(2026, 3, 6, 15, 30),
-         {.kind = RepeatKind::none, .until = at(2026, 12, 31)},
+         QDate(2026, 3, 6),
+         {.kind = RepeatKind::none, .until = QDate(2026, 12, 31)},
          {QDate(2026, 3, 6)}},
         {"none ignores an earlier until",
-         at(2026, 3, 6),
-         {.kind = RepeatKind::none, .until = at(2026, 1, 1)},
+         QDate(2026, 3, 6),
+         {.kind = RepeatKind::none, .until = QDate(2026, 1, 1)},
          {QDate(2026, 3, 6)}},
         {"daily across a month end, until included",
-         at(2026, 1, 30, 9),
-         {.kind = RepeatKind::daily, .until = at(2026, 2, 2)},
+         QDate(2026, 1, 30),
+         {.kind = RepeatKind::daily, .until = QDate(2026, 2, 2)},
          {QDate(2026, 1, 30), QDate(2026, 1, 31), QDate(2026, 2, 1), QDate(2026, 2, 2)}},
         {"daily across a year end",
-         at(2025, 12, 30),
-         {.kind = RepeatKind::daily, .until = at(2026, 1, 1)},
+         QDate(2025, 12, 30),
+         {.kind = RepeatKind::daily, .until = QDate(2026, 1, 1)},
          {QDate(2025, 12, 30), QDate(2025, 12, 31), QDate(2026, 1, 1)}},
-        {"until at 09:00 still includes its date",
-         at(2026, 3, 1, 10),
-         {.kind = RepeatKind::daily, .until = at(2026, 3, 3, 9)},
-         {QDate(2026, 3, 1), QDate(2026, 3, 2), QDate(2026, 3, 3)}},
+        {"from a spring clock change day",
+         QDate(2026, 3, 8),
+         {.kind = RepeatKind::daily, .until = QDate(2026, 3, 10)},
+         {QDate(2026, 3, 8), QDate(2026, 3, 9), QDate(2026, 3, 10)}},
         {"until before the start",
-         at(2026, 3, 6),
-         {.kind = RepeatKind::daily, .until = at(2026, 3, 5, 23, 59)},
+         QDate(2026, 3, 6),
+         {.kind = RepeatKind::daily, .until = QDate(2026, 3, 5)},
          {QDate(2026, 3, 6)}},
         {"weekly from a Friday on Mondays and Wednesdays",
-         at(2026, 3, 6, 18),
-         {.kind = RepeatKind::weekly, .weekdays = mondayAndWednesday, .until = at(2026, 3, 18)},
+         QDate(2026, 3, 6),
+         {.kind = RepeatKind::weekly, .weekdays = mondayAndWednesday, .until = QDate(2026, 3, 18)},
          {QDate(2026, 3, 6), QDate(2026, 3, 9), QDate(2026, 3, 11), QDate(2026, 3, 16), QDate(2026, 3, 18)}},
         {"weekly with no weekdays",
-         at(2026, 3, 6),
-         {.kind = RepeatKind::weekly, .until = at(2026, 6, 30)},
+         QDate(2026, 3, 6),
+         {.kind = RepeatKind::weekly, .until = QDate(2026, 6, 30)},
          {QDate(2026, 3, 6)}},
         {"daily ignores weekdays",
-         at(2026, 3, 6),
-         {.kind = RepeatKind::daily, .weekdays = mondayAndWednesday, .until = at(2026, 3, 8)},
+         QDate(2026, 3, 6),
+         {.kind = RepeatKind::daily, .weekdays = mondayAndWednesday, .until = QDate(2026, 3, 8)},
          {QDate(2026, 3, 6), QDate(2026, 3, 7), QDate(2026, 3, 8)}},
         {"monthly from 31 January in a leap year",
-         at(2024, 1, 31),
-         {.kind = RepeatKind::monthly, .until = at(2024, 5, 31)},
+         QDate(2024, 1, 31),
+         {.kind = RepeatKind::monthly, .until = QDate(2024, 5, 31)},
          {QDate(2024, 1, 31), QDate(2024, 2, 29), QDate(2024, 3, 31), QDate(2024, 4, 30), QDate(2024, 5, 31)}},
         {"monthly from 31 January in a common year",
-         at(2025, 1, 31),
-         {.kind = RepeatKind::monthly, .until = at(2025, 3, 31)},
+         QDate(2025, 1, 31),
+         {.kind = RepeatKind::monthly, .until = QDate(2025, 3, 31)},
          {QDate(2025, 1, 31), QDate(2025, 2, 28), QDate(2025, 3, 31)}},
         {"monthly across a year end",
-         at(2025, 11, 15),
-         {.kind = RepeatKind::monthly, .until = at(2026, 2, 14)},
+         QDate(2025, 11, 15),
+         {.kind = RepeatKind::monthly, .until = QDate(2026, 2, 14)},
          {QDate(2025, 11, 15), QDate(2025, 12, 15), QDate(2026, 1, 15)}},
         {"yearly from 29 February",
-         at(2024, 2, 29),
-         {.kind = RepeatKind::yearly, .until = at(2028, 3, 1)},
+         QDate(2024, 2, 29),
+         {.kind = RepeatKind::yearly, .until = QDate(2028, 3, 1)},
          {QDate(2024, 2, 29), QDate(2025, 2, 28), QDate(2026, 2, 28), QDate(2027, 2, 28), QDate(2028, 2, 29)}},
         {"yearly stops at until",
-         at(2024, 6, 1),
-         {.kind = RepeatKind::yearly, .until = at(2026, 5, 31)},
+         QDate(2024, 6, 1),
+         {.kind = RepeatKind::yearly, .until = QDate(2026, 5, 31)},
          {QDate(2024, 6, 1), QDate(2025, 6, 1)}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(datesOf(repeatDates(c.start, c.rule)), c.expected) << c.name;
+        EXPECT_EQ(repeatDates(c.start, c.rule), c.expected) << c.name;
 }
 
 TEST(RepeatDates, StopsAtOneHundredDatesCountingTheStart)
@@ -115,43 +108,37 @@ TEST(RepeatDates, StopsAtOneHundredDatesCountingTheStart)
         QDate last;
     };
     const Case cases[] = {
-        {"daily", {.kind = RepeatKind::daily, .until = at(2026, 12, 31)}, QDate(2026, 1, 1), QDate(2026, 4, 10)},
+        {"daily", {.kind = RepeatKind::daily, .until = QDate(2026, 12, 31)}, QDate(2026, 1, 1), QDate(2026, 4, 10)},
         {"weekly on every weekday",
-         {.kind = RepeatKind::weekly, .weekdays = {1, 2, 3, 4, 5, 6, 7}, .until = at(2026, 12, 31)},
+         {.kind = RepeatKind::weekly, .weekdays = {1, 2, 3, 4, 5, 6, 7}, .until = QDate(2026, 12, 31)},
          QDate(2026, 1, 1),
          QDate(2026, 4, 10)},
-        {"monthly", {.kind = RepeatKind::monthly, .until = at(2100, 1, 1)}, QDate(2026, 1, 15), QDate(2034, 4, 15)},
-        {"yearly", {.kind = RepeatKind::yearly, .until = at(2300, 1, 1)}, QDate(2026, 7, 4), QDate(2125, 7, 4)},
+        {"monthly", {.kind = RepeatKind::monthly, .until = QDate(2100, 1, 1)}, QDate(2026, 1, 15), QDate(2034, 4, 15)},
+        {"yearly", {.kind = RepeatKind::yearly, .until = QDate(2300, 1, 1)}, QDate(2026, 7, 4), QDate(2125, 7, 4)},
     };
     for (const Case &c : cases) {
-        const QList<QDateTime> dates = repeatDates(QDateTime(c.start, QTime(8, 0)), c.rule);
+        const QList<QDate> dates = repeatDates(c.start, c.rule);
         ASSERT_EQ(dates.size(), 100) << c.name;
-        EXPECT_EQ(dates.first().date(), c.start) << c.name;
-        EXPECT_EQ(dates.last().date(), c.last) << c.name;
+        EXPECT_EQ(dates.first(), c.start) << c.name;
+        EXPECT_EQ(dates.last(), c.last) << c.name;
     }
 }
 
-TEST(RepeatDates, EveryDateIsLocalMidnightAcrossClockChanges)
+TEST(RepeatDates, CountsCalendarDatesAcrossClockChanges)
 {
-    // Both the spring and the autumn change of zones with daylight saving lie inside these runs.
-    const RepeatRule rules[] = {
-        {.kind = RepeatKind::daily, .until = at(2026, 11, 3)},
-        {.kind = RepeatKind::weekly, .weekdays = {7}, .until = at(2026, 11, 8)},
-        {.kind = RepeatKind::monthly, .until = at(2027, 12, 31)},
-    };
-    for (const RepeatRule &rule : rules) {
-        const QList<QDateTime> dates = repeatDates(at(2026, 3, 1, 13, 45), rule);
-        ASSERT_GT(dates.size(), 1);
-        for (const QDateTime &date : dates) {
-            EXPECT_TRUE(date.isValid());
-            EXPECT_EQ(date.timeSpec(), Qt::LocalTime);
-            EXPECT_EQ(date.time(), QTime(0, 0)) << date.toString(Qt::ISODate).toStdString();
-        }
-        for (qsizetype i = 1; i < dates.size(); ++i)
-            EXPECT_LT(dates[i - 1].date(), dates[i].date());
-    }
-    const QList<QDateTime> daily = repeatDates(at(2026, 3, 7), {.kind = RepeatKind::daily, .until = at(2026, 3, 9)});
-    EXPECT_EQ(daily, (QList<QDateTime>{at(2026, 3, 7), at(2026, 3, 8), at(2026, 3, 9)}));
+    // Both the spring and the autumn change of zones with daylight saving lie inside these runs;
+    // where the clock changes at midnight, 8 March has no 00:00 and 1 November two.
+    const QList<QDate> daily = repeatDates(QDate(2026, 3, 1), {.kind = RepeatKind::daily, .until = QDate(2026, 11, 3)});
+    ASSERT_EQ(daily.size(), 100);
+    for (qsizetype i = 1; i < daily.size(); ++i)
+        EXPECT_EQ(daily[i - 1].addDays(1), daily[i]);
+    const QList<QDate> sundays =
+        repeatDates(QDate(2026, 3, 1), {.kind = RepeatKind::weekly, .weekdays = {7}, .until = QDate(2026, 11, 8)});
+    ASSERT_EQ(sundays.size(), 37);
+    EXPECT_EQ(sundays[1], QDate(2026, 3, 8));
+    EXPECT_EQ(sundays[35], QDate(2026, 11, 1));
+    EXPECT_EQ(repeatDates(QDate(2026, 3, 7), {.kind = RepeatKind::daily, .until = QDate(2026, 3, 9)}),
+              (QList<QDate>{QDate(2026, 3, 7), QDate(2026, 3, 8), QDate(2026, 3, 9)}));
 }
 
 Event sampleEntry(const QDateTime &start, const QDateTime &end)
@@ -174,28 +161,49 @@ TEST(CopyToDate, KeepsTimesOfDayAndSpan)
         const char *name;
         QDateTime start;
         QDateTime end;
-        QDateTime date;
+        QDate date;
         QDateTime expectedStart;
         QDateTime expectedEnd;
     };
     const Case cases[] = {
-        {"overnight", at(2026, 3, 3, 23), at(2026, 3, 4, 1, 30), at(2026, 5, 10, 17), at(2026, 5, 10, 23),
+        {"overnight", at(2026, 3, 3, 23), at(2026, 3, 4, 1, 30), QDate(2026, 5, 10), at(2026, 5, 10, 23),
          at(2026, 5, 11, 1, 30)},
-        {"seconds dropped", at(2026, 3, 3, 9, 15, 45), at(2026, 3, 3, 10, 0, 30), at(2026, 5, 10),
+        {"seconds dropped", at(2026, 3, 3, 9, 15, 45), at(2026, 3, 3, 10, 0, 30), QDate(2026, 5, 10),
          at(2026, 5, 10, 9, 15), at(2026, 5, 10, 10)},
-        {"span rolls into the next month", at(2026, 3, 3), at(2026, 3, 5), at(2026, 4, 30), at(2026, 4, 30),
+        {"span rolls into the next month", at(2026, 3, 3), at(2026, 3, 5), QDate(2026, 4, 30), at(2026, 4, 30),
          at(2026, 5, 2)},
-        {"span over a spring clock change counts dates", at(2026, 3, 8), at(2026, 3, 9), at(2026, 4, 1), at(2026, 4, 1),
-         at(2026, 4, 2)},
-        {"span over an autumn clock change counts dates", at(2026, 10, 31, 22), at(2026, 11, 1, 23), at(2026, 6, 1),
+        {"span over a spring clock change counts dates", at(2026, 3, 8, 12), at(2026, 3, 9, 12), QDate(2026, 4, 1),
+         at(2026, 4, 1, 12), at(2026, 4, 2, 12)},
+        {"span over an autumn clock change counts dates", at(2026, 10, 31, 22), at(2026, 11, 1, 23), QDate(2026, 6, 1),
          at(2026, 6, 1, 22), at(2026, 6, 2, 23)},
-        {"onto a clock change day", at(2026, 5, 1, 23), at(2026, 5, 2, 1, 30), at(2026, 3, 7), at(2026, 3, 7, 23),
+        {"onto a clock change day", at(2026, 5, 1, 23), at(2026, 5, 2, 1, 30), QDate(2026, 3, 7), at(2026, 3, 7, 23),
          at(2026, 3, 8, 1, 30)},
     };
     for (const Case &c : cases) {
         const Event copy = copyToDate(sampleEntry(c.start, c.end), c.date, QStringLiteral("n"), QStringLiteral("s"));
         EXPECT_EQ(copy.startAt, c.expectedStart) << c.name;
         EXPECT_EQ(copy.endAt, c.expectedEnd) << c.name;
+    }
+}
+
+TEST(CopyToDate, AnAllDayCopyTakesItsDaysFromTheirStart)
+{
+    // Where the clock skips midnight, 8 March 2026 begins at 01:00: an all-day entry made on it
+    // reads 01:00, yet its copies begin as their own days do, and a copy onto it begins at 01:00.
+    const QDate springForward(2026, 3, 8);
+    Event entry = sampleEntry(dayStart(springForward), dayStart(springForward.addDays(1)));
+    entry.allDay = true;
+    const std::tuple<QDate, QDateTime, QDateTime> cases[] = {
+        {QDate(2026, 3, 15), dayStart(QDate(2026, 3, 15)), dayStart(QDate(2026, 3, 16))},
+        {QDate(2026, 10, 31), dayStart(QDate(2026, 10, 31)), dayStart(QDate(2026, 11, 1))},
+        {springForward, dayStart(springForward), dayStart(springForward.addDays(1))},
+    };
+    for (const auto &[date, start, end] : cases) {
+        const Event copy = copyToDate(entry, date, QStringLiteral("n"), QStringLiteral("s"));
+        EXPECT_EQ(copy.startAt, start) << date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(copy.endAt, end) << date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(copy.days().first, date);
+        EXPECT_EQ(copy.days().last, date.addDays(1));
     }
 }
 
@@ -208,7 +216,7 @@ TEST(CopyToDate, TakesNewIdsAndStartsFresh)
     entry.startedAt = at(2026, 3, 3, 9, 5);
     entry.endedAt = at(2026, 3, 3, 9, 50);
 
-    const Event copy = copyToDate(entry, at(2026, 3, 10), QStringLiteral("new-id"), QStringLiteral("series"));
+    const Event copy = copyToDate(entry, QDate(2026, 3, 10), QStringLiteral("new-id"), QStringLiteral("series"));
     EXPECT_EQ(copy.id, QStringLiteral("new-id"));
     EXPECT_EQ(copy.seriesId, QStringLiteral("series"));
     EXPECT_EQ(copy.title, entry.title);
@@ -225,10 +233,10 @@ TEST(CopyToDate, TakesNewIdsAndStartsFresh)
 TEST(CopyToDate, CopiesTheWholeSeriesTheEditorBuilds)
 {
     const Event entry = sampleEntry(at(2026, 1, 31, 19), at(2026, 1, 31, 20, 30));
-    const QList<QDateTime> dates =
-        repeatDates(entry.startAt, {.kind = RepeatKind::monthly, .until = at(2026, 4, 30, 23, 59)});
+    const QList<QDate> dates =
+        repeatDates(entry.startAt.date(), {.kind = RepeatKind::monthly, .until = QDate(2026, 4, 30)});
     QList<QDateTime> starts;
-    for (const QDateTime &date : dates)
+    for (const QDate &date : dates)
         starts.append(copyToDate(entry, date, QStringLiteral("id"), QStringLiteral("series")).startAt);
     EXPECT_EQ(starts,
               (QList<QDateTime>{at(2026, 1, 31, 19), at(2026, 2, 28, 19), at(2026, 3, 31, 19), at(2026, 4, 30, 19)}));

@@ -36,17 +36,17 @@ TEST(TimeRangeFromStart, OneHourFromTheMinute)
 {
     struct Case {
         const char *name;
-        QDateTime day;
+        QDate day;
         int minute;
         QDateTime start;
         QDateTime end;
         qint64 endDayOffset;
     };
     const Case cases[] = {
-        {"morning", at(2026, 3, 3, 15, 20), 540, at(2026, 3, 3, 9), at(2026, 3, 3, 10), 0},
-        {"crosses midnight", at(2026, 3, 3), 1410, at(2026, 3, 3, 23, 30), at(2026, 3, 4, 0, 30), 1},
-        {"1440 is the following midnight", at(2026, 3, 3), 1440, at(2026, 3, 4), at(2026, 3, 4, 1), 0},
-        {"month end", at(2026, 2, 28), 1380, at(2026, 2, 28, 23), at(2026, 3, 1), 1},
+        {"morning", QDate(2026, 3, 3), 540, at(2026, 3, 3, 9), at(2026, 3, 3, 10), 0},
+        {"crosses midnight", QDate(2026, 3, 3), 1410, at(2026, 3, 3, 23, 30), at(2026, 3, 4, 0, 30), 1},
+        {"1440 is the following midnight", QDate(2026, 3, 3), 1440, at(2026, 3, 4), at(2026, 3, 4, 1), 0},
+        {"month end", QDate(2026, 2, 28), 1380, at(2026, 2, 28, 23), at(2026, 3, 1), 1},
     };
     for (const Case &c : cases) {
         const TimeRange r = TimeRange::fromStart(c.day, c.minute);
@@ -61,7 +61,7 @@ TEST(TimeRangeFromStart, OpensAtTheNextHourOfTheClock)
     const auto systemClock = veltoNow;
     veltoNow = [] { return at(2026, 3, 3, 9, 41, 12); };
     const QDateTime now = veltoNow();
-    const TimeRange r = TimeRange::fromStart(now, nextHourMinuteOfDay(now));
+    const TimeRange r = TimeRange::fromStart(now.date(), nextHourMinuteOfDay(now));
     veltoNow = systemClock;
     EXPECT_EQ(r.start, at(2026, 3, 3, 10));
     EXPECT_EQ(r.end, at(2026, 3, 3, 11));

@@ -58,10 +58,8 @@ TEST(InMemoryRepositories, ListsKeepTheirOrder)
     const Event early = test::plainEvent(QStringLiteral("아침"), test::at(2026, 5, 4, 7));
     const Event alsoEarly = test::plainEvent(QStringLiteral("아침 운동"), test::at(2026, 5, 4, 7));
     test::waitForTask(repositories.events.saveAll({late, early, alsoEarly}));
-    const DayNote second{
-        .day = test::at(2026, 5, 5), .text = QStringLiteral("둘"), .updatedAt = test::at(2026, 5, 5, 9)};
-    const DayNote first{
-        .day = test::at(2026, 5, 4), .text = QStringLiteral("하나"), .updatedAt = test::at(2026, 5, 4, 9)};
+    const DayNote second{.day = QDate(2026, 5, 5), .text = QStringLiteral("둘"), .updatedAt = test::at(2026, 5, 5, 9)};
+    const DayNote first{.day = QDate(2026, 5, 4), .text = QStringLiteral("하나"), .updatedAt = test::at(2026, 5, 4, 9)};
     test::waitForTask(repositories.notes.save(second));
     test::waitForTask(repositories.notes.save(first));
 
@@ -72,20 +70,22 @@ TEST(InMemoryRepositories, ListsKeepTheirOrder)
               (QStringList{test::keyOf(first), test::keyOf(second)}));
 }
 
-TEST(InMemoryRepositories, DaysOfPhotosAndMemosReadBackAtMidnight)
+TEST(InMemoryRepositories, DaysOfPhotosAndMemosReadBackAsTheirDates)
 {
+    // Where the clock changes at midnight, 9 March 2025 has no 00:00.
+    const QDate day(2025, 3, 9);
     test::InMemoryRepositories repositories;
-    const DayPhoto photo = test::plainPhoto(test::at(2025, 3, 9, 15, 20), test::at(2025, 3, 9, 15, 21));
+    const DayPhoto photo = test::plainPhoto(day, test::at(2025, 3, 9, 15, 21));
     test::waitForTask(repositories.photos.addAll({photo}));
-    test::waitForTask(repositories.notes.save(DayNote{
-        .day = test::at(2025, 3, 9, 15, 20), .text = QStringLiteral("봄"), .updatedAt = test::at(2025, 3, 9, 15, 22)}));
+    test::waitForTask(repositories.notes.save(
+        DayNote{.day = day, .text = QStringLiteral("봄"), .updatedAt = test::at(2025, 3, 9, 15, 22)}));
 
     const QList<DayPhoto> photos = test::waitForTask(firstList(repositories.photos.watchAll()));
     ASSERT_EQ(photos.size(), 1);
-    EXPECT_EQ(photos[0].day, test::at(2025, 3, 9));
+    EXPECT_EQ(photos[0].day, day);
     const QList<DayNote> notes = test::waitForTask(firstList(repositories.notes.watchAll()));
     ASSERT_EQ(notes.size(), 1);
-    EXPECT_EQ(notes[0].day, test::at(2025, 3, 9));
+    EXPECT_EQ(notes[0].day, day);
 }
 
 TEST(InMemoryRepositories, AFailedWriteRaisesAndChangesNothing)

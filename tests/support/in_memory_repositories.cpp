@@ -39,11 +39,10 @@ void removeWhereId(QList<T> &rows, const QString &id)
 }
 
 // The memo of the day is replaced by `note`, or removed when there is none.
-void replaceNote(InMemoryStore &store, const QDateTime &day, const std::optional<DayNote> &note)
+void replaceNote(InMemoryStore &store, const QDate &day, const std::optional<DayNote> &note)
 {
-    const QString key = dayKey(day);
     store.notes().update([&](QList<DayNote> &rows) {
-        rows.removeIf([&](const DayNote &row) { return dayKey(row.day) == key; });
+        rows.removeIf([&](const DayNote &row) { return row.day == day; });
         if (note)
             rows.append(*note);
     });
@@ -52,11 +51,8 @@ void replaceNote(InMemoryStore &store, const QDateTime &day, const std::optional
 void putPhotos(InMemoryStore &store, const QList<DayPhoto> &photos)
 {
     store.photos().update([&](QList<DayPhoto> &rows) {
-        for (DayPhoto photo : photos) {
-            // Stored by its day key, so the day reads back at 00:00.
-            photo.day = dateOnly(photo.day);
+        for (const DayPhoto &photo : photos)
             put(rows, photo);
-        }
     });
 }
 
@@ -240,14 +236,13 @@ QCoro::Task<> InMemoryNoteRepository::save(DayNote note)
     co_await store->beginWrite();
     const QString text = noteTextForSaving(note.text);
     std::optional<DayNote> stored;
-    // Stored by its day key, so the day reads back at 00:00. Nothing left means no memo.
+    // Nothing left means no memo.
     if (!text.isEmpty())
-        stored = DayNote{
-            .day = dateOnly(note.day), .text = text, .updatedAt = note.updatedAt, .visibility = note.visibility};
+        stored = DayNote{.day = note.day, .text = text, .updatedAt = note.updatedAt, .visibility = note.visibility};
     replaceNote(*store, note.day, stored);
 }
 
-QCoro::Task<> InMemoryNoteRepository::delete_(QDateTime day)
+QCoro::Task<> InMemoryNoteRepository::delete_(QDate day)
 {
     const auto store = m_store;
     co_await store->beginWrite();

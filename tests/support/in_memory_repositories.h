@@ -98,7 +98,7 @@ public:
 
     [[nodiscard]] ListStream<DayNote> watchAll() override;
     [[nodiscard]] QCoro::Task<> save(DayNote note) override;
-    [[nodiscard]] QCoro::Task<> delete_(QDateTime day) override;
+    [[nodiscard]] QCoro::Task<> delete_(QDate day) override;
 
 private:
     std::shared_ptr<InMemoryStore> m_store;

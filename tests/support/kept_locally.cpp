@@ -16,18 +16,19 @@ namespace velto::test {
 
 void keepLocally(const QString &folder, const KeptLocally &kept)
 {
-    const QDateTime day(QDate(2025, 3, 3), QTime(0, 0));
+    const QDate day(2025, 3, 3);
+    const QDateTime start = day.startOfDay();
     const auto store = std::make_shared<LocalDatabase>([folder] { return folder; });
     QList<Event> events;
     for (int i = 0; i < kept.events; ++i)
-        events.append(plainEvent(u"이 기기의 일정"_s, day.addSecs(3600 * i)));
+        events.append(plainEvent(u"이 기기의 일정"_s, start.addSecs(3600 * i)));
     waitForTask(LocalEventRepository(store).saveAll(events));
     for (int i = 0; i < kept.memos; ++i)
         waitForTask(
-            LocalNoteRepository(store).save(DayNote{.day = day.addDays(i), .text = u"메모"_s, .updatedAt = day}));
+            LocalNoteRepository(store).save(DayNote{.day = day.addDays(i), .text = u"메모"_s, .updatedAt = start}));
     QList<DayPhoto> photos;
     for (int i = 0; i < kept.photos; ++i) {
-        DayPhoto photo = plainPhoto(day, day.addSecs(i));
+        DayPhoto photo = plainPhoto(day, start.addSecs(i));
         photo.fileName = newPhotoFileName();
         waitForTask(FilePhotoStore().writeNamed(photo.fileName, encoded(quarters({400, 300}), "jpeg")));
         photos.append(photo);

@@ -13,6 +13,11 @@ QString shown(const QString &text)
     return u'"' + text + u'"';
 }
 
+QString shown(const QDate &date)
+{
+    return date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("invalid");
+}
+
 QString shown(const QDateTime &time)
 {
     return time.isValid() ? time.toString(Qt::ISODateWithMs) : QStringLiteral("invalid");

@@ -85,13 +85,13 @@ protected:
     }
     DayPhoto writeMarker(const ListRecorder<DayPhoto> &) const
     {
-        const DayPhoto marker = plainPhoto(at(2040, 1, 1), at(2040, 1, 1, 12));
+        const DayPhoto marker = plainPhoto(QDate(2040, 1, 1), at(2040, 1, 1, 12));
         waitForTask(photos().addAll({marker}));
         return marker;
     }
     DayNote writeMarker(const ListRecorder<DayNote> &)
     {
-        const DayNote marker{.day = at(2040, 1, 1).addDays(m_markerNotes++),
+        const DayNote marker{.day = QDate(2040, 1, 1).addDays(m_markerNotes++),
                              .text = QStringLiteral("표시"),
                              .updatedAt = at(2040, 1, 1, 9)};
         waitForTask(notes().save(marker));
@@ -121,9 +121,9 @@ TYPED_TEST_P(RepositoryContract, FreshSubscriptionStartsWithTheCurrentContent)
 {
     const EventTheme theme = this->storeTheme(QStringLiteral("일"), 100);
     const Event event = this->storeEvent(QStringLiteral("회의"));
-    const DayPhoto photo = plainPhoto(at(2026, 5, 20), at(2026, 5, 20, 19));
+    const DayPhoto photo = plainPhoto(QDate(2026, 5, 20), at(2026, 5, 20, 19));
     waitForTask(this->photos().addAll({photo}));
-    const DayNote note{.day = at(2026, 5, 20), .text = QStringLiteral("비 옴"), .updatedAt = at(2026, 5, 20, 22)};
+    const DayNote note{.day = QDate(2026, 5, 20), .text = QStringLiteral("비 옴"), .updatedAt = at(2026, 5, 20, 22)};
     waitForTask(this->notes().save(note));
 
     expectHolds(waitForTask(firstList(this->events().watchAll())), {event});
@@ -260,7 +260,7 @@ TYPED_TEST_P(RepositoryContract, EventDeleteRemovesOnlyThatEvent)
 {
     const Event doomed = this->storeEvent(QStringLiteral("취소된 약속"));
     const Event kept = this->storeEvent(QStringLiteral("남은 약속"));
-    DayPhoto linked = plainPhoto(at(2026, 5, 20), at(2026, 5, 20, 18, 30));
+    DayPhoto linked = plainPhoto(QDate(2026, 5, 20), at(2026, 5, 20, 18, 30));
     linked.eventId = doomed.id;
     waitForTask(this->photos().addAll({linked}));
     ListRecorder<Event> recorder(this->events().watchAll());
@@ -501,9 +501,9 @@ TYPED_TEST_P(RepositoryContract, PhotosAreOrderedByCreatedAt)
 {
     ListRecorder<DayPhoto> recorder(this->photos().watchAll());
     ASSERT_TRUE(recorder.next("the first list"));
-    const DayPhoto noon = plainPhoto(at(2026, 4, 9), at(2026, 4, 9, 12));
-    const DayPhoto morning = plainPhoto(at(2026, 4, 10), at(2026, 4, 9, 8));
-    const DayPhoto evening = plainPhoto(at(2026, 4, 8), at(2026, 4, 9, 20));
+    const DayPhoto noon = plainPhoto(QDate(2026, 4, 9), at(2026, 4, 9, 12));
+    const DayPhoto morning = plainPhoto(QDate(2026, 4, 10), at(2026, 4, 9, 8));
+    const DayPhoto evening = plainPhoto(QDate(2026, 4, 8), at(2026, 4, 9, 20));
     waitForTask(this->photos().addAll({noon, evening, morning}));
 
     const auto list = nextHolding(recorder, "the three photos are stored", {noon, morning, evening});
@@ -522,7 +522,7 @@ TYPED_TEST_P(RepositoryContract, PhotoAddAllReplacesAStoredPhotoEntirely)
     ASSERT_TRUE(recorder.next("the first list"));
 
     const DayPhoto first{.id = newId(),
-                         .day = at(2026, 4, 9),
+                         .day = QDate(2026, 4, 9),
                          .fileName = newId() + QStringLiteral(".jpg"),
                          .createdAt = at(2026, 4, 9, 15, 20),
                          .takenAt = at(2026, 4, 9, 15, 2),
@@ -532,10 +532,10 @@ TYPED_TEST_P(RepositoryContract, PhotoAddAllReplacesAStoredPhotoEntirely)
     ASSERT_TRUE(nextHolding(recorder, "the photo is stored with every field", {first}));
 
     const DayPhoto replacement{.id = first.id,
-                               .day = at(2026, 4, 10),
+                               .day = QDate(2026, 4, 10),
                                .fileName = newId() + QStringLiteral(".jpg"),
                                .createdAt = at(2026, 4, 10, 8)};
-    const DayPhoto added = plainPhoto(at(2026, 4, 10), at(2026, 4, 10, 9));
+    const DayPhoto added = plainPhoto(QDate(2026, 4, 10), at(2026, 4, 10, 9));
     waitForTask(this->photos().addAll({replacement, added}));
     const auto list = nextHolding(recorder, "the photo is replaced entirely", {replacement, added});
     ASSERT_TRUE(list);
@@ -553,7 +553,7 @@ TYPED_TEST_P(RepositoryContract, PhotoAddWithinLimitsKeepsAnEntryAtFour)
 {
     const Event event = this->storeEvent(QStringLiteral("산책"));
     const auto photoOn = [&](std::optional<QString> eventId, int minute) {
-        DayPhoto photo = plainPhoto(at(2026, 4, 12), at(2026, 4, 12, 9, minute));
+        DayPhoto photo = plainPhoto(QDate(2026, 4, 12), at(2026, 4, 12, 9, minute));
         photo.eventId = std::move(eventId);
         return photo;
     };
@@ -584,7 +584,7 @@ TYPED_TEST_P(RepositoryContract, PhotoAddWithinLimitsKeepsAnEntryAtFour)
 TYPED_TEST_P(RepositoryContract, PhotoSetEventLinksAndUnlinks)
 {
     const Event event = this->storeEvent(QStringLiteral("생일 파티"));
-    DayPhoto photo = plainPhoto(at(2026, 4, 11), at(2026, 4, 11, 21));
+    DayPhoto photo = plainPhoto(QDate(2026, 4, 11), at(2026, 4, 11, 21));
     photo.takenAt = at(2026, 4, 11, 20, 45);
     photo.visibility = ContentVisibility::everyone;
     waitForTask(this->photos().addAll({photo}));
@@ -607,8 +607,8 @@ TYPED_TEST_P(RepositoryContract, PhotoSetEventLinksAndUnlinks)
 
 TYPED_TEST_P(RepositoryContract, PhotoDeleteRemovesOnlyThatPhoto)
 {
-    const DayPhoto doomed = plainPhoto(at(2026, 4, 12), at(2026, 4, 12, 10));
-    const DayPhoto kept = plainPhoto(at(2026, 4, 12), at(2026, 4, 12, 11));
+    const DayPhoto doomed = plainPhoto(QDate(2026, 4, 12), at(2026, 4, 12, 10));
+    const DayPhoto kept = plainPhoto(QDate(2026, 4, 12), at(2026, 4, 12, 11));
     waitForTask(this->photos().addAll({doomed, kept}));
     ListRecorder<DayPhoto> recorder(this->photos().watchAll());
     ASSERT_TRUE(recorder.next("the first list"));
@@ -639,31 +639,36 @@ TYPED_TEST_P(RepositoryContract, NoteSaveTrimsCutsReplacesOrRemoves)
     };
     const QString long500 = QString(499, QChar(u'가')) + u'끝';
     const QDateTime saved = at(2026, 7, 1, 22, 10);
-    const auto note = [&](const QDateTime &day, const QString &text, const QString &visibility) {
+    const auto note = [&](const QDate &day, const QString &text, const QString &visibility) {
         return DayNote{.day = day, .text = text, .updatedAt = saved, .visibility = visibility};
     };
     const Case cases[] = {
         {"white space at both ends is trimmed",
-         {{note(at(2026, 7, 1), QStringLiteral("  \t산책 \n"), ContentVisibility::everyone),
-           note(at(2026, 7, 1), QStringLiteral("산책"), ContentVisibility::everyone)}}},
+         {{note(QDate(2026, 7, 1), QStringLiteral("  \t산책 \n"), ContentVisibility::everyone),
+           note(QDate(2026, 7, 1), QStringLiteral("산책"), ContentVisibility::everyone)}}},
         {"501 characters keep the first 500",
-         {{note(at(2026, 7, 2), long500 + u'x', ContentVisibility::private_),
-           note(at(2026, 7, 2), long500, ContentVisibility::private_)}}},
+         {{note(QDate(2026, 7, 2), long500 + u'x', ContentVisibility::private_),
+           note(QDate(2026, 7, 2), long500, ContentVisibility::private_)}}},
         {"only white space removes the memo",
-         {{note(at(2026, 7, 3), QStringLiteral("비 옴"), ContentVisibility::private_),
-           note(at(2026, 7, 3), QStringLiteral("비 옴"), ContentVisibility::private_)},
-          {note(at(2026, 7, 3), QStringLiteral("   \n\t "), ContentVisibility::private_), std::nullopt}}},
-        {"another time of the same date replaces",
-         {{note(at(2026, 7, 4, 8), QStringLiteral("아침"), ContentVisibility::private_),
-           note(at(2026, 7, 4), QStringLiteral("아침"), ContentVisibility::private_)},
-          {DayNote{.day = at(2026, 7, 4, 21, 30),
+         {{note(QDate(2026, 7, 3), QStringLiteral("비 옴"), ContentVisibility::private_),
+           note(QDate(2026, 7, 3), QStringLiteral("비 옴"), ContentVisibility::private_)},
+          {note(QDate(2026, 7, 3), QStringLiteral("   \n\t "), ContentVisibility::private_), std::nullopt}}},
+        {"a later save of the same date replaces",
+         {{note(QDate(2026, 7, 4), QStringLiteral("아침"), ContentVisibility::private_),
+           note(QDate(2026, 7, 4), QStringLiteral("아침"), ContentVisibility::private_)},
+          {DayNote{.day = QDate(2026, 7, 4),
                    .text = QStringLiteral("저녁"),
                    .updatedAt = at(2026, 7, 4, 21, 31),
                    .visibility = ContentVisibility::everyone},
-           DayNote{.day = at(2026, 7, 4),
+           DayNote{.day = QDate(2026, 7, 4),
                    .text = QStringLiteral("저녁"),
                    .updatedAt = at(2026, 7, 4, 21, 31),
                    .visibility = ContentVisibility::everyone}}}},
+        {"a date whose clock skips or repeats midnight where it changes then",
+         {{note(QDate(2025, 3, 9), QStringLiteral("봄"), ContentVisibility::private_),
+           note(QDate(2025, 3, 9), QStringLiteral("봄"), ContentVisibility::private_)},
+          {note(QDate(2025, 11, 2), QStringLiteral("가을"), ContentVisibility::private_),
+           note(QDate(2025, 11, 2), QStringLiteral("가을"), ContentVisibility::private_)}}},
     };
 
     ListRecorder<DayNote> recorder(this->notes().watchAll());
@@ -685,20 +690,20 @@ TYPED_TEST_P(RepositoryContract, NoteSaveTrimsCutsReplacesOrRemoves)
 
 TYPED_TEST_P(RepositoryContract, NoteDeleteRemovesTheMemoOfTheDate)
 {
-    const DayNote doomed{.day = at(2026, 7, 10), .text = QStringLiteral("지울 메모"), .updatedAt = at(2026, 7, 10, 9)};
-    const DayNote kept{.day = at(2026, 7, 11), .text = QStringLiteral("남길 메모"), .updatedAt = at(2026, 7, 11, 9)};
+    const DayNote doomed{
+        .day = QDate(2026, 7, 10), .text = QStringLiteral("지울 메모"), .updatedAt = at(2026, 7, 10, 9)};
+    const DayNote kept{.day = QDate(2026, 7, 11), .text = QStringLiteral("남길 메모"), .updatedAt = at(2026, 7, 11, 9)};
     waitForTask(this->notes().save(doomed));
     waitForTask(this->notes().save(kept));
     ListRecorder<DayNote> recorder(this->notes().watchAll());
     ASSERT_TRUE(recorder.next("the first list"));
 
-    // Only the date counts.
-    waitForTask(this->notes().delete_(at(2026, 7, 10, 17, 45)));
+    waitForTask(this->notes().delete_(QDate(2026, 7, 10)));
     ASSERT_TRUE(recorder.next("the memo is gone", [&](const QList<DayNote> &list) {
         return lacks(list, keyOf(doomed)) && holdsAll(list, {kept});
     }));
 
-    waitForTask(this->notes().delete_(at(2026, 7, 12)));
+    waitForTask(this->notes().delete_(QDate(2026, 7, 12)));
     const auto settled = this->settle(recorder);
     ASSERT_TRUE(settled);
     expectHolds(*settled, {kept});

@@ -41,7 +41,7 @@ namespace velto::test {
     return event;
 }
 
-[[nodiscard]] inline DayPhoto plainPhoto(const QDateTime &day, const QDateTime &createdAt)
+[[nodiscard]] inline DayPhoto plainPhoto(const QDate &day, const QDateTime &createdAt)
 {
     return DayPhoto{.id = newId(), .day = day, .fileName = newId() + QStringLiteral(".jpg"), .createdAt = createdAt};
 }

@@ -1,4 +1,4 @@
-#include "services/asset_bundle.h"
+#include "base/asset_bundle.h"
 #include "support/test_values.h"
 #include "theme/app_text_style.h"
 #include "theme/font_library.h"

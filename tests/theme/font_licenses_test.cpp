@@ -1,5 +1,5 @@
-#include "services/asset_bundle.h"
-#include "services/license_registry.h"
+#include "base/asset_bundle.h"
+#include "base/license_registry.h"
 #include "support/test_values.h"
 #include "theme/font_licenses.h"
 

@@ -66,7 +66,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir folder;
     setAppDataFolder(folder.path());
-    const QDateTime march = monthKey(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    const QDate march = monthKey(QDate(2026, 3, 1));
     const test::FixedNow now(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
 
     auto service = std::make_shared<test::FakeFriendService>();
@@ -107,8 +107,8 @@ int main(int argc, char **argv)
     const QList<FreeDay> marchDays = monthFreeDays(march, lists);
     const auto busy =
         std::find_if(marchDays.begin() + 1, marchDays.end(), [](const FreeDay &day) { return !day.isFreeDay(); });
-    const QDate selected = march.date().addDays(busy == marchDays.end() ? 1 : busy - marchDays.begin());
-    container.notifier(selectedDayProvider).select(QDateTime(selected, QTime(0, 0)));
+    const QDate selected = march.addDays(busy == marchDays.end() ? 1 : busy - marchDays.begin());
+    container.notifier(selectedDayProvider).select(selected);
 
     const qsizetype marchEntry =
         std::distance(own.begin(), std::find_if(own.begin(), own.end(), [&](const Event &e) {

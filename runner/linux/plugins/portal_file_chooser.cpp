@@ -150,14 +150,14 @@ void PortalFileChooser::listenOn(const QString &handle)
 {
     stopListening();
     m_handle = handle;
-    m_bus.connect(service, m_handle, kRequestInterface, kResponse, this, SLOT(onResponse(uint, QVariantMap)));
+    m_bus.connect(service, m_handle, kRequestInterface, kResponse, this, SLOT(onResponse(uint,QVariantMap)));
 }
 
 void PortalFileChooser::stopListening()
 {
     if (m_handle.isEmpty())
         return;
-    m_bus.disconnect(service, m_handle, kRequestInterface, kResponse, this, SLOT(onResponse(uint, QVariantMap)));
+    m_bus.disconnect(service, m_handle, kRequestInterface, kResponse, this, SLOT(onResponse(uint,QVariantMap)));
     m_handle.clear();
 }
 

@@ -40,12 +40,11 @@ bool Birthday::isValid() const
     return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonthOfAnyYear(month);
 }
 
-bool Birthday::isOn(const QDateTime &date) const
+bool Birthday::isOn(const QDate &date) const
 {
-    const QDate asked = date.date();
-    if (month == 2 && day == 29 && !QDate::isLeapYear(asked.year()))
-        return asked.month() == 2 && asked.day() == 28;
-    return asked.month() == month && asked.day() == day;
+    if (month == 2 && day == 29 && !QDate::isLeapYear(date.year()))
+        return date.month() == 2 && date.day() == 28;
+    return date.month() == month && date.day() == day;
 }
 
 QString Birthday::label() const

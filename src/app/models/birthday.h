@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDateTime>
+#include <QDate>
 #include <QHashFunctions>
 #include <QJsonValue>
 #include <QString>
@@ -17,7 +17,7 @@ struct Birthday {
     // 29 February counts as valid: it is a real birthday.
     [[nodiscard]] bool isValid() const;
     // In years without 29 February that birthday falls on 28 February.
-    [[nodiscard]] bool isOn(const QDateTime &date) const;
+    [[nodiscard]] bool isOn(const QDate &date) const;
     // "3월 3일"
     [[nodiscard]] QString label() const;
     // "Birthday(3/3)"

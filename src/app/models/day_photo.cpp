@@ -48,7 +48,7 @@ int decimalPiece(QStringView piece)
 
 } // namespace
 
-QDateTime parseDayKey(const QString &key)
+QDate parseDayKey(const QString &key)
 {
     const QList<QStringView> pieces = QStringView(key).split(u'-');
     QList<int> numbers;
@@ -57,8 +57,7 @@ QDateTime parseDayKey(const QString &key)
     if (numbers.size() < 3)
         throw std::out_of_range("day key has fewer than three pieces");
     // Built from the first of the year so that out-of-range months and days roll over.
-    const QDate date = QDate(numbers[0], 1, 1).addMonths(numbers[1] - 1).addDays(numbers[2] - 1);
-    return QDateTime(date, QTime(0, 0), Qt::LocalTime);
+    return QDate(numbers[0], 1, 1).addMonths(numbers[1] - 1).addDays(numbers[2] - 1);
 }
 
 } // namespace velto

@@ -20,7 +20,7 @@ inline const QString everyone = QStringLiteral("everyone");
 // A photo filed under a day, optionally linked to an entry. Matched by id.
 struct DayPhoto {
     QString id;
-    QDateTime day; // 00:00 of the day it is filed under
+    QDate day; // the day it is filed under
     QString fileName;
     MicroDateTime createdAt; // to the microsecond: photos added together differ by one
     std::optional<QDateTime> takenAt;
@@ -37,7 +37,7 @@ inline constexpr int kPhotosPerAccount = 1500;
 
 // The one memo of a day. Matched by the day key of `day`.
 struct DayNote {
-    QDateTime day;
+    QDate day;
     QString text;
     QDateTime updatedAt;
     QString visibility = ContentVisibility::private_;
@@ -54,9 +54,9 @@ inline constexpr qsizetype kNoteTextLimit = 500;
 [[nodiscard]] QString dayKey(const QDateTime &dateTime);
 [[nodiscard]] QString dayKey(const QDate &date);
 
-// Local 00:00 of a day key. Out-of-range numbers roll over ("2026-02-30" is 2 March).
+// The date of a day key. Out-of-range numbers roll over ("2026-02-30" is 2 March).
 // Throws std::invalid_argument for a piece that is not a number and std::out_of_range for
 // fewer than three pieces.
-[[nodiscard]] QDateTime parseDayKey(const QString &key);
+[[nodiscard]] QDate parseDayKey(const QString &key);
 
 } // namespace velto

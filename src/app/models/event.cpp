@@ -1,5 +1,7 @@
 #include "event.h"
 
+#include "local_time.h"
+
 namespace velto {
 
 EventRunState Event::runState() const
@@ -9,22 +11,21 @@ EventRunState Event::runState() const
     return endedAt ? EventRunState::ended : EventRunState::running;
 }
 
-bool Event::occursOn(const QDateTime &day) const
+bool Event::occursOn(const QDate &day) const
 {
-    const QDate asked = day.date();
-    // Local dates are cheap to read, the exact rule's local midnights are not: only entries whose
+    // Local dates are cheap to read, the exact rule's start of the day is not: only entries whose
     // dates reach the day need it.
-    if (asked < startAt.date() || endAt.date() < asked)
+    if (day < startAt.date() || endAt.date() < day)
         return false;
     const DaySpan span = days();
-    return span.first <= asked && asked <= span.last;
+    return span.first <= day && day <= span.last;
 }
 
 DaySpan Event::days() const
 {
-    DaySpan span{.first = dateOnly(startAt).date(), .last = dateOnly(endAt).date()};
-    // A timed entry that ends exactly at midnight does not occupy the day it ends on.
-    if (!allDay && endAt > startAt && endAt == dateOnly(endAt))
+    DaySpan span{.first = startAt.date(), .last = endAt.date()};
+    // A timed entry that ends exactly as its last day begins does not occupy that day.
+    if (!allDay && endAt > startAt && endAt == dayStart(endAt.date()))
         span.last = span.last.addDays(-1);
     return span;
 }
@@ -37,11 +38,6 @@ std::optional<qint64> Event::runMinutes(const QDateTime &now) const
     if (end < *startedAt)
         return 0;
     return startedAt->msecsTo(end) / 60000;
-}
-
-QDateTime dateOnly(const QDateTime &dateTime)
-{
-    return QDateTime(dateTime.date(), QTime(0, 0), Qt::LocalTime);
 }
 
 } // namespace velto

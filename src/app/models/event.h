@@ -56,15 +56,12 @@ struct Event {
     std::optional<QDateTime> endedAt;
 
     [[nodiscard]] EventRunState runState() const;
-    [[nodiscard]] bool occursOn(const QDateTime &day) const;
+    [[nodiscard]] bool occursOn(const QDate &day) const;
     [[nodiscard]] DaySpan days() const;
     // Whole minutes run so far, counted to endedAt or to now; none when never started.
     [[nodiscard]] std::optional<qint64> runMinutes(const QDateTime &now) const;
 
     friend bool operator==(const Event &, const Event &) = default;
 };
-
-// Local 00:00 of the calendar day the given date-time reads as.
-[[nodiscard]] QDateTime dateOnly(const QDateTime &dateTime);
 
 } // namespace velto

@@ -16,29 +16,38 @@ constexpr int kMinutesPerDay = 1440;
 constexpr int kFreeDayMinutes = 180;
 constexpr int kPreferredPlanStart = 1140; // 19:00
 
-// Minute of the day of a time between the day's start and the following midnight, read on the
-// wall clock so that a clock change inside the day does not shift the later hours.
-int clippedMinute(const QDateTime &dateTime, const QDate &day)
+// The day's own moments, from its first to the first of the following day.
+struct DayBounds {
+    QDate day;
+    QDateTime start;
+    QDateTime end;
+};
+
+// Minute of the day of a time between the day's bounds, read on the wall clock so that a clock
+// change inside the day does not shift the later hours. The day's first moment is minute 0 even
+// where the clock skips midnight and reads 01:00 then.
+int clippedMinute(const QDateTime &dateTime, const DayBounds &bounds)
 {
-    return dateTime.date() > day ? kMinutesPerDay : minuteOfDay(dateTime);
+    if (dateTime == bounds.start)
+        return 0;
+    return dateTime.date() > bounds.day ? kMinutesPerDay : minuteOfDay(dateTime);
 }
 
-std::optional<FreeInterval> busyIntervalOf(const Event &entry, const QDateTime &dayStart, const QDateTime &dayEnd)
+std::optional<FreeInterval> busyIntervalOf(const Event &entry, const DayBounds &bounds)
 {
     if (entry.allDay) {
-        const QDate day = dayStart.date();
-        if (entry.startAt.date() <= day && day <= entry.endAt.date())
+        if (entry.startAt.date() <= bounds.day && bounds.day <= entry.endAt.date())
             return FreeInterval{.start = 0, .end = kMinutesPerDay};
         return std::nullopt;
     }
     if (entry.endAt <= entry.startAt)
         return std::nullopt;
-    const QDateTime from = std::max(entry.startAt, dayStart);
-    const QDateTime to = std::min(entry.endAt, dayEnd);
+    const QDateTime from = std::max(entry.startAt, bounds.start);
+    const QDateTime to = std::min(entry.endAt, bounds.end);
     if (from >= to)
         return std::nullopt;
-    const int start = clippedMinute(from, dayStart.date());
-    const int end = clippedMinute(to, dayStart.date());
+    const int start = clippedMinute(from, bounds);
+    const int end = clippedMinute(to, bounds);
     if (start >= end)
         return std::nullopt;
     return FreeInterval{.start = start, .end = end};
@@ -94,13 +103,12 @@ bool FreeDay::isFreeDay() const
     return gap && gap->length() >= kFreeDayMinutes;
 }
 
-QList<FreeInterval> busyIntervalsOn(const QList<Event> &entries, const QDateTime &day)
+QList<FreeInterval> busyIntervalsOn(const QList<Event> &entries, const QDate &day)
 {
-    const QDateTime dayStart = localDateTime(day.date(), 0);
-    const QDateTime dayEnd = localDateTime(day.date(), kMinutesPerDay);
+    const DayBounds bounds{.day = day, .start = dayStart(day), .end = dayStart(day.addDays(1))};
     QList<FreeInterval> busy;
     for (const Event &entry : entries) {
-        if (const std::optional<FreeInterval> interval = busyIntervalOf(entry, dayStart, dayEnd))
+        if (const std::optional<FreeInterval> interval = busyIntervalOf(entry, bounds))
             busy.append(*interval);
     }
     return mergeIntervals(busy);
@@ -135,7 +143,7 @@ QList<FreeInterval> complementOf(const QList<FreeInterval> &busy)
     return free;
 }
 
-FreeDay commonFreeOn(const QDateTime &day, const QList<QList<Event>> &entryLists)
+FreeDay commonFreeOn(const QDate &day, const QList<QList<Event>> &entryLists)
 {
     QList<FreeInterval> busy;
     for (const QList<Event> &entries : entryLists)
@@ -143,9 +151,9 @@ FreeDay commonFreeOn(const QDateTime &day, const QList<QList<Event>> &entryLists
     return FreeDay{.intervals = complementOf(busy)};
 }
 
-QList<FreeDay> monthFreeDays(const QDateTime &month, const QList<QList<Event>> &entryLists)
+QList<FreeDay> monthFreeDays(const QDate &month, const QList<QList<Event>> &entryLists)
 {
-    const QDate first(month.date().year(), month.date().month(), 1);
+    const QDate first(month.year(), month.month(), 1);
     const QDate last = first.addMonths(1).addDays(-1);
     QList<QList<Event>> byDay(first.daysTo(last) + 1);
     for (const QList<Event> &entries : entryLists) {
@@ -159,10 +167,8 @@ QList<FreeDay> monthFreeDays(const QDateTime &month, const QList<QList<Event>> &
     }
     QList<FreeDay> days;
     days.reserve(byDay.size());
-    for (qsizetype index = 0; index < byDay.size(); ++index) {
-        const QDateTime day = localDateTime(first.addDays(index), 0);
-        days.append(FreeDay{.intervals = complementOf(busyIntervalsOn(byDay[index], day))});
-    }
+    for (qsizetype index = 0; index < byDay.size(); ++index)
+        days.append(FreeDay{.intervals = complementOf(busyIntervalsOn(byDay[index], first.addDays(index)))});
     return days;
 }
 
@@ -190,11 +196,10 @@ QString freeDayTitle(const QStringList &names)
     return QStringLiteral("%1 외 %2명 모두 비어 있어요").arg(names.first(), QString::number(names.size() - 1));
 }
 
-QString freeDayShareText(const QDateTime &day, const FreeInterval &interval)
+QString freeDayShareText(const QDate &day, const FreeInterval &interval)
 {
-    const QDate date = day.date();
     return QStringLiteral("%1월 %2일(%3) %4~%5 다 같이 비어요! - 벨토")
-        .arg(QString::number(date.month()), QString::number(date.day()), koreanWeekdayLetter(date.dayOfWeek()),
+        .arg(QString::number(day.month()), QString::number(day.day()), koreanWeekdayLetter(day.dayOfWeek()),
              koreanClock(interval.start), koreanClock(interval.end));
 }
 

@@ -38,7 +38,7 @@ struct FreeDay {
 };
 
 // The day's busy time of the entries, done and hidden ones included, merged.
-[[nodiscard]] QList<FreeInterval> busyIntervalsOn(const QList<Event> &entries, const QDateTime &day);
+[[nodiscard]] QList<FreeInterval> busyIntervalsOn(const QList<Event> &entries, const QDate &day);
 
 // Sorted by start; overlapping and touching intervals become one.
 [[nodiscard]] QList<FreeInterval> mergeIntervals(const QList<FreeInterval> &intervals);
@@ -47,11 +47,11 @@ struct FreeDay {
 [[nodiscard]] QList<FreeInterval> complementOf(const QList<FreeInterval> &busy);
 
 // The time of the day on which nobody of the lists (the user's own first, then one per friend) is busy.
-[[nodiscard]] FreeDay commonFreeOn(const QDateTime &day, const QList<QList<Event>> &entryLists);
+[[nodiscard]] FreeDay commonFreeOn(const QDate &day, const QList<QList<Event>> &entryLists);
 
 // The common free time of every day of the date's month, the 1st first: commonFreeOn of each day,
 // with every entry sorted into the days it touches once rather than every list scanned per day.
-[[nodiscard]] QList<FreeDay> monthFreeDays(const QDateTime &month, const QList<QList<Event>> &entryLists);
+[[nodiscard]] QList<FreeDay> monthFreeDays(const QDate &month, const QList<QList<Event>> &entryLists);
 
 // Minutes of the day (0..1440) as Korean clock text: "오전 12시", "오후 7시 30분", 1440 and above "자정".
 [[nodiscard]] QString koreanClock(int minuteOfDay);
@@ -63,7 +63,7 @@ struct FreeDay {
 [[nodiscard]] QString freeDayTitle(const QStringList &names);
 
 // "3월 7일(토) 오후 1시~오후 6시 다 같이 비어요! - 벨토"
-[[nodiscard]] QString freeDayShareText(const QDateTime &day, const FreeInterval &interval);
+[[nodiscard]] QString freeDayShareText(const QDate &day, const FreeInterval &interval);
 
 // A start minute for a plan of the given length, as near to 19:00 as the free intervals allow.
 [[nodiscard]] int defaultPlanStart(const QList<FreeInterval> &freeIntervals, int planMinutes);

@@ -17,7 +17,8 @@ QString friendCodePrefix()
 QString cleanFriendCodeInput(const QString &text)
 {
     QString code;
-    for (const QChar character : text.toUpper()) {
+    const QString upper = text.toUpper();
+    for (const QChar character : upper) {
         if (!character.isSpace())
             code.append(character);
     }

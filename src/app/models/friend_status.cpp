@@ -22,9 +22,9 @@ std::optional<FriendStatus> runningStatus(const QList<Event> &entries)
 
 // Wall-clock minutes of the day, so that a day with a clock change still shows the end as written;
 // an end on a later day counts as midnight.
-int minuteOfToday(const QDateTime &today, const QDateTime &end)
+int minuteOfToday(const QDate &today, const QDateTime &end)
 {
-    if (end.date() > today.date())
+    if (end.date() > today)
         return kMinutesPerDay;
     return end.time().msecsSinceStartOfDay() / 60000;
 }
@@ -51,7 +51,7 @@ FriendStatus friendTodayStatus(const QList<Event> &entries, const QDateTime &now
     if (std::optional<FriendStatus> running = runningStatus(entries))
         return *running;
 
-    const QDateTime today = dateOnly(now);
+    const QDate today = now.date();
     bool allDayBusy = false;
     std::optional<QDateTime> latestEnd;
     for (const Event &entry : entries) {

@@ -17,12 +17,22 @@ QDateTime localDateTime(const QDate &date, qint64 minutes)
 QDateTime localWallClock(const QDate &date, const QTime &time)
 {
     const QDateTime local(date, time, Qt::LocalTime);
-    if (local.isValid())
-        return local;
-    // Qt leaves a time inside a spring-forward gap invalid; read it with the offset in force
-    // before the gap, which lands the same distance past the gap's end.
     const int offsetBefore = QDateTime(date.addDays(-1), time, Qt::LocalTime).offsetFromUtc();
-    return QDateTime(date, time, Qt::OffsetFromUTC, offsetBefore).toLocalTime();
+    if (local.isValid() && local.offsetFromUtc() == offsetBefore)
+        return local;
+    // Read with the offset in force the day before, the time lands as far past a spring-forward
+    // gap as it lies inside it (Qt leaves it invalid), and a time shown twice is read the first
+    // time (Qt picks either reading, depending on what the C library converted last).
+    const QDateTime before = QDateTime(date, time, Qt::OffsetFromUTC, offsetBefore).toLocalTime();
+    if (!local.isValid() || (before.date() == date && before.time() == time))
+        return before;
+    // The clock changed earlier in the day and shows the time once.
+    return local;
+}
+
+QDateTime dayStart(const QDate &date)
+{
+    return localWallClock(date, QTime(0, 0));
 }
 
 int minuteOfDay(const QDateTime &dateTime)

@@ -37,42 +37,39 @@ void appendMonthByMonth(QList<QDate> &dates, const QDate &first, const QDate &la
 
 } // namespace
 
-QList<QDateTime> repeatDates(const QDateTime &start, const RepeatRule &rule)
+QList<QDate> repeatDates(const QDate &start, const RepeatRule &rule)
 {
-    const QDate first = start.date();
-    const QDate last = rule.until.date();
-    QList<QDate> dates{first};
+    QList<QDate> dates{start};
     switch (rule.kind) {
     case RepeatKind::none:
         break;
     case RepeatKind::daily:
     case RepeatKind::weekly:
-        appendDayByDay(dates, first, last, rule);
+        appendDayByDay(dates, start, rule.until, rule);
         break;
     case RepeatKind::monthly:
-        appendMonthByMonth(dates, first, last, 1);
+        appendMonthByMonth(dates, start, rule.until, 1);
         break;
     case RepeatKind::yearly:
-        appendMonthByMonth(dates, first, last, 12);
+        appendMonthByMonth(dates, start, rule.until, 12);
         break;
     }
-    QList<QDateTime> result;
-    result.reserve(dates.size());
-    for (const QDate &date : dates)
-        result.append(localDateTime(date, 0));
-    return result;
+    return dates;
 }
 
-Event copyToDate(const Event &entry, const QDateTime &date, const QString &id, const QString &seriesId)
+Event copyToDate(const Event &entry, const QDate &date, const QString &id, const QString &seriesId)
 {
     // Counted on calendar dates so that a clock change inside the span cannot shift it.
     const qint64 span = entry.startAt.date().daysTo(entry.endAt.date());
-    const QDate day = date.date();
+    // An all-day entry's times are its days' beginnings; read on the wall clock they would be
+    // 01:00 for a day whose clock skips midnight, and every copy would keep that hour.
+    const int startMinute = entry.allDay ? 0 : minuteOfDay(entry.startAt);
+    const int endMinute = entry.allDay ? 0 : minuteOfDay(entry.endAt);
     return Event{
         .id = id,
         .title = entry.title,
-        .startAt = localDateTime(day, minuteOfDay(entry.startAt)),
-        .endAt = localDateTime(day.addDays(span), minuteOfDay(entry.endAt)),
+        .startAt = localDateTime(date, startMinute),
+        .endAt = localDateTime(date.addDays(span), endMinute),
         .allDay = entry.allDay,
         .memo = entry.memo,
         .visibility = entry.visibility,

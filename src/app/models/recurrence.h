@@ -3,7 +3,7 @@
 #include "base/named_enum.h"
 #include "event.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -39,14 +39,14 @@ private:
 struct RepeatRule {
     RepeatKind kind = RepeatKind::none;
     QSet<int> weekdays; // 1 = Monday .. 7 = Sunday; weekly only
-    QDateTime until;    // only its date counts, and that date is included
+    QDate until;        // the last date a copy may fall on
 };
 
-// Local 00:00 of every date the rule gives: the start's date first, ascending, at most 100 dates.
-[[nodiscard]] QList<QDateTime> repeatDates(const QDateTime &start, const RepeatRule &rule);
+// Every date the rule gives: the start first, ascending, at most 100 dates.
+[[nodiscard]] QList<QDate> repeatDates(const QDate &start, const RepeatRule &rule);
 
-// A fresh copy of the entry on the given date, keeping its times of day and its span of days.
-// The copy is not done and has no run times.
-[[nodiscard]] Event copyToDate(const Event &entry, const QDateTime &date, const QString &id, const QString &seriesId);
+// A fresh copy of the entry on the given date, keeping its times of day and its span of days; an
+// all-day copy starts and ends as its days begin. The copy is not done and has no run times.
+[[nodiscard]] Event copyToDate(const Event &entry, const QDate &date, const QString &id, const QString &seriesId);
 
 } // namespace velto

@@ -46,9 +46,9 @@ qint64 TimeRange::endDayOffset() const
     return start.date().daysTo(end.date());
 }
 
-TimeRange TimeRange::fromStart(const QDateTime &day, int minuteOfDay)
+TimeRange TimeRange::fromStart(const QDate &day, int minuteOfDay)
 {
-    const QDateTime start = localDateTime(day.date(), minuteOfDay);
+    const QDateTime start = localDateTime(day, minuteOfDay);
     return {.start = start, .end = addMinutes(start, 60)};
 }
 

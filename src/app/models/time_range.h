@@ -23,8 +23,8 @@ struct TimeRange {
     // Calendar days from the start's date to the end's date.
     [[nodiscard]] qint64 endDayOffset() const;
 
-    // One hour from the given minute of the day's date; minute 1440 is the following midnight.
-    [[nodiscard]] static TimeRange fromStart(const QDateTime &day, int minuteOfDay);
+    // One hour from the given minute of the day; minute 1440 is the following midnight.
+    [[nodiscard]] static TimeRange fromStart(const QDate &day, int minuteOfDay);
 };
 
 // The result of an edit; the notice tells the user that the end had to be moved.

@@ -130,7 +130,7 @@ QCoro::Task<> LocalNoteRepository::save(DayNote note)
     });
 }
 
-QCoro::Task<> LocalNoteRepository::delete_(QDateTime day)
+QCoro::Task<> LocalNoteRepository::delete_(QDate day)
 {
     return m_database->run([key = dayKey(day)](Connection &connection) { connection.execute(kDeleteNote, key); });
 }

@@ -17,8 +17,7 @@ public:
     [[nodiscard]] virtual ListStream<DayNote> watchAll() = 0;
     // Stores the trimmed and cut text, or removes the day's memo when nothing is left.
     [[nodiscard]] virtual QCoro::Task<> save(DayNote note) = 0;
-    // Only the date of `day` counts.
-    [[nodiscard]] virtual QCoro::Task<> delete_(QDateTime day) = 0;
+    [[nodiscard]] virtual QCoro::Task<> delete_(QDate day) = 0;
 };
 
 } // namespace velto

@@ -85,7 +85,7 @@ QCoro::Task<> SupabaseNoteRepository::save(DayNote note)
     return m_notes->upsert({noteToRow(note)});
 }
 
-QCoro::Task<> SupabaseNoteRepository::delete_(QDateTime day)
+QCoro::Task<> SupabaseNoteRepository::delete_(QDate day)
 {
     return m_notes->deleteWhere({{u"day"_s, dayKey(day)}});
 }

@@ -1,6 +1,6 @@
 #include "font_library.h"
 
-#include "services/asset_bundle.h"
+#include "base/asset_bundle.h"
 
 #include <QDir>
 #include <QFont>

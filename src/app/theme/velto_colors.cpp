@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #include <array>
-#include <ranges>
 
 namespace velto {
 
@@ -71,7 +70,8 @@ VeltoColors VeltoColors::fromPalette(const VeltoPalette &palette)
 VeltoColors VeltoColors::lerp(const VeltoColors &other, double t) const
 {
     VeltoColors blend;
-    for (const auto &field : kFields | std::views::keys)
+    // A plain loop: clang 14 compiles none of libstdc++ 12's range adaptors.
+    for (const auto &[field, entry] : kFields)
         blend.*field = lerpColor(this->*field, other.*field, t);
     return blend;
 }

@@ -1,5 +1,6 @@
 #include "base/file_error.h"
 #include "data/photos/file_photo_store.h"
+#include "images/picture_file.h"
 #include "models/photo_file_name.h"
 #include "support/scoped_umask.h"
 #include "support/temp_app_data.h"

@@ -175,7 +175,7 @@ TEST(ThemeRow, ReadsColoursAboveTwoToTheThirtyFirstAndTruncatesNumbers)
 
 const DayPhoto kFullPhoto{
     .id = u"p1"_s,
-    .day = at(2026, 4, 9),
+    .day = QDate(2026, 4, 9),
     .fileName = u"p1.jpg"_s,
     .createdAt = MicroDateTime(QDateTime(QDate(2026, 4, 9), QTime(6, 20, 0, 123), Qt::UTC), 456).toLocalTime(),
     .takenAt = at(2026, 4, 9, 15, 2),
@@ -196,7 +196,7 @@ TEST(PhotoRow, CarriesEveryFieldAndNoUpdateStamp)
 {
     EXPECT_EQ(photoToRow(kFullPhoto), kFullPhotoRow);
     const DayPhoto bare{.id = u"p2"_s,
-                        .day = at(2026, 4, 9, 18),
+                        .day = QDate(2026, 4, 9),
                         .fileName = u"p2.jpg"_s,
                         .createdAt = QDateTime(QDate(2026, 4, 9), QTime(6, 20), Qt::UTC)};
     const QJsonObject row = photoToRow(bare);
@@ -227,7 +227,7 @@ TEST(PhotoRow, ReadsTheCreationStampAsUtcWhateverItsOffsetSays)
 TEST(PhotoRow, MissingOrNullKeysTakeTheirDefaults)
 {
     const QJsonObject minimal{{u"id"_s, u"p3"_s}, {u"day"_s, u"2026-1-5"_s}, {u"file_name"_s, u"p3.jpg"_s}};
-    const DayPhoto expected{.id = u"p3"_s, .day = at(2026, 1, 5), .fileName = u"p3.jpg"_s, .createdAt = epoch()};
+    const DayPhoto expected{.id = u"p3"_s, .day = QDate(2026, 1, 5), .fileName = u"p3.jpg"_s, .createdAt = epoch()};
     EXPECT_TRUE(test::hasSameFields(expected, photoFromRow(minimal)));
     const QJsonObject nulls = with(minimal, {{u"taken_at"_s, QJsonValue::Null},
                                              {u"event_id"_s, QJsonValue::Null},
@@ -238,7 +238,7 @@ TEST(PhotoRow, MissingOrNullKeysTakeTheirDefaults)
 
 // ---- memos
 
-const DayNote kNote{.day = at(2026, 7, 1),
+const DayNote kNote{.day = QDate(2026, 7, 1),
                     .text = u"산책"_s,
                     .updatedAt = QDateTime(QDate(2026, 7, 1), QTime(13, 10, 0, 5), Qt::UTC).toLocalTime(),
                     .visibility = ContentVisibility::everyone};
@@ -253,9 +253,13 @@ const QJsonObject kNoteRow{
 TEST(NoteRow, CarriesDayTextVisibilityAndStamp)
 {
     EXPECT_EQ(noteToRow(kNote), kNoteRow);
-    DayNote later = kNote;
-    later.day = at(2026, 7, 1, 21, 30);
-    EXPECT_EQ(noteToRow(later).value(u"day"_s), u"2026-07-01"_s);
+    // Where the clock changes at midnight, the first has no 00:00 and the second two.
+    for (const QDate &day : {QDate(2025, 3, 9), QDate(2025, 11, 2)}) {
+        DayNote note = kNote;
+        note.day = day;
+        EXPECT_EQ(noteToRow(note).value(u"day"_s), day.toString(Qt::ISODate));
+        EXPECT_EQ(noteFromRow(noteToRow(note)).day, day);
+    }
 }
 
 TEST(NoteRow, ReadsTheStampHonouringItsZone)
@@ -276,7 +280,7 @@ TEST(NoteRow, ReadsTheStampHonouringItsZone)
 
 TEST(NoteRow, MissingOrNullKeysTakeTheirDefaults)
 {
-    const DayNote expected{.day = at(2026, 7, 1), .text = QString(), .updatedAt = epoch().dateTime()};
+    const DayNote expected{.day = QDate(2026, 7, 1), .text = QString(), .updatedAt = epoch().dateTime()};
     EXPECT_TRUE(test::hasSameFields(expected, noteFromRow({{u"day"_s, u"2026-07-01"_s}})));
     EXPECT_TRUE(test::hasSameFields(expected, noteFromRow({{u"day"_s, u"2026-07-01"_s},
                                                            {u"text"_s, QJsonValue::Null},

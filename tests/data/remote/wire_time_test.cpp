@@ -52,10 +52,11 @@ TEST(ParseWallClock, ReadsBackWhatWallClockWrote)
 
 TEST(ParseWallClock, ATimeSkippedByAClockChangeMovesPastTheGap)
 {
-    const QDateTime read = parseWallClock(QStringLiteral("2026-03-08T02:30:00"));
+    const std::optional<QTime> skipped = test::skippedHalfHour(QDate(2026, 3, 8));
+    const QTime asked = skipped.value_or(QTime(2, 30));
+    const QDateTime read = parseWallClock(QStringLiteral("2026-03-08T") + asked.toString(QStringLiteral("HH:mm:ss")));
     ASSERT_TRUE(read.isValid());
-    const bool skipped = !QDateTime(QDate(2026, 3, 8), QTime(2, 30), Qt::LocalTime).isValid();
-    EXPECT_EQ(read.time(), skipped ? QTime(3, 30) : QTime(2, 30));
+    EXPECT_EQ(read.time(), skipped ? asked.addSecs(3600) : asked);
 }
 
 TEST(ParseWallClock, RefusesTextsThatAreNoDateAndTime)

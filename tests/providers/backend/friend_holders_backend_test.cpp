@@ -109,7 +109,7 @@ TEST_F(FriendHoldersOverBackend, AFriendsDayGivesTheirStatusAndNothingPrivate)
 TEST_F(FriendHoldersOverBackend, FreeDayModeFetchesThePickedFriendsMonthWithBusyEntriesBlank)
 {
     const auto container = graph();
-    const QDateTime march = monthKey(veltoNow());
+    const QDate march = monthKey(veltoNow().date());
     keep(*container, overlayMonthEventsProvider(march));
     keep(*container, freeDayFriendsProvider);
     ASSERT_TRUE(eventually([&] { return container->read(freeDayCandidatesProvider).size() == 2; }));

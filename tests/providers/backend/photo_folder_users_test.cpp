@@ -79,7 +79,7 @@ protected:
 
     void attach() const
     {
-        const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
+        const PhotoInput input{.path = m_picture, .day = QDate(2025, 6, 1)};
         ASSERT_EQ(waitForTask(m_container->read(photoServiceProvider)->attach({input})).added, 1);
     }
 
@@ -98,7 +98,7 @@ protected:
         const std::shared_ptr<RemoteFiles> remote = m_container->read(remoteFilesProvider);
         waitForTask(remote->upload(thumbFileName(name), jpeg));
         waitForTask(remote->upload(name, jpeg));
-        DayPhoto photo = test::plainPhoto(QDate(2025, 6, 2).startOfDay(), QDateTime(QDate(2025, 6, 2), QTime(8, 0)));
+        DayPhoto photo = test::plainPhoto(QDate(2025, 6, 2), QDateTime(QDate(2025, 6, 2), QTime(8, 0)));
         photo.fileName = name;
         waitForTask(m_container->read(photoRepositoryProvider)->addAll({photo}));
     }

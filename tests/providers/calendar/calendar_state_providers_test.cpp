@@ -15,11 +15,27 @@ TEST_F(CalendarState, TheSelectedDayStartsTodayAndIsAlwaysADate)
     const auto systemClock = veltoNow;
     veltoNow = [] { return test::at(2026, 3, 7, 23, 59, 30); };
     const auto container = makeContainer();
-    EXPECT_EQ(container->read(selectedDayProvider), test::at(2026, 3, 7));
+    EXPECT_EQ(container->read(selectedDayProvider), QDate(2026, 3, 7));
     veltoNow = systemClock;
 
-    container->notifier(selectedDayProvider).select(test::at(2026, 11, 2, 14, 5));
-    EXPECT_EQ(container->read(selectedDayProvider), test::at(2026, 11, 2));
+    container->notifier(selectedDayProvider).select(QDate(2026, 11, 2));
+    EXPECT_EQ(container->read(selectedDayProvider), QDate(2026, 11, 2));
+}
+
+TEST_F(CalendarState, EveryNewDayIsToldEvenWhereTheClockSkipsTheirMidnights)
+{
+    // Where the clock changes at midnight, these spring days have no 00:00.
+    const QList<QDate> days{QDate(2026, 3, 8), QDate(2025, 3, 9), QDate(2025, 3, 10), QDate(2025, 3, 9)};
+    const auto container = makeContainer();
+    QList<QDate> told;
+    const state::Subscription listening =
+        container->listen(selectedDayProvider, [&told](const QDate &day) { told.append(day); });
+    for (const QDate &day : days) {
+        container->notifier(selectedDayProvider).select(day);
+        settle();
+        EXPECT_EQ(container->read(selectedDayProvider), day);
+    }
+    EXPECT_EQ(told, days);
 }
 
 TEST_F(CalendarState, TheThemeFilterTreatsTheNoneIdAsAllThemes)

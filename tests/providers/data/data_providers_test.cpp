@@ -94,7 +94,7 @@ TEST_F(DataHolders, EachListShowsItsRepositorysRows)
     keep.push_back(container->listen(photosProvider, [](const auto &) {}));
     keep.push_back(container->listen(notesProvider, [](const auto &) {}));
 
-    const QDateTime day = test::at(2026, 3, 7);
+    const QDate day(2026, 3, 7);
     const Event event = test::plainEvent(u"치과"_s, test::at(2026, 3, 7, 10));
     const EventTheme theme{.id = u"t1"_s, .name = u"일"_s, .colorValue = 0xFF336699};
     const DayPhoto photo = test::plainPhoto(day, test::at(2026, 3, 7, 12));

@@ -120,10 +120,10 @@ TEST(BirthdaysOn, TheEntriesOfTheDayInTheirOrderAndLeapDayBirthdaysOnTheTwentyEi
         {.name = u"b"_s, .birthday = {.month = 2, .day = 28}, .isMine = true},
         {.name = u"c"_s, .birthday = {.month = 3, .day = 1}},
     };
-    EXPECT_EQ(namesOf(birthdaysOn(entries, at(2026, 2, 28, 13))), (QStringList{u"a"_s, u"(나) b"_s}));
-    EXPECT_EQ(namesOf(birthdaysOn(entries, at(2024, 2, 28))), QStringList{u"(나) b"_s});
-    EXPECT_EQ(namesOf(birthdaysOn(entries, at(2024, 2, 29))), QStringList{u"a"_s});
-    EXPECT_TRUE(birthdaysOn(entries, at(2026, 3, 2)).isEmpty());
+    EXPECT_EQ(namesOf(birthdaysOn(entries, QDate(2026, 2, 28))), (QStringList{u"a"_s, u"(나) b"_s}));
+    EXPECT_EQ(namesOf(birthdaysOn(entries, QDate(2024, 2, 28))), QStringList{u"(나) b"_s});
+    EXPECT_EQ(namesOf(birthdaysOn(entries, QDate(2024, 2, 29))), QStringList{u"a"_s});
+    EXPECT_TRUE(birthdaysOn(entries, QDate(2026, 3, 2)).isEmpty());
 }
 
 } // namespace

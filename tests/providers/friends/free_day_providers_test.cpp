@@ -51,7 +51,7 @@ protected:
     }
     static void setMode(state::Container &container, bool on) { container.notifier(freeDayModeProvider).setState(on); }
 
-    const QDateTime march = monthKey(at(2026, 3, 7));
+    const QDate march = monthKey(QDate(2026, 3, 7));
 };
 
 TEST_F(FreeDayHolders, WithTheModeOffNoFriendIsFetched)
@@ -145,7 +145,7 @@ TEST_F(FreeDayHolders, AnotherMonthIsFetchedAndTheOldOneDroppedOnceNobodyWatches
     setMode(*container, true);
     pick(*container, u"cara"_s);
     (void)marchOf(*container);
-    const QDateTime april = monthKey(at(2026, 4, 30));
+    const QDate april = monthKey(QDate(2026, 4, 30));
     {
         const state::Subscription watchingApril =
             container->listen(overlayMonthEventsProvider(april), [](const MonthValue &) {});

@@ -64,11 +64,11 @@ TEST_F(FriendServiceHolders, WithoutTheServiceEveryListIsEmptyAndNothingIsAsked)
 {
     const auto container = start();
     keep(*container, friendshipsProvider);
-    keep(*container, friendEventsProvider({u"ben"_s, monthKey(at(2026, 3, 7))}));
+    keep(*container, friendEventsProvider({u"ben"_s, monthKey(QDate(2026, 3, 7))}));
     keep(*container, friendTodayEventsProvider(u"ben"_s));
     settle();
     EXPECT_TRUE(emptyList(container->read(friendshipsProvider)));
-    EXPECT_TRUE(emptyList(container->read(friendEventsProvider({u"ben"_s, monthKey(at(2026, 3, 7))}))));
+    EXPECT_TRUE(emptyList(container->read(friendEventsProvider({u"ben"_s, monthKey(QDate(2026, 3, 7))}))));
     EXPECT_TRUE(emptyList(container->read(friendTodayEventsProvider(u"ben"_s))));
     EXPECT_EQ(service->listQuestions, 0);
     EXPECT_TRUE(service->eventQuestions.isEmpty());
@@ -93,13 +93,13 @@ TEST_F(FriendServiceHolders, TheRelationsFollowTheUserAndAnInvalidationAsksAgain
 TEST_F(FriendServiceHolders, AFriendsMonthAsksFromItsFirstToItsLastDay)
 {
     const struct {
-        QDateTime inMonth;
+        QDate inMonth;
         QDate first;
         QDate last;
     } cases[] = {
-        {at(2024, 2, 17, 13), QDate(2024, 2, 1), QDate(2024, 2, 29)},
-        {at(2026, 2, 1), QDate(2026, 2, 1), QDate(2026, 2, 28)},
-        {at(2026, 12, 31, 23, 59), QDate(2026, 12, 1), QDate(2026, 12, 31)},
+        {QDate(2024, 2, 17), QDate(2024, 2, 1), QDate(2024, 2, 29)},
+        {QDate(2026, 2, 1), QDate(2026, 2, 1), QDate(2026, 2, 28)},
+        {QDate(2026, 12, 31), QDate(2026, 12, 1), QDate(2026, 12, 31)},
     };
     const auto container = start();
     signIn(u"ana"_s);
@@ -116,7 +116,7 @@ TEST_F(FriendServiceHolders, AMonthNobodyReadsIsDroppedAndFetchedAgainWhenReadAg
     service->events.insert(u"ben"_s, {test::plainEvent(u"점심"_s, at(2026, 3, 7, 12))});
     const auto container = start();
     signIn(u"ana"_s);
-    const auto march = friendEventsProvider({u"ben"_s, monthKey(at(2026, 3, 7))});
+    const auto march = friendEventsProvider({u"ben"_s, monthKey(QDate(2026, 3, 7))});
     {
         state::Subscription watching = container->listen(march, [](const EventsValue &) {});
         settle();
@@ -171,11 +171,11 @@ TEST_F(FriendServiceHolders, AFailedDayIsTheHoldersFailureAndIsAskedAgainLater)
     EXPECT_EQ(service->eventQuestions.size(), 2);
 }
 
-TEST(MonthKey, IsLocalMidnightOfTheFirstDay)
+TEST(MonthKey, IsTheFirstDayOfTheMonth)
 {
-    EXPECT_EQ(monthKey(at(2026, 3, 17, 15, 30)), at(2026, 3, 1));
-    EXPECT_EQ(monthKey(at(2026, 3, 1)), at(2026, 3, 1));
-    EXPECT_EQ(monthKey(at(2024, 12, 31, 23, 59, 59)), at(2024, 12, 1));
+    EXPECT_EQ(monthKey(QDate(2026, 3, 17)), QDate(2026, 3, 1));
+    EXPECT_EQ(monthKey(QDate(2026, 3, 1)), QDate(2026, 3, 1));
+    EXPECT_EQ(monthKey(QDate(2024, 12, 31)), QDate(2024, 12, 1));
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST_F(PhotoHolders, TheDownloadFetchesEveryNewListsFilesAndBumpsTheVersion)
 {
     test::InMemoryRepositories memory;
     auto remote = std::make_shared<test::FakeRemoteFiles>();
-    const DayPhoto photo = test::plainPhoto(QDate(2025, 2, 2).startOfDay(), QDateTime::currentDateTime());
+    const DayPhoto photo = test::plainPhoto(QDate(2025, 2, 2), QDateTime::currentDateTime());
     remote->objects.insert(photo.fileName, "photo");
     remote->objects.insert(thumbFileName(photo.fileName), "thumb");
     const auto container =

@@ -206,7 +206,7 @@ TEST_F(LocalEventRepositoryTest, DeleteLeavesLinkedPhotosAlone)
     test::waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
     LocalPhotoRepository photos(m_database);
     test::waitForTask(photos.addAll({DayPhoto{.id = QStringLiteral("p1"),
-                                              .day = at(2026, 3, 7),
+                                              .day = QDate(2026, 3, 7),
                                               .fileName = QStringLiteral("p1.jpg"),
                                               .createdAt = at(2026, 3, 7, 12),
                                               .eventId = QStringLiteral("e1")}}));

@@ -3,6 +3,8 @@
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 
+#include <algorithm>
+
 namespace velto {
 namespace {
 
@@ -12,7 +14,8 @@ using test::settle;
 
 DayPhoto photo(const QString &id, const QDateTime &createdAt)
 {
-    return DayPhoto{.id = id, .day = at(2025, 3, 9), .fileName = id + QStringLiteral(".jpg"), .createdAt = createdAt};
+    return DayPhoto{
+        .id = id, .day = QDate(2025, 3, 9), .fileName = id + QStringLiteral(".jpg"), .createdAt = createdAt};
 }
 
 const QString kPhotoRows = QStringLiteral(R"(SELECT * FROM "day_photos" ORDER BY "id")");
@@ -24,10 +27,10 @@ protected:
     LocalPhotoRepository m_photos{m_database};
 };
 
-TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAtMidnight)
+TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAsThatDay)
 {
+    // Where the clock changes at midnight, 9 March 2025 has no 00:00.
     DayPhoto taken = photo(QStringLiteral("p1"), at(2025, 3, 9, 15, 21));
-    taken.day = at(2025, 3, 9, 15, 20);
     taken.takenAt = at(2025, 3, 8, 23, 59, 59);
     test::waitForTask(m_photos.addAll({taken}));
     EXPECT_EQ(rows(kPhotoRows), QStringList{QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|NULL|private")
@@ -36,8 +39,7 @@ TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAtMidnight
     test::ListRecorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     const DayPhoto &read = recorder.lists().front().front();
-    EXPECT_EQ(read.day, at(2025, 3, 9));
-    EXPECT_EQ(read.day.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(read.day, QDate(2025, 3, 9));
     EXPECT_EQ(read.takenAt, taken.takenAt);
     EXPECT_EQ(read.eventId, std::nullopt);
     EXPECT_EQ(read.visibility, QStringLiteral("private"));
@@ -111,8 +113,10 @@ TEST_F(LocalPhotoRepositoryTest, RowWithAMalformedDayGivesAnErrorOnlyToThePhotoL
     // The next write of the table makes the watch read the bad row.
     test::waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12))}));
     ASSERT_TRUE(photos.waitForErrors(1));
-    test::waitForTask(events.save(Event{
-        .id = QStringLiteral("e1"), .title = QStringLiteral("t"), .startAt = at(2025, 3, 9), .endAt = at(2025, 3, 9)}));
+    test::waitForTask(events.save(Event{.id = QStringLiteral("e1"),
+                                        .title = QStringLiteral("t"),
+                                        .startAt = at(2025, 3, 9, 12),
+                                        .endAt = at(2025, 3, 9, 13)}));
     ASSERT_TRUE(eventList.waitForLists(2));
     EXPECT_EQ(eventList.lists().back().size(), 1);
 
@@ -127,7 +131,7 @@ protected:
     LocalNoteRepository m_notes{m_database};
 };
 
-DayNote note(const QDateTime &day, const QString &text)
+DayNote note(const QDate &day, const QString &text)
 {
     return DayNote{.day = day, .text = text, .updatedAt = at(2025, 3, 9, 21), .visibility = QStringLiteral("everyone")};
 }
@@ -151,30 +155,33 @@ TEST_F(LocalNoteRepositoryTest, SaveTrimsCutsOrDeletes)
         {"only white space deletes the day's memo", QStringLiteral(" \t\n "), {}},
     };
     for (const Case &c : cases) {
-        test::waitForTask(m_notes.save(note(at(2025, 3, 9, 8), c.text)));
+        test::waitForTask(m_notes.save(note(QDate(2025, 3, 9), c.text)));
         EXPECT_EQ(rows(kNoteRows), c.rows) << c.name;
     }
 }
 
-TEST_F(LocalNoteRepositoryTest, OneMemoPerDateWhateverTheTimeOfDay)
+TEST_F(LocalNoteRepositoryTest, OneMemoPerDateReadBackAsThatDate)
 {
-    test::waitForTask(m_notes.save(note(at(2025, 3, 9, 8), QStringLiteral("first"))));
-    DayNote later = note(at(2025, 3, 9, 23, 30), QStringLiteral("second"));
+    // Where the clock changes at midnight, 9 March 2025 has no 00:00.
+    test::waitForTask(m_notes.save(note(QDate(2025, 3, 9), QStringLiteral("first"))));
+    DayNote later = note(QDate(2025, 3, 9), QStringLiteral("second"));
     later.updatedAt = at(2025, 3, 9, 23, 31);
     later.visibility = QStringLiteral("private");
     test::waitForTask(m_notes.save(later));
-    test::waitForTask(m_notes.save(note(at(2025, 3, 10), QStringLiteral("next day"))));
+    test::waitForTask(m_notes.save(note(QDate(2025, 3, 10), QStringLiteral("next day"))));
     EXPECT_EQ(rows(kNoteRows),
               (QStringList{QStringLiteral("2025-03-09|second|%1|private").arg(seconds(later.updatedAt)),
                            QStringLiteral("2025-03-10|next day|%1|everyone").arg(seconds(at(2025, 3, 9, 21)))}));
 
     test::ListRecorder<DayNote> recorder(m_notes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    ASSERT_EQ(recorder.lists().front().size(), 2);
+    QList<QDate> days;
     for (const DayNote &read : recorder.lists().front())
-        EXPECT_EQ(read.day.time(), QTime(0, 0));
+        days.append(read.day);
+    std::sort(days.begin(), days.end());
+    EXPECT_EQ(days, (QList<QDate>{QDate(2025, 3, 9), QDate(2025, 3, 10)}));
 
-    test::waitForTask(m_notes.delete_(at(2025, 3, 9, 17, 45)));
+    test::waitForTask(m_notes.delete_(QDate(2025, 3, 9)));
     EXPECT_EQ(rows(QStringLiteral(R"(SELECT "day" FROM "day_notes")")), QStringList{QStringLiteral("2025-03-10")});
 }
 

@@ -56,7 +56,7 @@ TEST_F(SupabaseRepositories, AnotherDeviceOfTheAccountSeesEveryChangeWithoutARes
     test::waitForTask(phone.events().save(event));
     ASSERT_TRUE(test::nextHolding(onLaptop, "the phone's event, with its wall-clock times", {event}));
 
-    const DayNote note{.day = test::at(2026, 5, 12), .text = u"보험증"_s, .updatedAt = test::at(2026, 5, 12, 8, 1, 2)};
+    const DayNote note{.day = QDate(2026, 5, 12), .text = u"보험증"_s, .updatedAt = test::at(2026, 5, 12, 8, 1, 2)};
     test::waitForTask(phone.notes().save(note));
     ASSERT_TRUE(test::nextHolding(notesOnLaptop, "the phone's memo", {note}));
 
@@ -155,12 +155,11 @@ TEST_F(SupabaseRepositories, MemosAreStoredTrimmedAndCutWithoutSplittingACharact
         {"500 units of pairs are kept", faces + u"x"_s, faces},
         {"white space removes the memo", u" \n "_s, std::nullopt},
     };
-    const QDateTime day = test::at(2026, 7, 1);
+    const QDate day(2026, 7, 1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         test::waitForTask(account.notes().save({.day = day, .text = u"전"_s, .updatedAt = test::at(2026, 7, 1, 9)}));
-        test::waitForTask(account.notes().save(
-            {.day = day.addSecs(3600 * 20), .text = c.text, .updatedAt = test::at(2026, 7, 1, 21)}));
+        test::waitForTask(account.notes().save({.day = day, .text = c.text, .updatedAt = test::at(2026, 7, 1, 21)}));
         const QJsonArray stored = test::storedRows(u"day_notes?select=text&day=eq.2026-07-01"_s + ofUser(account));
         if (c.stored) {
             EXPECT_EQ(stored, (QJsonArray{QJsonObject{{u"text"_s, *c.stored}}}));
@@ -173,7 +172,7 @@ TEST_F(SupabaseRepositories, MemosAreStoredTrimmedAndCutWithoutSplittingACharact
 TEST_F(SupabaseRepositories, AWriteTheServerRefusesCarriesItsMessage)
 {
     const test::BackendAccount account;
-    DayPhoto photo = test::plainPhoto(test::at(2026, 4, 9), test::at(2026, 4, 9, 12));
+    DayPhoto photo = test::plainPhoto(QDate(2026, 4, 9), test::at(2026, 4, 9, 12));
     photo.visibility = u"friends"_s;
     const QString message = syncMessage(account.photos().addAll({photo}));
     EXPECT_TRUE(message.startsWith(u"저장하지 못했어요 ("_s)) << message.toStdString();
@@ -188,7 +187,7 @@ TEST_F(SupabaseRepositories, AGatewayThatDoesNotAnswerIsANetworkFailure)
     // A device whose requests give up soon, and a gateway that answers too late.
     const test::BackendAccount impatient(account.user(), {.timeouts = {.request = 300ms}});
     test::control(u"delays"_s, {{u"path"_s, u"/rest/v1/day_notes"_s}, {u"count"_s, 1}, {u"ms"_s, 1000}});
-    EXPECT_EQ(syncMessage(impatient.notes().delete_(test::at(2026, 7, 1))), kNetworkMessage);
+    EXPECT_EQ(syncMessage(impatient.notes().delete_(QDate(2026, 7, 1))), kNetworkMessage);
 
     // A gateway that has stopped: nothing listens where it was.
     QTcpServer stopped;
@@ -201,7 +200,7 @@ TEST_F(SupabaseRepositories, AGatewayThatDoesNotAnswerIsANetworkFailure)
         {.sessionFolder = folder.path(), .sessionBacking = backend::SessionStore::Backing::fileOnly});
     SupabaseNoteRepository notes(std::make_unique<SupabaseTable>(gone, CalendarTables::dayNotes, account.user().id));
     EXPECT_EQ(
-        syncMessage(notes.save({.day = test::at(2026, 7, 1), .text = u"산책"_s, .updatedAt = test::at(2026, 7, 1, 9)})),
+        syncMessage(notes.save({.day = QDate(2026, 7, 1), .text = u"산책"_s, .updatedAt = test::at(2026, 7, 1, 9)})),
         kNetworkMessage);
 }
 

@@ -91,7 +91,7 @@ const QJsonObject kEventRow{
     {u"user_id"_s, kUser},
 };
 const DayPhoto kPhoto{.id = u"p1"_s,
-                      .day = test::at(2026, 4, 9),
+                      .day = QDate(2026, 4, 9),
                       .fileName = u"p1.jpg"_s,
                       .createdAt = QDateTime(QDate(2026, 4, 9), QTime(6, 0), Qt::UTC)};
 const QJsonObject kPhotoRow{
@@ -107,7 +107,7 @@ const QJsonObject kPhotoRow{
 
 DayNote note(const QString &text)
 {
-    return DayNote{.day = test::at(2026, 7, 1, 21, 30),
+    return DayNote{.day = QDate(2026, 7, 1),
                    .text = text,
                    .updatedAt = QDateTime(QDate(2026, 7, 1), QTime(12, 31), Qt::UTC),
                    .visibility = ContentVisibility::everyone};
@@ -218,9 +218,13 @@ TEST(SupabaseRepositoryRequests, EachOperationSendsItsRequestsInOrder)
          [](Repositories &r) { return r.notes.save(note(u"  \n "_s)); },
          {{"DELETE", "/rest/v1/day_notes?" + kMine + "&day=eq.2026-07-01"}},
          false},
-        {"memo delete by the date alone",
-         [](Repositories &r) { return r.notes.delete_(test::at(2026, 7, 1, 17, 45)); },
+        {"memo delete by the date",
+         [](Repositories &r) { return r.notes.delete_(QDate(2026, 7, 1)); },
          {{"DELETE", "/rest/v1/day_notes?" + kMine + "&day=eq.2026-07-01"}},
+         false},
+        {"memo delete of a day that has no 00:00 where the clock skips midnight",
+         [](Repositories &r) { return r.notes.delete_(QDate(2025, 3, 9)); },
+         {{"DELETE", "/rest/v1/day_notes?" + kMine + "&day=eq.2025-03-09"}},
          false},
     };
     for (const auto &c : cases) {

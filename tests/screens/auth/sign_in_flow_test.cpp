@@ -183,8 +183,9 @@ TEST_F(SignInFlow, ARequestedDeletionShowsItsDeadlineAtEveryStartUntilItIsCancel
     EXPECT_TRUE(
         find<TextView>(u"pending-body"_s)->text().startsWith(deadlineLabel(deletionDeadline(page->requestedAt()))));
     tap(u"pending-cancel"_s);
-    EXPECT_TRUE(find<QWidget>(u"pending-signout"_s) == nullptr || !find(u"pending-signout"_s)->isEnabled())
-        << "busy while the cancel runs";
+    // The cancel may have ended and taken the page with it by the time the tap has settled.
+    const QList<QWidget *> signOut = m_app->findChildren<QWidget *>(u"pending-signout"_s);
+    EXPECT_TRUE(signOut.isEmpty() || !signOut.front()->isEnabled()) << "busy while the cancel runs";
     ASSERT_TRUE(shows(u"home-shell"_s));
     restart();
     EXPECT_TRUE(shows(u"home-shell"_s)) << "nothing pending any more";

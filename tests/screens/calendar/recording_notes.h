@@ -26,7 +26,7 @@ public:
         log.append(QStringLiteral("end ") + text);
     }
 
-    [[nodiscard]] QCoro::Task<> delete_(QDateTime day) override { return m_inner.delete_(std::move(day)); }
+    [[nodiscard]] QCoro::Task<> delete_(QDate day) override { return m_inner.delete_(day); }
 
     // Every save asked for, in order, whether it succeeded or not.
     QList<DayNote> saved;

@@ -204,10 +204,10 @@ TEST_F(DayPhotosViewTest, TheNoteIsSavedTrimmedWhenTheFieldIsLeft)
     QList<DayNote> notes = storedNotes();
     ASSERT_EQ(notes.size(), 1);
     EXPECT_EQ(notes.front().text, u"맑음"_s);
-    EXPECT_EQ(notes.front().day, kDay.startOfDay());
+    EXPECT_EQ(notes.front().day, kDay);
 
     // Leaving again without a change saves nothing.
-    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.startOfDay(), .text = u"맑음"_s, .updatedAt = {}}));
+    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay, .text = u"맑음"_s, .updatedAt = {}}));
     settle();
     field->setFocus();
     field->clearFocus();
@@ -220,7 +220,7 @@ TEST_F(DayPhotosViewTest, TheNoteIsSavedTrimmedWhenTheFieldIsLeft)
 
 TEST_F(DayPhotosViewTest, AnotherDayBringsItsOwnNoteAndEmptiesTheSelection)
 {
-    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.addDays(1).startOfDay(), .text = u"비"_s}));
+    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.addDays(1), .text = u"비"_s}));
     const DayPhoto photo = storePhoto(kDay);
     showView();
     longPress(tile(photo));
@@ -234,7 +234,7 @@ TEST_F(DayPhotosViewTest, AnotherDayBringsItsOwnNoteAndEmptiesTheSelection)
     EXPECT_EQ(m_view->noteCard()->field()->text(), u"비"_s);
 
     // An edit made elsewhere shows at once while the field is not being typed in.
-    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.addDays(1).startOfDay(), .text = u"눈"_s}));
+    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.addDays(1), .text = u"눈"_s}));
     settle();
     EXPECT_EQ(m_view->noteCard()->field()->text(), u"눈"_s);
 }
@@ -242,7 +242,7 @@ TEST_F(DayPhotosViewTest, AnotherDayBringsItsOwnNoteAndEmptiesTheSelection)
 TEST_F(DayPhotosViewTest, ANoteLongerThanItsFieldReadsFromItsStart)
 {
     const QString note = u"아침에 한강을 따라 걷고 돌아오는 길에 빵집에 들러 식빵과 우유를 샀다"_s;
-    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.startOfDay(), .text = note}));
+    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay, .text = note}));
     showView(300);
     QLineEdit *field = m_view->noteCard()->field();
     ASSERT_EQ(field->text(), note);

@@ -195,7 +195,7 @@ TEST_F(PhotoAttachSheetTest, AnAttachClosesWithTheNumberAddedAndCancelGivesNothi
         const QList<DayPhoto> photos = storedPhotos();
         ASSERT_EQ(photos.size(), 3);
         for (const DayPhoto &photo : photos) {
-            EXPECT_EQ(photo.day, kSheetDay.startOfDay());
+            EXPECT_EQ(photo.day, kSheetDay);
             EXPECT_EQ(photo.eventId, kEvent);
             EXPECT_EQ(photo.visibility, ContentVisibility::everyone);
         }
@@ -251,7 +251,7 @@ TEST_F(PhotoAttachSheetTest, PicturesTakenOnAnotherDayAreFiledWhereTheUserSays)
         ASSERT_TRUE(settleUntil([&] { return awaited.hasEnded(); }));
         QList<QDate> filed;
         for (const DayPhoto &photo : storedPhotos()) {
-            filed.append(photo.day.date());
+            filed.append(photo.day);
             EXPECT_EQ(photo.eventId, kEvent) << "the event stays with photos filed on another day";
         }
         EXPECT_EQ(filed, testCase.filedUnder);
@@ -364,7 +364,7 @@ TEST_F(PhotoAttachSheetTest, TheAccountLimitAppliesWhenSignedIn)
 {
     QList<DayPhoto> many;
     for (int i = 0; i < 1500; ++i)
-        many.append(test::plainPhoto(QDate(2024, 1, 1).startOfDay(), test::kTestNow.addSecs(-i)));
+        many.append(test::plainPhoto(QDate(2024, 1, 1), test::kTestNow.addSecs(-i)));
     storeRecords(many);
 
     // Signed out, photos stay on this device and the limit does not apply.

@@ -36,14 +36,6 @@ const auto signedInCell = state::notifierProvider<Cell<bool>>("signedIn");
 
 } // namespace
 
-QCoro::Task<SharedFile> RecordingSharer::share(QString path)
-{
-    shared.append(path);
-    if (fails)
-        throw ShareFailure("nothing took the photo");
-    co_return how;
-}
-
 PhotoScreenTest::PhotoScreenTest()
 {
     EXPECT_TRUE(m_data.isValid());
@@ -162,7 +154,7 @@ DayPhoto PhotoScreenTest::storePhoto(const QDate &day, std::optional<QString> ev
 {
     const QList<DayPhoto> before = storedPhotos();
     DayPhoto photo{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                   .day = day.startOfDay(),
+                   .day = day,
                    .fileName = newPhotoFileName(),
                    .createdAt = MicroDateTime(kTestNow).addMicroseconds(before.size()),
                    .takenAt = takenAt,

@@ -170,8 +170,8 @@ TEST_F(PhotoViewsRender, TheLongestTexts)
         m_pointer.tap(test::findByKey(m_window.get(), u"viewer-link"_s));
         settle();
     });
-    test::waitForTask(m_memory.notes.save(
-        DayNote{.day = kDay.startOfDay(), .text = longTexts::dayMemo().left(DayNoteCard::maxLength)}));
+    test::waitForTask(
+        m_memory.notes.save(DayNote{.day = kDay, .text = longTexts::dayMemo().left(DayNoteCard::maxLength)}));
     settle();
     render(u"day-photos-long"_s, [&] {
         auto *view = new DayPhotosView(*m_container, kDay, [] {});
@@ -185,7 +185,7 @@ TEST_F(PhotoViewsRender, TheLongestTexts)
 TEST_F(PhotoViewsRender, DayPhotosView)
 {
     seedDay(6);
-    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay.startOfDay(), .text = u"바람이 좋았던 날"_s}));
+    test::waitForTask(m_memory.notes.save(DayNote{.day = kDay, .text = u"바람이 좋았던 날"_s}));
     settle();
     render(u"day-photos"_s, [&] {
         auto *view = new DayPhotosView(*m_container, kDay, [] {});

@@ -1,7 +1,7 @@
 #include "data/photos/file_photo_store.h"
 #include "data/sync_exception.h"
+#include "images/image_package_processor.h"
 #include "models/photo_file_name.h"
-#include "services/images/image_package_processor.h"
 #include "services/photos/local_importer.h"
 #include "support/fake_remote_files.h"
 #include "support/in_memory_repositories.h"
@@ -21,7 +21,8 @@ namespace {
 
 using test::waitForTask;
 
-const QDateTime kDay(QDate(2025, 3, 3), QTime(0, 0));
+const QDate kDay(2025, 3, 3);
+const QDateTime kStart(kDay, QTime(0, 0));
 
 // Keeps the repository alive as long as the store it shares.
 template <typename Repository>
@@ -62,13 +63,13 @@ protected:
     void keepLocalData()
     {
         waitForTask(m_local.events.saveAll(
-            {test::plainEvent(u"a"_s, kDay), test::plainEvent(u"b"_s, kDay), test::plainEvent(u"c"_s, kDay)}));
+            {test::plainEvent(u"a"_s, kStart), test::plainEvent(u"b"_s, kStart), test::plainEvent(u"c"_s, kStart)}));
         waitForTask(m_local.notes.save(DayNote{.day = kDay, .text = u"one"_s}));
         waitForTask(m_local.notes.save(DayNote{.day = kDay.addDays(1), .text = u"two"_s}));
         const QByteArray jpeg = test::encoded(test::quarters({800, 600}), "jpeg");
         QList<DayPhoto> photos;
         for (int i = 0; i < 4; ++i) {
-            DayPhoto photo = test::plainPhoto(kDay, kDay.addSecs(i));
+            DayPhoto photo = test::plainPhoto(kDay, kStart.addSecs(i));
             photo.fileName = newPhotoFileName();
             if (i != 1)
                 waitForTask(m_store->writeNamed(photo.fileName, jpeg));
@@ -122,7 +123,7 @@ TEST_F(LocalImporterTest, AnAccountNearTheLimitTakesOnlyItsRoom)
     keepLocalData();
     QList<DayPhoto> held;
     for (int i = 0; i < 1499; ++i)
-        held.append(test::plainPhoto(kDay, kDay.addSecs(-i)));
+        held.append(test::plainPhoto(kDay, kStart.addSecs(-i)));
     waitForTask(m_account.photos.addAll(held));
     EXPECT_EQ(waitForTask(importer().run()), 5 + 1);
     EXPECT_EQ(listOf(m_account.photos.watchAll()).size(), 1500);

@@ -4,9 +4,9 @@
 #include "data/remote/calendar_tables.h"
 #include "data/remote/supabase_table.h"
 #include "data/sync_exception.h"
+#include "images/image_package_processor.h"
 #include "models/photo_file_name.h"
 #include "repositories/supabase_photo_repository.h"
-#include "services/images/image_package_processor.h"
 #include "services/photos/photo_service.h"
 #include "support/local_backend.h"
 #include "support/signed_in_device.h"
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(PhotoAttachOnBackend, StoresRecordsAndObjects)
 {
-    const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
+    const PhotoInput input{.path = m_picture, .day = QDate(2025, 6, 1)};
     ASSERT_EQ(waitForTask(m_service.attach({input, input})).added, 2);
     const QList<DayPhoto> photos = rows();
     ASSERT_EQ(photos.size(), 2);
@@ -102,7 +102,7 @@ TEST_F(PhotoAttachOnBackend, AFailedUploadLeavesNoObjectRecordOrFileBehind)
 {
     PhotoService service(m_repository, std::make_shared<FilePhotoStore>(), std::make_shared<ImagePackageProcessor>(),
                          std::make_shared<FailingUpload>(m_device.client(), m_device.user().id, 4));
-    const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
+    const PhotoInput input{.path = m_picture, .day = QDate(2025, 6, 1)};
     EXPECT_THROW(waitForTask(service.attach({input, input})), SyncException);
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(test::storedPhotoObjects(m_device.user().id), QStringList());
@@ -115,7 +115,7 @@ TEST_F(PhotoAttachOnBackend, TwoAttachesNeverPutMoreThanFourPhotosOnAnEntry)
     for (const test::AttachRace &race : test::kAttachRaces) {
         SCOPED_TRACE(race.what);
         const QString eventId = u"entry-%1"_s.arg(++round);
-        const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0)), .eventId = eventId};
+        const PhotoInput input{.path = m_picture, .day = QDate(2025, 6, 1), .eventId = eventId};
         EXPECT_EQ(test::runAttachRace(race, m_service, *m_repository, input), test::oneAttachRefused());
         const QList<DayPhoto> photos = rows();
         EXPECT_EQ(std::count_if(photos.begin(), photos.end(),
@@ -143,7 +143,7 @@ TEST_F(PhotoAttachOnBackend, TheAccountLimitHoldsForAttachesAtOnce)
         "POST", u"/rest/v1/day_photos"_s, QJsonDocument(stored).toJson(QJsonDocument::Compact)));
     ASSERT_EQ(reply.status, 201) << reply.body.toStdString();
 
-    const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
+    const PhotoInput input{.path = m_picture, .day = QDate(2025, 6, 1)};
     QCoro::Task<QString> first = test::attachOutcome(m_service, {input});
     QCoro::Task<QString> second = test::attachOutcome(m_service, {input});
     QStringList outcomes{waitForTask(std::move(first)), waitForTask(std::move(second))};

@@ -26,7 +26,7 @@ protected:
     // A photo of the account whose two files are in the bucket only.
     [[nodiscard]] DayPhoto remotePhoto()
     {
-        const DayPhoto photo = test::plainPhoto(QDate(2025, 1, 1).startOfDay(), QDateTime::currentDateTime());
+        const DayPhoto photo = test::plainPhoto(QDate(2025, 1, 1), QDateTime::currentDateTime());
         m_remote->objects.insert(photo.fileName, "photo " + photo.id.toUtf8());
         m_remote->objects.insert(thumbFileName(photo.fileName), "thumb " + photo.id.toUtf8());
         return photo;

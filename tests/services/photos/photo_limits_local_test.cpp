@@ -1,8 +1,8 @@
 #include "attach_race.h"
 #include "data/database/local_database.h"
 #include "data/photos/file_photo_store.h"
+#include "images/image_package_processor.h"
 #include "repositories/local_photo_repository.h"
-#include "services/images/image_package_processor.h"
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
 #include "support/test_records.h"
@@ -48,7 +48,7 @@ TEST_F(LocalPhotoLimits, TwoAttachesNeverPutMoreThanFourPhotosOnAnEntry)
     for (const test::AttachRace &race : test::kAttachRaces) {
         SCOPED_TRACE(race.what);
         const QString eventId = u"entry-%1"_s.arg(++round);
-        const PhotoInput input{.path = m_picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0)), .eventId = eventId};
+        const PhotoInput input{.path = m_picture, .day = QDate(2025, 6, 1), .eventId = eventId};
         EXPECT_EQ(test::runAttachRace(race, m_service, *m_repository, input), test::oneAttachRefused());
         const QList<DayPhoto> photos = stored();
         EXPECT_EQ(std::count_if(photos.begin(), photos.end(),
@@ -64,7 +64,7 @@ TEST_F(LocalPhotoLimits, TheStoreRefusesPhotosThatWouldPassTheLimitAndAddsNoneOf
 {
     QList<DayPhoto> three;
     for (int i = 0; i < 3; ++i) {
-        DayPhoto photo = test::plainPhoto(QDate(2025, 6, 1).startOfDay(), QDateTime(QDate(2025, 6, 1), QTime(9, i)));
+        DayPhoto photo = test::plainPhoto(QDate(2025, 6, 1), QDateTime(QDate(2025, 6, 1), QTime(9, i)));
         photo.eventId = u"walk"_s;
         three.append(photo);
     }

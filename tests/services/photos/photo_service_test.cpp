@@ -2,9 +2,9 @@
 #include "data/database/storage_error.h"
 #include "data/photos/file_photo_store.h"
 #include "data/sync_exception.h"
+#include "images/image_package_processor.h"
 #include "models/photo_file_name.h"
 #include "models/time_range.h"
-#include "services/images/image_package_processor.h"
 #include "services/photos/photo_service.h"
 #include "support/fake_remote_files.h"
 #include "support/in_memory_repositories.h"
@@ -29,7 +29,7 @@ namespace {
 using test::waitForTask;
 
 const QDateTime kNow(QDate(2025, 4, 10), QTime(12, 0));
-const QDateTime kDay(QDate(2025, 4, 9), QTime(15, 30));
+const QDate kDay(2025, 4, 9);
 
 class PhotoServiceTest : public ::testing::Test
 {
@@ -65,7 +65,7 @@ protected:
     {
         QList<DayPhoto> photos;
         for (int i = 0; i < count; ++i) {
-            DayPhoto photo = test::plainPhoto(kDay.date().startOfDay(), kNow.addSecs(-count + i));
+            DayPhoto photo = test::plainPhoto(kDay, kNow.addSecs(-count + i));
             photo.eventId = eventId;
             photos.append(photo);
         }
@@ -114,7 +114,7 @@ TEST_F(PhotoServiceTest, AttachSkipsWhatIsNoPictureAndKeepsTheInputOrder)
     ASSERT_EQ(photos.size(), 2);
     EXPECT_EQ(photos[0].createdAt, MicroDateTime(kNow));
     EXPECT_EQ(photos[1].createdAt, MicroDateTime(kNow).addMicroseconds(1));
-    EXPECT_EQ(photos[0].day, kDay.date().startOfDay());
+    EXPECT_EQ(photos[0].day, kDay);
     EXPECT_EQ(photos[0].eventId, u"e1"_s);
     EXPECT_EQ(photos[1].takenAt, given);
     EXPECT_EQ(photos[1].visibility, ContentVisibility::everyone);

@@ -23,6 +23,9 @@ protected:
     void start() override;
 
 private:
+    // Qt's own advance() of one frame is not for tests: they move time by a span.
+    using QAnimationDriver::advance;
+
     qint64 m_elapsed = 0;
 };
 

@@ -108,7 +108,7 @@ protected:
 
     void advance(std::chrono::milliseconds span)
     {
-        m_scheduler->advance(span, [this] { settleEvents(); });
+        m_scheduler->advance(span, [] { settleEvents(); });
         settle(*m_scheduler);
     }
 

@@ -1,3 +1,4 @@
+#include "models/local_time.h"
 #include "support/settle.h"
 #include "widget_fixture.h"
 #include "widgets/chat/plan_card_box.h"
@@ -16,9 +17,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
+// As the clock reads it: 8 March 2026 has no 00:00 where the clock skips midnight.
 QDateTime at(int day, int hour, int minute, int second = 0)
 {
-    return QDateTime(QDate(2026, 3, day), QTime(hour, minute, second));
+    return localWallClock(QDate(2026, 3, day), QTime(hour, minute, second));
 }
 
 TEST(PlanCardTimes, AllDayAndTheTimeLine)
@@ -41,6 +43,21 @@ TEST(PlanCardTimes, AllDayAndTheTimeLine)
     for (const Case &c : cases) {
         EXPECT_EQ(PlanCardBox::allDay(c.start, c.end), c.allDay) << c.start.toString().toStdString();
         EXPECT_EQ(PlanCardBox::timeText(c.start, c.end), c.text) << c.start.toString().toStdString();
+    }
+}
+
+TEST(PlanCardTimes, AWholeDayWithAClockChangeIsAllDay)
+{
+    // Where the clock changes, these days last 23 and 25 hours; where it changes at midnight, the
+    // first begins at 01:00.
+    for (const QDate &day : {QDate(2026, 3, 8), QDate(2026, 11, 1), QDate(2026, 3, 29), QDate(2026, 10, 25)}) {
+        const QDateTime start = dayStart(day);
+        const QDateTime end = dayStart(day.addDays(1));
+        EXPECT_TRUE(PlanCardBox::allDay(start, end)) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(PlanCardBox::timeText(start, end), u"하루 종일"_s) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(PlanCardBox::allDay(start, end.addSecs(-60))) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(PlanCardBox::allDay(start.addSecs(60), end.addSecs(3600)))
+            << day.toString(Qt::ISODate).toStdString();
     }
 }
 

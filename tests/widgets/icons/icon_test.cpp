@@ -1,5 +1,5 @@
-#include "services/asset_bundle.h"
-#include "services/license_registry.h"
+#include "base/asset_bundle.h"
+#include "base/license_registry.h"
 #include "widgets/icons/icon.h"
 #include "widgets/icons/icon_license.h"
 

@@ -66,7 +66,8 @@ TEST(ScrollRender, AScrolledColumnWithItsBarAtRestUnderThePointerAndHeld)
         {ThumbState::held, u"scrolled-column-held"_s},
     };
     for (const auto &[state, name] : states) {
-        test::saveRenders(name, [state](const test::RenderLook &look) {
+        // Clang 14 captures no structured binding but through an initializer.
+        test::saveRenders(name, [state = state](const test::RenderLook &look) {
             const QImage picture = scrolledColumn(look, state);
             EXPECT_FALSE(picture.isNull());
             return picture;

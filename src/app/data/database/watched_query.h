@@ -66,6 +66,13 @@ private:
 
     // What a read needs, shared with the reads in flight so that they outlive the watch safely.
     struct Query {
+        // make_shared builds it from the fields, which clang 14 does only through a constructor.
+        Query(QString text, std::optional<WatchedTable> watched, QString rowsText, Convert conversion)
+            : sql(std::move(text)), table(std::move(watched)), rowsSql(std::move(rowsText)),
+              convert(std::move(conversion))
+        {
+        }
+
         QString sql;
         std::optional<WatchedTable> table;
         QString rowsSql; // of a watched table's changed rows

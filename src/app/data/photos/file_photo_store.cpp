@@ -6,7 +6,6 @@
 #include "photo_folder.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -45,16 +44,6 @@ void requireProgramName(const QString &name)
 }
 
 } // namespace
-
-std::optional<QString> photoFilePath(const QString &directory, const QString &name)
-{
-    if (!isPhotoFileName(name))
-        return std::nullopt;
-    QString path = QDir(directory).filePath(name);
-    if (QFileInfo(path).isSymLink())
-        return std::nullopt;
-    return path;
-}
 
 FilePhotoStore::FilePhotoStore() = default;
 

@@ -36,8 +36,4 @@ private:
     std::shared_ptr<const PhotoFolder> m_folder;
 };
 
-// The path of `name` in the photo folder `directory`; none for a name of no form the program
-// writes, or for a link of that name, which the views then show as missing.
-[[nodiscard]] std::optional<QString> photoFilePath(const QString &directory, const QString &name);
-
 } // namespace velto

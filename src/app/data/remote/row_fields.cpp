@@ -89,7 +89,8 @@ std::optional<QStringList> optionalTextList(const QJsonObject &row, const QStrin
     if (!value)
         return std::nullopt;
     QStringList texts;
-    for (const QJsonValue &element : value->toArray())
+    const QJsonArray elements = value->toArray();
+    for (const QJsonValue &element : elements)
         texts.append(element.isString() ? element.toString() : element.toVariant().toString());
     return texts;
 }
@@ -98,8 +99,9 @@ QList<QJsonObject> rowsOf(const QJsonValue &reply)
 {
     if (!reply.isArray())
         throw RowFormatError("backend reply: not a list of rows");
+    const QJsonArray replyRows = reply.toArray();
     QList<QJsonObject> rows;
-    for (const QJsonValue &row : reply.toArray()) {
+    for (const QJsonValue &row : replyRows) {
         if (!row.isObject())
             throw RowFormatError("backend reply: a row is no object");
         rows.append(row.toObject());

@@ -29,8 +29,8 @@ int offsetOf(const QString &zone)
     if (zone == u'Z')
         return 0;
     const QString digits = QString(zone).remove(u':');
-    const int hours = digits.mid(1, 2).toInt();
-    const int minutes = digits.size() > 3 ? digits.mid(3, 2).toInt() : 0;
+    const int hours = QStringView(digits).mid(1, 2).toInt();
+    const int minutes = digits.size() > 3 ? QStringView(digits).mid(3, 2).toInt() : 0;
     return (zone.startsWith(u'-') ? -1 : 1) * (hours * 3600 + minutes * 60);
 }
 

@@ -1,18 +1,17 @@
 #include "calendar_state_providers.h"
 
-#include "models/event.h"
 #include "models/time_range.h"
 
 namespace velto {
 
-QDateTime SelectedDayNotifier::build(state::Ref &)
+QDate SelectedDayNotifier::build(state::Ref &)
 {
-    return dateOnly(veltoNow());
+    return veltoNow().date();
 }
 
-void SelectedDayNotifier::select(const QDateTime &day)
+void SelectedDayNotifier::select(const QDate &day)
 {
-    setState(dateOnly(day));
+    setState(day);
 }
 
 std::optional<QString> ThemeFilterNotifier::build(state::Ref &)

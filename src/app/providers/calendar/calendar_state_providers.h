@@ -1,8 +1,9 @@
 #pragma once
 
+#include "models/day_view_mode.h"
 #include "state/state.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -11,12 +12,12 @@
 // view. Kept for the life of the state graph, across sign-in and sign-out.
 namespace velto {
 
-// The calendar day in focus, a date at midnight; today's date when first read.
-class SelectedDayNotifier final : public state::Notifier<QDateTime>
+// The calendar day in focus; today's date when first read.
+class SelectedDayNotifier final : public state::Notifier<QDate>
 {
 public:
-    QDateTime build(state::Ref &ref) override;
-    void select(const QDateTime &day);
+    QDate build(state::Ref &ref) override;
+    void select(const QDate &day);
 };
 
 // The id of the colour theme the calendar's lists are narrowed to; absent for all themes.
@@ -29,8 +30,6 @@ public:
     std::optional<QString> build(state::Ref &ref) override;
     void select(const std::optional<QString> &themeId);
 };
-
-enum class DayViewMode { schedule, photos };
 
 // The day panel's view; screens set the state directly.
 class DayViewModeNotifier final : public state::Notifier<DayViewMode>

@@ -29,7 +29,7 @@ namespace {
 {
     if (!service)
         co_return QList<UpcomingPlan>();
-    QList<UpcomingPlan> plans = co_await service->upcomingPlans(localDateTime(now.date(), 0));
+    QList<UpcomingPlan> plans = co_await service->upcomingPlans(dayStart(now.date()));
     plans.removeIf([&now](const UpcomingPlan &plan) { return plan.end <= now; });
     co_return plans;
 }

@@ -62,7 +62,7 @@ const state::Holder<QList<BirthdayEntry>> birthdayEntriesProvider =
         return entries;
     });
 
-QList<BirthdayEntry> birthdaysOn(const QList<BirthdayEntry> &entries, const QDateTime &date)
+QList<BirthdayEntry> birthdaysOn(const QList<BirthdayEntry> &entries, const QDate &date)
 {
     QList<BirthdayEntry> on;
     for (const BirthdayEntry &entry : entries) {

@@ -4,7 +4,7 @@
 #include "services/prefs/notification_prefs.h"
 #include "state/state.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 
 #include <memory>
@@ -38,6 +38,6 @@ extern const state::NotifierHolder<BirthdayAlertNotifier> birthdayAlertProvider;
 extern const state::Holder<QList<BirthdayEntry>> birthdayEntriesProvider;
 
 // The entries whose birthday falls on the date (29 February on 28 February in other years).
-[[nodiscard]] QList<BirthdayEntry> birthdaysOn(const QList<BirthdayEntry> &entries, const QDateTime &date);
+[[nodiscard]] QList<BirthdayEntry> birthdaysOn(const QList<BirthdayEntry> &entries, const QDate &date);
 
 } // namespace velto

@@ -90,12 +90,12 @@ const state::Holder<QList<Friendship>> freeDayFriendsProvider =
         return friends;
     });
 
-const state::Family<state::AsyncHolder<FriendMonthEvents>, QDateTime> overlayMonthEventsProvider =
-    state::asyncFamily<FriendMonthEvents, QDateTime>(
+const state::Family<state::AsyncHolder<FriendMonthEvents>, QDate> overlayMonthEventsProvider =
+    state::asyncFamily<FriendMonthEvents, QDate>(
         "overlayMonthEventsProvider",
-        [](state::Ref &ref, const QDateTime &month) {
+        [](state::Ref &ref, const QDate &month) {
             const QStringList friendIds = comparedFriendIds(ref);
-            const QDateTime key = monthKey(month);
+            const QDate key = monthKey(month);
             std::vector<QCoro::Task<QList<Event>>> fetches;
             fetches.reserve(static_cast<std::size_t>(friendIds.size()));
             for (const QString &friendId : friendIds)
@@ -104,10 +104,10 @@ const state::Family<state::AsyncHolder<FriendMonthEvents>, QDateTime> overlayMon
         },
         state::Options{.autoDispose = true});
 
-const state::Family<state::Holder<std::optional<QList<FreeDay>>>, QDateTime> monthFreeDaysProvider =
-    state::providerFamily<std::optional<QList<FreeDay>>, QDateTime>(
+const state::Family<state::Holder<std::optional<QList<FreeDay>>>, QDate> monthFreeDaysProvider =
+    state::providerFamily<std::optional<QList<FreeDay>>, QDate>(
         "monthFreeDaysProvider",
-        [](state::Ref &ref, const QDateTime &month) -> std::optional<QList<FreeDay>> {
+        [](state::Ref &ref, const QDate &month) -> std::optional<QList<FreeDay>> {
             const std::optional<FriendMonthEvents> friends = ref.watch(overlayMonthEventsProvider(month)).latest();
             if (!friends)
                 return std::nullopt;

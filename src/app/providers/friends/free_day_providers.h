@@ -6,7 +6,7 @@
 #include "models/friend.h"
 #include "state/state.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -47,16 +47,16 @@ extern const state::Holder<QList<Friendship>> freeDayFriendsProvider;
 // Friend's user id to that friend's entries of the month.
 using FriendMonthEvents = OrderedMap<QString, QList<Event>>;
 
-// Keyed by any moment of the month (callers use monthKey): the month's entries of the visible
+// Keyed by any day of the month (callers use monthKey): the month's entries of the visible
 // overlay friends with the overlay on, else of the free-day friends while free-day mode is on,
 // else of nobody. Each friend's month is fetched side by side through friendEventsProvider; a
 // friend whose fetch failed gets an empty list, so the map itself never fails. Computed again
 // only when the set of friends changes, not when one of them gets another colour.
-extern const state::Family<state::AsyncHolder<FriendMonthEvents>, QDateTime> overlayMonthEventsProvider;
+extern const state::Family<state::AsyncHolder<FriendMonthEvents>, QDate> overlayMonthEventsProvider;
 
 // The common free time of every day of the month, the 1st first, for the user's own entries and
 // those of overlayMonthEventsProvider for the month; none while that has no value yet. Days
 // before today are the calendar's to leave out.
-extern const state::Family<state::Holder<std::optional<QList<FreeDay>>>, QDateTime> monthFreeDaysProvider;
+extern const state::Family<state::Holder<std::optional<QList<FreeDay>>>, QDate> monthFreeDaysProvider;
 
 } // namespace velto

@@ -1,6 +1,5 @@
 #include "friend_providers.h"
 
-#include "models/local_time.h"
 #include "models/time_range.h"
 #include "providers/account/account_providers.h"
 #include "services/friends/supabase_friend_service.h"
@@ -40,10 +39,9 @@ const state::Holder<std::shared_ptr<FriendService>> friendServiceProvider =
 const state::AsyncHolder<QList<Friendship>> friendshipsProvider = state::asyncProvider<QList<Friendship>>(
     "friendshipsProvider", [](state::Ref &ref) { return relationsFrom(ref.watch(friendServiceProvider)); });
 
-QDateTime monthKey(const QDateTime &date)
+QDate monthKey(const QDate &date)
 {
-    const QDate day = date.date();
-    return localDateTime(QDate(day.year(), day.month(), 1), 0);
+    return {date.year(), date.month(), 1};
 }
 
 size_t qHash(const FriendMonth &key, size_t seed) noexcept
@@ -55,7 +53,7 @@ const state::Family<state::AsyncHolder<QList<Event>>, FriendMonth> friendEventsP
     state::asyncFamily<QList<Event>, FriendMonth>(
         "friendEventsProvider",
         [](state::Ref &ref, const FriendMonth &key) {
-            const QDate first = monthKey(key.month).date();
+            const QDate first = monthKey(key.month);
             return eventsFrom(ref.watch(friendServiceProvider), key.friendId, first, first.addMonths(1).addDays(-1));
         },
         state::Options{.autoDispose = true});

@@ -5,7 +5,7 @@
 #include "services/friends/friend_service.h"
 #include "state/state.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -23,13 +23,12 @@ extern const state::Holder<std::shared_ptr<FriendService>> friendServiceProvider
 // Screens invalidate it after each change they make.
 extern const state::AsyncHolder<QList<Friendship>> friendshipsProvider;
 
-// Local midnight of the first day of the date's month: the key under which a month's holders
-// are asked for.
-[[nodiscard]] QDateTime monthKey(const QDateTime &date);
+// The first day of the date's month: the key under which a month's holders are asked for.
+[[nodiscard]] QDate monthKey(const QDate &date);
 
 struct FriendMonth {
     QString friendId;
-    QDateTime month; // any moment of the month; callers use monthKey
+    QDate month; // any day of the month; callers use monthKey
 
     friend bool operator==(const FriendMonth &, const FriendMonth &) = default;
 };

@@ -3,12 +3,12 @@
 #include "base/task_launcher.h"
 #include "data/photos/file_photo_store.h"
 #include "data/photos/supabase_files.h"
+#include "images/image_package_processor.h"
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/local_theme_repository.h"
-#include "services/images/image_package_processor.h"
 #include "services/photos/photo_downloader.h"
 
 namespace velto {

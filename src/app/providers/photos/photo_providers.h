@@ -2,7 +2,7 @@
 
 #include "data/photos/photo_store.h"
 #include "data/photos/remote_files.h"
-#include "services/images/image_processor.h"
+#include "images/image_processor.h"
 #include "services/photos/local_importer.h"
 #include "services/photos/photo_service.h"
 #include "services/system/photo_picker.h"

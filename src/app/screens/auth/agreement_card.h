@@ -26,7 +26,7 @@ public:
 Q_SIGNALS:
     void changed();
     // A "보기" button asked for a document.
-    void openTerms(TermsKind kind);
+    void openTerms(velto::TermsKind kind);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

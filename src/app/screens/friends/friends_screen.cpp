@@ -1,7 +1,6 @@
 #include "friends_screen.h"
 
 #include "code_card.h"
-#include "data/sync_exception.h"
 #include "empty_friends.h"
 #include "friend_code_field.h"
 #include "friend_list.h"
@@ -16,6 +15,7 @@
 #include "providers/friends/friend_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/chat/open_chat_room.h"
+#include "screens/sharing/share_or_say.h"
 #include "screens/social/block_user.h"
 #include "section_title.h"
 #include "state/state.h"
@@ -23,6 +23,7 @@
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/gestures/pull_to_refresh.h"
 #include "widgets/lists/keyed_list.h"
 #include "widgets/marks/progress_circle.h"
@@ -338,13 +339,9 @@ QCoro::Task<bool> FriendsScreen::run(Write action)
         if (FriendsScreen *const screen = self.data())
             screen->setBusy(false);
     });
-    try {
-        co_await action();
-    } catch (const SyncException &failure) {
-        if (self)
-            showMessage(self, failure.message());
+    QCoro::Task<bool> writing = reportingFailure(action(), MessageBar::of(this));
+    if (!co_await std::move(writing))
         co_return false;
-    }
     graph.invalidate(friendshipsProvider);
     co_return true;
 }
@@ -453,22 +450,11 @@ void FriendsScreen::setRefreshing(bool refreshing)
     m_refreshProgress->setVisible(refreshing);
 }
 
-ScreenAction FriendsScreen::share(QString code)
+void FriendsScreen::share(const QString &code)
 {
-    const std::shared_ptr<TextSharer> sharer = m_graph.read(textSharerProvider);
-    bool shared = false;
-    if (sharer) {
-        try {
-            QString invitation = inviteMessage(code);
-            co_await sharer->share(std::move(invitation));
-            shared = true;
-        } catch (const std::exception &) {
-            // Said below, whatever stopped it.
-        }
-    }
     // This desktop has no share sheet: the invitation waits on the clipboard.
-    showMessage(this, shared ? u"초대 메시지를 복사했어요. 친구에게 붙여 넣어 보내 주세요"_s
-                             : u"공유하지 못했어요. 다시 시도해 주세요"_s);
+    shareOrSay(this, m_graph.read(textSharerProvider), inviteMessage(code),
+               u"초대 메시지를 복사했어요. 친구에게 붙여 넣어 보내 주세요"_s);
 }
 
 void FriendsScreen::copyCode()

@@ -54,7 +54,7 @@ private:
     ScreenAction openChat(Friendship relation);
     ScreenAction refresh();
     ScreenAction pullRefresh();
-    ScreenAction share(QString code);
+    void share(const QString &code);
 
     // One friend-service write, started only once run lets it.
     using Write = std::function<QCoro::Task<>()>;

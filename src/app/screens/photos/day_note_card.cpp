@@ -79,7 +79,7 @@ DayNoteCard::~DayNoteCard()
 QString DayNoteCard::savedText() const
 {
     const auto found =
-        std::find_if(m_notes.begin(), m_notes.end(), [this](const DayNote &note) { return note.day.date() == m_day; });
+        std::find_if(m_notes.begin(), m_notes.end(), [this](const DayNote &note) { return note.day == m_day; });
     return found == m_notes.end() ? QString() : found->text;
 }
 
@@ -89,8 +89,8 @@ void DayNoteCard::save()
     if (text == savedText())
         return;
     // What is saved counts as saved from now, so leaving the field again saves nothing more.
-    m_notes.removeIf([this](const DayNote &note) { return note.day.date() == m_day; });
-    const DayNote note{.day = m_day.startOfDay(), .text = text, .updatedAt = veltoNow()};
+    m_notes.removeIf([this](const DayNote &note) { return note.day == m_day; });
+    const DayNote note{.day = m_day, .text = text, .updatedAt = veltoNow()};
     if (!text.isEmpty())
         m_notes.append(note);
     saveNote(m_container.read(noteRepositoryProvider), note, MessageBar::of(this));

@@ -161,11 +161,8 @@ ScreenAction PhotoAttachSheet::attach()
     QList<PhotoInput> inputs;
     for (const Picked &pick : std::as_const(m_picked)) {
         const QDate day = *placement == DatePlacement::takenDay && pick.takenAt ? pick.takenAt->date() : m_day;
-        inputs.append(PhotoInput{.path = pick.path,
-                                 .day = day.startOfDay(),
-                                 .takenAt = pick.takenAt,
-                                 .eventId = m_eventId,
-                                 .visibility = m_visibility});
+        inputs.append(PhotoInput{
+            .path = pick.path, .day = day, .takenAt = pick.takenAt, .eventId = m_eventId, .visibility = m_visibility});
     }
     const std::shared_ptr<PhotoService> service = m_container.read(photoServiceProvider);
     try {

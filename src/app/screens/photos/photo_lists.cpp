@@ -25,7 +25,7 @@ QList<DayPhoto> photosOfEvent(const QList<DayPhoto> &photos, const QString &even
 
 QList<DayPhoto> photosOfDay(const QList<DayPhoto> &photos, const QDate &day)
 {
-    return photosWhere(photos, [&day](const DayPhoto &photo) { return photo.day.date() == day; });
+    return photosWhere(photos, [&day](const DayPhoto &photo) { return photo.day == day; });
 }
 
 QString photoTimeText(const DayPhoto &photo)

@@ -1,16 +1,17 @@
 #include "photo_viewer_screen.h"
 
-#include "data/photos/file_photo_store.h"
-#include "failure_report.h"
+#include "images/picture_file.h"
 #include "link_event_dialog.h"
 #include "models/korean_format.h"
 #include "photo_lists.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
+#include "screens/sharing/share_or_say.h"
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/route.h"
 #include "widgets/pager/horizontal_pager.h"
@@ -261,21 +262,12 @@ void PhotoViewerScreen::close()
     route->navigator()->close(route, {});
 }
 
-ScreenAction PhotoViewerScreen::share()
+void PhotoViewerScreen::share()
 {
     const std::optional<DayPhoto> photo = shownPhoto();
     if (!photo)
-        co_return;
-    const std::optional<QString> path = photoFilePath(m_folder, photo->fileName);
-    const std::shared_ptr<PhotoSharer> sharer = m_container.read(photoSharerProvider);
-    SharedFile shared;
-    try {
-        if (path)
-            shared = co_await sharer->share(*path);
-    } catch (const std::exception &) {
-        shared = {};
-    }
-    MessageBar::of(this)->show(sharedMessage(shared), std::chrono::seconds(4));
+        return;
+    shareOrSay(this, m_container.read(photoSharerProvider), photoFilePath(m_folder, photo->fileName), sharedMessage);
 }
 
 ScreenAction PhotoViewerScreen::link()
@@ -284,9 +276,8 @@ ScreenAction PhotoViewerScreen::link()
     if (!photo)
         co_return;
     QList<Event> dayEvents;
-    const QDateTime dayStart = m_day.startOfDay();
     for (const Event &event : m_container.read(eventsProvider).latestOr({})) {
-        if (event.occursOn(dayStart))
+        if (event.occursOn(m_day))
             dayEvents.append(event);
     }
     const QList<EventTheme> themes = m_container.read(themesProvider).latestOr({});

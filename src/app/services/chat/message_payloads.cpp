@@ -79,8 +79,9 @@ std::optional<PlanProposal> planOf(const QJsonValue &payload)
     const std::optional<Timed> timed = timedOf(payload.toObject());
     if (!timed)
         return std::nullopt;
+    const QJsonArray acceptedIds = accepted.toArray();
     QStringList acceptedBy;
-    for (const QJsonValue &id : accepted.toArray()) {
+    for (const QJsonValue &id : acceptedIds) {
         if (id.isString())
             acceptedBy.append(id.toString());
     }
@@ -94,8 +95,9 @@ std::optional<Poll> pollOf(const QJsonValue &payload)
     const QJsonValue options = object.value("options"_L1);
     if (!question.isString() || !options.isArray())
         return std::nullopt;
+    const QJsonArray optionList = options.toArray();
     QList<PollOption> read;
-    for (const QJsonValue &option : options.toArray()) {
+    for (const QJsonValue &option : optionList) {
         const QJsonValue id = option.toObject().value("id"_L1);
         const QJsonValue text = option.toObject().value("text"_L1);
         if (id.isString() && text.isString())

@@ -2,8 +2,8 @@
 
 #include "data/photos/photo_store.h"
 #include "data/photos/remote_files.h"
+#include "images/image_processor.h"
 #include "repositories/calendar_repositories.h"
-#include "services/images/image_processor.h"
 
 #include <QCoro/QCoroTask>
 

@@ -12,7 +12,7 @@ namespace velto {
 // One picture to attach.
 struct PhotoInput {
     QString path;
-    QDateTime day; // only its date counts
+    QDate day;
     // Known to the caller already; it wins over the picture's EXIF time.
     std::optional<QDateTime> takenAt;
     std::optional<QString> eventId;

@@ -93,7 +93,7 @@ using Parts = PhotoService::Parts;
 {
     return DayPhoto{
         .id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-        .day = input.day.date().startOfDay(),
+        .day = input.day,
         .fileName = std::move(fileName),
         .createdAt = createdAt,
         .takenAt = input.takenAt ? input.takenAt : processed.takenAt,

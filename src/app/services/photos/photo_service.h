@@ -3,9 +3,9 @@
 #include "base/user_facing_error.h"
 #include "data/photos/photo_store.h"
 #include "data/photos/remote_files.h"
+#include "images/image_processor.h"
 #include "photo_input.h"
 #include "repositories/photo_repository.h"
-#include "services/images/image_processor.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "preference_document.h"
 
+#include "base/overloaded.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,11 +23,6 @@ const QString kStringList = QStringLiteral("stringList");
 const QString kNaN = QStringLiteral("NaN");
 const QString kInfinity = QStringLiteral("Infinity");
 const QString kMinusInfinity = QStringLiteral("-Infinity");
-
-template <typename... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
 
 QJsonValue doubleToJson(double value)
 {
@@ -63,8 +60,9 @@ std::optional<QStringList> stringListFromJson(const QJsonValue &value)
 {
     if (!value.isArray())
         return std::nullopt;
+    const QJsonArray items = value.toArray();
     QStringList list;
-    for (const QJsonValue &item : value.toArray()) {
+    for (const QJsonValue &item : items) {
         if (!item.isString())
             return std::nullopt;
         list.append(item.toString());

@@ -23,7 +23,7 @@ PortalSetting::PortalSetting(QString group, QString key, QObject *parent)
     if (!bus.isConnected())
         return;
     bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                SLOT(onSettingChanged(QString,QString,QDBusVariant)));
     QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << m_group << m_key;
     auto *call = new QDBusPendingCallWatcher(bus.asyncCall(read), this);

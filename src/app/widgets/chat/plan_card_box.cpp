@@ -2,6 +2,7 @@
 
 #include "models/free_day.h"
 #include "models/korean_format.h"
+#include "models/local_time.h"
 #include "theme/theme_scope.h"
 #include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
@@ -26,13 +27,6 @@ constexpr int kIcon = 15;
 constexpr int kIconGap = 5;
 constexpr int kGap = 6;
 constexpr int kFooterGap = 10;
-constexpr int kSecondsPerDay = 24 * 60 * 60;
-
-int minuteOfDay(const QDateTime &moment)
-{
-    return moment.time().hour() * 60 + moment.time().minute();
-}
-
 // The medium title style's own line height.
 constexpr double kTitleLineHeight = 1.5;
 constexpr int kTitleLines = 3;
@@ -45,7 +39,11 @@ constexpr TextLook kCaptionLook{&AppTextTheme::labelSmall, &VeltoColors::inkMute
 
 bool PlanCardBox::allDay(const QDateTime &start, const QDateTime &end)
 {
-    return minuteOfDay(start) == 0 && start.secsTo(end) >= kSecondsPerDay;
+    // Against the start's own day: where the clock changes it lasts 23 or 25 hours, and it begins at
+    // 01:00 where the clock skips midnight.
+    const QDate day = start.date();
+    const QDateTime first = dayStart(day);
+    return minuteOfDay(start) == minuteOfDay(first) && start.secsTo(end) >= first.secsTo(dayStart(day.addDays(1)));
 }
 
 QString PlanCardBox::timeText(const QDateTime &start, const QDateTime &end)

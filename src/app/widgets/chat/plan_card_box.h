@@ -30,8 +30,8 @@ public:
 
     PlanCardBox(const PlanCardSpec &spec, QWidget *footer, QWidget *parent = nullptr);
 
-    // Whether the plan covers whole days: it starts at midnight (seconds aside) and lasts at least
-    // 24 hours.
+    // Whether the plan covers whole days: it starts as its day begins (seconds aside) and lasts at
+    // least as long as that day.
     [[nodiscard]] static bool allDay(const QDateTime &start, const QDateTime &end);
     // "하루 종일", or the two times of day in Korean clock text ("오전 9시 – 오전 10시 30분").
     [[nodiscard]] static QString timeText(const QDateTime &start, const QDateTime &end);

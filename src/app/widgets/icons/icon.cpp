@@ -1,6 +1,6 @@
 #include "icon.h"
 
-#include "services/asset_bundle.h"
+#include "base/asset_bundle.h"
 #include "widgets/paint/pixmap_cache.h"
 
 #include <QHashFunctions>

@@ -1,7 +1,7 @@
 #include "icon_license.h"
 
-#include "services/asset_bundle.h"
-#include "services/license_registry.h"
+#include "base/asset_bundle.h"
+#include "base/license_registry.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,6 @@
 #include "day_mode_toggle.h"
 
 #include "day_mode_segment.h"
-#include "providers/calendar/calendar_state_providers.h"
 #include "theme/theme_scope.h"
 #include "widgets/paint/soft_shadow.h"
 

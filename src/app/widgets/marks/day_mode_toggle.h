@@ -1,13 +1,12 @@
 #pragma once
 
+#include "models/day_view_mode.h"
+
 #include <QWidget>
 
 #include <array>
 
 namespace velto {
-
-// The state graph's headers are more than moc can read; the enumeration is declared there.
-enum class DayViewMode;
 
 class DayModeSegment;
 

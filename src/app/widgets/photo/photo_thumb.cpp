@@ -1,6 +1,6 @@
 #include "photo_thumb.h"
 
-#include "data/photos/file_photo_store.h"
+#include "images/picture_file.h"
 #include "models/photo_file_name.h"
 #include "photo_geometry.h"
 

@@ -1,8 +1,8 @@
 #include "picture_loader.h"
 
+#include "images/picture_decoding.h"
+#include "images/picture_file.h"
 #include "photo_geometry.h"
-#include "services/images/picture_decoding.h"
-#include "services/images/picture_file.h"
 #include "widgets/paint/blur.h"
 
 #include <QLoggingCategory>

@@ -109,9 +109,9 @@ TEST_F(EventTileTest, ADoneEntryIsCheckedAndStruckAtHalfStrength)
 
 TEST_F(EventTileTest, PhotosAndTheAddButtonFollowWhatIsGiven)
 {
-    const DayPhoto photo = test::plainPhoto(kNine, kNine);
+    const DayPhoto photo = test::plainPhoto(kNine.date(), kNine);
     EventTile *one = tile(timed(60), std::nullopt, {photo}, u"/nowhere"_s, true);
-    EXPECT_NE(test::findByKey(one, u"event-photo-"_s + one->event().id), nullptr);
+    EXPECT_NE(test::findByKey(one, u"event-photo-"_s + one->shownEvent().id), nullptr);
     EXPECT_TRUE(one->findChildren<QWidget *>(u"event-photo-count"_s).isEmpty());
 
     EventTile *four = tile(timed(60), std::nullopt, {photo, photo, photo, photo}, u"/nowhere"_s, true);
@@ -121,7 +121,7 @@ TEST_F(EventTileTest, PhotosAndTheAddButtonFollowWhatIsGiven)
     EXPECT_TRUE(noFolder->findChildren<QWidget *>(QRegularExpression(u"^(event-photo|add-photo)-"_s)).isEmpty());
 
     EventTile *canAdd = tile(timed(60), std::nullopt, {}, u"/nowhere"_s, true);
-    EXPECT_NE(test::findByKey(canAdd, u"add-photo-"_s + canAdd->event().id), nullptr);
+    EXPECT_NE(test::findByKey(canAdd, u"add-photo-"_s + canAdd->shownEvent().id), nullptr);
     EventTile *cannot = tile(timed(60));
     EXPECT_TRUE(cannot->findChildren<QWidget *>(QRegularExpression(u"^add-photo-"_s)).isEmpty());
 }

@@ -43,7 +43,7 @@ protected:
 
 TEST_P(CalendarSheetsRender, EditorStates)
 {
-    (void)showEventEditor(m_page, veltoNow());
+    (void)showEventEditor(m_page, veltoNow().date());
     settle();
     title(u"저녁 약속"_s);
     tap(named(u"시간 추가"_s));
@@ -70,7 +70,7 @@ TEST_P(CalendarSheetsRender, EditorWithTheLongestTexts)
                 .endAt = veltoNow().addSecs(3600),
                 .themeId = longTexts::themeName};
     entry.memo = longTexts::entryMemo();
-    (void)showEventEditor(m_page, veltoNow(), entry);
+    (void)showEventEditor(m_page, veltoNow().date(), entry);
     settle();
     render(u"editor-long"_s);
 }
@@ -79,7 +79,7 @@ TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
 {
     const Event member{
         .id = u"m"_s, .title = u"수업"_s, .startAt = veltoNow(), .endAt = veltoNow().addSecs(3600), .seriesId = u"s"_s};
-    (void)showEventEditor(m_page, veltoNow(), member);
+    (void)showEventEditor(m_page, veltoNow().date(), member);
     settle();
     tap(test::findByKey(&m_window, u"editor-delete"_s));
     render(u"editor-delete-choice"_s);
@@ -89,7 +89,7 @@ TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
 
     Event longest = member;
     longest.title = test::longTexts::unbrokenTitle;
-    (void)showEventEditor(m_page, veltoNow(), longest);
+    (void)showEventEditor(m_page, veltoNow().date(), longest);
     settle();
     tap(test::findByKey(&m_window, u"editor-delete"_s));
     render(u"editor-delete-choice-long"_s);
@@ -97,15 +97,15 @@ TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
 
 TEST_P(CalendarSheetsRender, PickersAndMemo)
 {
-    (void)showDateSheet(m_page, veltoNow(), u"날짜"_s);
+    (void)showDateSheet(m_page, veltoNow().date(), u"날짜"_s);
     render(u"date-sheet"_s);
     m_navigator->maybePop();
-    (void)showTimeSheet(m_page, veltoNow(), veltoNow(), QTime(22, 0), QTime(23, 0), false);
+    (void)showTimeSheet(m_page, veltoNow().date(), veltoNow().date(), QTime(22, 0), QTime(23, 0), false);
     settle();
     tap(test::findByKey(&m_window, u"duration-3시간-off"_s));
     render(u"time-sheet"_s);
     m_navigator->maybePop();
-    (void)showDayMemoPad(m_page, QDateTime(veltoNow().date(), QTime(0, 0)));
+    (void)showDayMemoPad(m_page, veltoNow().date());
     settle();
     m_window.findChild<QPlainTextEdit *>(u"memo-field"_s)->insertPlainText(u"우유, 빵 사기\n엄마께 전화"_s);
     render(u"memo-pad"_s);

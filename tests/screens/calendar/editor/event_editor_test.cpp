@@ -2,6 +2,7 @@
 #include "data/database/local_database.h"
 #include "data/database/storage_error.h"
 #include "data/sync_exception.h"
+#include "models/local_time.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "support/full_disk.h"
 #include "support/gui/animation_clock.h"
@@ -31,7 +32,7 @@ using namespace std::chrono_literals;
 namespace velto {
 namespace {
 
-const QDateTime kDay(QDate(2025, 3, 12), QTime(0, 0));
+const QDate kDay(2025, 3, 12);
 
 class EventEditorTest : public test::CalendarSheetTest
 {
@@ -204,11 +205,15 @@ TEST_F(EventEditorOnDiskTest, AFullDiskKeepsTheEditorOpenAndSaysWhy)
 
 TEST_F(EventEditorTest, DeletingASeriesMemberOffersItAloneOrTheWholeSeries)
 {
-    Event member{
-        .id = u"m1"_s, .title = u"수업"_s, .startAt = kDay, .endAt = kDay, .allDay = true, .seriesId = u"s1"_s};
+    Event member{.id = u"m1"_s,
+                 .title = u"수업"_s,
+                 .startAt = dayStart(kDay),
+                 .endAt = dayStart(kDay),
+                 .allDay = true,
+                 .seriesId = u"s1"_s};
     Event other = member;
     other.id = u"m2"_s;
-    other.startAt = other.endAt = kDay.addDays(7);
+    other.startAt = other.endAt = dayStart(kDay.addDays(7));
     (void)[](EventRepository & events, QList<Event> all)->QCoro::Task<>
     {
         co_await events.saveAll(std::move(all));

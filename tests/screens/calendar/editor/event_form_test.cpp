@@ -10,7 +10,7 @@ namespace {
 
 [[nodiscard]] EventForm newOn(const QDate &day, const QString &title = u"운동"_s)
 {
-    EventForm form = EventForm::forDay(QDateTime(day, QTime(15, 0)));
+    EventForm form = EventForm::forDay(day);
     form.title = title;
     return form;
 }
@@ -84,6 +84,29 @@ TEST(EventFormTest, ADailyRepeatOverAYearMakesAHundredCopiesOfOneSeries)
     for (const Event &copy : *copies)
         EXPECT_EQ(copy.seriesId, u"id-1"_s);
     EXPECT_EQ(copies->back().startAt.date(), QDate(2025, 6, 19));
+}
+
+TEST(EventFormTest, AnAllDayRepeatFromADayWithoutMidnightBeginsEveryCopyWithItsDay)
+{
+    // Where the clock skips midnight, 9 March 2025 begins at 01:00; the days after it at 00:00.
+    EventForm form = newOn(QDate(2025, 3, 9));
+    form.repeat = RepeatKind::daily;
+    form.repeatUntil = QDate(2025, 3, 11);
+    EXPECT_EQ(form.countLine(), u"처음 일정을 포함해 모두 3개의 일정이 만들어져요"_s);
+    const std::optional<Event> built = form.build({}, u"first"_s);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->startAt, dayStart(QDate(2025, 3, 9)));
+    const std::optional<QList<Event>> copies = form.series(*built, [] { return newEventId(); });
+    ASSERT_TRUE(copies);
+    ASSERT_EQ(copies->size(), 3);
+    for (qsizetype i = 0; i < copies->size(); ++i) {
+        const QDate day = QDate(2025, 3, 9).addDays(i);
+        EXPECT_EQ(copies->at(i).startAt, dayStart(day)) << i;
+        EXPECT_EQ(copies->at(i).endAt, dayStart(day)) << i;
+        EXPECT_TRUE(copies->at(i).allDay);
+        EXPECT_EQ(copies->at(i).days().first, day);
+        EXPECT_EQ(copies->at(i).days().last, day);
+    }
 }
 
 TEST(EventFormTest, ChecksTitleAndTimesAndBuildsAllDayPeriods)

@@ -53,13 +53,13 @@ protected:
 
     [[nodiscard]] CalendarScreen *screen() const { return m_app->findChild<CalendarScreen *>(); }
 
-    // The bar's "새 일정"; the floating add button shares its key and is hidden at this width.
+    // The bar's "새 일정" at this width.
     void tapNewEntry()
     {
-        const QList<QWidget *> buttons = screen()->findChildren<QWidget *>(u"calendar.new"_s);
-        const auto shown = std::find_if(buttons.begin(), buttons.end(), [](QWidget *b) { return b->isVisible(); });
-        ASSERT_NE(shown, buttons.end());
-        m_pointer.tap(*shown);
+        QWidget *button = screen()->findChild<QWidget *>(u"calendar.new"_s);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        m_pointer.tap(button);
         settle(*m_scheduler);
     }
 
@@ -227,7 +227,7 @@ protected:
     [[nodiscard]] bool onTileOf(const QString &id, EventRunState state) const
     {
         const auto *tile = qobject_cast<const EventTile *>(QApplication::focusWidget());
-        return tile != nullptr && tile->event().id == id && tile->event().runState() == state;
+        return tile != nullptr && tile->shownEvent().id == id && tile->shownEvent().runState() == state;
     }
 
     void pressAndSettle(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -265,7 +265,7 @@ TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWi
     tabTo(u"month-days"_s);
     pressAndSettle(Qt::Key_Right);
     pressAndSettle(Qt::Key_Right);
-    EXPECT_EQ(container().read(selectedDayProvider).date(), QDate(2025, 3, 14));
+    EXPECT_EQ(container().read(selectedDayProvider), QDate(2025, 3, 14));
 
     // Add: "새 일정", the title typed at once, Enter.
     tabTo(u"calendar.new"_s);
@@ -324,8 +324,7 @@ TEST_P(CalendarKeyboardRoad, SelectAddEditMarkDoneStartStopDeleteAndWriteAMemoWi
     pressAndSettle(Qt::Key_Escape);
     ASSERT_TRUE(waitFor([this] {
         const QList<DayNote> notes = container().read(notesProvider).latestOr({});
-        return notes.size() == 1 && notes.front().text == u"꽃 사기"_s &&
-               notes.front().day.date() == QDate(2025, 3, 14);
+        return notes.size() == 1 && notes.front().text == u"꽃 사기"_s && notes.front().day == QDate(2025, 3, 14);
     }));
 }
 

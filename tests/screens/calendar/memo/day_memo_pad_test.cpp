@@ -24,23 +24,23 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-const QDateTime kDay(QDate(2025, 3, 12), QTime(0, 0));
+const QDate kDay(2025, 3, 12);
 
 class DayMemoPadTest : public test::CalendarSheetTest
 {
 protected:
-    void store(const QString &text)
+    void store(const QString &text, const QDate &day = kDay)
     {
-        launchStore(DayNote{.day = kDay, .text = text, .updatedAt = veltoNow()});
+        launchStore(DayNote{.day = day, .text = text, .updatedAt = veltoNow()});
         settle();
         m_notes->saved.clear();
         m_notes->log.clear();
     }
 
-    void open()
+    void open(const QDate &day = kDay)
     {
         m_closed = std::make_shared<bool>(false);
-        (void)keep(showDayMemoPad(m_page, kDay), m_closed);
+        (void)keep(showDayMemoPad(m_page, day), m_closed);
         settle();
         m_field = test::findByKey<QPlainTextEdit>(&m_window, u"memo-field"_s);
     }
@@ -99,6 +99,23 @@ TEST_F(DayMemoPadTest, TheStoredMemoIsShownAndAnUnchangedCloseWritesNothing)
     closePad();
     EXPECT_TRUE(*m_closed);
     EXPECT_TRUE(m_notes->saved.isEmpty());
+}
+
+TEST_F(DayMemoPadTest, ADayWithoutMidnightShowsItsOwnDateAndMemoAndSavesUnderIt)
+{
+    // Where the clock skips midnight, neither 8 March 2026 nor 9 March 2025 has a 00:00.
+    store(u"내년 메모"_s, QDate(2026, 3, 8));
+    store(u"봄 메모"_s, QDate(2025, 3, 9));
+    open(QDate(2025, 3, 9));
+    ASSERT_NE(m_field, nullptr);
+    EXPECT_EQ(test::findByKey<TextView>(&m_window, u"memo-title"_s)->text(), u"3월 9일 일요일"_s);
+    EXPECT_EQ(m_field->toPlainText(), u"봄 메모"_s);
+    m_field->moveCursor(QTextCursor::End);
+    type(u"!"_s);
+    closePad();
+    ASSERT_EQ(savedTexts(), QStringList{u"봄 메모!"_s});
+    EXPECT_EQ(m_notes->saved.front().day, QDate(2025, 3, 9));
+    EXPECT_EQ(m_memory.store->notes().rows().size(), 2) << "next year's memo stays";
 }
 
 TEST_F(DayMemoPadTest, ItSavesOnce900MillisecondsAfterTheLastChangeAndNotAgainOnClose)

@@ -129,7 +129,7 @@ protected:
     {
         QList<Event> today;
         for (const Event &event : m_events) {
-            if (event.occursOn(QDateTime(kToday, QTime(0, 0))))
+            if (event.occursOn(kToday))
                 today.append(event);
         }
         return {.embedded = embedded,

@@ -2,6 +2,7 @@
 
 #include "calendar_tab_fixture.h"
 #include "models/day_photo.h"
+#include "models/local_time.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/friends/friend_color_providers.h"
@@ -12,7 +13,7 @@
 #include "support/chat_fakes.h"
 #include "support/fake_friend_service.h"
 #include "support/friend_records.h"
-#include "support/recording_text_sharer.h"
+#include "support/recording_sharers.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/text_view.h"
 
@@ -28,17 +29,14 @@ inline const QDate kPastFree(2025, 3, 5);
 
 [[nodiscard]] inline Event busy(const QString &id, const QDate &day, int fromMinute, int toMinute)
 {
-    const QDateTime midnight(day, QTime(0, 0));
-    return Event{.id = id,
-                 .title = id,
-                 .startAt = midnight.addSecs(fromMinute * 60LL),
-                 .endAt = midnight.addSecs(toMinute * 60LL)};
+    return Event{
+        .id = id, .title = id, .startAt = localDateTime(day, fromMinute), .endAt = localDateTime(day, toMinute)};
 }
 
 [[nodiscard]] inline Event allDay(const QString &id, const QDate &day)
 {
-    const QDateTime midnight(day, QTime(0, 0));
-    return Event{.id = id, .title = id, .startAt = midnight, .endAt = midnight, .allDay = true};
+    const QDateTime start = dayStart(day);
+    return Event{.id = id, .title = id, .startAt = start, .endAt = start, .allDay = true};
 }
 
 // The calendar tab over a stand-in friend service, chat service and text sharer, for free-day mode.
@@ -93,7 +91,7 @@ protected:
 
     void select(const QDate &day)
     {
-        m_container->notifier(selectedDayProvider).select(QDateTime(day, QTime(0, 0)));
+        m_container->notifier(selectedDayProvider).select(day);
         settle();
     }
 

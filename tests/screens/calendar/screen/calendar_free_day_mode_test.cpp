@@ -130,7 +130,7 @@ TEST_F(CalendarFreeDayModeTest, ABusyOrPastDayLeadsToTheCommonFreeDayOfItsMonth)
 
     select(kAllDayFree.addDays(1));
     tap(shown(u"go-next-free"_s));
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), kAfternoonFree);
+    EXPECT_EQ(m_container->read(selectedDayProvider), kAfternoonFree);
     EXPECT_EQ(m_screen->focusedDay(), kAfternoonFree);
     EXPECT_NE(shown(u"free-day-card"_s), nullptr);
 }
@@ -148,7 +148,7 @@ TEST_F(CalendarFreeDayModeTest, AMonthWithoutACommonFreeDayLeadsToTheNextMonth)
     tap(shown(u"go-next-month"_s));
 
     const QDate april(2025, 4, 1);
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), april);
+    EXPECT_EQ(m_container->read(selectedDayProvider), april);
     EXPECT_EQ(m_screen->focusedDay(), april);
     ASSERT_TRUE(settleUntil([this] { return paintedFree().size() == 30; })) << "April holds nobody's entries";
     EXPECT_TRUE(m_service->eventQuestions.contains(test::EventsQuestion{m_dan.otherId, april, QDate(2025, 4, 30)}));
@@ -166,7 +166,7 @@ TEST_F(CalendarFreeDayModeTest, TurningThePagePaintsTheFreeDaysOfTheMonthShown)
     EXPECT_EQ(m_screen->focusedDay().month(), 4);
     ASSERT_TRUE(settleUntil([this] { return paintedFree().size() == 30; })) << "April holds nobody's entries";
     EXPECT_TRUE(paintedFree().contains(dayKey(QDate(2025, 4, 1))));
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), kToday) << "the card stays with the selected day";
+    EXPECT_EQ(m_container->read(selectedDayProvider), kToday) << "the card stays with the selected day";
 }
 
 TEST_F(CalendarFreeDayModeTest, TheDayPanelWaitsForTheFriendsMonth)

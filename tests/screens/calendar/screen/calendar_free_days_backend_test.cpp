@@ -55,7 +55,7 @@ TEST_F(CalendarFreeDaysOverBackend, TheCommonFreeDaysOfThreeCalendarsShowWithThe
     graph().notifier(freeDayPickProvider).toggle(ben.id());
     graph().notifier(freeDayPickProvider).toggle(cara.id());
     const QDate tenth(2026, 3, 10);
-    graph().notifier(selectedDayProvider).select(QDateTime(tenth, QTime(0, 0)));
+    graph().notifier(selectedDayProvider).select(tenth);
 
     ASSERT_TRUE(settleUntil([this] { return has(u"free-day-card"_s); }));
     QStringList names{u"나"_s};

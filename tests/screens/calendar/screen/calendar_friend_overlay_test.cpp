@@ -144,7 +144,7 @@ TEST_F(CalendarOverlay, RetryFetchesTheSelectedMonthAgain)
     // The map itself fails only when something beneath the friends' fetches breaks.
     auto failing = std::make_shared<bool>(true);
     m_container = graph({state::overrideWith(
-        overlayMonthEventsProvider, [failing](state::Ref &, const QDateTime &) -> QCoro::Task<FriendMonthEvents> {
+        overlayMonthEventsProvider, [failing](state::Ref &, const QDate &) -> QCoro::Task<FriendMonthEvents> {
             if (*failing)
                 throw SyncException::networkFailure();
             Event walk = test::sharedEntry(u"산책"_s, QDateTime(kToday, QTime(15, 0)), 60, EventVisibility::everyone);

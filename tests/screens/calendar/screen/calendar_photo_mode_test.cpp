@@ -117,14 +117,14 @@ TEST_P(CalendarPhotoMode, TheSelectedDaysPhotosAreCountedShownAndMarkedOnTheGrid
     const QList<DayPhoto> photos = m_container->read(photosProvider).latestOr({});
     ASSERT_EQ(photos.size(), 2);
     for (const DayPhoto &photo : photos) {
-        EXPECT_EQ(photo.day.date(), kToday) << "filed under the selected day";
+        EXPECT_EQ(photo.day, kToday) << "filed under the selected day";
         EXPECT_FALSE(photo.eventId) << "and under no entry";
         EXPECT_TRUE(shownInPanel(u"photo-"_s + photo.id));
     }
     EXPECT_EQ(sideText(), u"사진 2장"_s);
     // Beside the switch the date and the count shrink together rather than cut the count.
     EXPECT_FALSE(test::findByKey<TextView>(m_screen->dayPanel(), u"day-side-text"_s)->isCut());
-    EXPECT_TRUE(m_screen->grid()->gridData().photoDays.contains(dayKey(kToday.startOfDay())));
+    EXPECT_TRUE(m_screen->grid()->gridData().photoDays.contains(dayKey(kToday)));
 
     // Another day brings its own photos into the same view, and none are there.
     DayPhotosView *view = photosView();

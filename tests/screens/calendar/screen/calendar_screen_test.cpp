@@ -1,8 +1,11 @@
 #include "calendar_tab_fixture.h"
+#include "models/local_time.h"
 #include "models/photo_file_name.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/day_list/event_tile.h"
+#include "screens/calendar/day_list/inline_add.h"
+#include "screens/calendar/day_list/section_header.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/calendar_days.h"
@@ -10,6 +13,7 @@
 #include "support/gui/pointer.h"
 #include "support/test_records.h"
 #include "tile_swipe.h"
+#include "widgets/buttons/icon_button.h"
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/photo/photo_thumb.h"
@@ -47,7 +51,7 @@ protected:
         showInWindow(new Navigator(m_screen), size, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
     }
 
-    // The shown widget with that key; two controls share "calendar.new", one of them hidden.
+    // The shown widget with that key.
     [[nodiscard]] QWidget *shown(const QString &key) const
     {
         for (QWidget *widget : m_window.findChildren<QWidget *>(key)) {
@@ -96,6 +100,7 @@ TEST_F(CalendarScreenTest, TheGridAndPanelStandSideBySideFromEightHundredPixels)
         const QWidget *add = shown(u"calendar.new"_s);
         ASSERT_NE(add, nullptr) << c.width;
         EXPECT_EQ(add->accessibleName() == u"일정 추가"_s, !c.wide) << "the floating button only when narrow";
+        EXPECT_EQ(m_window.findChildren<QWidget *>(u"calendar.new"_s).size(), 1) << "the tour finds one " << c.width;
         EXPECT_EQ(m_screen->dayPanel()->listData().embedded, !c.wide);
         if (c.wide) {
             EXPECT_EQ(m_screen->dayPanel()->width(), CalendarScreen::panelWidth);
@@ -201,7 +206,7 @@ TEST_F(CalendarScreenTest, AMemoTypedOnALongPressedDayIsSavedAndMarked)
     m_pointer.longPress(cell, hold,
                         [](std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); });
     settle();
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), QDate(2025, 3, 20));
+    EXPECT_EQ(m_container->read(selectedDayProvider), QDate(2025, 3, 20));
     auto *field = test::findByKey<QPlainTextEdit>(&m_window, u"memo-field"_s);
     ASSERT_NE(field, nullptr);
     field->setPlainText(u"꽃 사기"_s);
@@ -209,6 +214,30 @@ TEST_F(CalendarScreenTest, AMemoTypedOnALongPressedDayIsSavedAndMarked)
     EXPECT_EQ(m_screen->dayPanel()->listData().memo, u"꽃 사기"_s);
     EXPECT_TRUE(m_screen->grid()->gridData().memoDays.contains(u"2025-03-20"_s));
     EXPECT_NE(m_window.findChild<QWidget *>(u"memo-mark-2025-3-20"_s), nullptr);
+}
+
+TEST_F(CalendarScreenTest, AnEntryAddedInThePanelOnADayWithoutMidnightIsStoredAndListed)
+{
+    // Where the clock skips midnight, 9 March 2025 begins at 01:00.
+    const QDate spring(2025, 3, 9);
+    store({entry(u"walk"_s, u"산책"_s, spring)});
+    open();
+    tap(m_window.findChild<QWidget *>(u"wide-cell-2025-3-9"_s));
+    ASSERT_EQ(m_container->read(selectedDayProvider), spring);
+    tap(test::findByKey<SectionHeader>(&m_window, u"section-__none__"_s)->addButton());
+    auto *row = test::findByKey<InlineAdd>(&m_window, u"inline-add-__none__"_s);
+    ASSERT_NE(row, nullptr);
+    row->field()->setText(u"장보기"_s);
+    row->submit();
+    ASSERT_TRUE(settleUntil([this] { return stored().size() == 2; })) << messageText().toStdString();
+    EXPECT_EQ(messageText(), QString());
+    const QList<Event> all = stored();
+    const auto added =
+        std::find_if(all.begin(), all.end(), [](const Event &event) { return event.title == u"장보기"_s; });
+    ASSERT_NE(added, all.end());
+    EXPECT_TRUE(added->allDay);
+    EXPECT_EQ(added->startAt, dayStart(spring));
+    EXPECT_EQ(panelTitles(), (QStringList{u"장보기"_s, u"산책"_s}));
 }
 
 TEST_F(CalendarScreenTest, TheThemeFilterNarrowsTheListButNotTheCounts)
@@ -231,7 +260,7 @@ TEST_F(CalendarScreenTest, APagedMonthIsForgottenWithTheScreenButTheSelectedDayI
     tap(m_window.findChild<QWidget *>(u"month-next"_s));
     EXPECT_EQ(m_screen->focusedDay(), QDate(2025, 4, 1));
     tap(m_window.findChild<QWidget *>(u"wide-cell-2025-4-9"_s));
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), QDate(2025, 4, 9));
+    EXPECT_EQ(m_container->read(selectedDayProvider), QDate(2025, 4, 9));
     EXPECT_EQ(m_screen->dayPanel()->listData().day, QDate(2025, 4, 9));
 
     const CalendarScreen again(*m_container);
@@ -240,7 +269,7 @@ TEST_F(CalendarScreenTest, APagedMonthIsForgottenWithTheScreenButTheSelectedDayI
 
     tap(m_window.findChild<QWidget *>(u"calendar.today"_s));
     EXPECT_EQ(m_screen->grid()->view()->title(), u"2025년 3월"_s);
-    EXPECT_EQ(m_container->read(selectedDayProvider).date(), kToday);
+    EXPECT_EQ(m_container->read(selectedDayProvider), kToday);
 }
 
 TEST_F(CalendarScreenTest, SwipingATileStartsAndStopsItsEntryAndSaysSo)
@@ -325,7 +354,7 @@ TEST_F(CalendarScreenTest, PhotosAttachedFromATileAreCountedAndShownOnIt)
 TEST_F(CalendarScreenTest, AnEntrysPhotoShowsOnceItsFilesAreFetched)
 {
     store({entry(u"walk"_s, u"산책"_s, kToday)});
-    DayPhoto photo = test::plainPhoto(kToday.startOfDay(), QDateTime(kToday, QTime(10, 0)));
+    DayPhoto photo = test::plainPhoto(kToday, QDateTime(kToday, QTime(10, 0)));
     photo.fileName = newPhotoFileName();
     photo.eventId = u"walk"_s;
     test::waitForTask(m_container->read(photoRepositoryProvider)->addAll({photo}));
@@ -386,6 +415,25 @@ TEST(CalendarDays, ADaysEntriesAreThoseSpanningItAllDayFirst)
           Case{before, std::nullopt, {u"trip"_s, u"to-midnight"_s, u"past-midnight"_s}},
           Case{kToday.addDays(1), std::nullopt, {u"trip"_s, u"tomorrow"_s}}, Case{kToday.addDays(2), std::nullopt, {}}})
         EXPECT_EQ(ids(eventsOn(events, c.day, c.theme)), c.expected) << c.day.toString(Qt::ISODate).toStdString();
+}
+
+TEST(CalendarDays, DaysWhoseClockSkipsOrRepeatsMidnightTakeTheirOwnEntries)
+{
+    // Where the clock changes at midnight, 9 March 2025 begins at 01:00 and 2 November 2025 at the
+    // first of its two midnights.
+    for (const QDate &day : {QDate(2025, 3, 9), QDate(2025, 11, 2)}) {
+        const Event made = quickAddEntry(day, std::nullopt, u"장보기"_s);
+        ASSERT_TRUE(made.startAt.isValid());
+        EXPECT_EQ(made.startAt, dayStart(day));
+        const Event toDayStart{.id = u"to-start"_s,
+                               .title = u"야근"_s,
+                               .startAt = QDateTime(day.addDays(-1), QTime(22, 0)),
+                               .endAt = dayStart(day)};
+        const QList<Event> events{toDayStart, made};
+        EXPECT_EQ(eventsOn(events, day), QList<Event>{made}) << day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(eventsOn(events, day.addDays(-1)), QList<Event>{toDayStart})
+            << day.toString(Qt::ISODate).toStdString();
+    }
 }
 
 TEST(CalendarDays, QuickAddMakesAnAllDayEntryAtMidnightWithTheTheme)

@@ -58,8 +58,7 @@ protected:
         month.append({standup, study, entry(u"walk"_s, u"한강 산책"_s, kToday, u"rest"_s, QTime(17, 0)),
                       entry(u"dinner"_s, u"저녁 약속"_s, kToday, u"people"_s, QTime(19, 0))});
         store(month);
-        store(noteRepositoryProvider,
-              DayNote{.day = kToday.startOfDay(), .text = u"우유, 빵 사기"_s, .updatedAt = veltoNow()});
+        store(noteRepositoryProvider, DayNote{.day = kToday, .text = u"우유, 빵 사기"_s, .updatedAt = veltoNow()});
     }
 
     void render(const QString &name) { test::saveRender(m_window.grab().toImage(), name + GetParam().suffix()); }
@@ -121,8 +120,7 @@ TEST_P(CalendarTabRender, TheLongestTexts)
     Event walk = entry(u"walk"_s, u"한강 산책"_s, kToday, u"other"_s, QTime(17, 0));
     walk.memo = longTexts::entryMemo();
     store({running, address, walk});
-    store(noteRepositoryProvider,
-          DayNote{.day = kToday.startOfDay(), .text = longTexts::dayMemo(), .updatedAt = veltoNow()});
+    store(noteRepositoryProvider, DayNote{.day = kToday, .text = longTexts::dayMemo(), .updatedAt = veltoNow()});
 
     auto *shell = new HomeShell(*m_container);
     showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));

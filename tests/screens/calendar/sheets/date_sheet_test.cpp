@@ -54,19 +54,34 @@ INSTANTIATE_TEST_SUITE_P(Months, MonthLayoutTest,
 TEST(MultiDatePickTest, TheOneTooManyIsRefusedUntilTheNextChange)
 {
     MultiDatePick pick(2);
-    const QDateTime a(QDate(2025, 3, 20), QTime(0, 0));
-    const QDateTime b(QDate(2025, 3, 14), QTime(0, 0));
-    const QDateTime c(QDate(2025, 3, 16), QTime(0, 0));
+    const QDate a(2025, 3, 20);
+    const QDate b(2025, 3, 14);
+    const QDate c(2025, 3, 16);
     pick.toggle(a);
     pick.toggle(b);
     pick.toggle(c);
     EXPECT_TRUE(pick.isRefused());
     EXPECT_FALSE(pick.contains(c));
-    EXPECT_EQ(pick.sorted(), (QList<QDateTime>{b, a}));
+    EXPECT_EQ(pick.sorted(), (QList<QDate>{b, a}));
     pick.toggle(a);
     EXPECT_FALSE(pick.isRefused()) << "a removal clears the refusal";
     pick.toggle(c);
-    EXPECT_EQ(pick.sorted(), (QList<QDateTime>{b, c}));
+    EXPECT_EQ(pick.sorted(), (QList<QDate>{b, c}));
+}
+
+TEST(MultiDatePickTest, DaysWithoutMidnightAreToldApartAndSortedByDate)
+{
+    // Where the clock skips midnight, 9 March 2025 and 8 March 2026 have no 00:00.
+    MultiDatePick pick(6);
+    for (const QDate &day : {QDate(2026, 3, 9), QDate(2026, 3, 8), QDate(2025, 3, 10), QDate(2025, 3, 9)})
+        pick.toggle(day);
+    EXPECT_TRUE(pick.contains(QDate(2026, 3, 8)));
+    EXPECT_TRUE(pick.contains(QDate(2025, 3, 9)));
+    EXPECT_EQ(pick.count(), 4);
+    EXPECT_EQ(pick.sorted(),
+              (QList<QDate>{QDate(2025, 3, 9), QDate(2025, 3, 10), QDate(2026, 3, 8), QDate(2026, 3, 9)}));
+    pick.toggle(QDate(2025, 3, 9));
+    EXPECT_EQ(pick.sorted(), (QList<QDate>{QDate(2025, 3, 10), QDate(2026, 3, 8), QDate(2026, 3, 9)}));
 }
 
 class DateSheetTest : public test::CalendarSheetTest
@@ -87,12 +102,11 @@ protected:
 
 TEST_F(DateSheetTest, OneDateFollowsTheTapsAndComesBackWhateverMonthIsShown)
 {
-    const test::Awaited<QDateTime> picked(
-        showDateSheet(m_page, QDateTime(QDate(2025, 3, 12), QTime(15, 30)), u"날짜"_s));
+    const test::Awaited<QDate> picked(showDateSheet(m_page, QDate(2025, 3, 12), u"날짜"_s));
     settle();
     EXPECT_EQ(summary(), u"2025년 3월 12일 수요일"_s);
     EXPECT_EQ(sheet()->header()->title()->text(), u"날짜"_s);
-    EXPECT_TRUE(day(3, 12)->isChecked()) << "only the date of the initial moment counts";
+    EXPECT_TRUE(day(3, 12)->isChecked());
 
     tapDay(3, 20);
     EXPECT_EQ(summary(), u"2025년 3월 20일 목요일"_s);
@@ -104,13 +118,12 @@ TEST_F(DateSheetTest, OneDateFollowsTheTapsAndComesBackWhateverMonthIsShown)
     EXPECT_EQ(sheet()->month(), QDate(2025, 4, 1));
     confirm();
     ASSERT_TRUE(picked.hasEnded());
-    EXPECT_EQ(picked.value(), QDateTime(QDate(2025, 3, 20), QTime(0, 0)));
+    EXPECT_EQ(picked.value(), QDate(2025, 3, 20));
 }
 
 TEST_F(DateSheetTest, DaysBeforeTheEarliestAreDimmedAndIgnoredButTheInitialDateStays)
 {
-    const test::Awaited<QDateTime> picked(showDateSheet(m_page, QDateTime(QDate(2025, 3, 10), QTime(0, 0)),
-                                                        u"끝 날짜"_s, QDateTime(QDate(2025, 3, 15), QTime(9, 0))));
+    const test::Awaited<QDate> picked(showDateSheet(m_page, QDate(2025, 3, 10), u"끝 날짜"_s, QDate(2025, 3, 15)));
     settle();
     EXPECT_TRUE(day(3, 10)->isChecked()) << "kept though it lies before the earliest date";
     for (int dayNumber = 1; dayNumber <= 14; ++dayNumber)
@@ -130,7 +143,7 @@ TEST_F(DateSheetTest, DaysBeforeTheEarliestAreDimmedAndIgnoredButTheInitialDateS
 
 TEST_F(DateSheetTest, TodayJumpsToTodaysMonthAndJanuaryGoesBackToDecember)
 {
-    const test::Awaited<QDateTime> picked(showDateSheet(m_page, QDateTime(QDate(2026, 1, 5), QTime(0, 0)), u"날짜"_s));
+    const test::Awaited<QDate> picked(showDateSheet(m_page, QDate(2026, 1, 5), u"날짜"_s));
     settle();
     tap(named(u"이전 달"_s));
     EXPECT_EQ(sheet()->month(), QDate(2025, 12, 1));
@@ -139,13 +152,13 @@ TEST_F(DateSheetTest, TodayJumpsToTodaysMonthAndJanuaryGoesBackToDecember)
     EXPECT_EQ(sheet()->month(), QDate(2025, 3, 1));
     EXPECT_EQ(summary(), u"2025년 3월 12일 수요일"_s);
     confirm();
-    EXPECT_EQ(picked.value(), QDateTime(QDate(2025, 3, 12), QTime(0, 0)));
+    EXPECT_EQ(picked.value(), QDate(2025, 3, 12));
 }
 
 TEST_F(DateSheetTest, CancellingOrDismissingGivesNothing)
 {
     {
-        const test::Awaited<QDateTime> picked(showDateSheet(m_page, veltoNow(), u"날짜"_s));
+        const test::Awaited<QDate> picked(showDateSheet(m_page, veltoNow().date(), u"날짜"_s));
         settle();
         tapDay(3, 20);
         tap(sheet()->header()->cancelButton());
@@ -153,7 +166,7 @@ TEST_F(DateSheetTest, CancellingOrDismissingGivesNothing)
         EXPECT_EQ(picked.value(), std::nullopt);
     }
     {
-        const test::Awaited<QDateTime> picked(showDateSheet(m_page, veltoNow(), u"날짜"_s));
+        const test::Awaited<QDate> picked(showDateSheet(m_page, veltoNow().date(), u"날짜"_s));
         settle();
         m_pointer.tap(m_navigator->top()->view(), QPoint(5, 5));
         settle();
@@ -164,7 +177,7 @@ TEST_F(DateSheetTest, CancellingOrDismissingGivesNothing)
 
 TEST_F(DateSheetTest, ManyDatesStopAtSixSayWhyAndComeBackSorted)
 {
-    const test::Awaited<QList<QDateTime>> picked(showMultiDateSheet(m_page, veltoNow()));
+    const test::Awaited<QList<QDate>> picked(showMultiDateSheet(m_page, veltoNow().date()));
     settle();
     EXPECT_EQ(sheet()->header()->title()->text(), u"날짜로 선택지 만들기"_s);
     EXPECT_EQ(summary(), u"0개 골랐어요 (최대 6개)"_s);
@@ -183,9 +196,9 @@ TEST_F(DateSheetTest, ManyDatesStopAtSixSayWhyAndComeBackSorted)
 
     confirm();
     ASSERT_TRUE(picked.hasEnded());
-    QList<QDateTime> expected;
+    QList<QDate> expected;
     for (int dayNumber : {12, 14, 17, 20, 25})
-        expected.append(QDateTime(QDate(2025, 3, dayNumber), QTime(0, 0)));
+        expected.append(QDate(2025, 3, dayNumber));
     EXPECT_EQ(picked.value(), expected);
 }
 

@@ -17,7 +17,7 @@ const QDate kDay(2025, 3, 12);
 
 [[nodiscard]] TimeSheetState opened(QTime start, QTime end, bool focusEnd = false)
 {
-    return TimeSheetState::open(at(kDay, 0), at(kDay, 0), start, end, focusEnd, at(kDay, 14, 20));
+    return TimeSheetState::open(kDay, kDay, start, end, focusEnd, at(kDay, 14, 20));
 }
 
 struct OpeningCase {
@@ -37,7 +37,7 @@ class TimeSheetOpeningTest : public ::testing::TestWithParam<OpeningCase>
 TEST_P(TimeSheetOpeningTest, StartsFromTheGivenTimesOrTheNextFullHour)
 {
     const OpeningCase &c = GetParam();
-    const TimeSheetState state = TimeSheetState::open(at(kDay, 0), at(kDay, 0), c.start, c.end, true, c.now);
+    const TimeSheetState state = TimeSheetState::open(kDay, kDay, c.start, c.end, true, c.now);
     EXPECT_EQ(state.range.start, c.expectedStart) << c.what;
     EXPECT_EQ(state.range.end, c.expectedEnd) << c.what;
     EXPECT_EQ(state.preset, c.preset) << c.what;

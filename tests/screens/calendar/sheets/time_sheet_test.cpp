@@ -29,8 +29,7 @@ protected:
     [[nodiscard]] test::Awaited<TimeRange> open(std::optional<QTime> start, std::optional<QTime> end,
                                                 bool focusEnd = false)
     {
-        test::Awaited<TimeRange> picked(
-            showTimeSheet(m_page, QDateTime(kDay, QTime(0, 0)), QDateTime(kDay, QTime(0, 0)), start, end, focusEnd));
+        test::Awaited<TimeRange> picked(showTimeSheet(m_page, kDay, kDay, start, end, focusEnd));
         settle();
         m_sheet = m_window.findChild<TimeSheet *>();
         return picked;

@@ -1,4 +1,5 @@
 #include "friend_calendar_fixture.h"
+#include "models/local_time.h"
 #include "screens/friends/friend_calendar/friend_event_tile.h"
 #include "support/friend_records.h"
 #include "support/test_records.h"
@@ -14,9 +15,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
+// As the clock reads it: 8 March 2026 has no 00:00 where the clock skips midnight.
 QDateTime at(int month, int day, int hour, int minute = 0)
 {
-    return QDateTime(QDate(2026, month, day), QTime(hour, minute));
+    return localWallClock(QDate(2026, month, day), QTime(hour, minute));
 }
 
 Event entry(const QString &id, const QString &title, const QDateTime &start, const QDateTime &end,
@@ -99,7 +101,7 @@ TEST_F(FriendCalendar, EntriesAcrossMidnightShowWhenTheyBeginAndWhenTheyEnd)
         int day;
         QList<QStringList> listed;
     } cases[] = {
-        {8, {}}, // ends at 00:00: the night before only
+        {8, {}}, // ends as the day begins: the night before only
         {9, {{u"22:00 부터"_s, u"여행"_s, u"여행 메모"_s}}},
         {10, {{u"02:00 까지"_s, u"여행"_s, u"여행 메모"_s}}},
         {11, {{u"02:00 까지"_s, u"여행"_s, u"여행 메모"_s}}},

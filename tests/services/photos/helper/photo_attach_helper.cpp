@@ -6,8 +6,8 @@
 #include "base/app_paths.h"
 #include "data/database/local_database.h"
 #include "data/photos/file_photo_store.h"
+#include "images/image_package_processor.h"
 #include "repositories/local_photo_repository.h"
-#include "services/images/image_package_processor.h"
 #include "services/photos/photo_service.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ void say(const char *line)
 [[nodiscard]] QCoro::Task<> attachAndRemove(std::shared_ptr<PhotoRepository> repository, PhotoService service,
                                             QString picture)
 {
-    const PhotoInput input{.path = picture, .day = QDateTime(QDate(2025, 6, 1), QTime(9, 0))};
+    const PhotoInput input{.path = picture, .day = QDate(2025, 6, 1)};
     const QList<PhotoInput> inputs{input, input};
     for (;;) {
         (void)co_await service.attach(inputs);

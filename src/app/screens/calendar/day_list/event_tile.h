@@ -43,7 +43,7 @@ public:
     EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhoto> photos, std::optional<QString> photoFolder,
               int photoFilesVersion, EventTileActions actions, Scheduler &scheduler, QWidget *parent = nullptr);
 
-    [[nodiscard]] const Event &event() const { return m_event; }
+    [[nodiscard]] const Event &shownEvent() const { return m_event; }
     // A drag took the pointer: the press under way neither toggles nor edits.
     void cancelPress();
 

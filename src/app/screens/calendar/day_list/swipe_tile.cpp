@@ -42,7 +42,7 @@ public:
 
     [[nodiscard]] QString label() const
     {
-        switch (m_tile.event().runState()) {
+        switch (m_tile.shownEvent().runState()) {
         case EventRunState::running:
             return m_offset < 0 ? u"하는 중"_s : u"■ 끝내기"_s;
         case EventRunState::ended:
@@ -57,7 +57,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         const VeltoColors colors = velto(this);
-        const bool running = m_tile.event().runState() == EventRunState::running;
+        const bool running = m_tile.shownEvent().runState() == EventRunState::running;
         QColor fill = colors.inkMuted;
         if (m_offset < 0 && !running)
             fill = colors.positive;
@@ -87,7 +87,7 @@ SwipeTile::SwipeTile(EventTile *tile, SwipeActions actions, QWidget *parent)
     : QWidget(parent), m_tile(tile), m_actions(std::move(actions)), m_under(new UnderPanel(*tile, this)),
       m_spring(new QVariantAnimation(this))
 {
-    setObjectName(u"swipe-"_s + tile->event().id);
+    setObjectName(u"swipe-"_s + tile->shownEvent().id);
     m_under->hide();
     tile->setParent(this);
     tile->raise();
@@ -139,7 +139,7 @@ int SwipeTile::heightForWidth(int width) const
 void SwipeTile::startGesture()
 {
     hapticMediumImpact();
-    if (m_tile->event().runState() == EventRunState::running) {
+    if (m_tile->shownEvent().runState() == EventRunState::running) {
         m_actions.message(u"이미 하는 중이에요"_s);
         return;
     }
@@ -149,7 +149,7 @@ void SwipeTile::startGesture()
 void SwipeTile::stopGesture()
 {
     hapticMediumImpact();
-    switch (m_tile->event().runState()) {
+    switch (m_tile->shownEvent().runState()) {
     case EventRunState::running:
         m_actions.stop();
         return;

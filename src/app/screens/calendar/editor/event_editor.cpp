@@ -346,7 +346,8 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     for (const auto &[value, icon] : kVisibilities) {
         auto *segment = new SegmentItem(icon, EventVisibility(value).label());
         segmentRow->addWidget(segment, 1);
-        connect(segment, &QAbstractButton::clicked, this, [this, value] {
+        // Clang 14 captures no structured binding but through an initializer.
+        connect(segment, &QAbstractButton::clicked, this, [this, value = value] {
             m_form.visibility = value;
             refresh();
         });
@@ -514,43 +515,39 @@ void EventEditor::toggleTimes()
 
 ScreenAction EventEditor::pickStartDate()
 {
-    const std::optional<QDateTime> day =
-        co_await showDateSheet(this, QDateTime(m_form.startDate, QTime(0, 0)), QStringLiteral("날짜"));
+    const std::optional<QDate> day = co_await showDateSheet(this, m_form.startDate, QStringLiteral("날짜"));
     if (!day)
         co_return;
-    m_form.pickStartDate(day->date());
+    m_form.pickStartDate(*day);
     refresh();
 }
 
 ScreenAction EventEditor::pickEndDate()
 {
-    const QDateTime start(m_form.startDate, QTime(0, 0));
-    const std::optional<QDateTime> day =
-        co_await showDateSheet(this, QDateTime(m_form.endDate, QTime(0, 0)), QStringLiteral("끝 날짜"), start);
+    const std::optional<QDate> day =
+        co_await showDateSheet(this, m_form.endDate, QStringLiteral("끝 날짜"), m_form.startDate);
     if (!day)
         co_return;
-    m_form.pickEndDate(day->date());
+    m_form.pickEndDate(*day);
     refresh();
 }
 
 ScreenAction EventEditor::pickRepeatEnd()
 {
-    const QDateTime start(m_form.startDate, QTime(0, 0));
-    const std::optional<QDateTime> day = co_await showDateSheet(this, QDateTime(m_form.effectiveUntil(), QTime(0, 0)),
-                                                                QStringLiteral("반복 종료일"), start);
+    const std::optional<QDate> day =
+        co_await showDateSheet(this, m_form.effectiveUntil(), QStringLiteral("반복 종료일"), m_form.startDate);
     if (!day)
         co_return;
-    m_form.repeatUntil = day->date();
+    m_form.repeatUntil = *day;
     refresh();
 }
 
 ScreenAction EventEditor::openTimeSheet(bool focusEnd)
 {
     const bool timed = m_form.timeEnabled;
-    const std::optional<TimeRange> range =
-        co_await showTimeSheet(this, QDateTime(m_form.startDate, QTime(0, 0)), QDateTime(m_form.endDay(), QTime(0, 0)),
-                               timed ? std::optional(m_form.startTime) : std::nullopt,
-                               timed ? std::optional(m_form.endTime) : std::nullopt, focusEnd);
+    const std::optional<TimeRange> range = co_await showTimeSheet(
+        this, m_form.startDate, m_form.endDay(), timed ? std::optional(m_form.startTime) : std::nullopt,
+        timed ? std::optional(m_form.endTime) : std::nullopt, focusEnd);
     if (!range)
         co_return;
     m_form.takeTimeRange(*range);
@@ -609,7 +606,7 @@ ScreenAction EventEditor::remove()
     m_route.close(NoResult{});
 }
 
-QCoro::Task<> showEventEditor(const QWidget *context, QDateTime day, std::optional<Event> event)
+QCoro::Task<> showEventEditor(const QWidget *context, QDate day, std::optional<Event> event)
 {
     state::Container &container = stateOf(context);
     const EventForm form = event ? EventForm::forEvent(*event) : EventForm::forDay(day);

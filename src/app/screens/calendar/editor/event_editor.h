@@ -103,7 +103,7 @@ private:
 
 // Opens the editor for a new entry on `day`, or for `event`; ends when the sheet closes, whether by
 // saving, deleting, the close button or a dismissal.
-[[nodiscard]] QCoro::Task<> showEventEditor(const QWidget *context, QDateTime day,
+[[nodiscard]] QCoro::Task<> showEventEditor(const QWidget *context, QDate day,
                                             std::optional<Event> event = std::nullopt);
 
 } // namespace velto

@@ -26,11 +26,11 @@ QString newEventId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-EventForm EventForm::forDay(const QDateTime &day)
+EventForm EventForm::forDay(const QDate &day)
 {
     EventForm form;
-    form.startDate = day.date();
-    form.endDate = day.date();
+    form.startDate = day;
+    form.endDate = day;
     return form;
 }
 
@@ -67,7 +67,7 @@ QDate EventForm::effectiveUntil() const
 
 RepeatRule EventForm::rule() const
 {
-    return {.kind = repeat, .weekdays = effectiveWeekdays(), .until = localWallClock(effectiveUntil(), QTime(0, 0))};
+    return {.kind = repeat, .weekdays = effectiveWeekdays(), .until = effectiveUntil()};
 }
 
 std::optional<QString> EventForm::listedTheme(const QList<EventTheme> &themes) const
@@ -158,7 +158,7 @@ QString EventForm::tagText() const
 
 QString EventForm::countLine() const
 {
-    const qsizetype count = repeatDates(localWallClock(startDate, QTime(0, 0)), rule()).size();
+    const qsizetype count = repeatDates(startDate, rule()).size();
     if (count >= kMaxDates)
         return QStringLiteral("최대 100개까지 만들어요");
     return QStringLiteral("처음 일정을 포함해 모두 %1개의 일정이 만들어져요").arg(count);
@@ -171,8 +171,8 @@ std::optional<Event> EventForm::build(const QList<EventTheme> &themes, const QSt
         titleError = QStringLiteral("제목을 입력해 주세요");
         return std::nullopt;
     }
-    QDateTime start = localWallClock(startDate, QTime(0, 0));
-    QDateTime end = localWallClock(endDay(), QTime(0, 0));
+    QDateTime start = dayStart(startDate);
+    QDateTime end = dayStart(endDay());
     if (timeEnabled) {
         start = localWallClock(startDate, startTime);
         end = localWallClock(endDay(), endTime);
@@ -196,12 +196,12 @@ std::optional<QList<Event>> EventForm::series(const Event &built, const std::fun
 {
     if (isEdit() || repeat == RepeatKind::none)
         return std::nullopt;
-    const QList<QDateTime> dates = repeatDates(localWallClock(startDate, QTime(0, 0)), rule());
+    const QList<QDate> dates = repeatDates(startDate, rule());
     if (dates.size() < 2)
         return std::nullopt;
     const QString seriesId = makeId();
     QList<Event> copies;
-    for (const QDateTime &date : dates)
+    for (const QDate &date : dates)
         copies.append(copyToDate(built, date, copies.isEmpty() ? built.id : makeId(), seriesId));
     return copies;
 }

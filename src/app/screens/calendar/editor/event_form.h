@@ -35,7 +35,7 @@ struct EventForm {
     std::optional<QString> titleError;
     std::optional<QString> dateError;
 
-    [[nodiscard]] static EventForm forDay(const QDateTime &day);
+    [[nodiscard]] static EventForm forDay(const QDate &day);
     [[nodiscard]] static EventForm forEvent(const Event &event);
 
     [[nodiscard]] bool isEdit() const { return event.has_value(); }

@@ -51,9 +51,9 @@ public:
 
 Q_SIGNALS:
     void viewMeRequested();
-    void viewFriendRequested(const Friendship &relation);
-    void pickRequested(const Friendship &relation);
-    void menuRequested(const Friendship &relation);
+    void viewFriendRequested(const velto::Friendship &relation);
+    void pickRequested(const velto::Friendship &relation);
+    void menuRequested(const velto::Friendship &relation);
     void addRequested();
 
 private:

@@ -42,7 +42,7 @@ public:
     void setState(const State &state);
 
 Q_SIGNALS:
-    void openFriendRequested(const Friendship &relation);
+    void openFriendRequested(const velto::Friendship &relation);
     void retryRequested();
 
 private:

@@ -233,10 +233,9 @@ ScreenAction PlanSheet::pickTime(bool focusEnd)
 {
     // An end at midnight is handed over on the next day: on the plan's own day the sheet would take
     // 00:00 for an end before the start and cut the plan to one hour.
-    const QDateTime startDay(m_day, QTime(0, 0));
-    const QDateTime endDay = m_time.end == kDayMinutes ? startDay.addDays(1) : startDay;
+    const QDate endDay = m_time.end == kDayMinutes ? m_day.addDays(1) : m_day;
     const std::optional<TimeRange> range =
-        co_await showTimeSheet(this, startDay, endDay, timeOfDay(m_time.start), timeOfDay(m_time.end), focusEnd);
+        co_await showTimeSheet(this, m_day, endDay, timeOfDay(m_time.start), timeOfDay(m_time.end), focusEnd);
     if (range)
         setTime(planTimeOf(*range));
 }

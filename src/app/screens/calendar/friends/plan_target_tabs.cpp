@@ -75,7 +75,8 @@ PlanTargetTabs::PlanTargetTabs(PlanTarget current, QWidget *parent) : QWidget(pa
     for (const auto &[target, label] : tabs) {
         auto *tab = new TargetTab(label);
         tab->setObjectName(target == PlanTarget::each ? u"plan-tab-each"_s : u"plan-tab-group"_s);
-        connect(tab, &QAbstractButton::clicked, this, [this, target] { Q_EMIT chosen(target); });
+        // Clang 14 captures no structured binding but through an initializer.
+        connect(tab, &QAbstractButton::clicked, this, [this, target = target] { Q_EMIT chosen(target); });
         row->addWidget(tab, 1);
     }
     setCurrent(current);

@@ -18,7 +18,7 @@ public:
     void setCurrent(PlanTarget current);
 
 Q_SIGNALS:
-    void chosen(PlanTarget target);
+    void chosen(velto::PlanTarget target);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -94,7 +94,7 @@ protected:
     }
 };
 
-[[nodiscard]] QString storedMemo(const QList<DayNote> &notes, const QDateTime &day)
+[[nodiscard]] QString storedMemo(const QList<DayNote> &notes, const QDate &day)
 {
     for (const DayNote &note : notes) {
         if (note.day == day)
@@ -105,14 +105,14 @@ protected:
 
 } // namespace
 
-DayMemoPad::DayMemoPad(QDateTime day, state::Container &container, RouteResult<NoResult> route, QWidget *parent)
-    : QWidget(parent), m_day(std::move(day)), m_scheduler(container.scheduler()), m_route(route),
-      m_field(new QPlainTextEdit), m_count(new TextView({}, kCountLook))
+DayMemoPad::DayMemoPad(QDate day, state::Container &container, RouteResult<NoResult> route, QWidget *parent)
+    : QWidget(parent), m_day(day), m_scheduler(container.scheduler()), m_route(route), m_field(new QPlainTextEdit),
+      m_count(new TextView({}, kCountLook))
 {
     setObjectName(QStringLiteral("memo-pad"));
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
 
-    auto *title = new TextView(koreanDateTime(m_day, u"M월 d일 EEEE"), kTitleLook);
+    auto *title = new TextView(koreanDate(m_day, u"M월 d일 EEEE"), kTitleLook);
     title->setObjectName(QStringLiteral("memo-title"));
     title->setElided(true);
     auto *closeButton = new CloseButton;
@@ -246,7 +246,7 @@ void DayMemoPad::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
 }
 
-QCoro::Task<> showDayMemoPad(const QWidget *context, QDateTime day, std::optional<QPoint> position)
+QCoro::Task<> showDayMemoPad(const QWidget *context, QDate day, std::optional<QPoint> position)
 {
     state::Container &container = stateOf(context);
     Navigator *navigator = Navigator::rootOf(context);

@@ -3,7 +3,7 @@
 #include "base/scheduler.h"
 #include "widgets/frame/open_route.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -36,7 +36,7 @@ public:
     // Room around the card for its shadow.
     static constexpr int shadowMargin = 32;
 
-    DayMemoPad(QDateTime day, state::Container &container, RouteResult<NoResult> route, QWidget *parent = nullptr);
+    DayMemoPad(QDate day, state::Container &container, RouteResult<NoResult> route, QWidget *parent = nullptr);
     ~DayMemoPad() override;
 
     [[nodiscard]] QPlainTextEdit *field() const { return m_field; }
@@ -57,7 +57,7 @@ private:
     void keepWithinLimit(int position, int added);
     void changed();
 
-    QDateTime m_day;
+    QDate m_day;
     Scheduler &m_scheduler;
     RouteResult<NoResult> m_route;
     QPlainTextEdit *m_field;
@@ -68,7 +68,7 @@ private:
 
 // Opens the memo pad of `day` over the dimmed window, growing out of `position` (a point on the
 // screen; none for the window's centre). Ends when the pad has closed.
-[[nodiscard]] QCoro::Task<> showDayMemoPad(const QWidget *context, QDateTime day,
+[[nodiscard]] QCoro::Task<> showDayMemoPad(const QWidget *context, QDate day,
                                            std::optional<QPoint> position = std::nullopt);
 
 } // namespace velto

@@ -2,7 +2,7 @@
 
 #include "repositories/note_repository.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QPointer>
 #include <QString>
 
@@ -22,7 +22,7 @@ class MessageBar;
 class MemoSaver : public std::enable_shared_from_this<MemoSaver>
 {
 public:
-    MemoSaver(std::shared_ptr<NoteRepository> repository, QDateTime day, const QString &saved,
+    MemoSaver(std::shared_ptr<NoteRepository> repository, QDate day, const QString &saved,
               QPointer<MessageBar> messages);
 
     // Sends the trimmed text unless it is the one saved or already on its way.
@@ -34,7 +34,7 @@ private:
     [[nodiscard]] QString latest() const;
 
     std::shared_ptr<NoteRepository> m_repository;
-    QDateTime m_day;
+    QDate m_day;
     QString m_saved;
     std::optional<QString> m_sending;
     std::optional<QString> m_next;

@@ -132,7 +132,7 @@ KeyedItem MonthGrid::cellFor(const DayState &state) const
     }
     const QList<Event> &events = m_buckets.on(day);
     const bool hasMemo = m_data.memoDays.contains(key);
-    const bool hasBirthday = !birthdaysOn(m_data.birthdays, QDateTime(day, QTime(0, 0))).isEmpty();
+    const bool hasBirthday = !birthdaysOn(m_data.birthdays, day).isEmpty();
     if (m_wideCells) {
         return KeyedItem(
             key,

@@ -1,5 +1,6 @@
 #include "calendar_days.h"
 
+#include "models/local_time.h"
 #include "screens/calendar/day_buckets.h"
 #include "screens/calendar/editor/event_form.h"
 
@@ -11,12 +12,11 @@ namespace velto {
 
 QList<Event> eventsOn(const QList<Event> &events, const QDate &day, const std::optional<QString> &themeFilter)
 {
-    const QDateTime midnight(day, QTime(0, 0));
     QList<Event> onDay;
     // Const, so that walking the list shared with the holder does not copy all of it.
     const QList<Event> candidates = filteredByTheme(events, themeFilter);
     for (const Event &event : candidates) {
-        if (event.occursOn(midnight))
+        if (event.occursOn(day))
             onDay.append(event);
     }
     std::stable_sort(onDay.begin(), onDay.end(), showsBefore);
@@ -25,11 +25,11 @@ QList<Event> eventsOn(const QList<Event> &events, const QDate &day, const std::o
 
 Event quickAddEntry(const QDate &day, const std::optional<QString> &themeId, const QString &title)
 {
-    const QDateTime midnight(day, QTime(0, 0));
+    const QDateTime start = dayStart(day);
     return Event{.id = newEventId(),
                  .title = title,
-                 .startAt = midnight,
-                 .endAt = midnight,
+                 .startAt = start,
+                 .endAt = start,
                  .allDay = true,
                  .visibility = EventVisibility::everyone,
                  .themeId = themeId};

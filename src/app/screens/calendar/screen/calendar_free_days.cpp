@@ -2,7 +2,6 @@
 
 #include "models/day_photo.h"
 #include "models/free_day_search.h"
-#include "models/local_time.h"
 
 #include <utility>
 
@@ -47,7 +46,7 @@ CalendarFreeDays::MonthFree CalendarFreeDays::monthOf(const std::optional<Friend
     for (const Friendship &relation : m_inputs.friends)
         lists.append(friends.value(relation.otherId));
     const QDate first = firstOfMonth(day);
-    return {.first = first, .days = monthFreeDays(localDateTime(first, 0), lists)};
+    return {.first = first, .days = monthFreeDays(first, lists)};
 }
 
 const CalendarFreeDays::MonthFree *CalendarFreeDays::monthFor(const QDate &day) const
@@ -74,7 +73,7 @@ FreeDay CalendarFreeDays::freeOf(const QDate &day) const
         return month->days.at(month->first.daysTo(day));
     // No friend's entries are known outside the two months.
     const QList<QList<Event>> lists{m_inputs.ownEvents};
-    return commonFreeOn(localDateTime(day, 0), lists);
+    return commonFreeOn(day, lists);
 }
 
 bool CalendarFreeDays::paintsFree(const QDate &day) const

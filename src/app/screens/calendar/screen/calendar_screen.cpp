@@ -1,5 +1,6 @@
 #include "calendar_screen.h"
 
+#include "base/overloaded.h"
 #include "calendar_days.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
@@ -29,7 +30,7 @@
 #include "screens/photos/photo_attach_texts.h"
 #include "screens/photos/photo_lists.h"
 #include "screens/photos/photo_viewer_screen.h"
-#include "services/system/system_sharers.h"
+#include "screens/sharing/share_or_say.h"
 #include "state/state.h"
 #include "widgets/buttons/filled_button.h"
 #include "widgets/buttons/icon_button.h"
@@ -61,11 +62,6 @@ const IconButton::Look kAddButtonLook{
 constexpr TextLook kPickHintLook{&AppTextTheme::bodySmall, &VeltoColors::freeInk};
 constexpr int kPickHintSide = 20;
 constexpr int kPickHintBelow = 8;
-
-template <typename... Kinds>
-struct Overloaded : Kinds... {
-    using Kinds::operator()...;
-};
 
 [[nodiscard]] QSet<QString> memoDaysOf(const QList<DayNote> &notes)
 {
@@ -107,11 +103,9 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
-    m_newButton->setObjectName(u"calendar.new"_s);
     topBar()->addAction(new TourAnchor(u"calendar.freeDay"_s, m_freeDayButton));
     topBar()->addAction(today);
     topBar()->addAction(m_newButton);
-    m_addButton->setObjectName(u"calendar.new"_s);
     connect(today, &QAbstractButton::clicked, this, &CalendarScreen::goToday);
     connect(m_freeDayButton, &QAbstractButton::clicked, this, &CalendarScreen::toggleFreeDay);
     connect(m_newButton, &QAbstractButton::clicked, this, [this] { openEditor(std::nullopt); });
@@ -122,7 +116,7 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     column->setSpacing(0);
 
     state::Watcher *watcher = container.watcher(this);
-    watcher->watch(selectedDayProvider, [this](const QDateTime &day) {
+    watcher->watch(selectedDayProvider, [this](const QDate &day) {
         m_selected = day;
         refresh();
     });
@@ -276,7 +270,7 @@ QWidget *CalendarScreen::makeOwnView()
     m_grid->setObjectName(u"calendar.grid"_s);
     m_panel =
         new DayEventList(panelData(),
-                         {.openMemo = [this](QPointF at) { (void)showDayMemoPad(this, m_selected, at.toPoint()); },
+                         {.openMemo = [this](QPointF at) { (void)showDayMemoPad(this, selectedDay(), at.toPoint()); },
                           .filter =
                               [this](const std::optional<QString> &themeId) {
                                   m_container.notifier(themeFilterProvider).select(themeId);
@@ -353,8 +347,12 @@ void CalendarScreen::refresh()
         m_pickHint->setText(freePickHintText(m_friends.freeDayFriends.size()));
     const bool own = m_grid != nullptr;
     const bool schedule = dayViewMode() == DayViewMode::schedule;
+    const bool floating = !m_wide && own;
     m_newButton->setVisible(m_wide && own && schedule);
-    m_addButton->setVisible(!m_wide && own);
+    m_addButton->setVisible(floating);
+    // The tour's "calendar.new" is the one of the two that the layout shows.
+    m_newButton->setObjectName(floating ? u"calendar-new-wide"_s : u"calendar.new"_s);
+    m_addButton->setObjectName(floating ? u"calendar.new"_s : u"calendar-new-floating"_s);
     m_addButton->setIcon(schedule ? Icon::add : Icon::addPhoto);
     m_addButton->setTip(schedule ? u"일정 추가"_s : u"사진 담기"_s);
     if (!own)
@@ -430,7 +428,7 @@ std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
 
 void CalendarScreen::retryFriendMonth()
 {
-    m_container.invalidate(overlayMonthEventsProvider(monthKey(QDateTime(selectedDay(), QTime(0, 0)))));
+    m_container.invalidate(overlayMonthEventsProvider(monthKey(selectedDay())));
 }
 
 FriendPickerSpec CalendarScreen::pickerSpec() const
@@ -506,7 +504,7 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
             [this](const FreeDayChoice &free) -> QWidget * {
                 auto *card = new FreeDayCard(free.names, free.free);
                 connect(card, &FreeDayCard::shareRequested, this,
-                        [this, free] { shareFreeDay(freeDayShareText(m_selected, *free.free.longest())); });
+                        [this, free] { shareFreeDay(freeDayShareText(selectedDay(), *free.free.longest())); });
                 connect(card, &FreeDayCard::planRequested, this,
                         [this, free] { planFreeDay(selectedDay(), free.free, m_friends.freeDayFriends); });
                 return card;
@@ -516,7 +514,7 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
 
 QDate CalendarScreen::selectedDay() const
 {
-    return m_selected.date();
+    return m_selected;
 }
 
 DayViewMode CalendarScreen::dayViewMode() const
@@ -552,9 +550,9 @@ DayEventListData CalendarScreen::panelData() const
 {
     const QDate day = selectedDay();
     const auto memo =
-        std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day.date() == day; });
+        std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day == day; });
     return {.embedded = !m_wide,
-            .birthdays = birthdaysOn(m_birthdays, m_selected),
+            .birthdays = birthdaysOn(m_birthdays, day),
             .memo = memo == m_notes.end() ? std::nullopt : std::optional<QString>(memo->text),
             .day = day,
             .events = eventsOn(m_events, day, m_themeFilter),
@@ -571,7 +569,7 @@ DayEventListData CalendarScreen::panelData() const
 
 void CalendarScreen::selectDay(const QDate &day)
 {
-    m_container.notifier(selectedDayProvider).select(QDateTime(day, QTime(0, 0)));
+    m_container.notifier(selectedDayProvider).select(day);
 }
 
 void CalendarScreen::goToday()
@@ -609,19 +607,11 @@ bool CalendarScreen::returnToOwnCalendar()
     return friendShown;
 }
 
-ScreenAction CalendarScreen::shareFreeDay(QString text)
+void CalendarScreen::shareFreeDay(const QString &text)
 {
-    const std::shared_ptr<TextSharer> sharer = m_container.read(textSharerProvider);
-    bool shared = false;
-    try {
-        co_await sharer->share(std::move(text));
-        shared = true;
-    } catch (const ShareFailure &) {
-        shared = false;
-    }
     // This desktop has no share sheet: the days wait on the clipboard for the group chat.
-    showMessage(this, shared ? u"함께 비는 날을 복사했어요. 단톡방에 붙여 넣어 주세요"_s
-                             : u"공유하지 못했어요. 다시 시도해 주세요"_s);
+    shareOrSay(this, m_container.read(textSharerProvider), text,
+               u"함께 비는 날을 복사했어요. 단톡방에 붙여 넣어 주세요"_s);
 }
 
 ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendship> friends)
@@ -636,7 +626,7 @@ ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendsh
 
 void CalendarScreen::openEditor(const std::optional<Event> &event)
 {
-    (void)showEventEditor(this, m_selected, event);
+    (void)showEventEditor(this, selectedDay(), event);
 }
 
 void CalendarScreen::openMemo(const QDate &day)
@@ -644,7 +634,7 @@ void CalendarScreen::openMemo(const QDate &day)
     m_focused = day;
     selectDay(day);
     const std::optional<QPointF> at = m_pointer->position;
-    (void)showDayMemoPad(this, QDateTime(day, QTime(0, 0)), at ? std::optional<QPoint>(at->toPoint()) : std::nullopt);
+    (void)showDayMemoPad(this, day, at ? std::optional<QPoint>(at->toPoint()) : std::nullopt);
 }
 
 void CalendarScreen::addFromButton()
@@ -742,7 +732,7 @@ void CalendarScreen::openViewer(const DayPhoto &photo)
     if (!m_photoFolder)
         return;
     (void)pushPage(this, [container = &m_container, photo, folder = *m_photoFolder] {
-        return new PhotoViewerScreen(*container, photo.day.date(), photo.id, folder);
+        return new PhotoViewerScreen(*container, photo.day, photo.id, folder);
     });
 }
 

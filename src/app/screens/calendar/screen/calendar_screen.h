@@ -114,7 +114,7 @@ private:
     void toggleFreeDay();
     // Shows the own calendar in place of a friend's; whether a friend's calendar was shown.
     [[nodiscard]] bool returnToOwnCalendar();
-    ScreenAction shareFreeDay(QString text);
+    void shareFreeDay(const QString &text);
     ScreenAction planFreeDay(QDate day, FreeDay free, QList<Friendship> friends);
     void openEditor(const std::optional<Event> &event);
     void openMemo(const QDate &day);
@@ -134,7 +134,7 @@ private:
     bool m_wide = false;
     bool m_watching = false;
 
-    QDateTime m_selected;
+    QDate m_selected;
     QList<Event> m_events;
     QList<EventTheme> m_themes;
     std::optional<QString> m_themeFilter;

@@ -22,7 +22,7 @@ FriendMonthFeed::FriendMonthFeed(state::Container &container, std::function<void
 
 void FriendMonthFeed::follow(const QDate &day, bool needed)
 {
-    const QDateTime month = needed ? monthKey(QDateTime(day, QTime(0, 0))) : QDateTime();
+    const QDate month = needed ? monthKey(day) : QDate();
     if (month == m_month)
         return;
     m_month = month;

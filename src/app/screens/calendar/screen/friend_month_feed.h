@@ -4,7 +4,6 @@
 #include "state/state.h"
 
 #include <QDate>
-#include <QDateTime>
 
 #include <functional>
 
@@ -26,7 +25,7 @@ private:
     state::Container &m_container;
     std::function<void()> m_onChange;
     // Invalid while nothing is followed.
-    QDateTime m_month;
+    QDate m_month;
     state::AsyncValue<FriendMonthEvents> m_value;
     state::Subscription m_subscription;
     bool m_subscribing = false;

@@ -8,10 +8,9 @@ namespace {
 
 [[nodiscard]] QList<Event> entriesOn(const FriendMonthEvents &month, const Friendship &relation, const QDate &day)
 {
-    const QDateTime midnight(day, QTime(0, 0));
     QList<Event> onDay;
     for (const Event &event : month.value(relation.otherId)) {
-        if (event.occursOn(midnight))
+        if (event.occursOn(day))
             onDay.append(event);
     }
     return onDay;
@@ -24,9 +23,7 @@ QList<QColor> friendColorsOn(const QList<Friendship> &friends, const FriendMonth
     QList<QColor> colors;
     for (const Friendship &relation : friends) {
         const QList<Event> entries = month.value(relation.otherId);
-        const QDateTime midnight(day, QTime(0, 0));
-        if (std::any_of(entries.begin(), entries.end(),
-                        [&midnight](const Event &event) { return event.occursOn(midnight); }))
+        if (std::any_of(entries.begin(), entries.end(), [&day](const Event &event) { return event.occursOn(day); }))
             colors.append(friendColorOf(relation));
     }
     return colors;

@@ -24,7 +24,7 @@ std::optional<int> MonthLayout::dayAt(int row, int column) const
     return day;
 }
 
-void MultiDatePick::toggle(const QDateTime &day)
+void MultiDatePick::toggle(const QDate &day)
 {
     if (m_days.removeOne(day)) {
         m_refused = false;
@@ -38,9 +38,9 @@ void MultiDatePick::toggle(const QDateTime &day)
     m_refused = false;
 }
 
-QList<QDateTime> MultiDatePick::sorted() const
+QList<QDate> MultiDatePick::sorted() const
 {
-    QList<QDateTime> days = m_days;
+    QList<QDate> days = m_days;
     std::sort(days.begin(), days.end());
     return days;
 }

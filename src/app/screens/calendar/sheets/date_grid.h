@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QDateTime>
 #include <QList>
 
 #include <optional>
@@ -26,17 +25,17 @@ class MultiDatePick
 public:
     explicit MultiDatePick(int limit) : m_limit(limit) {}
 
-    void toggle(const QDateTime &day);
-    [[nodiscard]] bool contains(const QDateTime &day) const { return m_days.contains(day); }
+    void toggle(const QDate &day);
+    [[nodiscard]] bool contains(const QDate &day) const { return m_days.contains(day); }
     [[nodiscard]] bool isRefused() const { return m_refused; }
     [[nodiscard]] int limit() const { return m_limit; }
     [[nodiscard]] qsizetype count() const { return m_days.size(); }
     // The chosen days, earliest first.
-    [[nodiscard]] QList<QDateTime> sorted() const;
+    [[nodiscard]] QList<QDate> sorted() const;
 
 private:
     int m_limit;
-    QList<QDateTime> m_days;
+    QList<QDate> m_days;
     bool m_refused = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "card_box.h"
 #include "date_day_cell.h"
-#include "models/event.h"
 #include "models/korean_format.h"
 #include "models/time_range.h"
 #include "sheet_column.h"
@@ -52,14 +51,12 @@ const QStringList &weekdayHeads()
 } // namespace
 
 DateSheet::DateSheet(const Setup &setup, QWidget *parent)
-    : QWidget(parent), m_selected(dateOnly(setup.initial)), m_month(firstOfMonth(m_selected.date())),
+    : QWidget(parent), m_min(setup.minDate), m_selected(setup.initial), m_month(firstOfMonth(m_selected)),
       m_header(new SheetHeader(setup.title, QStringLiteral("완료"))), m_summary(new TextView({}, kSummaryLook)),
       m_monthTitle(new TextView({}, kMonthLook)), m_grid(new QGridLayout)
 {
     if (setup.maxCount)
         m_pick.emplace(*setup.maxCount);
-    if (setup.minDate)
-        m_min = setup.minDate->date();
     m_summary->setObjectName(QStringLiteral("date-sheet-summary"));
     m_summary->setElided(true);
     m_monthTitle->setAlignment(Qt::AlignCenter);
@@ -111,9 +108,9 @@ DateSheet::DateSheet(const Setup &setup, QWidget *parent)
     fillGrid();
 }
 
-QList<QDateTime> DateSheet::chosenDates() const
+QList<QDate> DateSheet::chosenDates() const
 {
-    return m_pick ? m_pick->sorted() : QList<QDateTime>{};
+    return m_pick ? m_pick->sorted() : QList<QDate>{};
 }
 
 bool DateSheet::isAllowed(const QDate &day) const
@@ -132,17 +129,16 @@ void DateSheet::goToday()
     const QDate now = today();
     if (!isAllowed(now))
         return;
-    m_selected = QDateTime(now, QTime(0, 0));
+    m_selected = now;
     showMonth(now);
 }
 
 void DateSheet::tap(const QDate &day)
 {
-    const QDateTime midnight(day, QTime(0, 0));
     if (m_pick)
-        m_pick->toggle(midnight);
+        m_pick->toggle(day);
     else
-        m_selected = midnight;
+        m_selected = day;
     refresh();
 }
 
@@ -173,7 +169,7 @@ void DateSheet::fillGrid()
 QString DateSheet::summary() const
 {
     if (!m_pick)
-        return koreanDate(m_selected.date(), u"yyyy년 M월 d일 EEEE");
+        return koreanDate(m_selected, u"yyyy년 M월 d일 EEEE");
     if (m_pick->isRefused())
         return QStringLiteral("최대 %1개까지 고를 수 있어요").arg(m_pick->limit());
     return QStringLiteral("%1개 골랐어요 (최대 %2개)").arg(m_pick->count()).arg(m_pick->limit());
@@ -183,8 +179,8 @@ void DateSheet::refresh()
 {
     const QDate now = today();
     for (DateDayCell *cell : std::as_const(m_cells)) {
-        const QDateTime midnight(cell->date(), QTime(0, 0));
-        cell->setMarks(m_pick ? m_pick->contains(midnight) : midnight == m_selected, cell->date() == now);
+        const QDate &day = cell->date();
+        cell->setMarks(m_pick ? m_pick->contains(day) : day == m_selected, day == now);
     }
     m_summary->setText(summary());
     m_header->setConfirmEnabled(!m_pick || m_pick->count() > 0);
@@ -205,21 +201,21 @@ template <typename T, typename Result>
 
 } // namespace
 
-QCoro::Task<std::optional<QDateTime>> showDateSheet(const QWidget *context, QDateTime initial, QString title,
-                                                    std::optional<QDateTime> minDate)
+QCoro::Task<std::optional<QDate>> showDateSheet(const QWidget *context, QDate initial, QString title,
+                                                std::optional<QDate> minDate)
 {
-    return openDateSheet<QDateTime>(context, {.title = title, .initial = initial, .minDate = minDate},
-                                    [](const DateSheet &sheet) { return sheet.selected(); });
+    return openDateSheet<QDate>(context, {.title = title, .initial = initial, .minDate = minDate},
+                                [](const DateSheet &sheet) { return sheet.selected(); });
 }
 
-QCoro::Task<std::optional<QList<QDateTime>>> showMultiDateSheet(const QWidget *context, QDateTime minDate)
+QCoro::Task<std::optional<QList<QDate>>> showMultiDateSheet(const QWidget *context, QDate minDate)
 {
-    return openDateSheet<QList<QDateTime>>(context,
-                                           {.maxCount = kMultiLimit,
-                                            .title = QStringLiteral("날짜로 선택지 만들기"),
-                                            .initial = veltoNow(),
-                                            .minDate = minDate},
-                                           [](const DateSheet &sheet) { return sheet.chosenDates(); });
+    return openDateSheet<QList<QDate>>(context,
+                                       {.maxCount = kMultiLimit,
+                                        .title = QStringLiteral("날짜로 선택지 만들기"),
+                                        .initial = today(),
+                                        .minDate = minDate},
+                                       [](const DateSheet &sheet) { return sheet.chosenDates(); });
 }
 
 } // namespace velto

@@ -2,7 +2,7 @@
 
 #include "date_grid.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -29,18 +29,18 @@ public:
         // Present: the many-date mode with at most this many dates.
         std::optional<int> maxCount;
         QString title;
-        QDateTime initial;
-        // Days before its date may not be chosen.
-        std::optional<QDateTime> minDate;
+        QDate initial;
+        // Days before it may not be chosen.
+        std::optional<QDate> minDate;
     };
 
     explicit DateSheet(const Setup &setup, QWidget *parent = nullptr);
 
     [[nodiscard]] bool isMulti() const { return m_pick.has_value(); }
     // The chosen date of the one-date mode.
-    [[nodiscard]] const QDateTime &selected() const { return m_selected; }
+    [[nodiscard]] const QDate &selected() const { return m_selected; }
     // The chosen dates of the many-date mode, earliest first.
-    [[nodiscard]] QList<QDateTime> chosenDates() const;
+    [[nodiscard]] QList<QDate> chosenDates() const;
     // The first day of the month on screen.
     [[nodiscard]] const QDate &month() const { return m_month; }
     [[nodiscard]] SheetHeader *header() const { return m_header; }
@@ -62,7 +62,7 @@ private:
 
     std::optional<MultiDatePick> m_pick;
     std::optional<QDate> m_min;
-    QDateTime m_selected;
+    QDate m_selected;
     QDate m_month;
     SheetHeader *m_header;
     TextView *m_summary;
@@ -73,12 +73,10 @@ private:
 
 // One date in a bottom sheet; none when the sheet is cancelled or dismissed. The initial date stays
 // chosen even when it lies before `minDate`, until another day is tapped.
-[[nodiscard]] QCoro::Task<std::optional<QDateTime>> showDateSheet(const QWidget *context, QDateTime initial,
-                                                                  QString title,
-                                                                  std::optional<QDateTime> minDate = std::nullopt);
+[[nodiscard]] QCoro::Task<std::optional<QDate>> showDateSheet(const QWidget *context, QDate initial, QString title,
+                                                              std::optional<QDate> minDate = std::nullopt);
 
 // One to six dates from `minDate` on, earliest first; none when the sheet is cancelled or dismissed.
-[[nodiscard]] QCoro::Task<std::optional<QList<QDateTime>>> showMultiDateSheet(const QWidget *context,
-                                                                              QDateTime minDate);
+[[nodiscard]] QCoro::Task<std::optional<QList<QDate>>> showMultiDateSheet(const QWidget *context, QDate minDate);
 
 } // namespace velto

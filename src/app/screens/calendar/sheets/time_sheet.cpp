@@ -29,7 +29,6 @@ constexpr int kGap = 12;
 constexpr int kCardPadding = 14;
 constexpr double kCardRadius = 16;
 constexpr int kArrowSize = 20;
-constexpr int kPillGap = 6;
 constexpr int kPillPadding = 10;
 
 constexpr TextLook kDayLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface};
@@ -197,7 +196,7 @@ void TimeSheet::refresh()
         pill->setChosen(m_state.preset == minutes);
 }
 
-QCoro::Task<std::optional<TimeRange>> showTimeSheet(const QWidget *context, QDateTime startDay, QDateTime endDay,
+QCoro::Task<std::optional<TimeRange>> showTimeSheet(const QWidget *context, QDate startDay, QDate endDay,
                                                     std::optional<QTime> startTime, std::optional<QTime> endTime,
                                                     bool focusEnd)
 {

@@ -64,8 +64,8 @@ private:
 // A start and an end time in a bottom sheet; none when it is cancelled or dismissed. The range
 // starts on `startDay`; its end may lie on a later day. Without both times the sheet proposes the
 // next full hour.
-[[nodiscard]] QCoro::Task<std::optional<TimeRange>> showTimeSheet(const QWidget *context, QDateTime startDay,
-                                                                  QDateTime endDay, std::optional<QTime> startTime,
+[[nodiscard]] QCoro::Task<std::optional<TimeRange>> showTimeSheet(const QWidget *context, QDate startDay, QDate endDay,
+                                                                  std::optional<QTime> startTime,
                                                                   std::optional<QTime> endTime, bool focusEnd);
 
 } // namespace velto

@@ -18,17 +18,17 @@ namespace {
 
 } // namespace
 
-TimeSheetState TimeSheetState::open(const QDateTime &startDay, const QDateTime &endDay, std::optional<QTime> startTime,
+TimeSheetState TimeSheetState::open(const QDate &startDay, const QDate &endDay, std::optional<QTime> startTime,
                                     std::optional<QTime> endTime, bool focusEnd, const QDateTime &now)
 {
     TimeSheetState state;
     if (!startTime || !endTime) {
         state.range = TimeRange::fromStart(startDay, nextHourMinuteOfDay(now));
     } else {
-        const QDateTime start = localWallClock(startDay.date(), *startTime);
-        const QDateTime end = localWallClock(endDay.date(), *endTime);
+        const QDateTime start = localWallClock(startDay, *startTime);
+        const QDateTime end = localWallClock(endDay, *endTime);
         state.range =
-            end > start ? TimeRange{.start = start, .end = end} : TimeRange::fromStart(start, minuteOfDay(start));
+            end > start ? TimeRange{.start = start, .end = end} : TimeRange::fromStart(startDay, minuteOfDay(start));
     }
     state.editingEnd = focusEnd;
     state.preset = presetOf(state.range);

@@ -23,9 +23,8 @@ struct TimeSheetState {
 
     // Without both times the range is the next full hour on the start day, for an hour; an end not
     // after the start becomes the start plus an hour.
-    [[nodiscard]] static TimeSheetState open(const QDateTime &startDay, const QDateTime &endDay,
-                                             std::optional<QTime> startTime, std::optional<QTime> endTime,
-                                             bool focusEnd, const QDateTime &now);
+    [[nodiscard]] static TimeSheetState open(const QDate &startDay, const QDate &endDay, std::optional<QTime> startTime,
+                                             std::optional<QTime> endTime, bool focusEnd, const QDateTime &now);
 
     void pickDuration(int minutes);
     // The wheels moved the edited end; the notice when the end had to be moved.

@@ -34,7 +34,6 @@ namespace {
 
 constexpr double kRowHeight = 52;
 constexpr int kSide = 16;
-constexpr int kTitleSpacing = 10;
 constexpr int kRefreshSide = 44;
 constexpr int kDayTitleGap = 12;
 constexpr int kTileGap = 8;
@@ -52,11 +51,6 @@ constexpr int kOverlayGap = 8;
     view->setAlignment(Qt::AlignCenter);
     view->setMinimumHeight(96);
     return view;
-}
-
-[[nodiscard]] QDateTime midnightOf(const QDate &day)
-{
-    return QDateTime(day, QTime(0, 0));
 }
 
 // What an entry's tile shows.
@@ -169,7 +163,7 @@ void FriendCalendarBody::followMonths()
 
 void FriendCalendarBody::follow(MonthFeed &feed, const QDate &day, void (FriendCalendarBody::*onChange)())
 {
-    const QDateTime month = monthKey(midnightOf(day));
+    const QDate month = monthKey(day);
     if (feed.month == month)
         return;
     feed.month = month;

@@ -8,7 +8,6 @@
 
 #include <QColor>
 #include <QDate>
-#include <QDateTime>
 #include <QList>
 #include <QWidget>
 
@@ -57,7 +56,7 @@ Q_SIGNALS:
 private:
     // One month of the friend's entries as the graph has it, followed while the body needs it.
     struct MonthFeed {
-        QDateTime month;
+        QDate month;
         state::AsyncValue<QList<Event>> value = state::AsyncValue<QList<Event>>::loading();
         state::Subscription subscription;
     };

@@ -24,10 +24,9 @@ QColor friendCalendarColor(const Friendship &friendship)
 
 QList<Event> friendDayEvents(const QList<Event> &monthEvents, const QDate &day)
 {
-    const QDateTime midnight(day, QTime(0, 0));
     QList<Event> events;
     std::copy_if(monthEvents.begin(), monthEvents.end(), std::back_inserter(events),
-                 [&midnight](const Event &event) { return event.occursOn(midnight); });
+                 [&day](const Event &event) { return event.occursOn(day); });
     std::stable_sort(events.begin(), events.end(),
                      [](const Event &a, const Event &b) { return a.startAt < b.startAt; });
     return events;

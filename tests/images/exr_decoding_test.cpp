@@ -1,9 +1,9 @@
 #include "damaged_pictures.h"
 #include "exr_pictures.h"
+#include "images/exr_decoding.h"
+#include "images/image_format_error.h"
+#include "images/picture_decoding.h"
 #include "peak_memory.h"
-#include "services/images/exr_decoding.h"
-#include "services/images/image_format_error.h"
-#include "services/images/picture_decoding.h"
 #include "support/test_pictures.h"
 
 #include <QPainter>

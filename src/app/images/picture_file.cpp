@@ -2,9 +2,12 @@
 
 #include "base/file_error.h"
 #include "image_format_error.h"
+#include "models/photo_file_name.h"
 #include "picture_limits.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +17,16 @@
 #include <unistd.h>
 
 namespace velto {
+
+std::optional<QString> photoFilePath(const QString &directory, const QString &name)
+{
+    if (!isPhotoFileName(name))
+        return std::nullopt;
+    QString path = QDir(directory).filePath(name);
+    if (QFileInfo(path).isSymLink())
+        return std::nullopt;
+    return path;
+}
 
 void openPictureFile(QFile &file, const QString &path)
 {

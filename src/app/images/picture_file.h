@@ -3,10 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QFile;
 
-// Opening a picture file the user picked, refused before anything is read when it cannot be one.
+// Finding a kept photo's file, and opening a picture file the user picked, refused before
+// anything is read when it cannot be one.
 namespace velto {
+
+// The path of `name` in the photo folder `directory`; none for a name of no form the program
+// writes, or for a link of that name, which the views then show as missing.
+[[nodiscard]] std::optional<QString> photoFilePath(const QString &directory, const QString &name);
 
 // Opens `file` on `path` for reading. Raises FileError when there is no such file or it cannot be
 // opened, and ImageFormatError for anything but a regular file (a pipe or a device would block

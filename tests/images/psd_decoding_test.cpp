@@ -1,8 +1,8 @@
 #include "damaged_pictures.h"
+#include "images/image_format_error.h"
+#include "images/picture_decoding.h"
+#include "images/psd_decoding.h"
 #include "psd_documents.h"
-#include "services/images/image_format_error.h"
-#include "services/images/picture_decoding.h"
-#include "services/images/psd_decoding.h"
 #include "support/test_pictures.h"
 
 #include <QtEndian>

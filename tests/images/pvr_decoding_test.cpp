@@ -1,8 +1,8 @@
 #include "damaged_pictures.h"
+#include "images/image_format_error.h"
+#include "images/picture_decoding.h"
+#include "images/pvr_decoding.h"
 #include "pvr_textures.h"
-#include "services/images/image_format_error.h"
-#include "services/images/picture_decoding.h"
-#include "services/images/pvr_decoding.h"
 
 #include <QtEndian>
 #include <qfloat16.h>

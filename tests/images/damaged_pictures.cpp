@@ -1,7 +1,7 @@
 #include "damaged_pictures.h"
 
-#include "services/images/image_format_error.h"
-#include "services/images/picture_limits.h"
+#include "images/image_format_error.h"
+#include "images/picture_limits.h"
 
 #include <QRandomGenerator>
 

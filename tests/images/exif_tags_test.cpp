@@ -1,4 +1,4 @@
-#include "services/images/exif_tags.h"
+#include "images/exif_tags.h"
 #include "support/test_pictures.h"
 
 #include <gtest/gtest.h>
