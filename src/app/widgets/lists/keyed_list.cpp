@@ -28,11 +28,7 @@ void KeyedList::setItems(QList<KeyedItem> items)
         const ItemPlace &place = listed.at(index).place();
         if (place.spaceBefore != 0)
             m_box->addSpacing(place.spaceBefore);
-        QWidget *widget = m_widgets.at(index);
-        m_box->addWidget(widget, 0, place.alignment);
-        // Shown with the list rather than a turn of the event loop later; one that hid itself stays so.
-        if (!(widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)))
-            widget->show();
+        m_box->addWidget(m_widgets.at(index), 0, place.alignment);
         if (place.spaceAfter != 0)
             m_box->addSpacing(place.spaceAfter);
     }
