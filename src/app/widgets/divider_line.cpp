@@ -7,7 +7,10 @@
 
 namespace velto {
 
-DividerLine::DividerLine(Qt::Orientation orientation, QWidget *parent) : QWidget(parent)
+DividerLine::DividerLine(Qt::Orientation orientation, QWidget *parent) : DividerLine(orientation, Look{}, parent) {}
+
+DividerLine::DividerLine(Qt::Orientation orientation, Look look, QWidget *parent)
+    : QWidget(parent), m_orientation(orientation), m_look(look)
 {
     if (orientation == Qt::Horizontal)
         setFixedHeight(1);
@@ -18,8 +21,15 @@ DividerLine::DividerLine(Qt::Orientation orientation, QWidget *parent) : QWidget
 void DividerLine::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    // Opaque: a translucent fill down a tall line sets Qt's fill threads going on the first frame.
-    QPainter(this).fillRect(rect(), alphaBlend(theme->dividerColor, theme->scaffoldBackground));
+    QColor color = m_look.color ? m_look.color->resolve(*theme) : theme->dividerColor;
+    if (m_look.onPage)
+        color = alphaBlend(color, theme->scaffoldBackground);
+    QRect line = rect();
+    if (m_orientation == Qt::Horizontal)
+        line.setLeft(qMin(m_look.indent, width()));
+    else
+        line.setTop(qMin(m_look.indent, height()));
+    QPainter(this).fillRect(line, color);
 }
 
 } // namespace velto

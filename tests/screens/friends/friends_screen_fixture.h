@@ -12,7 +12,7 @@
 #include "support/fixed_now.h"
 #include "support/friend_records.h"
 #include "support/gui/screen_fixture.h"
-#include "support/recording_text_sharer.h"
+#include "support/recording_sharers.h"
 #include "support/test_values.h"
 
 #include <memory>

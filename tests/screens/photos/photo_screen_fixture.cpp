@@ -36,14 +36,6 @@ const auto signedInCell = state::notifierProvider<Cell<bool>>("signedIn");
 
 } // namespace
 
-QCoro::Task<SharedFile> RecordingSharer::share(QString path)
-{
-    shared.append(path);
-    if (fails)
-        throw ShareFailure("nothing took the photo");
-    co_return how;
-}
-
 PhotoScreenTest::PhotoScreenTest()
 {
     EXPECT_TRUE(m_data.isValid());

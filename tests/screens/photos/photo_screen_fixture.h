@@ -3,13 +3,13 @@
 #include "models/day_photo.h"
 #include "models/event.h"
 #include "models/event_theme.h"
-#include "services/system/system_sharers.h"
 #include "state/state.h"
 #include "support/fake_remote_files.h"
 #include "support/gui/pointer.h"
 #include "support/gui/reduced_motion.h"
 #include "support/gui/scripted_picker.h"
 #include "support/in_memory_repositories.h"
+#include "support/recording_sharers.h"
 #include "support/temp_app_data.h"
 #include "support/virtual_scheduler.h"
 #include "theme/app_theme.h"
@@ -31,18 +31,6 @@ class Page;
 } // namespace velto
 
 namespace velto::test {
-
-// The share facility's answer as a test wants it, with what it was handed.
-class RecordingSharer final : public PhotoSharer
-{
-public:
-    [[nodiscard]] QCoro::Task<SharedFile> share(QString path) override;
-
-    QStringList shared;
-    bool fails = false;
-    // How a share that works reaches the user.
-    SharedFile how{.copied = true, .folderOpened = true};
-};
 
 // A window as the program has it (a navigator over a page, the message bar over it), over a state
 // graph whose data lives in memory and whose photo files live in a temporary folder, with the

@@ -3,10 +3,10 @@
 #include "theme/theme_scope.h"
 #include "widgets/buttons/filled_button.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/buttons/segment.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/chat/plan_card_box.h"
-#include "widgets/marks/day_mode_segment.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_pick_row.h"
 #include "widgets/pills/category_pill.h"
@@ -161,7 +161,10 @@ TEST_F(PressableTest, EveryPressedControlOfTheToolkitIsReachedAndPressedTheSameW
         {"icon button", [] { return new IconButton(Icon::check, u"확인"_s); }},
         {"filled button", [] { return new FilledButton(Icon::addPhoto, u"캡처로 등록"_s); }},
         {"category pill", [] { return new CategoryPill(u"일상"_s, QColor(Qt::darkCyan), false, false); }},
-        {"day mode segment", [] { return new DayModeSegment(Icon::photo, u"사진"_s, u"사진 보기"_s, false); }},
+        {"segment",
+         [] {
+             return new Segment({}, {u"mode-photos"_s, Icon::photo, u"사진"_s, u"사진 보기"_s}, false);
+         }},
         {"friend pick row", [] { return new FriendPickRow({.name = u"민지"_s, .color = QColor(Qt::darkCyan)}); }},
         {"plan join button", [] { return new PlanJoinButton(true, Qt::darkBlue, Qt::white); }},
     };

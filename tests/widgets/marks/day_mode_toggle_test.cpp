@@ -1,7 +1,7 @@
 #include "providers/calendar/calendar_state_providers.h"
 #include "support/settle.h"
 #include "widget_fixture.h"
-#include "widgets/marks/day_mode_segment.h"
+#include "widgets/buttons/segment.h"
 #include "widgets/marks/day_mode_toggle.h"
 
 #include <QSignalSpy>
@@ -17,17 +17,17 @@ namespace {
 class DayModeToggleTest : public test::WidgetTest
 {
 protected:
-    [[nodiscard]] DayModeSegment *segment(const DayModeToggle *toggle, const QString &key) const
+    [[nodiscard]] Segment *segment(const DayModeToggle *toggle, const QString &key) const
     {
-        return toggle->findChild<DayModeSegment *>(key);
+        return toggle->findChild<Segment *>(key);
     }
 };
 
 TEST_F(DayModeToggleTest, TheSelectedSegmentShowsItsLabelTheOtherItsIconAlone)
 {
     auto *toggle = show(new DayModeToggle(DayViewMode::photos));
-    DayModeSegment *schedule = segment(toggle, u"mode-schedule"_s);
-    DayModeSegment *photos = segment(toggle, u"mode-photos"_s);
+    Segment *schedule = segment(toggle, u"mode-schedule"_s);
+    Segment *photos = segment(toggle, u"mode-photos"_s);
     ASSERT_NE(schedule, nullptr);
     ASSERT_NE(photos, nullptr);
     EXPECT_EQ(schedule->size(), QSize(44, 44));
@@ -57,7 +57,7 @@ TEST_F(DayModeToggleTest, ATapReportsItsModeAlsoWhenAlreadySelected)
 TEST_F(DayModeToggleTest, ANewModeGlidesOpenIn160Milliseconds)
 {
     auto *toggle = show(new DayModeToggle(DayViewMode::schedule));
-    DayModeSegment *photos = segment(toggle, u"mode-photos"_s);
+    Segment *photos = segment(toggle, u"mode-photos"_s);
     toggle->setMode(DayViewMode::photos);
     m_clock.advance(std::chrono::milliseconds(64));
     EXPECT_GT(photos->selection(), 0);
@@ -72,7 +72,7 @@ TEST_F(DayModeToggleTest, TabReachesEachSegmentAndSpaceChoosesIt)
 {
     auto *toggle = show(new DayModeToggle(DayViewMode::schedule));
     QSignalSpy chosen(toggle, &DayModeToggle::modeChosen);
-    DayModeSegment *photos = segment(toggle, u"mode-photos"_s);
+    Segment *photos = segment(toggle, u"mode-photos"_s);
     EXPECT_EQ(photos->focusPolicy(), Qt::TabFocus);
     photos->setFocus(Qt::TabFocusReason);
     QTest::keyClick(photos, Qt::Key_Space);
@@ -83,7 +83,7 @@ TEST_F(DayModeToggleTest, TabReachesEachSegmentAndSpaceChoosesIt)
 TEST_F(DayModeToggleTest, TheFocusRingShowsOnlyForFocusFromTheKeyboard)
 {
     auto *toggle = show(new DayModeToggle(DayViewMode::schedule));
-    DayModeSegment *schedule = segment(toggle, u"mode-schedule"_s);
+    Segment *schedule = segment(toggle, u"mode-schedule"_s);
     const QPointF edge(schedule->width() / 2.0, 1);
     const QColor ring = lightTheme().velto.secondaryAccent;
     schedule->setFocus(Qt::ActiveWindowFocusReason);

@@ -2,11 +2,8 @@
 #include "support/settle.h"
 #include "widget_fixture.h"
 #include "widgets/buttons/text_button.h"
-#include "widgets/frame/scrolling_column.h"
 #include "widgets/scroll/overlay_scroll_bar.h"
 #include "widgets/scroll/scroll_pane.h"
-#include "widgets/scroll_column.h"
-#include "widgets/sheets/sheet_scroll_area.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -41,16 +38,17 @@ struct AreaKind {
 
 const AreaKind kAreaKinds[] = {
     {"ScrollPane", [](int height) { return new ScrollPane(block(height)); }},
-    {"SheetScrollArea", [](int height) { return new SheetScrollArea(block(height)); }},
-    {"ScrollColumn",
+    {"ScrollPane as tall as its content",
+     [](int height) { return new ScrollPane(block(height), ScrollPane::Height::content); }},
+    {"ScrollPane's column as tall as its content",
      [](int height) {
-         auto *area = new ScrollColumn;
+         auto *area = new ScrollPane(ScrollPane::Height::content);
          area->column()->addWidget(block(height));
          return area;
      }},
-    {"ScrollingColumn",
+    {"ScrollPane's centred column",
      [](int height) {
-         auto *area = new ScrollingColumn(10'000, {});
+         auto *area = new ScrollPane(ScrollPane::Height::room, {.maxWidth = 10'000});
          area->column()->addWidget(block(height));
          return area;
      }},

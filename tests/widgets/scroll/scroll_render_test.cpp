@@ -6,7 +6,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/panel.h"
 #include "widgets/scroll/overlay_scroll_bar.h"
-#include "widgets/scroll_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QScrollBar>
@@ -27,7 +27,7 @@ enum class ThumbState { rest, hovered, held };
     QWidget window;
     setTheme(&window, look.theme());
     window.setAutoFillBackground(true);
-    auto *column = new ScrollColumn;
+    auto *column = new ScrollPane(ScrollPane::Height::content);
     column->column()->setContentsMargins(16, 16, 16, 16);
     column->column()->setSpacing(8);
     for (int index = 1; index <= 30; ++index) {

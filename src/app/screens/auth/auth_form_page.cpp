@@ -3,7 +3,7 @@
 #include "auth_looks.h"
 #include "widgets/auth/auth_back_bar.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/frame/scrolling_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -16,7 +16,8 @@ constexpr TextLook kLead{&AppTextTheme::bodyLarge, &VeltoColors::inkSoft};
 } // namespace
 
 AuthFormPage::AuthFormPage(QWidget *parent)
-    : Page(parent), m_scroll(new ScrollingColumn(formWidth, QMargins(24, 4, 24, 16)))
+    : Page(parent),
+      m_scroll(new ScrollPane(ScrollPane::Height::room, {.maxWidth = formWidth, .margins = QMargins(24, 4, 24, 16)}))
 {
     auto *page = new QVBoxLayout(body());
     page->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,7 @@ class QVBoxLayout;
 namespace velto {
 
 class LinkButton;
-class ScrollingColumn;
+class ScrollPane;
 
 // The frame of the signed-out forms: the back bar on top, a scrolling column of the form under
 // it and, when given, a footer line at the bottom.
@@ -29,7 +29,7 @@ protected:
     void setFooter(const QString &sentence, LinkButton *link);
 
 private:
-    ScrollingColumn *m_scroll;
+    ScrollPane *m_scroll;
 };
 
 } // namespace velto

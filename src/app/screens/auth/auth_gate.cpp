@@ -2,7 +2,6 @@
 
 #include "auth_screen.h"
 #include "auth_splash.h"
-#include "base/task_launcher.h"
 #include "local_import_prompt.h"
 #include "pending_deletion_screen.h"
 #include "providers/account/account_providers.h"
@@ -59,7 +58,7 @@ AuthGate::AuthGate(state::Container &container, QWidget *parent) : QWidget(paren
         followLookup(deletion.isLoading());
         choose();
     });
-    launchTask(applyKeepSignedIn(), this);
+    applyKeepSignedIn();
 }
 
 HomeShell *AuthGate::homeShell() const
@@ -67,9 +66,8 @@ HomeShell *AuthGate::homeShell() const
     return m_shell;
 }
 
-QCoro::Task<> AuthGate::applyKeepSignedIn()
+ScreenAction AuthGate::applyKeepSignedIn()
 {
-    const QPointer<AuthGate> self(this);
     const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
     if (service && service->currentUser()) {
         const std::shared_ptr<SessionPreference> preference = m_container.read(sessionPreferenceProvider);
@@ -84,8 +82,6 @@ QCoro::Task<> AuthGate::applyKeepSignedIn()
             }
         }
     }
-    if (!self)
-        co_return;
     m_keepRuleDone = true;
     choose();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/scheduler.h"
+#include "widgets/frame/screen_action.h"
 
 #include <QCoro/QCoroTask>
 
@@ -62,7 +63,7 @@ private:
     [[nodiscard]] QWidget *make(const Branch &next);
     // Closes every sheet and dialog over the window, so that none outlives the view it belongs to.
     void closeRoutesAbove();
-    [[nodiscard]] QCoro::Task<> applyKeepSignedIn();
+    ScreenAction applyKeepSignedIn();
 
     state::Container &m_container;
     bool m_configured = false;

@@ -1,6 +1,5 @@
 #include "local_import_prompt.h"
 
-#include "base/task_launcher.h"
 #include "local_import.h"
 #include "providers/account/account_providers.h"
 #include "providers/account/import_decision_provider.h"
@@ -11,6 +10,21 @@
 #include <QVBoxLayout>
 
 namespace velto {
+
+namespace {
+
+// Settled whatever the answer, a dismissal included, and also when the home goes while it asks:
+// the question is asked once.
+QCoro::Task<> askOnce(QPointer<const QWidget> home, state::Container &container,
+                      std::shared_ptr<ImportDecisionPrefs> decisions, QString userId, int count)
+{
+    const std::optional<bool> answer = co_await showImportDialog(home, count);
+    co_await decisions->markDecided(userId);
+    if (answer.value_or(false) && home)
+        co_await runImport(home, container);
+}
+
+} // namespace
 
 LocalImportPrompt::LocalImportPrompt(state::Container &container, QWidget *child, QWidget *parent)
     : QWidget(parent), m_container(container), m_child(child)
@@ -23,13 +37,12 @@ LocalImportPrompt::LocalImportPrompt(state::Container &container, QWidget *child
     // After the first frame: the home is on screen before anything is asked.
     container.scheduler().post([self = QPointer(this)] {
         if (self)
-            launchTask(self->maybeAsk(), self);
+            self->maybeAsk();
     });
 }
 
-QCoro::Task<> LocalImportPrompt::maybeAsk()
+ScreenAction LocalImportPrompt::maybeAsk()
 {
-    const QPointer<LocalImportPrompt> self(this);
     state::Container &container = m_container;
     const std::optional<QString> userId = container.read(signedInUserIdProvider);
     const std::shared_ptr<LocalImporter> importer = container.read(localImporterProvider);
@@ -43,13 +56,7 @@ QCoro::Task<> LocalImportPrompt::maybeAsk()
         co_await decisions->markDecided(*userId);
         co_return;
     }
-    if (!self)
-        co_return;
-    const std::optional<bool> answer = co_await showImportDialog(this, count);
-    // Settled whatever the answer, a dismissal included: the question is asked once.
-    co_await decisions->markDecided(*userId);
-    if (answer.value_or(false) && self)
-        co_await runImport(self, container);
+    co_await askOnce(this, container, decisions, *userId, count);
 }
 
 } // namespace velto

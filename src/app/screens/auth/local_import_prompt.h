@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoro/QCoroTask>
+#include "widgets/frame/screen_action.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ public:
     [[nodiscard]] QWidget *child() const { return m_child; }
 
 private:
-    [[nodiscard]] QCoro::Task<> maybeAsk();
+    ScreenAction maybeAsk();
 
     state::Container &m_container;
     QWidget *m_child;

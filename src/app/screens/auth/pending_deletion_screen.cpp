@@ -6,8 +6,8 @@
 #include "state/container.h"
 #include "widgets/auth/auth_primary_button.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/frame/scrolling_column.h"
 #include "widgets/logo_mark.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>
@@ -44,7 +44,8 @@ PendingDeletionScreen::PendingDeletionScreen(state::Container &container, const 
     setObjectName(u"pending-deletion"_s);
     auto *page = new QVBoxLayout(body());
     page->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new ScrollingColumn(kColumnWidth, QMargins(24, 24, 24, 24));
+    auto *scroll =
+        new ScrollPane(ScrollPane::Height::room, {.maxWidth = kColumnWidth, .margins = QMargins(24, 24, 24, 24)});
     page->addWidget(scroll);
     QVBoxLayout *column = scroll->column();
     column->addStretch();

@@ -4,7 +4,7 @@
 #include "legal/legal_doc.h"
 #include "widgets/auth/auth_back_bar.h"
 #include "widgets/frame/route_keys.h"
-#include "widgets/frame/scrolling_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>
@@ -37,7 +37,8 @@ TermsScreen::TermsScreen(TermsKind kind, QWidget *parent) : Page(parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(new AuthBackBar);
-    auto *scroll = new ScrollingColumn(columnWidth, QMargins(24, 8, 24, 32));
+    auto *scroll =
+        new ScrollPane(ScrollPane::Height::room, {.maxWidth = columnWidth, .margins = QMargins(24, 8, 24, 32)});
     // Opened to be read: the reading keys scroll the text at once.
     setOpeningFocus(scroll);
     page->addWidget(scroll, 1);

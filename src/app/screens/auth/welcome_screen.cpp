@@ -8,8 +8,8 @@
 #include "widgets/auth/rising_logo.h"
 #include "widgets/auth/social_buttons.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/frame/scrolling_column.h"
 #include "widgets/paint/color_math.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -69,7 +69,8 @@ WelcomeScreen::WelcomeScreen(state::Container &container, QWidget *parent)
 {
     auto *page = new QVBoxLayout(body());
     page->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new ScrollingColumn(AuthFormPage::formWidth, QMargins(24, 0, 24, 16));
+    auto *scroll = new ScrollPane(ScrollPane::Height::room,
+                                  {.maxWidth = AuthFormPage::formWidth, .margins = QMargins(24, 0, 24, 16)});
     page->addWidget(scroll);
     QVBoxLayout *column = scroll->column();
 

@@ -7,6 +7,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/desktop/pressable.h"
+#include "widgets/divider_line.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/people/friend_avatar.h"
 #include "widgets/text_view.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kAvatar = 42;
 constexpr int kDot = 7;
-constexpr double kDividerOpacity = 0.07;
 
 constexpr TextLook kNameLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 15, QFont::ExtraBold};
 constexpr TextLook kStatusLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft, 12};
@@ -91,7 +91,7 @@ private:
 } // namespace
 
 FriendRow::FriendRow(state::Container &graph, const Friendship &relation, Options options, QWidget *parent)
-    : QWidget(parent), m_options(options)
+    : QWidget(parent)
 {
     setObjectName(u"friend-"_s + relation.id);
     auto *area = new RowArea;
@@ -135,7 +135,11 @@ FriendRow::FriendRow(state::Container &graph, const Friendship &relation, Option
     }
 
     auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(0, options.dividerAbove ? 1 : 0, 0, 0);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    if (options.dividerAbove)
+        box->addWidget(
+            new DividerLine(Qt::Horizontal, {.color = ThemeColor(&AppColorScheme::onSurface, 0.07), .onPage = false}));
     box->addWidget(area);
 
     graph.watcher(this)->watch(friendTodayEventsProvider(relation.otherId),
@@ -151,14 +155,6 @@ FriendRow::FriendRow(state::Container &graph, const Friendship &relation, Option
                                    status->setText(shown.text);
                                    status->setLook(kStatusLook);
                                });
-}
-
-void FriendRow::paintEvent(QPaintEvent *)
-{
-    if (!m_options.dividerAbove)
-        return;
-    QPainter painter(this);
-    painter.fillRect(QRect(0, 0, width(), 1), withOpacity(themeOf(this)->colorScheme.onSurface, kDividerOpacity));
 }
 
 } // namespace velto

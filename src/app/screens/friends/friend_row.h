@@ -34,12 +34,6 @@ public:
 Q_SIGNALS:
     void openRequested();
     void removeRequested();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    Options m_options;
 };
 
 } // namespace velto

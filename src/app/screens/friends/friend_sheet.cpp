@@ -7,7 +7,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/people/friend_avatar.h"
-#include "widgets/scroll_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
@@ -80,7 +80,7 @@ FriendSheet::FriendSheet(state::Container &graph, Friendship relation, RouteResu
       m_hex(new QLineEdit), m_hexError(new TextView(u"색 코드는 #1A2B3C 처럼 써 주세요"_s, kErrorLook)),
       m_apply(new StadiumButton(u"적용"_s, {.fill = &VeltoColors::accent, .ink = std::nullopt, .cornerRadius = 12}))
 {
-    auto *scroll = new ScrollColumn;
+    auto *scroll = new ScrollPane(ScrollPane::Height::content);
     scroll->widget()->setObjectName(u"friend-sheet"_s);
     QVBoxLayout *column = scroll->column();
     column->setContentsMargins(kSide, 0, kSide, kSide);

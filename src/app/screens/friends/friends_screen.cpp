@@ -15,6 +15,7 @@
 #include "providers/friends/friend_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/chat/open_chat_room.h"
+#include "screens/sharing/share_or_say.h"
 #include "screens/social/block_user.h"
 #include "section_title.h"
 #include "state/state.h"
@@ -27,7 +28,7 @@
 #include "widgets/marks/progress_circle.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/panel.h"
-#include "widgets/scroll_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_anchor.h"
 
@@ -111,7 +112,8 @@ QCoro::Task<> writeFriends(state::Container &graph, std::function<QCoro::Task<>(
 FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
     : Page(u"친구"_s, parent), m_graph(graph), m_refresh(new IconButton(Icon::refresh, u"새로고침"_s)),
       m_refreshProgress(new ProgressCircle(20, 2.4, &AppColorScheme::onSurface)), m_count(new TextView({}, kCountLook)),
-      m_scroll(new ScrollColumn), m_codeSlot(new QWidget), m_addCard(new AddFriendCard), m_lists(new QWidget)
+      m_scroll(new ScrollPane(ScrollPane::Height::content)), m_codeSlot(new QWidget), m_addCard(new AddFriendCard),
+      m_lists(new QWidget)
 {
     m_refresh->setObjectName(u"friends-refresh"_s);
     m_refresh->setAccessibleName(u"새로고침"_s);
@@ -284,7 +286,8 @@ ScreenAction FriendsScreen::run(Write action, std::function<void()> then)
     try {
         co_await std::move(writing);
     } catch (const std::exception &) {
-        // The action shows a SyncException's message; the screen is free for the next write.
+        // The action shows the message of a failure meant for the user; the screen is free for the
+        // next write.
         setBusy(false);
         throw;
     }
@@ -390,22 +393,11 @@ void FriendsScreen::setRefreshing(bool refreshing)
     m_refreshProgress->setVisible(refreshing);
 }
 
-ScreenAction FriendsScreen::share(QString code)
+void FriendsScreen::share(const QString &code)
 {
-    const std::shared_ptr<TextSharer> sharer = m_graph.read(textSharerProvider);
-    bool shared = false;
-    if (sharer) {
-        try {
-            QString invitation = inviteMessage(code);
-            co_await sharer->share(std::move(invitation));
-            shared = true;
-        } catch (const std::exception &) {
-            // Said below, whatever stopped it.
-        }
-    }
     // This desktop has no share sheet: the invitation waits on the clipboard.
-    showMessage(this, shared ? u"초대 메시지를 복사했어요. 친구에게 붙여 넣어 보내 주세요"_s
-                             : u"공유하지 못했어요. 다시 시도해 주세요"_s);
+    shareOrSay(this, m_graph.read(textSharerProvider), inviteMessage(code),
+               u"초대 메시지를 복사했어요. 친구에게 붙여 넣어 보내 주세요"_s);
 }
 
 void FriendsScreen::copyCode()

@@ -24,7 +24,7 @@ class Container;
 class IconButton;
 class ProgressCircle;
 class PullToRefresh;
-class ScrollColumn;
+class ScrollPane;
 class TextView;
 
 // The friends tab for a signed-in user: the user's code card, adding a friend by code, the
@@ -50,13 +50,13 @@ private:
     ScreenAction openChat(Friendship relation);
     ScreenAction refresh();
     ScreenAction pullRefresh();
-    ScreenAction share(QString code);
+    void share(const QString &code);
 
     // One friend-service write, started only once run lets it.
     using Write = std::function<QCoro::Task<>()>;
 
     // Runs one friend-service write unless another runs: the relations are fetched anew after it
-    // and `then` runs once it went through; its SyncException is shown.
+    // and `then` runs once it went through; a failure meant for the user reaches the message bar.
     //
     // In the actions of this screen every argument of an awaited call is a local moved in, or
     // an lvalue the callee copies: GCC 12 destroys temporaries of a co_await expression twice,
@@ -82,7 +82,7 @@ private:
     IconButton *m_refresh;
     ProgressCircle *m_refreshProgress;
     TextView *m_count;
-    ScrollColumn *m_scroll;
+    ScrollPane *m_scroll;
     PullToRefresh *m_pull;
     QWidget *m_codeSlot;
     AddFriendCard *m_addCard;

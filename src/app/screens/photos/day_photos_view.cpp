@@ -3,7 +3,6 @@
 #include "add_photo_tile.h"
 #include "day_note_card.h"
 #include "day_photo_tile.h"
-#include "failure_report.h"
 #include "photo_viewer_screen.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
@@ -13,6 +12,7 @@
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/text_view.h"
 

@@ -1,7 +1,6 @@
 #include "event_photos_dialog.h"
 
 #include "event_photo_tile.h"
-#include "failure_report.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
@@ -11,6 +10,7 @@
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/text_view.h"
 #include "widgets/wanted_height.h"
 

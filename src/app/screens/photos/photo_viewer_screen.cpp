@@ -1,16 +1,17 @@
 #include "photo_viewer_screen.h"
 
-#include "failure_report.h"
 #include "images/picture_file.h"
 #include "link_event_dialog.h"
 #include "models/korean_format.h"
 #include "photo_lists.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
+#include "screens/sharing/share_or_say.h"
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/route.h"
 #include "widgets/pager/horizontal_pager.h"
@@ -259,21 +260,12 @@ void PhotoViewerScreen::close()
     route->navigator()->close(route, {});
 }
 
-ScreenAction PhotoViewerScreen::share()
+void PhotoViewerScreen::share()
 {
     const std::optional<DayPhoto> photo = shownPhoto();
     if (!photo)
-        co_return;
-    const std::optional<QString> path = photoFilePath(m_folder, photo->fileName);
-    const std::shared_ptr<PhotoSharer> sharer = m_container.read(photoSharerProvider);
-    SharedFile shared;
-    try {
-        if (path)
-            shared = co_await sharer->share(*path);
-    } catch (const std::exception &) {
-        shared = {};
-    }
-    MessageBar::of(this)->show(sharedMessage(shared), std::chrono::seconds(4));
+        return;
+    shareOrSay(this, m_container.read(photoSharerProvider), photoFilePath(m_folder, photo->fileName), sharedMessage);
 }
 
 ScreenAction PhotoViewerScreen::link()

@@ -44,7 +44,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    ScreenAction share();
+    void share();
     ScreenAction link();
     ScreenAction remove();
     // Shows the photos and the shown one as they are now.

@@ -3,12 +3,10 @@
 #include <QString>
 #include <QWidget>
 
-#include <array>
-
 namespace velto {
 
+class SegmentedControl;
 class TextView;
-class VisibilitySegment;
 
 // Who may see the photos about to be attached: "공개 범위" over a two-segment control ("나만 보기",
 // "친구 공개") and the hint for the value chosen. A tap on a segment reports its value; the owner
@@ -28,7 +26,7 @@ Q_SIGNALS:
 
 private:
     QString m_visibility;
-    std::array<VisibilitySegment *, 2> m_segments{};
+    SegmentedControl *m_segments;
     TextView *m_description;
 };
 

@@ -3,18 +3,24 @@
 #include "bottom_item.h"
 #include "capture_button.h"
 #include "theme/theme_scope.h"
+#include "widgets/divider_line.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace velto {
 
 BottomBar::BottomBar(QWidget *parent) : QWidget(parent), m_capture(new CaptureButton)
 {
     setFixedHeight(barHeight);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 1, 0, 0);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new DividerLine(Qt::Horizontal, {.onPage = false}));
+    auto *row = new QHBoxLayout;
     row->setSpacing(0);
+    column->addLayout(row);
     for (const NavTab tab : NavTab::values()) {
         if (tab == NavTab::capture) {
             connect(m_capture, &QAbstractButton::clicked, this, [this] { Q_EMIT tabChosen(NavTab::capture); });
@@ -51,10 +57,7 @@ void BottomBar::setUnread(int count)
 
 void BottomBar::paintEvent(QPaintEvent *)
 {
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    QPainter painter(this);
-    painter.fillRect(rect(), theme->colorScheme.surface);
-    painter.fillRect(QRect(0, 0, width(), 1), theme->dividerColor);
+    QPainter(this).fillRect(rect(), themeOf(this)->colorScheme.surface);
 }
 
 } // namespace velto

@@ -10,10 +10,9 @@ namespace velto {
 
 namespace {
 constexpr int kGlyph = 24;
-// The highest the disc stands, and the room its shadow takes then: it spreads as far as the disc
-// stands high and falls a quarter of that, and fades out a pixel before the button's edge.
-constexpr int kMaxElevation = 4;
-constexpr int kShadowRoom = kMaxElevation + kMaxElevation / 4 + 1;
+// The room the shadow takes when the disc stands highest: it spreads as far as the disc stands high
+// and falls a quarter of that, and fades out a pixel before the button's edge.
+constexpr int kShadowRoom = elevations::liftedDisc + elevations::liftedDisc / 4 + 1;
 } // namespace
 
 CaptureButton::CaptureButton(QWidget *parent) : Pressable(parent)

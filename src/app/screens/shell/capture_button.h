@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/elevation.h"
 #include "widgets/desktop/pressable.h"
 
 namespace velto {
@@ -17,8 +18,8 @@ public:
 
     void setSelected(bool selected);
     [[nodiscard]] bool isSelected() const { return m_selected; }
-    // How high it stands: 4 while selected, 1 otherwise.
-    [[nodiscard]] int elevation() const { return m_selected ? 4 : 1; }
+    // How high it stands: lifted while selected, resting otherwise.
+    [[nodiscard]] int elevation() const { return m_selected ? elevations::liftedDisc : elevations::restingDisc; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

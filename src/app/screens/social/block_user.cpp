@@ -1,12 +1,12 @@
 #include "block_user.h"
 
-#include "data/sync_exception.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/safety_providers.h"
 #include "providers/friends/friend_providers.h"
 #include "state/state.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 
 #include <QPointer>
 
@@ -41,13 +41,9 @@ QCoro::Task<bool> confirmBlockUser(const QWidget *context, state::Container &gra
     const std::shared_ptr<SafetyService> safety = graph.read(safetyServiceProvider);
     if (!safety)
         co_return false;
-    try {
-        co_await safety->block(std::move(userId));
-    } catch (const SyncException &failure) {
-        if (caller)
-            showMessage(caller, failure.message());
+    QCoro::Task<bool> blocking = reportingFailure(safety->block(std::move(userId)), MessageBar::of(caller));
+    if (!co_await std::move(blocking))
         co_return false;
-    }
     refreshAfterBlockChange(graph);
     if (caller)
         showMessage(caller, u"차단했어요"_s);

@@ -5,7 +5,7 @@
 #include "report_detail_field.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/feedback/message_bar.h"
-#include "widgets/scroll_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
@@ -42,7 +42,7 @@ ReportSheet::ReportSheet(const QString &name, ReportSubmit onSubmit, RouteResult
       m_submit(
           new StadiumButton(u"신고 보내기"_s, {.fill = &VeltoColors::accent, .ink = std::nullopt, .cornerRadius = 16}))
 {
-    auto *scroll = new ScrollColumn;
+    auto *scroll = new ScrollPane(ScrollPane::Height::content);
     QVBoxLayout *column = scroll->column();
     column->setContentsMargins(kSide, 0, kSide, kBottom);
     column->addWidget(new TextView(u"신고하기"_s, kTitleLook));

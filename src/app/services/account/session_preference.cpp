@@ -1,6 +1,6 @@
 #include "session_preference.h"
 
-#include "services/prefs/preference_store.h"
+#include "services/prefs/pref_key.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,15 +17,12 @@ QString keepSignedInKey()
 
 QCoro::Task<bool> PrefsSessionPreference::keepSignedIn() const
 {
-    const PreferenceStore store;
-    const PrefValue<bool> stored = co_await store.getBool(keepSignedInKey());
-    co_return stored.valueOr(true);
+    return PrefKey<bool>(keepSignedInKey(), true).load();
 }
 
 QCoro::Task<> PrefsSessionPreference::setKeepSignedIn(bool keep) const
 {
-    const PreferenceStore store;
-    co_await store.setBool(keepSignedInKey(), keep);
+    return PrefKey<bool>(keepSignedInKey()).save(keep);
 }
 
 } // namespace velto

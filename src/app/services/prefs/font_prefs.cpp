@@ -1,20 +1,17 @@
 #include "font_prefs.h"
 
-#include "preference_store.h"
+#include "pref_key.h"
 
 namespace velto {
 
 QCoro::Task<AppFont> SharedFontPrefs::load()
 {
-    const PreferenceStore store;
-    const PrefValue<QString> name = co_await store.getString(fontKey);
-    co_return AppFont::fromName(name.valueOr({}));
+    co_return AppFont::fromName(co_await PrefKey<QString>(fontKey).load());
 }
 
 QCoro::Task<> SharedFontPrefs::save(AppFont font)
 {
-    const PreferenceStore store;
-    co_await store.setString(fontKey, font.name());
+    return PrefKey<QString>(fontKey).save(font.name());
 }
 
 } // namespace velto

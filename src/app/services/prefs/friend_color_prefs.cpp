@@ -1,5 +1,6 @@
 #include "friend_color_prefs.h"
 
+#include "pref_key.h"
 #include "quiet_prefs.h"
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,7 @@ QString SharedFriendColorPrefs::key(const QString &userId)
 QCoro::Task<FriendColors> SharedFriendColorPrefs::load(QString userId)
 {
     FriendColors colors;
-    for (const auto &[friendId, number] : numberedItems(co_await storedList(key(userId)), u'='))
+    for (const auto &[friendId, number] : numberedItems(co_await PrefKey<QStringList>(key(userId)).load(), u'='))
         colors.insert(friendId, static_cast<QRgb>(number));
     co_return colors;
 }
@@ -25,7 +26,7 @@ QCoro::Task<> SharedFriendColorPrefs::save(QString userId, FriendColors colors)
     items.reserve(colors.size());
     for (const auto &[friendId, argb] : colors)
         items.append(friendId + u'=' + QString::number(argb));
-    return storeList(key(userId), items);
+    return PrefKey<QStringList>(key(userId)).save(items);
 }
 
 } // namespace velto

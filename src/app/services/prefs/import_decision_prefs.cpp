@@ -1,6 +1,6 @@
 #include "import_decision_prefs.h"
 
-#include "preference_store.h"
+#include "pref_key.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,17 +13,12 @@ QString SharedImportDecisionPrefs::keyFor(const QString &userId)
 
 QCoro::Task<bool> SharedImportDecisionPrefs::isDecided(QString userId)
 {
-    const PreferenceStore store;
-    const QString key = keyFor(userId);
-    const PrefValue<bool> decided = co_await store.getBool(key);
-    co_return decided.valueOr(false);
+    return PrefKey<bool>(keyFor(userId), false).load();
 }
 
 QCoro::Task<> SharedImportDecisionPrefs::markDecided(QString userId)
 {
-    const PreferenceStore store;
-    const QString key = keyFor(userId);
-    co_await store.setBool(key, true);
+    return PrefKey<bool>(keyFor(userId)).save(true);
 }
 
 } // namespace velto

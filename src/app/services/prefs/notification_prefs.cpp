@@ -1,17 +1,17 @@
 #include "notification_prefs.h"
 
-#include "quiet_prefs.h"
+#include "pref_key.h"
 
 namespace velto {
 
 QCoro::Task<bool> SharedNotificationPrefs::loadBirthdayAlert()
 {
-    return storedFlag(birthdayKey, true);
+    return PrefKey<bool>(birthdayKey, true).load();
 }
 
 QCoro::Task<> SharedNotificationPrefs::saveBirthdayAlert(bool on)
 {
-    return storeFlag(birthdayKey, on);
+    return PrefKey<bool>(birthdayKey).save(on);
 }
 
 } // namespace velto

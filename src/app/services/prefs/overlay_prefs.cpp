@@ -1,5 +1,6 @@
 #include "overlay_prefs.h"
 
+#include "pref_key.h"
 #include "quiet_prefs.h"
 
 using namespace Qt::StringLiterals;
@@ -18,17 +19,17 @@ QCoro::Task<OrderedSet<QString>> SharedOverlayPrefs::loadVisible(QString userId)
 
 QCoro::Task<> SharedOverlayPrefs::saveVisible(QString userId, OrderedSet<QString> friendIds)
 {
-    return storeList(visibleKey(userId), friendIds.values());
+    return PrefKey<QStringList>(visibleKey(userId)).save(friendIds.values());
 }
 
 QCoro::Task<bool> SharedOverlayPrefs::introSeen()
 {
-    return storedFlag(introSeenKey, false);
+    return PrefKey<bool>(introSeenKey, false).load();
 }
 
 QCoro::Task<> SharedOverlayPrefs::setIntroSeen()
 {
-    return storeFlag(introSeenKey, true);
+    return PrefKey<bool>(introSeenKey).save(true);
 }
 
 } // namespace velto

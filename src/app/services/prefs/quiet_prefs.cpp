@@ -1,6 +1,6 @@
 #include "quiet_prefs.h"
 
-#include "preference_store.h"
+#include "pref_key.h"
 
 #include <algorithm>
 #include <optional>
@@ -22,32 +22,12 @@ std::optional<qint64> wholeNumber(QStringView text)
 
 } // namespace
 
-QCoro::Task<QStringList> storedList(QString key)
-{
-    co_return (co_await PreferenceStore().getStringList(key)).valueOr({});
-}
-
 QCoro::Task<OrderedSet<QString>> storedSet(QString key)
 {
     OrderedSet<QString> set;
-    for (const QString &item : co_await storedList(std::move(key)))
+    for (const QString &item : co_await PrefKey<QStringList>(std::move(key)).load())
         set.insert(item);
     co_return set;
-}
-
-QCoro::Task<bool> storedFlag(QString key, bool fallback)
-{
-    co_return (co_await PreferenceStore().getBool(key)).valueOr(fallback);
-}
-
-QCoro::Task<> storeList(QString key, QStringList items)
-{
-    (void)co_await PreferenceStore().setStringList(key, items);
-}
-
-QCoro::Task<> storeFlag(QString key, bool value)
-{
-    (void)co_await PreferenceStore().setBool(key, value);
 }
 
 OrderedMap<QString, qint64> numberedItems(const QStringList &items, QChar separator)

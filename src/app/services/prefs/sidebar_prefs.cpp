@@ -1,20 +1,17 @@
 #include "sidebar_prefs.h"
 
-#include "preference_store.h"
+#include "pref_key.h"
 
 namespace velto {
 
 QCoro::Task<bool> SharedSidebarPrefs::load()
 {
-    const PreferenceStore store;
-    const PrefValue<bool> collapsed = co_await store.getBool(collapsedKey);
-    co_return collapsed.valueOr(false);
+    return PrefKey<bool>(collapsedKey, false).load();
 }
 
 QCoro::Task<> SharedSidebarPrefs::save(bool collapsed)
 {
-    const PreferenceStore store;
-    co_await store.setBool(collapsedKey, collapsed);
+    return PrefKey<bool>(collapsedKey).save(collapsed);
 }
 
 } // namespace velto

@@ -2,6 +2,7 @@
 
 #include "hue_bar.h"
 #include "saturation_value_box.h"
+#include "theme/elevation.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -10,18 +11,16 @@ namespace velto {
 
 namespace {
 
-// The thumbs' shadow as the wheel has it: 0x55000000 blurred over 4 px.
-constexpr QRgb kShadow = 0x55000000;
-constexpr double kShadowBlur = 4;
-
+// A thumb's shadow, a disc faded out across the blur radius on either side of its edge.
 void paintShadow(QPainter &painter, QPointF centre, double radius)
 {
-    const double outer = radius + kShadowBlur;
+    const SoftShadow &thumb = elevations::thumb;
+    const double outer = radius + thumb.blurRadius;
     QRadialGradient shadow(centre, outer);
-    const QColor dark = QColor::fromRgba(kShadow);
+    const QColor dark = thumb.color;
     QColor clear = dark;
     clear.setAlpha(0);
-    shadow.setColorAt((radius - kShadowBlur) / outer, dark);
+    shadow.setColorAt((radius - thumb.blurRadius) / outer, dark);
     shadow.setColorAt(1, clear);
     painter.setPen(Qt::NoPen);
     painter.setBrush(shadow);

@@ -1,19 +1,14 @@
 #pragma once
 
 #include "models/day_view_mode.h"
-
-#include <QWidget>
-
-#include <array>
+#include "widgets/buttons/segmented_control.h"
 
 namespace velto {
-
-class DayModeSegment;
 
 // The two-segment switch of the day panel between its entries ("일정") and its photos ("사진"):
 // the selected segment is a raised card with its icon and label, the other shows its icon alone.
 // Choosing a segment reports its mode, also when it is selected already; the owner sets the mode.
-class DayModeToggle : public QWidget
+class DayModeToggle : public SegmentedControl
 {
     Q_OBJECT
 
@@ -21,17 +16,10 @@ public:
     explicit DayModeToggle(DayViewMode mode, QWidget *parent = nullptr);
 
     void setMode(DayViewMode mode);
-    [[nodiscard]] DayViewMode mode() const { return m_mode; }
+    [[nodiscard]] DayViewMode mode() const;
 
 Q_SIGNALS:
     void modeChosen(velto::DayViewMode mode);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    DayViewMode m_mode;
-    std::array<DayModeSegment *, 2> m_segments{};
 };
 
 } // namespace velto

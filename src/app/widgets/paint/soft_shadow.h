@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QColor>
-#include <QPointF>
+#include "theme/elevation.h"
+
 #include <QRectF>
 
 class QPainter;
 
 namespace velto {
-
-// A shadow as the look states it: colour, offset and blur radius.
-struct SoftShadow {
-    QColor color;
-    QPointF offset;
-    double blurRadius = 0;
-};
 
 // Paints the blurred shadow of the rounded rectangle `shape` (corner radius `radius`; half the
 // side makes a disc) below where the shape is then drawn. The blurred picture is made once per

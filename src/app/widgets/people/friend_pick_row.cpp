@@ -116,16 +116,11 @@ void FriendPickRow::paintEvent(QPaintEvent *)
     }
 }
 
-FriendListDivider::FriendListDivider(QWidget *parent) : QWidget(parent)
+FriendListDivider::FriendListDivider(QWidget *parent)
+    : DividerLine(Qt::Horizontal,
+                  {.color = ThemeColor(&AppColorScheme::onSurface, 0.08), .onPage = false, .indent = indent}, parent)
 {
-    setFixedHeight(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void FriendListDivider::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(QRect(indent, 0, qMax(0, width() - indent), 1),
-                            withOpacity(themeOf(this)->colorScheme.onSurface, 0.08));
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/desktop/pressable.h"
+#include "widgets/divider_line.h"
 
 #include <QColor>
 
@@ -57,7 +58,7 @@ private:
 };
 
 // The line between friend pick rows, starting where their names start.
-class FriendListDivider : public QWidget
+class FriendListDivider : public DividerLine
 {
     Q_OBJECT
 
@@ -65,9 +66,6 @@ public:
     static constexpr int indent = 60;
 
     explicit FriendListDivider(QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace velto

@@ -2,11 +2,14 @@
 
 #include "overlay_scroll_bar.h"
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/wanted_height.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace velto {
 
@@ -36,6 +39,29 @@ private:
     ScrollPane *m_pane;
 };
 
+// A new column laid out in `content` as `shape` says.
+[[nodiscard]] QVBoxLayout *addColumn(QWidget *content, const ScrollPane::Column &shape)
+{
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    if (shape.maxWidth == QWIDGETSIZE_MAX) {
+        column->setContentsMargins(shape.margins);
+        content->setLayout(column);
+        return column;
+    }
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *centring = new QHBoxLayout(content);
+    centring->setContentsMargins(shape.margins);
+    centring->setSpacing(0);
+    auto *holder = new QWidget;
+    holder->setMaximumWidth(shape.maxWidth);
+    holder->setLayout(column);
+    centring->addStretch();
+    centring->addWidget(holder, 1000);
+    centring->addStretch();
+    return column;
+}
+
 // The scroll bar's step that a key of reading asks for, if it is one.
 [[nodiscard]] std::optional<QAbstractSlider::SliderAction> readingStep(const QKeyEvent &key)
 {
@@ -54,7 +80,17 @@ private:
 
 } // namespace
 
-ScrollPane::ScrollPane(QWidget *content, QWidget *parent) : QScrollArea(parent), m_ring(new PaneRing(this))
+ScrollPane::ScrollPane(QWidget *content, QWidget *parent) : ScrollPane(content, Height::room, parent) {}
+
+ScrollPane::ScrollPane(Height height, QWidget *parent) : ScrollPane(height, Column{}, parent) {}
+
+ScrollPane::ScrollPane(Height height, Column column, QWidget *parent) : ScrollPane(new QWidget, height, parent)
+{
+    m_column = addColumn(widget(), column);
+}
+
+ScrollPane::ScrollPane(QWidget *content, Height height, QWidget *parent)
+    : QScrollArea(parent), m_height(height), m_ring(new PaneRing(this))
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -68,6 +104,43 @@ ScrollPane::ScrollPane(QWidget *content, QWidget *parent) : QScrollArea(parent),
         // setWidget fills the content's background; what stands behind shows through instead.
         content->setAutoFillBackground(false);
     }
+    if (height == Height::content) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        // No layout holds the content, so its growth would stop here unless passed on.
+        if (content != nullptr)
+            content->installEventFilter(this);
+    }
+}
+
+QSize ScrollPane::sizeHint() const
+{
+    if (m_height == Height::content && widget() != nullptr)
+        return widget()->sizeHint();
+    return QScrollArea::sizeHint();
+}
+
+QSize ScrollPane::minimumSizeHint() const
+{
+    if (m_height == Height::content && widget() != nullptr)
+        return {widget()->minimumSizeHint().width(), 0};
+    return QScrollArea::minimumSizeHint();
+}
+
+bool ScrollPane::hasHeightForWidth() const
+{
+    return m_height == Height::content && widget() != nullptr;
+}
+
+int ScrollPane::heightForWidth(int width) const
+{
+    return hasHeightForWidth() ? wantedHeight(widget(), width) : QScrollArea::heightForWidth(width);
+}
+
+bool ScrollPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void ScrollPane::setBarEndRoom(int top, int bottom)

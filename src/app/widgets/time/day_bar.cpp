@@ -20,7 +20,6 @@ constexpr double kStartKnob = 20;
 constexpr int kEndKnob = 14;
 constexpr double kKnobBorder = 2.5;
 constexpr int kLabelGap = 8;
-const SoftShadow kKnobShadow{.color = QColor(0, 0, 0, 31), .blurRadius = 4};
 
 void paintKnob(QPainter &painter, const QRectF &circle, const QColor &fill, const QColor &border)
 {
@@ -142,7 +141,7 @@ void DayBar::paintEvent(QPaintEvent *)
                             kTrackRadius);
 
     const QRectF knob(shown.startKnobLeft, 0, kStartKnob, kStartKnob);
-    paintSoftShadow(painter, knob, kStartKnob / 2, kKnobShadow);
+    paintSoftShadow(painter, knob, kStartKnob / 2, elevations::knob);
     paintKnob(painter, knob, colors.highlight, theme->cardColor);
 
     // The five hour labels spread from edge to edge.

@@ -18,7 +18,6 @@ constexpr double kBorder = 2;
 constexpr int kGripsFrom = 30;
 constexpr double kGripInset = 7;
 constexpr QSizeF kGrip(2, 10);
-const SoftShadow kMarkerShadow{.color = QColor(0, 0, 0, 46), .offset = QPointF(0, 2), .blurRadius = 6};
 constexpr double kBubbleRadius = 10;
 constexpr double kTail = 6;
 constexpr double kTailHalf = 5;
@@ -72,15 +71,15 @@ GaugeMarkerShadow::GaugeMarkerShadow(QWidget *parent) : QWidget(parent)
 
 void GaugeMarkerShadow::follow(const QRect &marker)
 {
-    const int reach = qCeil(shadowReach(kMarkerShadow));
+    const int reach = qCeil(shadowReach(elevations::marker));
     setGeometry(marker.adjusted(-reach, -reach, reach, reach));
 }
 
 void GaugeMarkerShadow::paintEvent(QPaintEvent *)
 {
-    const int reach = qCeil(shadowReach(kMarkerShadow));
+    const int reach = qCeil(shadowReach(elevations::marker));
     QPainter painter(this);
-    paintSoftShadow(painter, QRectF(rect()).adjusted(reach, reach, -reach, -reach), kMarkerRadius, kMarkerShadow);
+    paintSoftShadow(painter, QRectF(rect()).adjusted(reach, reach, -reach, -reach), kMarkerRadius, elevations::marker);
 }
 
 GaugeBubbleLabel::GaugeBubbleLabel(QWidget *parent) : QWidget(parent)

@@ -54,13 +54,13 @@ protected:
 
     [[nodiscard]] CalendarScreen *screen() const { return m_app->findChild<CalendarScreen *>(); }
 
-    // The bar's "새 일정"; the floating add button shares its key and is hidden at this width.
+    // The bar's "새 일정" at this width.
     void tapNewEntry()
     {
-        const QList<QWidget *> buttons = screen()->findChildren<QWidget *>(u"calendar.new"_s);
-        const auto shown = std::find_if(buttons.begin(), buttons.end(), [](QWidget *b) { return b->isVisible(); });
-        ASSERT_NE(shown, buttons.end());
-        m_pointer.tap(*shown);
+        QWidget *button = screen()->findChild<QWidget *>(u"calendar.new"_s);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        m_pointer.tap(button);
         settle(*m_scheduler);
     }
 

@@ -13,7 +13,7 @@
 #include "support/long_texts.h"
 #include "support/test_values.h"
 #include "widgets/frame/page.h"
-#include "widgets/scroll_column.h"
+#include "widgets/scroll/scroll_pane.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -49,7 +49,7 @@ protected:
     Page *showPieces(const QList<QWidget *> &pieces)
     {
         auto *page = new Page(u"캘린더"_s);
-        auto *scroll = new ScrollColumn;
+        auto *scroll = new ScrollPane(ScrollPane::Height::content);
         scroll->column()->setContentsMargins(16, 8, 16, 16);
         scroll->column()->setSpacing(12);
         for (QWidget *piece : pieces)

@@ -14,7 +14,7 @@
 #include "support/chat_fakes.h"
 #include "support/fake_friend_service.h"
 #include "support/friend_records.h"
-#include "support/recording_text_sharer.h"
+#include "support/recording_sharers.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/text_view.h"
 

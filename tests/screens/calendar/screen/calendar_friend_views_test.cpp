@@ -70,8 +70,10 @@ TEST_P(CalendarFriendViews, AFriendsCalendarTakesTheOwnOnesPlace)
     EXPECT_EQ(body->findChild<QWidget *>(u"friend-body-title"_s) != nullptr, narrow);
     EXPECT_EQ(m_screen->grid(), nullptr);
     EXPECT_EQ(m_screen->dayPanel(), nullptr);
-    for (const QWidget *add : m_window.findChildren<QWidget *>(u"calendar.new"_s))
-        EXPECT_FALSE(add->isVisibleTo(&m_window)) << "nothing is added to a friend's calendar";
+    for (const QString &key : {u"calendar.new"_s, u"calendar-new-wide"_s, u"calendar-new-floating"_s}) {
+        for (const QWidget *add : m_window.findChildren<QWidget *>(key))
+            EXPECT_FALSE(add->isVisibleTo(&m_window)) << "nothing is added to a friend's calendar";
+    }
     EXPECT_NE(m_window.findChild<QWidget *>(u"picker-viewing-준"_s), nullptr);
 
     tapKey(u"picker-me"_s);

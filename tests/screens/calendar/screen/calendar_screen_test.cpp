@@ -51,7 +51,7 @@ protected:
         showInWindow(new Navigator(m_screen), size, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
     }
 
-    // The shown widget with that key; two controls share "calendar.new", one of them hidden.
+    // The shown widget with that key.
     [[nodiscard]] QWidget *shown(const QString &key) const
     {
         for (QWidget *widget : m_window.findChildren<QWidget *>(key)) {
@@ -100,6 +100,7 @@ TEST_F(CalendarScreenTest, TheGridAndPanelStandSideBySideFromEightHundredPixels)
         const QWidget *add = shown(u"calendar.new"_s);
         ASSERT_NE(add, nullptr) << c.width;
         EXPECT_EQ(add->accessibleName() == u"일정 추가"_s, !c.wide) << "the floating button only when narrow";
+        EXPECT_EQ(m_window.findChildren<QWidget *>(u"calendar.new"_s).size(), 1) << "the tour finds one " << c.width;
         EXPECT_EQ(m_screen->dayPanel()->listData().embedded, !c.wide);
         if (c.wide) {
             EXPECT_EQ(m_screen->dayPanel()->width(), CalendarScreen::panelWidth);

@@ -1,7 +1,7 @@
 #include "editor_controls.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/paint/soft_shadow.h"
+#include "widgets/icons/icon.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -22,16 +22,12 @@ constexpr double kTagHeight = 26;
 constexpr int kDotArea = 32;
 constexpr double kDotOpacity = 0.18;
 constexpr double kInnerDot = 14;
-constexpr double kSegmentRadius = 11;
-constexpr double kSegmentIcon = 15;
 constexpr double kSwatchArea = 48;
 constexpr double kSwatch = 36;
 constexpr double kChosenRing = 2;
 constexpr double kDashWidth = 1.5;
 constexpr double kDashLength = 4;
 constexpr double kDashPeriod = 7.5;
-
-const SoftShadow kSegmentShadow{QColor(0, 0, 0, 26), QPointF(0, 1), 6};
 
 [[nodiscard]] QFont styled(const QWidget *widget, AppTextStyle AppTextTheme::*role, std::optional<QFont::Weight> weight)
 {
@@ -166,52 +162,6 @@ void TitleLine::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), theme->colorScheme.error);
     else
         painter.fillRect(QRect(0, height() - 1, width(), 1), theme->dividerColor);
-}
-
-SegmentItem::SegmentItem(Icon icon, const QString &label, QWidget *parent)
-    : Pressable(parent), m_icon(icon), m_chosen(0.0, glide, QEasingCurve::OutCubic, this)
-{
-    setText(label);
-    setCheckable(true);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(44);
-}
-
-void SegmentItem::setChosen(bool chosen)
-{
-    setChecked(chosen);
-    m_chosen.setTarget(chosen ? 1.0 : 0.0);
-    update();
-}
-
-void SegmentItem::paintEvent(QPaintEvent *)
-{
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    const double chosen = m_chosen.value();
-    const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
-    QPainterPath shape;
-    shape.addRoundedRect(box, kSegmentRadius, kSegmentRadius);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (chosen > 0) {
-        painter.setOpacity(chosen);
-        paintSoftShadow(painter, box, kSegmentRadius, kSegmentShadow);
-        painter.fillPath(shape, theme->cardColor);
-        painter.setOpacity(1);
-    }
-    const QColor ink = isChecked() ? theme->colorScheme.onSurface : theme->velto.inkSoft;
-    paintStates(painter, shape, ink);
-    const QFont font = styled(this, &AppTextTheme::labelLarge, isChecked() ? QFont::Bold : QFont::Medium);
-    const double textWidth = QFontMetricsF(font).horizontalAdvance(text());
-    const double iconRoom = isChecked() ? kSegmentIcon + 4 : 0;
-    double x = box.center().x() - (textWidth + iconRoom) / 2;
-    if (isChecked()) {
-        paintIcon(painter, m_icon, QRectF(x, box.center().y() - kSegmentIcon / 2, kSegmentIcon, kSegmentIcon), ink);
-        x += iconRoom;
-    }
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(QRectF(x, box.top(), textWidth + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 ColorChoice::ColorChoice(const QString &name, std::optional<QColor> color, QWidget *parent)

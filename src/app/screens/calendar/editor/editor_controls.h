@@ -1,8 +1,6 @@
 #pragma once
 
 #include "widgets/desktop/pressable.h"
-#include "widgets/icons/icon.h"
-#include "widgets/motion/animated.h"
 
 #include <QColor>
 
@@ -76,28 +74,6 @@ protected:
 
 private:
     bool m_error = false;
-};
-
-// One visibility segment; the chosen one stands on the card colour with a soft shadow.
-class SegmentItem : public Pressable
-{
-    Q_OBJECT
-
-public:
-    static constexpr std::chrono::milliseconds glide{150};
-
-    SegmentItem(Icon icon, const QString &label, QWidget *parent = nullptr);
-    void setChosen(bool chosen);
-
-    [[nodiscard]] QSize sizeHint() const override { return {96, 44}; }
-
-protected:
-    void nextCheckState() override {}
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    Icon m_icon;
-    Animated<double> m_chosen;
 };
 
 // One colour theme to choose: its swatch (a dashed ring for none) and its name below.

@@ -13,9 +13,11 @@
 #include "theme/theme_scope.h"
 #include "widgets/bare_line_edit.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/buttons/segmented_control.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/show_dialog.h"
+#include "widgets/divider_line.h"
 #include "widgets/frame/route_keys.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/icons/icon_view.h"
@@ -33,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace velto {
@@ -57,6 +60,38 @@ constexpr std::array<std::pair<EventVisibility::Value, Icon>, 3> kVisibilities{{
     {EventVisibility::private_, Icon::lock},
 }};
 
+const SegmentedLook kVisibilityLook{
+    .shows = SegmentedLook::Shows::labelAlone,
+    .trackPadding = 3,
+    .cardInset = 3,
+    .cardShadow = elevations::segment,
+    .ink = &VeltoColors::inkSoft,
+    .chosenInk = &AppColorScheme::onSurface,
+    .weight = QFont::Medium,
+    .chosenWeight = QFont::Bold,
+    .icon = 15,
+    .iconGap = 4,
+    .glide = std::chrono::milliseconds(150),
+    .curve = QEasingCurve::OutCubic,
+};
+
+[[nodiscard]] int visibilityIndex(EventVisibility visibility)
+{
+    return int(std::ranges::find(kVisibilities, EventVisibility::Value(visibility),
+                                 &std::pair<EventVisibility::Value, Icon>::first) -
+               kVisibilities.begin());
+}
+
+[[nodiscard]] QList<SegmentChoice> visibilityChoices()
+{
+    QList<SegmentChoice> choices;
+    for (const auto &[value, icon] : kVisibilities) {
+        const EventVisibility visibility(value);
+        choices.append({QStringLiteral("editor-visibility-") + visibility.name(), icon, visibility.label()});
+    }
+    return choices;
+}
+
 [[nodiscard]] QString visibilityHint(EventVisibility visibility)
 {
     switch (visibility) {
@@ -69,26 +104,6 @@ constexpr std::array<std::pair<EventVisibility::Value, Icon>, 3> kVisibilities{{
     }
     return QStringLiteral("친구에게 보이지 않아요");
 }
-
-// A fill behind a group of controls: the card colour or the panel fill, rounded.
-class Panel final : public QWidget
-{
-public:
-    explicit Panel(double radius) : m_radius(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(velto(this).panelFill);
-        painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
-    }
-
-private:
-    double m_radius;
-};
 
 // The 10 px dot before the visibility hint.
 class HintDot final : public QWidget
@@ -169,11 +184,13 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
                          QWidget *parent)
     : QWidget(parent), m_form(form), m_container(container), m_route(route), m_title(new QLineEdit),
       m_dot(new TitleDot), m_titleLine(new TitleLine), m_titleError(new TextView({}, kErrorLook)),
-      m_dateRow(new DateRow), m_dateDivider(new QWidget), m_endButton(new OutlineButton),
-      m_startTimeButton(new OutlineButton), m_endTimeButton(new OutlineButton), m_repeatBlock(new QWidget),
-      m_weekdayRow(new QWidget), m_untilButton(new OutlineButton), m_countLine(new TextView({}, kCountLook)),
-      m_dateError(new TextView({}, kErrorLook)), m_periodPill(optionPill(QStringLiteral("기간"))),
-      m_timePill(optionPill(QStringLiteral("시간"))), m_colors(new QHBoxLayout),
+      m_dateRow(new DateRow), m_dateDivider(new DividerLine(Qt::Horizontal, {.onPage = false})),
+      m_endButton(new OutlineButton), m_startTimeButton(new OutlineButton), m_endTimeButton(new OutlineButton),
+      m_repeatBlock(new QWidget), m_weekdayRow(new QWidget), m_untilButton(new OutlineButton),
+      m_countLine(new TextView({}, kCountLook)), m_dateError(new TextView({}, kErrorLook)),
+      m_periodPill(optionPill(QStringLiteral("기간"))), m_timePill(optionPill(QStringLiteral("시간"))),
+      m_colors(new QHBoxLayout),
+      m_visibility(new SegmentedControl(kVisibilityLook, visibilityChoices(), visibilityIndex(m_form.visibility))),
       m_visibilityHint(new TextView({}, kHintLook)), m_memo(new QPlainTextEdit)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
@@ -220,11 +237,6 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
 
     // The date card.
     connect(m_dateRow, &QAbstractButton::clicked, this, [this] { pickStartDate(); });
-    m_dateDivider->setFixedHeight(1);
-    m_dateDivider->setAutoFillBackground(true);
-    QPalette dividerPalette = m_dateDivider->palette();
-    dividerPalette.setColor(QPalette::Window, theme->dividerColor);
-    m_dateDivider->setPalette(dividerPalette);
     auto *endLine = new QHBoxLayout;
     endLine->addWidget(m_endButton);
     m_endRow = optionRow(QStringLiteral("끝 날짜"), endLine);
@@ -337,20 +349,11 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     inColors->addWidget(colorScroll);
 
     // Visibility.
-    auto *segments = new Panel(14);
-    auto *segmentRow = new QHBoxLayout(segments);
-    segmentRow->setContentsMargins(3, 3, 3, 3);
-    segmentRow->setSpacing(0);
-    for (const auto &[value, icon] : kVisibilities) {
-        auto *segment = new SegmentItem(icon, EventVisibility(value).label());
-        segmentRow->addWidget(segment, 1);
-        // Clang 14 captures no structured binding but through an initializer.
-        connect(segment, &QAbstractButton::clicked, this, [this, value = value] {
-            m_form.visibility = value;
-            refresh();
-        });
-        m_segments.emplace_back(value, segment);
-    }
+    m_visibility->setAccessibleName(QStringLiteral("친구에게 보이는 모습"));
+    connect(m_visibility, &SegmentedControl::picked, this, [this](int index) {
+        m_form.visibility = kVisibilities.at(index).first;
+        refresh();
+    });
     auto *hint = new QHBoxLayout;
     hint->setContentsMargins(4, 8, 0, 0);
     hint->addWidget(new HintDot);
@@ -392,7 +395,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     column->addWidget(colorCard);
     column->addSpacing(8);
     column->addWidget(sectionHeader(QStringLiteral("친구에게 보이는 모습")));
-    column->addWidget(segments);
+    column->addWidget(m_visibility);
     column->addLayout(hint);
     column->addSpacing(16);
     column->addWidget(memoCard);
@@ -483,8 +486,7 @@ void EventEditor::refresh()
 
     for (const auto &[id, choice] : m_colorChoices)
         choice->setChosen(id == listed);
-    for (const auto &[value, segment] : m_segments)
-        segment->setChosen(m_form.visibility == value);
+    m_visibility->setChosen(visibilityIndex(m_form.visibility));
     m_visibilityHint->setText(visibilityHint(m_form.visibility));
 }
 

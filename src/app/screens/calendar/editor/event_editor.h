@@ -25,7 +25,7 @@ namespace velto {
 class ColorChoice;
 class DateRow;
 class OutlineButton;
-class SegmentItem;
+class SegmentedControl;
 class SoftPill;
 class StadiumButton;
 class TextView;
@@ -96,7 +96,7 @@ private:
     SoftPill *m_repeatPill = nullptr;
     QHBoxLayout *m_colors;
     std::vector<std::pair<std::optional<QString>, ColorChoice *>> m_colorChoices;
-    std::vector<std::pair<EventVisibility, SegmentItem *>> m_segments;
+    SegmentedControl *m_visibility;
     TextView *m_visibilityHint;
     QPlainTextEdit *m_memo;
 };

@@ -5,7 +5,7 @@
 #include "widgets/marks/progress_ring.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_dots.h"
-#include "widgets/scroll_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
@@ -75,7 +75,7 @@ constexpr TextLook kDayLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurfa
 
 FriendIntroSheet::FriendIntroSheet(std::function<void()> close, QWidget *parent) : QWidget(parent)
 {
-    auto *scroll = new ScrollColumn;
+    auto *scroll = new ScrollPane(ScrollPane::Height::content);
     scroll->widget()->setObjectName(u"friend-intro"_s);
     QVBoxLayout *column = scroll->column();
     column->setContentsMargins(kSide, 4, kSide, kSide);

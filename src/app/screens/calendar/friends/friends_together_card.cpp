@@ -4,6 +4,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/clear_layout.h"
+#include "widgets/divider_line.h"
 #include "widgets/gestures/long_press.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_avatar.h"
@@ -34,6 +35,8 @@ constexpr TextLook kMessageLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft
 constexpr TextLook kTitleLook{&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, std::nullopt, QFont::DemiBold};
 constexpr TextLook kBusyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted};
 constexpr TextLook kTagLook{&AppTextTheme::labelSmall, &VeltoColors::inkSoft, std::nullopt, QFont::DemiBold};
+// The line between two entries.
+const DividerLine::Look kRowLine{.color = ThemeColor(&VeltoColors::outline, 0.5), .onPage = false};
 
 // The first four friends as overlapping discs, each ringed in the surface colour.
 class CircleBundle final : public QWidget
@@ -122,8 +125,10 @@ public:
 class TogetherRow final : public QWidget
 {
 public:
-    TogetherRow(const TogetherItem &item, bool lineAbove) : m_lineAbove(lineAbove)
+    TogetherRow(const TogetherItem &item, bool lineAbove)
     {
+        if (lineAbove)
+            m_lineAbove = new DividerLine(Qt::Horizontal, kRowLine, this);
         setObjectName(u"together-"_s + item.relation.otherId + u'-' + item.event.id);
         setMinimumHeight(kRowHeight);
         const QColor color = friendColorOf(item.relation);
@@ -152,14 +157,16 @@ public:
     [[nodiscard]] LongPress *longPress() const { return m_longPress; }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void resizeEvent(QResizeEvent *event) override
     {
-        if (m_lineAbove)
-            QPainter(this).fillRect(QRect(0, 0, width(), 1), withOpacity(velto(this).outline, 0.5));
+        QWidget::resizeEvent(event);
+        // Over the row's top margin.
+        if (m_lineAbove != nullptr)
+            m_lineAbove->setGeometry(0, 0, width(), 1);
     }
 
 private:
-    bool m_lineAbove;
+    DividerLine *m_lineAbove = nullptr;
     LongPress *m_longPress;
 };
 
@@ -193,9 +200,7 @@ void FriendsTogetherCard::setState(const State &state)
     header->addSpacing(8);
     header->addWidget(new TextView(u"함께 보는 하루"_s, kHeaderLook));
     header->addSpacing(10);
-    auto *line = new Panel({.fill = &VeltoColors::outline, .radius = 0});
-    line->setFixedHeight(1);
-    header->addWidget(line, 1);
+    header->addWidget(new DividerLine(Qt::Horizontal, {.color = &VeltoColors::outline, .onPage = false}), 1);
 
     auto *box = new Panel({.radius = 16, .border = ThemeColor(&AppColorScheme::onSurface, 0.08)});
     auto *rows = new QVBoxLayout(box);

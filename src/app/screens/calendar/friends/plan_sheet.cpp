@@ -19,7 +19,7 @@
 #include "widgets/icons/icon_view.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_pick_row.h"
-#include "widgets/scroll_column.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/pill_sheet_header.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
@@ -98,7 +98,7 @@ PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Fri
     connect(m_header, &PillSheetHeader::cancelled, this, [this] { (void)m_result.dismiss(); });
     connect(m_header, &PillSheetHeader::actionTriggered, this, [this] { send(); });
 
-    auto *scroll = new ScrollColumn;
+    auto *scroll = new ScrollPane(ScrollPane::Height::content);
     scroll->widget()->setObjectName(u"plan-sheet"_s);
     QVBoxLayout *column = scroll->column();
     column->setContentsMargins(kSide, 4, kSide, 24);

@@ -41,8 +41,6 @@ constexpr int kMaxLines = 10;
 constexpr double kLineHeight = 1.5;
 constexpr int kLimit = 500;
 
-const SoftShadow kShadow{QColor(0, 0, 0, 51), QPointF(0, 8), 24};
-
 constexpr TextLook kTitleLook{&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, 20, QFont::Bold};
 constexpr TextLook kCountLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 12.5};
 
@@ -240,7 +238,7 @@ void DayMemoPad::paintEvent(QPaintEvent *)
     const QRectF card = QRectF(rect()).adjusted(shadowMargin, shadowMargin, -shadowMargin, -shadowMargin);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(painter, card, kRadius, kShadow);
+    paintSoftShadow(painter, card, kRadius, elevations::floatingCard);
     painter.setPen(QPen(theme->dividerColor, 1));
     painter.setBrush(theme->cardColor);
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);

@@ -1,9 +1,8 @@
 #include "memo_saver.h"
 
 #include "base/pending_writes.h"
-#include "base/user_facing_error.h"
 #include "models/day_photo.h"
-#include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 
 #include <utility>
 
@@ -60,13 +59,9 @@ QCoro::Task<> MemoSaver::drain(std::shared_ptr<MemoSaver> self)
                            .text = *self->m_sending,
                            .updatedAt = QDateTime::currentDateTime(),
                            .visibility = ContentVisibility::private_};
-        try {
-            co_await self->m_repository->save(note);
+        QCoro::Task<bool> saving = reportingFailure(self->m_repository->save(note), self->m_messages);
+        if (co_await std::move(saving))
             self->m_saved = note.text;
-        } catch (const UserFacingError &error) {
-            if (self->m_messages != nullptr)
-                self->m_messages->show(error.message());
-        }
         self->m_sending.reset();
     }
 }

@@ -30,7 +30,7 @@
 #include "screens/photos/photo_attach_texts.h"
 #include "screens/photos/photo_lists.h"
 #include "screens/photos/photo_viewer_screen.h"
-#include "services/system/system_sharers.h"
+#include "screens/sharing/share_or_say.h"
 #include "state/state.h"
 #include "widgets/buttons/filled_button.h"
 #include "widgets/buttons/icon_button.h"
@@ -103,11 +103,9 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
-    m_newButton->setObjectName(u"calendar.new"_s);
     topBar()->addAction(new TourAnchor(u"calendar.freeDay"_s, m_freeDayButton));
     topBar()->addAction(today);
     topBar()->addAction(m_newButton);
-    m_addButton->setObjectName(u"calendar.new"_s);
     connect(today, &QAbstractButton::clicked, this, &CalendarScreen::goToday);
     connect(m_freeDayButton, &QAbstractButton::clicked, this, &CalendarScreen::toggleFreeDay);
     connect(m_newButton, &QAbstractButton::clicked, this, [this] { openEditor(std::nullopt); });
@@ -307,8 +305,12 @@ void CalendarScreen::refresh()
         m_pickHint->setText(freePickHintText(m_friends.freeDayFriends.size()));
     const bool own = m_grid != nullptr;
     const bool schedule = m_inputs.dayViewMode() == DayViewMode::schedule;
+    const bool floating = !m_wide && own;
     m_newButton->setVisible(m_wide && own && schedule);
-    m_addButton->setVisible(!m_wide && own);
+    m_addButton->setVisible(floating);
+    // The tour's "calendar.new" is the one of the two that the layout shows.
+    m_newButton->setObjectName(floating ? u"calendar-new-wide"_s : u"calendar.new"_s);
+    m_addButton->setObjectName(floating ? u"calendar.new"_s : u"calendar-new-floating"_s);
     m_addButton->setIcon(schedule ? Icon::add : Icon::addPhoto);
     m_addButton->setTip(schedule ? u"일정 추가"_s : u"사진 담기"_s);
     if (!own)
@@ -558,19 +560,11 @@ bool CalendarScreen::returnToOwnCalendar()
     return friendShown;
 }
 
-ScreenAction CalendarScreen::shareFreeDay(QString text)
+void CalendarScreen::shareFreeDay(const QString &text)
 {
-    const std::shared_ptr<TextSharer> sharer = m_container.read(textSharerProvider);
-    bool shared = false;
-    try {
-        co_await sharer->share(std::move(text));
-        shared = true;
-    } catch (const ShareFailure &) {
-        shared = false;
-    }
     // This desktop has no share sheet: the days wait on the clipboard for the group chat.
-    showMessage(this, shared ? u"함께 비는 날을 복사했어요. 단톡방에 붙여 넣어 주세요"_s
-                             : u"공유하지 못했어요. 다시 시도해 주세요"_s);
+    shareOrSay(this, m_container.read(textSharerProvider), text,
+               u"함께 비는 날을 복사했어요. 단톡방에 붙여 넣어 주세요"_s);
 }
 
 ScreenAction CalendarScreen::planFreeDay(QDate day, FreeDay free, QList<Friendship> friends)

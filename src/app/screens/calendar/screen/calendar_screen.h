@@ -111,7 +111,7 @@ private:
     void toggleFreeDay();
     // Shows the own calendar in place of a friend's; whether a friend's calendar was shown.
     [[nodiscard]] bool returnToOwnCalendar();
-    ScreenAction shareFreeDay(QString text);
+    void shareFreeDay(const QString &text);
     ScreenAction planFreeDay(QDate day, FreeDay free, QList<Friendship> friends);
     void openEditor(const std::optional<Event> &event);
     void openMemo(const QDate &day);

@@ -1,6 +1,6 @@
 #include "sheet_column.h"
 
-#include "widgets/sheets/sheet_scroll_area.h"
+#include "widgets/scroll/scroll_pane.h"
 
 #include <QVBoxLayout>
 
@@ -20,7 +20,7 @@ void setSheetColumn(QWidget *sheet, QVBoxLayout *column)
     body->setLayout(column);
     auto *outer = new QVBoxLayout(sheet);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new SheetScrollArea(body));
+    outer->addWidget(new ScrollPane(body, ScrollPane::Height::content));
 }
 
 } // namespace velto

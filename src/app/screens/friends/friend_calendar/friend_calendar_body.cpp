@@ -15,9 +15,9 @@
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/toggle_switch.h"
 #include "widgets/divider_line.h"
-#include "widgets/frame/scrolling_column.h"
 #include "widgets/photo/calendar_backdrop.h"
 #include "widgets/photo/on_photo.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -115,7 +115,7 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
     if (compact) {
         root->addWidget(content);
     } else {
-        auto *scroll = new ScrollingColumn(std::numeric_limits<int>::max() / 2, {});
+        auto *scroll = new ScrollPane(ScrollPane::Height::room);
         scroll->column()->addWidget(content);
         scroll->column()->addStretch();
         root->addWidget(scroll, 1);

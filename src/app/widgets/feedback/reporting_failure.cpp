@@ -1,14 +1,14 @@
-#include "failure_report.h"
+#include "reporting_failure.h"
 
 #include "base/user_facing_error.h"
-#include "widgets/feedback/message_bar.h"
+#include "message_bar.h"
 
 namespace velto {
 
-QCoro::Task<bool> reportingFailure(QCoro::Task<> change, QPointer<MessageBar> messages)
+QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> messages)
 {
     try {
-        co_await std::move(change);
+        co_await std::move(write);
         co_return true;
     } catch (const UserFacingError &failure) {
         if (messages)

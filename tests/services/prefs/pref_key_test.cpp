@@ -1,0 +1,56 @@
+#include "services/prefs/pref_key.h"
+#include "services/prefs/preference_store.h"
+#include "support/temp_app_data.h"
+#include "support/wait_for_task.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+class PrefKeyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
+
+    // Puts a value of another type under `key`, as an older or broken file may hold.
+    static void putNumber(const QString &key) { ASSERT_TRUE(test::waitForTask(PreferenceStore().setInt(key, 7))); }
+
+    // Nothing stored and another type load as the fallback; a saved value loads as itself, also
+    // through keys made for the one call, gone before the store answers.
+    template <typename T>
+    void expectKept(const QString &key, const T &fallback, const T &value)
+    {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(test::waitForTask(PrefKey<T>(key, fallback).load()), fallback) << "nothing stored";
+        test::waitForTask(PrefKey<T>(key).save(value));
+        EXPECT_EQ(test::waitForTask(PrefKey<T>(key, fallback).load()), value);
+        putNumber(key);
+        EXPECT_EQ(test::waitForTask(PrefKey<T>(key, fallback).load()), fallback) << "a value of another type";
+    }
+
+    test::TempAppData m_data;
+};
+
+TEST_F(PrefKeyTest, ASettingLoadsAsSavedAndAnythingElseAsItsFallback)
+{
+    expectKept<bool>(u"flag"_s, true, false);
+    expectKept<bool>(u"other_flag"_s, false, true);
+    expectKept<QString>(u"name"_s, u"기본"_s, u"벨토"_s);
+    expectKept<QStringList>(u"list"_s, {}, {u"a"_s, u"b"_s, u"a"_s});
+}
+
+TEST_F(PrefKeyTest, KeysAreIndependent)
+{
+    const PrefKey<bool> first(u"first"_s, false);
+    const PrefKey<bool> second(u"second"_s, false);
+    test::waitForTask(first.save(true));
+    EXPECT_TRUE(test::waitForTask(first.load()));
+    EXPECT_FALSE(test::waitForTask(second.load()));
+    EXPECT_EQ(first.name(), u"first"_s);
+}
+
+} // namespace
+} // namespace velto

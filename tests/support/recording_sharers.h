@@ -1,0 +1,43 @@
+#pragma once
+
+#include "services/system/system_sharers.h"
+
+#include <QStringList>
+
+namespace velto::test {
+
+// Shares nothing and keeps what it was given, or refuses.
+class RecordingTextSharer final : public TextSharer
+{
+public:
+    [[nodiscard]] QCoro::Task<> share(QString text) override
+    {
+        shared.append(text);
+        if (refuse)
+            throw ShareFailure("nothing took it");
+        co_return;
+    }
+
+    QStringList shared;
+    bool refuse = false;
+};
+
+// The share facility's answer for a file as a test wants it, with what it was handed.
+class RecordingSharer final : public PhotoSharer
+{
+public:
+    [[nodiscard]] QCoro::Task<SharedFile> share(QString path) override
+    {
+        shared.append(path);
+        if (fails)
+            throw ShareFailure("nothing took the photo");
+        co_return how;
+    }
+
+    QStringList shared;
+    bool fails = false;
+    // How a share that works reaches the user.
+    SharedFile how{.copied = true, .folderOpened = true};
+};
+
+} // namespace velto::test
