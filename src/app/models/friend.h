@@ -23,6 +23,8 @@ struct Friendship {
     std::optional<QDateTime> createdAt;
     std::optional<QColor> color; // the user's choice; none means friendColorFor(otherId)
     std::optional<Birthday> birthday;
+
+    friend bool operator==(const Friendship &, const Friendship &) = default;
 };
 
 // What the server answered to a friend request.

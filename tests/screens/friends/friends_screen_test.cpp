@@ -4,6 +4,8 @@
 #include "screens/placeholder/placeholder_screen.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/stadium_button.h"
+#include "widgets/desktop/focus_ring.h"
+#include "widgets/desktop/pressable.h"
 #include "widgets/gestures/pull_to_refresh.h"
 #include "widgets/marks/progress_circle.h"
 #include "widgets/text_view.h"
@@ -12,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -232,6 +235,43 @@ TEST_F(FriendsScreenBehaviour, AnsweringOneRequestHoldsEveryOtherButtonUntilItEn
     tap(u"cancel-ffay"_s);
     EXPECT_EQ(service->responses.back(), (std::pair<QString, bool>{u"feli"_s, false}));
     EXPECT_EQ(service->removals, QStringList{u"ffay"_s});
+}
+
+TEST_F(FriendsScreenBehaviour, AWriteUnderWayKeepsEveryRowAndThePointersAndTheKeyboardsPlaceOnThem)
+{
+    service->relations = {relation(u"dana"_s, FriendshipState::incoming), relation(u"fay"_s, FriendshipState::outgoing),
+                          relation(u"ben"_s), relation(u"cy"_s)};
+    service->writeHold.emplace();
+    open();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    const QStringList rows{u"incoming-fdana"_s, u"outgoing-ffay"_s, u"friend-fben"_s, u"friend-fcy"_s};
+    QHash<QString, QPointer<QWidget>> shown;
+    for (const QString &key : rows)
+        shown.insert(key, find(key));
+    const QPointer<Pressable> focused = find<Pressable>(u"friend-row-fcy"_s);
+    const QPointer<Pressable> hovered = find<Pressable>(u"friend-row-fben"_s);
+    focused->setFocus(Qt::TabFocusReason);
+    m_pointer.hover(hovered);
+    const auto everyRowStays = [&](const char *when) {
+        for (const QString &key : rows)
+            EXPECT_EQ(find(key), shown.value(key).data()) << key.toStdString() << " " << when;
+        ASSERT_FALSE(focused.isNull());
+        ASSERT_FALSE(hovered.isNull());
+        EXPECT_TRUE(focused->hasFocus()) << when;
+        EXPECT_TRUE(showsFocusRing(*focused)) << when;
+        EXPECT_TRUE(hovered->isHovered()) << when;
+    };
+
+    tap(u"cancel-ffay"_s);
+    ASSERT_FALSE(find(u"accept-fdana"_s)->isEnabled()) << "busy";
+    everyRowStays("while busy");
+
+    service->writeHold->resolve(true);
+    service->writeHold.reset();
+    settle();
+    ASSERT_TRUE(find(u"accept-fdana"_s)->isEnabled()) << "no longer busy";
+    everyRowStays("after the write and the list fetched anew");
 }
 
 TEST_F(FriendsScreenBehaviour, EndingAFriendshipAsksFirstFromTheListAndFromTheSheet)

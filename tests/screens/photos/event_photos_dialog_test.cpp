@@ -2,11 +2,11 @@
 #include "photo_screen_fixture.h"
 #include "screens/photos/event_photo_tile.h"
 #include "screens/photos/event_photos_dialog.h"
-#include "screens/photos/tile_grid.h"
 #include "support/settle.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/alert_dialog.h"
 #include "widgets/frame/page.h"
+#include "widgets/lists/keyed_grid.h"
 #include "widgets/text_view.h"
 
 #include <gtest/gtest.h>

@@ -124,11 +124,10 @@ FriendRow::FriendRow(state::Container &graph, const Friendship &relation, Option
     row->addWidget(new FriendAvatar(relation.nickname, color, kAvatar));
     row->addLayout(names, 1);
     if (options.editing) {
-        auto *remove = new TextButton(u"끊기"_s, &VeltoColors::accent);
-        remove->setObjectName(u"remove-"_s + relation.id);
-        remove->setEnabled(!options.busy);
-        connect(remove, &QAbstractButton::clicked, this, &FriendRow::removeRequested);
-        row->addWidget(remove);
+        m_remove = new TextButton(u"끊기"_s, &VeltoColors::accent);
+        m_remove->setObjectName(u"remove-"_s + relation.id);
+        connect(m_remove, &QAbstractButton::clicked, this, &FriendRow::removeRequested);
+        row->addWidget(m_remove);
     } else {
         row->addWidget(new IconView(Icon::chevronRight, 22, &VeltoColors::inkMuted));
         connect(area, &QAbstractButton::clicked, this, &FriendRow::openRequested);
@@ -155,6 +154,12 @@ FriendRow::FriendRow(state::Container &graph, const Friendship &relation, Option
                                    status->setText(shown.text);
                                    status->setLook(kStatusLook);
                                });
+}
+
+void FriendRow::setBusy(bool busy)
+{
+    if (m_remove != nullptr)
+        m_remove->setEnabled(!busy);
 }
 
 } // namespace velto

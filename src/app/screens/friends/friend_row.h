@@ -26,14 +26,21 @@ public:
     struct Options {
         bool dividerAbove = false;
         bool editing = false;
-        bool busy = false;
+
+        friend bool operator==(const Options &, const Options &) = default;
     };
 
     FriendRow(state::Container &graph, const Friendship &relation, Options options, QWidget *parent = nullptr);
 
+    // While a friend-service write runs, "끊기" waits.
+    void setBusy(bool busy);
+
 Q_SIGNALS:
     void openRequested();
     void removeRequested();
+
+private:
+    TextButton *m_remove = nullptr;
 };
 
 } // namespace velto

@@ -6,12 +6,12 @@
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
+#include "widgets/lists/wrap_row.h"
 #include "widgets/people/friend_avatar.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
-#include "widgets/wrap_row.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -170,12 +170,20 @@ void FriendSheet::setCurrent(const QColor &color)
         shown.append(color);
     for (const QRgb swatch : kFriendColors)
         shown.append(QColor::fromRgba(swatch));
-    m_swatches->clear();
-    for (const QColor &swatchColor : shown) {
-        auto *swatch = new ColorSwatch(swatchColor, swatchColor.rgba() == color.rgba());
-        connect(swatch, &QAbstractButton::clicked, this,
-                [this, swatchColor] { m_graph.notifier(friendColorsProvider).set(m_friend.otherId, swatchColor); });
-        m_swatches->add(swatch);
+    QList<KeyedItem> swatches;
+    for (const QColor &swatchColor : std::as_const(shown)) {
+        swatches.append(KeyedItem(QString::number(swatchColor.rgba()), swatchColor, [this](const QColor &made) {
+            auto *swatch = new ColorSwatch(made, false);
+            connect(swatch, &QAbstractButton::clicked, this,
+                    [this, made] { m_graph.notifier(friendColorsProvider).set(m_friend.otherId, made); });
+            return swatch;
+        }));
+    }
+    m_swatches->setItems(std::move(swatches));
+    // The swatch tapped stays, and with it the pointer's and the keyboard's place on it.
+    for (QWidget *shownSwatch : m_swatches->items()) {
+        auto *swatch = static_cast<ColorSwatch *>(shownSwatch);
+        swatch->setChecked(swatch->color().rgba() == color.rgba());
     }
 }
 

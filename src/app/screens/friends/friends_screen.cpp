@@ -3,7 +3,7 @@
 #include "code_card.h"
 #include "empty_friends.h"
 #include "friend_code_field.h"
-#include "friend_row.h"
+#include "friend_list.h"
 #include "friend_sheet.h"
 #include "incoming_card.h"
 #include "models/friend_code.h"
@@ -21,13 +21,12 @@
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/text_button.h"
-#include "widgets/clear_layout.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/gestures/pull_to_refresh.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/marks/progress_circle.h"
 #include "widgets/page_top_bar.h"
-#include "widgets/panel.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_anchor.h"
@@ -44,7 +43,6 @@ namespace {
 
 constexpr int kSide = 16;
 constexpr int kGap = 12;
-constexpr double kListRadius = 20;
 
 constexpr TextLook kCountLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
@@ -112,8 +110,8 @@ QCoro::Task<> writeFriends(state::Container &graph, std::function<QCoro::Task<>(
 FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
     : Page(u"친구"_s, parent), m_graph(graph), m_refresh(new IconButton(Icon::refresh, u"새로고침"_s)),
       m_refreshProgress(new ProgressCircle(20, 2.4, &AppColorScheme::onSurface)), m_count(new TextView({}, kCountLook)),
-      m_scroll(new ScrollPane(ScrollPane::Height::content)), m_codeSlot(new QWidget), m_addCard(new AddFriendCard),
-      m_lists(new QWidget)
+      m_scroll(new ScrollPane(ScrollPane::Height::content)), m_codeSlot(new KeyedList), m_addCard(new AddFriendCard),
+      m_lists(new KeyedList)
 {
     m_refresh->setObjectName(u"friends-refresh"_s);
     m_refresh->setAccessibleName(u"새로고침"_s);
@@ -124,11 +122,6 @@ FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
     topBar()->addAction(m_refreshProgress);
     topBar()->addAction(m_count);
 
-    auto *codeBox = new QVBoxLayout(m_codeSlot);
-    codeBox->setContentsMargins(0, 0, 0, 0);
-    auto *listBox = new QVBoxLayout(m_lists);
-    listBox->setContentsMargins(0, 0, 0, 0);
-    listBox->setSpacing(0);
     QVBoxLayout *column = m_scroll->column();
     column->setContentsMargins(kSide, 8, kSide, 24);
     column->setSpacing(0);
@@ -174,20 +167,42 @@ QList<Friendship> FriendsScreen::relations() const
 
 void FriendsScreen::showProfile()
 {
-    clearLayout(m_codeSlot->layout());
-    if (!m_profile)
+    if (!m_profile) {
+        m_codeSlot->setItems({});
         return;
-    auto *card = new CodeCard(m_profile->friendCode);
-    connect(card, &CodeCard::copyRequested, this, &FriendsScreen::copyCode);
-    connect(card, &CodeCard::shareRequested, this, [this] { share(m_profile->friendCode); });
-    m_codeSlot->layout()->addWidget(new TourAnchor(u"friends.code"_s, card));
-    static_cast<QVBoxLayout *>(m_codeSlot->layout())->addSpacing(kGap);
+    }
+    const auto card = [this](const QString &friendCode) {
+        auto *made = new CodeCard(friendCode);
+        connect(made, &CodeCard::copyRequested, this, &FriendsScreen::copyCode);
+        connect(made, &CodeCard::shareRequested, this, [this] { share(m_profile->friendCode); });
+        return new TourAnchor(u"friends.code"_s, made);
+    };
+    m_codeSlot->setItems({KeyedItem(u"code"_s, m_profile->friendCode, card).placed({.spaceAfter = kGap})});
 }
+
+namespace {
+
+// What a card of a received request shows: the relation, and how long ago it came.
+struct AskedInputs {
+    Friendship relation;
+    std::optional<QString> ago;
+
+    friend bool operator==(const AskedInputs &, const AskedInputs &) = default;
+};
+
+// What the heading of the friends shows: their number, and whether they are being edited when
+// there are any.
+struct FriendsTitleInputs {
+    int count = 0;
+    std::optional<bool> editing;
+
+    friend bool operator==(const FriendsTitleInputs &, const FriendsTitleInputs &) = default;
+};
+
+} // namespace
 
 void FriendsScreen::showLists()
 {
-    auto *column = static_cast<QVBoxLayout *>(m_lists->layout());
-    clearLayout(column);
     QList<Friendship> friends;
     QList<Friendship> incoming;
     QList<Friendship> outgoing;
@@ -206,75 +221,122 @@ void FriendsScreen::showLists()
     }
     m_count->setText(u"친구 %1명"_s.arg(friends.size()));
 
+    QList<KeyedItem> items = requestRows(incoming, outgoing);
+    items.append(friendsTitle(static_cast<int>(friends.size())));
+    items.append(friendsBody(friends));
+    m_lists->setItems(std::move(items));
+    showBusy();
+}
+
+QList<KeyedItem> FriendsScreen::requestRows(const QList<Friendship> &incoming, const QList<Friendship> &outgoing)
+{
+    QList<KeyedItem> rows;
     if (!incoming.isEmpty()) {
-        column->addWidget(new SectionTitle(u"받은 신청"_s, static_cast<int>(incoming.size()), true));
-        const QDateTime now = veltoNow();
-        for (const Friendship &relation : std::as_const(incoming)) {
-            auto *card = new IncomingCard(relation, now);
-            card->setBusy(m_busy);
-            connect(card, &IncomingCard::answered, this, [this, relation](bool accept) { answer(relation, accept); });
-            column->addWidget(card);
-            column->addSpacing(8);
-        }
+        rows.append(KeyedItem(u"incoming-title"_s, static_cast<int>(incoming.size()),
+                              [](int count) { return new SectionTitle(u"받은 신청"_s, count, true); }));
     }
-    if (!outgoing.isEmpty()) {
-        column->addWidget(new SectionTitle(u"보낸 신청"_s, std::nullopt, false));
-        for (const Friendship &relation : std::as_const(outgoing)) {
-            auto *row = new OutgoingRow(relation);
-            row->setBusy(m_busy);
-            connect(row, &OutgoingRow::cancelled, this, [this, relation] { cancel(relation); });
-            column->addWidget(row);
-        }
+    const QDateTime now = veltoNow();
+    for (const Friendship &relation : incoming) {
+        // The card says how long ago the request came: once that reads otherwise, it is made anew.
+        const AskedInputs asked{.relation = relation, .ago = friendRequestAgo(relation.createdAt, now)};
+        const auto card = [this, now](const AskedInputs &shown) {
+            auto *made = new IncomingCard(shown.relation, now);
+            connect(made, &IncomingCard::answered, this,
+                    [this, relation = shown.relation](bool accept) { answer(relation, accept); });
+            return made;
+        };
+        rows.append(KeyedItem(u"incoming-"_s + relation.id, asked, card).placed({.spaceAfter = 8}));
     }
+    if (!outgoing.isEmpty())
+        rows.append(
+            KeyedItem(u"outgoing-title"_s, [] { return new SectionTitle(u"보낸 신청"_s, std::nullopt, false); }));
+    for (const Friendship &relation : outgoing) {
+        rows.append(KeyedItem(u"outgoing-"_s + relation.id, relation, [this](const Friendship &sent) {
+            auto *row = new OutgoingRow(sent);
+            connect(row, &OutgoingRow::cancelled, this, [this, sent] { cancel(sent); });
+            return row;
+        }));
+    }
+    return rows;
+}
 
-    TextButton *edit = nullptr;
-    if (!friends.isEmpty()) {
-        edit = new TextButton(m_editing ? u"완료"_s : u"편집"_s, &VeltoColors::inkSoft);
-        edit->setObjectName(u"friends-edit"_s);
-        connect(edit, &QAbstractButton::clicked, this, [this] {
-            m_editing = !m_editing;
-            showLists();
-        });
-    }
-    column->addWidget(new SectionTitle(u"내 친구"_s, static_cast<int>(friends.size()), false, edit));
+KeyedItem FriendsScreen::friendsTitle(int count)
+{
+    // The edit button stands only while there are friends to edit.
+    const FriendsTitleInputs title{.count = count, .editing = count == 0 ? std::nullopt : std::optional(m_editing)};
+    return KeyedItem(u"friends-title"_s, title, [this](const FriendsTitleInputs &shown) {
+        TextButton *edit = nullptr;
+        if (shown.editing) {
+            edit = new TextButton(*shown.editing ? u"완료"_s : u"편집"_s, &VeltoColors::inkSoft);
+            edit->setObjectName(u"friends-edit"_s);
+            connect(edit, &QAbstractButton::clicked, this, [this] {
+                m_editing = !m_editing;
+                showLists();
+            });
+        }
+        return new SectionTitle(u"내 친구"_s, shown.count, false, edit);
+    });
+}
 
+KeyedItem FriendsScreen::friendsBody(const QList<Friendship> &friends)
+{
     if (!m_relations.hasValue() && m_relations.isLoading()) {
-        column->addSpacing(24);
-        column->addWidget(new ProgressCircle(28, 3, &VeltoColors::accent), 0, Qt::AlignHCenter);
-    } else if (!m_relations.hasValue() && m_relations.hasError()) {
-        auto *error = new TextView(u"친구 목록을 불러오지 못했어요. 아래로 당겨서 다시 시도해 주세요."_s, kErrorLook);
-        error->setObjectName(u"friends-error"_s);
-        error->setWrapped(true);
-        column->addWidget(error);
-    } else if (!friends.isEmpty()) {
-        auto *card = new Panel({.radius = kListRadius});
-        auto *rows = new QVBoxLayout(card);
-        rows->setContentsMargins(0, 4, 0, 4);
-        rows->setSpacing(0);
-        for (qsizetype index = 0; index < friends.size(); ++index) {
-            const Friendship &relation = friends[index];
-            auto *row =
-                new FriendRow(m_graph, relation, {.dividerAbove = index > 0, .editing = m_editing, .busy = m_busy});
-            connect(row, &FriendRow::openRequested, this, [this, relation] { openSheet(relation); });
-            connect(row, &FriendRow::removeRequested, this, [this, relation] { confirmRemove(relation); });
-            rows->addWidget(row);
-        }
-        column->addWidget(new TourAnchor(u"friends.list"_s, card));
-    } else {
-        auto *empty = new EmptyFriends(m_profile.has_value());
-        connect(empty, &EmptyFriends::inviteRequested, this, [this] {
-            if (m_profile)
-                share(m_profile->friendCode);
-        });
-        column->addWidget(new TourAnchor(u"friends.list"_s, empty));
+        return KeyedItem(u"loading"_s, [] { return new ProgressCircle(28, 3, &VeltoColors::accent); })
+            .placed({.spaceBefore = 24, .alignment = Qt::AlignHCenter});
     }
+    if (!m_relations.hasValue() && m_relations.hasError()) {
+        return KeyedItem(u"error"_s, [] {
+            auto *error =
+                new TextView(u"친구 목록을 불러오지 못했어요. 아래로 당겨서 다시 시도해 주세요."_s, kErrorLook);
+            error->setObjectName(u"friends-error"_s);
+            error->setWrapped(true);
+            return error;
+        });
+    }
+    if (friends.isEmpty()) {
+        return KeyedItem(u"empty"_s, m_profile.has_value(), [this](bool hasProfile) {
+            auto *empty = new EmptyFriends(hasProfile);
+            connect(empty, &EmptyFriends::inviteRequested, this, [this] {
+                if (m_profile)
+                    share(m_profile->friendCode);
+            });
+            return new TourAnchor(u"friends.list"_s, empty);
+        });
+    }
+    // The list stays, and with it every row whose friend it shows alike.
+    const FriendList::Shown shown{.friends = friends, .editing = m_editing};
+    return KeyedItem(u"friends"_s, shown, [this](const FriendList::Shown &listed, QWidget *previous) {
+        if (previous == nullptr) {
+            m_friendList = new FriendList(m_graph);
+            connect(m_friendList, &FriendList::openRequested, this,
+                    [this](const Friendship &relation) { openSheet(relation); });
+            connect(m_friendList, &FriendList::removeRequested, this,
+                    [this](const Friendship &relation) { confirmRemove(relation); });
+            previous = new TourAnchor(u"friends.list"_s, m_friendList);
+        }
+        m_friendList->setFriends(listed);
+        return previous;
+    });
+}
+
+void FriendsScreen::showBusy()
+{
+    // Busy is no input of a row: the rows show it in place, and keep the pointer and the keyboard.
+    for (QWidget *shown : m_lists->widgets()) {
+        if (auto *card = qobject_cast<IncomingCard *>(shown))
+            card->setBusy(m_busy);
+        else if (auto *row = qobject_cast<OutgoingRow *>(shown))
+            row->setBusy(m_busy);
+    }
+    if (m_friendList)
+        m_friendList->setBusy(m_busy);
 }
 
 void FriendsScreen::setBusy(bool busy)
 {
     m_busy = busy;
     m_addCard->setBusy(busy);
-    showLists();
+    showBusy();
 }
 
 ScreenAction FriendsScreen::run(Write action, std::function<void()> then)

@@ -21,7 +21,10 @@ namespace state {
 class Container;
 } // namespace state
 
+class FriendList;
 class IconButton;
+class KeyedItem;
+class KeyedList;
 class ProgressCircle;
 class PullToRefresh;
 class ScrollPane;
@@ -63,10 +66,16 @@ private:
     // which a closure or record holding strings does not survive, while a moved-from one does.
     ScreenAction run(Write action, std::function<void()> then);
     void setBusy(bool busy);
+    void showBusy();
     void copyCode();
 
     void showProfile();
     void showLists();
+    // The requests received and sent, each under its heading when there are any.
+    [[nodiscard]] QList<KeyedItem> requestRows(const QList<Friendship> &incoming, const QList<Friendship> &outgoing);
+    [[nodiscard]] KeyedItem friendsTitle(int count);
+    // The friends, or what stands in their place while they load, failed or are none.
+    [[nodiscard]] KeyedItem friendsBody(const QList<Friendship> &friends);
     void setRefreshing(bool refreshing);
     [[nodiscard]] QList<Friendship> relations() const;
 
@@ -84,9 +93,10 @@ private:
     TextView *m_count;
     ScrollPane *m_scroll;
     PullToRefresh *m_pull;
-    QWidget *m_codeSlot;
+    KeyedList *m_codeSlot;
     AddFriendCard *m_addCard;
-    QWidget *m_lists;
+    KeyedList *m_lists;
+    QPointer<FriendList> m_friendList;
 };
 
 } // namespace velto

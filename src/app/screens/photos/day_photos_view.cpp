@@ -8,12 +8,12 @@
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
-#include "tile_grid.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/reporting_failure.h"
 #include "widgets/frame/open_route.h"
+#include "widgets/lists/keyed_grid.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -39,7 +39,8 @@ DayPhotosView::DayPhotosView(state::Container &container, const QDate &day, std:
     : QWidget(parent), m_container(container), m_day(day), m_onAdd(std::move(onAdd)), m_selectRow(new QWidget),
       m_selectCount(new TextView({}, kCountLook)), m_cancel(new TextButton(u"취소"_s, &VeltoColors::inkSoft)),
       m_delete(new TextButton(u"삭제"_s, &AppColorScheme::error)), m_add(new AddPhotoTile), m_emptyRow(new QWidget),
-      m_emptyText(new TextView(u"이날의 사진을 담아 보세요"_s, kEmptyLook)), m_grid(new TileGrid(columns, gap))
+      m_emptyText(new TextView(u"이날의 사진을 담아 보세요"_s, kEmptyLook)),
+      m_grid(new KeyedGrid(columns, gap, KeyedGrid::Sizing::fill))
 {
     m_add->setAccessibleName(u"사진 담기"_s);
     m_selectCount->setObjectName(u"day-photos-select-count"_s);
@@ -123,30 +124,30 @@ void DayPhotosView::rebuild()
     m_selectRow->setVisible(selecting);
     m_selectCount->setText(u"%1장 선택됨"_s.arg(m_selection.size()));
 
-    std::vector<QWidget *> tiles;
     if (photos.isEmpty()) {
+        // The add tile stands beside the empty text; the grid leaves it to the row.
         m_emptyRow->layout()->removeWidget(m_add);
         static_cast<QHBoxLayout *>(m_emptyRow->layout())->insertWidget(0, m_add);
-        m_grid->setTiles({});
+        m_grid->setItems({});
     } else {
-        tiles.push_back(m_add);
+        QList<KeyedItem> tiles{KeyedItem(u"add"_s, [this] { return m_add; })};
         for (const DayPhoto &photo : photos) {
-            auto *tile = static_cast<DayPhotoTile *>(m_grid->tile(u"photo-"_s + photo.id));
-            if (tile == nullptr) {
-                tile = new DayPhotoTile(photo);
-                const QString id = photo.id;
-                connect(tile, &SelectableTile::longPressed, this, [this, id] { toggle(id); });
-                connect(tile, &SelectableTile::tapped, this, [this, tile, id] {
+            tiles.append(KeyedItem(photo.id, photo, [this](const DayPhoto &shown) {
+                auto *tile = new DayPhotoTile(shown);
+                connect(tile, &SelectableTile::longPressed, this, [this, id = shown.id] { toggle(id); });
+                connect(tile, &SelectableTile::tapped, this, [this, shown] {
                     if (!m_selection.isEmpty())
-                        toggle(id);
+                        toggle(shown.id);
                     else if (m_folder)
-                        openViewer(tile->photo());
+                        openViewer(shown);
                 });
-            }
-            tile->setSelection(selecting, m_selection.contains(photo.id));
-            tiles.push_back(tile);
+                return tile;
+            }));
         }
-        m_grid->setTiles(tiles);
+        m_grid->setItems(std::move(tiles));
+        for (const DayPhoto &photo : photos)
+            static_cast<DayPhotoTile *>(m_grid->tile(photo.id))
+                ->setSelection(selecting, m_selection.contains(photo.id));
     }
     m_emptyRow->setVisible(photos.isEmpty());
     m_grid->setVisible(!photos.isEmpty());

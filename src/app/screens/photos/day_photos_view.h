@@ -23,7 +23,7 @@ class DayNoteCard;
 class DayPhotoTile;
 class TextButton;
 class TextView;
-class TileGrid;
+class KeyedGrid;
 
 // The photo mode of the calendar's day panel: the day's one-line note over the photos filed under
 // the day, after an add tile. A tap opens a photo in the viewer, a long press starts a selection
@@ -43,7 +43,7 @@ public:
     void setDay(const QDate &day);
     [[nodiscard]] const QDate &day() const { return m_day; }
     [[nodiscard]] const PhotoSelection &selection() const { return m_selection; }
-    [[nodiscard]] TileGrid *grid() const { return m_grid; }
+    [[nodiscard]] KeyedGrid *grid() const { return m_grid; }
     [[nodiscard]] DayNoteCard *noteCard() const { return m_note; }
 
 protected:
@@ -75,7 +75,7 @@ private:
     AddPhotoTile *m_add;
     QWidget *m_emptyRow;
     TextView *m_emptyText;
-    TileGrid *m_grid;
+    KeyedGrid *m_grid;
 };
 
 } // namespace velto

@@ -4,13 +4,13 @@
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
-#include "tile_grid.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/reporting_failure.h"
+#include "widgets/lists/keyed_grid.h"
 #include "widgets/text_view.h"
 #include "widgets/wanted_height.h"
 
@@ -49,8 +49,9 @@ EventPhotosDialog::EventPhotosDialog(state::Container &container, const QString 
       m_result(result), m_titleRow(new QWidget), m_heading(new TextView({}, kHeadingLook)),
       m_close(new IconButton(Icon::close, u"닫기"_s)), m_selectRow(new QWidget),
       m_selectCount(new TextView({}, kHeadingLook)), m_delete(new TextButton(u"삭제"_s, &AppColorScheme::error)),
-      m_cancel(new TextButton(u"취소"_s, &VeltoColors::inkSoft)), m_grid(new TileGrid(2, kGap)),
-      m_more(new TextButton({}, &VeltoColors::accent)), m_add(new TextButton(u"사진 더 담기"_s, &VeltoColors::inkSoft)),
+      m_cancel(new TextButton(u"취소"_s, &VeltoColors::inkSoft)),
+      m_grid(new KeyedGrid(2, kGap, KeyedGrid::Sizing::fill)), m_more(new TextButton({}, &VeltoColors::accent)),
+      m_add(new TextButton(u"사진 더 담기"_s, &VeltoColors::inkSoft)),
       m_hint(new TextView(u"사진을 길게 누르면 골라서 지울 수 있어요"_s, kHintLook))
 {
     setObjectName(u"event-photos-dialog"_s);
@@ -151,14 +152,12 @@ void EventPhotosDialog::rebuild()
 
     const QList<DayPhoto> shown = m_photos.mid(0, shownAtMost);
     m_grid->setColumns(shown.size() <= 4 ? 2 : 3);
-    std::vector<QWidget *> tiles;
+    QList<KeyedItem> tiles;
     for (const DayPhoto &photo : shown) {
-        auto *tile = static_cast<EventPhotoTile *>(m_grid->tile(u"event-photo-tile-"_s + photo.id));
-        if (tile == nullptr) {
-            tile = new EventPhotoTile(photo, m_folder, m_filesVersion);
-            const QString id = photo.id;
-            connect(tile, &SelectableTile::longPressed, this, [this, id] { toggle(id); });
-            connect(tile, &SelectableTile::tapped, this, [this, id] {
+        tiles.append(KeyedItem(photo.id, photo, [this](const DayPhoto &tilePhoto) {
+            auto *tile = new EventPhotoTile(tilePhoto, m_folder, m_filesVersion);
+            connect(tile, &SelectableTile::longPressed, this, [this, id = tilePhoto.id] { toggle(id); });
+            connect(tile, &SelectableTile::tapped, this, [this, id = tilePhoto.id] {
                 if (!m_selection.isEmpty()) {
                     toggle(id);
                     return;
@@ -168,11 +167,12 @@ void EventPhotosDialog::rebuild()
                 if (found != m_photos.end())
                     m_result.close(*found);
             });
-        }
-        tile->setSelection(selecting, m_selection.contains(photo.id));
-        tiles.push_back(tile);
+            return tile;
+        }));
     }
-    m_grid->setTiles(tiles);
+    m_grid->setItems(std::move(tiles));
+    for (const DayPhoto &photo : shown)
+        static_cast<EventPhotoTile *>(m_grid->tile(photo.id))->setSelection(selecting, m_selection.contains(photo.id));
 
     m_more->setText(u"%1장 더 있어요 · 크게 보기"_s.arg(count - shownAtMost));
     m_more->setVisible(count > shownAtMost && !selecting);

@@ -20,7 +20,7 @@ namespace velto {
 class IconButton;
 class TextButton;
 class TextView;
-class TileGrid;
+class KeyedGrid;
 
 // What the user chose in the event photos dialog: a photo to open, or adding more.
 struct AddMorePhotos {
@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] const PhotoSelection &selection() const { return m_selection; }
     [[nodiscard]] bool isBusy() const { return m_busy; }
-    [[nodiscard]] TileGrid *grid() const { return m_grid; }
+    [[nodiscard]] KeyedGrid *grid() const { return m_grid; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -75,7 +75,7 @@ private:
     TextView *m_selectCount;
     TextButton *m_delete;
     TextButton *m_cancel;
-    TileGrid *m_grid;
+    KeyedGrid *m_grid;
     TextButton *m_more;
     TextButton *m_add;
     TextView *m_hint;

@@ -2,7 +2,7 @@
 
 #include "picked_thumb.h"
 #include "theme/theme_scope.h"
-#include "tile_grid.h"
+#include "widgets/lists/keyed_grid.h"
 #include "widgets/text_view.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,7 +20,7 @@ constexpr TextLook kEmptyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted}
 } // namespace
 
 PicksCard::PicksCard(QWidget *parent)
-    : PhotoCard(parent), m_grid(new TileGrid(kColumns, kGap)),
+    : PhotoCard(parent), m_grid(new KeyedGrid(kColumns, kGap, KeyedGrid::Sizing::fill)),
       m_empty(new TextView(u"담을 사진을 골라 주세요"_s, kEmptyLook))
 {
     m_empty->setObjectName(u"photo-attach-empty"_s);
@@ -38,17 +38,15 @@ PicksCard::PicksCard(QWidget *parent)
 
 void PicksCard::setPaths(const QStringList &paths)
 {
-    std::vector<QWidget *> tiles;
+    QList<KeyedItem> tiles;
     for (const QString &path : paths) {
-        if (QWidget *known = m_grid->tile(u"picked-"_s + path)) {
-            tiles.push_back(known);
-            continue;
-        }
-        auto *thumb = new PickedThumb(path);
-        connect(thumb, &PickedThumb::removeRequested, this, [this, path] { Q_EMIT removeRequested(path); });
-        tiles.push_back(thumb);
+        tiles.append(KeyedItem(path, [this, path] {
+            auto *thumb = new PickedThumb(path);
+            connect(thumb, &PickedThumb::removeRequested, this, [this, path] { Q_EMIT removeRequested(path); });
+            return thumb;
+        }));
     }
-    m_grid->setTiles(tiles);
+    m_grid->setItems(std::move(tiles));
     m_grid->setVisible(!paths.isEmpty());
     m_empty->setVisible(paths.isEmpty());
     updateGeometry();

@@ -7,7 +7,7 @@ namespace velto {
 
 class PickedThumb;
 class TextView;
-class TileGrid;
+class KeyedGrid;
 
 // The attach sheet's card of picked pictures: their thumbnails 4 to a row, or a hint while
 // nothing is picked. Reports which picture the user asked to drop.
@@ -34,7 +34,7 @@ protected:
 private:
     void place();
 
-    TileGrid *m_grid;
+    KeyedGrid *m_grid;
     TextView *m_empty;
 };
 

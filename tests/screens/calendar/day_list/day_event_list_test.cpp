@@ -9,6 +9,7 @@
 #include "support/fixed_now.h"
 #include "support/virtual_scheduler.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/desktop/focus_ring.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/pills/category_pill.h"
 #include "widgets/text_view.h"
@@ -309,6 +310,50 @@ TEST_F(DayEventListTest, ANewListKeepsTheTilesOfUnchangedEntriesOnly)
     test::settleEvents();
     EXPECT_TRUE(photoTile.isNull()) << "a recoloured theme makes its tiles anew";
     EXPECT_EQ(tileTitles(list), (QStringList{u"산책"_s, u"결산"_s}));
+}
+
+// A refresh that leaves a tile and its group's heading as they were does not touch them: the tile
+// under the pointer stays hovered, and the one with the keyboard keeps it, ring and all.
+TEST_F(DayEventListTest, ARefreshLeavesTheHoverAndTheFocusOfTilesItDoesNotChange)
+{
+    const Event meeting = themed(u"회의"_s, kWork.id);
+    const Event report = themed(u"보고서"_s, kWork.id);
+    const Event walk = themed(u"산책"_s, kRest.id);
+    DayEventList *list = open(dataFor({meeting, report, walk}));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    EventTile *hovered = tileOf(list, meeting);
+    EventTile *focused = tileOf(list, report);
+    m_pointer.hover(hovered);
+    focused->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(hovered->isHovered());
+    ASSERT_TRUE(showsFocusRing(*focused));
+    QStringList noticed;
+    struct Noticing final : QObject {
+        QStringList &seen;
+        explicit Noticing(QStringList &into) : seen(into) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Leave || event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)
+                seen.append(watched->objectName());
+            return false;
+        }
+    } noticing(noticed);
+    hovered->installEventFilter(&noticing);
+    focused->installEventFilter(&noticing);
+
+    Event walked = walk;
+    walked.done = true;
+    list->setData(dataFor({meeting, report, walked}));
+    test::settleEvents();
+
+    EXPECT_EQ(tileOf(list, meeting), hovered);
+    EXPECT_EQ(tileOf(list, report), focused);
+    EXPECT_TRUE(hovered->isHovered());
+    EXPECT_TRUE(focused->hasFocus());
+    EXPECT_TRUE(showsFocusRing(*focused));
+    EXPECT_EQ(noticed, QStringList()) << "neither tile noticed the refresh";
+    EXPECT_EQ(tileTitles(list), (QStringList{u"회의"_s, u"보고서"_s, u"산책"_s}));
 }
 
 // The four themes a new store starts with, and "빛깔 추가": wider than the panel beside the grid.

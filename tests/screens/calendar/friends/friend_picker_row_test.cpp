@@ -5,6 +5,7 @@
 #include "support/gui/screen_fixture.h"
 #include "widgets/frame/page.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,22 @@ TEST_F(FriendPickerRowTest, APickedFriendShowsTheCheckAndAViewedOneTheBar)
     EXPECT_TRUE(has(u"picker-checked-ben"_s));
     EXPECT_FALSE(has(u"picker-hidden-ben"_s));
     EXPECT_FALSE(has(u"picker-viewing-ben"_s));
+}
+
+TEST_F(FriendPickerRowTest, AFriendWhoLooksTheSameKeepsTheirAvatarWhenAnotherChanges)
+{
+    FriendPickerSpec spec{.friends = {relation(u"ben"_s), relation(u"cara"_s)}, .overlayOn = true};
+    FriendPickerRow *row = showRow(spec);
+    const QPointer<PickerPerson> ben = find<PickerPerson>(u"picker-ben"_s);
+    const QPointer<PickerPerson> cara = find<PickerPerson>(u"picker-cara"_s);
+
+    spec.visibleIds.insert(u"ben"_s);
+    row->setSpec(spec);
+    settle();
+
+    EXPECT_EQ(find<PickerPerson>(u"picker-cara"_s), cara.data());
+    EXPECT_TRUE(ben.isNull()) << "ben's look changed";
+    EXPECT_TRUE(find<PickerPerson>(u"picker-ben"_s)->look().on);
 }
 
 } // namespace

@@ -19,6 +19,8 @@ struct DayEventCounts {
 
     [[nodiscard]] static DayEventCounts of(const QList<Event> &events, const QList<EventTheme> &themes);
     [[nodiscard]] int countOf(const QString &themeId) const { return perTheme.value(themeId, 0); }
+
+    friend bool operator==(const DayEventCounts &, const DayEventCounts &) = default;
 };
 
 } // namespace velto

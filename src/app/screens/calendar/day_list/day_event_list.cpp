@@ -7,6 +7,7 @@
 #include "filter_chips.h"
 #include "inline_add.h"
 #include "models/korean_format.h"
+#include "models/time_range.h"
 #include "run_banner.h"
 #include "section_header.h"
 #include "swipe_tile.h"
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -44,6 +46,38 @@ ScreenAction runWrite(DayEventList *, QCoro::Task<> write)
 {
     co_await std::move(write);
 }
+
+// What a group's heading shows.
+struct HeaderInputs {
+    QString groupKey;
+    QString name;
+    QColor color;
+    int done = 0;
+    int count = 0;
+    bool addOpen = false;
+
+    friend bool operator==(const HeaderInputs &, const HeaderInputs &) = default;
+};
+
+// What the row of theme filters shows, in the look in force.
+struct ChipsInputs {
+    QList<EventTheme> themes;
+    std::optional<QString> filter;
+    DayEventCounts counts;
+    Brightness brightness;
+
+    friend bool operator==(const ChipsInputs &, const ChipsInputs &) = default;
+};
+
+// What the day's progress shows, on the day it is read.
+struct SummaryInputs {
+    QDate day;
+    int done = 0;
+    int total = 0;
+    QDate today;
+
+    friend bool operator==(const SummaryInputs &, const SummaryInputs &) = default;
+};
 
 [[nodiscard]] int doneIn(const QList<Event> &events)
 {
@@ -206,9 +240,20 @@ void DayEventList::rebuild()
     m_modeToggle->setMode(m_data.mode);
     m_modeToggle->setVisible(m_data.modeToggle && m_actions.changeMode);
     // The photos keep their body, and with it a note being typed, for as long as they are shown.
-    if (*m_shownKind == BodyKind::photos && m_body && m_photos->parentWidget() == m_body)
+    // Read once and checked: the view given may be gone.
+    const QWidget *const photos = m_photos;
+    if (*m_shownKind == BodyKind::photos && m_body && photos != nullptr && photos->parentWidget() == m_body)
         return;
-    m_tiles.restock();
+    // The schedule keeps its body too: what is listed again as it was stays as it is, hovered or
+    // focused.
+    if (KeyedList *const schedule = m_schedule;
+        *m_shownKind == BodyKind::schedule && schedule != nullptr && schedule->parentWidget() == m_body) {
+        schedule->setItems(scheduleItems());
+        return;
+    }
+    // Taken before anything moves out of the old body: a control made anew under the same keys
+    // gets the keyboard back.
+    const FocusCarry focus(m_body);
 
     // The views given from outside outlive the body they stand in.
     for (QWidget *given : {m_freeDay.data(), m_together.data(), m_photos.data()}) {
@@ -229,7 +274,6 @@ void DayEventList::rebuild()
     }
     // The old body may hold the button that asked for this; it goes once that call returned.
     const int scrolled = m_scroll != nullptr ? m_scroll->verticalScrollBar()->value() : 0;
-    const FocusCarry focus(m_body);
     QWidget *old = m_scroll != nullptr ? m_scroll->takeWidget() : m_body.data();
     if (old != nullptr) {
         old->hide();
@@ -243,7 +287,7 @@ void DayEventList::rebuild()
         m_bodyBox->addWidget(body);
     }
     for (QWidget *piece : body->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (piece == m_freeDay || piece == m_together || piece == m_photos || piece == m_chips)
+        if (piece == m_freeDay || piece == m_photos)
             piece->show();
     }
     focus.restore(body);
@@ -267,39 +311,88 @@ QWidget *DayEventList::buildSchedule()
     schedule->setObjectName(u"day-schedule"_s);
     auto *column = new QVBoxLayout(schedule);
     column->setContentsMargins(16, 4, 16, kBottomRoom);
-    column->setSpacing(8);
+    column->setSpacing(0);
+    m_schedule = new KeyedList(Qt::Vertical, schedule);
+    m_schedule->setSpacing(8);
+    column->addWidget(m_schedule);
+    column->addStretch(1);
+    m_schedule->setItems(scheduleItems());
+    return schedule;
+}
 
+QList<KeyedItem> DayEventList::scheduleItems()
+{
+    QList<KeyedItem> items;
     for (qsizetype index = 0; index < m_data.birthdays.size(); ++index) {
-        auto *card = new BirthdayCard(m_data.birthdays.at(index));
-        card->setObjectName(u"day-birthday-card-%1"_s.arg(index));
-        column->addWidget(card);
+        const BirthdayEntry &entry = m_data.birthdays.at(index);
+        QString key = u"day-birthday-card-%1"_s.arg(index);
+        items.append(KeyedItem(key, std::tuple(entry.name, entry.birthday, entry.isMine),
+                               [key](const std::tuple<QString, Birthday, bool> &shown) {
+                                   const auto &[name, birthday, isMine] = shown;
+                                   auto *card =
+                                       new BirthdayCard({.name = name, .birthday = birthday, .isMine = isMine});
+                                   card->setObjectName(key);
+                                   return card;
+                               }));
     }
-    const QString memo = m_data.memo.value_or(QString()).trimmed();
+    QString memo = m_data.memo.value_or(QString()).trimmed();
     if (!memo.isEmpty()) {
-        auto *card = new MemoCard(memo);
-        auto *frame = new QWidget;
-        frame->setObjectName(u"day-memo-card"_s);
-        auto *box = new QVBoxLayout(frame);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(card);
-        connect(card, &MemoCard::opened, this, [this](QPointF at) { m_actions.openMemo(at); });
-        column->addWidget(frame);
+        items.append(KeyedItem(u"day-memo-card"_s, std::move(memo), [this](const QString &text) {
+            auto *card = new MemoCard(text);
+            auto *frame = new QWidget;
+            frame->setObjectName(u"day-memo-card"_s);
+            auto *box = new QVBoxLayout(frame);
+            box->setContentsMargins(0, 0, 0, 0);
+            box->addWidget(card);
+            connect(card, &MemoCard::opened, this, [this](QPointF at) { m_actions.openMemo(at); });
+            return frame;
+        }));
     }
-    auto *banner = new RunBanner(m_scheduler, schedule);
-    banner->setEvents(m_data.events);
-    column->addWidget(banner);
-    // The row moves on to the new body, so it stays where it was scrolled to.
-    if (m_chips) {
-        m_chips->setChips(m_data.themes, m_data.themeFilter, m_data.counts);
-    } else {
-        m_chips = new FilterChips(m_data.themes, m_data.themeFilter, m_data.counts, schedule);
-        connect(m_chips, &FilterChips::chosen, this,
+    items.append(KeyedItem(u"run-banner"_s, m_data.events, [this](const QList<Event> &events, QWidget *previous) {
+        auto *banner = qobject_cast<RunBanner *>(previous);
+        if (banner == nullptr)
+            banner = new RunBanner(m_scheduler);
+        banner->setEvents(events);
+        return banner;
+    }));
+    // The row stays, and with it where it was turned to; a new look recolours its pills.
+    const ChipsInputs chips{m_data.themes, m_data.themeFilter, m_data.counts, themeOf(this)->brightness};
+    items.append(KeyedItem(u"filter-chips"_s, chips, [this](const ChipsInputs &shown, QWidget *previous) {
+        if (auto *kept = qobject_cast<FilterChips *>(previous)) {
+            kept->setChips(shown.themes, shown.filter, shown.counts);
+            return kept;
+        }
+        auto *made = new FilterChips(shown.themes, shown.filter, shown.counts);
+        connect(made, &FilterChips::chosen, this,
                 [this](const std::optional<QString> &themeId) { m_actions.filter(themeId); });
+        return made;
+    }));
+    if (!m_data.embedded && m_data.counts.total >= 1) {
+        // Today is read as the summary is made: a new day may praise it in other words.
+        const SummaryInputs summary{m_data.day, m_data.counts.done, m_data.counts.total, veltoNow().date()};
+        items.append(KeyedItem(u"day-summary"_s, summary, [](const SummaryInputs &shown) {
+            return new DaySummary(shown.day, shown.done, shown.total);
+        }));
     }
-    column->addWidget(m_chips);
-    if (!m_data.embedded && m_data.counts.total >= 1)
-        column->addWidget(new DaySummary(m_data.day, m_data.counts.done, m_data.counts.total));
+    for (const Group &group : groups())
+        appendGroup(items, group);
+    if (m_data.events.isEmpty()) {
+        const QString words = m_data.themeFilter ? u"이 빛깔의 일정이 없어요"_s : u"이 날은 일정이 없어요"_s;
+        items.append(KeyedItem(u"day-empty"_s, words, [](const QString &text) {
+            auto *empty = new TextView(text, kEmptyLook);
+            empty->setObjectName(u"day-empty"_s);
+            empty->setAlignment(Qt::AlignCenter);
+            empty->setFixedHeight(120);
+            return empty;
+        }));
+    }
+    if (QWidget *together = m_together)
+        items.append(KeyedItem(u"together"_s, together, [](QWidget *card) { return card; }));
+    return items;
+}
 
+QList<DayEventList::Group> DayEventList::groups() const
+{
     const Brightness brightness = themeOf(this)->brightness;
     const QColor noThemeColor = velto(this).secondaryAccent;
     const auto themeById = [this](const std::optional<QString> &id) -> const EventTheme * {
@@ -309,75 +402,78 @@ QWidget *DayEventList::buildSchedule()
     };
     const EventTheme *filtered = m_data.themeFilter ? themeById(m_data.themeFilter) : nullptr;
 
-    if (m_data.events.isEmpty()) {
+    if (m_data.themeFilter) {
         if (filtered != nullptr)
-            addGroup(column, filtered->name, filtered->colorFor(brightness), filtered->id, {});
-        auto *empty =
-            new TextView(m_data.themeFilter ? u"이 빛깔의 일정이 없어요"_s : u"이 날은 일정이 없어요"_s, kEmptyLook);
-        empty->setObjectName(u"day-empty"_s);
-        empty->setAlignment(Qt::AlignCenter);
-        empty->setFixedHeight(120);
-        column->addWidget(empty);
-    } else if (m_data.themeFilter) {
-        if (filtered != nullptr)
-            addGroup(column, filtered->name, filtered->colorFor(brightness), filtered->id, m_data.events);
-        else
-            addGroup(column, u"빛깔 없음"_s, noThemeColor, std::nullopt, m_data.events);
-    } else {
-        for (const EventTheme &theme : m_data.themes) {
-            QList<Event> own;
-            for (const Event &event : m_data.events) {
-                if (event.themeId == theme.id)
-                    own.append(event);
-            }
-            if (!own.isEmpty())
-                addGroup(column, theme.name, theme.colorFor(brightness), theme.id, own);
-        }
-        QList<Event> unthemed;
+            return {{filtered->name, filtered->colorFor(brightness), filtered->id, m_data.events}};
+        if (m_data.events.isEmpty())
+            return {};
+        return {{u"빛깔 없음"_s, noThemeColor, std::nullopt, m_data.events}};
+    }
+    QList<Group> groups;
+    for (const EventTheme &theme : m_data.themes) {
+        QList<Event> own;
         for (const Event &event : m_data.events) {
-            if (themeById(event.themeId) == nullptr)
-                unthemed.append(event);
+            if (event.themeId == theme.id)
+                own.append(event);
         }
-        if (!unthemed.isEmpty())
-            addGroup(column, u"빛깔 없음"_s, noThemeColor, std::nullopt, unthemed);
+        if (!own.isEmpty())
+            groups.append({theme.name, theme.colorFor(brightness), theme.id, own});
     }
-    if (m_together)
-        column->addWidget(m_together);
-    column->addStretch(1);
-    return schedule;
+    QList<Event> unthemed;
+    for (const Event &event : m_data.events) {
+        if (themeById(event.themeId) == nullptr)
+            unthemed.append(event);
+    }
+    if (!unthemed.isEmpty())
+        groups.append({u"빛깔 없음"_s, noThemeColor, std::nullopt, unthemed});
+    return groups;
 }
 
-void DayEventList::addGroup(QVBoxLayout *column, const QString &name, const QColor &color,
-                            const std::optional<QString> &themeId, const QList<Event> &events)
+void DayEventList::appendGroup(QList<KeyedItem> &items, const Group &group)
 {
-    const QString key = themeId.value_or(noThemeKey);
-    const bool open = m_openAdd == key;
-    auto *header = new SectionHeader(name, color, doneIn(events), static_cast<int>(events.size()), open);
-    header->setObjectName(u"section-"_s + key);
-    connect(header, &SectionHeader::addToggled, this, [this, key] { toggleAddRow(key); });
-    column->addWidget(header);
-    if (open) {
-        auto *row = new InlineAdd(key, color);
-        row->field()->setText(m_addDraft);
-        connect(row->field(), &QLineEdit::textChanged, this, [this](const QString &text) { m_addDraft = text; });
-        connect(row, &InlineAdd::closed, this, [this] {
-            closeAddRow();
-            rebuild();
-        });
-        connect(row, &InlineAdd::submitted, this, [this, key, themeId](const QString &title) {
-            // The row closes at once; the entry comes with the list that follows the save.
-            closeAddRow();
-            quickAdd(key, themeId, title);
-            rebuild();
-        });
-        column->addWidget(row);
-        column->addSpacing(2);
+    const QString key = group.themeId.value_or(noThemeKey);
+    const HeaderInputs header{.groupKey = key,
+                              .name = group.name,
+                              .color = group.color,
+                              .done = doneIn(group.events),
+                              .count = static_cast<int>(group.events.size()),
+                              .addOpen = m_openAdd == key};
+    items.append(KeyedItem(u"section-"_s + key, header, [this](const HeaderInputs &shown) {
+        auto *made = new SectionHeader(shown.name, shown.color, shown.done, shown.count, shown.addOpen);
+        made->setObjectName(u"section-"_s + shown.groupKey);
+        connect(made, &SectionHeader::addToggled, this, [this, key = shown.groupKey] { toggleAddRow(key); });
+        return made;
+    }));
+    if (header.addOpen) {
+        // What was typed comes back into a row made anew.
+        items.append(KeyedItem(u"inline-add-"_s + key, std::tuple(key, group.themeId, group.color),
+                               [this](const std::tuple<QString, std::optional<QString>, QColor> &shown) {
+                                   const auto &[groupKey, themeId, color] = shown;
+                                   auto *row = new InlineAdd(groupKey, color);
+                                   row->field()->setText(m_addDraft);
+                                   connect(row->field(), &QLineEdit::textChanged, this,
+                                           [this](const QString &text) { m_addDraft = text; });
+                                   connect(row, &InlineAdd::closed, this, [this] {
+                                       closeAddRow();
+                                       rebuild();
+                                   });
+                                   connect(row, &InlineAdd::submitted, this,
+                                           [this, groupKey, themeId](const QString &title) {
+                                               // The row closes at once; the entry comes with the
+                                               // list that follows the save.
+                                               closeAddRow();
+                                               quickAdd(groupKey, themeId, title);
+                                               rebuild();
+                                           });
+                                   return row;
+                               })
+                         .placed({.spaceAfter = 2}));
     }
-    for (const Event &event : events)
-        column->addWidget(tileFor(event));
+    for (const Event &event : group.events)
+        items.append(tileFor(event));
 }
 
-QWidget *DayEventList::tileFor(const Event &event)
+KeyedItem DayEventList::tileFor(const Event &event)
 {
     const auto theme = std::find_if(m_data.themes.begin(), m_data.themes.end(),
                                     [&event](const EventTheme &candidate) { return candidate.id == event.themeId; });
@@ -389,11 +485,8 @@ QWidget *DayEventList::tileFor(const Event &event)
                       .photos = std::move(photos),
                       .photoFolder = m_data.photoFolder,
                       .photoFilesVersion = filesVersion};
-    QWidget *tile = m_tiles.take(inputs);
-    if (tile == nullptr)
-        tile = makeTile(inputs);
-    m_tiles.put(std::move(inputs), tile);
-    return tile;
+    return KeyedItem(u"tile-"_s + event.id, std::move(inputs),
+                     [this](const TileInputs &shown) { return makeTile(shown); });
 }
 
 QWidget *DayEventList::makeTile(const TileInputs &inputs)

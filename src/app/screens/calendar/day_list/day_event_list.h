@@ -6,8 +6,8 @@
 #include "models/event.h"
 #include "models/event_theme.h"
 #include "providers/calendar/calendar_state_providers.h"
-#include "tile_shelf.h"
 #include "widgets/frame/screen_action.h"
+#include "widgets/lists/keyed_list.h"
 
 #include <QDate>
 #include <QHash>
@@ -25,7 +25,6 @@ class QVBoxLayout;
 namespace velto {
 
 class DayModeToggle;
-class FilterChips;
 class Scheduler;
 class ScrollPane;
 class TextView;
@@ -53,6 +52,19 @@ struct DayEventListData {
     bool modeToggle = false;
     // The photos filed under the day.
     int photoCount = 0;
+};
+
+// Everything a tile of the day panel draws.
+struct TileInputs {
+    Event event;
+    std::optional<EventTheme> theme;
+    QList<DayPhoto> photos;
+    std::optional<QString> photoFolder;
+    // For an entry with photos: a new version remakes the tile, which then shows files fetched
+    // since.
+    int photoFilesVersion = 0;
+
+    friend bool operator==(const TileInputs &, const TileInputs &) = default;
 };
 
 // What the panel's gestures do. The writes hand back their pending task: the panel does not wait
@@ -113,13 +125,25 @@ private:
     void closeAddRow();
     // Saves the title of an add row; when the save fails, the row opens again holding it.
     ScreenAction quickAdd(QString groupKey, std::optional<QString> themeId, QString title);
+    // A new schedule body; while the schedule stays shown, new data only brings its list up to date.
     [[nodiscard]] QWidget *buildSchedule();
     // A view given from outside, in a body of its own under `key`.
     [[nodiscard]] QWidget *holding(QWidget *view, const QString &key);
-    void addGroup(QVBoxLayout *column, const QString &name, const QColor &color, const std::optional<QString> &themeId,
-                  const QList<Event> &events);
-    // The entry's tile: the one shown before when it would draw the same, else a new one.
-    [[nodiscard]] QWidget *tileFor(const Event &event);
+    // A group of entries under its heading.
+    struct Group {
+        QString name;
+        QColor color;
+        std::optional<QString> themeId;
+        QList<Event> events;
+    };
+
+    // Everything the schedule lists, from the birthdays down to the friends-together card.
+    [[nodiscard]] QList<KeyedItem> scheduleItems();
+    // The groups of the day's entries, in order; a group of its own for the filter's theme.
+    [[nodiscard]] QList<Group> groups() const;
+    // The group's heading, its add row while open, and its tiles.
+    void appendGroup(QList<KeyedItem> &items, const Group &group);
+    [[nodiscard]] KeyedItem tileFor(const Event &event);
     [[nodiscard]] QWidget *makeTile(const TileInputs &inputs);
     [[nodiscard]] QString sideText() const;
 
@@ -129,7 +153,6 @@ private:
     std::optional<QString> m_openAdd;
     // What the open add row holds, kept across the rebuilds that make the row anew.
     QString m_addDraft;
-    TileShelf m_tiles;
     TextView *m_date;
     TextView *m_side;
     DayModeToggle *m_modeToggle;
@@ -140,7 +163,8 @@ private:
     QPointer<QWidget> m_freeDay;
     QPointer<QWidget> m_together;
     QPointer<QWidget> m_photos;
-    QPointer<FilterChips> m_chips;
+    // The schedule body's list, while the schedule is shown.
+    QPointer<KeyedList> m_schedule;
 };
 
 } // namespace velto

@@ -2,15 +2,16 @@
 
 #include "day_event_counts.h"
 #include "models/event_theme.h"
+#include "widgets/lists/keyed_item.h"
 #include "widgets/scroll/sideways_strip.h"
 
+#include <QColor>
+
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace velto {
 
-class CategoryPill;
+class KeyedList;
 
 // The row of theme filters over the day's entries: "전체", one pill per theme with its count,
 // and "빛깔 추가"; it scrolls sideways when it does not fit.
@@ -24,8 +25,8 @@ public:
     FilterChips(const QList<EventTheme> &themes, const std::optional<QString> &filter, const DayEventCounts &counts,
                 QWidget *parent = nullptr);
 
-    // Shows new inputs. While the themes are the same ones in the same order, their pills change in
-    // place: the row stays where it was scrolled to, and a pill's new look glides.
+    // Shows new inputs. A theme listed before keeps its pill, which changes in place: the row stays
+    // where it was scrolled to, and a pill's new look glides.
     void setChips(const QList<EventTheme> &themes, const std::optional<QString> &filter, const DayEventCounts &counts);
 
 Q_SIGNALS:
@@ -33,10 +34,20 @@ Q_SIGNALS:
     void chosen(const std::optional<QString> &themeId);
 
 private:
-    void buildRow(const QList<EventTheme> &themes, const std::optional<QString> &filter, const DayEventCounts &counts);
+    // What a pill shows; a pill listed again changes in place, so that its new look glides.
+    struct PillInputs {
+        QString label;
+        std::optional<QColor> color;
+        bool selected = false;
+        int count = 0;
 
-    CategoryPill *m_all = nullptr;
-    std::vector<std::pair<QString, CategoryPill *>> m_pills;
+        friend bool operator==(const PillInputs &, const PillInputs &) = default;
+    };
+
+    // The pill of a theme, or of "전체" without one.
+    [[nodiscard]] KeyedItem pill(const QString &key, const std::optional<QString> &themeId, const PillInputs &inputs);
+
+    KeyedList *m_pills;
 };
 
 } // namespace velto

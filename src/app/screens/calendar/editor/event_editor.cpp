@@ -21,6 +21,7 @@
 #include "widgets/frame/route_keys.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/icons/icon_view.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/logo_mark.h"
 #include "widgets/motion/height_glide.h"
 #include "widgets/scroll/overlay_scroll_bar.h"
@@ -189,7 +190,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
       m_repeatBlock(new QWidget), m_weekdayRow(new QWidget), m_untilButton(new OutlineButton),
       m_countLine(new TextView({}, kCountLook)), m_dateError(new TextView({}, kErrorLook)),
       m_periodPill(optionPill(QStringLiteral("기간"))), m_timePill(optionPill(QStringLiteral("시간"))),
-      m_colors(new QHBoxLayout),
+      m_colors(new KeyedList(Qt::Horizontal)),
       m_visibility(new SegmentedControl(kVisibilityLook, visibilityChoices(), visibilityIndex(m_form.visibility))),
       m_visibilityHint(new TextView({}, kHintLook)), m_memo(new QPlainTextEdit)
 {
@@ -333,10 +334,11 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     auto *manage = new TextButton(QStringLiteral("관리"), &VeltoColors::accent);
     connect(manage, &QAbstractButton::clicked, this, [this] { manageThemes(); });
     auto *colorStrip = new QWidget;
-    m_colors->setParent(nullptr);
-    colorStrip->setLayout(m_colors);
-    m_colors->setContentsMargins(6, 8, 6, 4);
-    m_colors->setSpacing(0);
+    auto *colors = new QHBoxLayout(colorStrip);
+    colors->setContentsMargins(6, 8, 6, 4);
+    colors->setSpacing(0);
+    colors->addWidget(m_colors);
+    colors->addStretch(1);
     auto *colorScroll = new SidewaysStrip;
     colorScroll->setObjectName(QStringLiteral("editor-colors"));
     colorScroll->setWidget(colorStrip);
@@ -415,27 +417,40 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     refresh();
 }
 
+namespace {
+
+// What a colour choice shows.
+struct ChoiceInputs {
+    QString name;
+    std::optional<QColor> color;
+
+    friend bool operator==(const ChoiceInputs &, const ChoiceInputs &) = default;
+};
+
+} // namespace
+
 void EventEditor::setThemes(const QList<EventTheme> &themes)
 {
     m_themes = themes;
-    for (const auto &[id, choice] : m_colorChoices)
-        delete choice;
-    m_colorChoices.clear();
-    while (QLayoutItem *item = m_colors->takeAt(0))
-        delete item;
-    const auto add = [this](const std::optional<QString> &id, const QString &name, std::optional<QColor> color) {
-        auto *choice = new ColorChoice(name, color);
-        m_colors->addWidget(choice);
-        connect(choice, &QAbstractButton::clicked, this, [this, id] {
-            m_form.themeId = id;
-            refresh();
-        });
-        m_colorChoices.emplace_back(id, choice);
-    };
-    add(std::nullopt, QStringLiteral("없음"), std::nullopt);
+    std::vector<std::pair<std::optional<QString>, ChoiceInputs>> choices{
+        {std::nullopt, {.name = QStringLiteral("없음"), .color = std::nullopt}}};
     for (const EventTheme &theme : themes)
-        add(theme.id, theme.name, theme.color());
-    m_colors->addStretch(1);
+        choices.emplace_back(theme.id, ChoiceInputs{.name = theme.name, .color = theme.color()});
+    QList<KeyedItem> items;
+    for (const auto &[id, inputs] : choices) {
+        items.append(KeyedItem(id.value_or(QString()), inputs, [this, themeId = id](const ChoiceInputs &shown) {
+            auto *choice = new ColorChoice(shown.name, shown.color);
+            connect(choice, &QAbstractButton::clicked, this, [this, themeId] {
+                m_form.themeId = themeId;
+                refresh();
+            });
+            return choice;
+        }));
+    }
+    m_colors->setItems(std::move(items));
+    m_colorChoices.clear();
+    for (qsizetype index = 0; index < m_colors->widgets().size(); ++index)
+        m_colorChoices.emplace_back(choices.at(index).first, static_cast<ColorChoice *>(m_colors->widgets().at(index)));
     refresh();
 }
 

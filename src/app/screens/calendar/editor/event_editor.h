@@ -14,7 +14,6 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-class QHBoxLayout;
 
 namespace velto::state {
 class Container;
@@ -24,6 +23,7 @@ namespace velto {
 
 class ColorChoice;
 class DateRow;
+class KeyedList;
 class OutlineButton;
 class SegmentedControl;
 class SoftPill;
@@ -94,7 +94,7 @@ private:
     SoftPill *m_periodPill;
     SoftPill *m_timePill;
     SoftPill *m_repeatPill = nullptr;
-    QHBoxLayout *m_colors;
+    KeyedList *m_colors;
     std::vector<std::pair<std::optional<QString>, ColorChoice *>> m_colorChoices;
     SegmentedControl *m_visibility;
     TextView *m_visibilityHint;

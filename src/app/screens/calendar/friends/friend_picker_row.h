@@ -10,6 +10,9 @@
 
 namespace velto {
 
+class KeyedList;
+struct PickerPersonLook;
+
 // Everything the calendar shows in the row; the row keeps no state of its own.
 struct FriendPickerSpec {
     QList<Friendship> friends; // accepted friends with the user's colours
@@ -54,9 +57,13 @@ Q_SIGNALS:
     void addRequested();
 
 private:
-    void rebuild();
+    // Lists the people of the spec: a person who looks and acts as before keeps their place, so the
+    // row stays where it was turned to.
+    void showSpec();
+    [[nodiscard]] QWidget *makeFriend(const QString &id, const PickerPersonLook &look, bool menu);
 
     FriendPickerSpec m_spec;
+    KeyedList *m_people;
 };
 
 } // namespace velto

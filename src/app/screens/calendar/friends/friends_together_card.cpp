@@ -3,9 +3,9 @@
 #include "models/korean_format.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/text_button.h"
-#include "widgets/clear_layout.h"
 #include "widgets/divider_line.h"
 #include "widgets/gestures/long_press.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_avatar.h"
 #include "widgets/text_view.h"
@@ -38,14 +38,20 @@ constexpr TextLook kTagLook{&AppTextTheme::labelSmall, &VeltoColors::inkSoft, st
 // The line between two entries.
 const DividerLine::Look kRowLine{.color = ThemeColor(&VeltoColors::outline, 0.5), .onPage = false};
 
+} // namespace
+
 // The first four friends as overlapping discs, each ringed in the surface colour.
-class CircleBundle final : public QWidget
+class FriendsTogetherCard::CircleBundle final : public QWidget
 {
 public:
-    explicit CircleBundle(const QList<Friendship> &friends) : m_friends(friends.mid(0, kBundleShown))
+    explicit CircleBundle(const QList<Friendship> &friends) { setFriends(friends); }
+
+    void setFriends(const QList<Friendship> &friends)
     {
+        m_friends = friends.mid(0, kBundleShown);
         const int discs = static_cast<int>(m_friends.size());
         setFixedSize(discs == 0 ? kBundleDisc : kBundleDisc + kBundleStep * (discs - 1), kBundleDisc);
+        update();
     }
 
 protected:
@@ -64,6 +70,8 @@ protected:
 private:
     QList<Friendship> m_friends;
 };
+
+namespace {
 
 // A busy-only entry: diagonal stripes in the friend's colour.
 class HatchedBar final : public QWidget
@@ -183,20 +191,12 @@ QList<TogetherItem> sortedTogether(QList<TogetherItem> items)
 }
 
 FriendsTogetherCard::FriendsTogetherCard(const State &state, QWidget *parent)
-    : QWidget(parent), m_column(new QVBoxLayout(this))
+    : QWidget(parent), m_bundle(new CircleBundle(state.shownFriends)), m_rows(new KeyedList)
 {
     setObjectName(u"together-card"_s);
-    m_column->setContentsMargins(0, 20, 0, 0);
-    m_column->setSpacing(10);
-    setState(state);
-}
-
-void FriendsTogetherCard::setState(const State &state)
-{
-    clearLayout(m_column);
     auto *header = new QHBoxLayout;
     header->setSpacing(0);
-    header->addWidget(new CircleBundle(state.shownFriends));
+    header->addWidget(m_bundle);
     header->addSpacing(8);
     header->addWidget(new TextView(u"함께 보는 하루"_s, kHeaderLook));
     header->addSpacing(10);
@@ -206,25 +206,58 @@ void FriendsTogetherCard::setState(const State &state)
     auto *rows = new QVBoxLayout(box);
     rows->setContentsMargins(14, 6, 14, 6);
     rows->setSpacing(0);
+    rows->addWidget(m_rows);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 20, 0, 0);
+    column->setSpacing(10);
+    column->addLayout(header);
+    column->addWidget(box);
+    setState(state);
+}
+
+namespace {
+
+// What a row shows: the entry, and whether a line stands above it.
+struct RowInputs {
+    TogetherItem item;
+    bool lineAbove = false;
+
+    friend bool operator==(const RowInputs &, const RowInputs &) = default;
+};
+
+} // namespace
+
+void FriendsTogetherCard::setState(const State &state)
+{
+    m_bundle->setFriends(state.shownFriends);
+    QList<KeyedItem> rows;
     if (state.failed) {
-        auto *retry = new TextButton(u"다시 시도"_s, &VeltoColors::accent);
-        connect(retry, &QAbstractButton::clicked, this, &FriendsTogetherCard::retryRequested);
-        rows->addWidget(message(u"친구 일정을 불러오지 못했어요"_s, u"together-error"_s, retry));
+        rows.append(KeyedItem(u"error"_s, [this] {
+            auto *retry = new TextButton(u"다시 시도"_s, &VeltoColors::accent);
+            connect(retry, &QAbstractButton::clicked, this, &FriendsTogetherCard::retryRequested);
+            return message(u"친구 일정을 불러오지 못했어요"_s, u"together-error"_s, retry);
+        }));
     } else if (state.loading && state.items.isEmpty()) {
-        rows->addWidget(message(u"친구 일정을 불러오는 중…"_s, u"together-loading"_s));
+        rows.append(
+            KeyedItem(u"loading"_s, [] { return message(u"친구 일정을 불러오는 중…"_s, u"together-loading"_s); }));
     } else if (!state.items.isEmpty()) {
         const QList<TogetherItem> sorted = sortedTogether(state.items);
         for (qsizetype index = 0; index < sorted.size(); ++index) {
-            auto *row = new TogetherRow(sorted[index], index > 0);
-            connect(row->longPress(), &LongPress::pressed, this,
-                    [this, relation = sorted[index].relation] { Q_EMIT openFriendRequested(relation); });
-            rows->addWidget(row);
+            const TogetherItem &item = sorted[index];
+            rows.append(
+                KeyedItem(item.relation.otherId + u'-' + item.event.id, RowInputs{item, index > 0},
+                          [this](const RowInputs &shown) {
+                              auto *row = new TogetherRow(shown.item, shown.lineAbove);
+                              connect(row->longPress(), &LongPress::pressed, this,
+                                      [this, relation = shown.item.relation] { Q_EMIT openFriendRequested(relation); });
+                              return row;
+                          }));
         }
     } else {
-        rows->addWidget(message(u"친구들은 이날 비어 있어요"_s, u"together-empty"_s));
+        rows.append(KeyedItem(u"empty"_s, [] { return message(u"친구들은 이날 비어 있어요"_s, u"together-empty"_s); }));
     }
-    m_column->addLayout(header);
-    m_column->addWidget(box);
+    m_rows->setItems(std::move(rows));
 }
 
 } // namespace velto

@@ -6,14 +6,16 @@
 #include <QList>
 #include <QWidget>
 
-class QVBoxLayout;
-
 namespace velto {
+
+class KeyedList;
 
 // One entry of a friend laid over the user's calendar.
 struct TogetherItem {
     Friendship relation;
     Event event;
+
+    friend bool operator==(const TogetherItem &, const TogetherItem &) = default;
 };
 
 // The items in the card's order: all-day entries first, then by start, across all friends; the
@@ -44,7 +46,10 @@ Q_SIGNALS:
     void retryRequested();
 
 private:
-    QVBoxLayout *m_column;
+    class CircleBundle;
+
+    CircleBundle *m_bundle;
+    KeyedList *m_rows;
 };
 
 } // namespace velto

@@ -47,7 +47,8 @@ protected:
 
 } // namespace
 
-PlanGroupRow::PlanGroupRow(const Spec &spec, QWidget *parent) : Pressable(parent)
+PlanGroupRow::PlanGroupRow(const Spec &spec, QWidget *parent)
+    : Pressable(parent), m_mark(new RoundMark(spec.selected, true, kMark))
 {
     setCheckable(true);
     setChecked(spec.selected);
@@ -70,13 +71,21 @@ PlanGroupRow::PlanGroupRow(const Spec &spec, QWidget *parent) : Pressable(parent
     else
         row->addWidget(new GroupAvatar(spec.memberNames, spec.memberColors, kAvatar));
     row->addLayout(texts, 1);
-    row->addWidget(new RoundMark(spec.selected, true, kMark));
+    row->addWidget(m_mark);
     // The row takes every tap; its parts only show. The title, which passes taps on, shows its
     // whole text to a pointer resting on it when it is cut.
     for (QWidget *child : findChildren<QWidget *>()) {
         if (child != title)
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+}
+
+void PlanGroupRow::setSelected(bool selected)
+{
+    if (selected == isChecked())
+        return;
+    setChecked(selected);
+    m_mark->setSelected(selected);
 }
 
 QSize PlanGroupRow::sizeHint() const

@@ -28,12 +28,16 @@ public:
 
     explicit PlanGroupRow(const Spec &spec, QWidget *parent = nullptr);
 
+    void setSelected(bool selected);
     [[nodiscard]] bool isSelected() const { return isChecked(); }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    RoundMark *m_mark;
 };
 
 } // namespace velto

@@ -14,9 +14,9 @@
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/chat/plan_card_box.h"
-#include "widgets/clear_layout.h"
 #include "widgets/field_underline.h"
 #include "widgets/icons/icon_view.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/panel.h"
 #include "widgets/people/friend_pick_row.h"
 #include "widgets/scroll/scroll_pane.h"
@@ -92,7 +92,8 @@ PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Fri
           u"약속 잡기"_s, u"보내기"_s,
           {.showLogo = true, .showCountAtZero = true, .actionKey = u"plan-send"_s, .countKey = u"plan-send-count"_s})),
       m_gauge(new TimeGauge({.free = m_free.intervals, .showLegend = true})), m_title(new QLineEdit),
-      m_planDot(new PlanDot([this] { return planColor(); })), m_destinations(new QWidget),
+      m_planDot(new PlanDot([this] { return planColor(); })), m_above(new KeyedList),
+      m_tabs(new PlanTargetTabs(m_target)), m_rows(new KeyedList), m_below(new KeyedList),
       m_errorLine(new TextView({}, kErrorLook))
 {
     connect(m_header, &PillSheetHeader::cancelled, this, [this] { (void)m_result.dismiss(); });
@@ -143,10 +144,23 @@ PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Fri
     column->addLayout(titleRow);
     column->addSpacing(16);
 
-    auto *below = new QVBoxLayout(m_destinations);
+    connect(m_tabs, &PlanTargetTabs::chosen, this, &PlanSheet::setTarget);
+    auto *rowsCard = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
+    auto *rows = new QVBoxLayout(rowsCard);
+    rows->setContentsMargins(0, 4, 0, 4);
+    rows->setSpacing(0);
+    rows->addWidget(m_rows);
+    auto *destinations = new QWidget;
+    auto *below = new QVBoxLayout(destinations);
     below->setContentsMargins(0, 0, 0, 0);
     below->setSpacing(0);
-    column->addWidget(m_destinations);
+    below->addWidget(m_above);
+    below->addSpacing(6);
+    below->addWidget(m_tabs);
+    below->addSpacing(12);
+    below->addWidget(rowsCard);
+    below->addWidget(m_below);
+    column->addWidget(destinations);
     m_errorLine->setObjectName(u"plan-error"_s);
     m_errorLine->setWrapped(true);
     column->addSpacing(10);
@@ -250,9 +264,125 @@ void PlanSheet::refresh()
     m_errorLine->setText(m_error.value_or(QString()));
     m_errorLine->setVisible(m_error.has_value());
 
-    auto *below = static_cast<QVBoxLayout *>(m_destinations->layout());
-    clearLayout(below);
+    m_above->setItems(aboveRows());
+    m_tabs->setCurrent(m_target);
+    if (m_target == PlanTarget::each)
+        showEachList();
+    else
+        showGroupList();
+}
 
+namespace {
+
+// What the line over the destinations shows: for each friend in a room of their own, whether it
+// offers to leave every friend out.
+struct WhereInputs {
+    bool each = false;
+    bool all = false;
+
+    friend bool operator==(const WhereInputs &, const WhereInputs &) = default;
+};
+
+// What a friend's row shows, but whether it is chosen.
+struct DirectInputs {
+    QString otherId;
+    QString name;
+    QColor color;
+    QString subtitle;
+
+    friend bool operator==(const DirectInputs &, const DirectInputs &) = default;
+};
+
+// What a group's row shows, but whether it is chosen.
+struct GroupInputs {
+    QString roomId;
+    QStringList memberNames;
+    QList<QColor> memberColors;
+    QString title;
+    QString subtitle;
+    bool isNew = false;
+
+    friend bool operator==(const GroupInputs &, const GroupInputs &) = default;
+};
+
+// What the preview of the plan shows.
+struct PreviewInputs {
+    QString title;
+    QDateTime start;
+    QDateTime end;
+    QColor stripColor;
+    QColor accent;
+
+    friend bool operator==(const PreviewInputs &, const PreviewInputs &) = default;
+};
+
+[[nodiscard]] QWidget *outsideWarning()
+{
+    auto *outside = new TextView(u"누군가 일정과 겹쳐요"_s, kWarningLook);
+    outside->setObjectName(u"plan-outside"_s);
+    return outside;
+}
+
+[[nodiscard]] QWidget *groupMinimumHint()
+{
+    auto *hint = new TextView(u"새 단체방은 친구 2명 이상을 골랐을 때 만들 수 있어요"_s, kNoteLook);
+    hint->setObjectName(u"plan-group-min"_s);
+    hint->setWrapped(true);
+    return hint;
+}
+
+// The plan as its card will be sent, in a card of its own.
+[[nodiscard]] QWidget *planPreview(const PreviewInputs &shown)
+{
+    auto *card = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(10);
+    column->addWidget(new TextView(u"이렇게 보내져요"_s, kNoteLook));
+    auto *box =
+        new PlanCardBox({.title = shown.title, .start = shown.start, .end = shown.end, .stripColor = shown.stripColor},
+                        new PlanJoinButton(false, shown.accent, friendInk(shown.accent)));
+    box->setObjectName(u"plan-preview"_s);
+    column->addWidget(box, 0, Qt::AlignHCenter);
+    return card;
+}
+
+} // namespace
+
+QList<KeyedItem> PlanSheet::aboveRows()
+{
+    QList<KeyedItem> rows;
+    rows.append(KeyedItem(u"times"_s, m_time, [this](const PlanTime &time) { return timeRow(time); }));
+    const bool wholeDay = m_time.start == 0 && m_time.end == kDayMinutes;
+    const auto pill = [this](bool chosen) { return wholeDayPill(chosen); };
+    rows.append(KeyedItem(u"whole-day"_s, wholeDay, pill).placed({.spaceBefore = 10, .alignment = Qt::AlignLeft}));
+    if (!planFitsFreeTime(m_free.intervals, m_time))
+        rows.append(KeyedItem(u"outside"_s, &outsideWarning).placed({.spaceBefore = 8}));
+    const WhereInputs where{.each = m_target == PlanTarget::each, .all = m_excluded.isEmpty()};
+    const auto line = [this](const WhereInputs &shown) { return whereRow(shown.each, shown.all); };
+    rows.append(KeyedItem(u"where"_s, where, line).placed({.spaceBefore = 22}));
+    return rows;
+}
+
+QWidget *PlanSheet::wholeDayPill(bool chosen)
+{
+    auto *pill =
+        new StadiumButton(u"하루 종일"_s, chosen ? StadiumButton::Look{.fill = {&VeltoColors::accent, 0.12},
+                                                                       .ink = ThemeColor(&VeltoColors::accent),
+                                                                       .weight = QFont::ExtraBold,
+                                                                       .padding = 14}
+                                                 : StadiumButton::Look{.fill = &VeltoColors::chipFill,
+                                                                       .ink = ThemeColor(&VeltoColors::inkSoft),
+                                                                       .weight = QFont::Medium,
+                                                                       .padding = 14});
+    pill->setObjectName(u"plan-duration-1440"_s);
+    pill->setMinimumHeight(36);
+    connect(pill, &QAbstractButton::clicked, this, [this] { setTime({0, kDayMinutes}); });
+    return pill;
+}
+
+QWidget *PlanSheet::timeRow(const PlanTime &time)
+{
     const auto timeCard = [this](const QString &label, int minute, std::optional<QString> note, const QString &key,
                                  bool focusEnd) {
         auto *card = new TimeCard(label, minute, false, std::move(note));
@@ -260,44 +390,28 @@ void PlanSheet::refresh()
         connect(card, &TimeCard::tapped, this, [this, focusEnd] { pickTime(focusEnd); });
         return card;
     };
-    auto *times = new QHBoxLayout;
+    auto *row = new QWidget;
+    auto *times = new QHBoxLayout(row);
+    times->setContentsMargins(0, 0, 0, 0);
     times->setSpacing(0);
-    times->addWidget(timeCard(u"시작"_s, m_time.start, std::nullopt, u"plan-start"_s, false), 1);
+    times->addWidget(timeCard(u"시작"_s, time.start, std::nullopt, u"plan-start"_s, false), 1);
     times->addSpacing(8);
     times->addWidget(new IconView(Icon::arrowForward, 18, &VeltoColors::inkSoft));
     times->addSpacing(8);
-    times->addWidget(timeCard(u"끝"_s, m_time.end % kDayMinutes,
-                              m_time.end == kDayMinutes ? std::optional(u"다음 날"_s) : std::nullopt, u"plan-end"_s,
+    times->addWidget(timeCard(u"끝"_s, time.end % kDayMinutes,
+                              time.end == kDayMinutes ? std::optional(u"다음 날"_s) : std::nullopt, u"plan-end"_s,
                               true),
                      1);
-    below->addLayout(times);
-    below->addSpacing(10);
-    const bool wholeDay = m_time.start == 0 && m_time.end == kDayMinutes;
-    auto *wholeDayPill =
-        new StadiumButton(u"하루 종일"_s, wholeDay ? StadiumButton::Look{.fill = {&VeltoColors::accent, 0.12},
-                                                                         .ink = ThemeColor(&VeltoColors::accent),
-                                                                         .weight = QFont::ExtraBold,
-                                                                         .padding = 14}
-                                                   : StadiumButton::Look{.fill = &VeltoColors::chipFill,
-                                                                         .ink = ThemeColor(&VeltoColors::inkSoft),
-                                                                         .weight = QFont::Medium,
-                                                                         .padding = 14});
-    wholeDayPill->setObjectName(u"plan-duration-1440"_s);
-    wholeDayPill->setMinimumHeight(36);
-    connect(wholeDayPill, &QAbstractButton::clicked, this, [this] { setTime({0, kDayMinutes}); });
-    below->addWidget(wholeDayPill, 0, Qt::AlignLeft);
-    if (!planFitsFreeTime(m_free.intervals, m_time)) {
-        auto *outside = new TextView(u"누군가 일정과 겹쳐요"_s, kWarningLook);
-        outside->setObjectName(u"plan-outside"_s);
-        below->addSpacing(8);
-        below->addWidget(outside);
-    }
-    below->addSpacing(22);
+    return row;
+}
 
-    auto *where = new QHBoxLayout;
+QWidget *PlanSheet::whereRow(bool each, bool all)
+{
+    auto *line = new QWidget;
+    auto *where = new QHBoxLayout(line);
+    where->setContentsMargins(0, 0, 0, 0);
     where->addWidget(new TextView(u"어디로 보낼까요?"_s, kSectionLook), 1);
-    if (m_target == PlanTarget::each) {
-        const bool all = m_excluded.isEmpty();
+    if (each) {
         auto *toggleAll = new TextButton(all ? u"모두 해제"_s : u"모두 선택"_s, &VeltoColors::accent);
         toggleAll->setObjectName(u"plan-toggle-all"_s);
         connect(toggleAll, &QAbstractButton::clicked, this, [this, all] {
@@ -310,63 +424,62 @@ void PlanSheet::refresh()
         });
         where->addWidget(toggleAll);
     }
-    below->addLayout(where);
-    below->addSpacing(6);
-    auto *tabs = new PlanTargetTabs(m_target);
-    connect(tabs, &PlanTargetTabs::chosen, this, &PlanSheet::setTarget);
-    below->addWidget(tabs);
-    below->addSpacing(12);
-    if (m_target == PlanTarget::each)
-        showEachList(below);
-    else
-        showGroupList(below);
+    return line;
 }
 
-void PlanSheet::showEachList(QVBoxLayout *list)
+void PlanSheet::showEachList()
 {
     OrderedSet<QString> withRoom;
     for (const Conversation &room : std::as_const(m_rooms)) {
         if (!room.isGroup())
             withRoom.insert(room.otherId);
     }
-    auto *card = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
-    auto *rows = new QVBoxLayout(card);
-    rows->setContentsMargins(0, 4, 0, 4);
-    rows->setSpacing(0);
+    QList<KeyedItem> rows;
     for (qsizetype index = 0; index < m_friends.size(); ++index) {
         const Friendship &relation = m_friends[index];
         if (index > 0)
-            rows->addWidget(new FriendListDivider);
-        auto *row = new FriendPickRow({.name = relation.nickname,
-                                       .color = friendColorOf(relation),
-                                       .selected = !m_excluded.contains(relation.otherId),
-                                       .subtitle = withRoom.contains(relation.otherId) ? u"1:1 채팅"_s : u"새 대화"_s,
-                                       .avatarSize = 34,
-                                       .emphasiseWhenSelected = false,
-                                       .key = u"plan-dest-dm-"_s + relation.otherId});
-        connect(row, &QAbstractButton::clicked, this, [this, id = relation.otherId] {
-            if (m_excluded.contains(id))
-                m_excluded.remove(id);
-            else
-                m_excluded.insert(id);
-            refresh();
-        });
-        rows->addWidget(row);
+            rows.append(KeyedItem(u"line-"_s + relation.otherId, [] { return new FriendListDivider; }));
+        const DirectInputs direct{.otherId = relation.otherId,
+                                  .name = relation.nickname,
+                                  .color = friendColorOf(relation),
+                                  .subtitle = withRoom.contains(relation.otherId) ? u"1:1 채팅"_s : u"새 대화"_s};
+        rows.append(KeyedItem(u"dm-"_s + relation.otherId, direct, [this](const DirectInputs &shown) {
+            auto *row = new FriendPickRow({.name = shown.name,
+                                           .color = shown.color,
+                                           .selected = !m_excluded.contains(shown.otherId),
+                                           .subtitle = shown.subtitle,
+                                           .avatarSize = 34,
+                                           .emphasiseWhenSelected = false,
+                                           .key = u"plan-dest-dm-"_s + shown.otherId});
+            connect(row, &QAbstractButton::clicked, this, [this, id = shown.otherId] {
+                if (m_excluded.contains(id))
+                    m_excluded.remove(id);
+                else
+                    m_excluded.insert(id);
+                refresh();
+            });
+            return row;
+        }));
     }
-    list->addWidget(card);
+    m_rows->setItems(std::move(rows));
+    // Whether a friend is chosen is shown in place, so the row tapped keeps the pointer and the keyboard.
+    for (const Friendship &relation : std::as_const(m_friends)) {
+        static_cast<FriendPickRow *>(m_rows->widget(u"dm-"_s + relation.otherId))
+            ->setSelected(!m_excluded.contains(relation.otherId));
+    }
+    m_below->setItems({});
 }
 
-void PlanSheet::showGroupList(QVBoxLayout *list)
+void PlanSheet::chooseRoom(const QString &roomId)
 {
-    auto *card = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
-    auto *rows = new QVBoxLayout(card);
-    rows->setContentsMargins(0, 4, 0, 4);
-    rows->setSpacing(0);
-    const auto choose = [this](const QString &room) {
-        m_chosenRoom = room;
-        m_chosenByHand = true;
-        refresh();
-    };
+    m_chosenRoom = roomId;
+    m_chosenByHand = true;
+    refresh();
+}
+
+void PlanSheet::showGroupList()
+{
+    QList<GroupInputs> groups;
     for (const GroupCandidate &candidate : groupCandidates(m_rooms, m_friends)) {
         const Conversation &room = candidate.room;
         const QStringList memberIds = room.memberIds.value_or(QStringList{room.otherId});
@@ -381,50 +494,54 @@ void PlanSheet::showGroupList(QVBoxLayout *list)
         QString subtitle = names.join(u", "_s);
         if (candidate.missing > 0)
             subtitle += u" · "_s + QString::number(candidate.missing) + u"명이 빠져요"_s;
-        auto *row = new PlanGroupRow({.memberNames = names,
-                                      .memberColors = colors,
-                                      .title = room.name + u" ("_s + QString::number(memberIds.size() + 1) + u')',
-                                      .subtitle = subtitle,
-                                      .selected = m_chosenRoom == room.id});
-        row->setObjectName(u"plan-dest-room-"_s + room.id);
-        connect(row, &QAbstractButton::clicked, this, [choose, id = room.id] { choose(id); });
-        rows->addWidget(row);
-        rows->addWidget(new FriendListDivider);
+        groups.append({.roomId = room.id,
+                       .memberNames = names,
+                       .memberColors = colors,
+                       .title = room.name + u" ("_s + QString::number(memberIds.size() + 1) + u')',
+                       .subtitle = subtitle});
     }
     QStringList friendNames;
     for (const Friendship &relation : std::as_const(m_friends))
         friendNames.append(relation.nickname);
     const QString newGroup = QString::fromUtf16(kNewGroupRoom);
-    auto *fresh = new PlanGroupRow({.title = QString::number(m_friends.size()) + u"명으로 새 단체방 만들기"_s,
-                                    .subtitle = friendNames.join(u", "_s),
-                                    .selected = m_chosenRoom == newGroup,
-                                    .isNew = true});
-    fresh->setObjectName(u"plan-dest-new-group"_s);
-    connect(fresh, &QAbstractButton::clicked, this, [choose, newGroup] { choose(newGroup); });
-    rows->addWidget(fresh);
-    list->addWidget(card);
+    groups.append({.roomId = newGroup,
+                   .title = QString::number(m_friends.size()) + u"명으로 새 단체방 만들기"_s,
+                   .subtitle = friendNames.join(u", "_s),
+                   .isNew = true});
 
-    if (m_friends.size() < 2 && m_chosenRoom == newGroup) {
-        auto *hint = new TextView(u"새 단체방은 친구 2명 이상을 골랐을 때 만들 수 있어요"_s, kNoteLook);
-        hint->setObjectName(u"plan-group-min"_s);
-        hint->setWrapped(true);
-        list->addSpacing(8);
-        list->addWidget(hint);
+    QList<KeyedItem> rows;
+    for (const GroupInputs &group : std::as_const(groups)) {
+        rows.append(KeyedItem(u"room-"_s + group.roomId, group, [this](const GroupInputs &shown) {
+            auto *row = new PlanGroupRow({.memberNames = shown.memberNames,
+                                          .memberColors = shown.memberColors,
+                                          .title = shown.title,
+                                          .subtitle = shown.subtitle,
+                                          .selected = m_chosenRoom == shown.roomId,
+                                          .isNew = shown.isNew});
+            row->setObjectName(shown.isNew ? u"plan-dest-new-group"_s : u"plan-dest-room-"_s + shown.roomId);
+            connect(row, &QAbstractButton::clicked, this, [this, id = shown.roomId] { chooseRoom(id); });
+            return row;
+        }));
+        if (!group.isNew)
+            rows.append(KeyedItem(u"line-"_s + group.roomId, [] { return new FriendListDivider; }));
     }
+    m_rows->setItems(std::move(rows));
+    // Which room is chosen is shown in place, so the row tapped keeps the pointer and the keyboard.
+    for (const GroupInputs &group : std::as_const(groups))
+        static_cast<PlanGroupRow *>(m_rows->widget(u"room-"_s + group.roomId))
+            ->setSelected(m_chosenRoom == group.roomId);
 
-    auto *preview = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
-    auto *previewColumn = new QVBoxLayout(preview);
-    previewColumn->setContentsMargins(14, 14, 14, 14);
-    previewColumn->setSpacing(10);
-    previewColumn->addWidget(new TextView(u"이렇게 보내져요"_s, kNoteLook));
+    QList<KeyedItem> below;
+    if (m_friends.size() < 2 && m_chosenRoom == newGroup)
+        below.append(KeyedItem(u"group-min"_s, &groupMinimumHint).placed({.spaceBefore = 8}));
     const PlanProposal plan = planProposal(planTitle(m_title->text()), m_day, m_time);
-    const QColor accent = velto(this).accent;
-    auto *box = new PlanCardBox({.title = plan.title, .start = plan.start, .end = plan.end, .stripColor = planColor()},
-                                new PlanJoinButton(false, accent, friendInk(accent)));
-    box->setObjectName(u"plan-preview"_s);
-    previewColumn->addWidget(box, 0, Qt::AlignHCenter);
-    list->addSpacing(14);
-    list->addWidget(preview);
+    const PreviewInputs preview{.title = plan.title,
+                                .start = plan.start,
+                                .end = plan.end,
+                                .stripColor = planColor(),
+                                .accent = velto(this).accent};
+    below.append(KeyedItem(u"preview"_s, preview, &planPreview).placed({.spaceBefore = 14}));
+    m_below->setItems(std::move(below));
 }
 
 void PlanSheet::changeEvent(QEvent *event)

@@ -17,7 +17,6 @@
 #include <optional>
 
 class QLineEdit;
-class QVBoxLayout;
 
 namespace velto {
 
@@ -25,7 +24,10 @@ namespace state {
 class Container;
 } // namespace state
 
+class KeyedItem;
+class KeyedList;
 class PillSheetHeader;
+class PlanTargetTabs;
 class TextView;
 class TimeGauge;
 
@@ -55,8 +57,14 @@ private:
     ScreenAction pickTime(bool focusEnd);
     void setTarget(PlanTarget target);
     void refresh();
-    void showEachList(QVBoxLayout *list);
-    void showGroupList(QVBoxLayout *list);
+    // Everything from the time row to the line over the destinations.
+    [[nodiscard]] QList<KeyedItem> aboveRows();
+    [[nodiscard]] QWidget *timeRow(const PlanTime &time);
+    [[nodiscard]] QWidget *wholeDayPill(bool chosen);
+    [[nodiscard]] QWidget *whereRow(bool each, bool all);
+    void showEachList();
+    void showGroupList();
+    void chooseRoom(const QString &roomId);
     [[nodiscard]] QList<Friendship> selectedFriends() const;
     [[nodiscard]] QColor planColor() const;
 
@@ -82,8 +90,11 @@ private:
     TimeGauge *m_gauge;
     QLineEdit *m_title;
     QWidget *m_planDot;
-    // Everything from the time row down, made anew by refresh.
-    QWidget *m_destinations;
+    KeyedList *m_above;
+    PlanTargetTabs *m_tabs;
+    // The destinations of the kind chosen, in their card, and what follows them.
+    KeyedList *m_rows;
+    KeyedList *m_below;
     TextView *m_errorLine;
 };
 

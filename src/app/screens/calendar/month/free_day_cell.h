@@ -18,6 +18,8 @@ struct FreeDayCellData {
     bool isFree = false;
     // The wide layout: a smaller circle at the top of the cell instead of one in its middle.
     bool wide = false;
+
+    friend bool operator==(const FreeDayCellData &, const FreeDayCellData &) = default;
 };
 
 // A day of the month while free days are searched: a circle with the day number, its look by

@@ -1,10 +1,10 @@
 #include "month_calendar_view.h"
 
+#include "models/day_photo.h"
 #include "models/korean_format.h"
 #include "models/time_range.h"
 #include "month_rules.h"
 #include "plain_day_cell.h"
-#include "reused_cell.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/pager/horizontal_pager.h"
 #include "widgets/text_view.h"
@@ -25,6 +25,14 @@ namespace velto {
 namespace {
 
 constexpr TextLook kTitleLook{&AppTextTheme::titleLarge, &AppColorScheme::onSurface};
+
+// What a plain cell shows.
+struct PlainCellInputs {
+    DayState state;
+    bool marked = false;
+
+    friend bool operator==(const PlainCellInputs &, const PlainCellInputs &) = default;
+};
 
 } // namespace
 
@@ -173,8 +181,11 @@ DayCellFactory MonthCalendarView::cellFactory() const
 {
     if (m_options.cells)
         return m_options.cells;
-    return [marked = m_options.marked](const DayState &state, QWidget *existing) -> QWidget * {
-        return reusedCell<PlainDayCell>(existing, state, marked && marked(state.day));
+    return [marked = m_options.marked](const DayState &state) {
+        return KeyedItem(dayKey(state.day), PlainCellInputs{.state = state, .marked = marked && marked(state.day)},
+                         [](const PlainCellInputs &cell, QWidget *previous) {
+                             return updatedOrNew<PlainDayCell>(previous, cell.state, cell.marked);
+                         });
     };
 }
 

@@ -6,7 +6,6 @@
 #include "month_rules.h"
 #include "narrow_day_cell.h"
 #include "providers/friends/birthday_providers.h"
-#include "reused_cell.h"
 #include "wide_day_cell.h"
 #include "widgets/photo/calendar_backdrop.h"
 #include "widgets/photo/on_photo.h"
@@ -29,7 +28,7 @@ MonthGrid::MonthGrid(MonthGridData grid, std::shared_ptr<PointerHolder> pointer,
     m_view->setToday(m_data.today);
     bucket();
     arrange();
-    m_view->setCellFactory([this](const DayState &state, QWidget *existing) { return cellFor(state, existing); });
+    m_view->setCellFactory([this](const DayState &state) { return cellFor(state); });
 
     connect(m_view, &MonthCalendarView::pointerDown, this, [this](QPointF global) { m_pointer->position = global; });
     connect(m_view, &MonthCalendarView::daySelected, this, &MonthGrid::daySelected);
@@ -89,7 +88,7 @@ void MonthGrid::arrange()
     else
         m_view->setRowHeight(narrowRowHeight);
     if (kindChanged)
-        m_view->setCellFactory([this](const DayState &state, QWidget *existing) { return cellFor(state, existing); });
+        m_view->setCellFactory([this](const DayState &state) { return cellFor(state); });
 }
 
 namespace {
@@ -104,28 +103,39 @@ namespace {
     return sameCell ? anchor : new TourAnchor(u"calendar.memoDay"_s, cell);
 }
 
+// The day's cell of the kind `Cell`, the day's cell so far (`previous`, bare or anchored) brought up
+// to date when it is one.
+template <typename Cell, typename Data>
+[[nodiscard]] QWidget *dayCell(const Data &data, QWidget *previous)
+{
+    auto *anchor = qobject_cast<TourAnchor *>(previous);
+    QWidget *const cell = updatedOrNew<Cell>(anchor != nullptr ? anchor->child() : previous, data);
+    return anchoredWhenSelected(cell, anchor, data.isSelected);
+}
+
 } // namespace
 
-QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
+KeyedItem MonthGrid::cellFor(const DayState &state) const
 {
     const QDate &day = state.day;
     const QString key = dayKey(day);
     if (m_data.freeMode) {
-        return reusedCell<FreeDayCell>(existing, FreeDayCellData{.day = day,
-                                                                 .isSelected = state.isSelected,
-                                                                 .isToday = state.isToday,
-                                                                 .isPast = day < m_data.today,
-                                                                 .isFree = m_data.freeDays.contains(key),
-                                                                 .wide = m_data.wide});
+        return KeyedItem(
+            key,
+            FreeDayCellData{.day = day,
+                            .isSelected = state.isSelected,
+                            .isToday = state.isToday,
+                            .isPast = day < m_data.today,
+                            .isFree = m_data.freeDays.contains(key),
+                            .wide = m_data.wide},
+            [](const FreeDayCellData &cell, QWidget *previous) { return updatedOrNew<FreeDayCell>(previous, cell); });
     }
     const QList<Event> &events = m_buckets.on(day);
     const bool hasMemo = m_data.memoDays.contains(key);
     const bool hasBirthday = !birthdaysOn(m_data.birthdays, day).isEmpty();
-    auto *anchor = qobject_cast<TourAnchor *>(existing);
-    QWidget *const previous = anchor != nullptr ? anchor->child() : existing;
     if (m_wideCells) {
-        QWidget *const cell = reusedCell<WideDayCell>(
-            previous,
+        return KeyedItem(
+            key,
             WideDayCellData{.day = day,
                             .isToday = state.isToday,
                             .isSelected = state.isSelected,
@@ -135,16 +145,17 @@ QWidget *MonthGrid::cellFor(const DayState &state, QWidget *existing) const
                             .hasPhoto = m_data.photoDays.contains(key),
                             .hasMemo = hasMemo,
                             .hasBirthday = hasBirthday,
-                            .friendColors = m_data.friendColors ? m_data.friendColors(day) : QList<QColor>{}});
-        return anchoredWhenSelected(cell, anchor, state.isSelected);
+                            .friendColors = m_data.friendColors ? m_data.friendColors(day) : QList<QColor>{}},
+            &dayCell<WideDayCell, WideDayCellData>);
     }
-    QWidget *const cell = reusedCell<NarrowDayCell>(previous, NarrowDayCellData{.day = day,
-                                                                                .isToday = state.isToday,
-                                                                                .isSelected = state.isSelected,
-                                                                                .events = events,
-                                                                                .hasMemo = hasMemo,
-                                                                                .hasBirthday = hasBirthday});
-    return anchoredWhenSelected(cell, anchor, state.isSelected);
+    return KeyedItem(key,
+                     NarrowDayCellData{.day = day,
+                                       .isToday = state.isToday,
+                                       .isSelected = state.isSelected,
+                                       .events = events,
+                                       .hasMemo = hasMemo,
+                                       .hasBirthday = hasBirthday},
+                     &dayCell<NarrowDayCell, NarrowDayCellData>);
 }
 
 } // namespace velto

@@ -17,6 +17,7 @@
 namespace velto {
 
 class CalendarBackdrop;
+class KeyedItem;
 class MonthCalendarView;
 struct DayState;
 
@@ -79,7 +80,7 @@ private:
     // cells when their kind changed.
     void arrange();
     void bucket();
-    [[nodiscard]] QWidget *cellFor(const DayState &state, QWidget *existing) const;
+    [[nodiscard]] KeyedItem cellFor(const DayState &state) const;
 
     MonthGridData m_data;
     std::shared_ptr<PointerHolder> m_pointer;

@@ -66,20 +66,24 @@ std::optional<QDate> MonthPage::dayAt(QPointF position) const
 
 void MonthPage::fill(const DayCellFactory &cells, const QDate &selected, const QDate &today)
 {
+    QList<KeyedItem> items;
+    items.reserve(m_month.daysInMonth());
     for (int index = 0; index < m_month.daysInMonth(); ++index) {
         const QDate day = m_month.addDays(index);
+        items.append(cells({.day = day, .isToday = day == today, .isSelected = day == selected}));
+    }
+    const QList<QWidget *> shown = m_keyed.update(std::move(items));
+    for (int index = 0; index < m_month.daysInMonth(); ++index) {
+        QWidget *const cell = shown.at(index);
         QWidget *&slot = m_cells.at(static_cast<std::size_t>(index));
-        QWidget *cell = cells({.day = day, .isToday = day == today, .isSelected = day == selected}, slot);
         if (cell != slot) {
-            // What wraps the old cell keeps it.
-            if (!cell->isAncestorOf(slot))
-                delete slot;
             slot = cell;
             cell->setParent(this);
-            cell->setGeometry(edgesRounded(cellRect(day)));
+            cell->setGeometry(edgesRounded(cellRect(m_month.addDays(index))));
             cell->show();
         }
     }
+    m_keyed.restoreFocus();
 }
 
 void MonthPage::setRowHeight(double rowHeight)

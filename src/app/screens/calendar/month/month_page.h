@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/lists/keyed_items.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -14,11 +16,13 @@ struct DayState {
     QDate day;
     bool isToday = false;
     bool isSelected = false;
+
+    friend bool operator==(const DayState &, const DayState &) = default;
 };
 
-// Makes the cell of a day, or brings `existing` (the day's cell so far, null at first) up to date
-// and hands it back; a different widget replaces the old one, which goes unless the new one holds it.
-using DayCellFactory = std::function<QWidget *(const DayState &state, QWidget *existing)>;
+// The cell of a day as a keyed item, keyed by its day: while its inputs stay equal the page keeps
+// the cell, else its maker brings the day's cell so far up to date or makes a new one.
+using DayCellFactory = std::function<KeyedItem(const DayState &state)>;
 
 // One month of the month view: a cell for each day of the month in rows of weeks from Sunday,
 // nothing for the days of the months around it. The page reads the pointer over its cells: a tap
@@ -62,6 +66,7 @@ private:
     int m_rows;
     int m_blanks;
     double m_rowHeight;
+    KeyedItems m_keyed{this};
     std::array<QWidget *, 31> m_cells{};
     // The day the pointer went down on, while its press may still be a tap or a long press.
     std::optional<QDate> m_pressed;

@@ -14,9 +14,9 @@
 #include "widgets/field_underline.h"
 #include "widgets/frame/route_keys.h"
 #include "widgets/frame/state_scope.h"
+#include "widgets/lists/keyed_grid.h"
 #include "widgets/pills/category_pill.h"
 #include "widgets/shared_line.h"
-#include "widgets/square_grid.h"
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
@@ -49,7 +49,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
       m_dotCore(new DayDisc(QString(), m_dot)), m_name(new QLineEdit), m_count(new TextView({}, kCountLook)),
       m_underline(new FieldUnderline(m_name, this)),
       m_duplicate(new TextView(u"이미 있는 이름이에요"_s, kDuplicateLook)),
-      m_grid(new SquareGrid(kSwatchesPerRow, kSwatchGap)), m_wheel(new WheelSwatch),
+      m_grid(new KeyedGrid(kSwatchesPerRow, kSwatchGap, KeyedGrid::Sizing::asked)), m_wheel(new WheelSwatch),
       m_cancel(new DialogButton(u"취소"_s, &VeltoColors::chipFill, ThemeColor(&AppColorScheme::onSurface))),
       m_submit(new DialogButton(m_theme ? u"저장"_s : u"만들기"_s, &VeltoColors::accent, std::nullopt))
 {
@@ -207,19 +207,23 @@ void ThemeEditDialog::rebuildSwatches()
     std::vector<quint32> colors(fixedThemeColors.begin(), fixedThemeColors.end());
     if (m_extra)
         colors.push_back(*m_extra);
-    m_swatches.clear();
-    QList<QWidget *> items;
+    QList<KeyedItem> items;
     for (const quint32 color : colors) {
-        auto *swatch = new ThemeSwatch(color);
-        connect(swatch, &QAbstractButton::clicked, this, [this, color] { choose(color); });
-        m_swatches.push_back(swatch);
-        items.append(swatch);
+        items.append(KeyedItem(QString::number(color), color, [this](quint32 shown) {
+            auto *swatch = new ThemeSwatch(shown);
+            connect(swatch, &QAbstractButton::clicked, this, [this, shown] { choose(shown); });
+            return swatch;
+        }));
     }
-    items.append(m_wheel);
-    m_grid->setItems(items);
+    items.append(KeyedItem(u"wheel"_s, [this] { return m_wheel; }));
+    m_grid->setItems(std::move(items));
+    const QList<QWidget *> &tiles = m_grid->tiles();
+    m_swatches.clear();
+    for (qsizetype index = 0; index + 1 < tiles.size(); ++index)
+        m_swatches.push_back(static_cast<ThemeSwatch *>(tiles.at(index)));
     // Tab goes from the name through the colours, in the order they stand, to the buttons.
-    QWidget::setTabOrder(m_name, items.constFirst());
-    QWidget::setTabOrder(items.constLast(), m_cancel);
+    QWidget::setTabOrder(m_name, tiles.constFirst());
+    QWidget::setTabOrder(tiles.constLast(), m_cancel);
     QWidget::setTabOrder(m_cancel, m_submit);
 }
 

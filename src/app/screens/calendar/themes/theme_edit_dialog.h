@@ -24,7 +24,7 @@ namespace velto {
 class CategoryPill;
 class DayDisc;
 class DialogButton;
-class SquareGrid;
+class KeyedGrid;
 class TextView;
 class ThemeSwatch;
 class WheelSwatch;
@@ -81,7 +81,7 @@ private:
     TextView *m_count;
     QWidget *m_underline;
     TextView *m_duplicate;
-    SquareGrid *m_grid;
+    KeyedGrid *m_grid;
     std::vector<ThemeSwatch *> m_swatches;
     WheelSwatch *m_wheel;
     DialogButton *m_cancel;

@@ -7,6 +7,7 @@
 #include "widgets/buttons/filled_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/frame/state_scope.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
@@ -18,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 ThemeManager::ThemeManager(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_rows(new QVBoxLayout)
+    : QWidget(parent), m_container(container), m_rows(new KeyedList(Qt::Vertical, this))
 {
     setObjectName(u"theme-manager"_s);
     auto *title = new TextView(u"이 하루의 빛깔 관리"_s, {&AppTextTheme::titleLarge, &AppColorScheme::onSurface});
@@ -28,8 +29,6 @@ ThemeManager::ThemeManager(state::Container &container, QWidget *parent)
     auto *add = new FilledButton(Icon::add, u"새 빛깔 추가"_s);
     add->setObjectName(u"theme-add"_s);
     connect(add, &QAbstractButton::clicked, this, [this] { edit(std::nullopt); });
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 4, 20, 20);
@@ -38,7 +37,7 @@ ThemeManager::ThemeManager(state::Container &container, QWidget *parent)
     column->addSpacing(4);
     column->addWidget(lead);
     column->addSpacing(12);
-    column->addLayout(m_rows);
+    column->addWidget(m_rows);
     column->addSpacing(8);
     column->addWidget(add);
     m_container.watcher(this)->watch(themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) {
@@ -48,28 +47,27 @@ ThemeManager::ThemeManager(state::Container &container, QWidget *parent)
 
 void ThemeManager::showThemes(const QList<EventTheme> &themes)
 {
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        if (QWidget *row = item->widget()) {
-            row->hide();
-            row->deleteLater();
-        }
-        delete item;
-    }
+    QList<KeyedItem> rows;
     if (themes.isEmpty()) {
-        auto *none = new TextView(u"아직 빛깔이 없어요"_s, {&AppTextTheme::bodyMedium, &AppColorScheme::onSurface});
-        none->setObjectName(u"theme-none"_s);
-        none->setAlignment(Qt::AlignCenter);
-        none->setContentsMargins(0, 24, 0, 24);
-        none->setFixedHeight(none->sizeHint().height() + 48);
-        m_rows->addWidget(none);
-        return;
+        rows.append(KeyedItem(u"none"_s, [] {
+            auto *none = new TextView(u"아직 빛깔이 없어요"_s, {&AppTextTheme::bodyMedium, &AppColorScheme::onSurface});
+            none->setObjectName(u"theme-none"_s);
+            none->setAlignment(Qt::AlignCenter);
+            none->setContentsMargins(0, 24, 0, 24);
+            none->setFixedHeight(none->sizeHint().height() + 48);
+            return none;
+        }));
     }
     for (const EventTheme &theme : themes) {
-        auto *row = new ThemeRow(theme, this);
-        connect(row, &ThemeRow::editRequested, this, [this, theme] { edit(theme); });
-        connect(row, &ThemeRow::deleteRequested, this, [this, theme] { remove(theme); });
-        m_rows->addWidget(row);
+        rows.append(KeyedItem(theme.id, theme, [this](const EventTheme &shown) {
+            // Made inside the list, so that it takes the look in force from the start.
+            auto *row = new ThemeRow(shown, m_rows);
+            connect(row, &ThemeRow::editRequested, this, [this, shown] { edit(shown); });
+            connect(row, &ThemeRow::deleteRequested, this, [this, shown] { remove(shown); });
+            return row;
+        }));
     }
+    m_rows->setItems(std::move(rows));
 }
 
 ScreenAction ThemeManager::edit(std::optional<EventTheme> theme)

@@ -7,13 +7,13 @@
 
 #include <QCoro/QCoroTask>
 
-class QVBoxLayout;
-
 namespace velto::state {
 class Container;
 } // namespace velto::state
 
 namespace velto {
+
+class KeyedList;
 
 // The list of colour themes with their colours: each opens in the theme edit dialog or is deleted
 // after a question, its entries keeping their place without a theme; and a button for a new one.
@@ -31,7 +31,7 @@ private:
     void showThemes(const QList<EventTheme> &themes);
 
     state::Container &m_container;
-    QVBoxLayout *m_rows;
+    KeyedList *m_rows;
 };
 
 // Opens the theme manager in a bottom sheet; ends when the sheet closes.

@@ -4,17 +4,18 @@
 #include "friend_event_tile.h"
 #include "friend_title.h"
 #include "loading_circle.h"
+#include "models/day_photo.h"
 #include "models/korean_format.h"
 #include "models/time_range.h"
 #include "providers/friends/friend_providers.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_rules.h"
 #include "screens/calendar/month/narrow_day_cell.h"
-#include "screens/calendar/month/reused_cell.h"
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/toggle_switch.h"
 #include "widgets/divider_line.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/photo/calendar_backdrop.h"
 #include "widgets/photo/on_photo.h"
 #include "widgets/scroll/scroll_pane.h"
@@ -52,6 +53,15 @@ constexpr int kOverlayGap = 8;
     return view;
 }
 
+// What an entry's tile shows.
+struct TileInputs {
+    Event event;
+    QDate day;
+    QColor color;
+
+    friend bool operator==(const TileInputs &, const TileInputs &) = default;
+};
+
 } // namespace
 
 FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship friendship, bool compact,
@@ -63,7 +73,7 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
       m_refresh(new IconButton(Icon::refresh, u"새로고침"_s, {.size = kRefreshSide})),
       m_view(new MonthCalendarView(m_focused, {.rowHeight = kRowHeight})), m_dayTitle(new TextView({}, kDayTitleLook)),
       m_error(notice(u"일정을 불러오지 못했어요.\n새로고침을 눌러 주세요."_s, u"friend-cal-error"_s)),
-      m_loading(new LoadingCircle), m_tiles(new QWidget),
+      m_loading(new LoadingCircle), m_tiles(new KeyedList),
       m_empty(notice(u"이 날은 보이는 일정이 없어요"_s, u"friend-cal-empty"_s))
 {
     m_refresh->setObjectName(u"friend-cal-refresh"_s);
@@ -90,9 +100,7 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
     titleRow->addWidget(m_refresh);
     setOverlay(overlay);
 
-    auto *tileColumn = new QVBoxLayout(m_tiles);
-    tileColumn->setContentsMargins(0, 0, 0, 0);
-    tileColumn->setSpacing(kTileGap);
+    m_tiles->setSpacing(kTileGap);
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -121,7 +129,7 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
         root->addWidget(scroll, 1);
     }
 
-    m_view->setCellFactory([this](const DayState &state, QWidget *existing) { return cellFor(state, existing); });
+    m_view->setCellFactory([this](const DayState &state) { return cellFor(state); });
     connect(m_view, &MonthCalendarView::daySelected, this, [this](const QDate &day, const QDate &focused) {
         m_selected = day;
         m_focused = focused;
@@ -191,11 +199,15 @@ void FriendCalendarBody::showDay()
     const bool loading = monthEvents.isEmpty() && month.isLoading();
     const bool failed = monthEvents.isEmpty() && !loading && month.hasError();
 
-    qDeleteAll(m_tiles->findChildren<FriendEventTile *>(Qt::FindDirectChildrenOnly));
+    QList<KeyedItem> tiles;
     if (!loading && !failed) {
-        for (const Event &event : dayEvents)
-            m_tiles->layout()->addWidget(new FriendEventTile(event, m_selected, m_color));
+        for (const Event &event : dayEvents) {
+            tiles.append(KeyedItem(
+                event.id, TileInputs{.event = event, .day = m_selected, .color = m_color},
+                [](const TileInputs &tile) { return new FriendEventTile(tile.event, tile.day, tile.color); }));
+        }
     }
+    m_tiles->setItems(std::move(tiles));
     m_error->setVisible(failed);
     m_loading->setVisible(loading);
     m_tiles->setVisible(!loading && !failed && !dayEvents.isEmpty());
@@ -209,13 +221,16 @@ void FriendCalendarBody::refresh()
         m_container.invalidate(friendEventsProvider({m_friendship.otherId, m_dayMonth.month}));
 }
 
-QWidget *FriendCalendarBody::cellFor(const DayState &state, QWidget *existing) const
+KeyedItem FriendCalendarBody::cellFor(const DayState &state) const
 {
-    return reusedCell<NarrowDayCell>(existing, NarrowDayCellData{.day = state.day,
-                                                                 .isToday = state.isToday,
-                                                                 .isSelected = state.isSelected,
-                                                                 .events = m_buckets.on(state.day),
-                                                                 .cellColor = m_color});
+    return KeyedItem(
+        dayKey(state.day),
+        NarrowDayCellData{.day = state.day,
+                          .isToday = state.isToday,
+                          .isSelected = state.isSelected,
+                          .events = m_buckets.on(state.day),
+                          .cellColor = m_color},
+        [](const NarrowDayCellData &cell, QWidget *previous) { return updatedOrNew<NarrowDayCell>(previous, cell); });
 }
 
 } // namespace velto

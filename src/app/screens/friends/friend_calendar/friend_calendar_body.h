@@ -20,6 +20,8 @@ class Container;
 namespace velto {
 
 class IconButton;
+class KeyedItem;
+class KeyedList;
 class LoadingCircle;
 class MonthCalendarView;
 class TextView;
@@ -66,7 +68,7 @@ private:
     void showCells();
     void showDay();
     void refresh();
-    [[nodiscard]] QWidget *cellFor(const DayState &state, QWidget *existing) const;
+    [[nodiscard]] KeyedItem cellFor(const DayState &state) const;
 
     state::Container &m_container;
     Friendship m_friendship;
@@ -84,7 +86,7 @@ private:
     TextView *m_dayTitle;
     TextView *m_error;
     LoadingCircle *m_loading;
-    QWidget *m_tiles;
+    KeyedList *m_tiles;
     TextView *m_empty;
 };
 

@@ -9,24 +9,17 @@ WrapRow::WrapRow(int gap, int rowGap, QWidget *parent) : QWidget(parent), m_gap(
     setSizePolicy(policy);
 }
 
-void WrapRow::add(QWidget *item)
+void WrapRow::setItems(QList<KeyedItem> items)
 {
-    item->setParent(this);
-    m_items.append(item);
-    item->show();
+    m_items = m_keyed.update(std::move(items));
+    for (QWidget *item : std::as_const(m_items)) {
+        if (item->parentWidget() != this)
+            item->setParent(this);
+        item->show();
+    }
     updateGeometry();
     arrange(width(), true);
-}
-
-void WrapRow::clear()
-{
-    // Later, since the tap on an item may be what asked for new ones.
-    for (QWidget *item : std::as_const(m_items)) {
-        item->hide();
-        item->deleteLater();
-    }
-    m_items.clear();
-    updateGeometry();
+    m_keyed.restoreFocus();
 }
 
 QSize WrapRow::sizeHint() const

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "keyed_items.h"
+
 #include <QList>
 #include <QWidget>
 
 namespace velto {
 
-// Widgets side by side at their own sizes, wrapping onto a new row when the width runs out, with
-// fixed gaps between them and between the rows.
+// Keyed items (`KeyedItems`) side by side at their own sizes, wrapping onto a new row when the width
+// runs out, with fixed gaps between them and between the rows. A new list keeps the widget of every
+// item it lists again with equal inputs, puts the widgets in its order and drops the rest.
 class WrapRow : public QWidget
 {
     Q_OBJECT
@@ -14,10 +17,7 @@ class WrapRow : public QWidget
 public:
     WrapRow(int gap, int rowGap, QWidget *parent = nullptr);
 
-    // Takes the widget in after the others.
-    void add(QWidget *item);
-    // Drops every item; they are deleted once the event loop comes round.
-    void clear();
+    void setItems(QList<KeyedItem> items);
     [[nodiscard]] const QList<QWidget *> &items() const { return m_items; }
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -34,6 +34,7 @@ private:
 
     int m_gap;
     int m_rowGap;
+    KeyedItems m_keyed{this};
     QList<QWidget *> m_items;
 };
 
