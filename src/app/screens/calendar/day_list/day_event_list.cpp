@@ -458,7 +458,7 @@ void DayEventList::appendGroup(QList<KeyedItem> &items, const Group &group)
                                        rebuild();
                                    });
                                    connect(row, &InlineAdd::submitted, this,
-                                           [this, groupKey, themeId](const QString &title) {
+                                           [this, groupKey = groupKey, themeId = themeId](const QString &title) {
                                                // The row closes at once; the entry comes with the
                                                // list that follows the save.
                                                closeAddRow();
