@@ -20,18 +20,10 @@ VeltoApp::VeltoApp(state::Container &container, QWidget *parent) : QWidget(paren
     setLocale(koreanLocale());
     setAutoFillBackground(true);
     state::Watcher *watcher = container.watcher(this);
-    watcher->watch(appearanceProvider, [this](const Appearance &appearance) {
-        m_appearance = appearance;
-        applyLook();
-    });
-    watcher->watch(appFontProvider, [this](AppFont font) {
-        m_font = font;
-        applyLook();
-    });
-    watcher->watch(desktopBrightnessProvider, [this](Brightness brightness) {
-        m_desktop = brightness;
-        applyLook();
-    });
+    watcher->watchAll(appearanceProvider, appFontProvider, desktopBrightnessProvider,
+                      [this](const Appearance &appearance, AppFont font, Brightness desktop) {
+                          applyLook(themeFor(appearance, font, desktop));
+                      });
     watcher->watch(reducedMotionProvider, [](bool reduced) { setReducedMotion(reduced); });
 
     // The desktop widget never takes the home page here: this host has no widget window, so the
@@ -58,13 +50,9 @@ AppTheme VeltoApp::themeFor(const Appearance &appearance, AppFont font, Brightne
     return theme;
 }
 
-void VeltoApp::applyLook()
+void VeltoApp::applyLook(const AppTheme &theme)
 {
-    // The three watches each report once on the way in; the look is put in force after the last.
-    if (!m_appearance || !m_font || !m_desktop)
-        return;
     crossFade(this, themeFade);
-    const AppTheme theme = themeFor(*m_appearance, *m_font, *m_desktop);
     // Dialogs, menus and tool tips outside this view take the look from the application.
     setAppTheme(theme);
     setTheme(this, theme);

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <optional>
 
 namespace velto::state {
 class Container;
@@ -37,11 +36,8 @@ public:
     [[nodiscard]] static AppTheme themeFor(const Appearance &appearance, AppFont font, Brightness desktop);
 
 private:
-    void applyLook();
+    void applyLook(const AppTheme &theme);
 
-    std::optional<Appearance> m_appearance;
-    std::optional<AppFont> m_font;
-    std::optional<Brightness> m_desktop;
     AuthGate *m_gate = nullptr;
 };
 

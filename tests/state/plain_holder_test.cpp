@@ -1,5 +1,6 @@
 #include "support/state_fixture.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -33,8 +34,15 @@ TEST_F(PlainHolderTest, ComputesAgainOnlyWhenAWatchedValueReallyChanges)
     const auto source = notifierProvider<test::Cell<int>>("source");
     const auto parity = provider<int>("parity", [&](Ref &ref) { return ref.watch(source) % 2; });
     const auto opaqueParity = provider<Opaque>("opaqueParity", [&](Ref &ref) { return Opaque{ref.watch(source) % 2}; });
+    const QList<Opaque> kept{{0}, {1}};
+    const auto keptList = provider<QList<Opaque>>("keptList", [&](Ref &ref) {
+        (void)ref.watch(source);
+        return kept;
+    });
+    const auto newList =
+        provider<QList<Opaque>>("newList", [&](Ref &ref) { return QList<Opaque>{{ref.watch(source) % 2}}; });
 
-    enum class Way { watchParity, selectTens, watchOpaque };
+    enum class Way { watchParity, selectTens, watchOpaque, watchKeptList, watchNewList };
     struct Case {
         const char *name;
         Way way;
@@ -47,6 +55,8 @@ TEST_F(PlainHolderTest, ComputesAgainOnlyWhenAWatchedValueReallyChanges)
         {"select gives the same", Way::selectTens, 5, 1},
         {"select gives another", Way::selectTens, 15, 2},
         {"no operator==: always a change", Way::watchOpaque, 2, 2},
+        {"a list without operator== sharing the same elements: no change", Way::watchKeptList, 1, 1},
+        {"a list without operator== made anew: a change", Way::watchNewList, 2, 2},
     };
     for (const Case &c : cases) {
         int computations = 0;
@@ -59,6 +69,10 @@ TEST_F(PlainHolderTest, ComputesAgainOnlyWhenAWatchedValueReallyChanges)
                 return ref.watch(source, [](int value) { return value / 10; });
             case Way::watchOpaque:
                 return ref.watch(opaqueParity).parity;
+            case Way::watchKeptList:
+                return static_cast<int>(ref.watch(keptList).size());
+            case Way::watchNewList:
+                return ref.watch(newList).front().parity;
             }
             return -1;
         });

@@ -12,6 +12,7 @@
 #include "../month_data.h"
 #include "base/app_paths.h"
 #include "providers/account/account_providers.h"
+#include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/friends/friend_color_providers.h"

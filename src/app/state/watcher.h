@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/combined.h"
 #include "state/graph.h"
 #include "state/holder.h"
 #include "state/listener.h"
@@ -7,9 +8,11 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -45,7 +48,35 @@ public:
                                     std::function<void(const S &)>(std::move(onValue)), Fire::immediately));
     }
 
+    // Several holders as one input: `watchAll(h1, h2, …, onValues)` calls `onValues(v1, v2, …)`
+    // with all their current values now, and again once at the end of each turn in which any of
+    // them really changed, however many did. A failed plain holder among them holds the call back
+    // (and raises its failure now) as `watch` does; an asynchronous one passes its AsyncValue.
+    template <typename... Args>
+    void watchAll(const Args &...args)
+    {
+        static_assert(sizeof...(Args) >= 3, "watchAll takes two holders or more and then the callback");
+        const auto all = std::forward_as_tuple(args...);
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            combine(std::get<sizeof...(Args) - 1>(all), std::get<I>(all)...);
+        }
+        (std::make_index_sequence<sizeof...(Args) - 1>{});
+    }
+
 private:
+    template <typename F, typename... V>
+    void combine(const F &onValues, const Holder<V> &...holders)
+    {
+        using Values = detail::Combined<V...>;
+        const detail::CombinedDefinition<V...> definition(holders...);
+        m_subscriptions.push_back(detail::subscribe<Values>(
+            graph(), definition, std::function<void(const Values &)>([onValues](const Values &combined) {
+                std::apply(onValues, combined.values);
+            }),
+            Fire::immediately));
+    }
+
     [[nodiscard]] detail::Graph &graph() const;
 
     std::weak_ptr<detail::Graph> m_graph;

@@ -23,7 +23,6 @@
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
-#include "widgets/feedback/reporting_failure.h"
 #include "widgets/gestures/pull_to_refresh.h"
 #include "widgets/lists/keyed_list.h"
 #include "widgets/marks/progress_circle.h"
@@ -34,7 +33,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -93,6 +91,20 @@ QCoro::Task<> requestInto(std::shared_ptr<FriendService> service, QString code, 
     answer = co_await service->requestByCode(code);
 }
 
+// One write through the friend service, the relations asked anew once it went through; it ends
+// the same whether or not the screen that started it is still there.
+QCoro::Task<> writeFriends(state::Container &graph, std::function<QCoro::Task<>()> write)
+{
+    co_await write();
+    graph.invalidate(friendshipsProvider);
+}
+
+// The friend code the code card shows; none without a profile.
+[[nodiscard]] std::optional<QString> codeOf(const std::optional<Profile> &profile)
+{
+    return profile ? std::optional(profile->friendCode) : std::nullopt;
+}
+
 } // namespace
 
 FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
@@ -130,20 +142,19 @@ FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
         m_addCard->setMessage(std::nullopt);
     });
 
-    state::Watcher *watcher = graph.watcher(this);
-    watcher->watch(friendshipsProvider, [this](const state::AsyncValue<QList<Friendship>> &relations) {
-        m_relations = relations;
-        showLists();
-    });
-    watcher->watch(friendColorsProvider, [this](const FriendColors &colors) {
-        m_colors = colors;
-        showLists();
-    });
-    watcher->watch(profileProvider, [this](const state::AsyncValue<std::optional<Profile>> &profile) {
-        m_profile = profile.hasError() ? std::nullopt : profile.latestOr(std::nullopt);
-        showProfile();
-        showLists();
-    });
+    graph.watcher(this)->watchAll(
+        friendshipsProvider, friendColorsProvider, profileProvider,
+        [this](const state::AsyncValue<QList<Friendship>> &relations, const FriendColors &colors,
+               const state::AsyncValue<std::optional<Profile>> &profile) {
+            m_relations = relations;
+            m_colors = colors;
+            std::optional<Profile> shown = profile.hasError() ? std::nullopt : profile.latestOr(std::nullopt);
+            const bool newCode = codeOf(shown) != codeOf(m_profile);
+            m_profile = std::move(shown);
+            if (newCode)
+                showProfile();
+            showLists();
+        });
     // Entering the tab always asks for the relations and the statuses anew, once it is drawn.
     QMetaObject::invokeMethod(
         this, [this] { invalidateFriends(m_graph); }, Qt::QueuedConnection);
@@ -328,61 +339,54 @@ void FriendsScreen::setBusy(bool busy)
     showBusy();
 }
 
-QCoro::Task<bool> FriendsScreen::run(Write action)
+ScreenAction FriendsScreen::run(Write action, std::function<void()> then)
 {
     if (m_busy)
-        co_return false;
-    const QPointer<FriendsScreen> self(this);
-    state::Container &graph = m_graph;
+        co_return;
     setBusy(true);
-    // Also when a failure other than the user's passes on.
-    const auto idle = qScopeGuard([self] {
-        if (FriendsScreen *const screen = self.data())
-            screen->setBusy(false);
-    });
-    QCoro::Task<bool> writing = reportingFailure(action(), MessageBar::of(this));
-    if (!co_await std::move(writing))
-        co_return false;
-    graph.invalidate(friendshipsProvider);
-    co_return true;
+    QCoro::Task<> writing = writeFriends(m_graph, std::move(action));
+    try {
+        co_await std::move(writing);
+    } catch (const std::exception &) {
+        // The action shows the message of a failure meant for the user; the screen is free for the
+        // next write.
+        setBusy(false);
+        throw;
+    }
+    setBusy(false);
+    if (then)
+        then();
 }
 
-ScreenAction FriendsScreen::add()
+void FriendsScreen::add()
 {
     const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
     const QString typed = m_addCard->field()->text();
     if (!service || m_busy || typed.size() < kFriendCodeLength)
-        co_return;
-    FriendRequestResult result;
-    Write request = [service, code = friendCodePrefix() + typed, &result] {
-        return requestInto(service, code, result);
+        return;
+    auto result = std::make_shared<FriendRequestResult>();
+    Write request = [service, code = friendCodePrefix() + typed, result] {
+        return requestInto(service, code, *result);
     };
-    const bool done = co_await run(std::move(request));
-    if (!done)
-        co_return;
-    const AddMessage message = messageFor(result);
-    if (!message.error)
-        m_addCard->field()->clear();
-    m_addMessage = message;
-    m_addCard->setMessage(message);
+    run(std::move(request), [this, result] {
+        const AddMessage message = messageFor(*result);
+        if (!message.error)
+            m_addCard->field()->clear();
+        m_addMessage = message;
+        m_addCard->setMessage(message);
+    });
 }
 
-ScreenAction FriendsScreen::answer(Friendship relation, bool accept)
+void FriendsScreen::answer(const Friendship &relation, bool accept)
 {
-    const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
-    if (!service)
-        co_return;
-    Write respond = [service, id = relation.id, accept] { return service->respond(id, accept); };
-    (void)co_await run(std::move(respond));
+    if (const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider))
+        run([service, id = relation.id, accept] { return service->respond(id, accept); }, {});
 }
 
-ScreenAction FriendsScreen::cancel(Friendship relation)
+void FriendsScreen::cancel(const Friendship &relation)
 {
-    const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
-    if (!service)
-        co_return;
-    Write remove = [service, id = relation.id] { return service->remove(id); };
-    (void)co_await run(std::move(remove));
+    if (const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider))
+        run([service, id = relation.id] { return service->remove(id); }, {});
 }
 
 ScreenAction FriendsScreen::confirmRemove(Friendship relation)

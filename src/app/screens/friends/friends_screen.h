@@ -9,7 +9,6 @@
 #include "widgets/frame/screen_action.h"
 
 #include <QList>
-#include <QPointer>
 
 #include <QCoro/QCoroTask>
 
@@ -46,9 +45,9 @@ public:
     [[nodiscard]] PullToRefresh *pull() const { return m_pull; }
 
 private:
-    ScreenAction add();
-    ScreenAction answer(Friendship relation, bool accept);
-    ScreenAction cancel(Friendship relation);
+    void add();
+    void answer(const Friendship &relation, bool accept);
+    void cancel(const Friendship &relation);
     ScreenAction confirmRemove(Friendship relation);
     ScreenAction openSheet(Friendship relation);
     ScreenAction openChat(Friendship relation);
@@ -59,13 +58,13 @@ private:
     // One friend-service write, started only once run lets it.
     using Write = std::function<QCoro::Task<>()>;
 
-    // Runs one friend-service write: none while another runs (false), the relations fetched anew
-    // after it (true), its SyncException shown (false).
+    // Runs one friend-service write unless another runs: the relations are fetched anew after it
+    // and `then` runs once it went through; a failure meant for the user reaches the message bar.
     //
     // In the actions of this screen every argument of an awaited call is a local moved in, or
     // an lvalue the callee copies: GCC 12 destroys temporaries of a co_await expression twice,
     // which a closure or record holding strings does not survive, while a moved-from one does.
-    [[nodiscard]] QCoro::Task<bool> run(Write action);
+    ScreenAction run(Write action, std::function<void()> then);
     void setBusy(bool busy);
     void showBusy();
     void copyCode();

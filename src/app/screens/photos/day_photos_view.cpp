@@ -79,27 +79,18 @@ DayPhotosView::DayPhotosView(state::Container &container, const QDate &day, std:
     });
     connect(m_delete, &QAbstractButton::clicked, this, &DayPhotosView::deleteSelected);
 
-    state::Watcher *watcher = container.watcher(this);
-    watcher->watch(photosProvider, [this](const state::AsyncValue<QList<DayPhoto>> &photos) {
-        m_photos = photos.latestOr({});
-        rebuild();
-    });
-    watcher->watch(photoDirProvider, [this](const state::AsyncValue<QString> &folder) {
-        m_folder = folder.hasValue() ? std::optional(*folder.latest()) : std::nullopt;
-        refreshTiles();
-    });
-    watcher->watch(photoFilesVersionProvider, [this](int version) {
-        m_filesVersion = version;
-        refreshTiles();
-    });
-    watcher->watch(eventsProvider, [this](const state::AsyncValue<QList<Event>> &events) {
-        m_events = events.latestOr({});
-        refreshTiles();
-    });
-    watcher->watch(themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) {
-        m_themes = themes.latestOr({});
-        refreshTiles();
-    });
+    container.watcher(this)->watchAll(
+        photosProvider, photoDirProvider, photoFilesVersionProvider, eventsProvider, themesProvider,
+        [this](const state::AsyncValue<QList<DayPhoto>> &photos, const state::AsyncValue<QString> &folder,
+               int filesVersion, const state::AsyncValue<QList<Event>> &events,
+               const state::AsyncValue<QList<EventTheme>> &themes) {
+            m_photos = photos.latestOr({});
+            m_folder = folder.latest();
+            m_filesVersion = filesVersion;
+            m_events = events.latestOr({});
+            m_themes = themes.latestOr({});
+            rebuild();
+        });
 }
 
 void DayPhotosView::setDay(const QDate &day)

@@ -137,23 +137,19 @@ PhotoViewerScreen::PhotoViewerScreen(state::Container &container, const QDate &d
     connect(m_linkButton, &QAbstractButton::clicked, this, &PhotoViewerScreen::link);
     connect(deleteButton, &QAbstractButton::clicked, this, &PhotoViewerScreen::remove);
 
-    state::Watcher *watcher = container.watcher(this);
-    watcher->watch(photosProvider, [this](const state::AsyncValue<QList<DayPhoto>> &photos) {
-        // Until the list is there the page stays black; closing waits for a list without the day.
-        if (!photos.hasValue())
-            return;
-        m_allPhotos = *photos.latest();
-        m_listKnown = true;
-        rebuild();
-    });
-    watcher->watch(eventsProvider, [this](const state::AsyncValue<QList<Event>> &events) {
-        m_events = events.latestOr({});
-        showIndex(m_index);
-    });
-    watcher->watch(photoFilesVersionProvider, [this](int version) {
-        m_filesVersion = version;
-        rebuild();
-    });
+    container.watcher(this)->watchAll(photosProvider, eventsProvider, photoFilesVersionProvider,
+                                      [this](const state::AsyncValue<QList<DayPhoto>> &photos,
+                                             const state::AsyncValue<QList<Event>> &events, int filesVersion) {
+                                          m_events = events.latestOr({});
+                                          m_filesVersion = filesVersion;
+                                          // Until the list is there the page stays black; closing waits for a list
+                                          // without the day.
+                                          if (photos.hasValue()) {
+                                              m_allPhotos = *photos.latest();
+                                              m_listKnown = true;
+                                          }
+                                          rebuild();
+                                      });
 }
 
 PhotoViewerScreen::~PhotoViewerScreen() = default;
@@ -191,8 +187,10 @@ void PhotoViewerScreen::keyPressEvent(QKeyEvent *event)
 
 void PhotoViewerScreen::rebuild()
 {
-    if (!m_listKnown)
+    if (!m_listKnown) {
+        showIndex(m_index);
         return;
+    }
     m_photos = photosOfDay(m_allPhotos, m_day);
     if (m_photos.isEmpty()) {
         // Nothing of the day to show: plain black, and away after this turn.

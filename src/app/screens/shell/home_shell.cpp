@@ -28,14 +28,8 @@ HomeShell::HomeShell(state::Container &container, QWidget *parent)
     });
     // Watched only so that the room list, and with it the badge, stays fresh while the shell exists.
     watcher->watch(chatInboxProvider, [](std::monostate) {});
-    watcher->watch(unreadTotalProvider, [this](int count) {
-        m_unread = count;
-        if (m_sidebar)
-            m_sidebar->setUnread(count);
-        if (m_bottomBar)
-            m_bottomBar->setUnread(count);
-    });
-    watcher->watch(sidebarCollapsedProvider, [this](bool collapsed) { setCollapsed(collapsed); });
+    watcher->watchAll(unreadTotalProvider, sidebarCollapsedProvider,
+                      [this](int unread, bool collapsed) { showBars(unread, collapsed); });
 }
 
 HomeShell::~HomeShell() = default;
@@ -120,11 +114,16 @@ void HomeShell::setTab(NavTab tab)
         m_bottomBar->setSelected(tab);
 }
 
-void HomeShell::setCollapsed(bool collapsed)
+void HomeShell::showBars(int unread, bool collapsed)
 {
+    m_unread = unread;
     m_collapsed = collapsed;
-    if (m_sidebar)
+    if (m_sidebar) {
+        m_sidebar->setUnread(unread);
         m_sidebar->setCollapsed(collapsed);
+    }
+    if (m_bottomBar)
+        m_bottomBar->setUnread(unread);
 }
 
 } // namespace velto

@@ -48,7 +48,8 @@ protected:
 private:
     void setTab(NavTab tab);
     void arrange();
-    void setCollapsed(bool collapsed);
+    // The unread count and whether the side bar is folded, in the bar in use and for the next one.
+    void showBars(int unread, bool collapsed);
 
     state::Container &m_container;
     NavTab m_tab = NavTab::calendar;

@@ -79,8 +79,8 @@ protected:
                 },
             .attach = [](const Event &) {},
             .openPhotos = [](const Event &, const DayPhoto &) {},
-            .start = [](const Event &) { return noWrite(); },
-            .stop = [](const Event &) { return noWrite(); },
+            .start = [](const Event &) {},
+            .stop = [](const Event &) {},
             .message = [](const QString &) {},
         };
         return show(new DayEventList(std::move(data), std::move(actions), m_scheduler), size);

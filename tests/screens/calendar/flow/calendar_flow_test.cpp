@@ -1,3 +1,4 @@
+#include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/day_list/event_tile.h"

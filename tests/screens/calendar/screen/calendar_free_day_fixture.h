@@ -3,6 +3,7 @@
 #include "calendar_tab_fixture.h"
 #include "models/day_photo.h"
 #include "models/local_time.h"
+#include "providers/calendar/calendar_state_providers.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/friends/friend_color_providers.h"

@@ -1,5 +1,6 @@
 #include "models/day_photo.h"
 #include "providers/account/account_providers.h"
+#include "providers/calendar/calendar_state_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/calendar_screen.h"

@@ -502,8 +502,8 @@ QWidget *DayEventList::makeTile(const TileInputs &inputs)
         actions.openPhoto = [this, event](const DayPhoto &photo) { m_actions.openPhotos(event, photo); };
     auto *tile = new EventTile(event, inputs.theme, inputs.photos, inputs.photoFolder, inputs.photoFilesVersion,
                                std::move(actions), m_scheduler);
-    return new SwipeTile(tile, {.start = [this, event] { runWrite(this, m_actions.start(event)); },
-                                .stop = [this, event] { runWrite(this, m_actions.stop(event)); },
+    return new SwipeTile(tile, {.start = [this, event] { m_actions.start(event); },
+                                .stop = [this, event] { m_actions.stop(event); },
                                 .message = [this](const QString &text) { m_actions.message(text); }});
 }
 

@@ -68,7 +68,8 @@ struct TileInputs {
 };
 
 // What the panel's gestures do. The writes hand back their pending task: the panel does not wait
-// for it, but a failure of it is told in the message bar.
+// for it, but a failure of it is told in the message bar. Starting and stopping an entry are the
+// screen's own steps, which say how it went.
 struct DayEventListActions {
     std::function<void(QPointF globalPosition)> openMemo;
     std::function<void(const std::optional<QString> &themeId)> filter;
@@ -77,8 +78,8 @@ struct DayEventListActions {
     std::function<QCoro::Task<>(const std::optional<QString> &themeId, const QString &title)> quickAdd;
     std::function<void(const Event &)> attach;
     std::function<void(const Event &, const DayPhoto &)> openPhotos;
-    std::function<QCoro::Task<>(const Event &)> start;
-    std::function<QCoro::Task<>(const Event &)> stop;
+    std::function<void(const Event &)> start;
+    std::function<void(const Event &)> stop;
     std::function<void(const QString &)> message;
     std::function<void(DayViewMode)> changeMode;
 };

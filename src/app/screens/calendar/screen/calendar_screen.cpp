@@ -2,10 +2,10 @@
 
 #include "base/overloaded.h"
 #include "calendar_days.h"
+#include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
 #include "providers/friends/free_day_providers.h"
-#include "providers/friends/friend_overlay_providers.h"
 #include "providers/friends/friend_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "providers/shell/shell_providers.h"
@@ -115,54 +115,11 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    state::Watcher *watcher = container.watcher(this);
-    watcher->watch(selectedDayProvider, [this](const QDate &day) {
-        m_selected = day;
+    container.watcher(this)->watch(calendarInputsProvider, [this](const CalendarInputs &inputs) {
+        m_inputs = inputs;
         refresh();
     });
-    watcher->watch(eventsProvider, [this](const state::AsyncValue<QList<Event>> &events) {
-        m_events = events.latestOr({});
-        refresh();
-    });
-    watcher->watch(themesProvider, [this](const state::AsyncValue<QList<EventTheme>> &themes) {
-        m_themes = themes.latestOr({});
-        refresh();
-    });
-    watcher->watch(themeFilterProvider, [this](const std::optional<QString> &filter) {
-        m_themeFilter = filter;
-        refresh();
-    });
-    watcher->watch(photoModeEnabledProvider, [this](bool enabled) {
-        m_photoMode = enabled;
-        refresh();
-    });
-    watcher->watch(dayViewModeProvider, [this](DayViewMode mode) {
-        m_viewMode = mode;
-        refresh();
-    });
-    watcher->watch(photosProvider, [this](const state::AsyncValue<QList<DayPhoto>> &photos) {
-        m_photos = photos.latestOr({});
-        refresh();
-    });
-    watcher->watch(notesProvider, [this](const state::AsyncValue<QList<DayNote>> &notes) {
-        m_notes = notes.latestOr({});
-        refresh();
-    });
-    watcher->watch(birthdayEntriesProvider, [this](const QList<BirthdayEntry> &birthdays) {
-        m_birthdays = birthdays;
-        refresh();
-    });
-    watcher->watch(photoDirProvider, [this](const state::AsyncValue<QString> &folder) {
-        m_photoFolder = folder.latest();
-        refresh();
-    });
-    watcher->watch(photoFilesVersionProvider, [this](int version) {
-        m_photoFilesVersion = version;
-        refresh();
-    });
-    watchCalendarFriends(*watcher, m_held, [this] { refresh(); });
     listenToCandidates();
-    m_watching = true;
     arrange();
 }
 
@@ -209,7 +166,7 @@ void CalendarScreen::arrange()
 {
     m_wide = windowIsWide();
     delete m_content;
-    m_friends = m_held.derived(m_viewedFriendId);
+    m_friends = m_inputs.friends.derived(m_viewedFriendId);
 
     m_pickerRow = new FriendPickerRow(pickerSpec());
     connect(m_pickerRow, &FriendPickerRow::viewMeRequested, this, [this] { view(std::nullopt); });
@@ -281,12 +238,12 @@ QWidget *CalendarScreen::makeOwnView()
                                              const QString &title) { return quickAdd(themeId, title); },
                           .attach = [this](const Event &event) { attachPhotos(selectedDay(), event.id); },
                           .openPhotos = [this](const Event &event, const DayPhoto &photo) { openPhotos(event, photo); },
-                          .start = [this](const Event &event) { return startEvent(event); },
-                          .stop = [this](const Event &event) { return endEvent(event); },
+                          .start = [this](const Event &event) { startEvent(event); },
+                          .stop = [this](const Event &event) { endEvent(event); },
                           .message = [this](const QString &text) { showRunMessage(text); },
                           .changeMode =
                               [this](DayViewMode mode) {
-                                  if (m_photoMode)
+                                  if (m_inputs.photoMode)
                                       m_container.notifier(dayViewModeProvider).setState(mode);
                               }},
                          m_container.scheduler());
@@ -335,9 +292,10 @@ void CalendarScreen::placeAddButton()
 
 void CalendarScreen::refresh()
 {
-    if (!m_watching || m_switcher == nullptr)
+    // Nothing to hand over before the body is built.
+    if (m_switcher == nullptr)
         return;
-    m_friends = m_held.derived(m_viewedFriendId);
+    m_friends = m_inputs.friends.derived(m_viewedFriendId);
     searchFreeDays();
     showFriends();
     m_freeDayButton->setVisible(m_friends.servicePresent);
@@ -346,7 +304,7 @@ void CalendarScreen::refresh()
     if (m_friends.pickMode)
         m_pickHint->setText(freePickHintText(m_friends.freeDayFriends.size()));
     const bool own = m_grid != nullptr;
-    const bool schedule = dayViewMode() == DayViewMode::schedule;
+    const bool schedule = m_inputs.dayViewMode() == DayViewMode::schedule;
     const bool floating = !m_wide && own;
     m_newButton->setVisible(m_wide && own && schedule);
     m_addButton->setVisible(floating);
@@ -379,8 +337,8 @@ void CalendarScreen::showFriends()
 
 void CalendarScreen::showTogetherCard()
 {
-    const bool shown =
-        !m_friends.activeOverlayFriends.isEmpty() && dayViewMode() == DayViewMode::schedule && !m_friends.freeDayActive;
+    const bool shown = !m_friends.activeOverlayFriends.isEmpty() && m_inputs.dayViewMode() == DayViewMode::schedule &&
+                       !m_friends.freeDayActive;
     if (!shown) {
         if (m_together)
             m_panel->setTogetherCard(nullptr);
@@ -405,7 +363,7 @@ void CalendarScreen::showTogetherCard()
 
 void CalendarScreen::showPhotosView()
 {
-    if (dayViewMode() != DayViewMode::photos) {
+    if (m_inputs.dayViewMode() != DayViewMode::photos) {
         m_panel->setPhotosView(nullptr);
         return;
     }
@@ -463,7 +421,7 @@ void CalendarScreen::searchFreeDays()
         m_freeDays.reset();
         return;
     }
-    m_freeDays.emplace(FreeDayInputs{.ownEvents = m_events,
+    m_freeDays.emplace(FreeDayInputs{.ownEvents = m_inputs.events,
                                      .friends = m_friends.freeDayFriends,
                                      .focusedMonth = m_focusedMonth.value().latest(),
                                      .selectedMonth = m_selectedMonth.value().latest(),
@@ -476,7 +434,7 @@ void CalendarScreen::searchFreeDays()
 void CalendarScreen::showFreeDayCard()
 {
     std::optional<FreeDayCardChoice> choice;
-    if (m_freeDays && dayViewMode() == DayViewMode::schedule)
+    if (m_freeDays && m_inputs.dayViewMode() == DayViewMode::schedule)
         choice = m_freeDays->card();
     if (choice == m_shownCard)
         return;
@@ -514,32 +472,27 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
 
 QDate CalendarScreen::selectedDay() const
 {
-    return m_selected;
-}
-
-DayViewMode CalendarScreen::dayViewMode() const
-{
-    return m_photoMode ? m_viewMode : DayViewMode::schedule;
+    return m_inputs.selected;
 }
 
 MonthGridData CalendarScreen::gridData() const
 {
     ThemesById themes;
-    for (const EventTheme &theme : m_themes)
+    for (const EventTheme &theme : m_inputs.themes)
         themes.insert(theme.id, theme);
     std::optional<double> height;
     if (m_wide)
         height = m_switcher->height();
-    return {.memoDays = memoDaysOf(m_notes),
-            .birthdays = m_birthdays,
+    return {.memoDays = memoDaysOf(m_inputs.notes),
+            .birthdays = m_inputs.birthdays,
             .availableHeight = height,
             .focused = m_focused,
             .selected = selectedDay(),
             .wide = m_wide,
             .themes = themes,
-            .photoDays = m_photoMode ? photoDaysOf(m_photos) : QSet<QString>{},
-            .events = m_events,
-            .themeFilter = m_themeFilter,
+            .photoDays = m_inputs.photoMode ? photoDaysOf(m_inputs.photos) : QSet<QString>{},
+            .events = m_inputs.events,
+            .themeFilter = m_inputs.themeFilter,
             .friendColors = friendColors(),
             .freeMode = m_freeDays.has_value(),
             .freeDays = m_freeDays ? m_freeDays->focusedFreeDays() : QSet<QString>{},
@@ -549,22 +502,22 @@ MonthGridData CalendarScreen::gridData() const
 DayEventListData CalendarScreen::panelData() const
 {
     const QDate day = selectedDay();
-    const auto memo =
-        std::find_if(m_notes.begin(), m_notes.end(), [&day](const DayNote &note) { return note.day == day; });
+    const auto memo = std::find_if(m_inputs.notes.begin(), m_inputs.notes.end(),
+                                   [&day](const DayNote &note) { return note.day == day; });
     return {.embedded = !m_wide,
-            .birthdays = birthdaysOn(m_birthdays, day),
-            .memo = memo == m_notes.end() ? std::nullopt : std::optional<QString>(memo->text),
+            .birthdays = birthdaysOn(m_inputs.birthdays, day),
+            .memo = memo == m_inputs.notes.end() ? std::nullopt : std::optional<QString>(memo->text),
             .day = day,
-            .events = eventsOn(m_events, day, m_themeFilter),
-            .themes = m_themes,
-            .themeFilter = m_themeFilter,
-            .photosByEvent = photosByEvent(m_photos),
-            .photoFolder = m_photoFolder,
-            .photoFilesVersion = m_photoFilesVersion,
-            .counts = DayEventCounts::of(eventsOn(m_events, day), m_themes),
-            .mode = dayViewMode(),
-            .modeToggle = m_photoMode,
-            .photoCount = static_cast<int>(photosOfDay(m_photos, day).size())};
+            .events = eventsOn(m_inputs.events, day, m_inputs.themeFilter),
+            .themes = m_inputs.themes,
+            .themeFilter = m_inputs.themeFilter,
+            .photosByEvent = photosByEvent(m_inputs.photos),
+            .photoFolder = m_inputs.photoFolder,
+            .photoFilesVersion = m_inputs.photoFilesVersion,
+            .counts = DayEventCounts::of(eventsOn(m_inputs.events, day), m_inputs.themes),
+            .mode = m_inputs.dayViewMode(),
+            .modeToggle = m_inputs.photoMode,
+            .photoCount = static_cast<int>(photosOfDay(m_inputs.photos, day).size())};
 }
 
 void CalendarScreen::selectDay(const QDate &day)
@@ -639,7 +592,7 @@ void CalendarScreen::openMemo(const QDate &day)
 
 void CalendarScreen::addFromButton()
 {
-    if (dayViewMode() == DayViewMode::schedule)
+    if (m_inputs.dayViewMode() == DayViewMode::schedule)
         openEditor(std::nullopt);
     else
         attachPhotos(selectedDay(), std::nullopt);
@@ -657,25 +610,19 @@ QCoro::Task<> CalendarScreen::toggleDone(Event event)
     co_await events->setDone(event.id, !event.done);
 }
 
-QCoro::Task<> CalendarScreen::startEvent(Event event)
+ScreenAction CalendarScreen::startEvent(Event event)
 {
-    const std::optional<Event> ended = otherRunning(m_events, event.id);
-    const QPointer<CalendarScreen> self(this);
+    const std::optional<Event> ended = otherRunning(m_inputs.events, event.id);
     const std::shared_ptr<EventRepository> events = m_container.read(eventRepositoryProvider);
     co_await events->startNow(event.id, veltoNow());
-    if (self.isNull())
-        co_return;
     showRunMessage(startMessage(event.title, ended ? std::optional<QString>(ended->title) : std::nullopt));
 }
 
-QCoro::Task<> CalendarScreen::endEvent(Event event)
+ScreenAction CalendarScreen::endEvent(Event event)
 {
     const QDateTime now = veltoNow();
-    const QPointer<CalendarScreen> self(this);
     const std::shared_ptr<EventRepository> events = m_container.read(eventRepositoryProvider);
     co_await events->endNow(event.id, now);
-    if (self.isNull())
-        co_return;
     showRunMessage(stopMessage(event.title, event.runMinutes(now).value_or(0)));
 }
 
@@ -707,16 +654,16 @@ ScreenAction CalendarScreen::attachPhotos(QDate day, std::optional<QString> even
 
 void CalendarScreen::openPhotos(const Event &event, const DayPhoto &tapped)
 {
-    if (!m_photoFolder)
+    if (!m_inputs.photoFolder)
         return;
-    const QList<DayPhoto> photos = photosByEvent(m_photos).value(event.id, {tapped});
+    const QList<DayPhoto> photos = photosByEvent(m_inputs.photos).value(event.id, {tapped});
     if (photos.size() <= 1) {
         openViewer(tapped);
         return;
     }
     const QString eventId = event.id;
     (void)showEventPhotosDialog(
-        this, m_container, *m_photoFolder, eventId, event.title,
+        this, m_container, *m_inputs.photoFolder, eventId, event.title,
         [screen = QPointer<CalendarScreen>(this), eventId] {
             if (screen)
                 screen->attachPhotos(screen->selectedDay(), eventId);
@@ -729,9 +676,9 @@ void CalendarScreen::openPhotos(const Event &event, const DayPhoto &tapped)
 
 void CalendarScreen::openViewer(const DayPhoto &photo)
 {
-    if (!m_photoFolder)
+    if (!m_inputs.photoFolder)
         return;
-    (void)pushPage(this, [container = &m_container, photo, folder = *m_photoFolder] {
+    (void)pushPage(this, [container = &m_container, photo, folder = *m_inputs.photoFolder] {
         return new PhotoViewerScreen(*container, photo.day, photo.id, folder);
     });
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "models/birthday.h"
 #include "models/day_photo.h"
 #include "models/event.h"
-#include "models/event_theme.h"
-#include "providers/calendar/calendar_state_providers.h"
+#include "providers/calendar/calendar_friends.h"
+#include "providers/calendar/calendar_inputs.h"
 #include "screens/calendar/screen/calendar_free_days.h"
-#include "screens/calendar/screen/calendar_friends.h"
 #include "screens/calendar/screen/free_day_mode.h"
 #include "screens/calendar/screen/friend_month_feed.h"
 #include "widgets/frame/page.h"
@@ -101,7 +99,6 @@ private:
     [[nodiscard]] MonthGridData gridData() const;
     [[nodiscard]] DayEventListData panelData() const;
     [[nodiscard]] QDate selectedDay() const;
-    [[nodiscard]] DayViewMode dayViewMode() const;
     // Works out the month's free days and the selected day's card while free-day mode is active.
     void searchFreeDays();
     void showFreeDayCard();
@@ -121,8 +118,8 @@ private:
     void addFromButton();
     [[nodiscard]] QCoro::Task<> quickAdd(std::optional<QString> themeId, QString title);
     [[nodiscard]] QCoro::Task<> toggleDone(Event event);
-    [[nodiscard]] QCoro::Task<> startEvent(Event event);
-    [[nodiscard]] QCoro::Task<> endEvent(Event event);
+    ScreenAction startEvent(Event event);
+    ScreenAction endEvent(Event event);
     void showRunMessage(const QString &text);
     ScreenAction attachPhotos(QDate day, std::optional<QString> eventId);
     void openPhotos(const Event &event, const DayPhoto &tapped);
@@ -132,20 +129,8 @@ private:
     QDate m_focused;
     std::shared_ptr<PointerHolder> m_pointer;
     bool m_wide = false;
-    bool m_watching = false;
 
-    QDate m_selected;
-    QList<Event> m_events;
-    QList<EventTheme> m_themes;
-    std::optional<QString> m_themeFilter;
-    bool m_photoMode = false;
-    DayViewMode m_viewMode = DayViewMode::schedule;
-    QList<DayPhoto> m_photos;
-    QList<DayNote> m_notes;
-    QList<BirthdayEntry> m_birthdays;
-    std::optional<QString> m_photoFolder;
-    int m_photoFilesVersion = 0;
-    CalendarFriends m_held;
+    CalendarInputs m_inputs;
     CalendarFriends m_friends;
     std::optional<QString> m_viewedFriendId;
     int m_slideDirection = 1;

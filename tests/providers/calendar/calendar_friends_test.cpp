@@ -1,4 +1,4 @@
-#include "screens/calendar/screen/calendar_friends.h"
+#include "providers/calendar/calendar_friends.h"
 #include "support/friend_records.h"
 
 #include <gtest/gtest.h>

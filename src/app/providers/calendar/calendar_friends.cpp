@@ -11,41 +11,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
-namespace {
-
-template <typename V, typename Field>
-void follow(state::Watcher &watcher, const state::Holder<V> &holder, Field field, CalendarFriends &held,
-            const std::function<void()> &changed)
+CalendarFriends heldCalendarFriends(state::Ref &ref)
 {
-    watcher.watch(holder, [&held, field, changed](const auto &value) {
-        held.*field = value;
-        changed();
-    });
-}
-
-} // namespace
-
-void watchCalendarFriends(state::Watcher &watcher, CalendarFriends &held, std::function<void()> changed)
-{
-    watcher.watch(
-        friendServiceProvider, [](const std::shared_ptr<FriendService> &service) { return service != nullptr; },
-        [&held, changed](bool present) {
-            held.servicePresent = present;
-            changed();
-        });
-    watcher.watch(
-        friendshipsProvider, [](const state::AsyncValue<QList<Friendship>> &value) { return value.isLoading(); },
-        [&held, changed](bool loading) {
-            held.friendsLoading = loading;
-            changed();
-        });
-    follow(watcher, overlayFriendsProvider, &CalendarFriends::overlayFriends, held, changed);
-    follow(watcher, visibleFriendsProvider, &CalendarFriends::visibleIds, held, changed);
-    follow(watcher, friendOverlayEnabledProvider, &CalendarFriends::overlayOn, held, changed);
-    follow(watcher, activeOverlayFriendsProvider, &CalendarFriends::activeOverlayFriends, held, changed);
-    follow(watcher, freeDayCandidatesProvider, &CalendarFriends::candidates, held, changed);
-    follow(watcher, freeDayFriendsProvider, &CalendarFriends::freeDayFriends, held, changed);
-    follow(watcher, freeDayModeProvider, &CalendarFriends::freeDayMode, held, changed);
+    return {
+        .servicePresent = ref.watch(friendServiceProvider,
+                                    [](const std::shared_ptr<FriendService> &service) { return service != nullptr; }),
+        .overlayFriends = ref.watch(overlayFriendsProvider),
+        .visibleIds = ref.watch(visibleFriendsProvider),
+        .overlayOn = ref.watch(friendOverlayEnabledProvider),
+        .activeOverlayFriends = ref.watch(activeOverlayFriendsProvider),
+        .candidates = ref.watch(freeDayCandidatesProvider),
+        .freeDayFriends = ref.watch(freeDayFriendsProvider),
+        .freeDayMode = ref.watch(freeDayModeProvider),
+        .friendsLoading = ref.watch(
+            friendshipsProvider, [](const state::AsyncValue<QList<Friendship>> &value) { return value.isLoading(); }),
+    };
 }
 
 CalendarFriends CalendarFriends::derived(const std::optional<QString> &viewedId) const

@@ -6,18 +6,17 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace velto::state {
-class Watcher;
+class Ref;
 } // namespace velto::state
 
 namespace velto {
 
 // Everything the calendar screen derives from the friend holders and the friend whose calendar the
-// user chose; worked out here only, so that every piece of the screen agrees. The screen keeps
-// one as the holders hold it (watchCalendarFriends) and works out the rest with derived().
+// user chose; worked out here only, so that every piece of the screen agrees. The calendar's inputs
+// hold one as the holders hold it (heldCalendarFriends); the screen works out the rest with derived().
 struct CalendarFriends {
     bool servicePresent = false;
     // Derived, the friend lists are empty without a friend service; the overlay's only with the
@@ -54,8 +53,7 @@ struct CalendarFriends {
     [[nodiscard]] QString viewKey() const;
 };
 
-// Keeps `held` as the friend holders hold them through the watcher, and calls `changed` after each
-// change.
-void watchCalendarFriends(state::Watcher &watcher, CalendarFriends &held, std::function<void()> changed);
+// The friend holders' values as one computation watches them.
+[[nodiscard]] CalendarFriends heldCalendarFriends(state::Ref &ref);
 
 } // namespace velto

@@ -1,0 +1,92 @@
+#include "providers/calendar/calendar_inputs.h"
+#include "providers/calendar/calendar_state_providers.h"
+#include "providers/data/data_providers.h"
+#include "support/scripted_account.h"
+#include "support/state_fixture.h"
+#include "support/temp_app_data.h"
+#include "support/test_records.h"
+#include "support/wait_for_task.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// The calendar's inputs over the local store, with an account the test signs in.
+class CalendarInputsTest : public test::StateTest
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
+
+    [[nodiscard]] QStringList titlesOf(const CalendarInputs &inputs) const
+    {
+        QStringList titles;
+        for (const Event &event : inputs.events)
+            titles.append(event.title);
+        return titles;
+    }
+
+    // What the store and the database report on their thread, settled.
+    [[nodiscard]] bool settleStore(state::Container &container)
+    {
+        return settleUntil([&] { return !container.read(eventsProvider).isLoading(); });
+    }
+
+    test::TempAppData m_data;
+    std::shared_ptr<test::ScriptedAuthService> m_service = std::make_shared<test::ScriptedAuthService>();
+    std::shared_ptr<QStringList> m_tables = std::make_shared<QStringList>();
+};
+
+TEST_F(CalendarInputsTest, ASignInSwapsTheFourListsAndTheCalendarHearsItOnce)
+{
+    const auto container = makeContainer(test::scriptedAccount(m_service, m_tables));
+    std::vector<CalendarInputs> heard;
+    const state::Subscription subscription = container->listen(
+        calendarInputsProvider, [&](const CalendarInputs &inputs) { heard.push_back(inputs); },
+        state::Fire::immediately);
+    ASSERT_TRUE(settleStore(*container));
+    test::waitForTask(container->read(eventRepositoryProvider)
+                          ->save(test::plainEvent(u"회의"_s, QDateTime(QDate(2025, 3, 12), QTime(9, 0)))));
+    ASSERT_TRUE(settleUntil([&] { return !heard.empty() && titlesOf(heard.back()) == QStringList{u"회의"_s}; }));
+    heard.clear();
+
+    m_service->report(AppUser{.id = u"a"_s});
+    ASSERT_TRUE(settleUntil([&] { return m_tables->size() >= 4; }));
+    settle();
+    ASSERT_EQ(heard.size(), 1U) << "one delivery for the events, themes, photos and notes swapped together";
+    EXPECT_TRUE(heard.front().events.isEmpty()) << "the signed-in user's list, empty on the backend";
+    EXPECT_TRUE(heard.front().notes.isEmpty());
+}
+
+TEST_F(CalendarInputsTest, AListLoadingAgainIsNoChangeAndAnEditIsOneDelivery)
+{
+    const auto container = makeContainer();
+    int deliveries = 0;
+    const state::Subscription subscription =
+        container->listen(calendarInputsProvider, [&](const CalendarInputs &) { ++deliveries; });
+    ASSERT_TRUE(settleStore(*container));
+    settle();
+    deliveries = 0;
+
+    container->invalidate(eventsProvider);
+    ASSERT_TRUE(settleStore(*container));
+    settle();
+    EXPECT_EQ(deliveries, 0) << "the same list read again";
+
+    container->notifier(selectedDayProvider).select(QDate(2025, 3, 14));
+    container->notifier(themeFilterProvider).select(u"work"_s);
+    settle();
+    EXPECT_EQ(deliveries, 1) << "two inputs changed in one turn";
+    const CalendarInputs inputs = container->read(calendarInputsProvider);
+    EXPECT_EQ(inputs.selected, QDate(2025, 3, 14));
+    EXPECT_EQ(inputs.themeFilter, u"work"_s);
+}
+
+} // namespace
+} // namespace velto
