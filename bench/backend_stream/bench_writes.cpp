@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 

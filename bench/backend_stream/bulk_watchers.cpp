@@ -17,7 +17,7 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 

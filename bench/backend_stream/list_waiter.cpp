@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <exception>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 

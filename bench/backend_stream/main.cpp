@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // Times a write of one client until another client's table stream emits the new list, next to
 // the write alone, the re-emit of a large table after one change, and the realtime fan-out of a

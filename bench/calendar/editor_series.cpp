@@ -31,7 +31,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 namespace {

@@ -2,7 +2,7 @@
 // in the shown month and a tenth of all in repeating series: (a) the shown month rebuilt from the
 // whole list, its entries sorted by day once and every cell of the month and its neighbours
 // brought up to date; (b) one entry saved to the local store until the grid's cell for its day
-// holds it, through the store's watch, the events holder and the grid; (c) a tap on "담기" in the
+// holds it, through the store's watch, the events provider and the grid; (c) a tap on "담기" in the
 // editor with a 100-date weekly series until the calendar screen's grid shows every copy, next to
 // the store's own saveAll of 100 such rows. Offscreen.
 //
@@ -31,7 +31,7 @@
 #include <memory>
 #include <optional>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using velto::bench::BenchClock;
 using velto::bench::entryOn;
 using velto::bench::kEntries;
@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     }
     report(out, u"(a) month rebuilt from 10,000 entries"_s, rebuild, 4);
 
-    // The grid follows the events holder as the calendar screen will make it; the moment the new
+    // The grid follows the events provider as the calendar screen will make it; the moment the new
     // list arrives splits (b) into the store's part and the grid's.
     auto container = std::make_unique<velto::state::Container>();
     BenchClock::time_point listArrived;

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QUuid>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 

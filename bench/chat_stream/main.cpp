@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // Times one user's message until the other user's room stream holds it, next to the same write
 // as a bare request, in an empty room and a room of many messages; a room's new row read with

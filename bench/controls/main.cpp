@@ -14,19 +14,18 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+using namespace Qt::Literals::StringLiterals;
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Times the frames of the shared controls."));
+    parser.setApplicationDescription(u"Times the frames of the shared controls."_s);
     parser.addHelpOption();
-    const QCommandLineOption switches(QStringLiteral("switches"), QStringLiteral("Look switches to time (default 20)."),
-                                      QStringLiteral("N"));
-    const QCommandLineOption passes(QStringLiteral("passes"),
-                                    QStringLiteral("Cold-cache passes over the thumbnail grid (default 5)."),
-                                    QStringLiteral("N"));
+    const QCommandLineOption switches(u"switches"_s, u"Look switches to time (default 20)."_s, u"N"_s);
+    const QCommandLineOption passes(u"passes"_s, u"Cold-cache passes over the thumbnail grid (default 5)."_s, u"N"_s);
     parser.addOptions({switches, passes});
     parser.process(application);
 

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
-const state::NotifierHolder<OwnEvents> ownEventsProvider = state::notifierProvider<OwnEvents>("ownEventsProvider");
+const state::NotifierProvider<OwnEvents> ownEventsProvider = state::notifierProvider<OwnEvents>("ownEventsProvider");
 
 state::Override ownEventsOverride()
 {
@@ -22,8 +24,7 @@ void pumpUntil(const std::function<bool()> &done)
 
 QString timingRow(const QString &label, const Samples &samples, int width)
 {
-    return QStringLiteral("%1  median %2 ms  (min %3, max %4)")
-        .arg(label, -width)
+    return u"%1  median %2 ms  (min %3, max %4)"_s.arg(label, -width)
         .arg(samples.median(), 0, 'f', 3)
         .arg(samples.min(), 0, 'f', 3)
         .arg(samples.max(), 0, 'f', 3);

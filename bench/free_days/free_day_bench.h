@@ -24,9 +24,9 @@ public:
     QList<Event> build(state::Ref &) override { return {}; }
 };
 
-extern const state::NotifierHolder<OwnEvents> ownEventsProvider;
+extern const state::NotifierProvider<OwnEvents> ownEventsProvider;
 
-// The events holder over ownEventsProvider.
+// The events provider over ownEventsProvider.
 [[nodiscard]] state::Override ownEventsOverride();
 
 void pumpUntil(const std::function<bool()> &done);

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using velto::bench::BenchClock;
 using velto::bench::kFriendEntries;
 using velto::bench::kFriends;
@@ -43,9 +43,9 @@ Samples timed(int warmUps, int repetitions, const std::function<void()> &before,
 
 } // namespace
 
-// Times the free-day holders with 3 friends of 300 entries in the month and 10,000 entries of
+// Times the free-day providers with 3 friends of 300 entries in the month and 10,000 entries of
 // the user's own: switching free-day mode on until the compared friends' month and the month's
-// free days are in (the friends answer at once from a stand-in service, so this is the holders'
+// free days are in (the friends answer at once from a stand-in service, so this is the providers'
 // own cost), the month's free days alone, bucketed by day once next to a scan of every list for
 // each day, and the month's free days again after one own entry changed. --quick makes a short
 // run that only has to finish.
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     using namespace velto;
     QCoreApplication application(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Cost of the free-day holders for one month."_s);
+    parser.setApplicationDescription(u"Cost of the free-day providers for one month."_s);
     parser.addHelpOption();
     const QCommandLineOption quickOption(u"quick"_s, u"A short smoke run."_s);
     parser.addOption(quickOption);
@@ -117,11 +117,11 @@ int main(int argc, char **argv)
                       }));
     const Samples ownChange = timed(
         warmUps, repetitions,
-        // Copying the list to change it is the editor's cost, not the holders'.
+        // Copying the list to change it is the editor's cost, not the providers'.
         [&] { own[marchEntry].endAt = own[marchEntry].endAt.addSecs(60); },
         [&] {
             container.notifier(bench::ownEventsProvider).setState(own);
-            // A read brings the holder up to date at once, as a screen's rebuild would.
+            // A read brings the provider up to date at once, as a screen's rebuild would.
             (void)container.read(monthFreeDaysProvider(march));
         });
 

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 namespace {
@@ -25,8 +27,7 @@ QList<Event> ownCalendar(const QDate &month, int count)
     events.reserve(count);
     for (int i = 0; i < count; ++i) {
         const QDate day = first.addDays(random.bounded(span));
-        Event event =
-            entryAt(QStringLiteral("own-%1").arg(i), day, random.bounded(6 * 60, 22 * 60), random.bounded(60, 121));
+        Event event = entryAt(u"own-%1"_s.arg(i), day, random.bounded(6 * 60, 22 * 60), random.bounded(60, 121));
         event.allDay = i % 20 == 0;
         events.append(event);
     }
@@ -42,8 +43,8 @@ QList<Event> friendMonth(const QDate &month, int count, quint32 seed)
     events.reserve(count);
     for (int i = 0; i < count; ++i) {
         const QDate day = first.addDays(random.bounded(days));
-        events.append(entryAt(QStringLiteral("friend-%1-%2").arg(seed).arg(i), day, random.bounded(7 * 60, 22 * 60),
-                              random.bounded(30, 91)));
+        events.append(
+            entryAt(u"friend-%1-%2"_s.arg(seed).arg(i), day, random.bounded(7 * 60, 22 * 60), random.bounded(30, 91)));
     }
     return events;
 }

@@ -22,7 +22,7 @@
 
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -67,12 +67,12 @@ struct Entry {
 
 Entry enterTab(velto::backend::SupabaseClient &client, qsizetype friends)
 {
-    velto::state::Container graph({velto::state::overrideValue(velto::backendClientProvider, &client)});
+    velto::state::Container container({velto::state::overrideValue(velto::backendClientProvider, &client)});
     QWidget window;
     window.resize(400, 800);
     velto::setTheme(&window, velto::AppTheme::light(velto::VeltoThemeChoice::morning, velto::AppFont::gowunBatang));
     const auto start = velto::bench::BenchClock::now();
-    auto *tab = new velto::FriendsTab(graph, &window);
+    auto *tab = new velto::FriendsTab(container, &window);
     tab->resize(window.size());
     window.show();
     std::optional<velto::bench::BenchClock::duration> listed;

@@ -3,11 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 QString scratchTemplate(const QString &root)
 {
-    return root + QStringLiteral("/velto-bench-XXXXXX");
+    return root + u"/velto-bench-XXXXXX"_s;
 }
 
 void require(bool holds, const char *what)

@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <exception>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 namespace {
 
@@ -35,14 +37,12 @@ Options parse(const QCoreApplication &application)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times the local store against raw sqlite3 calls doing the same SQL, in one process."));
+        u"Times the local store against raw sqlite3 calls doing the same SQL, in one process."_s);
     parser.addHelpOption();
-    const QCommandLineOption quick(QStringLiteral("quick"), QStringLiteral("A short smoke run with small sizes."));
-    const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Counted runs of each side (default 5)."),
-                                  QStringLiteral("N"));
-    const QCommandLineOption dir(QStringLiteral("dir"),
-                                 QStringLiteral("Where the temporary folders go (default: the system's)."),
-                                 QStringLiteral("FOLDER"), QDir::tempPath());
+    const QCommandLineOption quick(u"quick"_s, u"A short smoke run with small sizes."_s);
+    const QCommandLineOption runs(u"runs"_s, u"Counted runs of each side (default 5)."_s, u"N"_s);
+    const QCommandLineOption dir(u"dir"_s, u"Where the temporary folders go (default: the system's)."_s, u"FOLDER"_s,
+                                 QDir::tempPath());
     parser.addOptions({quick, runs, dir});
     parser.process(application);
 
@@ -80,7 +80,7 @@ int run(int argc, char **argv)
         const QByteArray zone = qgetenv("TZ");
         out << "Local store against raw sqlite3 - " << VELTO_BENCH_BUILD_TYPE << " build, files under "
             << QDir::toNativeSeparators(options.root) << ", "
-            << (zone.isNull() ? QStringLiteral("TZ unset") : QStringLiteral("TZ=") + QString::fromLocal8Bit(zone))
+            << (zone.isNull() ? u"TZ unset"_s : u"TZ="_s + QString::fromLocal8Bit(zone))
             << "; counted runs per side: " << options.sizes.runs << ", after one warm-up" << Qt::endl;
         velto::bench::noteUnoptimisedBuild(out, QStringLiteral(VELTO_BENCH_BUILD_TYPE));
         if (!sidesRunTheSameStatements(options.root, err))

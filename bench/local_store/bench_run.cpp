@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 namespace {
@@ -56,12 +58,11 @@ std::optional<QString> statementDifference(const BenchCase &benchCase, Statement
         raw += log.take();
     }
     if (layer.isEmpty())
-        return QStringLiteral("%1: no statement was recorded").arg(benchCase.label);
+        return u"%1: no statement was recorded"_s.arg(benchCase.label);
     for (qsizetype line = 0; line < std::max(layer.size(), raw.size()); ++line) {
-        const QString none = QStringLiteral("nothing");
+        const QString none = u"nothing"_s;
         if (layer.value(line, none) != raw.value(line, none)) {
-            return QStringLiteral("%1, statement %2:\n  layer: %3\n  raw:   %4")
-                .arg(benchCase.label)
+            return u"%1, statement %2:\n  layer: %3\n  raw:   %4"_s.arg(benchCase.label)
                 .arg(line + 1)
                 .arg(layer.value(line, none), raw.value(line, none));
         }

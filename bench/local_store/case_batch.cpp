@@ -11,11 +11,13 @@
 
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 namespace {
 
-const QString kSeries = QStringLiteral("bench-series");
+const QString kSeries = u"bench-series"_s;
 
 // The layer side: the stored events in the local store, with a watcher on all of them as the
 // calendar has. Each run saves the batch, waits for the list that holds it, then deletes it again.
@@ -101,10 +103,10 @@ BenchCase batchCase(const BenchSizes &sizes, const QString &root)
     const auto watched = std::make_shared<WatchedStore>(root, stored);
     const auto reread = std::make_shared<RereadStore>(root, stored);
     return BenchCase{
-        .label = QStringLiteral("(b) %1-date saveAll, %2 stored, watched").arg(sizes.batch).arg(sizes.stored),
+        .label = u"(b) %1-date saveAll, %2 stored, watched"_s.arg(sizes.batch).arg(sizes.stored),
         .layer = [watched, batch](Stopwatch &stopwatch, int) { return watched->run(stopwatch, *batch); },
         .raw = [reread, batch](Stopwatch &stopwatch, int) { return reread->run(stopwatch, *batch); },
-        .aim = {QStringLiteral("< 50 ms"), [](double layerMs, double) { return layerMs < 50; }},
+        .aim = {u"< 50 ms"_s, [](double layerMs, double) { return layerMs < 50; }},
     };
 }
 

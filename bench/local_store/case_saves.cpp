@@ -10,6 +10,8 @@
 
 #include <span>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 namespace {
@@ -100,10 +102,10 @@ BenchCase savesCase(const BenchSizes &sizes, const QString &root)
     const auto layer = std::make_shared<SavesSide<LayerStore>>(root, events, "the layer stored every event");
     const auto raw = std::make_shared<SavesSide<RawStore>>(root, events, "the raw side stored every event");
     return BenchCase{
-        .label = QStringLiteral("(a) %1 saves, each awaited").arg(sizes.saves),
+        .label = u"(a) %1 saves, each awaited"_s.arg(sizes.saves),
         .layer = [layer](Stopwatch &stopwatch, int part) { return layer->run(stopwatch, part); },
         .raw = [raw](Stopwatch &stopwatch, int part) { return raw->run(stopwatch, part); },
-        .aim = {QStringLiteral("<= 2x raw"), [](double layerMs, double rawMs) { return layerMs <= 2 * rawMs; }},
+        .aim = {u"<= 2x raw"_s, [](double layerMs, double rawMs) { return layerMs <= 2 * rawMs; }},
         .parts = kParts,
     };
 }

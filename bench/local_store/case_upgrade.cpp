@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 namespace {
@@ -50,7 +52,7 @@ BenchCase upgradeCase(const BenchSizes &sizes, const QString &root)
         stopwatch.start();
         const std::shared_ptr<LocalDatabase> database = openLocalStore(folder.path());
         const double milliseconds = stopwatch.stop();
-        require(queryInteger(*database, QStringLiteral("PRAGMA user_version")) == LocalDatabase::schemaVersion,
+        require(queryInteger(*database, u"PRAGMA user_version"_s) == LocalDatabase::schemaVersion,
                 "the layer upgraded the file");
         require(countEvents(*database) == original->events(), "the layer kept every event");
         closeLocalStore(*database);
@@ -69,7 +71,7 @@ BenchCase upgradeCase(const BenchSizes &sizes, const QString &root)
         return milliseconds;
     };
     return BenchCase{
-        .label = QStringLiteral("(c) open version-1 file of %1 events").arg(sizes.oldEvents),
+        .label = u"(c) open version-1 file of %1 events"_s.arg(sizes.oldEvents),
         .layer = std::move(layer),
         .raw = std::move(raw),
         .aim = {},

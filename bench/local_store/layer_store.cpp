@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 std::shared_ptr<LocalDatabase> openLocalStore(const QString &folder)
@@ -36,7 +38,7 @@ qint64 queryInteger(LocalDatabase &database, const QString &sql)
 
 qint64 countEvents(LocalDatabase &database)
 {
-    return queryInteger(database, QStringLiteral(R"(SELECT count(*) FROM "events")"));
+    return queryInteger(database, uR"(SELECT count(*) FROM "events")"_s);
 }
 
 void waitUntil(const std::function<bool()> &done)

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 namespace {
@@ -59,7 +61,7 @@ void requireOwnTables(RawConnection &connection)
 {
     const RawStatement tables = connection.prepare(
         R"(SELECT "name" FROM "sqlite_schema" WHERE "type" = 'table' AND "name" NOT LIKE 'sqlite\_%' ESCAPE '\')");
-    if (texts(connection, tables.get()) != QStringList{QStringLiteral("events")})
+    if (texts(connection, tables.get()) != QStringList{u"events"_s})
         throw std::runtime_error("not this program's tables");
     const RawStatement columns = connection.prepare(R"(SELECT "name" FROM pragma_table_info(?1))");
     connection.check(sqlite3_bind_text(columns.get(), 1, "events", -1, SQLITE_STATIC));

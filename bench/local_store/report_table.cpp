@@ -2,6 +2,8 @@
 
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 namespace {
@@ -13,10 +15,7 @@ constexpr int kAimWidth = 10;
 
 QString figure(const Samples &samples)
 {
-    return QStringLiteral("%1 [%2-%3]")
-        .arg(samples.median(), 0, 'f', 1)
-        .arg(samples.min(), 0, 'f', 1)
-        .arg(samples.max(), 0, 'f', 1);
+    return u"%1 [%2-%3]"_s.arg(samples.median(), 0, 'f', 1).arg(samples.min(), 0, 'f', 1).arg(samples.max(), 0, 'f', 1);
 }
 
 void printLine(QTextStream &out, const QString &label, const QString &layer, const QString &raw, const QString &ratio,
@@ -36,22 +35,19 @@ void printLine(QTextStream &out, const QString &label, const QString &layer, con
 
 void printTableHead(QTextStream &out)
 {
-    printLine(out, QStringLiteral("case"), QStringLiteral("layer ms median [min-max]"),
-              QStringLiteral("raw ms median [min-max]"), QStringLiteral("ratio"), QStringLiteral("aim"),
-              QStringLiteral("met"));
+    printLine(out, u"case"_s, u"layer ms median [min-max]"_s, u"raw ms median [min-max]"_s, u"ratio"_s, u"aim"_s,
+              u"met"_s);
 }
 
 void printTableRow(QTextStream &out, const CaseResult &result)
 {
     const double layer = result.layer.median();
     const double raw = result.raw.median();
-    const QString ratio = raw > 0 ? QString::number(layer / raw, 'f', 2) : QStringLiteral("-");
+    const QString ratio = raw > 0 ? QString::number(layer / raw, 'f', 2) : u"-"_s;
     const bool hasAim = !result.aim.text.isEmpty();
-    const QString met = !hasAim                      ? QStringLiteral("-")
-                        : result.aim.met(layer, raw) ? QStringLiteral("yes")
-                                                     : QStringLiteral("NO");
-    printLine(out, result.label, figure(result.layer), figure(result.raw), ratio,
-              hasAim ? result.aim.text : QStringLiteral("-"), met);
+    const QString met = !hasAim ? u"-"_s : result.aim.met(layer, raw) ? u"yes"_s : u"NO"_s;
+    printLine(out, result.label, figure(result.layer), figure(result.raw), ratio, hasAim ? result.aim.text : u"-"_s,
+              met);
 }
 
 } // namespace velto::bench

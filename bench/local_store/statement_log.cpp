@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 namespace {
@@ -53,7 +55,7 @@ QStringList StatementLog::take()
     const std::lock_guard lock(m_mutex);
     QStringList lines;
     for (const auto &[sql, times] : m_runs)
-        lines.append(QStringLiteral("%1 × %2").arg(times).arg(sql));
+        lines.append(u"%1 × %2"_s.arg(times).arg(sql));
     m_runs.clear();
     return lines;
 }

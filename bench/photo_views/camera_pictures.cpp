@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 QStringList writeCameraPictures(const QString &folder, const QString &prefix, int count, QSize size)
@@ -25,7 +27,7 @@ QStringList writeCameraPictures(const QString &folder, const QString &prefix, in
             painter.drawEllipse(QRect((shape * 977) % size.width(), (shape * 613) % size.height(), side, side * 2 / 3));
         }
         painter.end();
-        const QString path = QDir(folder).filePath(prefix + QString::number(index) + QStringLiteral(".jpg"));
+        const QString path = QDir(folder).filePath(prefix + QString::number(index) + u".jpg"_s);
         picture.save(path, "JPG", 90);
         paths.append(path);
     }

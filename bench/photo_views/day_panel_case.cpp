@@ -24,7 +24,7 @@
 #include <functional>
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 
@@ -106,10 +106,8 @@ DayPanelFigures measureDayPanel(int photos, int repetitions)
             QCoreApplication::processEvents();
             const QList<DayPhotoTile *> tiles = view->findChildren<DayPhotoTile *>();
             if (tiles.size() != photos)
-                throw std::runtime_error(QStringLiteral("the view shows %1 of the day's %2 photos")
-                                             .arg(tiles.size())
-                                             .arg(photos)
-                                             .toStdString());
+                throw std::runtime_error(
+                    u"the view shows %1 of the day's %2 photos"_s.arg(tiles.size()).arg(photos).toStdString());
             const double first = std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
             QList<DayPhotoTile *> inSight;
             for (DayPhotoTile *tile : tiles) {

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 

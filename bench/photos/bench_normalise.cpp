@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace Qt::Literals::StringLiterals;
+
 using velto::bench::BenchClock;
 using velto::bench::Samples;
 
@@ -45,9 +47,9 @@ QByteArray cameraPicture()
 // ImageMagick's convert, not the stand-in some machines carry under the same name.
 QString imageMagick()
 {
-    for (const QString &candidate : {QStringLiteral("/usr/bin/convert"), QStringLiteral("convert")}) {
+    for (const QString &candidate : {u"/usr/bin/convert"_s, u"convert"_s}) {
         QProcess probe;
-        probe.start(candidate, {QStringLiteral("-version")});
+        probe.start(candidate, {u"-version"_s});
         if (probe.waitForFinished(5000) && probe.readAllStandardOutput().contains("ImageMagick"))
             return candidate;
     }
@@ -61,7 +63,7 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 && std::strcmp(argv[1], "--quick") == 0 ? 1 : 9;
     QTemporaryDir folder;
-    const QString source = folder.filePath(QStringLiteral("camera.jpg"));
+    const QString source = folder.filePath(u"camera.jpg"_s);
     {
         QFile file(source);
         file.open(QIODevice::WriteOnly);
@@ -88,17 +90,17 @@ int main(int argc, char **argv)
         return 0;
     }
     const QStringList arguments{source,
-                                QStringLiteral("-resize"),
-                                QStringLiteral("1600x1600>"),
-                                QStringLiteral("-quality"),
-                                QStringLiteral("75"),
-                                QStringLiteral("-write"),
-                                folder.filePath(QStringLiteral("photo.jpg")),
-                                QStringLiteral("-resize"),
-                                QStringLiteral("360x360>"),
-                                QStringLiteral("-quality"),
-                                QStringLiteral("70"),
-                                folder.filePath(QStringLiteral("thumb.jpg"))};
+                                u"-resize"_s,
+                                u"1600x1600>"_s,
+                                u"-quality"_s,
+                                u"75"_s,
+                                u"-write"_s,
+                                folder.filePath(u"photo.jpg"_s),
+                                u"-resize"_s,
+                                u"360x360>"_s,
+                                u"-quality"_s,
+                                u"70"_s,
+                                folder.filePath(u"thumb.jpg"_s)};
     Samples theirs;
     for (int run = 0; run <= runs; ++run) {
         QProcess process;

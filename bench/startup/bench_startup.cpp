@@ -18,6 +18,8 @@
 #include <array>
 #include <exception>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 namespace {
 
@@ -29,11 +31,10 @@ int parseRuns(const QCoreApplication &application)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Times the host's start to its first frame against minimal Qt Widgets programs."));
+        u"Times the host's start to its first frame against minimal Qt Widgets programs."_s);
     parser.addHelpOption();
-    const QCommandLineOption quick(QStringLiteral("quick"), QStringLiteral("A short run of 3 launches of each."));
-    const QCommandLineOption runs(
-        QStringLiteral("runs"), QStringLiteral("Counted launches of each program (default 20)."), QStringLiteral("N"));
+    const QCommandLineOption quick(u"quick"_s, u"A short run of 3 launches of each."_s);
+    const QCommandLineOption runs(u"runs"_s, u"Counted launches of each program (default 20)."_s, u"N"_s);
     parser.addOptions({quick, runs});
     parser.process(application);
     return velto::bench::countOption(parser, runs, parser.isSet(quick) ? 3 : 20);
@@ -69,10 +70,9 @@ int run(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const int runs = parseRuns(application);
     const QDir bin(QCoreApplication::applicationDirPath());
-    std::array contenders{
-        Contender{QStringLiteral("velto"), bin.absoluteFilePath(QStringLiteral(VELTO_HOST_FILE)), {}},
-        Contender{QStringLiteral("fair floor"), bin.absoluteFilePath(QStringLiteral(VELTO_FAIR_FLOOR_FILE)), {}},
-        Contender{QStringLiteral("empty window"), bin.absoluteFilePath(QStringLiteral(VELTO_MINIMAL_FILE)), {}}};
+    std::array contenders{Contender{u"velto"_s, bin.absoluteFilePath(QStringLiteral(VELTO_HOST_FILE)), {}},
+                          Contender{u"fair floor"_s, bin.absoluteFilePath(QStringLiteral(VELTO_FAIR_FLOOR_FILE)), {}},
+                          Contender{u"empty window"_s, bin.absoluteFilePath(QStringLiteral(VELTO_MINIMAL_FILE)), {}}};
     Contender &host = contenders[0];
     Contender &floor = contenders[1];
     Contender &empty = contenders[2];
@@ -95,7 +95,7 @@ int run(int argc, char **argv)
             floorRatios.add(times[0] / times[1]);
         }
         out << Qt::endl;
-        printLine(out, QStringLiteral("ms"), {QStringLiteral("median"), QStringLiteral("min"), QStringLiteral("max")});
+        printLine(out, u"ms"_s, {u"median"_s, u"min"_s, u"max"_s});
         for (const Contender &contender : contenders)
             printTimes(out, contender.name, contender.times);
         const double ratio = host.times.median() / floor.times.median();

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 class KoreanLine : public QWidget
@@ -24,7 +26,7 @@ protected:
     {
         QPainter painter(this);
         painter.setFont(QFont(m_family, 16));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("벨토에서 같이 하루를 겹쳐 봐요"));
+        painter.drawText(rect(), Qt::AlignCenter, u"벨토에서 같이 하루를 겹쳐 봐요"_s);
     }
 
 private:
@@ -36,8 +38,8 @@ private:
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString font = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QStringLiteral("assets/fonts/GowunBatang/GowunBatang_400Regular.ttf"));
+    const QString font =
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"assets/fonts/GowunBatang/GowunBatang_400Regular.ttf"_s);
     const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(font));
     if (families.isEmpty()) {
         std::fprintf(stderr, "bench_fair_floor_window: cannot register %s\n", qPrintable(font));

@@ -6,21 +6,23 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::bench {
 
 QProcessEnvironment firstStartEnvironment(const QString &home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(u"HOME"_s, home);
+    environment.insert(u"XDG_DATA_HOME"_s, home + u"/.local/share"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, home + u"/.config"_s);
+    environment.insert(u"XDG_CACHE_HOME"_s, home + u"/.cache"_s);
     // The temporary folder is the user's alone, as a runtime folder must be.
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-    environment.insert(QStringLiteral("VELTO_SUPABASE_URL"), QString());
-    environment.insert(QStringLiteral("VELTO_SUPABASE_KEY"), QString());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QString::fromLatin1(kFirstFrameVariable), QStringLiteral("1"));
+    environment.insert(u"XDG_RUNTIME_DIR"_s, home);
+    environment.insert(u"VELTO_SUPABASE_URL"_s, QString());
+    environment.insert(u"VELTO_SUPABASE_KEY"_s, QString());
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(QString::fromLatin1(kFirstFrameVariable), u"1"_s);
     return environment;
 }
 

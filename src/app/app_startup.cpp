@@ -19,6 +19,8 @@
 
 #include <exception>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 StartupSteps StartupSteps::standard()
@@ -46,8 +48,7 @@ void useKorean()
     if (std::exchange(installed, true))
         return;
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(koreanLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (translator->load(koreanLocale(), u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         qWarning("velto: Qt's Korean texts (qtbase_ko.qm) are missing; its own texts stay in English");

@@ -60,7 +60,7 @@ void useKorean();
 [[nodiscard]] QCoro::Task<Startup> prepareStartup(StartupSteps steps);
 
 // The state graph's initial settings, fixed to the loaded ones, and its backend client (none:
-// local-only). The graph keeps the client until its last holder has gone.
+// local-only). The graph keeps the client until its last provider has gone.
 [[nodiscard]] std::vector<state::Override>
 startupOverrides(const StartupSettings &settings, std::shared_ptr<backend::SupabaseClient> backendClient = {});
 

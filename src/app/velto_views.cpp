@@ -9,6 +9,8 @@
 
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 VeltoViews::VeltoViews(std::unique_ptr<state::Container> container, QList<QWidget *> views, QObject *parent)
@@ -58,8 +60,8 @@ void VeltoViews::rebuild()
         if (view == nullptr || m_apps[id] != nullptr)
             continue;
         auto *app = new VeltoApp(*m_container, view);
-        app->setObjectName(QStringLiteral("view-") + QString::number(id));
-        view->setWindowTitle(QStringLiteral("벨토"));
+        app->setObjectName(u"view-"_s + QString::number(id));
+        view->setWindowTitle(u"벨토"_s);
         QLayout *fill = view->layout();
         if (fill == nullptr) {
             fill = new QVBoxLayout(view);

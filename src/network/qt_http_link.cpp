@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 namespace {
@@ -44,7 +46,7 @@ BackendFailure transferFailure(QNetworkReply::NetworkError error)
 WireReply closedReply(bool requestSent)
 {
     return WireReply{.failure = BackendFailure::closed,
-                     .errorText = QStringLiteral("The connection was closed before the answer came"),
+                     .errorText = u"The connection was closed before the answer came"_s,
                      .requestSent = requestSent};
 }
 

@@ -149,7 +149,7 @@ TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheD
     const StartupSettings &settings = startup.settings;
     EXPECT_EQ(settings.appearance, (Appearance{VeltoThemeChoice::forest, ThemeMode::light}));
     EXPECT_EQ(settings.font, AppFont::gaegu);
-    EXPECT_EQ(settings.widget.mode, WidgetMode::replace) << "loaded as stored; the widget holder turns it off";
+    EXPECT_EQ(settings.widget.mode, WidgetMode::replace) << "loaded as stored; the widget provider turns it off";
 
     EXPECT_EQ(QLocale().language(), QLocale::Korean);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"취소"_s) << "Qt's own texts in Korean";
@@ -231,11 +231,11 @@ TEST(AppStartup, TheProgramsStepsBringTheBackendClientUpOnlyWhenConfiguredAndThe
     auto container =
         std::make_unique<state::Container>(startupOverrides(startup.settings, std::move(startup.backendClient)));
     EXPECT_TRUE(container->read(supabaseConfiguredProvider));
-    EXPECT_EQ(container->read(backendClientProvider), client.data()) << "handed in through its holder";
+    EXPECT_EQ(container->read(backendClientProvider), client.data()) << "handed in through its provider";
     EXPECT_NE(container->read(authServiceProvider), nullptr) << "the account service is built on it";
     EXPECT_TRUE(server.requests().isEmpty()) << "the stored session is restored without the network";
     container.reset();
-    EXPECT_TRUE(client.isNull()) << "the client goes with the graph that holds it";
+    EXPECT_TRUE(client.isNull()) << "the client goes with the container that holds it";
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -112,7 +114,7 @@ TEST(ListStreamDelivery, OnTheUiThreadWhenAddedFromOtherThreads)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.lists.size() == 2; }, 5000));
     EXPECT_EQ(received.lists, (QList<QList<int>>{{1}, {2}}));
-    EXPECT_EQ(received.errors, QStringList{QStringLiteral("worker")});
+    EXPECT_EQ(received.errors, QStringList{u"worker"_s});
     for (QThread *deliveredOn : received.threads)
         EXPECT_EQ(deliveredOn, QCoreApplication::instance()->thread());
 }
@@ -139,7 +141,7 @@ TEST(ListStreamReplay, LateSubscriberGetsTheLatestItemOnce)
              s.addError(failure("read"));
          },
          {},
-         {QStringLiteral("read")}},
+         {u"read"_s}},
         {"list after an error",
          [](const Source &s) {
              s.addError(failure("read"));
@@ -209,7 +211,7 @@ TEST(ListStreamErrors, AnErrorDoesNotEndTheStream)
     test::settleEvents();
 
     EXPECT_EQ(received.lists, (QList<QList<int>>{{1}, {1, 2}}));
-    EXPECT_EQ(received.errors, QStringList{QStringLiteral("offline")});
+    EXPECT_EQ(received.errors, QStringList{u"offline"_s});
     EXPECT_TRUE(source.hasSubscribers());
 }
 

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -44,7 +46,7 @@ TEST(MappedStream, AValueThatCannotBeMappedIsAnErrorAndLaterValuesGoOn)
     source.add({5});
     ASSERT_TRUE(recorder.waitForLists(2));
     EXPECT_EQ(recorder.lists(), (QList<QList<int>>{{2}, {10}}));
-    EXPECT_EQ(recorder.errors(), (QStringList{QStringLiteral("negative"), QStringLiteral("read failed")}));
+    EXPECT_EQ(recorder.errors(), (QStringList{u"negative"_s, u"read failed"_s}));
 }
 
 TEST(MappedStream, ListensToItsSourceOnlyWhileItHasSubscribers)

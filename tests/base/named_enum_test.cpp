@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -56,12 +58,9 @@ TEST(NamedEnum, OnlyAnExactNameIsFound)
         Season read;
     };
     const Case cases[] = {
-        {QStringLiteral("winter"), Season::winter, Season::winter},
-        {QStringLiteral("spring"), Season::spring, Season::spring},
-        {QStringLiteral("Winter"), std::nullopt, Season::summer},
-        {QStringLiteral(" winter"), std::nullopt, Season::summer},
-        {QStringLiteral("봄"), std::nullopt, Season::summer},
-        {QString(), std::nullopt, Season::summer},
+        {u"winter"_s, Season::winter, Season::winter}, {u"spring"_s, Season::spring, Season::spring},
+        {u"Winter"_s, std::nullopt, Season::summer},   {u" winter"_s, std::nullopt, Season::summer},
+        {u"봄"_s, std::nullopt, Season::summer},       {QString(), std::nullopt, Season::summer},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Season::byName(c.text), c.found) << c.text.toStdString();

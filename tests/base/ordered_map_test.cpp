@@ -7,7 +7,7 @@
 namespace velto {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 TEST(OrderedMap, KeepsFirstInsertionOrder)
 {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -47,7 +49,7 @@ TEST_F(PrivateFiles, AFolderItMakesIsEnterableByItsOwnerAloneWhateverTheUmask)
 
 TEST_F(PrivateFiles, AFolderThatIsThereKeepsItsMode)
 {
-    ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("shared")));
+    ASSERT_TRUE(QDir(m_root.path()).mkdir(u"shared"_s));
     ASSERT_TRUE(
         QFile::setPermissions(path("shared"), kOwnerOnlyFolder | QFileDevice::ReadOther | QFileDevice::ExeOther));
     EXPECT_TRUE(makeDataFolder(path("shared")));
@@ -117,7 +119,7 @@ TEST_F(PrivateFiles, APrivateFileReplacesTheOldOneWholeOrNotAtAll)
         EXPECT_FALSE(writePrivateFile(file, "a text longer than the disk has room for"));
     }
     EXPECT_EQ(contents(file), QByteArray("the new text"));
-    EXPECT_EQ(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("file")});
+    EXPECT_EQ(QDir(path("kept")).entryList(QDir::Files | QDir::Hidden), QStringList{u"file"_s});
 }
 
 } // namespace

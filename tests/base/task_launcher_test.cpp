@@ -136,15 +136,13 @@ struct Case {
 const QList<Case> &cases()
 {
     static const QList<Case> list{
-        {"sync", [] { throw SyncException::networkFailure(); },
-         QStringLiteral("저장하지 못했어요. 인터넷 연결을 확인해 주세요")},
-        {"photo limit", [] { throw PhotoLimitException::perEvent(); },
-         QStringLiteral("한 일정에는 사진을 4장까지 담을 수 있어요.")},
+        {"sync", [] { throw SyncException::networkFailure(); }, u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s},
+        {"photo limit", [] { throw PhotoLimitException::perEvent(); }, u"한 일정에는 사진을 4장까지 담을 수 있어요."_s},
         {"auth", [] { throw AuthFailure(AuthFailureKind::alreadyRegistered); },
-         QStringLiteral("이미 가입된 이메일이에요. 로그인할까요?")},
+         u"이미 가입된 이메일이에요. 로그인할까요?"_s},
         {"capture", [] { throw CaptureException(CaptureErrorKind::quotaExceeded); },
-         QStringLiteral("오늘 쓸 수 있는 횟수를 모두 썼어요. 내일 다시 해 주세요")},
-        {"any member of the family", [] { throw UnlistedFailure(); }, QStringLiteral("처음 보는 실패예요")},
+         u"오늘 쓸 수 있는 횟수를 모두 썼어요. 내일 다시 해 주세요"_s},
+        {"any member of the family", [] { throw UnlistedFailure(); }, u"처음 보는 실패예요"_s},
         {"other exception", [] { throw std::runtime_error("disk full"); }, QString()},
         {"not an exception type", [] { throw 42; }, QString()},
         {"success", [] {}, QString()},
@@ -180,7 +178,7 @@ TEST(LaunchTask, TasksWithAResultAreGuardedToo)
                [&shown](const QString &message) { shown.append(message); });
     gate.open();
     ASSERT_TRUE(test::settleUntil([&shown] { return !shown.isEmpty(); }));
-    EXPECT_EQ(shown, QStringList{QStringLiteral("인터넷 연결을 확인해 주세요")});
+    EXPECT_EQ(shown, QStringList{u"인터넷 연결을 확인해 주세요"_s});
 }
 
 TEST(LaunchTask, ADestroyedContextGetsNothingAndItsMessageIsLogged)

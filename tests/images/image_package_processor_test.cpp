@@ -22,6 +22,8 @@
 
 #include <functional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -98,7 +100,7 @@ struct PictureCase {
 class ImagePackageProcessorTest : public ::testing::Test
 {
 protected:
-    [[nodiscard]] QString file(const QByteArray &bytes, const QString &name = QStringLiteral("picture.jpg")) const
+    [[nodiscard]] QString file(const QByteArray &bytes, const QString &name = u"picture.jpg"_s) const
     {
         const QString path = m_folder.filePath(name);
         test::writeTestFile(path, bytes);
@@ -192,7 +194,7 @@ TEST_F(ImagePackageProcessorTest, NormalisesEveryKindOfPicture)
              QPainter painter(&image);
              painter.fillRect(100, 0, 100, 100, QColor(255, 0, 0, 128));
              painter.end();
-             image.setText(QStringLiteral("Comment"), QStringLiteral("secret"));
+             image.setText(u"Comment"_s, u"secret"_s);
              return encoded(image, "png");
          },
          {200, 100},
@@ -317,7 +319,7 @@ TEST_F(ImagePackageProcessorTest, NormalisesAHeicPicture)
     const std::optional<QByteArray> heic = test::encodedHeic(quarters({2000, 1500}));
     if (!heic)
         GTEST_SKIP() << "libheif has no HEVC encoder here to write the test's picture";
-    const ProcessedImage processed = waitForTask(m_processor.process(file(*heic, QStringLiteral("camera.heic"))));
+    const ProcessedImage processed = waitForTask(m_processor.process(file(*heic, u"camera.heic"_s)));
     const QImage photo = decoded(processed.photo);
     EXPECT_EQ(photo.size(), QSize(1600, 1200));
     EXPECT_TRUE(upright(photo));
@@ -325,7 +327,7 @@ TEST_F(ImagePackageProcessorTest, NormalisesAHeicPicture)
     expectNoMetadata(processed.photo);
 
     // A damaged one is a picture that cannot be read, not a crash.
-    EXPECT_THROW(waitForTask(m_processor.process(file(heic->left(heic->size() / 3), QStringLiteral("torn.heic")))),
+    EXPECT_THROW(waitForTask(m_processor.process(file(heic->left(heic->size() / 3), u"torn.heic"_s))),
                  ImageFormatError);
 }
 
@@ -336,10 +338,10 @@ TEST_F(ImagePackageProcessorTest, ATextFileNamedJpgIsNoPicture)
         waitForTask(m_processor.process(path));
         ADD_FAILURE() << "a text file was processed";
     } catch (const ImageFormatError &error) {
-        EXPECT_EQ(error.message(), QStringLiteral("사진을 읽을 수 없어요"));
+        EXPECT_EQ(error.message(), u"사진을 읽을 수 없어요"_s);
     }
     EXPECT_EQ(waitForTask(m_processor.readTakenAt(path)), std::nullopt);
-    EXPECT_THROW(waitForTask(m_processor.process(m_folder.filePath(QStringLiteral("gone.jpg")))), FileError);
+    EXPECT_THROW(waitForTask(m_processor.process(m_folder.filePath(u"gone.jpg"_s))), FileError);
 }
 
 TEST_F(ImagePackageProcessorTest, ReadsTheTakenTimeOfAJpegOnly)
@@ -349,9 +351,8 @@ TEST_F(ImagePackageProcessorTest, ReadsTheTakenTimeOfAJpegOnly)
     const QString jpeg = file(withExif(encoded(quarters({64, 48}), "jpeg"), block));
     EXPECT_EQ(waitForTask(m_processor.readTakenAt(jpeg)), QDateTime(QDate(2023, 11, 2), QTime(18, 45)));
     EXPECT_EQ(waitForTask(m_processor.readTakenAt(file(encoded(quarters({64, 48}), "jpeg")))), std::nullopt);
-    EXPECT_EQ(waitForTask(m_processor.readTakenAt(file(encoded(quarters({64, 48}), "png"), QStringLiteral("a.png")))),
-              std::nullopt);
-    EXPECT_EQ(waitForTask(m_processor.readTakenAt(m_folder.filePath(QStringLiteral("gone.jpg")))), std::nullopt);
+    EXPECT_EQ(waitForTask(m_processor.readTakenAt(file(encoded(quarters({64, 48}), "png"), u"a.png"_s))), std::nullopt);
+    EXPECT_EQ(waitForTask(m_processor.readTakenAt(m_folder.filePath(u"gone.jpg"_s))), std::nullopt);
 }
 
 // The caller's taken time is not this layer's business: the picture's own is reported.

@@ -5,15 +5,17 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 namespace {
 
 [[nodiscard]] qint64 statusKilobytes(const char *field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(u"/proc/self/status"_s);
     EXPECT_TRUE(status.open(QIODevice::ReadOnly));
-    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(field)),
+    const QRegularExpression line(u"^%1:\\s+(\\d+) kB"_s.arg(QLatin1String(field)),
                                   QRegularExpression::MultilineOption);
     return line.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
 }
@@ -23,7 +25,7 @@ namespace {
 qint64 peakMemoryGrowth(const std::function<void()> &work)
 {
     // "5" resets the peak to the present size.
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    QFile clear(u"/proc/self/clear_refs"_s);
     EXPECT_TRUE(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
     clear.close();
     const qint64 before = statusKilobytes("VmRSS");

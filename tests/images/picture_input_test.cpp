@@ -26,6 +26,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -35,7 +37,7 @@ using test::peakMemoryGrowth;
 using test::quarters;
 using test::waitForTask;
 
-const QString kCannotRead = QStringLiteral("사진을 읽을 수 없어요");
+const QString kCannotRead = u"사진을 읽을 수 없어요"_s;
 
 [[nodiscard]] QImage filled(QSize size, QColor colour)
 {
@@ -59,7 +61,7 @@ const QString kCannotRead = QStringLiteral("사진을 읽을 수 없어요");
 class PictureInputTest : public ::testing::Test
 {
 protected:
-    [[nodiscard]] QString file(const QByteArray &bytes, const QString &name = QStringLiteral("picture.jpg")) const
+    [[nodiscard]] QString file(const QByteArray &bytes, const QString &name = u"picture.jpg"_s) const
     {
         const QString path = m_folder.filePath(name);
         test::writeTestFile(path, bytes);
@@ -86,11 +88,10 @@ protected:
 // image element would put any picture on the disk into the kept photo.
 TEST_F(PictureInputTest, TakesOnlyRasterPicturesWhateverTheFileIsNamed)
 {
-    const QString outside = file(encoded(filled({64, 64}, Qt::red), "png"), QStringLiteral("outside.png"));
-    const QByteArray svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" height=\"64\">"
-                                          "<image width=\"64\" height=\"64\" xlink:href=\"%1\"/></svg>")
-                               .arg(outside)
+    const QString outside = file(encoded(filled({64, 64}, Qt::red), "png"), u"outside.png"_s);
+    const QByteArray svg = u"<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                           u"xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"64\" height=\"64\">"
+                           u"<image width=\"64\" height=\"64\" xlink:href=\"%1\"/></svg>"_s.arg(outside)
                                .toUtf8();
     const std::pair<const char *, QByteArray> cases[] = {
         {"SVG pulling in a file", svg},
@@ -101,7 +102,7 @@ TEST_F(PictureInputTest, TakesOnlyRasterPicturesWhateverTheFileIsNamed)
     };
     for (const auto &[name, bytes] : cases) {
         SCOPED_TRACE(name);
-        expectNoPicture(file(bytes, QStringLiteral("photo.jpg")));
+        expectNoPicture(file(bytes, u"photo.jpg"_s));
     }
 }
 
@@ -109,20 +110,20 @@ TEST_F(PictureInputTest, TakesOnlyRasterPicturesWhateverTheFileIsNamed)
 // reading, and a file larger than any camera picture is not read at all.
 TEST_F(PictureInputTest, RefusesWhatIsNoPictureFileBeforeReadingIt)
 {
-    const QString pipe = m_folder.filePath(QStringLiteral("camera.jpg"));
+    const QString pipe = m_folder.filePath(u"camera.jpg"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString folder = m_folder.filePath(QStringLiteral("folder.jpg"));
+    const QString folder = m_folder.filePath(u"folder.jpg"_s);
     ASSERT_TRUE(QDir().mkdir(folder));
     // A real picture at its start, and nothing but a hole after it.
-    const QString huge = file(encoded(quarters({64, 48}), "jpeg"), QStringLiteral("huge.jpg"));
+    const QString huge = file(encoded(quarters({64, 48}), "jpeg"), u"huge.jpg"_s);
     ASSERT_TRUE(QFile::resize(huge, kMaxPictureFileBytes + 1));
 
-    for (const QString &path : {pipe, folder, QStringLiteral("/dev/null"), huge}) {
+    for (const QString &path : {pipe, folder, u"/dev/null"_s, huge}) {
         SCOPED_TRACE(path.toStdString());
         expectNoPicture(path);
     }
     // A missing file is a file failure, as before.
-    EXPECT_THROW(waitForTask(m_processor.process(m_folder.filePath(QStringLiteral("gone.jpg")))), FileError);
+    EXPECT_THROW(waitForTask(m_processor.process(m_folder.filePath(u"gone.jpg"_s))), FileError);
 }
 
 // libpng trusts a chunk's length: a 2.8 KB file claiming a 2 GB text chunk took 2 GB of memory.
@@ -251,8 +252,7 @@ TEST(DeepPngs, AreDecodedAtEightBitsAChannel)
 TEST_F(PictureInputTest, DecodesALargeDeepPngUnderTheMemoryCeiling)
 {
     const QSize size(8000, 8000);
-    const QString path =
-        file(test::deepPng({size, PNG_COLOR_TYPE_RGB, false, {}, quarterRows(size)}), QStringLiteral("deep.png"));
+    const QString path = file(test::deepPng({size, PNG_COLOR_TYPE_RGB, false, {}, quarterRows(size)}), u"deep.png"_s);
     ProcessedImage processed;
     const qint64 growth = peakMemoryGrowth([&] { processed = waitForTask(m_processor.process(path)); });
     EXPECT_LE(growth, kMaxDecodedBytes + 96 * kMegabyte);

@@ -12,7 +12,7 @@
 namespace velto {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // What this build was configured with, handed over by the test's CMake file apart from the
 // generated header the texts read, so that the whole way from the cache to the text is checked.

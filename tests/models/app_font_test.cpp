@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -82,16 +84,16 @@ TEST(AppFont, FromNameMatchesExactlyElseGowunBatang)
         AppFont expected;
     };
     const Case cases[] = {
-        {QStringLiteral("gowunBatang"), AppFont::gowunBatang},
-        {QStringLiteral("pretendard"), AppFont::pretendard},
-        {QStringLiteral("sunflower"), AppFont::sunflower},
-        {QStringLiteral("songMyung"), AppFont::songMyung},
-        {QStringLiteral("gaegu"), AppFont::gaegu},
-        {QStringLiteral("GowunBatang"), AppFont::gowunBatang},
-        {QStringLiteral("Pretendard"), AppFont::gowunBatang},
-        {QStringLiteral("SongMyung"), AppFont::gowunBatang},
-        {QStringLiteral("gaegu "), AppFont::gowunBatang},
-        {QStringLiteral(""), AppFont::gowunBatang},
+        {u"gowunBatang"_s, AppFont::gowunBatang},
+        {u"pretendard"_s, AppFont::pretendard},
+        {u"sunflower"_s, AppFont::sunflower},
+        {u"songMyung"_s, AppFont::songMyung},
+        {u"gaegu"_s, AppFont::gaegu},
+        {u"GowunBatang"_s, AppFont::gowunBatang},
+        {u"Pretendard"_s, AppFont::gowunBatang},
+        {u"SongMyung"_s, AppFont::gowunBatang},
+        {u"gaegu "_s, AppFont::gowunBatang},
+        {u""_s, AppFont::gowunBatang},
         {QString(), AppFont::gowunBatang},
     };
     for (const Case &c : cases)
@@ -105,14 +107,14 @@ TEST(AppFont, FromFamilyMatchesTheProgramsFamilyElseGowunBatang)
         AppFont expected;
     };
     const Case cases[] = {
-        {QStringLiteral("GowunBatang"), AppFont::gowunBatang},
-        {QStringLiteral("Pretendard"), AppFont::pretendard},
-        {QStringLiteral("Sunflower"), AppFont::sunflower},
-        {QStringLiteral("SongMyung"), AppFont::songMyung},
-        {QStringLiteral("Gaegu"), AppFont::gaegu},
-        {QStringLiteral("Song Myung"), AppFont::gowunBatang},
-        {QStringLiteral("gaegu"), AppFont::gowunBatang},
-        {QStringLiteral("DejaVu Sans"), AppFont::gowunBatang},
+        {u"GowunBatang"_s, AppFont::gowunBatang},
+        {u"Pretendard"_s, AppFont::pretendard},
+        {u"Sunflower"_s, AppFont::sunflower},
+        {u"SongMyung"_s, AppFont::songMyung},
+        {u"Gaegu"_s, AppFont::gaegu},
+        {u"Song Myung"_s, AppFont::gowunBatang},
+        {u"gaegu"_s, AppFont::gowunBatang},
+        {u"DejaVu Sans"_s, AppFont::gowunBatang},
         {QString(), AppFont::gowunBatang},
     };
     for (const Case &c : cases)

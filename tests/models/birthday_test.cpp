@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -31,8 +33,8 @@ TEST(BirthdayOf, NeedsTwoNumbersFormingAValidDay)
         {"fractions cut", 2.9, 14.7, Birthday{2, 14}},
         {"just under the next month", 12.99, 31.5, Birthday{12, 31}},
         {"negative fraction cuts to zero", -0.5, 1, std::nullopt},
-        {"month as text", QStringLiteral("2"), 14, std::nullopt},
-        {"day as text", 2, QStringLiteral("14"), std::nullopt},
+        {"month as text", u"2"_s, 14, std::nullopt},
+        {"day as text", 2, u"14"_s, std::nullopt},
         {"null", QJsonValue(), 14, std::nullopt},
         {"boolean", true, 1, std::nullopt},
         {"too large for an int", 1e300, 1, std::nullopt},
@@ -57,9 +59,9 @@ TEST(BirthdayIsOn, TwentyNinthOfFebruaryFallsOnTheTwentyEighthInCommonYears)
 
 TEST(BirthdayTexts, LabelAndTextForm)
 {
-    EXPECT_EQ((Birthday{.month = 3, .day = 3}).label(), QStringLiteral("3월 3일"));
-    EXPECT_EQ((Birthday{.month = 12, .day = 25}).label(), QStringLiteral("12월 25일"));
-    EXPECT_EQ((Birthday{.month = 3, .day = 3}).toString(), QStringLiteral("Birthday(3/3)"));
+    EXPECT_EQ((Birthday{.month = 3, .day = 3}).label(), u"3월 3일"_s);
+    EXPECT_EQ((Birthday{.month = 12, .day = 25}).label(), u"12월 25일"_s);
+    EXPECT_EQ((Birthday{.month = 3, .day = 3}).toString(), u"Birthday(3/3)"_s);
 }
 
 TEST(BirthdayEquality, ComparesBothFieldsAndHashesAlike)
@@ -73,10 +75,10 @@ TEST(BirthdayEquality, ComparesBothFieldsAndHashesAlike)
 
 TEST(BirthdayEntryTitle, OwnOrFriendsBirthday)
 {
-    const BirthdayEntry friendEntry{.name = QStringLiteral("A"), .birthday = {.month = 1, .day = 2}};
-    const BirthdayEntry mine{.name = QStringLiteral("나"), .birthday = {.month = 1, .day = 2}, .isMine = true};
-    EXPECT_EQ(friendEntry.title(), QStringLiteral("A 님 생일이에요"));
-    EXPECT_EQ(mine.title(), QStringLiteral("내 생일이에요"));
+    const BirthdayEntry friendEntry{.name = u"A"_s, .birthday = {.month = 1, .day = 2}};
+    const BirthdayEntry mine{.name = u"나"_s, .birthday = {.month = 1, .day = 2}, .isMine = true};
+    EXPECT_EQ(friendEntry.title(), u"A 님 생일이에요"_s);
+    EXPECT_EQ(mine.title(), u"내 생일이에요"_s);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace velto {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 QDateTime at(int day, int hour, int minute = 0)
 {

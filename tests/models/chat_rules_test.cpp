@@ -6,7 +6,7 @@
 namespace velto {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 QDateTime at(int hour, int minute, int second = 0)
 {

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -14,10 +16,10 @@ using test::at;
 TEST(ContentVisibilityDescription, FriendsTextOnlyForEveryone)
 {
     const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("everyone"), QStringLiteral("친구가 볼 수 있는 사진으로 담아요")},
-        {QStringLiteral("EVERYONE"), QStringLiteral("나만 볼 수 있어요")},
-        {QStringLiteral("private"), QStringLiteral("나만 볼 수 있어요")},
-        {QString(), QStringLiteral("나만 볼 수 있어요")},
+        {u"everyone"_s, u"친구가 볼 수 있는 사진으로 담아요"_s},
+        {u"EVERYONE"_s, u"나만 볼 수 있어요"_s},
+        {u"private"_s, u"나만 볼 수 있어요"_s},
+        {QString(), u"나만 볼 수 있어요"_s},
     };
     for (const auto &[visibility, description] : cases)
         EXPECT_EQ(ContentVisibility::description(visibility), description);
@@ -25,18 +27,18 @@ TEST(ContentVisibilityDescription, FriendsTextOnlyForEveryone)
 
 TEST(ContentVisibilityDescription, PhotosAndNotesStartPrivate)
 {
-    EXPECT_EQ(DayPhoto{}.visibility, QStringLiteral("private"));
-    EXPECT_EQ(DayNote{}.visibility, QStringLiteral("private"));
-    EXPECT_EQ(ContentVisibility::everyone, QStringLiteral("everyone"));
+    EXPECT_EQ(DayPhoto{}.visibility, u"private"_s);
+    EXPECT_EQ(DayNote{}.visibility, u"private"_s);
+    EXPECT_EQ(ContentVisibility::everyone, u"everyone"_s);
 }
 
 TEST(DayKey, PaddedYearMonthDay)
 {
     const std::pair<QDateTime, QString> cases[] = {
-        {at(2026, 1, 5), QStringLiteral("2026-01-05")},
-        {at(2026, 3, 7, 23, 59, 59), QStringLiteral("2026-03-07")},
-        {at(2026, 12, 31, 12), QStringLiteral("2026-12-31")},
-        {at(987, 6, 15), QStringLiteral("0987-06-15")},
+        {at(2026, 1, 5), u"2026-01-05"_s},
+        {at(2026, 3, 7, 23, 59, 59), u"2026-03-07"_s},
+        {at(2026, 12, 31, 12), u"2026-12-31"_s},
+        {at(987, 6, 15), u"0987-06-15"_s},
     };
     for (const auto &[dateTime, key] : cases) {
         EXPECT_EQ(dayKey(dateTime), key);
@@ -47,10 +49,10 @@ TEST(DayKey, PaddedYearMonthDay)
 TEST(ParseDayKey, ReadsAndRollsOver)
 {
     const std::pair<QString, QDate> cases[] = {
-        {QStringLiteral("2026-01-05"), QDate(2026, 1, 5)},    {QStringLiteral("2026-1-5"), QDate(2026, 1, 5)},
-        {QStringLiteral("2026-02-30"), QDate(2026, 3, 2)},    {QStringLiteral("2026-13-01"), QDate(2027, 1, 1)},
-        {QStringLiteral("2026-00-10"), QDate(2025, 12, 10)},  {QStringLiteral("2026-03-00"), QDate(2026, 2, 28)},
-        {QStringLiteral("2026-03-07-99"), QDate(2026, 3, 7)}, {QStringLiteral("2026-03-07-1-2"), QDate(2026, 3, 7)},
+        {u"2026-01-05"_s, QDate(2026, 1, 5)},    {u"2026-1-5"_s, QDate(2026, 1, 5)},
+        {u"2026-02-30"_s, QDate(2026, 3, 2)},    {u"2026-13-01"_s, QDate(2027, 1, 1)},
+        {u"2026-00-10"_s, QDate(2025, 12, 10)},  {u"2026-03-00"_s, QDate(2026, 2, 28)},
+        {u"2026-03-07-99"_s, QDate(2026, 3, 7)}, {u"2026-03-07-1-2"_s, QDate(2026, 3, 7)},
     };
     for (const auto &[key, date] : cases)
         EXPECT_EQ(parseDayKey(key), date) << key.toStdString();
@@ -58,12 +60,11 @@ TEST(ParseDayKey, ReadsAndRollsOver)
 
 TEST(ParseDayKey, FailsOnMalformedKeys)
 {
-    const QString tooShort[] = {QStringLiteral("2026-02"), QStringLiteral("2026")};
+    const QString tooShort[] = {u"2026-02"_s, u"2026"_s};
     for (const QString &key : tooShort)
         EXPECT_THROW((void)parseDayKey(key), std::out_of_range) << key.toStdString();
 
-    const QString notNumbers[] = {QStringLiteral("2026-x-01"), QStringLiteral("2026-03-07-x"), QString(),
-                                  QStringLiteral("2026-03-"), QStringLiteral("2026-x")};
+    const QString notNumbers[] = {u"2026-x-01"_s, u"2026-03-07-x"_s, QString(), u"2026-03-"_s, u"2026-x"_s};
     for (const QString &key : notNumbers)
         EXPECT_THROW((void)parseDayKey(key), std::invalid_argument) << key.toStdString();
 }
@@ -81,7 +82,7 @@ TEST(ParseDayKey, RoundTripsOnClockChangeDays)
 
 TEST(NoteTextForSaving, TrimsAndCutsWithoutSplittingPairs)
 {
-    const QString face = QStringLiteral("😀"); // two UTF-16 units
+    const QString face = u"😀"_s; // two UTF-16 units
     ASSERT_EQ(face.size(), 2);
     const QString a499(499, u'a');
     const QString a500(500, u'a');
@@ -91,15 +92,15 @@ TEST(NoteTextForSaving, TrimsAndCutsWithoutSplittingPairs)
         QString expected;
     };
     const Case cases[] = {
-        {"trimmed", QStringLiteral("  오늘 메모 \n"), QStringLiteral("오늘 메모")},
-        {"only spaces", QStringLiteral(" \n\t "), QString()},
+        {"trimmed", u"  오늘 메모 \n"_s, u"오늘 메모"_s},
+        {"only spaces", u" \n\t "_s, QString()},
         {"empty", QString(), QString()},
         {"500 kept", a500, a500},
         {"501 cut to 500", QString(501, u'a'), a500},
-        {"spaces around 500 trimmed first", QStringLiteral("   ") + a500 + QStringLiteral("  "), a500},
-        {"pair ending at 500 kept", QString(498, u'a') + face + QStringLiteral("b"), QString(498, u'a') + face},
+        {"spaces around 500 trimmed first", u"   "_s + a500 + u"  "_s, a500},
+        {"pair ending at 500 kept", QString(498, u'a') + face + u"b"_s, QString(498, u'a') + face},
         {"pair over the limit dropped", a499 + face, a499},
-        {"pair over the limit with more text", a499 + face + QStringLiteral("tail"), a499},
+        {"pair over the limit with more text", a499 + face + u"tail"_s, a499},
     };
     for (const Case &c : cases)
         EXPECT_EQ(noteTextForSaving(c.text), c.expected) << c.name;

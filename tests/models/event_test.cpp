@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -11,7 +13,7 @@ using test::at;
 
 Event timed(const QDateTime &start, const QDateTime &end)
 {
-    return Event{.id = QStringLiteral("e"), .title = QStringLiteral("t"), .startAt = start, .endAt = end};
+    return Event{.id = u"e"_s, .title = u"t"_s, .startAt = start, .endAt = end};
 }
 
 TEST(EventOccursOn, TimedAndAllDayEntries)
@@ -67,14 +69,14 @@ TEST(EventRunMinutes, CountsWholeMinutes)
 
 TEST(EventVisibilityNames, FromNameIsExactWithBusyOnlyFallback)
 {
-    EXPECT_EQ(EventVisibility::fromName(QStringLiteral("private")), EventVisibility::private_);
-    EXPECT_EQ(EventVisibility::fromName(QStringLiteral("everyone")), EventVisibility::everyone);
-    EXPECT_EQ(EventVisibility::fromName(QStringLiteral("Private")), EventVisibility::busyOnly);
+    EXPECT_EQ(EventVisibility::fromName(u"private"_s), EventVisibility::private_);
+    EXPECT_EQ(EventVisibility::fromName(u"everyone"_s), EventVisibility::everyone);
+    EXPECT_EQ(EventVisibility::fromName(u"Private"_s), EventVisibility::busyOnly);
     EXPECT_EQ(EventVisibility::fromName(QString()), EventVisibility::busyOnly);
-    EXPECT_EQ(EventVisibility(EventVisibility::private_).name(), QStringLiteral("private"));
-    EXPECT_EQ(EventVisibility(EventVisibility::everyone).label(), QStringLiteral("친구 공개"));
-    EXPECT_EQ(EventVisibility(EventVisibility::busyOnly).label(), QStringLiteral("바쁨만"));
-    EXPECT_EQ(EventVisibility(EventVisibility::private_).label(), QStringLiteral("비공개"));
+    EXPECT_EQ(EventVisibility(EventVisibility::private_).name(), u"private"_s);
+    EXPECT_EQ(EventVisibility(EventVisibility::everyone).label(), u"친구 공개"_s);
+    EXPECT_EQ(EventVisibility(EventVisibility::busyOnly).label(), u"바쁨만"_s);
+    EXPECT_EQ(EventVisibility(EventVisibility::private_).label(), u"비공개"_s);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -51,26 +53,25 @@ TEST(AdaptEventColor, LightModeKeepsEveryColour)
 
 TEST(EventThemeColors, ColourFromValueAndBrightness)
 {
-    const EventTheme theme{.id = QStringLiteral("t"), .name = QStringLiteral("일"), .colorValue = 0xFFC8623A};
+    const EventTheme theme{.id = u"t"_s, .name = u"일"_s, .colorValue = 0xFFC8623A};
     EXPECT_EQ(theme.color().rgba(), 0xFFC8623Au);
     EXPECT_EQ(theme.colorFor(Brightness::light).rgba(), 0xFFC8623Au);
     EXPECT_EQ(theme.colorFor(Brightness::dark).rgba(), 0xFFE8794Fu);
 
-    const EventTheme translucent{.id = QStringLiteral("t"), .colorValue = 0x80112233};
+    const EventTheme translucent{.id = u"t"_s, .colorValue = 0x80112233};
     EXPECT_EQ(translucent.color().alpha(), 0x80);
     EXPECT_EQ(translucent.color().red(), 0x11);
 }
 
 TEST(EventThemeCopyWith, KeepsIdentityAndOrder)
 {
-    const EventTheme theme{
-        .id = QStringLiteral("theme-7"), .name = QStringLiteral("공부"), .colorValue = 0xFF3F7680, .sortOrder = 4};
-    const EventTheme copy = theme.copyWith(0xFFB04F78, QStringLiteral("운동"));
-    EXPECT_EQ(copy.id, QStringLiteral("theme-7"));
+    const EventTheme theme{.id = u"theme-7"_s, .name = u"공부"_s, .colorValue = 0xFF3F7680, .sortOrder = 4};
+    const EventTheme copy = theme.copyWith(0xFFB04F78, u"운동"_s);
+    EXPECT_EQ(copy.id, u"theme-7"_s);
     EXPECT_EQ(copy.sortOrder, 4);
     EXPECT_EQ(copy.colorValue, 0xFFB04F78u);
-    EXPECT_EQ(copy.name, QStringLiteral("운동"));
-    EXPECT_EQ(theme.name, QStringLiteral("공부"));
+    EXPECT_EQ(copy.name, u"운동"_s);
+    EXPECT_EQ(theme.name, u"공부"_s);
 }
 
 } // namespace

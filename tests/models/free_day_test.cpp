@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 void PrintTo(const FreeInterval &interval, std::ostream *out)
@@ -20,7 +22,7 @@ using Intervals = QList<FreeInterval>;
 
 Event timed(const QDateTime &start, const QDateTime &end)
 {
-    return Event{.id = QStringLiteral("e"), .title = QStringLiteral("t"), .startAt = start, .endAt = end};
+    return Event{.id = u"e"_s, .title = u"t"_s, .startAt = start, .endAt = end};
 }
 
 Event allDay(const QDateTime &first, const QDateTime &last)
@@ -38,7 +40,7 @@ TEST(FreeIntervalValue, EqualityHashAndText)
     EXPECT_NE(a, (FreeInterval{.start = 539, .end = 660}));
     EXPECT_EQ(qHash(a, 7), qHash(FreeInterval{.start = 540, .end = 660}, 7));
     EXPECT_EQ((QSet<FreeInterval>{a, {.start = 540, .end = 660}, {.start = 0, .end = 60}}).size(), 2);
-    EXPECT_EQ(a.toString(), QStringLiteral("FreeInterval(540~660)"));
+    EXPECT_EQ(a.toString(), u"FreeInterval(540~660)"_s);
     EXPECT_EQ(a.length(), 120);
 }
 
@@ -149,7 +151,7 @@ TEST(CommonFreeOn, WhatNobodyHasTaken)
     const FreeDay empty = commonFreeOn(day, {{}, {}});
     EXPECT_EQ(empty.intervals, (Intervals{{0, 1440}}));
     EXPECT_TRUE(empty.isFreeDay());
-    EXPECT_EQ(koreanRange(*empty.longest()), QStringLiteral("오전 12시부터 자정까지"));
+    EXPECT_EQ(koreanRange(*empty.longest()), u"오전 12시부터 자정까지"_s);
     EXPECT_EQ(commonFreeOn(day, {}).intervals, (Intervals{{0, 1440}}));
 
     const FreeDay taken = commonFreeOn(day, {mine, {allDay(dayStart(day), dayStart(day))}});
@@ -205,10 +207,8 @@ TEST(FreeDayLongest, EarliestOfTheLongestAndThreeHourThreshold)
 TEST(KoreanClock, MorningAfternoonAndMidnight)
 {
     const std::pair<int, QString> cases[] = {
-        {0, QStringLiteral("오전 12시")},         {5, QStringLiteral("오전 12시 5분")},
-        {60, QStringLiteral("오전 1시")},         {720, QStringLiteral("오후 12시")},
-        {750, QStringLiteral("오후 12시 30분")},  {1140, QStringLiteral("오후 7시")},
-        {1439, QStringLiteral("오후 11시 59분")}, {1440, QStringLiteral("자정")},
+        {0, u"오전 12시"_s},        {5, u"오전 12시 5분"_s}, {60, u"오전 1시"_s},         {720, u"오후 12시"_s},
+        {750, u"오후 12시 30분"_s}, {1140, u"오후 7시"_s},   {1439, u"오후 11시 59분"_s}, {1440, u"자정"_s},
     };
     for (const auto &[minute, text] : cases)
         EXPECT_EQ(koreanClock(minute), text) << minute;
@@ -216,20 +216,16 @@ TEST(KoreanClock, MorningAfternoonAndMidnight)
 
 TEST(KoreanRange, FromAndTo)
 {
-    EXPECT_EQ(koreanRange({540, 810}), QStringLiteral("오전 9시부터 오후 1시 30분까지"));
+    EXPECT_EQ(koreanRange({540, 810}), u"오전 9시부터 오후 1시 30분까지"_s);
 }
 
 TEST(FreeDayTitle, NamesOrCount)
 {
     const std::pair<QStringList, QString> cases[] = {
-        {{QStringLiteral("A")}, QStringLiteral("A 모두 비어 있어요")},
-        {{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
-         QStringLiteral("A·B·C·D 모두 비어 있어요")},
-        {{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E")},
-         QStringLiteral("A 외 4명 모두 비어 있어요")},
-        {{QStringLiteral("50%2"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("E"),
-          QStringLiteral("F")},
-         QStringLiteral("50%2 외 5명 모두 비어 있어요")},
+        {{u"A"_s}, u"A 모두 비어 있어요"_s},
+        {{u"A"_s, u"B"_s, u"C"_s, u"D"_s}, u"A·B·C·D 모두 비어 있어요"_s},
+        {{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s}, u"A 외 4명 모두 비어 있어요"_s},
+        {{u"50%2"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s}, u"50%2 외 5명 모두 비어 있어요"_s},
     };
     for (const auto &[names, title] : cases)
         EXPECT_EQ(freeDayTitle(names), title);
@@ -238,11 +234,9 @@ TEST(FreeDayTitle, NamesOrCount)
 TEST(FreeDayShareText, DateWeekdayAndTimes)
 {
     const std::tuple<QDate, FreeInterval, QString> cases[] = {
-        {QDate(2026, 3, 7), {780, 1080}, QStringLiteral("3월 7일(토) 오후 1시~오후 6시 다 같이 비어요! - 벨토")},
-        {QDate(2026, 3, 8), {0, 1440}, QStringLiteral("3월 8일(일) 오전 12시~자정 다 같이 비어요! - 벨토")},
-        {QDate(2026, 12, 28),
-         {570, 615},
-         QStringLiteral("12월 28일(월) 오전 9시 30분~오전 10시 15분 다 같이 비어요! - 벨토")},
+        {QDate(2026, 3, 7), {780, 1080}, u"3월 7일(토) 오후 1시~오후 6시 다 같이 비어요! - 벨토"_s},
+        {QDate(2026, 3, 8), {0, 1440}, u"3월 8일(일) 오전 12시~자정 다 같이 비어요! - 벨토"_s},
+        {QDate(2026, 12, 28), {570, 615}, u"12월 28일(월) 오전 9시 30분~오전 10시 15분 다 같이 비어요! - 벨토"_s},
     };
     for (const auto &[day, interval, text] : cases)
         EXPECT_EQ(freeDayShareText(day, interval), text);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -49,7 +51,7 @@ TEST(FriendColorFor, PicksFromThePaletteByIdHash)
 
 TEST(FriendColorOf, TheChosenColourElseTheDefaultForTheId)
 {
-    Friendship relation{.otherId = QStringLiteral("a")};
+    Friendship relation{.otherId = u"a"_s};
     EXPECT_EQ(friendColorOf(relation).rgba(), kFriendColors.at(1));
     relation.color = QColor::fromRgba(0xFF123456);
     EXPECT_EQ(friendColorOf(relation).rgba(), 0xFF123456U);
@@ -73,9 +75,9 @@ TEST(FriendInk, DarkOnLightFillsWhiteOnDarkOnes)
 
 TEST(HexOf, UpperCaseRgbWithoutAlpha)
 {
-    EXPECT_EQ(hexOf(QColor(0x0A, 0x0B, 0x0C, 0x80)), QStringLiteral("#0A0B0C"));
-    EXPECT_EQ(hexOf(QColor::fromRgba(0xFF12AB3F)), QStringLiteral("#12AB3F"));
-    EXPECT_EQ(hexOf(QColor(Qt::black)), QStringLiteral("#000000"));
+    EXPECT_EQ(hexOf(QColor(0x0A, 0x0B, 0x0C, 0x80)), u"#0A0B0C"_s);
+    EXPECT_EQ(hexOf(QColor::fromRgba(0xFF12AB3F)), u"#12AB3F"_s);
+    EXPECT_EQ(hexOf(QColor(Qt::black)), u"#000000"_s);
 }
 
 TEST(ParseHexColor, AcceptsSixOrThreeDigitsWithOptionalHash)
@@ -130,17 +132,17 @@ TEST(FriendRequestAgo, CountsMinutesHoursThenCalendarDays)
     const QDateTime noon = at(2026, 4, 14, 12);
     const Case cases[] = {
         {"no time", std::nullopt, noon, std::nullopt},
-        {"in the future", at(2026, 4, 14, 13), noon, QStringLiteral("방금")},
-        {"59 seconds", at(2026, 4, 14, 11, 59, 1), noon, QStringLiteral("방금")},
-        {"one minute", at(2026, 4, 14, 11, 59), noon, QStringLiteral("1분 전")},
-        {"59 minutes", at(2026, 4, 14, 11, 1), noon, QStringLiteral("59분 전")},
-        {"one hour", at(2026, 4, 14, 11), noon, QStringLiteral("1시간 전")},
-        {"23 hours 59 minutes", at(2026, 4, 13, 12, 1), noon, QStringLiteral("23시간 전")},
-        {"24 hours", at(2026, 4, 13, 12), noon, QStringLiteral("어제")},
-        {"25 hours across one midnight", at(2026, 4, 13, 0, 30), at(2026, 4, 14, 1, 30), QStringLiteral("어제")},
-        {"25.5 hours across two midnights", at(2026, 4, 12, 23), at(2026, 4, 14, 0, 30), QStringLiteral("2일 전")},
-        {"49 hours across two midnights", at(2026, 4, 12, 0, 30), at(2026, 4, 14, 1, 30), QStringLiteral("2일 전")},
-        {"ten days", at(2026, 4, 4, 12), noon, QStringLiteral("10일 전")},
+        {"in the future", at(2026, 4, 14, 13), noon, u"방금"_s},
+        {"59 seconds", at(2026, 4, 14, 11, 59, 1), noon, u"방금"_s},
+        {"one minute", at(2026, 4, 14, 11, 59), noon, u"1분 전"_s},
+        {"59 minutes", at(2026, 4, 14, 11, 1), noon, u"59분 전"_s},
+        {"one hour", at(2026, 4, 14, 11), noon, u"1시간 전"_s},
+        {"23 hours 59 minutes", at(2026, 4, 13, 12, 1), noon, u"23시간 전"_s},
+        {"24 hours", at(2026, 4, 13, 12), noon, u"어제"_s},
+        {"25 hours across one midnight", at(2026, 4, 13, 0, 30), at(2026, 4, 14, 1, 30), u"어제"_s},
+        {"25.5 hours across two midnights", at(2026, 4, 12, 23), at(2026, 4, 14, 0, 30), u"2일 전"_s},
+        {"49 hours across two midnights", at(2026, 4, 12, 0, 30), at(2026, 4, 14, 1, 30), u"2일 전"_s},
+        {"ten days", at(2026, 4, 4, 12), noon, u"10일 전"_s},
     };
     for (const Case &c : cases)
         EXPECT_EQ(friendRequestAgo(c.createdAt, c.now), c.expected) << c.name;

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 const ChatStyle kFullStyle{
-    .background = 0xFF112233, .backgroundImage = QStringLiteral("bg.jpg"), .mine = 0xFF445566, .theirs = 0xFF778899};
+    .background = 0xFF112233, .backgroundImage = u"bg.jpg"_s, .mine = 0xFF445566, .theirs = 0xFF778899};
 
 TEST(ChatStyleCopyWith, ValuesReplaceAndClearFlagsWin)
 {
@@ -29,10 +31,7 @@ TEST(ChatStyleCopyWith, ValuesReplaceAndClearFlagsWin)
         {"value replaces", kFullStyle, {.mine = 0x80FF0000}, newMine},
         {"every value given",
          {},
-         {.background = 0xFF112233,
-          .backgroundImage = QStringLiteral("bg.jpg"),
-          .mine = 0xFF445566,
-          .theirs = 0xFF778899},
+         {.background = 0xFF112233, .backgroundImage = u"bg.jpg"_s, .mine = 0xFF445566, .theirs = 0xFF778899},
          kFullStyle},
         {"every field cleared",
          kFullStyle,
@@ -61,7 +60,7 @@ TEST(ChatStyleEquality, AllFourFieldsAndTheHashAgree)
     ChatStyle copy = kFullStyle;
     EXPECT_EQ(copy, kFullStyle);
     EXPECT_EQ(qHash(copy, 11), qHash(kFullStyle, 11));
-    copy.backgroundImage = QStringLiteral("other.jpg");
+    copy.backgroundImage = u"other.jpg"_s;
     EXPECT_NE(copy, kFullStyle);
     EXPECT_NE(ChatStyle{}, (ChatStyle{.theirs = 0}));
 }
@@ -95,7 +94,7 @@ TEST(CalendarBackgroundCopyWith, ReplacesGivenFieldsAndClampsAllNumbers)
         CalendarBackgroundChanges changes;
         CalendarBackground expected;
     };
-    const CalendarBackground picture{.fileName = QStringLiteral("a.jpg")};
+    const CalendarBackground picture{.fileName = u"a.jpg"_s};
     const Case cases[] = {
         {"nothing given", picture, {}, picture},
         {"dim above", {}, {.dim = 0.9}, {.dim = 0.8}},
@@ -112,8 +111,8 @@ TEST(CalendarBackgroundCopyWith, ReplacesGivenFieldsAndClampsAllNumbers)
          {.dim = 2.0, .zoom = 9.0, .alignX = 5.0, .alignY = -5.0},
          {.blur = true},
          {.dim = 0.8, .blur = true, .zoom = 3.0, .alignX = 1.0, .alignY = -1.0}},
-        {"new picture", picture, {.fileName = QStringLiteral("b.jpg")}, {.fileName = QStringLiteral("b.jpg")}},
-        {"picture kept", picture, {.dim = 0.1}, {.fileName = QStringLiteral("a.jpg"), .dim = 0.1}},
+        {"new picture", picture, {.fileName = u"b.jpg"_s}, {.fileName = u"b.jpg"_s}},
+        {"picture kept", picture, {.dim = 0.1}, {.fileName = u"a.jpg"_s, .dim = 0.1}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.from.copyWith(c.changes), c.expected) << c.name;
@@ -121,12 +120,12 @@ TEST(CalendarBackgroundCopyWith, ReplacesGivenFieldsAndClampsAllNumbers)
 
 TEST(CalendarBackgroundEquality, EveryFieldCountsAndTheHashAgrees)
 {
-    const CalendarBackground base{.fileName = QStringLiteral("a.jpg"), .dim = 0.2, .zoom = 1.5, .alignX = 0.5};
+    const CalendarBackground base{.fileName = u"a.jpg"_s, .dim = 0.2, .zoom = 1.5, .alignX = 0.5};
     const CalendarBackground differing[] = {
         {.fileName = std::nullopt, .dim = 0.2, .zoom = 1.5, .alignX = 0.5},
-        {.fileName = QStringLiteral("a.jpg"), .dim = 0.2, .blur = true, .zoom = 1.5, .alignX = 0.5},
-        {.fileName = QStringLiteral("a.jpg"), .dim = 0.2, .zoom = 1.6, .alignX = 0.5},
-        {.fileName = QStringLiteral("a.jpg"), .dim = 0.2, .zoom = 1.5, .alignX = 0.5, .alignY = 0.1},
+        {.fileName = u"a.jpg"_s, .dim = 0.2, .blur = true, .zoom = 1.5, .alignX = 0.5},
+        {.fileName = u"a.jpg"_s, .dim = 0.2, .zoom = 1.6, .alignX = 0.5},
+        {.fileName = u"a.jpg"_s, .dim = 0.2, .zoom = 1.5, .alignX = 0.5, .alignY = 0.1},
     };
     for (const CalendarBackground &other : differing)
         EXPECT_NE(base, other);
@@ -139,25 +138,25 @@ TEST(CalendarBackgroundEquality, EveryFieldCountsAndTheHashAgrees)
 TEST(WidgetEnums, NamesAndLabels)
 {
     const std::tuple<WidgetKind, QString, QString> kinds[] = {
-        {WidgetKind::month, QStringLiteral("month"), QStringLiteral("월간 위젯")},
-        {WidgetKind::list, QStringLiteral("list"), QStringLiteral("일과 목록 위젯")},
-        {WidgetKind::desktop, QStringLiteral("desktop"), QStringLiteral("바탕화면 위젯")},
+        {WidgetKind::month, u"month"_s, u"월간 위젯"_s},
+        {WidgetKind::list, u"list"_s, u"일과 목록 위젯"_s},
+        {WidgetKind::desktop, u"desktop"_s, u"바탕화면 위젯"_s},
     };
     for (const auto &[kind, name, label] : kinds) {
         EXPECT_EQ(kind.name(), name);
         EXPECT_EQ(kind.label(), label);
     }
     const std::tuple<WidgetPhotoMode, QString, QString> modes[] = {
-        {WidgetPhotoMode::same, QStringLiteral("same"), QStringLiteral("달력과 같게")},
-        {WidgetPhotoMode::own, QStringLiteral("own"), QStringLiteral("다른 사진")},
-        {WidgetPhotoMode::off, QStringLiteral("off"), QStringLiteral("안 씀")},
+        {WidgetPhotoMode::same, u"same"_s, u"달력과 같게"_s},
+        {WidgetPhotoMode::own, u"own"_s, u"다른 사진"_s},
+        {WidgetPhotoMode::off, u"off"_s, u"안 씀"_s},
     };
     for (const auto &[mode, name, label] : modes) {
         EXPECT_EQ(mode.name(), name);
         EXPECT_EQ(mode.label(), label);
         EXPECT_EQ(WidgetPhotoMode::fromName(name), mode);
     }
-    EXPECT_EQ(WidgetPhotoMode::fromName(QStringLiteral("Same")), WidgetPhotoMode::off);
+    EXPECT_EQ(WidgetPhotoMode::fromName(u"Same"_s), WidgetPhotoMode::off);
     EXPECT_EQ(WidgetPhotoMode::fromName(QString()), WidgetPhotoMode::off);
 }
 
@@ -169,8 +168,8 @@ TEST(WidgetPhotoResolve, PicksTheCandidateOnlyWhenItHasAPicture)
         std::optional<CalendarBackground> calendar;
         std::optional<CalendarBackground> expected;
     };
-    const CalendarBackground calendarPicture{.fileName = QStringLiteral("cal.jpg"), .dim = 0.5};
-    const CalendarBackground ownPicture{.fileName = QStringLiteral("own.jpg"), .zoom = 2.0};
+    const CalendarBackground calendarPicture{.fileName = u"cal.jpg"_s, .dim = 0.5};
+    const CalendarBackground ownPicture{.fileName = u"own.jpg"_s, .zoom = 2.0};
     const CalendarBackground noPicture{.dim = 0.1};
     const Case cases[] = {
         {"same with a calendar picture",
@@ -192,7 +191,7 @@ TEST(WidgetPhotoResolve, PicksTheCandidateOnlyWhenItHasAPicture)
 
 TEST(WidgetPhotoCopyWith, ReplacesOnlyGivenFields)
 {
-    const WidgetPhoto photo{.mode = WidgetPhotoMode::own, .own = {.fileName = QStringLiteral("own.jpg")}};
+    const WidgetPhoto photo{.mode = WidgetPhotoMode::own, .own = {.fileName = u"own.jpg"_s}};
     EXPECT_EQ(photo.copyWith({}), photo);
     EXPECT_EQ(photo.copyWith({.mode = WidgetPhotoMode::same}),
               (WidgetPhoto{.mode = WidgetPhotoMode::same, .own = photo.own}));
@@ -225,7 +224,7 @@ TEST(WidgetPhotos, MissingKindsCountAsTheDefaultChoice)
 TEST(WidgetPhotos, WithSetsOneKindOnACopy)
 {
     const WidgetPhoto same{.mode = WidgetPhotoMode::same};
-    const WidgetPhoto own{.mode = WidgetPhotoMode::own, .own = {.fileName = QStringLiteral("own.jpg")}};
+    const WidgetPhoto own{.mode = WidgetPhotoMode::own, .own = {.fileName = u"own.jpg"_s}};
     const WidgetPhotos original;
     const WidgetPhotos changed = original.with_(WidgetKind::list, same);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -12,7 +14,7 @@ TEST(PhotoFileName, NewNamesAreUniqueUuidJpegsOfTheProgramsForm)
     QSet<QString> names;
     for (int i = 0; i < 50; ++i) {
         const QString name = newPhotoFileName();
-        EXPECT_TRUE(name.endsWith(QStringLiteral(".jpg"))) << name.toStdString();
+        EXPECT_TRUE(name.endsWith(u".jpg"_s)) << name.toStdString();
         EXPECT_EQ(name.size(), 36 + 4);
         EXPECT_EQ(name[14], u'4') << "a version 4 UUID";
         EXPECT_TRUE(isPhotoFileName(name)) << name.toStdString();
@@ -24,8 +26,8 @@ TEST(PhotoFileName, NewNamesAreUniqueUuidJpegsOfTheProgramsForm)
 
 TEST(PhotoFileName, ThumbnailIsPrefixedEvenTwice)
 {
-    EXPECT_EQ(thumbFileName(QStringLiteral("a.jpg")), QStringLiteral("t_a.jpg"));
-    EXPECT_EQ(thumbFileName(QStringLiteral("t_a.jpg")), QStringLiteral("t_t_a.jpg"));
+    EXPECT_EQ(thumbFileName(u"a.jpg"_s), u"t_a.jpg"_s);
+    EXPECT_EQ(thumbFileName(u"t_a.jpg"_s), u"t_t_a.jpg"_s);
 }
 
 // Names come from backend rows and preference files: only the program's own forms pass.

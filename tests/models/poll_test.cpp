@@ -5,7 +5,7 @@
 namespace velto {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 PollOption option(const QString &id, const QString &text)
 {

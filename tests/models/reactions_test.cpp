@@ -5,7 +5,7 @@
 namespace velto {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 MessageReaction reaction(const QString &messageId, const QString &userId, ReactionKind kind)
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -12,13 +14,12 @@ using test::at;
 TEST(RepeatKindLabels, EveryKindHasItsKoreanLabel)
 {
     const std::pair<RepeatKind, QString> cases[] = {
-        {RepeatKind::none, QStringLiteral("반복 안 함")}, {RepeatKind::daily, QStringLiteral("매일")},
-        {RepeatKind::weekly, QStringLiteral("매주")},     {RepeatKind::monthly, QStringLiteral("매월")},
-        {RepeatKind::yearly, QStringLiteral("매년")},
+        {RepeatKind::none, u"반복 안 함"_s}, {RepeatKind::daily, u"매일"_s},  {RepeatKind::weekly, u"매주"_s},
+        {RepeatKind::monthly, u"매월"_s},    {RepeatKind::yearly, u"매년"_s},
     };
     for (const auto &[kind, label] : cases)
         EXPECT_EQ(kind.label(), label);
-    EXPECT_EQ(RepeatKind().label(), QStringLiteral("반복 안 함"));
+    EXPECT_EQ(RepeatKind().label(), u"반복 안 함"_s);
 }
 
 TEST(RepeatKindLabels, EditorOffersFourChoicesInOrder)
@@ -144,14 +145,14 @@ TEST(RepeatDates, CountsCalendarDatesAcrossClockChanges)
 Event sampleEntry(const QDateTime &start, const QDateTime &end)
 {
     return Event{
-        .id = QStringLiteral("original"),
-        .title = QStringLiteral("요가"),
+        .id = u"original"_s,
+        .title = u"요가"_s,
         .startAt = start,
         .endAt = end,
         .allDay = false,
-        .memo = QStringLiteral("매트 챙기기"),
+        .memo = u"매트 챙기기"_s,
         .visibility = EventVisibility::private_,
-        .themeId = QStringLiteral("theme-1"),
+        .themeId = u"theme-1"_s,
     };
 }
 
@@ -180,7 +181,7 @@ TEST(CopyToDate, KeepsTimesOfDayAndSpan)
          at(2026, 3, 8, 1, 30)},
     };
     for (const Case &c : cases) {
-        const Event copy = copyToDate(sampleEntry(c.start, c.end), c.date, QStringLiteral("n"), QStringLiteral("s"));
+        const Event copy = copyToDate(sampleEntry(c.start, c.end), c.date, u"n"_s, u"s"_s);
         EXPECT_EQ(copy.startAt, c.expectedStart) << c.name;
         EXPECT_EQ(copy.endAt, c.expectedEnd) << c.name;
     }
@@ -199,7 +200,7 @@ TEST(CopyToDate, AnAllDayCopyTakesItsDaysFromTheirStart)
         {springForward, dayStart(springForward), dayStart(springForward.addDays(1))},
     };
     for (const auto &[date, start, end] : cases) {
-        const Event copy = copyToDate(entry, date, QStringLiteral("n"), QStringLiteral("s"));
+        const Event copy = copyToDate(entry, date, u"n"_s, u"s"_s);
         EXPECT_EQ(copy.startAt, start) << date.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(copy.endAt, end) << date.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(copy.days().first, date);
@@ -212,13 +213,13 @@ TEST(CopyToDate, TakesNewIdsAndStartsFresh)
     Event entry = sampleEntry(at(2026, 3, 3, 9), at(2026, 3, 3, 10));
     entry.allDay = true;
     entry.done = true;
-    entry.seriesId = QStringLiteral("old-series");
+    entry.seriesId = u"old-series"_s;
     entry.startedAt = at(2026, 3, 3, 9, 5);
     entry.endedAt = at(2026, 3, 3, 9, 50);
 
-    const Event copy = copyToDate(entry, QDate(2026, 3, 10), QStringLiteral("new-id"), QStringLiteral("series"));
-    EXPECT_EQ(copy.id, QStringLiteral("new-id"));
-    EXPECT_EQ(copy.seriesId, QStringLiteral("series"));
+    const Event copy = copyToDate(entry, QDate(2026, 3, 10), u"new-id"_s, u"series"_s);
+    EXPECT_EQ(copy.id, u"new-id"_s);
+    EXPECT_EQ(copy.seriesId, u"series"_s);
     EXPECT_EQ(copy.title, entry.title);
     EXPECT_TRUE(copy.allDay);
     EXPECT_EQ(copy.memo, entry.memo);
@@ -237,7 +238,7 @@ TEST(CopyToDate, CopiesTheWholeSeriesTheEditorBuilds)
         repeatDates(entry.startAt.date(), {.kind = RepeatKind::monthly, .until = QDate(2026, 4, 30)});
     QList<QDateTime> starts;
     for (const QDate &date : dates)
-        starts.append(copyToDate(entry, date, QStringLiteral("id"), QStringLiteral("series")).startAt);
+        starts.append(copyToDate(entry, date, u"id"_s, u"series"_s).startAt);
     EXPECT_EQ(starts,
               (QList<QDateTime>{at(2026, 1, 31, 19), at(2026, 2, 28, 19), at(2026, 3, 31, 19), at(2026, 4, 30, 19)}));
 }

@@ -2,16 +2,18 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 TEST(ReportReasonTexts, CodesAndLabelsInDeclarationOrder)
 {
     const std::tuple<ReportReason::Value, QString, QString> expected[] = {
-        {ReportReason::spam, QStringLiteral("spam"), QStringLiteral("스팸·광고")},
-        {ReportReason::abuse, QStringLiteral("abuse"), QStringLiteral("욕설·괴롭힘")},
-        {ReportReason::inappropriate, QStringLiteral("inappropriate"), QStringLiteral("부적절한 내용")},
-        {ReportReason::other, QStringLiteral("other"), QStringLiteral("기타")},
+        {ReportReason::spam, u"spam"_s, u"스팸·광고"_s},
+        {ReportReason::abuse, u"abuse"_s, u"욕설·괴롭힘"_s},
+        {ReportReason::inappropriate, u"inappropriate"_s, u"부적절한 내용"_s},
+        {ReportReason::other, u"other"_s, u"기타"_s},
     };
     ASSERT_EQ(ReportReason::values().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -90,7 +92,7 @@ void expectEdit(const EditCase &c)
     EXPECT_EQ(c.edit.range.start, c.start) << c.name;
     EXPECT_EQ(c.edit.range.end, c.end) << c.name;
     const std::optional<QString> notice =
-        c.noticed ? std::optional(QStringLiteral("끝 시간을 시작 + 1시간으로 맞췄어요")) : std::nullopt;
+        c.noticed ? std::optional(u"끝 시간을 시작 + 1시간으로 맞췄어요"_s) : std::nullopt;
     EXPECT_EQ(c.edit.notice, notice) << c.name;
 }
 
@@ -156,14 +158,14 @@ TEST(ApplyDuration, EndFollowsTheStartByWallClockMinutes)
 TEST(DurationLabel, DaysHoursAndMinutes)
 {
     const std::pair<qint64, QString> cases[] = {
-        {0, QStringLiteral("0분")},
-        {-5, QStringLiteral("0분")},
-        {45, QStringLiteral("45분")},
-        {60, QStringLiteral("1시간")},
-        {90, QStringLiteral("1시간 30분")},
-        {1440, QStringLiteral("1일")},
-        {1501, QStringLiteral("1일 1시간 1분")},
-        {2881, QStringLiteral("2일 1분")},
+        {0, u"0분"_s},
+        {-5, u"0분"_s},
+        {45, u"45분"_s},
+        {60, u"1시간"_s},
+        {90, u"1시간 30분"_s},
+        {1440, u"1일"_s},
+        {1501, u"1일 1시간 1분"_s},
+        {2881, u"2일 1분"_s},
     };
     for (const auto &[minutes, label] : cases)
         EXPECT_EQ(durationLabel(minutes), label) << minutes;
@@ -172,10 +174,10 @@ TEST(DurationLabel, DaysHoursAndMinutes)
 TEST(DayOffsetLabel, NextDayOrDaysLater)
 {
     const std::pair<qint64, QString> cases[] = {
-        {0, QStringLiteral("다음 날")},
-        {1, QStringLiteral("다음 날")},
-        {2, QStringLiteral("2일 뒤")},
-        {10, QStringLiteral("10일 뒤")},
+        {0, u"다음 날"_s},
+        {1, u"다음 날"_s},
+        {2, u"2일 뒤"_s},
+        {10, u"10일 뒤"_s},
     };
     for (const auto &[days, label] : cases)
         EXPECT_EQ(dayOffsetLabel(days), label) << days;

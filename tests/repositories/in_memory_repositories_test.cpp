@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 // What the in-memory fake promises beyond the repository contract, for the tests that use it.
 namespace velto {
 namespace {
@@ -22,7 +24,7 @@ TEST(InMemoryRepositories, AWriteCompletesOnALaterTurn)
     test::ListRecorder<Event> recorder(repositories.events.watchAll());
     ASSERT_TRUE(recorder.next("the first list"));
 
-    const Event event = test::plainEvent(QStringLiteral("회의"), test::at(2026, 5, 4, 10));
+    const Event event = test::plainEvent(u"회의"_s, test::at(2026, 5, 4, 10));
     QCoro::Task<> pending = repositories.events.save(event);
     EXPECT_FALSE(pending.isReady());
     test::waitForTask(std::move(pending));
@@ -32,7 +34,7 @@ TEST(InMemoryRepositories, AWriteCompletesOnALaterTurn)
 TEST(InMemoryRepositories, AWriteThatChangesNothingSendsNoList)
 {
     test::InMemoryRepositories repositories;
-    Event event = test::plainEvent(QStringLiteral("회의"), test::at(2026, 5, 4, 10));
+    Event event = test::plainEvent(u"회의"_s, test::at(2026, 5, 4, 10));
     event.done = true;
     test::waitForTask(repositories.events.save(event));
     test::ListRecorder<Event> recorder(repositories.events.watchAll());
@@ -45,7 +47,7 @@ TEST(InMemoryRepositories, AWriteThatChangesNothingSendsNoList)
     test::waitForTask(repositories.themes.delete_(test::newId()));
     test::waitForTask(repositories.events.saveAll({}));
 
-    const Event marker = test::plainEvent(QStringLiteral("표시"), test::at(2040, 1, 1));
+    const Event marker = test::plainEvent(u"표시"_s, test::at(2040, 1, 1));
     test::waitForTask(repositories.events.save(marker));
     ASSERT_TRUE(test::nextHolding(recorder, "the marker is stored", {marker}));
     EXPECT_EQ(recorder.lists().size(), 2);
@@ -54,12 +56,12 @@ TEST(InMemoryRepositories, AWriteThatChangesNothingSendsNoList)
 TEST(InMemoryRepositories, ListsKeepTheirOrder)
 {
     test::InMemoryRepositories repositories;
-    const Event late = test::plainEvent(QStringLiteral("저녁"), test::at(2026, 5, 4, 19));
-    const Event early = test::plainEvent(QStringLiteral("아침"), test::at(2026, 5, 4, 7));
-    const Event alsoEarly = test::plainEvent(QStringLiteral("아침 운동"), test::at(2026, 5, 4, 7));
+    const Event late = test::plainEvent(u"저녁"_s, test::at(2026, 5, 4, 19));
+    const Event early = test::plainEvent(u"아침"_s, test::at(2026, 5, 4, 7));
+    const Event alsoEarly = test::plainEvent(u"아침 운동"_s, test::at(2026, 5, 4, 7));
     test::waitForTask(repositories.events.saveAll({late, early, alsoEarly}));
-    const DayNote second{.day = QDate(2026, 5, 5), .text = QStringLiteral("둘"), .updatedAt = test::at(2026, 5, 5, 9)};
-    const DayNote first{.day = QDate(2026, 5, 4), .text = QStringLiteral("하나"), .updatedAt = test::at(2026, 5, 4, 9)};
+    const DayNote second{.day = QDate(2026, 5, 5), .text = u"둘"_s, .updatedAt = test::at(2026, 5, 5, 9)};
+    const DayNote first{.day = QDate(2026, 5, 4), .text = u"하나"_s, .updatedAt = test::at(2026, 5, 4, 9)};
     test::waitForTask(repositories.notes.save(second));
     test::waitForTask(repositories.notes.save(first));
 
@@ -77,8 +79,8 @@ TEST(InMemoryRepositories, DaysOfPhotosAndMemosReadBackAsTheirDates)
     test::InMemoryRepositories repositories;
     const DayPhoto photo = test::plainPhoto(day, test::at(2025, 3, 9, 15, 21));
     test::waitForTask(repositories.photos.addAll({photo}));
-    test::waitForTask(repositories.notes.save(
-        DayNote{.day = day, .text = QStringLiteral("봄"), .updatedAt = test::at(2025, 3, 9, 15, 22)}));
+    test::waitForTask(
+        repositories.notes.save(DayNote{.day = day, .text = u"봄"_s, .updatedAt = test::at(2025, 3, 9, 15, 22)}));
 
     const QList<DayPhoto> photos = test::waitForTask(firstList(repositories.photos.watchAll()));
     ASSERT_EQ(photos.size(), 1);
@@ -91,7 +93,7 @@ TEST(InMemoryRepositories, DaysOfPhotosAndMemosReadBackAsTheirDates)
 TEST(InMemoryRepositories, AFailedWriteRaisesAndChangesNothing)
 {
     test::InMemoryRepositories repositories;
-    const Event event = test::plainEvent(QStringLiteral("회의"), test::at(2026, 5, 4, 10));
+    const Event event = test::plainEvent(u"회의"_s, test::at(2026, 5, 4, 10));
     repositories.store->setWriteFailure(failure("offline"));
 
     try {
@@ -114,11 +116,11 @@ TEST(InMemoryRepositories, AFailedWatchRecoversWithTheNextChange)
     ASSERT_TRUE(recorder.next("the first list"));
 
     repositories.store->failWatches(failure("read failed"));
-    const EventTheme theme{.id = test::newId(), .name = QStringLiteral("일"), .colorValue = 0xFFC8623A};
+    const EventTheme theme{.id = test::newId(), .name = u"일"_s, .colorValue = 0xFFC8623A};
     test::waitForTask(repositories.themes.save(theme));
 
     EXPECT_TRUE(test::nextHolding(recorder, "the theme is stored", {theme}));
-    EXPECT_EQ(recorder.errors(), QStringList{QStringLiteral("read failed")});
+    EXPECT_EQ(recorder.errors(), QStringList{u"read failed"_s});
 }
 
 } // namespace

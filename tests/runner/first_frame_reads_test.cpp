@@ -39,7 +39,7 @@ Trace readTrace(const QString &path)
             continue;
         if (trace.pid == 0)
             trace.pid = match.captured(1).toLongLong();
-        if (!match.captured(3).contains(QStringLiteral("= -1")))
+        if (!match.captured(3).contains(u"= -1"_s))
             trace.opened.append(QDir::cleanPath(match.captured(2)));
     }
     return trace;
@@ -49,16 +49,15 @@ Trace readTrace(const QString &path)
 // until a screen asks for them.
 TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
 {
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    const QString strace = QStandardPaths::findExecutable(u"strace"_s);
     if (strace.isEmpty())
         GTEST_SKIP() << "strace is not installed";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const QString log = home.filePath(QStringLiteral("opened.trace"));
+    const QString log = home.filePath(u"opened.trace"_s);
     QProcess traced;
     traced.setProcessEnvironment(velto::bench::firstStartEnvironment(home.path()));
-    traced.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
-                          QStringLiteral("trace=open,openat"), QStringLiteral("-o"), log, hostProgram()});
+    traced.start(strace, {u"-f"_s, u"-qq"_s, u"-e"_s, u"trace=open,openat"_s, u"-o"_s, log, hostProgram()});
     ASSERT_TRUE(traced.waitForStarted(5000));
     const bool drawn = velto::bench::readFirstFrame(traced, QDeadlineTimer(30000)).has_value();
     // Ending the host lets strace finish its log and end on its own; the log is read whole after
@@ -74,7 +73,7 @@ TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
         GTEST_SKIP() << "strace cannot trace here: " << traced.readAllStandardError().toStdString();
     ASSERT_TRUE(drawn) << traced.readAllStandardError().toStdString();
 
-    const QString fonts = QFileInfo(hostProgram()).absolutePath() + QStringLiteral("/assets/fonts/");
+    const QString fonts = QFileInfo(hostProgram()).absolutePath() + u"/assets/fonts/"_s;
     const QString chosen = fonts + AppFont().spec().family + u'/';
     QStringList chosenFiles;
     for (const QString &path : trace.opened) {

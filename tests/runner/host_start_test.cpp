@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::bench::firstStartEnvironment;
@@ -30,8 +32,8 @@ protected:
         auto host = std::make_unique<QProcess>();
         QProcessEnvironment environment = firstStartEnvironment(m_home.path());
         if (!backendUrl.isEmpty()) {
-            environment.insert(QStringLiteral("VELTO_SUPABASE_URL"), backendUrl);
-            environment.insert(QStringLiteral("VELTO_SUPABASE_KEY"), QStringLiteral("sb_publishable_test"));
+            environment.insert(u"VELTO_SUPABASE_URL"_s, backendUrl);
+            environment.insert(u"VELTO_SUPABASE_KEY"_s, u"sb_publishable_test"_s);
         }
         host->setProcessEnvironment(environment);
         if (!workingFolder.isEmpty())
@@ -61,7 +63,7 @@ protected:
     // The files mapped into the running host, one per line.
     static QByteArray mappedFiles(const QProcess &host)
     {
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(host.processId()));
+        QFile maps(u"/proc/%1/maps"_s.arg(host.processId()));
         return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
     }
 
@@ -75,10 +77,10 @@ protected:
     // The host and its library's place taken by `library` (none: no library) in a folder of its own.
     QString hostCopyWith(const QString &library)
     {
-        const QString copy = m_folder.filePath(QStringLiteral("velto"));
+        const QString copy = m_folder.filePath(u"velto"_s);
         EXPECT_TRUE(QFile::copy(hostProgram(), copy));
         if (!library.isEmpty()) {
-            EXPECT_TRUE(QFile::copy(library, m_folder.filePath(QStringLiteral("app.so"))));
+            EXPECT_TRUE(QFile::copy(library, m_folder.filePath(u"app.so"_s)));
         }
         return copy;
     }
@@ -99,13 +101,13 @@ TEST_F(HostProgramTest, ShowsItsFirstFrameAndEndsWithZeroWhenClosed)
 // needs none.
 TEST_F(HostProgramTest, StartsWithoutOpeningTheDatabase)
 {
-    const auto host = start(hostProgram(), {}, {}, QStringLiteral("http://127.0.0.1:9"));
+    const auto host = start(hostProgram(), {}, {}, u"http://127.0.0.1:9"_s);
     ASSERT_TRUE(drawsFirstFrame(*host));
     EXPECT_EQ(closeAndWait(*host), 0);
     // The application's folder lies under the hidden ".local".
     QDirIterator files(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext())
-        EXPECT_FALSE(files.next().contains(QStringLiteral(".sqlite"))) << files.filePath().toStdString();
+        EXPECT_FALSE(files.next().contains(u".sqlite"_s)) << files.filePath().toStdString();
 }
 
 // Qt's network libraries and their Kerberos chain cost a start without a backend milliseconds for
@@ -124,7 +126,7 @@ TEST_F(HostProgramTest, LoadsTheNetworkLibrariesOnlyWithABackend)
 
     // Nothing listens there, and nothing needs to: the client comes up without asking the server.
     // The loader maps a module before the libraries it needs, so the whole set is waited for.
-    const auto withBackend = start(hostProgram(), {}, {}, QStringLiteral("http://127.0.0.1:9"));
+    const auto withBackend = start(hostProgram(), {}, {}, u"http://127.0.0.1:9"_s);
     const auto missing = [&withBackend, &network] {
         const QByteArray files = mappedFiles(*withBackend);
         QByteArrayList absent;
@@ -159,7 +161,7 @@ TEST_F(HostProgramTest, DrawsItsFirstFrameWithoutLoadingImagePlugins)
 // never loaded: the host takes the one beside itself.
 TEST_F(HostProgramTest, LoadsItsOwnLibraryWhateverTheWorkingFolderHolds)
 {
-    ASSERT_TRUE(QDir(m_folder.path()).mkpath(QStringLiteral("data")));
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath(u"data"_s));
     for (const char *planted : {"data/app.so", "app.so"})
         ASSERT_TRUE(QFile::copy(plantedApp(), m_folder.filePath(QString::fromLatin1(planted))));
     const auto host = start(hostProgram(), {}, m_folder.path());
@@ -187,7 +189,7 @@ TEST_F(HostProgramTest, ASecondStartHandsItsLinkToTheFirstAndEnds)
 {
     const auto first = start(hostProgram());
     ASSERT_TRUE(drawsFirstFrame(*first));
-    const auto second = start(hostProgram(), {QStringLiteral("velto://open/day/2025-03-07")});
+    const auto second = start(hostProgram(), {u"velto://open/day/2025-03-07"_s});
     EXPECT_EQ(exitCodeOf(*second), 0) << second->readAllStandardError().toStdString();
     EXPECT_FALSE(second->readAllStandardOutput().contains("first-frame"));
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -196,7 +198,7 @@ TEST_F(HostProgramTest, ASecondStartHandsItsLinkToTheFirstAndEnds)
 
 TEST_F(HostProgramTest, AStartWithALinkOpensItsOwnWindowWhenNoneRuns)
 {
-    const auto host = start(hostProgram(), {QStringLiteral("velto://open")});
+    const auto host = start(hostProgram(), {u"velto://open"_s});
     ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
     EXPECT_EQ(closeAndWait(*host), 0);
 }

@@ -4,12 +4,14 @@
 
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::state {
 namespace {
 
 using FamilyTest = test::StateTest;
 
-TEST_F(FamilyTest, HoldsOneHolderPerKey)
+TEST_F(FamilyTest, HoldsOneProviderPerKey)
 {
     std::vector<int> computedFor;
     const auto square = providerFamily<int, int>("square", [&](Ref &, int key) {
@@ -37,10 +39,10 @@ TEST_F(FamilyTest, KeysArePairsToo)
         QString expected;
     };
     const Case cases[] = {
-        {{QStringLiteral("r1"), QStringLiteral("a")}, QStringLiteral("r1/a")},
-        {{QStringLiteral("r1"), QStringLiteral("b")}, QStringLiteral("r1/b")},
-        {{QStringLiteral("r2"), QStringLiteral("a")}, QStringLiteral("r2/a")},
-        {{QStringLiteral("r1"), QStringLiteral("a")}, QStringLiteral("r1/a")},
+        {{u"r1"_s, u"a"_s}, u"r1/a"_s},
+        {{u"r1"_s, u"b"_s}, u"r1/b"_s},
+        {{u"r2"_s, u"a"_s}, u"r2/a"_s},
+        {{u"r1"_s, u"a"_s}, u"r1/a"_s},
     };
     for (const Case &c : cases)
         EXPECT_EQ(container->read(joined(c.key)), c.expected);
@@ -76,7 +78,7 @@ TEST_F(FamilyTest, InvalidatingTheFamilyComputesEveryBuiltMemberAgainAndNothingE
 
 using AutoDisposeTest = test::StateTest;
 
-TEST_F(AutoDisposeTest, AHolderNobodyWatchesGoesAtTheEndOfTheTurnAndComesBackFresh)
+TEST_F(AutoDisposeTest, AProviderNobodyWatchesGoesAtTheEndOfTheTurnAndComesBackFresh)
 {
     int computations = 0;
     int disposals = 0;
@@ -104,19 +106,19 @@ TEST_F(AutoDisposeTest, WatchersKeepItAndItsSourcesAlive)
     const auto source = provider<int>(
         "source",
         [&](Ref &ref) {
-            ref.onDispose([&] { disposed.push_back(QStringLiteral("source")); });
+            ref.onDispose([&] { disposed.push_back(u"source"_s); });
             return 1;
         },
         Options{.autoDispose = true});
     const auto derived = provider<int>(
         "derived",
         [&](Ref &ref) {
-            ref.onDispose([&] { disposed.push_back(QStringLiteral("derived")); });
+            ref.onDispose([&] { disposed.push_back(u"derived"_s); });
             return ref.watch(source) + 1;
         },
         Options{.autoDispose = true});
     const auto kept = provider<int>("kept", [&](Ref &ref) {
-        ref.onDispose([&] { disposed.push_back(QStringLiteral("kept")); });
+        ref.onDispose([&] { disposed.push_back(u"kept"_s); });
         return 0;
     });
     const auto container = makeContainer();
@@ -127,7 +129,7 @@ TEST_F(AutoDisposeTest, WatchersKeepItAndItsSourcesAlive)
     subscription.reset();
     EXPECT_TRUE(disposed.empty());
     settle();
-    EXPECT_EQ(disposed, (std::vector<QString>{QStringLiteral("derived"), QStringLiteral("source")}));
+    EXPECT_EQ(disposed, (std::vector<QString>{u"derived"_s, u"source"_s}));
 }
 
 TEST_F(AutoDisposeTest, OnDisposeAlsoRunsBeforeEachNewComputation)
@@ -150,22 +152,21 @@ TEST_F(AutoDisposeTest, EndingTheContainerEndsDependantsBeforeTheirSources)
 {
     std::vector<QString> ended;
     const auto database = provider<int>("database", [&](Ref &ref) {
-        ref.onDispose([&] { ended.push_back(QStringLiteral("database")); });
+        ref.onDispose([&] { ended.push_back(u"database"_s); });
         return 1;
     });
     const auto repository = provider<int>("repository", [&](Ref &ref) {
-        ref.onDispose([&] { ended.push_back(QStringLiteral("repository")); });
+        ref.onDispose([&] { ended.push_back(u"repository"_s); });
         return ref.watch(database);
     });
     const auto list = provider<int>("list", [&](Ref &ref) {
-        ref.onDispose([&] { ended.push_back(QStringLiteral("list")); });
+        ref.onDispose([&] { ended.push_back(u"list"_s); });
         return ref.watch(repository);
     });
     auto container = makeContainer();
     (void)container->read(list);
     container.reset();
-    EXPECT_EQ(ended,
-              (std::vector<QString>{QStringLiteral("list"), QStringLiteral("repository"), QStringLiteral("database")}));
+    EXPECT_EQ(ended, (std::vector<QString>{u"list"_s, u"repository"_s, u"database"_s}));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(ListenTest, ACancelledListenerHearsNothing)
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(ListenTest, AListenerMayInvalidateAHolder)
+TEST_F(ListenTest, AListenerMayInvalidateAProvider)
 {
     const auto inbox = notifierProvider<test::Cell<int>>("inbox");
     int fetches = 0;
@@ -68,7 +68,7 @@ TEST_F(ListenTest, AListenerMayInvalidateAHolder)
     EXPECT_EQ(roomsHeard, std::vector<int>{2});
 }
 
-TEST_F(ListenTest, AHolderMayListenWithoutWatchingAndInvalidateOthersOrItself)
+TEST_F(ListenTest, AProviderMayListenWithoutWatchingAndInvalidateOthersOrItself)
 {
     const auto photos = notifierProvider<test::Cell<int>>("photos");
     int downloaderBuilds = 0;

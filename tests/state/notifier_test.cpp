@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::state {
 namespace {
 
@@ -25,7 +27,7 @@ public:
     QString build(Ref &ref) override
     {
         ++builds;
-        return QStringLiteral("hello ") + ref.watch(userId);
+        return u"hello "_s + ref.watch(userId);
     }
     void shout() { setState(state().toUpper()); }
 };
@@ -52,12 +54,12 @@ TEST_F(NotifierTest, TheInstanceSurvivesRebuildsOfItselfAndOfItsDependants)
 
     instance->shout();
     settle();
-    EXPECT_EQ(container->read(dependant), QStringLiteral("HELLO 1"));
+    EXPECT_EQ(container->read(dependant), u"HELLO 1"_s);
     EXPECT_EQ(Greeting::builds, 1);
 
-    set(*container, userId, QStringLiteral("mina"));
+    set(*container, userId, u"mina"_s);
     settle();
-    EXPECT_EQ(container->read(dependant), QStringLiteral("hello mina1"));
+    EXPECT_EQ(container->read(dependant), u"hello mina1"_s);
     EXPECT_EQ(Greeting::builds, 2);
     EXPECT_EQ(&container->notifier(greeting), instance);
     EXPECT_EQ(Greeting::instances, 1);
@@ -95,7 +97,7 @@ TEST_F(NotifierTest, ItsStateIsTheResultOfItsBuildNotASetStateDuringIt)
     EXPECT_THROW((void)container->read(selfSetting), std::logic_error);
 }
 
-// Loads in the background, as the per-user preference holders do.
+// Loads in the background, as the per-user preference providers do.
 class Loader : public Notifier<int>
 {
 public:

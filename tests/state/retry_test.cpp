@@ -49,7 +49,7 @@ TEST(ProgrammingErrors, AreTheLogicErrorsAndBadAccesses)
 
 using RetryTest = test::StateTest;
 
-TEST_F(RetryTest, AFailingHolderIsComputedAgainOnScheduleAtMostTenTimes)
+TEST_F(RetryTest, AFailingProviderIsComputedAgainOnScheduleAtMostTenTimes)
 {
     std::vector<std::chrono::milliseconds> attempts;
     const auto failing = provider<int>("failing", [&](Ref &) -> int {

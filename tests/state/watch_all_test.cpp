@@ -86,7 +86,7 @@ TEST_F(WatchAllTest, PassesAsynchronousValuesAsTheyAreAndHoldsBackWhileAPlainOne
     pending[1].fail(std::make_exception_ptr(std::runtime_error("offline")));
     settle();
     EXPECT_EQ(seen, (std::vector<Seen>{{true, std::nullopt, false, 0}, {false, 5, false, 0}}))
-        << "nothing while the plain holder fails";
+        << "nothing while the plain provider fails";
 
     set(*container, cell, 3);
     settle();
@@ -98,7 +98,7 @@ TEST_F(WatchAllTest, PassesAsynchronousValuesAsTheyAreAndHoldsBackWhileAPlainOne
                  std::runtime_error);
 }
 
-TEST_F(WatchAllTest, EndsWithItsOwnerAndLetsItsHoldersGo)
+TEST_F(WatchAllTest, EndsWithItsOwnerAndLetsItsProvidersGo)
 {
     const auto cell = notifierProvider<test::Cell<int>>("cell");
     int disposals = 0;

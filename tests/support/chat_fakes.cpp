@@ -155,7 +155,7 @@ ListStream<MessageReaction> FakeChatService::watchReactions(const QString &conve
 
 ValueStream<std::optional<QString>> FakeChatService::watchPinnedMessageId(const QString &)
 {
-    return ValueStream<std::optional<QString>>::just(QStringLiteral("pinned"));
+    return ValueStream<std::optional<QString>>::just(u"pinned"_s);
 }
 
 ValueStream<std::optional<MicroDateTime>> FakeChatService::watchOtherReadAt(const QString &, const QString &)
@@ -165,7 +165,7 @@ ValueStream<std::optional<MicroDateTime>> FakeChatService::watchOtherReadAt(cons
 
 ListStream<GroupMember> FakeChatService::watchGroupMembers(const QString &)
 {
-    return ListStream<GroupMember>::just({GroupMember{.userId = QStringLiteral("member")}});
+    return ListStream<GroupMember>::just({GroupMember{.userId = u"member"_s}});
 }
 
 ValueStream<InboxChange> FakeChatService::watchInbox()

@@ -14,7 +14,7 @@
 #include <exception>
 #include <optional>
 
-// Services and stores the chat holders are tested over: what they answer is set by the test, and
+// Services and stores the chat providers are tested over: what they answer is set by the test, and
 // what they were asked is kept.
 namespace velto::test {
 

@@ -5,7 +5,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::test {
 
@@ -48,7 +48,7 @@ FakeBackendServer::FakeBackendServer(std::shared_ptr<Scheduler> scheduler) : m_s
 
 QUrl FakeBackendServer::url() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_http.serverPort()));
+    return QUrl(u"http://127.0.0.1:%1"_s.arg(m_http.serverPort()));
 }
 
 void FakeBackendServer::accept()
@@ -156,10 +156,10 @@ void FakeBackendServer::onFrame(QWebSocket *socket, const QString &text)
                       {"payload"_L1, QJsonObject{{"status"_L1, status}, {"response"_L1, response}}}});
     };
     if (event == "heartbeat"_L1 && m_answerHeartbeats) {
-        reply(QStringLiteral("ok"), {});
+        reply(u"ok"_s, {});
     } else if (event == "phx_join"_L1 && m_answerJoins) {
         if (m_refuseJoins) {
-            reply(QStringLiteral("error"), {{"reason"_L1, "refused"_L1}});
+            reply(u"error"_s, {{"reason"_L1, "refused"_L1}});
         } else {
             QJsonArray changes;
             Joined joined{.socket = socket, .topic = topic};
@@ -171,11 +171,11 @@ void FakeBackendServer::onFrame(QWebSocket *socket, const QString &text)
                 changes.append(withId);
             }
             m_joined.append(joined);
-            reply(QStringLiteral("ok"), {{"postgres_changes"_L1, changes}});
+            reply(u"ok"_s, {{"postgres_changes"_L1, changes}});
         }
     } else if (event == "phx_leave"_L1) {
         m_joined.removeIf([&](const Joined &each) { return each.socket == socket && each.topic == topic; });
-        reply(QStringLiteral("ok"), {});
+        reply(u"ok"_s, {});
     }
     Q_EMIT frameReceived(frame);
 }

@@ -2,11 +2,13 @@
 
 #include "data/sync_exception.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 QCoro::Task<> FakeRemoteFiles::upload(QString name, QByteArray bytes)
 {
-    calls.append(QStringLiteral("upload ") + name);
+    calls.append(u"upload "_s + name);
     if (++uploads == failUpload)
         throw SyncException::networkFailure();
     objects.insert(name, bytes);
@@ -15,7 +17,7 @@ QCoro::Task<> FakeRemoteFiles::upload(QString name, QByteArray bytes)
 
 QCoro::Task<std::optional<QByteArray>> FakeRemoteFiles::download(QString name)
 {
-    calls.append(QStringLiteral("download ") + name);
+    calls.append(u"download "_s + name);
     if (downloadsWait)
         (void)co_await *downloadsWait;
     if (!objects.contains(name))
@@ -25,7 +27,7 @@ QCoro::Task<std::optional<QByteArray>> FakeRemoteFiles::download(QString name)
 
 QCoro::Task<> FakeRemoteFiles::remove(QStringList names)
 {
-    calls.append(QStringLiteral("remove ") + names.join(u' '));
+    calls.append(u"remove "_s + names.join(u' '));
     for (const QString &name : std::as_const(names))
         objects.remove(name);
     co_return;

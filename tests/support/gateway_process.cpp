@@ -8,6 +8,8 @@
 #include <csignal>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 namespace {
@@ -37,11 +39,11 @@ QByteArray printedSetting(const QByteArray &output, QByteArrayView name)
 
 GatewayProcess::GatewayProcess(const QByteArray &databaseUrl, QProcessEnvironment environment)
 {
-    environment.insert(QStringLiteral("VELTO_PG_URL"), QString::fromUtf8(databaseUrl));
+    environment.insert(u"VELTO_PG_URL"_s, QString::fromUtf8(databaseUrl));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velto-localbase"), {});
+    m_process.start(QCoreApplication::applicationDirPath() + u"/velto-localbase"_s, {});
 
     QByteArray printed;
     const QDeadlineTimer deadline(kStartMs);

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 namespace {
@@ -25,7 +27,7 @@ std::optional<std::string> startFailure;
 
 QString localbaseScript(const QString &name)
 {
-    return builtFile(QStringLiteral("backend/localbase/") + name);
+    return builtFile(u"backend/localbase/"_s + name);
 }
 
 [[noreturn]] void fail(const QString &what)
@@ -79,16 +81,16 @@ void LocalBackend::startCluster()
 {
     QProcess start;
     start.setProcessChannelMode(QProcess::SeparateChannels);
-    start.start(localbaseScript(QStringLiteral("start")), {});
+    start.start(localbaseScript(u"start"_s), {});
     if (!start.waitForFinished(kClusterStartMs) || start.exitStatus() != QProcess::NormalExit ||
         start.exitCode() != 0) {
-        fail(QStringLiteral("the cluster did not start: ") + QString::fromUtf8(start.readAllStandardError()));
+        fail(u"the cluster did not start: "_s + QString::fromUtf8(start.readAllStandardError()));
     }
     const QByteArray settings = start.readAllStandardOutput();
     m_clusterDir = QString::fromUtf8(printedSetting(settings, "VELTO_PG_DIR"));
     m_databaseUrl = printedSetting(settings, "VELTO_PG_URL");
     if (m_clusterDir.isEmpty() || m_databaseUrl.isEmpty()) {
-        fail(QStringLiteral("the cluster's settings are missing"));
+        fail(u"the cluster's settings are missing"_s);
     }
 }
 
@@ -96,7 +98,7 @@ void LocalBackend::stop()
 {
     m_gateway.reset();
     if (!m_clusterDir.isEmpty()) {
-        QProcess::execute(localbaseScript(QStringLiteral("stop")), {m_clusterDir});
+        QProcess::execute(localbaseScript(u"stop"_s), {m_clusterDir});
         m_clusterDir.clear();
     }
 }
@@ -124,45 +126,44 @@ LocalBackend::client(const QString &sessionFolder, backend::SupabaseOptions opti
 BackendUser LocalBackend::createUser(const QJsonObject &metadata)
 {
     BackendUser user{.id = {},
-                     .email = QStringLiteral("user-%1@example.test").arg(QUuid::createUuid().toString(QUuid::Id128)),
-                     .password = QStringLiteral("correct horse battery"),
+                     .email = u"user-%1@example.test"_s.arg(QUuid::createUuid().toString(QUuid::Id128)),
+                     .password = u"correct horse battery"_s,
                      .accessToken = {},
                      .refreshToken = {}};
-    const QJsonObject credentials{{QStringLiteral("email"), user.email}, {QStringLiteral("password"), user.password}};
+    const QJsonObject credentials{{u"email"_s, user.email}, {u"password"_s, user.password}};
     QJsonObject signUp = credentials;
-    signUp.insert(QStringLiteral("data"), metadata);
+    signUp.insert(u"data"_s, metadata);
     const auto json = [](const QJsonObject &object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); };
 
-    const HttpReply signedUp = sendAndWait(call("POST", QStringLiteral("/auth/v1/signup"), {}, json(signUp)));
-    const HttpReply confirmed = control(QStringLiteral("confirm"), {{QStringLiteral("email"), user.email}});
+    const HttpReply signedUp = sendAndWait(call("POST", u"/auth/v1/signup"_s, {}, json(signUp)));
+    const HttpReply confirmed = control(u"confirm"_s, {{u"email"_s, user.email}});
     const HttpReply signedIn =
-        sendAndWait(call("POST", QStringLiteral("/auth/v1/token?grant_type=password"), {}, json(credentials)));
+        sendAndWait(call("POST", u"/auth/v1/token?grant_type=password"_s, {}, json(credentials)));
     if (signedUp.status != 200 || confirmed.status != 200 || signedIn.status != 200) {
-        fail(QStringLiteral("could not make a user: ") +
-             QString::fromUtf8(signedUp.body + confirmed.body + signedIn.body));
+        fail(u"could not make a user: "_s + QString::fromUtf8(signedUp.body + confirmed.body + signedIn.body));
     }
     const QJsonObject session = signedIn.json().toObject();
-    user.id = session.value(QStringLiteral("user")).toObject().value(QStringLiteral("id")).toString();
-    user.accessToken = session.value(QStringLiteral("access_token")).toString().toUtf8();
-    user.refreshToken = session.value(QStringLiteral("refresh_token")).toString().toUtf8();
+    user.id = session.value(u"user"_s).toObject().value(u"id"_s).toString();
+    user.accessToken = session.value(u"access_token"_s).toString().toUtf8();
+    user.refreshToken = session.value(u"refresh_token"_s).toString().toUtf8();
     return user;
 }
 
 HttpReply LocalBackend::control(const QString &name, const QJsonObject &body, const QByteArray &method)
 {
-    return sendAndWait(serviceCall(method, QStringLiteral("/_test/") + name,
+    return sendAndWait(serviceCall(method, u"/_test/"_s + name,
                                    body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact)));
 }
 
 QStringList LocalBackend::joinedChannels(const QString &userId)
 {
-    const HttpReply listed = control(QStringLiteral("realtime-channels"), {}, "GET");
+    const HttpReply listed = control(u"realtime-channels"_s, {}, "GET");
     if (listed.status != 200)
-        fail(QStringLiteral("the joined channels are not listed: ") + QString::fromUtf8(listed.body));
+        fail(u"the joined channels are not listed: "_s + QString::fromUtf8(listed.body));
     QStringList topics;
-    for (const QJsonValue &channel : listed.json()[QStringLiteral("channels")].toArray()) {
-        if (channel[QStringLiteral("user_id")] == userId)
-            topics.append(channel[QStringLiteral("topic")].toString());
+    for (const QJsonValue &channel : listed.json()[u"channels"_s].toArray()) {
+        if (channel[u"user_id"_s] == userId)
+            topics.append(channel[u"topic"_s].toString());
     }
     return topics;
 }

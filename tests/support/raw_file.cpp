@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 RawFile::RawFile(const QString &path)
@@ -33,7 +35,7 @@ QStringList RawFile::rows(const QString &sql)
         QStringList columns;
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-            columns.append(text != nullptr ? QString::fromUtf8(text) : QStringLiteral("NULL"));
+            columns.append(text != nullptr ? QString::fromUtf8(text) : u"NULL"_s);
         }
         rows.append(columns.join(u'|'));
     }
@@ -43,7 +45,7 @@ QStringList RawFile::rows(const QString &sql)
 
 qint64 RawFile::userVersion()
 {
-    const QStringList version = rows(QStringLiteral("PRAGMA user_version"));
+    const QStringList version = rows(u"PRAGMA user_version"_s);
     return version.isEmpty() ? -1 : version.front().toLongLong();
 }
 

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 namespace {
@@ -15,12 +17,12 @@ QString shown(const QString &text)
 
 QString shown(const QDate &date)
 {
-    return date.isValid() ? date.toString(Qt::ISODate) : QStringLiteral("invalid");
+    return date.isValid() ? date.toString(Qt::ISODate) : u"invalid"_s;
 }
 
 QString shown(const QDateTime &time)
 {
-    return time.isValid() ? time.toString(Qt::ISODateWithMs) : QStringLiteral("invalid");
+    return time.isValid() ? time.toString(Qt::ISODateWithMs) : u"invalid"_s;
 }
 
 // The microseconds beyond the milliseconds follow them, when there are any.
@@ -28,7 +30,7 @@ QString shown(const MicroDateTime &time)
 {
     QString text = shown(time.dateTime());
     if (time.extraMicroseconds() != 0) {
-        const QString micros = QStringLiteral("%1").arg(time.extraMicroseconds(), 3, 10, QLatin1Char('0'));
+        const QString micros = u"%1"_s.arg(time.extraMicroseconds(), 3, 10, QLatin1Char('0'));
         text.insert(text.indexOf(u'.') + 4, micros);
     }
     return text;
@@ -36,13 +38,13 @@ QString shown(const MicroDateTime &time)
 
 QString shown(bool value)
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    return value ? u"true"_s : u"false"_s;
 }
 
 template <typename V>
 QString shown(const std::optional<V> &value)
 {
-    return value ? shown(*value) : QStringLiteral("none");
+    return value ? shown(*value) : u"none"_s;
 }
 
 template <typename T>
@@ -67,51 +69,51 @@ FieldTexts fieldTexts(const QJsonObject &row)
 FieldTexts fieldTexts(const Event &event)
 {
     return {
-        {QStringLiteral("id"), shown(event.id)},
-        {QStringLiteral("title"), shown(event.title)},
-        {QStringLiteral("startAt"), shown(event.startAt)},
-        {QStringLiteral("endAt"), shown(event.endAt)},
-        {QStringLiteral("allDay"), shown(event.allDay)},
-        {QStringLiteral("memo"), shown(event.memo)},
-        {QStringLiteral("visibility"), event.visibility.name()},
-        {QStringLiteral("themeId"), shown(event.themeId)},
-        {QStringLiteral("done"), shown(event.done)},
-        {QStringLiteral("seriesId"), shown(event.seriesId)},
-        {QStringLiteral("startedAt"), shown(event.startedAt)},
-        {QStringLiteral("endedAt"), shown(event.endedAt)},
+        {u"id"_s, shown(event.id)},
+        {u"title"_s, shown(event.title)},
+        {u"startAt"_s, shown(event.startAt)},
+        {u"endAt"_s, shown(event.endAt)},
+        {u"allDay"_s, shown(event.allDay)},
+        {u"memo"_s, shown(event.memo)},
+        {u"visibility"_s, event.visibility.name()},
+        {u"themeId"_s, shown(event.themeId)},
+        {u"done"_s, shown(event.done)},
+        {u"seriesId"_s, shown(event.seriesId)},
+        {u"startedAt"_s, shown(event.startedAt)},
+        {u"endedAt"_s, shown(event.endedAt)},
     };
 }
 
 FieldTexts fieldTexts(const EventTheme &theme)
 {
     return {
-        {QStringLiteral("id"), shown(theme.id)},
-        {QStringLiteral("name"), shown(theme.name)},
-        {QStringLiteral("colorValue"), QStringLiteral("0x%1").arg(theme.colorValue, 8, 16, QLatin1Char('0'))},
-        {QStringLiteral("sortOrder"), QString::number(theme.sortOrder)},
+        {u"id"_s, shown(theme.id)},
+        {u"name"_s, shown(theme.name)},
+        {u"colorValue"_s, u"0x%1"_s.arg(theme.colorValue, 8, 16, QLatin1Char('0'))},
+        {u"sortOrder"_s, QString::number(theme.sortOrder)},
     };
 }
 
 FieldTexts fieldTexts(const DayPhoto &photo)
 {
     return {
-        {QStringLiteral("id"), shown(photo.id)},
-        {QStringLiteral("day"), shown(photo.day)},
-        {QStringLiteral("fileName"), shown(photo.fileName)},
-        {QStringLiteral("createdAt"), shown(photo.createdAt)},
-        {QStringLiteral("takenAt"), shown(photo.takenAt)},
-        {QStringLiteral("eventId"), shown(photo.eventId)},
-        {QStringLiteral("visibility"), shown(photo.visibility)},
+        {u"id"_s, shown(photo.id)},
+        {u"day"_s, shown(photo.day)},
+        {u"fileName"_s, shown(photo.fileName)},
+        {u"createdAt"_s, shown(photo.createdAt)},
+        {u"takenAt"_s, shown(photo.takenAt)},
+        {u"eventId"_s, shown(photo.eventId)},
+        {u"visibility"_s, shown(photo.visibility)},
     };
 }
 
 FieldTexts fieldTexts(const DayNote &note)
 {
     return {
-        {QStringLiteral("day"), shown(note.day)},
-        {QStringLiteral("text"), shown(note.text)},
-        {QStringLiteral("updatedAt"), shown(note.updatedAt)},
-        {QStringLiteral("visibility"), shown(note.visibility)},
+        {u"day"_s, shown(note.day)},
+        {u"text"_s, shown(note.text)},
+        {u"updatedAt"_s, shown(note.updatedAt)},
+        {u"visibility"_s, shown(note.visibility)},
     };
 }
 

@@ -58,7 +58,7 @@ public:
     int deletionFailures = 0;
 
 private:
-    static std::logic_error unused() { return std::logic_error("not used by the holders"); }
+    static std::logic_error unused() { return std::logic_error("not used by the providers"); }
 
     ValueStream<std::optional<AppUser>>::Source m_users;
     std::optional<AppUser> m_current;
@@ -75,7 +75,7 @@ public:
     [[nodiscard]] QCoro::Task<> deleteWhere(ColumnEquals) override { co_return; }
 };
 
-// The account holders on `service`, with a table factory that notes "table:user" in `tables` for
+// The account providers on `service`, with a table factory that notes "table:user" in `tables` for
 // every table it makes.
 inline std::vector<state::Override> scriptedAccount(std::shared_ptr<ScriptedAuthService> service,
                                                     std::shared_ptr<QStringList> tables)

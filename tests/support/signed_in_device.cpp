@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 SignedInDevice::SignedInDevice() : m_user(LocalBackend::shared().createUser())
@@ -18,13 +20,13 @@ SignedInDevice::SignedInDevice() : m_user(LocalBackend::shared().createUser())
 
 QStringList storedPhotoObjects(const QString &userId)
 {
-    const QJsonObject options{{QStringLiteral("prefix"), userId}, {QStringLiteral("limit"), 10000}};
-    const HttpReply reply = sendAndWait(LocalBackend::shared().serviceCall(
-        "POST", QStringLiteral("/storage/v1/object/list/photos"), QJsonDocument(options).toJson()));
+    const QJsonObject options{{u"prefix"_s, userId}, {u"limit"_s, 10000}};
+    const HttpReply reply = sendAndWait(LocalBackend::shared().serviceCall("POST", u"/storage/v1/object/list/photos"_s,
+                                                                           QJsonDocument(options).toJson()));
     EXPECT_EQ(reply.status, 200) << reply.body.toStdString();
     QStringList names;
     for (const QJsonValue &entry : reply.json().toArray())
-        names.append(entry[QStringLiteral("name")].toString());
+        names.append(entry[u"name"_s].toString());
     names.sort();
     return names;
 }

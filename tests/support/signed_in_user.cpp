@@ -10,10 +10,12 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 SignedInUser::SignedInUser(const QString &nickname)
-    : m_user(LocalBackend::shared().createUser({{QStringLiteral("nickname"), nickname}})),
+    : m_user(LocalBackend::shared().createUser({{u"nickname"_s, nickname}})),
       m_client(LocalBackend::shared().client(m_sessionFolder.path()))
 {
     waitForTask(m_client->auth().signInWithPassword(m_user.email, m_user.password));
@@ -21,12 +23,10 @@ SignedInUser::SignedInUser(const QString &nickname)
 
 void makeFriends(const SignedInUser &a, const SignedInUser &b)
 {
-    const QJsonObject friendship{{QStringLiteral("requester_id"), a.id()},
-                                 {QStringLiteral("addressee_id"), b.id()},
-                                 {QStringLiteral("status"), QStringLiteral("accepted")}};
-    const HttpReply reply = sendAndWait(
-        LocalBackend::shared().serviceCall("POST", QStringLiteral("/rest/v1/friendships"),
-                                           QJsonDocument(QJsonArray{friendship}).toJson(QJsonDocument::Compact)));
+    const QJsonObject friendship{
+        {u"requester_id"_s, a.id()}, {u"addressee_id"_s, b.id()}, {u"status"_s, u"accepted"_s}};
+    const HttpReply reply = sendAndWait(LocalBackend::shared().serviceCall(
+        "POST", u"/rest/v1/friendships"_s, QJsonDocument(QJsonArray{friendship}).toJson(QJsonDocument::Compact)));
     if (reply.status != 201)
         throw std::runtime_error("could not make friends: " + reply.body.toStdString());
 }

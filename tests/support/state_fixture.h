@@ -46,7 +46,7 @@ protected:
     }
 
     template <typename T>
-    void set(state::Container &on, const state::NotifierHolder<Cell<T>> &cell, T value)
+    void set(state::Container &on, const state::NotifierProvider<Cell<T>> &cell, T value)
     {
         on.notifier(cell).setState(std::move(value));
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -85,10 +87,10 @@ TEST(AppTheme, FromPaletteSetsEveryRoleFromItsEntry)
         EXPECT_TRUE(theme.bottomSheet.showDragHandle);
         EXPECT_EQ(theme.bottomSheet.maxWidth, 560);
 
-        EXPECT_EQ(theme.fontFamily, QStringLiteral("Pretendard"));
+        EXPECT_EQ(theme.fontFamily, u"Pretendard"_s);
         for (const auto style : kAppTextStyles) {
             EXPECT_EQ((theme.textTheme.*style).color, argb(palette->ink));
-            EXPECT_EQ((theme.textTheme.*style).family, QStringLiteral("Pretendard"));
+            EXPECT_EQ((theme.textTheme.*style).family, u"Pretendard"_s);
         }
         for (const ColorField &row : kColorFields)
             EXPECT_EQ((theme.velto.*row.field).rgba(), palette->*row.source) << row.name;
@@ -132,8 +134,8 @@ TEST(AppTheme, TheFontChangesTheTextNotTheColours)
 {
     const AppTheme batang = AppTheme::light(VeltoThemeChoice::dusk, AppFont::gowunBatang);
     const AppTheme songMyung = AppTheme::light(VeltoThemeChoice::dusk, AppFont::songMyung);
-    EXPECT_EQ(batang.fontFamily, QStringLiteral("GowunBatang"));
-    EXPECT_EQ(songMyung.fontFamily, QStringLiteral("SongMyung"));
+    EXPECT_EQ(batang.fontFamily, u"GowunBatang"_s);
+    EXPECT_EQ(songMyung.fontFamily, u"SongMyung"_s);
     EXPECT_DOUBLE_EQ(*songMyung.textTheme.headlineSmall.size, *batang.textTheme.headlineSmall.size * 1.1);
     EXPECT_EQ(themeColors(batang), themeColors(songMyung));
     for (const ColorField &row : kColorFields)
@@ -160,7 +162,7 @@ TEST(AppTheme, BaseFontIsTheBodyTextAtTheTextScale)
     AppTheme theme = AppTheme::light(VeltoThemeChoice::morning, AppFont::gaegu);
     theme.textScale = *AppFont(AppFont::gaegu).spec().textScale(std::nullopt);
     const QFont font = theme.baseFont();
-    EXPECT_EQ(font.family(), QStringLiteral("Gaegu"));
+    EXPECT_EQ(font.family(), u"Gaegu"_s);
     EXPECT_EQ(font.pixelSize(), 18) << "14 px at 1.28";
     EXPECT_EQ(theme.font(theme.textTheme.displayLarge).pixelSize(), 73) << "57 px at 1.28";
 }

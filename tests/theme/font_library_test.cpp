@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 [[nodiscard]] QString fontsFolder()
 {
-    return rootAssetBundle().path(QStringLiteral("assets/fonts"));
+    return rootAssetBundle().path(u"assets/fonts"_s);
 }
 
 // Registers for real and notes the file names, in order.
@@ -36,17 +38,16 @@ TEST(FontLibrary, RegistersNothingUntilAskedThenOnlyThatFamily)
 
     EXPECT_TRUE(library.load(AppFont::sunflower));
     EXPECT_EQ(registered,
-              QStringList({QStringLiteral("Sunflower_300Light.ttf"), QStringLiteral("Sunflower_500Medium.ttf"),
-                           QStringLiteral("Sunflower_700Bold.ttf")}));
+              QStringList({u"Sunflower_300Light.ttf"_s, u"Sunflower_500Medium.ttf"_s, u"Sunflower_700Bold.ttf"_s}));
 
     EXPECT_TRUE(library.load(AppFont::sunflower));
-    library.loadFamily(QStringLiteral("Sunflower"));
+    library.loadFamily(u"Sunflower"_s);
     EXPECT_EQ(registered.size(), 3) << "a family is registered once";
 
-    library.loadFamily(QStringLiteral("SongMyung"));
-    EXPECT_EQ(registered.last(), QStringLiteral("SongMyung_400Regular.ttf"));
-    library.loadFamily(QStringLiteral("Song Myung"));
-    library.loadFamily(QStringLiteral("DejaVu Sans"));
+    library.loadFamily(u"SongMyung"_s);
+    EXPECT_EQ(registered.last(), u"SongMyung_400Regular.ttf"_s);
+    library.loadFamily(u"Song Myung"_s);
+    library.loadFamily(u"DejaVu Sans"_s);
     EXPECT_EQ(registered.size(), 4) << "families of none of the five are left alone";
 }
 
@@ -85,9 +86,9 @@ TEST(FontLibrary, EachFontResolvesItsFamilyToTheFilesOwnFamily)
 
 TEST(AppTextStyle, ToFontLoadsTheFamilyAndScalesTheSize)
 {
-    const AppTextStyle style{.family = QStringLiteral("Gaegu"), .size = 14, .weight = QFont::Bold};
+    const AppTextStyle style{.family = u"Gaegu"_s, .size = 14, .weight = QFont::Bold};
     const QFont plain = style.toFont();
-    EXPECT_EQ(QFontInfo(plain).family(), QStringLiteral("Gaegu"));
+    EXPECT_EQ(QFontInfo(plain).family(), u"Gaegu"_s);
     EXPECT_EQ(plain.pixelSize(), 14);
     EXPECT_EQ(plain.weight(), QFont::Bold);
     EXPECT_EQ(style.toFont(1.28).pixelSize(), 18);
@@ -96,13 +97,11 @@ TEST(AppTextStyle, ToFontLoadsTheFamilyAndScalesTheSize)
 
 TEST(TabularTextWidth, GivesEveryFigureTheWidestAdvance)
 {
-    const QFontMetricsF metrics(AppTextStyle{.family = QStringLiteral("GowunBatang"), .size = 40}.toFont());
+    const QFontMetricsF metrics(AppTextStyle{.family = u"GowunBatang"_s, .size = 40}.toFont());
     // The font's own figures are proportional: a "1" is narrower than a "0".
-    ASSERT_LT(metrics.horizontalAdvance(QStringLiteral("11:11")), metrics.horizontalAdvance(QStringLiteral("00:00")));
-    EXPECT_DOUBLE_EQ(tabularTextWidth(metrics, QStringLiteral("11:11")),
-                     tabularTextWidth(metrics, QStringLiteral("00:00")));
-    EXPECT_DOUBLE_EQ(tabularTextWidth(metrics, QStringLiteral("오후")),
-                     metrics.horizontalAdvance(QStringLiteral("오후")));
+    ASSERT_LT(metrics.horizontalAdvance(u"11:11"_s), metrics.horizontalAdvance(u"00:00"_s));
+    EXPECT_DOUBLE_EQ(tabularTextWidth(metrics, u"11:11"_s), tabularTextWidth(metrics, u"00:00"_s));
+    EXPECT_DOUBLE_EQ(tabularTextWidth(metrics, u"오후"_s), metrics.horizontalAdvance(u"오후"_s));
 }
 
 } // namespace

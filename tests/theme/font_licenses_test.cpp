@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -42,11 +44,11 @@ TEST(FontLicenses, FivePackagesInOrderReadOnlyWhenAsked)
 
     // The texts appear only now; a registration that had read them would have failed.
     for (std::size_t index = 0; index < std::size(kAssets); ++index)
-        writeAsset(root, kAssets[index], QStringLiteral("licence %1\n\nsecond paragraph").arg(index));
+        writeAsset(root, kAssets[index], u"licence %1\n\nsecond paragraph"_s.arg(index));
     for (qsizetype index = 0; index < registry.entries().size(); ++index) {
         const LicenseEntry &entry = registry.entries()[index];
         EXPECT_EQ(entry.packages, QStringList{QString::fromUtf16(kPackages[index])});
-        EXPECT_EQ(entry.text(), QStringLiteral("licence %1\n\nsecond paragraph").arg(index));
+        EXPECT_EQ(entry.text(), u"licence %1\n\nsecond paragraph"_s.arg(index));
     }
 }
 
@@ -56,11 +58,11 @@ TEST(FontLicenses, AMissingTextFailsAtItsEntryOnly)
     AssetBundle bundle(root.path());
     LicenseRegistry registry;
     registerFontLicenses(registry, bundle);
-    writeAsset(root, kAssets[0], QStringLiteral("OFL"));
-    writeAsset(root, kAssets[1], QStringLiteral("OFL"));
+    writeAsset(root, kAssets[0], u"OFL"_s);
+    writeAsset(root, kAssets[1], u"OFL"_s);
 
-    EXPECT_EQ(registry.entries()[0].text(), QStringLiteral("OFL"));
-    EXPECT_EQ(registry.entries()[1].text(), QStringLiteral("OFL"));
+    EXPECT_EQ(registry.entries()[0].text(), u"OFL"_s);
+    EXPECT_EQ(registry.entries()[1].text(), u"OFL"_s);
     try {
         (void)registry.entries()[2].text();
         FAIL() << "a missing licence text must fail";
@@ -73,10 +75,10 @@ TEST(AssetBundle, KeepsATextOnceRead)
 {
     const QTemporaryDir root;
     AssetBundle bundle(root.path());
-    writeAsset(root, kAssets[3], QStringLiteral("first"));
-    EXPECT_EQ(bundle.loadString(QString::fromLatin1(kAssets[3])), QStringLiteral("first"));
-    writeAsset(root, kAssets[3], QStringLiteral("changed on disk"));
-    EXPECT_EQ(bundle.loadString(QString::fromLatin1(kAssets[3])), QStringLiteral("first"));
+    writeAsset(root, kAssets[3], u"first"_s);
+    EXPECT_EQ(bundle.loadString(QString::fromLatin1(kAssets[3])), u"first"_s);
+    writeAsset(root, kAssets[3], u"changed on disk"_s);
+    EXPECT_EQ(bundle.loadString(QString::fromLatin1(kAssets[3])), u"first"_s);
 }
 
 TEST(FontLicenses, TheProgramCarriesTheOpenFontLicenceOfEachFont)
@@ -87,7 +89,7 @@ TEST(FontLicenses, TheProgramCarriesTheOpenFontLicenceOfEachFont)
     ASSERT_EQ(registry.entries().size(), qsizetype(std::size(fonts)));
     for (qsizetype index = 0; index < registry.entries().size(); ++index) {
         const QString text = registry.entries()[index].text();
-        EXPECT_TRUE(text.contains(QStringLiteral("SIL Open Font License, Version 1.1"))) << fonts[index];
+        EXPECT_TRUE(text.contains(u"SIL Open Font License, Version 1.1"_s)) << fonts[index];
         EXPECT_TRUE(text.contains(QString::fromLatin1(fonts[index]))) << fonts[index];
     }
 }
@@ -99,7 +101,7 @@ TEST(FontLicenses, StartUpRegistersThemWithTheProgram)
     const QList<LicenseEntry> &entries = licenseRegistry().entries();
     ASSERT_EQ(entries.size(), before + 5);
     for (qsizetype index = before; index < entries.size(); ++index)
-        EXPECT_TRUE(entries[index].packages.front().startsWith(QStringLiteral("글꼴 · ")));
+        EXPECT_TRUE(entries[index].packages.front().startsWith(u"글꼴 · "_s));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -49,9 +51,9 @@ TEST_F(ThemeScope, WithoutAThemeOfItsOwnAWidgetGetsTheProgramsTheme)
     const QWidget widget;
     EXPECT_EQ(velto(&widget).accent, forest.velto.accent);
     EXPECT_EQ(velto(nullptr).paper, forest.velto.paper);
-    EXPECT_EQ(themeOf(&widget)->fontFamily, QStringLiteral("Gaegu"));
+    EXPECT_EQ(themeOf(&widget)->fontFamily, u"Gaegu"_s);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), forest.scaffoldBackground);
-    EXPECT_EQ(QApplication::font().family(), QStringLiteral("Gaegu"));
+    EXPECT_EQ(QApplication::font().family(), u"Gaegu"_s);
 }
 
 TEST_F(ThemeScope, TheNearestThemeAboveAWidgetWins)
@@ -89,7 +91,7 @@ TEST_F(ThemeScope, SettingAThemeTellsTheWidgetsInside)
     EXPECT_GT(child->paletteChanges, palettes);
     EXPECT_GT(child->fontChanges, fonts);
     EXPECT_EQ(child->palette().color(QPalette::Window), dark.scaffoldBackground);
-    EXPECT_EQ(child->font().family(), QStringLiteral("Pretendard"));
+    EXPECT_EQ(child->font().family(), u"Pretendard"_s);
     EXPECT_EQ(velto(child).accent, dark.velto.accent);
 }
 
@@ -102,7 +104,7 @@ TEST_F(ThemeScope, VeltoTextIsInTheFontInForce)
 
     const AppTextStyle style =
         veltoText(child, Qt::red, 19, {.fontWeight = QFont::ExtraBold, .height = 1.4, .shadows = {shadow}});
-    EXPECT_EQ(style.family, QStringLiteral("Pretendard"));
+    EXPECT_EQ(style.family, u"Pretendard"_s);
     EXPECT_TRUE(style.tabularFigures);
     EXPECT_EQ(style.color, QColor(Qt::red));
     EXPECT_EQ(style.size, 19);
@@ -117,18 +119,18 @@ TEST_F(ThemeScope, VeltoTextIsInTheFontInForce)
     EXPECT_TRUE(plain.shadows.isEmpty());
 
     setTheme(&root, AppTheme::light(VeltoThemeChoice::forest, AppFont::songMyung));
-    EXPECT_EQ(veltoText(child, Qt::red, 12).family, QStringLiteral("SongMyung"));
+    EXPECT_EQ(veltoText(child, Qt::red, 12).family, u"SongMyung"_s);
     EXPECT_FALSE(veltoText(child, Qt::red, 12).tabularFigures);
 }
 
 TEST_F(ThemeScope, VeltoTextUnderAForeignThemeIsInGowunBatang)
 {
     AppTheme foreign = AppTheme::light(VeltoThemeChoice::dusk, AppFont::gaegu);
-    foreign.textTheme.bodyMedium.family = QStringLiteral("DejaVu Sans");
+    foreign.textTheme.bodyMedium.family = u"DejaVu Sans"_s;
     QWidget root;
     setTheme(&root, foreign);
     const AppTextStyle style = veltoText(&root, Qt::black, 14);
-    EXPECT_EQ(style.family, QStringLiteral("GowunBatang"));
+    EXPECT_EQ(style.family, u"GowunBatang"_s);
     EXPECT_TRUE(style.tabularFigures);
 }
 

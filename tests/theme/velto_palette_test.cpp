@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -35,14 +37,10 @@ TEST(VeltoThemeChoice, FromNameMatchesExactlyElseMorning)
         VeltoThemeChoice expected;
     };
     const Case cases[] = {
-        {QStringLiteral("morning"), VeltoThemeChoice::morning},
-        {QStringLiteral("dusk"), VeltoThemeChoice::dusk},
-        {QStringLiteral("forest"), VeltoThemeChoice::forest},
-        {QStringLiteral("Morning"), VeltoThemeChoice::morning},
-        {QStringLiteral("Dusk"), VeltoThemeChoice::morning},
-        {QStringLiteral("forest "), VeltoThemeChoice::morning},
-        {QStringLiteral(""), VeltoThemeChoice::morning},
-        {QStringLiteral("아침볕"), VeltoThemeChoice::morning},
+        {u"morning"_s, VeltoThemeChoice::morning}, {u"dusk"_s, VeltoThemeChoice::dusk},
+        {u"forest"_s, VeltoThemeChoice::forest},   {u"Morning"_s, VeltoThemeChoice::morning},
+        {u"Dusk"_s, VeltoThemeChoice::morning},    {u"forest "_s, VeltoThemeChoice::morning},
+        {u""_s, VeltoThemeChoice::morning},        {u"아침볕"_s, VeltoThemeChoice::morning},
         {QString(), VeltoThemeChoice::morning},
     };
     for (const Case &c : cases)

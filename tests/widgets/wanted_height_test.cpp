@@ -6,18 +6,20 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 // A label that wraps grows taller as it narrows; one that does not asks for its hint at any width.
 TEST(WantedHeight, FollowsTheWidthOnlyWhereTheHeightDependsOnIt)
 {
-    QLabel wrapped(QStringLiteral("한 줄에 다 들어가지 않는 꽤 긴 문장이 여기 있어요, 좁으면 여러 줄이 돼요"));
+    QLabel wrapped(u"한 줄에 다 들어가지 않는 꽤 긴 문장이 여기 있어요, 좁으면 여러 줄이 돼요"_s);
     wrapped.setWordWrap(true);
     EXPECT_GT(wantedHeight(&wrapped, 80), wantedHeight(&wrapped, 800));
     EXPECT_EQ(wantedHeight(&wrapped, 80), wrapped.heightForWidth(80));
 
-    const QLabel line(QStringLiteral("한 줄"));
+    const QLabel line(u"한 줄"_s);
     EXPECT_GT(line.sizeHint().height(), 0);
     EXPECT_EQ(wantedHeight(&line, 10), line.sizeHint().height());
     EXPECT_EQ(wantedHeight(&line, 800), line.sizeHint().height());
@@ -25,12 +27,11 @@ TEST(WantedHeight, FollowsTheWidthOnlyWhereTheHeightDependsOnIt)
 
 TEST(WantedHeight, TheTotalOfALayoutCountsItsWidgetsMargins)
 {
-    QWidget holder;
-    holder.setContentsMargins(0, 7, 0, 5);
-    auto *column = new QVBoxLayout(&holder);
+    QWidget provider;
+    provider.setContentsMargins(0, 7, 0, 5);
+    auto *column = new QVBoxLayout(&provider);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *wrapped =
-        new QLabel(QStringLiteral("한 줄에 다 들어가지 않는 꽤 긴 문장이 여기 있어요, 좁으면 여러 줄이 돼요"));
+    auto *wrapped = new QLabel(u"한 줄에 다 들어가지 않는 꽤 긴 문장이 여기 있어요, 좁으면 여러 줄이 돼요"_s);
     wrapped->setWordWrap(true);
     column->addWidget(wrapped);
     EXPECT_EQ(wantedHeight(column, 80), column->heightForWidth(80));

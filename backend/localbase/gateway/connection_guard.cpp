@@ -4,7 +4,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 ConnectionGuard::ConnectionGuard(QTcpSocket *socket, HeadCheck check)
     : QObject(socket), m_socket(socket), m_check(std::move(check))

@@ -8,7 +8,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 Gateway::Gateway(const QByteArray &conninfo)
     : m_conninfo(conninfo), m_jwt(JwtCodec::randomSecret()), m_identities(m_jwt), m_database(conninfo),

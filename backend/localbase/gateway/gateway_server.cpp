@@ -12,7 +12,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 

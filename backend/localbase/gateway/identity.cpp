@@ -2,7 +2,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 QByteArray dbRoleName(DbRole role)
 {

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // Starts the gateway over a running local cluster and prints, one per line, the settings a
 // client needs: VELTO_BACKEND_URL, VELTO_BACKEND_ANON_KEY and VELTO_BACKEND_SERVICE_KEY.

@@ -2,7 +2,7 @@
 
 namespace velto::gateway::object_bytes {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 void store(PgTransaction &transaction, const QString &objectId, const QByteArray &bytes)
 {

@@ -4,7 +4,7 @@
 
 namespace velto::gateway::refresh_tokens {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 QByteArray issue(PgTransaction &transaction, const QString &userId, const QString &sessionId, const QByteArray &parent)
 {

@@ -4,7 +4,7 @@
 
 namespace velto::gateway::rpc_call {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 

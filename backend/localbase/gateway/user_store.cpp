@@ -4,7 +4,7 @@
 
 namespace velto::gateway::user_store {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include <functional>
 #include <memory>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using velto::bench::BenchClock;
 using velto::bench::kFriendEntries;
 using velto::bench::kFriends;

@@ -1,9 +1,11 @@
 #include "file_error.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 FileError::FileError(const QString &path, const QString &reason)
-    : std::runtime_error(QStringLiteral("%1: %2").arg(path, reason).toStdString())
+    : std::runtime_error(u"%1: %2"_s.arg(path, reason).toStdString())
 {
 }
 

@@ -11,6 +11,8 @@
 #include <csetjmp>
 #include <cstring>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -53,7 +55,7 @@ public:
     {
         if (m_info == nullptr) {
             png_destroy_read_struct(&m_png, nullptr, nullptr);
-            throw ImageFormatError(QStringLiteral("libpng could not start"));
+            throw ImageFormatError(u"libpng could not start"_s);
         }
     }
     ~ReadStructs() { png_destroy_read_struct(&m_png, &m_info, nullptr); }

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -89,8 +91,7 @@ ExifTags readExifTags(const QByteArray &block)
 
 std::optional<QDateTime> parseExifDateTime(const QString &text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^([0-9]{4}):([0-9]{2}):([0-9]{2})[ T]([0-9]{2}):([0-9]{2}):([0-9]{2})"));
+    static const QRegularExpression pattern(u"^([0-9]{4}):([0-9]{2}):([0-9]{2})[ T]([0-9]{2}):([0-9]{2}):([0-9]{2})"_s);
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -105,14 +107,14 @@ void requireHeadersWithinFile(const QByteArray &bytes)
     MemoryStream stream(bytes);
     Imf::RgbaInputFile file(stream);
     if ((file.channels() & (Imf::WRITE_RGB | Imf::WRITE_Y)) == 0)
-        throw ImageFormatError(QStringLiteral("the OpenEXR picture has no colour channels"));
+        throw ImageFormatError(u"the OpenEXR picture has no colour channels"_s);
     const Imath::Box2i window = file.dataWindow();
     const qint64 width = qint64(window.max.x) - window.min.x + 1;
     const qint64 height = qint64(window.max.y) - window.min.y + 1;
     requireDecodable(width, height, QImage::Format_ARGB32_Premultiplied);
     // The offset table is the last part written: a file without all of it is damaged or unfinished.
     if (!file.isComplete())
-        throw ImageFormatError(QStringLiteral("an incomplete OpenEXR picture"));
+        throw ImageFormatError(u"an incomplete OpenEXR picture"_s);
 
     QImage image;
     std::vector<Imf::Rgba> band(size_t(width) * kBandRows);

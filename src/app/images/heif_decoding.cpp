@@ -7,6 +7,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -38,7 +40,7 @@ QImage decodeHeif(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
     if (heif_check_filetype(data, static_cast<int>(bytes.size())) == heif_filetype_yes_unsupported)
-        throw ImageFormatError(QStringLiteral("a HEIF picture of a kind this machine cannot decode"));
+        throw ImageFormatError(u"a HEIF picture of a kind this machine cannot decode"_s);
 
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     check(heif_context_read_from_memory_without_copy(context.get(), data, static_cast<size_t>(bytes.size()), nullptr));
@@ -57,7 +59,7 @@ QImage decodeHeif(const QByteArray &bytes)
     const int width = heif_image_get_width(decodedImage, heif_channel_interleaved);
     const int height = heif_image_get_height(decodedImage, heif_channel_interleaved);
     if (pixels == nullptr || width <= 0 || height <= 0)
-        throw ImageFormatError(QStringLiteral("the HEIF picture holds no image"));
+        throw ImageFormatError(u"the HEIF picture holds no image"_s);
     // The picture keeps libheif's pixels rather than a copy of them; an opaque one is marked so,
     // which spares the scaling a conversion of the whole picture.
     const QImage::Format format = hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;

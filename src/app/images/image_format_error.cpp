@@ -1,10 +1,12 @@
 #include "image_format_error.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 
-const QString kMessage = QStringLiteral("사진을 읽을 수 없어요");
+const QString kMessage = u"사진을 읽을 수 없어요"_s;
 
 } // namespace
 

@@ -15,6 +15,8 @@
 
 #include <mutex>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -54,7 +56,7 @@ void allowCameraPictures()
                           .thumbnail = thumbnailOf(photo),
                           .takenAt = tags.takenAt};
     if (result.photo.isEmpty() || result.thumbnail.isEmpty())
-        throw ImageFormatError(QStringLiteral("the picture cannot be encoded"));
+        throw ImageFormatError(u"the picture cannot be encoded"_s);
     return result;
 }
 

@@ -14,6 +14,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -71,8 +73,7 @@ constexpr int kDeepBitDepth = 16;
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead())
-        throw ImageFormatError(
-            QStringLiteral("Qt's %1 reader does not recognise the picture").arg(QLatin1String(format)));
+        throw ImageFormatError(u"Qt's %1 reader does not recognise the picture"_s.arg(QLatin1String(format)));
     const QSize size = reader.size();
     const QImage::Format decodedFormat = reader.imageFormat();
     requireDecodable(size, decodedFormat == QImage::Format_Invalid ? QImage::Format_ARGB32 : decodedFormat);
@@ -100,9 +101,9 @@ constexpr int kDeepBitDepth = 16;
 {
     const std::optional<QList<PngChunk>> chunks = pngChunks(bytes);
     if (!chunks)
-        throw ImageFormatError(QStringLiteral("a PNG chunk claims more bytes than the file has"));
+        throw ImageFormatError(u"a PNG chunk claims more bytes than the file has"_s);
     if (chunks->isEmpty() || chunks->front().type != "IHDR" || chunks->front().data.size() <= kPngBitDepthAt)
-        throw ImageFormatError(QStringLiteral("a PNG without its header"));
+        throw ImageFormatError(u"a PNG without its header"_s);
     if (quint8(chunks->front().data[kPngBitDepthAt]) == kDeepBitDepth)
         return wholePicture(decodeDeepPng(bytes), false);
     return decodeWithQt(bytes, "png", decodeSize);
@@ -114,7 +115,7 @@ DecodedPicture decodePicture(const QByteArray &bytes, const DecodeSize &decodeSi
 {
     const std::optional<PictureKind> kind = pictureKindOf(bytes);
     if (!kind)
-        throw ImageFormatError(QStringLiteral("not a picture of a kind the program reads"));
+        throw ImageFormatError(u"not a picture of a kind the program reads"_s);
     switch (*kind) {
     case PictureKind::png:
         return decodePng(bytes, decodeSize);
@@ -140,7 +141,7 @@ DecodedPicture decodePicture(const QByteArray &bytes, int longestSide)
 QImage decodeJpeg(const QByteArray &bytes, int longestSide)
 {
     if (pictureKindOf(bytes) != PictureKind::jpeg)
-        throw ImageFormatError(QStringLiteral("not a JPEG"));
+        throw ImageFormatError(u"not a JPEG"_s);
     return decodeWithQt(bytes, "jpeg", fittedTo(longestSide)).image;
 }
 

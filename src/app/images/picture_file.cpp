@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 std::optional<QString> photoFilePath(const QString &directory, const QString &name)
@@ -34,14 +36,13 @@ void openPictureFile(QFile &file, const QString &path)
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
-        throw FileError(path, error == ENOENT ? QStringLiteral("the file does not exist") : qt_error_string(error));
+        throw FileError(path, error == ENOENT ? u"the file does not exist"_s : qt_error_string(error));
     }
     struct stat status = {};
     const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
     if (!regular || status.st_size > kMaxPictureFileBytes) {
         ::close(descriptor);
-        throw ImageFormatError(regular ? QStringLiteral("the file is larger than any picture read")
-                                       : QStringLiteral("not a regular file"));
+        throw ImageFormatError(regular ? u"the file is larger than any picture read"_s : u"not a regular file"_s);
     }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -51,7 +53,7 @@ constexpr qsizetype kPaletteBytes = 3 * 256;
     case PsdMode::multichannel:
         break;
     }
-    throw ImageFormatError(QStringLiteral("a Photoshop colour mode and depth this program does not read"));
+    throw ImageFormatError(u"a Photoshop colour mode and depth this program does not read"_s);
 }
 
 // One row of a channel as 8-bit values: a bitmap's set bits are black, 16-bit values are rounded,
@@ -148,9 +150,9 @@ QImage decodePsd(const QByteArray &bytes)
     const PsdFile file = psdFileOf(bytes);
     const int colourChannels = colourChannelsOf(file);
     if (file.channels < colourChannels)
-        throw ImageFormatError(QStringLiteral("the Photoshop document lacks colour channels"));
+        throw ImageFormatError(u"the Photoshop document lacks colour channels"_s);
     if (file.mode == PsdMode::indexed && file.colourModeData.size() < kPaletteBytes)
-        throw ImageFormatError(QStringLiteral("the Photoshop document lacks its palette"));
+        throw ImageFormatError(u"the Photoshop document lacks its palette"_s);
     requireDecodable(file.width, file.height, QImage::Format_RGB32);
 
     const std::unique_ptr<PsdRows> rows = psdRows(file, colourChannels);

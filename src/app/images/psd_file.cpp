@@ -3,6 +3,8 @@
 #include "byte_cursor.h"
 #include "image_format_error.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -30,7 +32,7 @@ PsdFile psdFileOf(QByteArrayView bytes)
     cursor.skip(4); // "8BPS"
     const quint16 version = cursor.big<quint16>();
     if (version != 1 && version != 2)
-        throw ImageFormatError(QStringLiteral("a Photoshop document of an unknown version"));
+        throw ImageFormatError(u"a Photoshop document of an unknown version"_s);
     cursor.skip(6);
     PsdFile file;
     file.large = version == 2;
@@ -41,7 +43,7 @@ PsdFile psdFileOf(QByteArrayView bytes)
     const quint16 mode = cursor.big<quint16>();
     if (file.channels < 1 || file.channels > kMaxChannels || !knownMode(mode) ||
         !(file.depth == 1 || file.depth == 8 || file.depth == 16 || file.depth == 32))
-        throw ImageFormatError(QStringLiteral("a Photoshop header with impossible values"));
+        throw ImageFormatError(u"a Photoshop header with impossible values"_s);
     file.mode = PsdMode(mode);
     file.colourModeData = section(cursor, false);
     file.resources = section(cursor, false);

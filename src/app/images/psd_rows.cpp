@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -23,7 +25,7 @@ constexpr qint64 kMaxInflation = 1032;
 void requireBytes(qint64 needed, qint64 available)
 {
     if (needed > available)
-        throw ImageFormatError(QStringLiteral("the Photoshop image data is too short for its rows"));
+        throw ImageFormatError(u"the Photoshop image data is too short for its rows"_s);
 }
 
 class RawRows : public PsdRows
@@ -107,7 +109,7 @@ public:
         m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
         m_stream.avail_in = uInt(data.size());
         if (inflateInit(&m_stream) != Z_OK)
-            throw ImageFormatError(QStringLiteral("zlib could not start"));
+            throw ImageFormatError(u"zlib could not start"_s);
     }
     ~ZipRows() override { inflateEnd(&m_stream); }
     ZipRows(const ZipRows &) = delete;
@@ -120,9 +122,9 @@ public:
         while (m_stream.avail_out > 0) {
             const int result = inflate(&m_stream, Z_NO_FLUSH);
             if (result == Z_STREAM_END && m_stream.avail_out > 0)
-                throw ImageFormatError(QStringLiteral("the compressed image ends early"));
+                throw ImageFormatError(u"the compressed image ends early"_s);
             if (result != Z_OK && result != Z_STREAM_END)
-                throw ImageFormatError(QStringLiteral("the compressed image is damaged"));
+                throw ImageFormatError(u"the compressed image is damaged"_s);
         }
         if (m_predicted)
             undoPrediction();
@@ -185,7 +187,7 @@ std::unique_ptr<PsdRows> psdRows(const PsdFile &file, int channels)
         return std::make_unique<ZipRows>(data.take(data.remaining()), rowBytes, file.depth,
                                          compression == zipWithPrediction);
     default:
-        throw ImageFormatError(QStringLiteral("a Photoshop compression this program does not read"));
+        throw ImageFormatError(u"a Photoshop compression this program does not read"_s);
     }
 }
 

@@ -13,6 +13,8 @@
 #include <bit>
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -35,7 +37,7 @@ enum class Sample { unsignedInteger, floatingPoint };
     case 13: // unsigned float
         return Sample::floatingPoint;
     default:
-        throw ImageFormatError(QStringLiteral("a PVR channel type this program does not read"));
+        throw ImageFormatError(u"a PVR channel type this program does not read"_s);
     }
 }
 
@@ -57,7 +59,7 @@ struct Layout {
 {
     // A format whose high half is zero names a compressed format by number.
     if ((pixelFormat >> 32) == 0)
-        throw ImageFormatError(QStringLiteral("a compressed PVR texture"));
+        throw ImageFormatError(u"a compressed PVR texture"_s);
     Layout layout;
     layout.sample = sampleOf(channelType);
     int bits = 0;
@@ -80,7 +82,7 @@ struct Layout {
         layout.packed = true;
         layout.bytesPerTexel = 2;
     } else {
-        throw ImageFormatError(QStringLiteral("a PVR texel layout this program does not read"));
+        throw ImageFormatError(u"a PVR texel layout this program does not read"_s);
     }
     return layout;
 }
@@ -188,7 +190,7 @@ QImage decodePvr(const QByteArray &bytes)
 
     const Layout layout = layoutOf(pixelFormat, channelType);
     if (!showsColour(layout))
-        throw ImageFormatError(QStringLiteral("the PVR texture has no colour channels"));
+        throw ImageFormatError(u"the PVR texture has no colour channels"_s);
     requireDecodable(width, height);
     const qint64 rowBytes = qint64(width) * layout.bytesPerTexel;
     const QByteArrayView texels = cursor.take(rowBytes * height);

@@ -2,7 +2,7 @@
 
 #include "legal_config.h"
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

@@ -1,7 +1,7 @@
 #include "legal_doc.h"
 #include "legal_doc_builder.h"
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

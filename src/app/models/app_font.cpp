@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -11,36 +13,36 @@ namespace {
 {
     static const std::array<AppFontSpec, 5> table{{
         {.label = AppFont(AppFont::gowunBatang).label(),
-         .tagline = QStringLiteral("감성 · 일기장"),
-         .family = QStringLiteral("GowunBatang"),
+         .tagline = u"감성 · 일기장"_s,
+         .family = u"GowunBatang"_s,
          .scale = 1.0,
          .weights = {QFont::Normal, QFont::Bold},
          .tabularFigures = true,
          .headlineScale = 1.0},
         {.label = AppFont(AppFont::pretendard).label(),
-         .tagline = QStringLiteral("깔끔 · 또렷"),
-         .family = QStringLiteral("Pretendard"),
+         .tagline = u"깔끔 · 또렷"_s,
+         .family = u"Pretendard"_s,
          .scale = 0.95,
          .weights = {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold},
          .tabularFigures = true,
          .headlineScale = 1.0},
         {.label = AppFont(AppFont::sunflower).label(),
-         .tagline = QStringLiteral("부드럽고 가벼운"),
-         .family = QStringLiteral("Sunflower"),
+         .tagline = u"부드럽고 가벼운"_s,
+         .family = u"Sunflower"_s,
          .scale = 1.0,
          .weights = {QFont::Light, QFont::Medium, QFont::Bold},
          .tabularFigures = false,
          .headlineScale = 1.0},
         {.label = AppFont(AppFont::songMyung).label(),
-         .tagline = QStringLiteral("개성 · 레트로"),
-         .family = QStringLiteral("SongMyung"),
+         .tagline = u"개성 · 레트로"_s,
+         .family = u"SongMyung"_s,
          .scale = 1.0,
          .weights = {QFont::Normal},
          .tabularFigures = false,
          .headlineScale = 1.1},
         {.label = AppFont(AppFont::gaegu).label(),
-         .tagline = QStringLiteral("귀여움 · 손글씨"),
-         .family = QStringLiteral("Gaegu"),
+         .tagline = u"귀여움 · 손글씨"_s,
+         .family = u"Gaegu"_s,
          .scale = 1.28,
          .weights = {QFont::Normal, QFont::Bold},
          .tabularFigures = false,

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 int daysInMonthOfAnyYear(int month)
@@ -49,12 +51,12 @@ bool Birthday::isOn(const QDate &date) const
 
 QString Birthday::label() const
 {
-    return QStringLiteral("%1월 %2일").arg(month).arg(day);
+    return u"%1월 %2일"_s.arg(month).arg(day);
 }
 
 QString Birthday::toString() const
 {
-    return QStringLiteral("Birthday(%1/%2)").arg(month).arg(day);
+    return u"Birthday(%1/%2)"_s.arg(month).arg(day);
 }
 
 size_t qHash(const Birthday &birthday, size_t seed) noexcept
@@ -64,7 +66,7 @@ size_t qHash(const Birthday &birthday, size_t seed) noexcept
 
 QString BirthdayEntry::title() const
 {
-    return isMine ? QStringLiteral("내 생일이에요") : name + QStringLiteral(" 님 생일이에요");
+    return isMine ? u"내 생일이에요"_s : name + u" 님 생일이에요"_s;
 }
 
 std::optional<Birthday> birthdayOf(const QJsonValue &month, const QJsonValue &day)

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -20,7 +22,7 @@ constexpr EnumTable<CaptureErrorKind, 5> kKinds{{
 
 [[nodiscard]] QString describe(CaptureErrorKind kind, const std::optional<QString> &detail)
 {
-    return QStringLiteral("CaptureException(%1, %2)").arg(captureErrorKindName(kind), detail.value_or(QString()));
+    return u"CaptureException(%1, %2)"_s.arg(captureErrorKindName(kind), detail.value_or(QString()));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "chat_records.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 bool Conversation::isGroup() const
@@ -11,19 +13,19 @@ bool Conversation::isGroup() const
 QString Conversation::previewText(const std::optional<QString> &senderName) const
 {
     if (!lastAt)
-        return QStringLiteral("대화를 시작해 보세요");
+        return u"대화를 시작해 보세요"_s;
     if (lastDeleted)
-        return QStringLiteral("삭제된 메시지");
+        return u"삭제된 메시지"_s;
     if (lastKind == MessageKind::eventCard)
-        return QStringLiteral("일정 카드를 보냈어요");
+        return u"일정 카드를 보냈어요"_s;
     if (lastKind == MessageKind::plan)
-        return QStringLiteral("약속을 제안했어요");
+        return u"약속을 제안했어요"_s;
     if (lastKind == MessageKind::poll)
-        return QStringLiteral("투표를 올렸어요");
+        return u"투표를 올렸어요"_s;
     if (lastKind == MessageKind::image)
-        return QStringLiteral("사진을 보냈어요");
+        return u"사진을 보냈어요"_s;
     if (isGroup() && senderName && !senderName->isEmpty())
-        return *senderName + QStringLiteral(": ") + lastBody;
+        return *senderName + u": "_s + lastBody;
     return lastBody;
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -74,7 +76,7 @@ QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &me
         const auto member = std::find_if(members.cbegin(), members.cend(),
                                          [&id](const GroupMember &each) { return each.userId == id; });
         if (member != members.cend())
-            names.append(member->isMe ? QStringLiteral("나") : member->nickname);
+            names.append(member->isMe ? u"나"_s : member->nickname);
     }
     return names;
 }

@@ -2,6 +2,8 @@
 
 #include "korean_format.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -14,7 +16,7 @@ QString clockOf(const QDateTime &time)
 // "회의 · 3월 3일 09:05–10:30"
 QString timedSummary(const QString &title, const QDateTime &start, const QDateTime &end)
 {
-    return QStringLiteral("%1 · %2 %3\u2013%4").arg(title, koreanMonthDay(start.date()), clockOf(start), clockOf(end));
+    return u"%1 · %2 %3\u2013%4"_s.arg(title, koreanMonthDay(start.date()), clockOf(start), clockOf(end));
 }
 
 } // namespace
@@ -24,13 +26,13 @@ QString messageCopyText(const ChatMessage &message)
     if (message.kind == MessageKind::eventCard && message.card) {
         const EventCard &card = *message.card;
         if (card.allDay)
-            return QStringLiteral("%1 · %2 하루 종일").arg(card.title, koreanMonthDay(card.start.date()));
+            return u"%1 · %2 하루 종일"_s.arg(card.title, koreanMonthDay(card.start.date()));
         return timedSummary(card.title, card.start, card.end);
     }
     if (message.kind == MessageKind::plan && message.plan)
         return timedSummary(message.plan->title, message.plan->start, message.plan->end);
     if (message.kind == MessageKind::poll && message.poll)
-        return QStringLiteral("투표 · ") + message.poll->question;
+        return u"투표 · "_s + message.poll->question;
     return message.body;
 }
 
@@ -38,12 +40,10 @@ QString conversationTimeLabel(const QDateTime &time, const QDateTime &now)
 {
     const qint64 days = time.date().daysTo(now.date());
     if (days == 1)
-        return QStringLiteral("어제");
+        return u"어제"_s;
     if (days > 1)
         return koreanMonthDay(time.date());
-    return QStringLiteral("%1:%2")
-        .arg(koreanTwelveHour(time.time().hour()))
-        .arg(time.time().minute(), 2, 10, QLatin1Char('0'));
+    return u"%1:%2"_s.arg(koreanTwelveHour(time.time().hour())).arg(time.time().minute(), 2, 10, QLatin1Char('0'));
 }
 
 QString autoGroupName(const QStringList &nicknames)
@@ -54,11 +54,11 @@ QString autoGroupName(const QStringList &nicknames)
             named.append(nickname);
     }
     if (named.isEmpty())
-        return QStringLiteral("단체방");
+        return u"단체방"_s;
     if (named.size() <= 3)
         return named.join(u'·');
     // Nicknames are joined outside arg() so that a "%1" in one stays as typed.
-    return named.first(3).join(u'·') + QStringLiteral(" 외 %1명").arg(named.size() - 3);
+    return named.first(3).join(u'·') + u" 외 %1명"_s.arg(named.size() - 3);
 }
 
 } // namespace velto

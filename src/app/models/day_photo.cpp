@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 QString ContentVisibility::description(const QString &visibility)
 {
-    return visibility == everyone ? QStringLiteral("친구가 볼 수 있는 사진으로 담아요")
-                                  : QStringLiteral("나만 볼 수 있어요");
+    return visibility == everyone ? u"친구가 볼 수 있는 사진으로 담아요"_s : u"나만 볼 수 있어요"_s;
 }
 
 QString noteTextForSaving(const QString &text)
@@ -27,8 +28,7 @@ QString dayKey(const QDateTime &dateTime)
 
 QString dayKey(const QDate &date)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.year(), 4, 10, QLatin1Char('0'))
+    return u"%1-%2-%3"_s.arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
         .arg(date.day(), 2, 10, QLatin1Char('0'));
 }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -79,7 +81,7 @@ int planStartWithin(const FreeInterval &interval, int planMinutes)
 
 QString FreeInterval::toString() const
 {
-    return QStringLiteral("FreeInterval(%1~%2)").arg(start).arg(end);
+    return u"FreeInterval(%1~%2)"_s.arg(start).arg(end);
 }
 
 size_t qHash(const FreeInterval &interval, size_t seed) noexcept
@@ -175,32 +177,32 @@ QList<FreeDay> monthFreeDays(const QDate &month, const QList<QList<Event>> &entr
 QString koreanClock(int minuteOfDay)
 {
     if (minuteOfDay > 1439)
-        return QStringLiteral("자정");
-    const QString hour = koreanTwelveHour(minuteOfDay / 60) + QStringLiteral("시");
+        return u"자정"_s;
+    const QString hour = koreanTwelveHour(minuteOfDay / 60) + u"시"_s;
     const int minute = minuteOfDay % 60;
     if (minute == 0)
         return hour;
-    return QStringLiteral("%1 %2분").arg(hour).arg(minute);
+    return u"%1 %2분"_s.arg(hour).arg(minute);
 }
 
 QString koreanRange(const FreeInterval &interval)
 {
-    return koreanClock(interval.start) + QStringLiteral("부터 ") + koreanClock(interval.end) + QStringLiteral("까지");
+    return koreanClock(interval.start) + u"부터 "_s + koreanClock(interval.end) + u"까지"_s;
 }
 
 QString freeDayTitle(const QStringList &names)
 {
     if (names.size() < 5)
-        return names.join(u'·') + QStringLiteral(" 모두 비어 있어요");
+        return names.join(u'·') + u" 모두 비어 있어요"_s;
     // One multi-argument call: a nickname holding "%2" must not be substituted again.
-    return QStringLiteral("%1 외 %2명 모두 비어 있어요").arg(names.first(), QString::number(names.size() - 1));
+    return u"%1 외 %2명 모두 비어 있어요"_s.arg(names.first(), QString::number(names.size() - 1));
 }
 
 QString freeDayShareText(const QDate &day, const FreeInterval &interval)
 {
-    return QStringLiteral("%1월 %2일(%3) %4~%5 다 같이 비어요! - 벨토")
-        .arg(QString::number(day.month()), QString::number(day.day()), koreanWeekdayLetter(day.dayOfWeek()),
-             koreanClock(interval.start), koreanClock(interval.end));
+    return u"%1월 %2일(%3) %4~%5 다 같이 비어요! - 벨토"_s.arg(QString::number(day.month()), QString::number(day.day()),
+                                                               koreanWeekdayLetter(day.dayOfWeek()),
+                                                               koreanClock(interval.start), koreanClock(interval.end));
 }
 
 int defaultPlanStart(const QList<FreeInterval> &freeIntervals, int planMinutes)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -58,7 +60,7 @@ QColor friendInk(const QColor &fill)
 
 QString hexOf(const QColor &color)
 {
-    return QStringLiteral("#%1").arg(color.rgb() & 0xFFFFFFU, 6, 16, QLatin1Char('0')).toUpper();
+    return u"#%1"_s.arg(color.rgb() & 0xFFFFFFU, 6, 16, QLatin1Char('0')).toUpper();
 }
 
 std::optional<QColor> parseHexColor(const QString &text)
@@ -83,13 +85,13 @@ std::optional<QString> friendRequestAgo(const std::optional<QDateTime> &createdA
         return std::nullopt;
     const qint64 minutes = createdAt->msecsTo(now) / 60000;
     if (minutes < 1)
-        return QStringLiteral("방금");
+        return u"방금"_s;
     if (minutes < 60)
-        return QStringLiteral("%1분 전").arg(minutes);
+        return u"%1분 전"_s.arg(minutes);
     if (minutes < 24 * 60)
-        return QStringLiteral("%1시간 전").arg(minutes / 60);
+        return u"%1시간 전"_s.arg(minutes / 60);
     const qint64 days = createdAt->date().daysTo(now.date());
-    return days > 1 ? QStringLiteral("%1일 전").arg(days) : QStringLiteral("어제");
+    return days > 1 ? u"%1일 전"_s.arg(days) : u"어제"_s;
 }
 
 } // namespace velto

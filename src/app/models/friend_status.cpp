@@ -4,6 +4,8 @@
 
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -15,7 +17,7 @@ std::optional<FriendStatus> runningStatus(const QList<Event> &entries)
     for (const Event &entry : entries) {
         if (entry.visibility == EventVisibility::everyone && entry.runState() == EventRunState::running &&
             !entry.title.isEmpty())
-            return FriendStatus{FriendStatusKind::running, entry.title + QStringLiteral(" 하는 중")};
+            return FriendStatus{FriendStatusKind::running, entry.title + u" 하는 중"_s};
     }
     return std::nullopt;
 }
@@ -33,12 +35,12 @@ int minuteOfToday(const QDate &today, const QDateTime &end)
 
 FriendStatus FriendStatus::busyAllDay()
 {
-    return {FriendStatusKind::busy, QStringLiteral("오늘 하루 종일 바쁨")};
+    return {FriendStatusKind::busy, u"오늘 하루 종일 바쁨"_s};
 }
 
 FriendStatus FriendStatus::freeToday()
 {
-    return {FriendStatusKind::free, QStringLiteral("오늘 비어 있어요")};
+    return {FriendStatusKind::free, u"오늘 비어 있어요"_s};
 }
 
 size_t qHash(const FriendStatus &status, size_t seed) noexcept
@@ -66,7 +68,7 @@ FriendStatus friendTodayStatus(const QList<Event> &entries, const QDateTime &now
         return FriendStatus::busyAllDay();
     if (!latestEnd)
         return FriendStatus::freeToday();
-    return {FriendStatusKind::busy, koreanClock(minuteOfToday(today, *latestEnd)) + QStringLiteral("까지 바쁨")};
+    return {FriendStatusKind::busy, koreanClock(minuteOfToday(today, *latestEnd)) + u"까지 바쁨"_s};
 }
 
 } // namespace velto

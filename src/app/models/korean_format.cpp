@@ -2,6 +2,8 @@
 
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 QLocale koreanLocale()
@@ -11,26 +13,24 @@ QLocale koreanLocale()
 
 QString koreanWeekdayLetter(int isoWeekday)
 {
-    static const std::array<QString, 7> letters{QStringLiteral("월"), QStringLiteral("화"), QStringLiteral("수"),
-                                                QStringLiteral("목"), QStringLiteral("금"), QStringLiteral("토"),
-                                                QStringLiteral("일")};
+    static const std::array<QString, 7> letters{u"월"_s, u"화"_s, u"수"_s, u"목"_s, u"금"_s, u"토"_s, u"일"_s};
     return letters.at(static_cast<std::size_t>((isoWeekday - 1 + 7) % 7));
 }
 
 QString clockHHMM(int hour, int minute)
 {
-    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+    return u"%1:%2"_s.arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
 QString koreanTwelveHour(int hour)
 {
-    const QString half = hour < 12 ? QStringLiteral("오전") : QStringLiteral("오후");
-    return QStringLiteral("%1 %2").arg(half).arg(hour % 12 == 0 ? 12 : hour % 12);
+    const QString half = hour < 12 ? u"오전"_s : u"오후"_s;
+    return u"%1 %2"_s.arg(half).arg(hour % 12 == 0 ? 12 : hour % 12);
 }
 
 QString koreanMonthDay(const QDate &date)
 {
-    return QStringLiteral("%1월 %2일").arg(date.month()).arg(date.day());
+    return u"%1월 %2일"_s.arg(date.month()).arg(date.day());
 }
 
 QString qtDatePattern(QStringView pattern, int hour)
@@ -52,11 +52,11 @@ QString qtDatePattern(QStringView pattern, int hour)
         while (at + run < pattern.size() && pattern[at + run] == letter)
             ++run;
         if (letter == u'E')
-            qt += run >= 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
+            qt += run >= 4 ? u"dddd"_s : u"ddd"_s;
         else if (letter == u'a')
-            qt += QStringLiteral("AP");
+            qt += u"AP"_s;
         else if (letter == u'h')
-            qt += QStringLiteral("'%1'").arg(dial, static_cast<int>(run), 10, QLatin1Char('0'));
+            qt += u"'%1'"_s.arg(dial, static_cast<int>(run), 10, QLatin1Char('0'));
         else
             qt += pattern.mid(at, run);
         at += run;

@@ -6,22 +6,22 @@
 #include <QStringList>
 #include <QUuid>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 
-const QString kThumbPrefix = QStringLiteral("t_");
+const QString kThumbPrefix = u"t_"_s;
 
-const QString kDayPhotoForm =
-    QStringLiteral("(?:t_)?[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.jpg");
+const QString kDayPhotoForm = u"(?:t_)?[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.jpg"_s;
 
 QRegularExpression programFileNames()
 {
     QStringList kinds;
     for (const WidgetKind kind : WidgetKind::values())
         kinds.append(kind.name());
-    const QString pattern =
-        QStringLiteral("%1|(?:cal_bg|chat_bg|wphoto_(?:%2))_[0-9]+\\.jpg").arg(kDayPhotoForm, kinds.join(u'|'));
+    const QString pattern = u"%1|(?:cal_bg|chat_bg|wphoto_(?:%2))_[0-9]+\\.jpg"_s.arg(kDayPhotoForm, kinds.join(u'|'));
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
@@ -29,7 +29,7 @@ QRegularExpression programFileNames()
 
 QString newPhotoFileName()
 {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".jpg");
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + u".jpg"_s;
 }
 
 QString thumbFileName(const QString &fileName)

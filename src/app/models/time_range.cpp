@@ -7,6 +7,8 @@
 #include <array>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 std::function<QDateTime()> veltoNow = [] { return QDateTime::currentDateTime(); };
@@ -83,11 +85,11 @@ TimeRange applyDuration(const TimeRange &range, qint64 minutes)
 QString durationLabel(qint64 minutes)
 {
     if (minutes < 1)
-        return QStringLiteral("0분");
+        return u"0분"_s;
     const std::array<std::pair<qint64, QString>, 3> parts{{
-        {minutes / 1440, QStringLiteral("일")},
-        {minutes % 1440 / 60, QStringLiteral("시간")},
-        {minutes % 60, QStringLiteral("분")},
+        {minutes / 1440, u"일"_s},
+        {minutes % 1440 / 60, u"시간"_s},
+        {minutes % 60, u"분"_s},
     }};
     QStringList written;
     for (const auto &[count, unit] : parts) {
@@ -99,7 +101,7 @@ QString durationLabel(qint64 minutes)
 
 QString dayOffsetLabel(qint64 days)
 {
-    return days > 1 ? QString::number(days) + QStringLiteral("일 뒤") : QStringLiteral("다음 날");
+    return days > 1 ? QString::number(days) + u"일 뒤"_s : u"다음 날"_s;
 }
 
 } // namespace velto

@@ -3,26 +3,27 @@
 #include "data/database/local_database.h"
 #include "data/database/sql_text.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 
 // In table order; rows are read by these positions.
 const QStringList kColumns = {
-    QStringLiteral("id"),      QStringLiteral("title"),     QStringLiteral("start_at"),   QStringLiteral("end_at"),
-    QStringLiteral("all_day"), QStringLiteral("memo"),      QStringLiteral("visibility"), QStringLiteral("theme_id"),
-    QStringLiteral("done"),    QStringLiteral("series_id"), QStringLiteral("started_at"), QStringLiteral("ended_at"),
+    u"id"_s,         u"title"_s,    u"start_at"_s, u"end_at"_s,    u"all_day"_s,    u"memo"_s,
+    u"visibility"_s, u"theme_id"_s, u"done"_s,     u"series_id"_s, u"started_at"_s, u"ended_at"_s,
 };
-const WatchedTable kAll{LocalSchema::events, kColumns, {QStringLiteral("start_at")}, QStringLiteral("id")};
-const QString kSave = SqlText::insertOrUpdate(LocalSchema::events, kColumns, QStringLiteral("id"));
-const QString kDelete = QStringLiteral(R"(DELETE FROM "events" WHERE "id" = ?1)");
-const QString kDeleteSeries = QStringLiteral(R"(DELETE FROM "events" WHERE "series_id" = ?1)");
-const QString kSetDone = QStringLiteral(R"(UPDATE "events" SET "done" = ?1 WHERE "id" = ?2)");
+const WatchedTable kAll{LocalSchema::events, kColumns, {u"start_at"_s}, u"id"_s};
+const QString kSave = SqlText::insertOrUpdate(LocalSchema::events, kColumns, u"id"_s);
+const QString kDelete = uR"(DELETE FROM "events" WHERE "id" = ?1)"_s;
+const QString kDeleteSeries = uR"(DELETE FROM "events" WHERE "series_id" = ?1)"_s;
+const QString kSetDone = uR"(UPDATE "events" SET "done" = ?1 WHERE "id" = ?2)"_s;
 const QString kEndRunning =
-    QStringLiteral(R"(UPDATE "events" SET "ended_at" = ?1 WHERE "started_at" IS NOT NULL AND "ended_at" IS NULL)");
-const QString kStart = QStringLiteral(R"(UPDATE "events" SET "started_at" = ?1, "ended_at" = NULL WHERE "id" = ?2)");
-const QString kEnd = QStringLiteral(
-    R"(UPDATE "events" SET "ended_at" = ?1 WHERE "id" = ?2 AND "started_at" IS NOT NULL AND "ended_at" IS NULL)");
+    uR"(UPDATE "events" SET "ended_at" = ?1 WHERE "started_at" IS NOT NULL AND "ended_at" IS NULL)"_s;
+const QString kStart = uR"(UPDATE "events" SET "started_at" = ?1, "ended_at" = NULL WHERE "id" = ?2)"_s;
+const QString kEnd =
+    uR"(UPDATE "events" SET "ended_at" = ?1 WHERE "id" = ?2 AND "started_at" IS NOT NULL AND "ended_at" IS NULL)"_s;
 
 Event toEvent(const Row &row)
 {

@@ -6,26 +6,25 @@
 
 #include <QSet>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 
 const QStringList kPhotoColumns = {
-    QStringLiteral("id"),       QStringLiteral("day"),      QStringLiteral("file_name"),  QStringLiteral("created_at"),
-    QStringLiteral("taken_at"), QStringLiteral("event_id"), QStringLiteral("visibility"),
+    u"id"_s, u"day"_s, u"file_name"_s, u"created_at"_s, u"taken_at"_s, u"event_id"_s, u"visibility"_s,
 };
-const WatchedTable kAllPhotos{
-    LocalSchema::dayPhotos, kPhotoColumns, {QStringLiteral("created_at")}, QStringLiteral("id")};
+const WatchedTable kAllPhotos{LocalSchema::dayPhotos, kPhotoColumns, {u"created_at"_s}, u"id"_s};
 const QString kAddPhoto = SqlText::insertOrReplace(LocalSchema::dayPhotos, kPhotoColumns);
-const QString kCountLinked = QStringLiteral(R"(SELECT count(*) FROM "day_photos" WHERE "event_id" = ?1)");
-const QString kDeletePhoto = QStringLiteral(R"(DELETE FROM "day_photos" WHERE "id" = ?1)");
-const QString kSetEvent = QStringLiteral(R"(UPDATE "day_photos" SET "event_id" = ?1 WHERE "id" = ?2)");
+const QString kCountLinked = uR"(SELECT count(*) FROM "day_photos" WHERE "event_id" = ?1)"_s;
+const QString kDeletePhoto = uR"(DELETE FROM "day_photos" WHERE "id" = ?1)"_s;
+const QString kSetEvent = uR"(UPDATE "day_photos" SET "event_id" = ?1 WHERE "id" = ?2)"_s;
 
-const QStringList kNoteColumns = {QStringLiteral("day"), QStringLiteral("text"), QStringLiteral("updated_at"),
-                                  QStringLiteral("visibility")};
-const WatchedTable kAllNotes{LocalSchema::dayNotes, kNoteColumns, {}, QStringLiteral("day")};
-const QString kSaveNote = SqlText::insertOrUpdate(LocalSchema::dayNotes, kNoteColumns, QStringLiteral("day"));
-const QString kDeleteNote = QStringLiteral(R"(DELETE FROM "day_notes" WHERE "day" = ?1)");
+const QStringList kNoteColumns = {u"day"_s, u"text"_s, u"updated_at"_s, u"visibility"_s};
+const WatchedTable kAllNotes{LocalSchema::dayNotes, kNoteColumns, {}, u"day"_s};
+const QString kSaveNote = SqlText::insertOrUpdate(LocalSchema::dayNotes, kNoteColumns, u"day"_s);
+const QString kDeleteNote = uR"(DELETE FROM "day_notes" WHERE "day" = ?1)"_s;
 
 // A day text that is no day key makes parseDayKey throw, which the watch turns into a stream error.
 DayPhoto toPhoto(const Row &row)

@@ -3,18 +3,18 @@
 #include "data/database/local_database.h"
 #include "data/database/sql_text.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 
-const QStringList kColumns = {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("color_value"),
-                              QStringLiteral("sort_order")};
+const QStringList kColumns = {u"id"_s, u"name"_s, u"color_value"_s, u"sort_order"_s};
 // Names compare by SQLite's binary order.
-const WatchedTable kAll{
-    LocalSchema::eventThemes, kColumns, {QStringLiteral("sort_order"), QStringLiteral("name")}, QStringLiteral("id")};
-const QString kSave = SqlText::insertOrUpdate(LocalSchema::eventThemes, kColumns, QStringLiteral("id"));
-const QString kClearFromEvents = QStringLiteral(R"(UPDATE "events" SET "theme_id" = NULL WHERE "theme_id" = ?1)");
-const QString kDelete = QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = ?1)");
+const WatchedTable kAll{LocalSchema::eventThemes, kColumns, {u"sort_order"_s, u"name"_s}, u"id"_s};
+const QString kSave = SqlText::insertOrUpdate(LocalSchema::eventThemes, kColumns, u"id"_s);
+const QString kClearFromEvents = uR"(UPDATE "events" SET "theme_id" = NULL WHERE "theme_id" = ?1)"_s;
+const QString kDelete = uR"(DELETE FROM "event_themes" WHERE "id" = ?1)"_s;
 
 EventTheme toTheme(const Row &row)
 {

@@ -6,7 +6,7 @@
 
 #include <QJsonValue>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

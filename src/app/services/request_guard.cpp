@@ -3,6 +3,8 @@
 #include "data/backend/supabase_client.h"
 #include "data/sync_failure.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
         if (serverMessage.contains(wording.substring, Qt::CaseSensitive))
             return SyncException(wording.message.toString());
     }
-    return SyncException(QStringLiteral("처리하지 못했어요 (%1)").arg(serverMessage));
+    return SyncException(u"처리하지 못했어요 (%1)"_s.arg(serverMessage));
 }
 
 [[nodiscard]] QCoro::Task<> ignoringReply(QCoro::Task<QJsonValue> reply)

@@ -13,7 +13,7 @@
 
 namespace velto::state::detail {
 
-// Shared by asynchronous and stream holders: loading keeps the last good value and failure,
+// Shared by asynchronous and stream providers: loading keeps the last good value and failure,
 // a result replaces both, a failure keeps the last good value.
 template <typename T>
 class AsyncValueNode : public ValueNode<AsyncValue<T>>
@@ -36,8 +36,8 @@ protected:
     }
 };
 
-// An asynchronous holder: one coroutine per computation. The result of a computation that has
-// been replaced meanwhile, or whose holder is gone, is dropped.
+// An asynchronous provider: one coroutine per computation. The result of a computation that has
+// been replaced meanwhile, or whose provider is gone, is dropped.
 template <typename T>
 class AsyncNode final : public AsyncValueNode<T>
 {

@@ -7,8 +7,8 @@
 
 namespace velto::state {
 
-// What an asynchronous or stream holder shows: whether it is computing, its current or last good
-// value, and the failure of its latest computation. The last good value stays while the holder
+// What an asynchronous or stream provider shows: whether it is computing, its current or last good
+// value, and the failure of its latest computation. The last good value stays while the provider
 // computes again and after a failure; a failure stays until a computation succeeds.
 template <typename T>
 class AsyncValue

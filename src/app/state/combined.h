@@ -1,9 +1,9 @@
 #pragma once
 
 #include "state/definition.h"
-#include "state/holder.h"
 #include "state/node_key.h"
 #include "state/plain_node.h"
+#include "state/provider.h"
 #include "state/ref.h"
 
 #include <functional>
@@ -12,7 +12,7 @@
 
 namespace velto::state::detail {
 
-// The values of several holders taken together. It has no operator== on purpose: its node computes
+// The values of several providers taken together. It has no operator== on purpose: its node computes
 // again only after one of them really changed, and then it has changed too.
 template <typename... V>
 struct Combined {
@@ -30,14 +30,14 @@ public:
 
 inline constexpr char kCombinedName[] = "combined watch";
 
-// An unnamed holder of the values of `holders`, for one watcher: computed once per turn however
+// An unnamed provider of the values of `providers`, for one watcher: computed once per turn however
 // many of them changed in it, and dropped once that watcher lets go.
 template <typename... V>
 class CombinedDefinition final : public DefinitionBase
 {
 public:
-    explicit CombinedDefinition(const Holder<V> &...holders)
-        : DefinitionBase(kCombinedName, Options{.autoDispose = true, .retry = false}), m_holders(holders...)
+    explicit CombinedDefinition(const Provider<V> &...providers)
+        : DefinitionBase(kCombinedName, Options{.autoDispose = true, .retry = false}), m_providers(providers...)
     {
     }
 
@@ -45,15 +45,15 @@ public:
 
     [[nodiscard]] std::unique_ptr<NodeBase> make(Graph &graph) const override
     {
-        return std::make_unique<PlainNode<Combined<V...>>>(graph, *this, [holders = m_holders](Ref &ref) {
-            // Braces read the holders in their order, so a failure is the first failed one's.
-            return std::apply([&ref](const Holder<V> &...each) { return Combined<V...>{{ref.watch(each)...}}; },
-                              holders);
+        return std::make_unique<PlainNode<Combined<V...>>>(graph, *this, [providers = m_providers](Ref &ref) {
+            // Braces read the providers in their order, so a failure is the first failed one's.
+            return std::apply([&ref](const Provider<V> &...each) { return Combined<V...>{{ref.watch(each)...}}; },
+                              providers);
         });
     }
 
 private:
-    std::tuple<Holder<V>...> m_holders;
+    std::tuple<Provider<V>...> m_providers;
     std::shared_ptr<const OwnKey> m_key = std::make_shared<const OwnKey>();
 };
 

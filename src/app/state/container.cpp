@@ -16,9 +16,9 @@ Container::~Container()
     m_graph->close();
 }
 
-void Container::invalidate(const HolderBase &holder)
+void Container::invalidate(const ProviderBase &provider)
 {
-    m_graph->invalidate(holder.definition());
+    m_graph->invalidate(provider.definition());
 }
 
 Watcher *Container::watcher(QObject *owner)

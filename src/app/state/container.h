@@ -1,9 +1,9 @@
 #pragma once
 
 #include "state/graph.h"
-#include "state/holder.h"
 #include "state/listener.h"
 #include "state/override.h"
+#include "state/provider.h"
 #include "state/ref.h"
 #include "state/subscription.h"
 
@@ -21,9 +21,9 @@ namespace velto::state {
 
 class Watcher;
 
-// The state of every holder for one run of the program (or one test). Holders are built the
+// The state of every provider for one run of the program (or one test). Providers are built the
 // first time they are read here; everything they build belongs to the container, and disposing
-// the container ends every holder, dependants before what they depend on.
+// the container ends every provider, dependants before what they depend on.
 class Container
 {
 public:
@@ -33,39 +33,39 @@ public:
     Container(const Container &) = delete;
     Container &operator=(const Container &) = delete;
 
-    // The current value (building the holder if needed); a failed plain holder raises its failure.
+    // The current value (building the provider if needed); a failed plain provider raises its failure.
     template <typename V>
-    [[nodiscard]] V read(const Holder<V> &holder)
+    [[nodiscard]] V read(const Provider<V> &provider)
     {
-        return static_cast<detail::ValueNode<V> &>(m_graph->fresh(holder.definition())).current();
+        return static_cast<detail::ValueNode<V> &>(m_graph->fresh(provider.definition())).current();
     }
 
     template <typename N>
-    [[nodiscard]] N &notifier(const NotifierHolder<N> &holder)
+    [[nodiscard]] N &notifier(const NotifierProvider<N> &provider)
     {
-        return detail::notifierOf<N>(m_graph->fresh(holder.definition()));
+        return detail::notifierOf<N>(m_graph->fresh(provider.definition()));
     }
 
     // Calls back at the end of each turn in which the value really changed.
     template <typename V, typename F>
-    [[nodiscard]] Subscription listen(const Holder<V> &holder, F onValue, Fire fire = Fire::onChange)
+    [[nodiscard]] Subscription listen(const Provider<V> &provider, F onValue, Fire fire = Fire::onChange)
     {
-        return detail::subscribe<V>(*m_graph, holder.definition(), std::function<void(const V &)>(std::move(onValue)),
+        return detail::subscribe<V>(*m_graph, provider.definition(), std::function<void(const V &)>(std::move(onValue)),
                                     fire);
     }
 
-    // Waits for the result of an asynchronous holder's computation under way, or of the one an
+    // Waits for the result of an asynchronous provider's computation under way, or of the one an
     // invalidation asked for; its failure is raised here. Raises OutdatedComputation when the
     // container ends first.
     template <typename T>
-    [[nodiscard]] QCoro::Task<T> future(AsyncHolder<T> holder)
+    [[nodiscard]] QCoro::Task<T> future(AsyncProvider<T> provider)
     {
         const std::weak_ptr<detail::Graph> graph = m_graph;
         for (;;) {
             const std::shared_ptr<detail::Graph> alive = graph.lock();
             if (!alive)
                 throw OutdatedComputation("the container ended");
-            detail::NodeBase &source = alive->fresh(holder.definition());
+            detail::NodeBase &source = alive->fresh(provider.definition());
             const AsyncValue<T> value = static_cast<detail::ValueNode<AsyncValue<T>> &>(source).current();
             if (!value.isLoading()) {
                 if (value.hasError())
@@ -76,7 +76,7 @@ public:
         }
     }
 
-    void invalidate(const HolderBase &holder);
+    void invalidate(const ProviderBase &provider);
     // Every member of the family built so far.
     template <typename H, typename K>
     void invalidate(const Family<H, K> &family)

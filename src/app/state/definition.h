@@ -22,12 +22,12 @@ class Graph;
 class NodeBase;
 class DefinitionBase;
 
-// Builds the node of a holder in one container.
+// Builds the node of a provider in one container.
 using Maker = std::function<std::unique_ptr<NodeBase>(Graph &, const DefinitionBase &)>;
 template <typename K>
 using FamilyMaker = std::function<std::unique_ptr<NodeBase>(Graph &, const DefinitionBase &, const K &)>;
 
-// What a declared holder is: a name for messages, its options and how to build its node.
+// What a declared provider is: a name for messages, its options and how to build its node.
 class DefinitionBase
 {
 public:

@@ -22,61 +22,61 @@ template <typename H, typename K, typename F>
 
 } // namespace velto::state::detail
 
-// Declaring holders. A computation's captures must outlive the containers that use it; globals
+// Declaring providers. A computation's captures must outlive the containers that use it; globals
 // and captureless lambdas always do.
 namespace velto::state {
 
-// A plain holder: `compute(Ref &)` returns a T.
+// A plain provider: `compute(Ref &)` returns a T.
 template <typename T, typename F>
-[[nodiscard]] Holder<T> provider(const char *name, F compute, Options options = {})
+[[nodiscard]] Provider<T> provider(const char *name, F compute, Options options = {})
 {
-    return detail::declare<Holder<T>>(name, std::move(compute), options);
+    return detail::declare<Provider<T>>(name, std::move(compute), options);
 }
 
-// An asynchronous holder: `compute(Ref &)` returns a QCoro::Task<T>.
+// An asynchronous provider: `compute(Ref &)` returns a QCoro::Task<T>.
 template <typename T, typename F>
-[[nodiscard]] AsyncHolder<T> asyncProvider(const char *name, F compute, Options options = {})
+[[nodiscard]] AsyncProvider<T> asyncProvider(const char *name, F compute, Options options = {})
 {
-    static_assert(detail::isTask<std::invoke_result_t<F &, Ref &>>, "an asynchronous holder computes a QCoro::Task");
-    return detail::declare<AsyncHolder<T>>(name, std::move(compute), options);
+    static_assert(detail::isTask<std::invoke_result_t<F &, Ref &>>, "an asynchronous provider computes a QCoro::Task");
+    return detail::declare<AsyncProvider<T>>(name, std::move(compute), options);
 }
 
-// A stream holder: `compute(Ref &)` returns a stream of T (a ValueStream<T>, or a ListStream).
+// A stream provider: `compute(Ref &)` returns a stream of T (a ValueStream<T>, or a ListStream).
 template <typename T, typename F>
-[[nodiscard]] AsyncHolder<T> streamProvider(const char *name, F compute, Options options = {})
+[[nodiscard]] AsyncProvider<T> streamProvider(const char *name, F compute, Options options = {})
 {
-    static_assert(!detail::isTask<std::invoke_result_t<F &, Ref &>>, "a stream holder computes a stream");
-    return detail::declare<AsyncHolder<T>>(name, std::move(compute), options);
+    static_assert(!detail::isTask<std::invoke_result_t<F &, Ref &>>, "a stream provider computes a stream");
+    return detail::declare<AsyncProvider<T>>(name, std::move(compute), options);
 }
 
-// A notifier holder of N, a Notifier<State> with a default constructor.
+// A notifier provider of N, a Notifier<State> with a default constructor.
 template <typename N>
-[[nodiscard]] NotifierHolder<N> notifierProvider(const char *name, Options options = {})
+[[nodiscard]] NotifierProvider<N> notifierProvider(const char *name, Options options = {})
 {
-    return detail::declare<NotifierHolder<N>>(
+    return detail::declare<NotifierProvider<N>>(
         name, [] { return std::make_unique<N>(); }, options);
 }
 
-// Families: `compute(Ref &, const K &)` as above, one holder per key.
+// Families: `compute(Ref &, const K &)` as above, one provider per key.
 template <typename T, typename K, typename F>
-[[nodiscard]] Family<Holder<T>, K> providerFamily(const char *name, F compute, Options options = {})
+[[nodiscard]] Family<Provider<T>, K> providerFamily(const char *name, F compute, Options options = {})
 {
-    return detail::declareFamily<Holder<T>, K>(name, std::move(compute), options);
+    return detail::declareFamily<Provider<T>, K>(name, std::move(compute), options);
 }
 
 template <typename T, typename K, typename F>
-[[nodiscard]] Family<AsyncHolder<T>, K> asyncFamily(const char *name, F compute, Options options = {})
+[[nodiscard]] Family<AsyncProvider<T>, K> asyncFamily(const char *name, F compute, Options options = {})
 {
     static_assert(detail::isTask<std::invoke_result_t<F &, Ref &, const K &>>,
-                  "an asynchronous holder computes a QCoro::Task");
-    return detail::declareFamily<AsyncHolder<T>, K>(name, std::move(compute), options);
+                  "an asynchronous provider computes a QCoro::Task");
+    return detail::declareFamily<AsyncProvider<T>, K>(name, std::move(compute), options);
 }
 
 template <typename T, typename K, typename F>
-[[nodiscard]] Family<AsyncHolder<T>, K> streamFamily(const char *name, F compute, Options options = {})
+[[nodiscard]] Family<AsyncProvider<T>, K> streamFamily(const char *name, F compute, Options options = {})
 {
-    static_assert(!detail::isTask<std::invoke_result_t<F &, Ref &, const K &>>, "a stream holder computes a stream");
-    return detail::declareFamily<AsyncHolder<T>, K>(name, std::move(compute), options);
+    static_assert(!detail::isTask<std::invoke_result_t<F &, Ref &, const K &>>, "a stream provider computes a stream");
+    return detail::declareFamily<AsyncProvider<T>, K>(name, std::move(compute), options);
 }
 
 } // namespace velto::state

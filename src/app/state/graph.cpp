@@ -62,10 +62,10 @@ std::unique_ptr<NodeBase> Graph::make(const DefinitionBase &definition)
 
 void Graph::ensureFresh(NodeBase &node)
 {
-    // Computing, or checking its sources: reaching it again means a cycle (asynchronous holders
+    // Computing, or checking its sources: reaching it again means a cycle (asynchronous providers
     // can close one by watching after an await).
     if (node.m_computing || node.m_checking)
-        throw std::logic_error(std::string("state holder depends on itself: ") + node.name());
+        throw std::logic_error(std::string("state provider depends on itself: ") + node.name());
     if (node.m_freshness == Freshness::check) {
         node.m_checking = true;
         try {
@@ -174,7 +174,7 @@ void Graph::refreshUnasked(NodeBase &node)
     try {
         ensureFresh(node);
     } catch (const std::exception &error) {
-        qWarning("state holder %s cannot be computed: %s", node.name(), error.what());
+        qWarning("state provider %s cannot be computed: %s", node.name(), error.what());
     }
 }
 
@@ -263,8 +263,8 @@ void Graph::scheduleEndOfTurn()
 
 void Graph::endOfTurn()
 {
-    // What this turn queues (a holder invalidating itself, a listener invalidating another)
-    // waits for the next turn, so that no holder can keep the event loop from running.
+    // What this turn queues (a provider invalidating itself, a listener invalidating another)
+    // waits for the next turn, so that no provider can keep the event loop from running.
     m_endOfTurnPosted = false;
     // A computation that spins a nested event loop must not have its nodes disposed under it.
     if (m_refreshing) {

@@ -14,7 +14,7 @@ namespace velto::state {
 enum class Fire {
     // Call back on changes only.
     onChange,
-    // Call back at once with the current value too (raising the failure of a failed holder).
+    // Call back at once with the current value too (raising the failure of a failed provider).
     immediately,
 };
 
@@ -68,7 +68,7 @@ public:
             return;
         auto &source = typedNode();
         source.graph().ensureFresh(source);
-        // A plain holder that failed has no value to tell; its readers get the failure.
+        // A plain provider that failed has no value to tell; its readers get the failure.
         if (!source.readable())
             return;
         S next = m_select(source.current());
@@ -86,7 +86,7 @@ private:
     std::optional<S> m_last;
 };
 
-// Listens to the holder of `definition` (built if needed).
+// Listens to the provider of `definition` (built if needed).
 template <typename V, typename S>
 [[nodiscard]] Subscription subscribe(Graph &graph, const DefinitionBase &definition, std::function<S(const V &)> select,
                                      std::function<void(const S &)> onValue, Fire fire)

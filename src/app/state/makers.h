@@ -2,9 +2,9 @@
 
 #include "state/async_node.h"
 #include "state/definition.h"
-#include "state/holder.h"
 #include "state/notifier_node.h"
 #include "state/plain_node.h"
+#include "state/provider.h"
 #include "state/stream_node.h"
 
 #include <QCoro/QCoroTask>
@@ -21,33 +21,33 @@ template <typename T>
 inline constexpr bool isTask<QCoro::Task<T>> = true;
 
 template <typename H>
-inline constexpr bool isAsyncHolder = false;
+inline constexpr bool isAsyncProvider = false;
 template <typename T>
-inline constexpr bool isAsyncHolder<AsyncHolder<T>> = true;
+inline constexpr bool isAsyncProvider<AsyncProvider<T>> = true;
 
 template <typename H>
-inline constexpr bool isNotifierHolder = false;
+inline constexpr bool isNotifierProvider = false;
 template <typename N>
-inline constexpr bool isNotifierHolder<NotifierHolder<N>> = true;
+inline constexpr bool isNotifierProvider<NotifierProvider<N>> = true;
 
-// How the node of holder type H is built from `compute`: a coroutine for an asynchronous holder,
-// a stream for a stream holder, a notifier factory for a notifier holder, a plain function
+// How the node of provider type H is built from `compute`: a coroutine for an asynchronous provider,
+// a stream for a stream provider, a notifier factory for a notifier provider, a plain function
 // otherwise. Used by the declarations and by the overrides alike.
 template <typename H, typename F>
 [[nodiscard]] Maker makerFor(F compute)
 {
-    if constexpr (isNotifierHolder<H>) {
+    if constexpr (isNotifierProvider<H>) {
         using N = typename H::Notifier;
         return [compute = std::move(compute)](Graph &graph, const DefinitionBase &definition) {
             return std::unique_ptr<NodeBase>(std::make_unique<NotifierNode<N>>(graph, definition, compute));
         };
-    } else if constexpr (isAsyncHolder<H>) {
+    } else if constexpr (isAsyncProvider<H>) {
         using T = typename H::Item;
         using R = std::invoke_result_t<F &, Ref &>;
         return [compute = std::move(compute)](Graph &graph, const DefinitionBase &definition) {
             if constexpr (isTask<R>) {
                 static_assert(std::is_same_v<R, QCoro::Task<T>>,
-                              "an asynchronous holder of T computes a QCoro::Task<T>");
+                              "an asynchronous provider of T computes a QCoro::Task<T>");
                 return std::unique_ptr<NodeBase>(std::make_unique<AsyncNode<T>>(graph, definition, compute));
             } else {
                 return std::unique_ptr<NodeBase>(std::make_unique<StreamNode<T, R>>(graph, definition, compute));

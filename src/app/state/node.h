@@ -34,7 +34,7 @@ struct Edge {
     std::function<bool()> accepts;
 };
 
-// One built holder in one container, without its value type. The graph drives it; the kinds
+// One built provider in one container, without its value type. The graph drives it; the kinds
 // (plain, async, stream, notifier) compute it.
 class NodeBase
 {

@@ -41,7 +41,7 @@ private:
     K m_value;
 };
 
-// Which node of a container a holder means: a plain holder by its definition, a family member
+// Which node of a container a provider means: a plain provider by its definition, a family member
 // by its family and key.
 struct NodeKey {
     const void *id = nullptr;

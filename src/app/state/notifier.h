@@ -33,7 +33,7 @@ private:
     std::weak_ptr<const bool> m_flag;
 };
 
-// The owner of a notifier holder's state. One instance lives as long as its holder: when a holder
+// The owner of a notifier provider's state. One instance lives as long as its provider: when a provider
 // it watches changes, build() runs again on the same instance; dependants computing again never
 // touch it. Only its own operations (setState) change the state between builds.
 template <typename S>

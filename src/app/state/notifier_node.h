@@ -51,13 +51,13 @@ private:
     std::unique_ptr<N> m_notifier;
 };
 
-// The notifier behind `node`; a holder overridden by a plain value has none.
+// The notifier behind `node`; a provider overridden by a plain value has none.
 template <typename N>
 [[nodiscard]] N &notifierOf(NodeBase &node)
 {
     auto *notifierNode = dynamic_cast<NotifierNode<N> *>(&node);
     if (notifierNode == nullptr)
-        throw std::logic_error(std::string("state holder is overridden by a value: ") + node.name());
+        throw std::logic_error(std::string("state provider is overridden by a value: ") + node.name());
     return notifierNode->notifier();
 }
 

@@ -7,7 +7,7 @@
 
 namespace velto::state {
 
-// Replaces a holder (or a whole family) in one container: for start-up wiring and for tests.
+// Replaces a provider (or a whole family) in one container: for start-up wiring and for tests.
 class Override
 {
 public:
@@ -21,21 +21,21 @@ private:
     detail::Maker m_maker;
 };
 
-// The holder (or family member) always has `value`. For an asynchronous holder, give an AsyncValue.
+// The provider (or family member) always has `value`. For an asynchronous provider, give an AsyncValue.
 template <typename V>
-[[nodiscard]] Override overrideValue(const Holder<V> &holder, std::type_identity_t<V> value)
+[[nodiscard]] Override overrideValue(const Provider<V> &provider, std::type_identity_t<V> value)
 {
-    return Override(holder.definition().key(),
-                    detail::makerFor<Holder<V>>([value = std::move(value)](Ref &) { return value; }));
+    return Override(provider.definition().key(),
+                    detail::makerFor<Provider<V>>([value = std::move(value)](Ref &) { return value; }));
 }
 
-// The holder (or family member) is computed by `compute` instead, of the same shape as in its
-// declaration; for a notifier holder, `compute()` returns a std::unique_ptr to the notifier.
+// The provider (or family member) is computed by `compute` instead, of the same shape as in its
+// declaration; for a notifier provider, `compute()` returns a std::unique_ptr to the notifier.
 template <typename H, typename F>
-requires std::is_base_of_v<HolderBase, H>
-[[nodiscard]] Override overrideWith(const H &holder, F compute)
+requires std::is_base_of_v<ProviderBase, H>
+[[nodiscard]] Override overrideWith(const H &provider, F compute)
 {
-    return Override(holder.definition().key(), detail::makerFor<H>(std::move(compute)));
+    return Override(provider.definition().key(), detail::makerFor<H>(std::move(compute)));
 }
 
 // Every member of the family is computed by `compute(Ref &, const K &)` instead.

@@ -7,7 +7,7 @@
 
 namespace velto::state::detail {
 
-// A plain holder: its value is what its computation returns; a throw is its failure.
+// A plain provider: its value is what its computation returns; a throw is its failure.
 template <typename T>
 class PlainNode final : public ValueNode<T>
 {

@@ -10,10 +10,10 @@ Ref::Ref(detail::Graph &graph, detail::NodeBase &node) : m_graph(&graph), m_node
 
 Ref::~Ref() = default;
 
-void Ref::invalidate(const HolderBase &holder)
+void Ref::invalidate(const ProviderBase &provider)
 {
     requireCurrent();
-    m_graph->invalidate(holder.definition());
+    m_graph->invalidate(provider.definition());
 }
 
 void Ref::invalidateSelf()
@@ -49,7 +49,7 @@ Scheduler &Ref::scheduler() const
 void Ref::requireCurrent() const
 {
     if (!m_current)
-        throw OutdatedComputation(std::string("state holder computation is outdated: ") + m_name);
+        throw OutdatedComputation(std::string("state provider computation is outdated: ") + m_name);
 }
 
 detail::NodeBase &Ref::pull(const detail::DefinitionBase &definition)

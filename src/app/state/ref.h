@@ -1,9 +1,9 @@
 #pragma once
 
 #include "state/graph.h"
-#include "state/holder.h"
 #include "state/listener.h"
 #include "state/notifier_node.h"
+#include "state/provider.h"
 #include "state/value_node.h"
 
 #include <QObject>
@@ -27,7 +27,7 @@ class Scheduler;
 
 namespace velto::state {
 
-// Raised by a Ref whose computation has been replaced by a newer one, or whose holder is gone.
+// Raised by a Ref whose computation has been replaced by a newer one, or whose provider is gone.
 // Whatever that computation would still produce is dropped anyway.
 class OutdatedComputation : public std::logic_error
 {
@@ -51,7 +51,7 @@ struct NextChange {
 
 namespace velto::state {
 
-// What one computation of a holder uses to reach the others. Everything it watches is collected
+// What one computation of a provider uses to reach the others. Everything it watches is collected
 // anew on each computation; reading creates no dependency. Once the computation is outdated
 // (replaced or disposed), every call raises OutdatedComputation.
 class Ref : public std::enable_shared_from_this<Ref>
@@ -62,22 +62,22 @@ public:
     Ref(const Ref &) = delete;
     Ref &operator=(const Ref &) = delete;
 
-    // The holder's value; this computation runs again when the value really changes.
+    // The provider's value; this computation runs again when the value really changes.
     template <typename V>
-    V watch(const Holder<V> &holder)
+    V watch(const Provider<V> &provider)
     {
-        detail::NodeBase &source = pull(holder.definition());
+        detail::NodeBase &source = pull(provider.definition());
         if (!dependsPlainlyOn(source))
             depend(source);
         return valueOf<V>(source);
     }
 
-    // A part of the holder's value; this computation runs again only when that part changes.
+    // A part of the provider's value; this computation runs again only when that part changes.
     template <typename V, typename Select>
-    auto watch(const Holder<V> &holder, Select select) -> std::decay_t<std::invoke_result_t<Select &, const V &>>
+    auto watch(const Provider<V> &provider, Select select) -> std::decay_t<std::invoke_result_t<Select &, const V &>>
     {
         using S = std::decay_t<std::invoke_result_t<Select &, const V &>>;
-        auto &source = static_cast<detail::ValueNode<V> &>(pull(holder.definition()));
+        auto &source = static_cast<detail::ValueNode<V> &>(pull(provider.definition()));
         detail::Edge &edge = depend(source);
         S selected = select(valueOf<V>(source));
         edge.accepts = [&source, select, last = selected]() mutable {
@@ -94,24 +94,24 @@ public:
 
     // The current value, without a dependency.
     template <typename V>
-    V read(const Holder<V> &holder)
+    V read(const Provider<V> &provider)
     {
-        return valueOf<V>(pull(holder.definition()));
+        return valueOf<V>(pull(provider.definition()));
     }
 
-    // The notifier of a notifier holder, without a dependency.
+    // The notifier of a notifier provider, without a dependency.
     template <typename N>
-    N &notifier(const NotifierHolder<N> &holder)
+    N &notifier(const NotifierProvider<N> &provider)
     {
-        return detail::notifierOf<N>(pull(holder.definition()));
+        return detail::notifierOf<N>(pull(provider.definition()));
     }
 
-    // Waits for the result of an asynchronous or stream holder's current computation; its failure
-    // is raised here. This computation runs again only when that holder starts a new computation.
+    // Waits for the result of an asynchronous or stream provider's current computation; its failure
+    // is raised here. This computation runs again only when that provider starts a new computation.
     template <typename T>
-    [[nodiscard]] QCoro::Task<T> future(AsyncHolder<T> holder)
+    [[nodiscard]] QCoro::Task<T> future(AsyncProvider<T> provider)
     {
-        detail::NodeBase *source = &pull(holder.definition());
+        detail::NodeBase *source = &pull(provider.definition());
         depend(*source).accepts = [source, generation = source->generation()] {
             return source->generation() != generation;
         };
@@ -123,23 +123,23 @@ public:
                 co_return *value.latest();
             }
             co_await detail::NextChange{*source};
-            source = &pull(holder.definition());
+            source = &pull(provider.definition());
         }
     }
 
-    // Calls back on changes of the holder until this computation ends; creates no dependency.
+    // Calls back on changes of the provider until this computation ends; creates no dependency.
     template <typename V, typename F>
-    void listen(const Holder<V> &holder, F onValue, Fire fire = Fire::onChange)
+    void listen(const Provider<V> &provider, F onValue, Fire fire = Fire::onChange)
     {
         requireCurrent();
-        m_subscriptions.push_back(detail::subscribe<V>(*m_graph, holder.definition(),
+        m_subscriptions.push_back(detail::subscribe<V>(*m_graph, provider.definition(),
                                                        std::function<void(const V &)>(std::move(onValue)), fire));
     }
 
-    void invalidate(const HolderBase &holder);
-    // Computes this holder again (on the next read, or at the end of the turn when listened).
+    void invalidate(const ProviderBase &provider);
+    // Computes this provider again (on the next read, or at the end of the turn when listened).
     void invalidateSelf();
-    // Runs when this computation ends: before the next one starts, or when the holder is disposed.
+    // Runs when this computation ends: before the next one starts, or when the provider is disposed.
     void onDispose(std::function<void()> callback);
     // Lives as long as this computation: the owner for stream subscriptions and Qt connections.
     [[nodiscard]] QObject *context();
@@ -175,7 +175,7 @@ private:
     std::vector<std::unique_ptr<detail::Edge>> m_edges;
     std::vector<std::function<void()>> m_disposers;
     std::vector<Subscription> m_subscriptions;
-    // Failures of holders this computation read: failing with one of them is not its own failure.
+    // Failures of providers this computation read: failing with one of them is not its own failure.
     std::vector<std::exception_ptr> m_seenFailures;
     std::unique_ptr<QObject> m_context;
 };

@@ -6,7 +6,7 @@
 
 namespace velto::state {
 
-// The wait before retry number `retriesSoFar + 1` of a failed holder: 200 ms, doubled each time
+// The wait before retry number `retriesSoFar + 1` of a failed provider: 200 ms, doubled each time
 // up to 6.4 s; none once 10 retries have been made.
 [[nodiscard]] std::optional<std::chrono::milliseconds> retryDelay(int retriesSoFar);
 

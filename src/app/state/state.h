@@ -1,6 +1,6 @@
 #pragma once
 
-// The state graph: declared holders, the container that builds them, and how code and widgets
+// The state graph: declared providers, the container that builds them, and how code and widgets
 // read and watch them.
 #include "state/async_value.h"
 #include "state/container.h"

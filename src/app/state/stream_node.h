@@ -10,7 +10,7 @@
 
 namespace velto::state::detail {
 
-// A stream holder: shows the latest item of the stream its computation returns. The stream is
+// A stream provider: shows the latest item of the stream its computation returns. The stream is
 // any type with listen(QObject *owner, onItem, onError) in the manner of ValueStream; the
 // subscription ends with the computation.
 template <typename T, typename Stream>
@@ -29,7 +29,7 @@ private:
     {
         this->startLoading();
         try {
-            // Subscribers do not keep a stream alive; the holder keeps the one it shows.
+            // Subscribers do not keep a stream alive; the provider keeps the one it shows.
             m_stream = m_compute(ref);
             std::weak_ptr<Ref> weak = ref.weak_from_this();
             m_stream->listen(

@@ -8,8 +8,8 @@ class ListenerBase;
 
 namespace velto::state {
 
-// A listener of a holder. It ends when this object is destroyed or cancelled; while it lasts, it
-// keeps an auto-disposed holder alive.
+// A listener of a provider. It ends when this object is destroyed or cancelled; while it lasts, it
+// keeps an auto-disposed provider alive.
 class Subscription
 {
 public:

@@ -24,7 +24,7 @@ public:
         if (m_failure)
             std::rethrow_exception(m_failure);
         if (!m_value)
-            throw std::logic_error(std::string("state holder read before it was built: ") + name());
+            throw std::logic_error(std::string("state provider read before it was built: ") + name());
         return *m_value;
     }
     [[nodiscard]] bool readable() const { return !m_failure && m_value.has_value(); }

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QtDebug>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 FontLibrary::FontLibrary(QString folder, Register registerFile)
@@ -58,7 +60,7 @@ void FontLibrary::loadFamily(const QString &family)
 
 FontLibrary &appFontLibrary()
 {
-    static FontLibrary library(rootAssetBundle().path(QStringLiteral("assets/fonts")));
+    static FontLibrary library(rootAssetBundle().path(u"assets/fonts"_s));
     return library;
 }
 

@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -29,7 +31,7 @@ void registerFontLicenses(LicenseRegistry &registry, AssetBundle &bundle)
     for (const FontLicense &license : kFontLicenses) {
         const QString asset = QString::fromUtf16(license.asset);
         registry.add(LicenseEntry{
-            .packages = {QStringLiteral("글꼴 · ") + QString::fromUtf16(license.name)},
+            .packages = {u"글꼴 · "_s + QString::fromUtf16(license.name)},
             .text = [&bundle, asset] { return bundle.loadString(asset); },
         });
     }

@@ -8,7 +8,7 @@
 namespace velto::gateway {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 TEST(ChangeFilterTest, ReadsValuesAsWrittenOrUnquoted)
 {

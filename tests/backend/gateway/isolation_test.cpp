@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 namespace {
 
@@ -17,32 +19,26 @@ struct DataTable {
 QList<DataTable> dataTables()
 {
     return {
-        {QStringLiteral("events"), QStringLiteral("id"),
-         QJsonObject{{QStringLiteral("id"), QStringLiteral("shared-id")},
-                     {QStringLiteral("title"), QStringLiteral("A's plan")},
-                     {QStringLiteral("start_at"), QStringLiteral("2025-03-05T09:00:00")},
-                     {QStringLiteral("end_at"), QStringLiteral("2025-03-05T10:00:00")}},
-         QJsonObject{{QStringLiteral("title"), QStringLiteral("changed")}}},
-        {QStringLiteral("event_themes"), QStringLiteral("id"),
-         QJsonObject{{QStringLiteral("id"), QStringLiteral("theme-daily")},
-                     {QStringLiteral("name"), QStringLiteral("일상")},
-                     {QStringLiteral("color_value"), 4294967295.0}},
-         QJsonObject{{QStringLiteral("name"), QStringLiteral("changed")}}},
-        {QStringLiteral("day_photos"), QStringLiteral("id"),
-         QJsonObject{{QStringLiteral("id"), QStringLiteral("photo-1")},
-                     {QStringLiteral("day"), QStringLiteral("2025-03-05")},
-                     {QStringLiteral("file_name"), QStringLiteral("one.jpg")}},
-         QJsonObject{{QStringLiteral("file_name"), QStringLiteral("changed.jpg")}}},
-        {QStringLiteral("day_notes"), QStringLiteral("day"),
-         QJsonObject{{QStringLiteral("day"), QStringLiteral("2025-03-05")},
-                     {QStringLiteral("text"), QStringLiteral("A's note")}},
-         QJsonObject{{QStringLiteral("text"), QStringLiteral("changed")}}},
+        {u"events"_s, u"id"_s,
+         QJsonObject{{u"id"_s, u"shared-id"_s},
+                     {u"title"_s, u"A's plan"_s},
+                     {u"start_at"_s, u"2025-03-05T09:00:00"_s},
+                     {u"end_at"_s, u"2025-03-05T10:00:00"_s}},
+         QJsonObject{{u"title"_s, u"changed"_s}}},
+        {u"event_themes"_s, u"id"_s,
+         QJsonObject{{u"id"_s, u"theme-daily"_s}, {u"name"_s, u"일상"_s}, {u"color_value"_s, 4294967295.0}},
+         QJsonObject{{u"name"_s, u"changed"_s}}},
+        {u"day_photos"_s, u"id"_s,
+         QJsonObject{{u"id"_s, u"photo-1"_s}, {u"day"_s, u"2025-03-05"_s}, {u"file_name"_s, u"one.jpg"_s}},
+         QJsonObject{{u"file_name"_s, u"changed.jpg"_s}}},
+        {u"day_notes"_s, u"day"_s, QJsonObject{{u"day"_s, u"2025-03-05"_s}, {u"text"_s, u"A's note"_s}},
+         QJsonObject{{u"text"_s, u"changed"_s}}},
     };
 }
 
 QJsonObject ownedBy(QJsonObject row, const BackendUser &user)
 {
-    row.insert(QStringLiteral("user_id"), user.id);
+    row.insert(u"user_id"_s, user.id);
     return row;
 }
 
@@ -61,7 +57,7 @@ protected:
     // The owner's row as really stored.
     [[nodiscard]] QJsonArray ownersRows(const DataTable &table) const
     {
-        return storedRows(table.name + QStringLiteral("?user_id=eq.") + m_owner.id);
+        return storedRows(table.name + u"?user_id=eq."_s + m_owner.id);
     }
 
     BackendUser m_owner;
@@ -71,15 +67,14 @@ protected:
 TEST_F(IsolationTest, AnotherUserCannotReadTheRows)
 {
     for (const DataTable &table : dataTables()) {
-        for (const QString &query : {QStringLiteral("select=*"), QStringLiteral("user_id=eq.") + m_owner.id}) {
-            const HttpReply reply =
-                request("GET", QStringLiteral("/rest/v1/%1?%2").arg(table.name, query), m_other.accessToken);
+        for (const QString &query : {u"select=*"_s, u"user_id=eq."_s + m_owner.id}) {
+            const HttpReply reply = request("GET", u"/rest/v1/%1?%2"_s.arg(table.name, query), m_other.accessToken);
             EXPECT_EQ(reply.status, 200) << table.name.toStdString();
             EXPECT_EQ(reply.json(), QJsonValue(QJsonArray{})) << table.name.toStdString();
         }
-        EXPECT_EQ(request("GET", QStringLiteral("/rest/v1/") + table.name).status, 401) << table.name.toStdString();
+        EXPECT_EQ(request("GET", u"/rest/v1/"_s + table.name).status, 401) << table.name.toStdString();
     }
-    EXPECT_EQ(request("GET", QStringLiteral("/rest/v1/profiles?id=eq.") + m_owner.id, m_other.accessToken).json(),
+    EXPECT_EQ(request("GET", u"/rest/v1/profiles?id=eq."_s + m_owner.id, m_other.accessToken).json(),
               QJsonValue(QJsonArray{}));
 }
 
@@ -88,8 +83,8 @@ TEST_F(IsolationTest, AnotherUserCannotChangeOrDeleteTheRows)
     for (const DataTable &table : dataTables()) {
         const QJsonArray before = ownersRows(table);
         ASSERT_EQ(before.size(), 1) << table.name.toStdString();
-        const QString filter = QStringLiteral("/rest/v1/%1?user_id=eq.%2&%3=eq.%4")
-                                   .arg(table.name, m_owner.id, table.key, table.row[table.key].toString());
+        const QString filter = u"/rest/v1/%1?user_id=eq.%2&%3=eq.%4"_s.arg(table.name, m_owner.id, table.key,
+                                                                           table.row[table.key].toString());
         EXPECT_EQ(request("PATCH", filter, m_other.accessToken, table.change).status, 204) << table.name.toStdString();
         EXPECT_EQ(request("DELETE", filter, m_other.accessToken).status, 204) << table.name.toStdString();
 
@@ -99,9 +94,9 @@ TEST_F(IsolationTest, AnotherUserCannotChangeOrDeleteTheRows)
         }
         for (const QByteArray &prefer : {QByteArray("resolution=merge-duplicates"), QByteArray()}) {
             const HttpReply refused =
-                request("POST", QStringLiteral("/rest/v1/") + table.name, m_other.accessToken, takeOver, prefer);
+                request("POST", u"/rest/v1/"_s + table.name, m_other.accessToken, takeOver, prefer);
             EXPECT_EQ(refused.status, 403) << table.name.toStdString() << refused.body.toStdString();
-            EXPECT_EQ(refused.json()[QStringLiteral("code")], QStringLiteral("42501")) << table.name.toStdString();
+            EXPECT_EQ(refused.json()[u"code"_s], u"42501"_s) << table.name.toStdString();
         }
         EXPECT_EQ(ownersRows(table), before) << table.name.toStdString();
 
@@ -116,16 +111,15 @@ TEST_F(IsolationTest, ExpiredAndChangedTokensAreRefused)
     QList<QByteArray> parts = m_other.accessToken.split('.');
     QJsonObject claims =
         QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding)).object();
-    claims.insert(QStringLiteral("sub"), m_owner.id);
+    claims.insert(u"sub"_s, m_owner.id);
     parts[1] = QJsonDocument(claims)
                    .toJson(QJsonDocument::Compact)
                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     const QByteArray posingAsOwner = parts.join('.');
 
-    ASSERT_EQ(LocalBackend::shared().control(QStringLiteral("token-lifetime"), {{QStringLiteral("seconds"), 0}}).status,
-              200);
+    ASSERT_EQ(LocalBackend::shared().control(u"token-lifetime"_s, {{u"seconds"_s, 0}}).status, 200);
     const BackendUser expired = LocalBackend::shared().createUser();
-    LocalBackend::shared().control(QStringLiteral("reset"));
+    LocalBackend::shared().control(u"reset"_s);
 
     const struct {
         const char *what;
@@ -134,14 +128,14 @@ TEST_F(IsolationTest, ExpiredAndChangedTokensAreRefused)
     } cases[] = {{"changed claims", posingAsOwner, "PGRST301"}, {"expired", expired.accessToken, "PGRST303"}};
     const DataTable table = dataTables().first();
     for (const auto &entry : cases) {
-        const HttpReply read = request("GET", QStringLiteral("/rest/v1/events?user_id=eq.") + m_owner.id, entry.token);
+        const HttpReply read = request("GET", u"/rest/v1/events?user_id=eq."_s + m_owner.id, entry.token);
         EXPECT_EQ(read.status, 401) << entry.what;
-        EXPECT_EQ(read.json()[QStringLiteral("code")], QString::fromLatin1(entry.code)) << entry.what;
+        EXPECT_EQ(read.json()[u"code"_s], QString::fromLatin1(entry.code)) << entry.what;
         const HttpReply write =
-            request("PATCH", QStringLiteral("/rest/v1/events?user_id=eq.") + m_owner.id, entry.token, table.change);
+            request("PATCH", u"/rest/v1/events?user_id=eq."_s + m_owner.id, entry.token, table.change);
         EXPECT_EQ(write.status, 401) << entry.what;
     }
-    EXPECT_EQ(ownersRows(table)[0][QStringLiteral("title")], table.row[QStringLiteral("title")]);
+    EXPECT_EQ(ownersRows(table)[0][u"title"_s], table.row[u"title"_s]);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace velto::gateway {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 constexpr qint64 kNow = 1'741'000'000;
 

@@ -14,7 +14,7 @@
 namespace velto::test {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 const QString kBulkTopic = u"realtime:bulk"_s;

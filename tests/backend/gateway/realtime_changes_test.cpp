@@ -11,7 +11,7 @@
 namespace velto::test {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 QString ownRows(const BackendUser &user)
 {

@@ -11,7 +11,7 @@
 
 namespace velto::test {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using gateway::PgConnection;
 using gateway::PgValue;
 

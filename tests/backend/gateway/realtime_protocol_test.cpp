@@ -10,7 +10,7 @@
 namespace velto::test {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using ::testing::HasSubstr;
 
 class RealtimeProtocolTest : public ::testing::Test

@@ -8,6 +8,8 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 namespace {
 
@@ -115,17 +117,16 @@ TEST(RequestLimitsTest, ABodyLongerThanItsLengthIsNotTakenForTheNextRequest)
         EXPECT_EQ(second->status, 431);
     }
     EXPECT_TRUE(connection.waitForClose());
-    EXPECT_EQ(sendAndWait(backend.call("GET", QStringLiteral("/auth/v1/health"))).status, 200);
+    EXPECT_EQ(sendAndWait(backend.call("GET", u"/auth/v1/health"_s)).status, 200);
 }
 
 TEST(RequestLimitsTest, RealtimeClosesOnAFrameOrMessagePastTheLimit)
 {
     const LocalBackend &backend = LocalBackend::shared();
     QUrl url = backend.url();
-    url.setScheme(QStringLiteral("ws"));
-    url.setPath(QStringLiteral("/realtime/v1/websocket"));
-    url.setQuery(QUrlQuery{{QStringLiteral("apikey"), QString::fromUtf8(backend.anonKey())},
-                           {QStringLiteral("vsn"), QStringLiteral("1.0.0")}});
+    url.setScheme(u"ws"_s);
+    url.setPath(u"/realtime/v1/websocket"_s);
+    url.setQuery(QUrlQuery{{u"apikey"_s, QString::fromUtf8(backend.anonKey())}, {u"vsn"_s, u"1.0.0"_s}});
     const qint64 pastTheLimit = 2 * 1024 * 1024;
     const struct {
         const char *what;

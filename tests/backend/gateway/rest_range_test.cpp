@@ -6,7 +6,7 @@
 namespace velto::gateway {
 namespace {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 RestQuery query(const QByteArray &text)
 {

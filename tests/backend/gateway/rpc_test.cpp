@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 namespace {
 
@@ -17,33 +19,26 @@ TEST(RpcTest, AnswersInTheShapeOfTheFunctionsResult)
         {"ai_status",
          {},
          200,
-         QJsonArray{QJsonObject{
-             {QStringLiteral("consented"), false}, {QStringLiteral("used"), 0}, {QStringLiteral("daily_limit"), 10}}}},
-        {"request_friend",
-         {{QStringLiteral("p_code"), QStringLiteral("TOVAK-ZZZZ")}},
-         200,
-         QStringLiteral("not_found")},
+         QJsonArray{QJsonObject{{u"consented"_s, false}, {u"used"_s, 0}, {u"daily_limit"_s, 10}}}},
+        {"request_friend", {{u"p_code"_s, u"TOVAK-ZZZZ"_s}}, 200, u"not_found"_s},
         {"my_deletion_requested_at", {}, 200, QJsonValue::Null},
         {"my_friendships", {}, 200, QJsonArray{}},
-        {"set_my_birthday",
-         {{QStringLiteral("p_month"), 2}, {QStringLiteral("p_day"), 29}},
-         204,
-         QJsonValue::Undefined},
+        {"set_my_birthday", {{u"p_month"_s, 2}, {u"p_day"_s, 29}}, 204, QJsonValue::Undefined},
     };
     for (const auto &entry : cases) {
         const HttpReply reply = rpc(user, QString::fromLatin1(entry.function), entry.arguments);
         EXPECT_EQ(reply.status, entry.status) << entry.function << reply.body.toStdString();
         EXPECT_EQ(reply.json(), entry.body) << entry.function;
     }
-    EXPECT_EQ(storedRows(QStringLiteral("profiles?select=birth_month,birth_day&id=eq.") + user.id),
-              QJsonArray({QJsonObject{{QStringLiteral("birth_month"), 2}, {QStringLiteral("birth_day"), 29}}}));
+    EXPECT_EQ(storedRows(u"profiles?select=birth_month,birth_day&id=eq."_s + user.id),
+              QJsonArray({QJsonObject{{u"birth_month"_s, 2}, {u"birth_day"_s, 29}}}));
 }
 
 TEST(RpcTest, AnEmptyBodyCallsAFunctionWithoutArguments)
 {
     const BackendUser user = LocalBackend::shared().createUser();
     const HttpReply reply =
-        sendAndWait(LocalBackend::shared().call("POST", QStringLiteral("/rest/v1/rpc/ai_status"), user.accessToken));
+        sendAndWait(LocalBackend::shared().call("POST", u"/rest/v1/rpc/ai_status"_s, user.accessToken));
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.json().toArray().size(), 1);
 }
@@ -56,37 +51,35 @@ TEST(RpcTest, FindsFunctionsByNameAndArgumentNames)
         QJsonObject arguments;
     } unknown[] = {
         {"no_such_function", {}},
-        {"set_my_birthday", {{QStringLiteral("p_month"), 2}}},
-        {"set_my_birthday",
-         {{QStringLiteral("p_month"), 2}, {QStringLiteral("p_day"), 1}, {QStringLiteral("p_year"), 1}}},
-        {"ai_status", {{QStringLiteral("p_user"), user.id}}},
+        {"set_my_birthday", {{u"p_month"_s, 2}}},
+        {"set_my_birthday", {{u"p_month"_s, 2}, {u"p_day"_s, 1}, {u"p_year"_s, 1}}},
+        {"ai_status", {{u"p_user"_s, user.id}}},
     };
     for (const auto &entry : unknown) {
         const HttpReply reply = rpc(user, QString::fromLatin1(entry.function), entry.arguments);
         EXPECT_EQ(reply.status, 404) << entry.function;
-        EXPECT_EQ(reply.json()[QStringLiteral("code")], QStringLiteral("PGRST202")) << entry.function;
+        EXPECT_EQ(reply.json()[u"code"_s], u"PGRST202"_s) << entry.function;
     }
 }
 
 TEST(RpcTest, RefusesFunctionsTheRoleMayNotCall)
 {
     const BackendUser user = LocalBackend::shared().createUser();
-    const QJsonObject arguments{{QStringLiteral("p_user"), user.id}};
-    const HttpReply asUser = rpc(user, QStringLiteral("ai_use_quota"), arguments);
+    const QJsonObject arguments{{u"p_user"_s, user.id}};
+    const HttpReply asUser = rpc(user, u"ai_use_quota"_s, arguments);
     EXPECT_EQ(asUser.status, 403);
-    EXPECT_EQ(asUser.json()[QStringLiteral("code")], QStringLiteral("42501"));
-    EXPECT_EQ(request("POST", QStringLiteral("/rest/v1/rpc/ai_status"), {}, QJsonObject{}).status, 401);
+    EXPECT_EQ(asUser.json()[u"code"_s], u"42501"_s);
+    EXPECT_EQ(request("POST", u"/rest/v1/rpc/ai_status"_s, {}, QJsonObject{}).status, 401);
 }
 
 TEST(RpcTest, PassesRaisedErrorsOnWithTheirMessage)
 {
     const BackendUser user = LocalBackend::shared().createUser();
     const BackendUser stranger = LocalBackend::shared().createUser();
-    const HttpReply reply = rpc(user, QStringLiteral("get_or_create_dm"), {{QStringLiteral("p_friend"), stranger.id}});
+    const HttpReply reply = rpc(user, u"get_or_create_dm"_s, {{u"p_friend"_s, stranger.id}});
     EXPECT_EQ(reply.status, 400);
-    EXPECT_EQ(reply.json()[QStringLiteral("code")], QStringLiteral("P0001"));
-    EXPECT_TRUE(reply.json()[QStringLiteral("message")].toString().contains(QStringLiteral("not friends")))
-        << reply.body.toStdString();
+    EXPECT_EQ(reply.json()[u"code"_s], u"P0001"_s);
+    EXPECT_TRUE(reply.json()[u"message"_s].toString().contains(u"not friends"_s)) << reply.body.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 namespace {
 
@@ -14,7 +16,7 @@ const QByteArray kJpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(64, 'j')
 HttpCall objectCall(const QByteArray &method, const QString &path, const QByteArray &bearer,
                     const QByteArray &body = {})
 {
-    HttpCall call = LocalBackend::shared().call(method, QStringLiteral("/storage/v1/object/") + path, bearer);
+    HttpCall call = LocalBackend::shared().call(method, u"/storage/v1/object/"_s + path, bearer);
     call.body = body;
     return call;
 }
@@ -22,7 +24,7 @@ HttpCall objectCall(const QByteArray &method, const QString &path, const QByteAr
 HttpReply upload(const BackendUser &user, const QString &path, const QByteArray &bytes, bool upsert = true,
                  const QByteArray &contentType = "image/jpeg")
 {
-    HttpCall call = objectCall("POST", QStringLiteral("photos/") + path, user.accessToken, bytes);
+    HttpCall call = objectCall("POST", u"photos/"_s + path, user.accessToken, bytes);
     call.headers.append({QByteArrayLiteral("Content-Type"), contentType});
     call.headers.append({QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("max-age=3600")});
     if (upsert) {
@@ -33,28 +35,27 @@ HttpReply upload(const BackendUser &user, const QString &path, const QByteArray 
 
 HttpReply download(const QByteArray &bearer, const QString &path)
 {
-    return sendAndWait(objectCall("GET", QStringLiteral("photos/") + path, bearer));
+    return sendAndWait(objectCall("GET", u"photos/"_s + path, bearer));
 }
 
 HttpReply listObjects(const QByteArray &bearer, const QJsonObject &options)
 {
-    return sendAndWait(objectCall("POST", QStringLiteral("list/photos"), bearer, jsonText(options)));
+    return sendAndWait(objectCall("POST", u"list/photos"_s, bearer, jsonText(options)));
 }
 
 QStringList names(const HttpReply &listing)
 {
     QStringList found;
     for (const QJsonValue &entry : listing.json().toArray()) {
-        found.append(entry[QStringLiteral("name")].toString());
+        found.append(entry[u"name"_s].toString());
     }
     return found;
 }
 
 HttpReply removeObjects(const BackendUser &user, const QStringList &paths)
 {
-    return sendAndWait(
-        objectCall("DELETE", QStringLiteral("photos"), user.accessToken,
-                   jsonText(QJsonObject{{QStringLiteral("prefixes"), QJsonArray::fromStringList(paths)}})));
+    return sendAndWait(objectCall("DELETE", u"photos"_s, user.accessToken,
+                                  jsonText(QJsonObject{{u"prefixes"_s, QJsonArray::fromStringList(paths)}})));
 }
 
 class StorageTest : public ::testing::Test
@@ -64,13 +65,13 @@ protected:
     {
         m_owner = LocalBackend::shared().createUser();
         m_other = LocalBackend::shared().createUser();
-        m_path = m_owner.id + QStringLiteral("/one.jpg");
+        m_path = m_owner.id + u"/one.jpg"_s;
         ASSERT_EQ(upload(m_owner, m_path, kJpeg).status, 200);
     }
 
     [[nodiscard]] QStringList ownFolder() const
     {
-        return names(listObjects(m_owner.accessToken, {{QStringLiteral("prefix"), m_owner.id}}));
+        return names(listObjects(m_owner.accessToken, {{u"prefix"_s, m_owner.id}}));
     }
 
     BackendUser m_owner;
@@ -89,17 +90,17 @@ TEST_F(StorageTest, UploadsDownloadsReplacesAndRemovesOwnFiles)
     const QByteArray replacement = kJpeg + "more";
     const HttpReply replaced = upload(m_owner, m_path, replacement);
     ASSERT_EQ(replaced.status, 200);
-    EXPECT_EQ(replaced.json()[QStringLiteral("Key")], QStringLiteral("photos/") + m_path);
+    EXPECT_EQ(replaced.json()[u"Key"_s], u"photos/"_s + m_path);
     EXPECT_EQ(download(m_owner.accessToken, m_path).body, replacement);
     const HttpReply duplicate = upload(m_owner, m_path, kJpeg, false);
     EXPECT_EQ(duplicate.status, 409);
-    EXPECT_EQ(duplicate.json()[QStringLiteral("statusCode")], QStringLiteral("409"));
+    EXPECT_EQ(duplicate.json()[u"statusCode"_s], u"409"_s);
     EXPECT_EQ(download(m_owner.accessToken, m_path).body, replacement);
 
-    const HttpReply removed = removeObjects(m_owner, {m_path, m_owner.id + QStringLiteral("/missing.jpg")});
+    const HttpReply removed = removeObjects(m_owner, {m_path, m_owner.id + u"/missing.jpg"_s});
     ASSERT_EQ(removed.status, 200);
     ASSERT_EQ(removed.json().toArray().size(), 1);
-    EXPECT_EQ(removed.json()[0][QStringLiteral("name")], m_path);
+    EXPECT_EQ(removed.json()[0][u"name"_s], m_path);
     EXPECT_EQ(download(m_owner.accessToken, m_path).status, 404);
 }
 
@@ -107,20 +108,20 @@ TEST_F(StorageTest, AnotherUserCannotReadReplaceOrRemoveTheFiles)
 {
     const HttpReply read = download(m_other.accessToken, m_path);
     EXPECT_EQ(read.status, 404);
-    EXPECT_EQ(read.json()[QStringLiteral("message")], QStringLiteral("Object not found"));
+    EXPECT_EQ(read.json()[u"message"_s], u"Object not found"_s);
     EXPECT_EQ(download(LocalBackend::shared().anonKey(), m_path).status, 404);
 
     // Refused by the folder rule before the existing file is looked at, so nothing is given away.
     for (const bool upsert : {true, false}) {
         EXPECT_EQ(upload(m_other, m_path, kJpeg + "forged", upsert).status, 403) << upsert;
     }
-    const HttpReply placed = upload(m_other, m_owner.id + QStringLiteral("/planted.jpg"), kJpeg);
+    const HttpReply placed = upload(m_other, m_owner.id + u"/planted.jpg"_s, kJpeg);
     EXPECT_EQ(placed.status, 403);
-    EXPECT_EQ(placed.json()[QStringLiteral("error")], QStringLiteral("Unauthorized"));
+    EXPECT_EQ(placed.json()[u"error"_s], u"Unauthorized"_s);
 
     EXPECT_EQ(removeObjects(m_other, {m_path}).json(), QJsonValue(QJsonArray{}));
     EXPECT_EQ(download(m_owner.accessToken, m_path).body, kJpeg);
-    EXPECT_EQ(download(m_owner.accessToken, m_owner.id + QStringLiteral("/planted.jpg")).status, 404);
+    EXPECT_EQ(download(m_owner.accessToken, m_owner.id + u"/planted.jpg"_s).status, 404);
 }
 
 TEST_F(StorageTest, KeepsToTheBucketsRules)
@@ -132,17 +133,16 @@ TEST_F(StorageTest, KeepsToTheBucketsRules)
         QByteArray contentType;
         int status;
     } cases[] = {
-        {"not a JPEG type", m_owner.id + QStringLiteral("/a.png"), kJpeg, "image/png", 415},
-        {"over 10 MiB", m_owner.id + QStringLiteral("/big.jpg"), kJpeg + QByteArray(10 * 1024 * 1024, 'x'),
-         "image/jpeg", 413},
-        {"an empty path segment", m_owner.id + QStringLiteral("//a.jpg"), kJpeg, "image/jpeg", 400},
-        {"outside every folder", QStringLiteral("a.jpg"), kJpeg, "image/jpeg", 403},
+        {"not a JPEG type", m_owner.id + u"/a.png"_s, kJpeg, "image/png", 415},
+        {"over 10 MiB", m_owner.id + u"/big.jpg"_s, kJpeg + QByteArray(10 * 1024 * 1024, 'x'), "image/jpeg", 413},
+        {"an empty path segment", m_owner.id + u"//a.jpg"_s, kJpeg, "image/jpeg", 400},
+        {"outside every folder", u"a.jpg"_s, kJpeg, "image/jpeg", 403},
     };
     for (const auto &entry : cases) {
         EXPECT_EQ(upload(m_owner, entry.path, entry.bytes, true, entry.contentType).status, entry.status) << entry.what;
         EXPECT_EQ(download(m_owner.accessToken, entry.path).status, 404) << entry.what;
     }
-    HttpCall otherBucket = objectCall("POST", QStringLiteral("elsewhere/") + m_path, m_owner.accessToken, kJpeg);
+    HttpCall otherBucket = objectCall("POST", u"elsewhere/"_s + m_path, m_owner.accessToken, kJpeg);
     EXPECT_EQ(sendAndWait(otherBucket).status, 404);
 }
 
@@ -153,39 +153,39 @@ TEST_F(StorageTest, RefusesNamesWithControlCharactersOrPastTheKeyLimit)
         const char *what;
         QString path;
     } cases[] = {
-        {"a NUL that would end the name early", folder + QStringLiteral("x%00/p1.jpg")},
-        {"a control character", folder + QStringLiteral("a%01b.jpg")},
-        {"a line break", folder + QStringLiteral("a%0Ab.jpg")},
-        {"a delete character", folder + QStringLiteral("a%7Fb.jpg")},
-        {"a name past 1024 bytes", folder + QString(1100, u'n') + QStringLiteral(".jpg")},
+        {"a NUL that would end the name early", folder + u"x%00/p1.jpg"_s},
+        {"a control character", folder + u"a%01b.jpg"_s},
+        {"a line break", folder + u"a%0Ab.jpg"_s},
+        {"a delete character", folder + u"a%7Fb.jpg"_s},
+        {"a name past 1024 bytes", folder + QString(1100, u'n') + u".jpg"_s},
     };
     for (const auto &entry : cases) {
         const HttpReply refused = upload(m_owner, entry.path, kJpeg);
         EXPECT_EQ(refused.status, 400) << entry.what << ": " << refused.body.toStdString();
-        EXPECT_EQ(refused.json()[QStringLiteral("error")], QStringLiteral("Invalid key")) << entry.what;
+        EXPECT_EQ(refused.json()[u"error"_s], u"Invalid key"_s) << entry.what;
     }
-    EXPECT_EQ(download(m_owner.accessToken, folder + QStringLiteral("x%00/p.jpg")).status, 400);
-    EXPECT_EQ(ownFolder(), QStringList{QStringLiteral("one.jpg")});
-    EXPECT_EQ(download(m_owner.accessToken, folder + QStringLiteral("x")).status, 404);
+    EXPECT_EQ(download(m_owner.accessToken, folder + u"x%00/p.jpg"_s).status, 400);
+    EXPECT_EQ(ownFolder(), QStringList{u"one.jpg"_s});
+    EXPECT_EQ(download(m_owner.accessToken, folder + u"x"_s).status, 404);
 }
 
 TEST_F(StorageTest, ListsAFolderLikeSupabaseStorage)
 {
-    for (const QString &name : {QStringLiteral("b.jpg"), QStringLiteral("sub/c.jpg"), QStringLiteral("sub/d/e.jpg")}) {
+    for (const QString &name : {u"b.jpg"_s, u"sub/c.jpg"_s, u"sub/d/e.jpg"_s}) {
         ASSERT_EQ(upload(m_owner, m_owner.id + u'/' + name, kJpeg).status, 200) << name.toStdString();
     }
-    const HttpReply listing = listObjects(m_owner.accessToken, {{QStringLiteral("prefix"), m_owner.id}});
+    const HttpReply listing = listObjects(m_owner.accessToken, {{u"prefix"_s, m_owner.id}});
     ASSERT_EQ(listing.status, 200) << listing.body.toStdString();
-    EXPECT_EQ(names(listing), QStringList({QStringLiteral("sub"), QStringLiteral("b.jpg"), QStringLiteral("one.jpg")}));
+    EXPECT_EQ(names(listing), QStringList({u"sub"_s, u"b.jpg"_s, u"one.jpg"_s}));
     const QJsonObject folder = listing.json()[0].toObject();
     const QJsonObject file = listing.json()[2].toObject();
     EXPECT_EQ(folder.keys(), file.keys());
-    EXPECT_TRUE(folder[QStringLiteral("id")].isNull());
-    EXPECT_TRUE(folder[QStringLiteral("metadata")].isNull());
-    EXPECT_FALSE(file[QStringLiteral("id")].toString().isEmpty());
-    EXPECT_EQ(file[QStringLiteral("metadata")][QStringLiteral("size")], kJpeg.size());
-    EXPECT_EQ(file[QStringLiteral("metadata")][QStringLiteral("mimetype")], QStringLiteral("image/jpeg"));
-    EXPECT_TRUE(file[QStringLiteral("created_at")].isString());
+    EXPECT_TRUE(folder[u"id"_s].isNull());
+    EXPECT_TRUE(folder[u"metadata"_s].isNull());
+    EXPECT_FALSE(file[u"id"_s].toString().isEmpty());
+    EXPECT_EQ(file[u"metadata"_s][u"size"_s], kJpeg.size());
+    EXPECT_EQ(file[u"metadata"_s][u"mimetype"_s], u"image/jpeg"_s);
+    EXPECT_TRUE(file[u"created_at"_s].isString());
 
     const struct {
         const char *what;
@@ -193,48 +193,39 @@ TEST_F(StorageTest, ListsAFolderLikeSupabaseStorage)
         QStringList names;
     } cases[] = {
         {"a deeper folder, its prefix ending in a slash",
-         {{QStringLiteral("prefix"), m_owner.id + QStringLiteral("/sub/")}},
-         {QStringLiteral("d"), QStringLiteral("c.jpg")}},
+         {{u"prefix"_s, m_owner.id + u"/sub/"_s}},
+         {u"d"_s, u"c.jpg"_s}},
         {"by name, downwards",
-         {{QStringLiteral("prefix"), m_owner.id},
-          {QStringLiteral("sortBy"), QJsonObject{{QStringLiteral("column"), QStringLiteral("name")},
-                                                 {QStringLiteral("order"), QStringLiteral("desc")}}}},
-         {QStringLiteral("sub"), QStringLiteral("one.jpg"), QStringLiteral("b.jpg")}},
-        {"a page",
-         {{QStringLiteral("prefix"), m_owner.id}, {QStringLiteral("limit"), 1}, {QStringLiteral("offset"), 1}},
-         {QStringLiteral("b.jpg")}},
-        {"names starting with a search",
-         {{QStringLiteral("prefix"), m_owner.id}, {QStringLiteral("search"), QStringLiteral("on")}},
-         {QStringLiteral("one.jpg")}},
-        {"the top level", {{QStringLiteral("prefix"), QString()}}, {m_owner.id}},
+         {{u"prefix"_s, m_owner.id}, {u"sortBy"_s, QJsonObject{{u"column"_s, u"name"_s}, {u"order"_s, u"desc"_s}}}},
+         {u"sub"_s, u"one.jpg"_s, u"b.jpg"_s}},
+        {"a page", {{u"prefix"_s, m_owner.id}, {u"limit"_s, 1}, {u"offset"_s, 1}}, {u"b.jpg"_s}},
+        {"names starting with a search", {{u"prefix"_s, m_owner.id}, {u"search"_s, u"on"_s}}, {u"one.jpg"_s}},
+        {"the top level", {{u"prefix"_s, QString()}}, {m_owner.id}},
     };
     for (const auto &entry : cases) {
         const HttpReply page = listObjects(m_owner.accessToken, entry.options);
         EXPECT_EQ(page.status, 200) << entry.what << ": " << page.body.toStdString();
         EXPECT_EQ(names(page), entry.names) << entry.what;
     }
-    EXPECT_EQ(listObjects(m_other.accessToken, {{QStringLiteral("prefix"), m_owner.id}}).json(),
-              QJsonValue(QJsonArray{}));
-    const HttpReply badOrder =
-        listObjects(m_owner.accessToken,
-                    {{QStringLiteral("prefix"), m_owner.id},
-                     {QStringLiteral("sortBy"), QJsonObject{{QStringLiteral("column"), QStringLiteral("id;")}}}});
+    EXPECT_EQ(listObjects(m_other.accessToken, {{u"prefix"_s, m_owner.id}}).json(), QJsonValue(QJsonArray{}));
+    const HttpReply badOrder = listObjects(
+        m_owner.accessToken, {{u"prefix"_s, m_owner.id}, {u"sortBy"_s, QJsonObject{{u"column"_s, u"id;"_s}}}});
     EXPECT_EQ(badOrder.status, 400);
     EXPECT_EQ(listObjects(m_owner.accessToken, {}).status, 400);
 }
 
 TEST_F(StorageTest, AGoneUsersTokenNoLongerReachesStorage)
 {
-    ASSERT_EQ(asService("PATCH", QStringLiteral("/rest/v1/profiles?id=eq.") + m_owner.id,
-                        QJsonObject{{QStringLiteral("deletion_requested_at"), QStringLiteral("2000-01-01T00:00:00Z")}})
+    ASSERT_EQ(asService("PATCH", u"/rest/v1/profiles?id=eq."_s + m_owner.id,
+                        QJsonObject{{u"deletion_requested_at"_s, u"2000-01-01T00:00:00Z"_s}})
                   .status,
               204);
-    ASSERT_EQ(asService("POST", QStringLiteral("/rest/v1/rpc/purge_expired_accounts"), QJsonObject{}).json(), 1);
-    const HttpReply stored = upload(m_owner, m_owner.id + QStringLiteral("/after.jpg"), kJpeg);
+    ASSERT_EQ(asService("POST", u"/rest/v1/rpc/purge_expired_accounts"_s, QJsonObject{}).json(), 1);
+    const HttpReply stored = upload(m_owner, m_owner.id + u"/after.jpg"_s, kJpeg);
     EXPECT_EQ(stored.status, 403);
-    EXPECT_EQ(stored.json()[QStringLiteral("message")], QStringLiteral("User not found"));
+    EXPECT_EQ(stored.json()[u"message"_s], u"User not found"_s);
     EXPECT_EQ(download(m_owner.accessToken, m_path).status, 403);
-    EXPECT_EQ(listObjects(m_owner.accessToken, {{QStringLiteral("prefix"), m_owner.id}}).status, 403);
+    EXPECT_EQ(listObjects(m_owner.accessToken, {{u"prefix"_s, m_owner.id}}).status, 403);
 }
 
 TEST_F(StorageTest, ObjectsOutliveTheGatewayThatStoredThem)
@@ -244,28 +235,25 @@ TEST_F(StorageTest, ObjectsOutliveTheGatewayThatStoredThem)
     const QTemporaryDir temporary;
     ASSERT_TRUE(temporary.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(u"TMPDIR"_s, temporary.path());
     const GatewayProcess restarted(LocalBackend::shared().databaseUrl(), environment);
-    const HttpReply signedIn =
-        sendAndWait(restarted.call("POST", QStringLiteral("/auth/v1/token?grant_type=password"), {},
-                                   jsonText(QJsonObject{{QStringLiteral("email"), m_owner.email},
-                                                        {QStringLiteral("password"), m_owner.password}})));
+    const HttpReply signedIn = sendAndWait(
+        restarted.call("POST", u"/auth/v1/token?grant_type=password"_s, {},
+                       jsonText(QJsonObject{{u"email"_s, m_owner.email}, {u"password"_s, m_owner.password}})));
     ASSERT_EQ(signedIn.status, 200);
-    const QByteArray token = signedIn.json()[QStringLiteral("access_token")].toString().toUtf8();
+    const QByteArray token = signedIn.json()[u"access_token"_s].toString().toUtf8();
 
-    const HttpReply stored =
-        sendAndWait(restarted.call("GET", QStringLiteral("/storage/v1/object/photos/") + m_path, token));
+    const HttpReply stored = sendAndWait(restarted.call("GET", u"/storage/v1/object/photos/"_s + m_path, token));
     ASSERT_EQ(stored.status, 200);
     EXPECT_EQ(stored.body, kJpeg);
-    HttpCall again = restarted.call("POST", QStringLiteral("/storage/v1/object/photos/") + m_path, token);
+    HttpCall again = restarted.call("POST", u"/storage/v1/object/photos/"_s + m_path, token);
     again.body = kJpeg;
     again.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("image/jpeg")});
     EXPECT_EQ(sendAndWait(again).status, 409);
     HttpCall another = again;
-    another.url = QUrl(restarted.url().toString() + QStringLiteral("/storage/v1/object/photos/") + m_owner.id +
-                       QStringLiteral("/two.jpg"));
+    another.url = QUrl(restarted.url().toString() + u"/storage/v1/object/photos/"_s + m_owner.id + u"/two.jpg"_s);
     ASSERT_EQ(sendAndWait(another).status, 200);
-    EXPECT_EQ(download(m_owner.accessToken, m_owner.id + QStringLiteral("/two.jpg")).body, kJpeg);
+    EXPECT_EQ(download(m_owner.accessToken, m_owner.id + u"/two.jpg"_s).body, kJpeg);
     EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
@@ -275,7 +263,7 @@ TEST_F(StorageTest, RefusesChangedTokens)
     forged.chop(3);
     const HttpReply reply = download(forged + "abc", m_path);
     EXPECT_EQ(reply.status, 403);
-    EXPECT_EQ(reply.json()[QStringLiteral("message")], QStringLiteral("invalid signature"));
+    EXPECT_EQ(reply.json()[u"message"_s], u"invalid signature"_s);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 namespace {
 
@@ -11,7 +13,7 @@ class TestControlsTest : public ::testing::Test
 {
 protected:
     void SetUp() override { m_user = LocalBackend::shared().createUser(); }
-    void TearDown() override { LocalBackend::shared().control(QStringLiteral("reset")); }
+    void TearDown() override { LocalBackend::shared().control(u"reset"_s); }
 
     static void control(const QString &name, const QJsonObject &body)
     {
@@ -21,10 +23,8 @@ protected:
 
     [[nodiscard]] HttpReply addNote(const QString &day) const
     {
-        return request("POST", QStringLiteral("/rest/v1/day_notes"), m_user.accessToken,
-                       QJsonObject{{QStringLiteral("user_id"), m_user.id},
-                                   {QStringLiteral("day"), day},
-                                   {QStringLiteral("text"), QStringLiteral("note")}});
+        return request("POST", u"/rest/v1/day_notes"_s, m_user.accessToken,
+                       QJsonObject{{u"user_id"_s, m_user.id}, {u"day"_s, day}, {u"text"_s, u"note"_s}});
     }
 
     BackendUser m_user;
@@ -32,32 +32,30 @@ protected:
 
 TEST_F(TestControlsTest, InjectedFailuresAnswerTheNextRequestsWithoutHandlingThem)
 {
-    control(QStringLiteral("failures"),
-            {{QStringLiteral("path"), QStringLiteral("/rest/v1/day_notes")},
-             {QStringLiteral("count"), 2},
-             {QStringLiteral("status"), 502},
-             {QStringLiteral("body"), QJsonObject{{QStringLiteral("message"), QStringLiteral("down")}}}});
+    control(u"failures"_s, {{u"path"_s, u"/rest/v1/day_notes"_s},
+                            {u"count"_s, 2},
+                            {u"status"_s, 502},
+                            {u"body"_s, QJsonObject{{u"message"_s, u"down"_s}}}});
     for (const char *day : {"2025-03-01", "2025-03-02"}) {
         const HttpReply failed = addNote(QString::fromLatin1(day));
         EXPECT_EQ(failed.status, 502);
-        EXPECT_EQ(failed.json()[QStringLiteral("message")], QStringLiteral("down"));
+        EXPECT_EQ(failed.json()[u"message"_s], u"down"_s);
     }
-    EXPECT_EQ(request("GET", QStringLiteral("/rest/v1/events"), m_user.accessToken).status, 200);
-    EXPECT_EQ(addNote(QStringLiteral("2025-03-03")).status, 201);
-    const QJsonArray stored = storedRows(QStringLiteral("day_notes?select=day&user_id=eq.") + m_user.id);
-    EXPECT_EQ(stored, QJsonArray({QJsonObject{{QStringLiteral("day"), QStringLiteral("2025-03-03")}}}));
+    EXPECT_EQ(request("GET", u"/rest/v1/events"_s, m_user.accessToken).status, 200);
+    EXPECT_EQ(addNote(u"2025-03-03"_s).status, 201);
+    const QJsonArray stored = storedRows(u"day_notes?select=day&user_id=eq."_s + m_user.id);
+    EXPECT_EQ(stored, QJsonArray({QJsonObject{{u"day"_s, u"2025-03-03"_s}}}));
 }
 
 TEST_F(TestControlsTest, ADroppedRequestLosesItsConnection)
 {
-    control(QStringLiteral("failures"),
-            {{QStringLiteral("path"), QStringLiteral("/auth/v1")}, {QStringLiteral("drop"), true}});
+    control(u"failures"_s, {{u"path"_s, u"/auth/v1"_s}, {u"drop"_s, true}});
     // Depending on when the client notices the close, it reports the lost connection or the
     // half-sent 503; either way the request fails.
-    const QNetworkReply::NetworkError dropped = request("GET", QStringLiteral("/auth/v1/health")).error;
+    const QNetworkReply::NetworkError dropped = request("GET", u"/auth/v1/health"_s).error;
     EXPECT_TRUE(dropped == QNetworkReply::RemoteHostClosedError || dropped == QNetworkReply::ServiceUnavailableError)
         << dropped;
-    const HttpReply next = request("GET", QStringLiteral("/auth/v1/health"));
+    const HttpReply next = request("GET", u"/auth/v1/health"_s);
     EXPECT_EQ(next.error, QNetworkReply::NoError);
     EXPECT_EQ(next.status, 200);
 }
@@ -65,17 +63,16 @@ TEST_F(TestControlsTest, ADroppedRequestLosesItsConnection)
 TEST_F(TestControlsTest, ADelayedAnswerComesAfterItsWorkIsCommitted)
 {
     // The change goes through one path and is read through another, which the delay leaves alone.
-    control(QStringLiteral("delays"),
-            {{QStringLiteral("path"), QStringLiteral("/rest/v1/rpc/set_my_birthday")}, {QStringLiteral("ms"), 1500}});
+    control(u"delays"_s, {{u"path"_s, u"/rest/v1/rpc/set_my_birthday"_s}, {u"ms"_s, 1500}});
     QElapsedTimer clock;
     clock.start();
-    QCoro::Task<HttpReply> pending = send(LocalBackend::shared().call(
-        "POST", QStringLiteral("/rest/v1/rpc/set_my_birthday"), m_user.accessToken,
-        jsonText(QJsonObject{{QStringLiteral("p_month"), 3}, {QStringLiteral("p_day"), 4}})));
-    const QString profile = QStringLiteral("profiles?select=birth_month&id=eq.") + m_user.id;
+    QCoro::Task<HttpReply> pending =
+        send(LocalBackend::shared().call("POST", u"/rest/v1/rpc/set_my_birthday"_s, m_user.accessToken,
+                                         jsonText(QJsonObject{{u"p_month"_s, 3}, {u"p_day"_s, 4}})));
+    const QString profile = u"profiles?select=birth_month&id=eq."_s + m_user.id;
     QJsonValue month;
     while (month.isNull() && clock.elapsed() < 1000) {
-        month = storedRows(profile).first()[QStringLiteral("birth_month")];
+        month = storedRows(profile).first()[u"birth_month"_s];
     }
     EXPECT_EQ(month, QJsonValue(3));
     EXPECT_FALSE(pending.isReady());
@@ -85,18 +82,18 @@ TEST_F(TestControlsTest, ADelayedAnswerComesAfterItsWorkIsCommitted)
 
 TEST_F(TestControlsTest, OnlyTheServiceKeyOpensTheControls)
 {
-    const HttpReply refused = request("POST", QStringLiteral("/_test/reset"), m_user.accessToken);
+    const HttpReply refused = request("POST", u"/_test/reset"_s, m_user.accessToken);
     EXPECT_EQ(refused.status, 401);
     const struct {
         const char *name;
         QJsonObject body;
     } invalid[] = {
-        {"failures", {{QStringLiteral("path"), QStringLiteral("/rest/v1")}, {QStringLiteral("status"), 999}}},
-        {"failures", {{QStringLiteral("status"), 503}}},
-        {"delays", {{QStringLiteral("path"), QStringLiteral("/rest/v1")}, {QStringLiteral("ms"), -5}}},
-        {"token-lifetime", {{QStringLiteral("seconds"), 1.5}}},
-        {"function-replies", {{QStringLiteral("raw_body"), 5}}},
-        {"confirm", {{QStringLiteral("email"), QStringLiteral("nobody@example.test")}}},
+        {"failures", {{u"path"_s, u"/rest/v1"_s}, {u"status"_s, 999}}},
+        {"failures", {{u"status"_s, 503}}},
+        {"delays", {{u"path"_s, u"/rest/v1"_s}, {u"ms"_s, -5}}},
+        {"token-lifetime", {{u"seconds"_s, 1.5}}},
+        {"function-replies", {{u"raw_body"_s, 5}}},
+        {"confirm", {{u"email"_s, u"nobody@example.test"_s}}},
     };
     for (const auto &entry : invalid) {
         const int status = LocalBackend::shared().control(QString::fromLatin1(entry.name), entry.body).status;

@@ -14,29 +14,30 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace velto::backend {
 namespace {
 
-const QString kPassword = QStringLiteral("secret");
+const QString kPassword = u"secret"_s;
 
 SessionStore storeIn(const QString &folder, const Clock &clock)
 {
-    return SessionStore(folder, QStringLiteral("fake"), clock, SessionStore::Backing::fileOnly);
+    return SessionStore(folder, u"fake"_s, clock, SessionStore::Backing::fileOnly);
 }
 
 // One program run: an HTTP client and an auth client over a session folder that outlives it.
 struct ProgramRun {
     ProgramRun(test::FakeAuthServer &auth, Scheduler &scheduler, const QString &folder, AuthTiming timing = {})
-        : http(auth.server.url(), QStringLiteral("k")),
-          client(http, storeIn(folder, scheduler.clock()), scheduler, timing)
+        : http(auth.server.url(), u"k"_s), client(http, storeIn(folder, scheduler.clock()), scheduler, timing)
     {
         http.setAccessTokenSource(&client);
         client.onAuthChange(&context, [this](const AuthChange &change) { events.append(change.event); });
     }
 
-    [[nodiscard]] QCoro::Task<QJsonArray> readRows() { return PostgrestQuery(http, QStringLiteral("events")).get(); }
+    [[nodiscard]] QCoro::Task<QJsonArray> readRows() { return PostgrestQuery(http, u"events"_s).get(); }
 
     BackendClient http;
     AuthClient client;
@@ -73,9 +74,9 @@ using AuthUserObject = AuthTest;
 TEST_F(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
 {
     ProgramRun run(auth, time, folder.path());
-    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
-    EXPECT_EQ(session.user.email, QStringLiteral("a@b.c"));
-    EXPECT_EQ(run.client.currentUser()->id, QStringLiteral("user-a"));
+    const Session session = test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
+    EXPECT_EQ(session.user.email, u"a@b.c"_s);
+    EXPECT_EQ(run.client.currentUser()->id, u"user-a"_s);
     EXPECT_EQ(test::waitForTask(run.readRows()), QJsonArray());
     EXPECT_EQ(auth.server.requests().last().header("authorization"), "Bearer " + session.accessToken.toUtf8());
     test::settleEvents();
@@ -85,17 +86,16 @@ TEST_F(AuthSession, SignInHoldsTheSessionAndRequestsActForTheUser)
 TEST_F(AuthSession, RefusedSignInKeepsTheServersCode)
 {
     ProgramRun run(auth, time, folder.path());
-    const BackendError error =
-        test::failureOf(run.client.signInWithPassword(QStringLiteral("a@b.c"), QStringLiteral("no")));
+    const BackendError error = test::failureOf(run.client.signInWithPassword(u"a@b.c"_s, u"no"_s));
     EXPECT_EQ(error.api, BackendApi::auth);
-    EXPECT_EQ(error.code, QStringLiteral("invalid_credentials"));
+    EXPECT_EQ(error.code, u"invalid_credentials"_s);
     EXPECT_FALSE(run.client.currentSession());
 }
 
 TEST_F(AuthSession, SessionIsASecretKeptInItsOwnPrivateFile)
 {
     ProgramRun run(auth, time, folder.path());
-    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    const Session session = test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
     const SessionStore store = storeIn(folder.path(), time.clock());
     QFile file(store.filePath());
     ASSERT_TRUE(file.exists());
@@ -119,13 +119,13 @@ TEST_F(AuthSession, RestartRestoresTheUserWithoutTheNetwork)
 {
     {
         ProgramRun first(auth, time, folder.path());
-        test::waitForTask(first.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+        test::waitForTask(first.client.signInWithPassword(u"a@b.c"_s, kPassword));
     }
     const qsizetype requestsBefore = auth.server.requests().size();
     ProgramRun second(auth, time, folder.path());
     test::waitForTask(second.client.restore());
     ASSERT_TRUE(second.client.currentUser());
-    EXPECT_EQ(second.client.currentUser()->id, QStringLiteral("user-a"));
+    EXPECT_EQ(second.client.currentUser()->id, u"user-a"_s);
     EXPECT_EQ(auth.server.requests().size(), requestsBefore);
     test::settleEvents();
     EXPECT_EQ(second.events, QList<AuthEvent>{AuthEvent::initialSession});
@@ -149,7 +149,7 @@ TEST_F(AuthSession, RestoreWithNothingStoredAnnouncesNoSession)
 TEST_F(AuthSession, LatestChangeIsReplayedToANewListenerOnce)
 {
     ProgramRun run(auth, time, folder.path());
-    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
     QList<AuthEvent> late;
     QObject listener;
     run.client.onAuthChange(&listener, [&late](const AuthChange &change) { late.append(change.event); });
@@ -165,7 +165,7 @@ TEST_F(AuthRenewal, FiveSecondTokensKeepWorkingForThirtySeconds)
 {
     auth.lifetimeSeconds = 5;
     ProgramRun run(auth, time, folder.path());
-    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
     int reads = 0;
     while (time.now() < 30s) {
         passTime(run, 1'500ms);
@@ -182,7 +182,7 @@ TEST_F(AuthRenewal, FailedRenewalsAreRetriedWithGrowingWaits)
 {
     auth.lifetimeSeconds = 2;
     ProgramRun run(auth, time, folder.path(), AuthTiming{.retryDelays = {100ms, 300ms}});
-    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
     auth.refreshFailures = 3;
     std::vector<std::chrono::milliseconds> tries;
     while (auth.refreshes < 4 && time.nextDue()) {
@@ -201,11 +201,10 @@ TEST_F(AuthRenewal, RefusedRefreshTokenEndsTheSession)
 {
     auth.lifetimeSeconds = 2;
     ProgramRun run(auth, time, folder.path(), AuthTiming{.retryDelays = {50ms}});
-    const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    const Session session = test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
     // Someone else spends the refresh token first.
-    HttpRequest spend =
-        jsonRequest("POST", QStringLiteral("/auth/v1/token"),
-                    QJsonDocument(QJsonObject{{QStringLiteral("refresh_token"), session.refreshToken}}));
+    HttpRequest spend = jsonRequest("POST", u"/auth/v1/token"_s,
+                                    QJsonDocument(QJsonObject{{u"refresh_token"_s, session.refreshToken}}));
     spend.query = "grant_type=refresh_token";
     spend.authorization = Authorization::apiKey;
     test::waitForTask(run.http.send(BackendApi::auth, spend));
@@ -220,7 +219,7 @@ TEST_F(AuthRenewal, RefusedRefreshTokenEndsTheSession)
 TEST_F(AuthRenewal, OverlappingRefreshesShareOneRequest)
 {
     ProgramRun run(auth, time, folder.path());
-    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
     QCoro::Task<Session> first = run.client.refreshSession();
     QCoro::Task<Session> second = run.client.refreshSession();
     const Session a = test::waitForTask(std::move(first));
@@ -242,7 +241,7 @@ TEST_F(AuthRenewal, OverlappingRefreshesShareOneRequest)
 TEST_F(AuthRenewal, ClosingTheClientEndsEveryCallerOfASharedRenewalBeforeItReturns)
 {
     ProgramRun run(auth, time, folder.path());
-    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
     const qsizetype signedIn = auth.server.requests().size();
     auth.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.delay = 1h}; });
     QList<BackendFailure> failures;
@@ -266,7 +265,7 @@ TEST_F(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
         caseAuth.logoutStatus = c.status;
         QTemporaryDir caseFolder;
         ProgramRun run(caseAuth, time, caseFolder.path());
-        const Session session = test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+        const Session session = test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
         bool raised = false;
         try {
             test::waitForTask(run.client.signOut());
@@ -286,7 +285,7 @@ TEST_F(AuthSignOut, DropsTheSessionEvenWhenTheServerFails)
 TEST_F(AuthSignOut, RequestsAfterSignOutCarryNoToken)
 {
     ProgramRun run(auth, time, folder.path());
-    test::waitForTask(run.client.signInWithPassword(QStringLiteral("a@b.c"), kPassword));
+    test::waitForTask(run.client.signInWithPassword(u"a@b.c"_s, kPassword));
     test::waitForTask(run.client.signOut());
     (void)test::failureOf(run.readRows());
     EXPECT_FALSE(auth.server.requests().last().hasHeader("authorization"));
@@ -295,34 +294,32 @@ TEST_F(AuthSignOut, RequestsAfterSignOutCarryNoToken)
 TEST_F(AuthSignUp, SessionOrBareUser)
 {
     ProgramRun run(auth, time, folder.path());
-    const QJsonObject metadata{{QStringLiteral("nickname"), QStringLiteral("벨토")},
-                               {QStringLiteral("marketing_opt_in"), false}};
+    const QJsonObject metadata{{u"nickname"_s, u"벨토"_s}, {u"marketing_opt_in"_s, false}};
 
-    const SignUpResult confirm =
-        test::waitForTask(run.client.signUp(QStringLiteral("confirm@b.c"), kPassword, metadata));
+    const SignUpResult confirm = test::waitForTask(run.client.signUp(u"confirm@b.c"_s, kPassword, metadata));
     EXPECT_FALSE(confirm.session);
     EXPECT_EQ(confirm.user.identities->size(), 1);
     EXPECT_FALSE(run.client.currentSession());
     const QJsonObject sent = QJsonDocument::fromJson(auth.server.requests().last().body).object();
-    EXPECT_EQ(sent.value(QStringLiteral("data")).toObject(), metadata);
-    EXPECT_EQ(sent.value(QStringLiteral("email")).toString(), QStringLiteral("confirm@b.c"));
-    EXPECT_EQ(sent.value(QStringLiteral("password")).toString(), kPassword);
+    EXPECT_EQ(sent.value(u"data"_s).toObject(), metadata);
+    EXPECT_EQ(sent.value(u"email"_s).toString(), u"confirm@b.c"_s);
+    EXPECT_EQ(sent.value(u"password"_s).toString(), kPassword);
 
-    const SignUpResult taken = test::waitForTask(run.client.signUp(QStringLiteral("taken@b.c"), kPassword, metadata));
+    const SignUpResult taken = test::waitForTask(run.client.signUp(u"taken@b.c"_s, kPassword, metadata));
     EXPECT_FALSE(taken.session);
     ASSERT_TRUE(taken.user.identities);
     EXPECT_TRUE(taken.user.identities->isEmpty());
 
-    const SignUpResult fresh = test::waitForTask(run.client.signUp(QStringLiteral("new@b.c"), kPassword, metadata));
+    const SignUpResult fresh = test::waitForTask(run.client.signUp(u"new@b.c"_s, kPassword, metadata));
     ASSERT_TRUE(fresh.session);
-    EXPECT_EQ(run.client.currentUser()->email, QStringLiteral("new@b.c"));
+    EXPECT_EQ(run.client.currentUser()->email, u"new@b.c"_s);
 }
 
 TEST_F(AuthMails, ResendAndRecoverSendTheAddress)
 {
     ProgramRun run(auth, time, folder.path());
-    test::waitForTask(run.client.resend(QStringLiteral("signup"), QStringLiteral("a@b.c")));
-    test::waitForTask(run.client.recover(QStringLiteral("a@b.c")));
+    test::waitForTask(run.client.resend(u"signup"_s, u"a@b.c"_s));
+    test::waitForTask(run.client.recover(u"a@b.c"_s));
     const auto &requests = auth.server.requests();
     EXPECT_EQ(requests[0].target, "/auth/v1/resend");
     EXPECT_EQ(requests[0].body, R"({"email":"a@b.c","type":"signup"})");
@@ -333,10 +330,10 @@ TEST_F(AuthMails, ResendAndRecoverSendTheAddress)
 TEST_F(AuthUserObject, ComesFromTheServerWithTheUsersToken)
 {
     ProgramRun run(auth, time, folder.path());
-    EXPECT_EQ(test::failureOf(run.client.user()).code, QStringLiteral("session_missing"));
-    test::waitForTask(run.client.signInWithPassword(QStringLiteral("me@example.com"), kPassword));
+    EXPECT_EQ(test::failureOf(run.client.user()).code, u"session_missing"_s);
+    test::waitForTask(run.client.signInWithPassword(u"me@example.com"_s, kPassword));
     const AuthUser user = test::waitForTask(run.client.user());
-    EXPECT_EQ(user.id, QStringLiteral("user-me"));
+    EXPECT_EQ(user.id, u"user-me"_s);
     EXPECT_EQ(auth.server.requests().last().target, "/auth/v1/user");
 }
 

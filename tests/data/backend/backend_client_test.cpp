@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace velto::backend {
@@ -24,8 +26,7 @@ using test::FixedToken;
 
 struct ClientFixture {
     test::FakeBackendServer server;
-    BackendClient client{server.url(), QStringLiteral("publishable"),
-                         BackendTimeouts{.request = 400ms, .function = 900ms}};
+    BackendClient client{server.url(), u"publishable"_s, BackendTimeouts{.request = 400ms, .function = 900ms}};
     FixedToken tokens;
 
     ClientFixture() { client.setAccessTokenSource(&tokens); }
@@ -34,14 +35,14 @@ struct ClientFixture {
 TEST(BackendClientHeaders, CarryTheKeyAndTheUsersTokenWhenSignedIn)
 {
     ClientFixture f;
-    test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/a")}));
-    f.tokens.token = QStringLiteral("user-token");
-    test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/b")}));
+    test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = u"/rest/v1/a"_s}));
+    f.tokens.token = u"user-token"_s;
+    test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.path = u"/rest/v1/b"_s}));
+    test::waitForTask(
+        f.client.send(BackendApi::auth, HttpRequest{.path = u"/auth/v1/c"_s, .authorization = Authorization::apiKey}));
     test::waitForTask(f.client.send(
-        BackendApi::auth, HttpRequest{.path = QStringLiteral("/auth/v1/c"), .authorization = Authorization::apiKey}));
-    test::waitForTask(f.client.send(BackendApi::auth, HttpRequest{.path = QStringLiteral("/auth/v1/d"),
-                                                                  .authorization = Authorization::bearer,
-                                                                  .bearerToken = QStringLiteral("other")}));
+        BackendApi::auth,
+        HttpRequest{.path = u"/auth/v1/d"_s, .authorization = Authorization::bearer, .bearerToken = u"other"_s}));
     const auto &requests = f.server.requests();
     ASSERT_EQ(requests.size(), 4);
     for (const test::RecordedRequest &request : requests)
@@ -55,8 +56,8 @@ TEST(BackendClientHeaders, CarryTheKeyAndTheUsersTokenWhenSignedIn)
 TEST(BackendClientHeaders, TrailingSlashesOfTheProjectAddressAreIgnored)
 {
     test::FakeBackendServer server;
-    BackendClient client(QUrl(server.url().toString() + QStringLiteral("//")), QStringLiteral("k"));
-    test::waitForTask(client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/events")}));
+    BackendClient client(QUrl(server.url().toString() + u"//"_s), u"k"_s);
+    test::waitForTask(client.send(BackendApi::rest, HttpRequest{.path = u"/rest/v1/events"_s}));
     EXPECT_EQ(server.requests().first().target, "/rest/v1/events");
 }
 
@@ -70,21 +71,21 @@ TEST(BackendClientFailures, ServerErrorsKeepTheServersCodeAndMessage)
         QString message;
     };
     const QList<Case> cases{
-        {BackendApi::rest, 409, R"({"code":"23505","message":"duplicate key","details":null,"hint":null})",
-         QStringLiteral("23505"), QStringLiteral("duplicate key")},
+        {BackendApi::rest, 409, R"({"code":"23505","message":"duplicate key","details":null,"hint":null})", u"23505"_s,
+         u"duplicate key"_s},
         {BackendApi::auth, 400, R"({"code":400,"error_code":"invalid_credentials","msg":"Invalid login credentials"})",
-         QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials")},
+         u"invalid_credentials"_s, u"Invalid login credentials"_s},
         {BackendApi::auth, 400, R"({"error":"invalid_grant","error_description":"Email not confirmed"})",
-         QStringLiteral("invalid_grant"), QStringLiteral("Email not confirmed")},
+         u"invalid_grant"_s, u"Email not confirmed"_s},
         {BackendApi::storage, 400, R"({"statusCode":"413","error":"Payload too large","message":"too big"})",
-         QStringLiteral("Payload too large"), QStringLiteral("too big")},
-        {BackendApi::rest, 502, "Bad Gateway", QString(), QStringLiteral("Bad Gateway")},
+         u"Payload too large"_s, u"too big"_s},
+        {BackendApi::rest, 502, "Bad Gateway", QString(), u"Bad Gateway"_s},
     };
     for (const Case &c : cases) {
         ClientFixture f;
         f.server.setHandler(
             [&c](const test::RecordedRequest &) { return test::FakeResponse{.status = c.status, .body = c.body}; });
-        const BackendError error = test::failureOf(f.client.send(c.api, HttpRequest{.path = QStringLiteral("/x")}));
+        const BackendError error = test::failureOf(f.client.send(c.api, HttpRequest{.path = u"/x"_s}));
         EXPECT_EQ(error.failure, BackendFailure::http);
         EXPECT_EQ(error.api, c.api);
         EXPECT_EQ(error.status, c.status);
@@ -100,9 +101,8 @@ TEST(BackendClientFailures, ClosedPortIsASocketFailure)
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
     const quint16 port = probe.serverPort();
     probe.close();
-    BackendClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)), QStringLiteral("k"));
-    const BackendError error =
-        test::failureOf(client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    BackendClient client(QUrl(u"http://127.0.0.1:%1"_s.arg(port)), u"k"_s);
+    const BackendError error = test::failureOf(client.send(BackendApi::rest, HttpRequest{.path = u"/x"_s}));
     EXPECT_EQ(error.failure, BackendFailure::socket);
     EXPECT_FALSE(error.requestSent);
 }
@@ -111,8 +111,7 @@ TEST(BackendClientFailures, DroppedConnectionAfterTheRequestIsASocketFailureAfte
 {
     ClientFixture f;
     f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.hangUp = true}; });
-    const BackendError error =
-        test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    const BackendError error = test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = u"/x"_s}));
     EXPECT_EQ(error.failure, BackendFailure::socket);
     EXPECT_TRUE(error.requestSent);
 }
@@ -124,8 +123,7 @@ TEST(BackendClientFailures, AnAnswerCutInItsBodyIsASocketFailure)
     f.server.setHandler([](const test::RecordedRequest &) {
         return test::FakeResponse{.status = 503, .body = R"({"message":"busy"})", .cutBody = true};
     });
-    const BackendError error =
-        test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    const BackendError error = test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = u"/x"_s}));
     EXPECT_EQ(error.failure, BackendFailure::socket);
     EXPECT_TRUE(error.requestSent);
 }
@@ -134,8 +132,7 @@ TEST(BackendClientFailures, SilentServerRunsIntoTheTransferTimeout)
 {
     ClientFixture f;
     f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.delay = 2s}; });
-    const BackendError error =
-        test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")}));
+    const BackendError error = test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = u"/x"_s}));
     EXPECT_EQ(error.failure, BackendFailure::timeout);
 }
 
@@ -144,8 +141,8 @@ TEST(BackendClientFailures, FunctionsWaitLongerThanOtherRequests)
     ClientFixture f;
     f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = "{}", .delay = 600ms}; });
     FunctionsClient functions(f.client);
-    EXPECT_EQ(test::waitForTask(functions.invoke(QStringLiteral("hyper-handler"), {})), "{}");
-    EXPECT_EQ(test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/x")})).failure,
+    EXPECT_EQ(test::waitForTask(functions.invoke(u"hyper-handler"_s, {})), "{}");
+    EXPECT_EQ(test::failureOf(f.client.send(BackendApi::rest, HttpRequest{.path = u"/x"_s})).failure,
               BackendFailure::timeout);
 }
 
@@ -154,7 +151,7 @@ TEST(BackendClientFailures, FunctionsWaitLongerThanOtherRequests)
 {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         try {
-            auto sending = client.send(BackendApi::rest, HttpRequest{.path = QStringLiteral("/rest/v1/slow")});
+            auto sending = client.send(BackendApi::rest, HttpRequest{.path = u"/rest/v1/slow"_s});
             (void)co_await std::move(sending);
         } catch (const BackendError &error) {
             failures.append(error.failure);
@@ -180,8 +177,7 @@ struct HeldFixture {
 
     std::shared_ptr<test::VirtualScheduler> time = std::make_shared<test::VirtualScheduler>();
     test::FakeBackendServer server{time};
-    std::unique_ptr<BackendClient> client =
-        std::make_unique<BackendClient>(server.url(), QStringLiteral("publishable"));
+    std::unique_ptr<BackendClient> client = std::make_unique<BackendClient>(server.url(), u"publishable"_s);
 };
 
 TEST(BackendClientClosing, ARequestWaitingForItsAnswerEndsAsClosedThenAndOneTriedAgainAtOnce)
@@ -212,7 +208,7 @@ TEST(BackendClientClosing, ARequestWaitingForItsTokenWhenTheClientGoesFailsAsClo
     QList<BackendFailure> failures;
     const QCoro::Task<> sending = sendRecording(*f.client, 1, failures);
     f.client.reset();
-    tokens.token.resolve(QStringLiteral("t"));
+    tokens.token.resolve(u"t"_s);
     EXPECT_TRUE(sending.isReady());
     EXPECT_EQ(failures, QList<BackendFailure>{BackendFailure::closed});
     test::settleEvents();
@@ -221,7 +217,7 @@ TEST(BackendClientClosing, ARequestWaitingForItsTokenWhenTheClientGoesFailsAsClo
 
 TEST(JsonBodies, AnyJsonValueIsReadAndNonJsonIsABadReply)
 {
-    EXPECT_EQ(parseJsonBody(BackendApi::rest, "\"abc\""), QJsonValue(QStringLiteral("abc")));
+    EXPECT_EQ(parseJsonBody(BackendApi::rest, "\"abc\""), QJsonValue(u"abc"_s));
     EXPECT_EQ(parseJsonBody(BackendApi::rest, "12"), QJsonValue(12));
     EXPECT_EQ(parseJsonBody(BackendApi::rest, "null"), QJsonValue(QJsonValue::Null));
     EXPECT_EQ(parseJsonBody(BackendApi::rest, ""), QJsonValue(QJsonValue::Null));
@@ -239,9 +235,9 @@ TEST(JsonBodies, AnyJsonValueIsReadAndNonJsonIsABadReply)
 TEST(Storage, UploadReplacesWithTypeAndCacheAge)
 {
     ClientFixture f;
-    f.tokens.token = QStringLiteral("t");
+    f.tokens.token = u"t"_s;
     StorageClient storage(f.client);
-    test::waitForTask(storage.upload(QStringLiteral("photos"), QStringLiteral("user-1/a b.jpg"), "JPEG", "image/jpeg"));
+    test::waitForTask(storage.upload(u"photos"_s, u"user-1/a b.jpg"_s, "JPEG", "image/jpeg"));
     const test::RecordedRequest &request = f.server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target.toStdString(), "/storage/v1/object/photos/user-1/a%20b.jpg");
@@ -262,10 +258,9 @@ TEST(Storage, UploadRefusalCarriesTheStorageMessage)
                 R"({"statusCode":"403","error":"Unauthorized","message":"new row violates row-level security policy"})"};
     });
     const StorageClient storage(f.client);
-    const BackendError error =
-        test::failureOf(storage.upload(QStringLiteral("photos"), QStringLiteral("x/y.jpg"), "b", "image/jpeg"));
+    const BackendError error = test::failureOf(storage.upload(u"photos"_s, u"x/y.jpg"_s, "b", "image/jpeg"));
     EXPECT_EQ(error.api, BackendApi::storage);
-    EXPECT_EQ(error.message, QStringLiteral("new row violates row-level security policy"));
+    EXPECT_EQ(error.message, u"new row violates row-level security policy"_s);
 }
 
 TEST(Storage, DownloadGivesTheBytesAndRemoveSendsPrefixesInOneRequest)
@@ -275,35 +270,30 @@ TEST(Storage, DownloadGivesTheBytesAndRemoveSendsPrefixesInOneRequest)
         return test::FakeResponse{.body = request.method == "GET" ? QByteArray("\xff\xd8 bytes") : QByteArray("[]")};
     });
     StorageClient storage(f.client);
-    EXPECT_EQ(test::waitForTask(storage.download(QStringLiteral("photos"), QStringLiteral("u/p.jpg"))),
-              "\xff\xd8 bytes");
-    test::waitForTask(
-        storage.remove(QStringLiteral("photos"), {QStringLiteral("u/a.jpg"), QStringLiteral("u/t_a.jpg")}));
+    EXPECT_EQ(test::waitForTask(storage.download(u"photos"_s, u"u/p.jpg"_s)), "\xff\xd8 bytes");
+    test::waitForTask(storage.remove(u"photos"_s, {u"u/a.jpg"_s, u"u/t_a.jpg"_s}));
     ASSERT_EQ(f.server.requests().size(), 2);
     EXPECT_EQ(f.server.requests()[0].target, "/storage/v1/object/photos/u/p.jpg");
     const test::RecordedRequest &removal = f.server.requests()[1];
     EXPECT_EQ(removal.method, "DELETE");
     EXPECT_EQ(removal.target, "/storage/v1/object/photos");
     EXPECT_EQ(QJsonDocument::fromJson(removal.body).object(),
-              (QJsonObject{
-                  {QStringLiteral("prefixes"), QJsonArray{QStringLiteral("u/a.jpg"), QStringLiteral("u/t_a.jpg")}}}));
+              (QJsonObject{{u"prefixes"_s, QJsonArray{u"u/a.jpg"_s, u"u/t_a.jpg"_s}}}));
 }
 
 TEST(Functions, PostJsonWithTheUsersToken)
 {
     ClientFixture f;
-    f.tokens.token = QStringLiteral("t");
+    f.tokens.token = u"t"_s;
     f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"({"events":[]})"}; });
     const FunctionsClient functions(f.client);
-    const QByteArray reply = test::waitForTask(
-        functions.invoke(QStringLiteral("hyper-handler"), {{QStringLiteral("today"), QStringLiteral("2025-03-07")}}));
+    const QByteArray reply = test::waitForTask(functions.invoke(u"hyper-handler"_s, {{u"today"_s, u"2025-03-07"_s}}));
     EXPECT_EQ(reply, R"({"events":[]})");
     const test::RecordedRequest &request = f.server.requests().first();
     EXPECT_EQ(request.target, "/functions/v1/hyper-handler");
     EXPECT_EQ(request.header("authorization"), "Bearer t");
     EXPECT_EQ(request.header("content-type"), "application/json");
-    EXPECT_EQ(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("today")).toString(),
-              QStringLiteral("2025-03-07"));
+    EXPECT_EQ(QJsonDocument::fromJson(request.body).object().value(u"today"_s).toString(), u"2025-03-07"_s);
 }
 
 TEST(Functions, ErrorStatusOrRelayFlagIsAnErrorWithTheBody)
@@ -321,10 +311,10 @@ TEST(Functions, ErrorStatusOrRelayFlagIsAnErrorWithTheBody)
             return response;
         });
         const FunctionsClient functions(f.client);
-        const BackendError error = test::failureOf(functions.invoke(QStringLiteral("hyper-handler"), {}));
+        const BackendError error = test::failureOf(functions.invoke(u"hyper-handler"_s, {}));
         EXPECT_EQ(error.failure, BackendFailure::http);
         EXPECT_EQ(error.relayError, c.relay);
-        EXPECT_EQ(error.code, QStringLiteral("quota_exceeded"));
+        EXPECT_EQ(error.code, u"quota_exceeded"_s);
         EXPECT_EQ(error.body, R"({"error":"quota_exceeded"})");
     }
 }

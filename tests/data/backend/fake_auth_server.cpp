@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::test {
 
@@ -22,9 +22,7 @@ FakeResponse authError(int status, const char *code, const char *message)
 
 QJsonObject userObject(const QString &email, const QJsonArray &identities)
 {
-    return {{"id"_L1, QStringLiteral("user-") + email.section(u'@', 0, 0)},
-            {"email"_L1, email},
-            {"identities"_L1, identities}};
+    return {{"id"_L1, u"user-"_s + email.section(u'@', 0, 0)}, {"email"_L1, email}, {"identities"_L1, identities}};
 }
 
 } // namespace
@@ -44,8 +42,8 @@ qsizetype FakeAuthServer::countOf(QByteArrayView pathPrefix) const
 QJsonObject FakeAuthServer::issue(const QString &email)
 {
     ++m_issued;
-    const QString access = QStringLiteral("access-%1").arg(m_issued);
-    const QString refresh = QStringLiteral("refresh-%1").arg(m_issued);
+    const QString access = u"access-%1"_s.arg(m_issued);
+    const QString refresh = u"refresh-%1"_s.arg(m_issued);
     const QDateTime now = m_clock.now();
     m_accessTokens.insert(access, now.addSecs(lifetimeSeconds));
     m_refreshTokens.insert(refresh, email);
@@ -94,7 +92,7 @@ FakeResponse FakeAuthServer::handle(const RecordedRequest &request)
     if (request.target == "/auth/v1/user") {
         if (!validToken)
             return authError(401, "bad_jwt", "invalid JWT");
-        return json(200, userObject(QStringLiteral("me@example.com"), {}));
+        return json(200, userObject(u"me@example.com"_s, {}));
     }
     if (request.target.startsWith("/rest/v1/")) {
         if (!validToken) {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using velto::test::LocalBackend;
 
 namespace velto::backend {

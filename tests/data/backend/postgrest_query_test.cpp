@@ -8,27 +8,29 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 namespace {
 
 struct RestFixture {
     test::FakeBackendServer server;
-    BackendClient client{server.url(), QStringLiteral("k")};
+    BackendClient client{server.url(), u"k"_s};
 };
 
 TEST(PostgrestQuery, FiltersOrderAndLimitTravelInTheQuery)
 {
     RestFixture f;
     f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"([{"id":"a"}])"}; });
-    PostgrestQuery query(f.client, QStringLiteral("messages"));
-    query.select(QStringLiteral("id,payload"))
-        .eq(QStringLiteral("kind"), QStringLiteral("plan"))
-        .isNull(QStringLiteral("deleted_at"))
-        .notNull(QStringLiteral("payload"))
-        .gte(QStringLiteral("payload->>start"), QStringLiteral("2025-03-05T09:00:00"))
-        .order(QStringLiteral("created_at"), true)
+    PostgrestQuery query(f.client, u"messages"_s);
+    query.select(u"id,payload"_s)
+        .eq(u"kind"_s, u"plan"_s)
+        .isNull(u"deleted_at"_s)
+        .notNull(u"payload"_s)
+        .gte(u"payload->>start"_s, u"2025-03-05T09:00:00"_s)
+        .order(u"created_at"_s, true)
         .limit(1);
-    EXPECT_EQ(test::waitForTask(query.get()), (QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")}}}));
+    EXPECT_EQ(test::waitForTask(query.get()), (QJsonArray{QJsonObject{{u"id"_s, u"a"_s}}}));
     const test::RecordedRequest &request = f.server.requests().first();
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.path(), "/rest/v1/messages");
@@ -40,10 +42,10 @@ TEST(PostgrestQuery, OrderColumnsGoInOneParameter)
 {
     RestFixture f;
     f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = "[]"}; });
-    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
-                          .order(QStringLiteral("start_at"), false)
-                          .eq(QStringLiteral("user_id"), QStringLiteral("u"))
-                          .order(QStringLiteral("id"), true)
+    test::waitForTask(PostgrestQuery(f.client, u"events"_s)
+                          .order(u"start_at"_s, false)
+                          .eq(u"user_id"_s, u"u"_s)
+                          .order(u"id"_s, true)
                           .get());
     EXPECT_EQ(f.server.requests().first().query(), "order=start_at.desc%2Cid.asc&user_id=eq.u");
 }
@@ -71,8 +73,7 @@ TEST(PostgrestQuery, APageAsksForACountAndTellsTheTotal)
                 response.headers.append({"Content-Range", c.contentRange});
             return response;
         });
-        const RowPage page = test::waitForTask(
-            PostgrestQuery(f.client, QStringLiteral("events")).select(QStringLiteral("id")).getPage(c.offset));
+        const RowPage page = test::waitForTask(PostgrestQuery(f.client, u"events"_s).select(u"id"_s).getPage(c.offset));
         EXPECT_EQ(page.rows, QJsonDocument::fromJson(c.body).array()) << c.what;
         EXPECT_EQ(page.total, c.total) << c.what;
         const test::RecordedRequest &request = f.server.requests().first();
@@ -86,15 +87,13 @@ TEST(PostgrestQuery, APageAsksForACountAndTellsTheTotal)
 TEST(PostgrestQuery, EveryFilterValueArrivesExactly)
 {
     RestFixture f;
-    const QList<QString> values{QStringLiteral("a+b"),           QStringLiteral("x&y=z"),
-                                QStringLiteral("1,2"),           QStringLiteral("(in):tricky"),
-                                QStringLiteral("100% 한글 /?#"), QStringLiteral("eq.nested")};
+    const QList<QString> values{u"a+b"_s, u"x&y=z"_s, u"1,2"_s, u"(in):tricky"_s, u"100% 한글 /?#"_s, u"eq.nested"_s};
     for (const QString &value : values)
-        test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events")).eq(QStringLiteral("id"), value).delete_());
+        test::waitForTask(PostgrestQuery(f.client, u"events"_s).eq(u"id"_s, value).delete_());
     ASSERT_EQ(f.server.requests().size(), values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
         const QUrlQuery received(QString::fromLatin1(f.server.requests()[i].query()));
-        EXPECT_EQ(received.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded), QStringLiteral("eq.") + values[i]);
+        EXPECT_EQ(received.queryItemValue(u"id"_s, QUrl::FullyDecoded), u"eq."_s + values[i]);
         EXPECT_EQ(received.queryItems().size(), 1) << values[i].toStdString();
     }
 }
@@ -102,9 +101,8 @@ TEST(PostgrestQuery, EveryFilterValueArrivesExactly)
 TEST(PostgrestQuery, UpsertMergesDuplicatesInOneRequest)
 {
     RestFixture f;
-    const QJsonArray rows{QJsonObject{{QStringLiteral("id"), QStringLiteral("a")}},
-                          QJsonObject{{QStringLiteral("id"), QStringLiteral("b")}}};
-    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events")).upsert(rows));
+    const QJsonArray rows{QJsonObject{{u"id"_s, u"a"_s}}, QJsonObject{{u"id"_s, u"b"_s}}};
+    test::waitForTask(PostgrestQuery(f.client, u"events"_s).upsert(rows));
     const test::RecordedRequest &request = f.server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/rest/v1/events");
@@ -116,18 +114,16 @@ TEST(PostgrestQuery, UpsertMergesDuplicatesInOneRequest)
 TEST(PostgrestQuery, UpdateAndDeleteCarryTheirFilters)
 {
     RestFixture f;
-    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
-                          .eq(QStringLiteral("user_id"), QStringLiteral("u"))
-                          .isNull(QStringLiteral("ended_at"))
-                          .update({{QStringLiteral("done"), true}}));
-    test::waitForTask(PostgrestQuery(f.client, QStringLiteral("events"))
-                          .eq(QStringLiteral("series_id"), QStringLiteral("s"))
-                          .delete_());
+    test::waitForTask(PostgrestQuery(f.client, u"events"_s)
+                          .eq(u"user_id"_s, u"u"_s)
+                          .isNull(u"ended_at"_s)
+                          .update({{u"done"_s, true}}));
+    test::waitForTask(PostgrestQuery(f.client, u"events"_s).eq(u"series_id"_s, u"s"_s).delete_());
     const test::RecordedRequest &update = f.server.requests()[0];
     EXPECT_EQ(update.method, "PATCH");
     EXPECT_EQ(update.target, "/rest/v1/events?user_id=eq.u&ended_at=is.null");
     EXPECT_EQ(update.header("prefer"), "return=minimal");
-    EXPECT_EQ(QJsonDocument::fromJson(update.body).object(), (QJsonObject{{QStringLiteral("done"), true}}));
+    EXPECT_EQ(QJsonDocument::fromJson(update.body).object(), (QJsonObject{{u"done"_s, true}}));
     EXPECT_EQ(f.server.requests()[1].method, "DELETE");
     EXPECT_EQ(f.server.requests()[1].target, "/rest/v1/events?series_id=eq.s");
 }
@@ -136,8 +132,7 @@ TEST(PostgrestQuery, ReadThatIsNotARowListIsABadReply)
 {
     RestFixture f;
     f.server.setHandler([](const test::RecordedRequest &) { return test::FakeResponse{.body = R"({"id":"a"})"}; });
-    EXPECT_EQ(test::failureOf(PostgrestQuery(f.client, QStringLiteral("events")).get()).failure,
-              BackendFailure::badReply);
+    EXPECT_EQ(test::failureOf(PostgrestQuery(f.client, u"events"_s).get()).failure, BackendFailure::badReply);
 }
 
 TEST(RemoteProcedures, PostTheParametersAndReadAnyAnswer)
@@ -147,16 +142,15 @@ TEST(RemoteProcedures, PostTheParametersAndReadAnyAnswer)
         QJsonValue expected;
     };
     const QList<Case> cases{
-        {{.body = R"("conversation-id")"}, QStringLiteral("conversation-id")},
-        {{.body = R"([{"consented":true}])"}, QJsonArray{QJsonObject{{QStringLiteral("consented"), true}}}},
+        {{.body = R"("conversation-id")"}, u"conversation-id"_s},
+        {{.body = R"([{"consented":true}])"}, QJsonArray{QJsonObject{{u"consented"_s, true}}}},
         {{.status = 204}, QJsonValue::Null},
         {{.body = "null"}, QJsonValue::Null},
     };
     for (const Case &c : cases) {
         RestFixture f;
         f.server.setHandler([&c](const test::RecordedRequest &) { return c.response; });
-        EXPECT_EQ(test::waitForTask(callProcedure(f.client, QStringLiteral("get_or_create_dm"),
-                                                  {{QStringLiteral("p_friend"), QStringLiteral("f")}})),
+        EXPECT_EQ(test::waitForTask(callProcedure(f.client, u"get_or_create_dm"_s, {{u"p_friend"_s, u"f"_s}})),
                   c.expected);
         const test::RecordedRequest &request = f.server.requests().first();
         EXPECT_EQ(request.method, "POST");
@@ -172,10 +166,10 @@ TEST(RemoteProcedures, NoParametersSendAnEmptyObjectAndErrorsKeepTheMessage)
         return test::FakeResponse{.status = 400,
                                   .body = R"({"code":"P0001","message":"friend limit","details":null,"hint":null})"};
     });
-    const BackendError error = test::failureOf(callProcedure(f.client, QStringLiteral("respond_friend_request"), {}));
+    const BackendError error = test::failureOf(callProcedure(f.client, u"respond_friend_request"_s, {}));
     EXPECT_EQ(f.server.requests().first().body, "{}");
     EXPECT_EQ(error.api, BackendApi::rest);
-    EXPECT_EQ(error.message, QStringLiteral("friend limit"));
+    EXPECT_EQ(error.message, u"friend limit"_s);
 }
 
 } // namespace

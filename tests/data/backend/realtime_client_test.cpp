@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 namespace {
@@ -23,7 +23,7 @@ struct RealtimeFixture {
     test::VirtualScheduler time;
     test::FakeBackendServer server;
     FixedToken tokens;
-    RealtimeClient client{server.url(), QStringLiteral("publishable"), time};
+    RealtimeClient client{server.url(), u"publishable"_s, time};
     QList<ChannelStatus> statuses;
 
     RealtimeFixture() { client.setAccessTokenSource(&tokens); }
@@ -54,9 +54,9 @@ struct RealtimeFixture {
     // server gives one, delivered.
     bool heartbeat()
     {
-        const qsizetype sent = server.framesOf(QStringLiteral("heartbeat")).size();
+        const qsizetype sent = server.framesOf(u"heartbeat"_s).size();
         time.advance(client.timing().heartbeat);
-        if (!waitForFrames(QStringLiteral("heartbeat"), sent + 1))
+        if (!waitForFrames(u"heartbeat"_s, sent + 1))
             return false;
         test::settleEvents();
         return true;
@@ -78,32 +78,30 @@ QJsonObject payloadOf(const QJsonObject &frame)
 TEST(RealtimeClient, SocketAddressCarriesTheKeyAndProtocolVersion)
 {
     test::VirtualScheduler time;
-    RealtimeClient secure(QUrl(QStringLiteral("https://abc.supabase.co/")), QStringLiteral("sb_publishable_1"), time);
+    RealtimeClient secure(QUrl(u"https://abc.supabase.co/"_s), u"sb_publishable_1"_s, time);
     EXPECT_EQ(secure.socketUrl().toString(),
-              QStringLiteral("wss://abc.supabase.co/realtime/v1/websocket?apikey=sb_publishable_1&vsn=1.0.0"));
-    RealtimeClient plain(QUrl(QStringLiteral("http://127.0.0.1:54321")), QStringLiteral("k"), time);
-    EXPECT_EQ(plain.socketUrl().scheme(), QStringLiteral("ws"));
+              u"wss://abc.supabase.co/realtime/v1/websocket?apikey=sb_publishable_1&vsn=1.0.0"_s);
+    RealtimeClient plain(QUrl(u"http://127.0.0.1:54321"_s), u"k"_s, time);
+    EXPECT_EQ(plain.socketUrl().scheme(), u"ws"_s);
 }
 
 TEST(RealtimeClient, JoinAsksForTheListenersWithTheUsersToken)
 {
     RealtimeFixture f;
-    f.tokens.token = QStringLiteral("user-token");
+    f.tokens.token = u"user-token"_s;
     QList<PostgresChange> changes;
-    f.subscribed(QStringLiteral("inbox-1"),
-                 {{.table = QStringLiteral("messages")},
-                  {.event = QStringLiteral("INSERT"),
-                   .table = QStringLiteral("conversation_members"),
-                   .filter = QStringLiteral("conversation_id=eq.c1")}},
+    f.subscribed(u"inbox-1"_s,
+                 {{.table = u"messages"_s},
+                  {.event = u"INSERT"_s, .table = u"conversation_members"_s, .filter = u"conversation_id=eq.c1"_s}},
                  &changes);
     ASSERT_TRUE(f.waitForStatuses(1));
     EXPECT_EQ(f.statuses, QList<ChannelStatus>{ChannelStatus::subscribed});
-    const QList<QJsonObject> joins = f.server.framesOf(QStringLiteral("phx_join"));
+    const QList<QJsonObject> joins = f.server.framesOf(u"phx_join"_s);
     ASSERT_EQ(joins.size(), 1);
-    EXPECT_EQ(joins[0].value("topic"_L1).toString(), QStringLiteral("realtime:inbox-1"));
+    EXPECT_EQ(joins[0].value("topic"_L1).toString(), u"realtime:inbox-1"_s);
     EXPECT_EQ(joins[0].value("join_ref"_L1), joins[0].value("ref"_L1));
     const QJsonObject payload = payloadOf(joins[0]);
-    EXPECT_EQ(payload.value("access_token"_L1).toString(), QStringLiteral("user-token"));
+    EXPECT_EQ(payload.value("access_token"_L1).toString(), u"user-token"_s);
     const QJsonArray asked = payload["config"_L1]["postgres_changes"_L1].toArray();
     ASSERT_EQ(asked.size(), 2);
     EXPECT_EQ(asked[0].toObject(),
@@ -119,35 +117,32 @@ TEST(RealtimeClient, ChangesReachTheirListenersOnly)
     RealtimeFixture f;
     QList<PostgresChange> messages;
     QList<PostgresChange> members;
-    RealtimeChannel *channel = f.client.channel(QStringLiteral("room"));
-    channel->onPostgresChanges({.table = QStringLiteral("messages")},
+    RealtimeChannel *channel = f.client.channel(u"room"_s);
+    channel->onPostgresChanges({.table = u"messages"_s},
                                [&messages](const PostgresChange &change) { messages.append(change); });
-    channel->onPostgresChanges({.table = QStringLiteral("conversation_members")},
+    channel->onPostgresChanges({.table = u"conversation_members"_s},
                                [&members](const PostgresChange &change) { members.append(change); });
     channel->subscribe();
     ASSERT_TRUE(QTest::qWaitFor([&] { return channel->isJoined(); }, 3'000));
-    f.server.pushChange(QStringLiteral("realtime:room"), QStringLiteral("INSERT"), QStringLiteral("messages"),
-                        {{"id"_L1, "m1"_L1}});
-    f.server.pushChange(QStringLiteral("realtime:room"), QStringLiteral("DELETE"), QStringLiteral("messages"), {},
-                        {{"id"_L1, "m0"_L1}});
+    f.server.pushChange(u"realtime:room"_s, u"INSERT"_s, u"messages"_s, {{"id"_L1, "m1"_L1}});
+    f.server.pushChange(u"realtime:room"_s, u"DELETE"_s, u"messages"_s, {}, {{"id"_L1, "m0"_L1}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }, 3'000));
     EXPECT_TRUE(members.isEmpty());
-    EXPECT_EQ(messages[0].type, QStringLiteral("INSERT"));
-    EXPECT_EQ(messages[0].record.value("id"_L1).toString(), QStringLiteral("m1"));
-    EXPECT_EQ(messages[1].type, QStringLiteral("DELETE"));
-    EXPECT_EQ(messages[1].oldRecord.value("id"_L1).toString(), QStringLiteral("m0"));
+    EXPECT_EQ(messages[0].type, u"INSERT"_s);
+    EXPECT_EQ(messages[0].record.value("id"_L1).toString(), u"m1"_s);
+    EXPECT_EQ(messages[1].type, u"DELETE"_s);
+    EXPECT_EQ(messages[1].oldRecord.value("id"_L1).toString(), u"m0"_s);
 }
 
 TEST(RealtimeClient, HeartbeatsGoToPhoenixAndASilentServerCostsTheConnection)
 {
     RealtimeFixture f;
     QList<PostgresChange> changes;
-    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    f.subscribed(u"a"_s, {{.table = u"messages"_s}}, &changes);
     ASSERT_TRUE(f.waitForStatuses(1));
     ASSERT_TRUE(f.heartbeat());
     ASSERT_TRUE(f.heartbeat());
-    EXPECT_EQ(f.server.framesOf(QStringLiteral("heartbeat")).first().value("topic"_L1).toString(),
-              QStringLiteral("phoenix"));
+    EXPECT_EQ(f.server.framesOf(u"heartbeat"_s).first().value("topic"_L1).toString(), u"phoenix"_s);
     EXPECT_EQ(f.statuses, QList<ChannelStatus>{ChannelStatus::subscribed});
 
     f.server.setAnswerHeartbeats(false);
@@ -167,8 +162,8 @@ TEST(RealtimeClient, DroppedSocketReconnectsAndRejoinsEveryChannel)
 {
     RealtimeFixture f;
     QList<PostgresChange> changes;
-    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
-    f.subscribed(QStringLiteral("b"), {{.table = QStringLiteral("conversations")}}, &changes);
+    f.subscribed(u"a"_s, {{.table = u"messages"_s}}, &changes);
+    f.subscribed(u"b"_s, {{.table = u"conversations"_s}}, &changes);
     ASSERT_TRUE(f.waitForStatuses(2));
     f.server.dropSockets();
     ASSERT_TRUE(f.waitForStatuses(4));
@@ -179,9 +174,8 @@ TEST(RealtimeClient, DroppedSocketReconnectsAndRejoinsEveryChannel)
     f.time.advance(f.client.timing().retryDelays.first());
     ASSERT_TRUE(f.waitForStatuses(6));
     EXPECT_EQ(f.statuses.mid(4), (QList<ChannelStatus>{ChannelStatus::subscribed, ChannelStatus::subscribed}));
-    EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_join")).size(), 4);
-    f.server.pushChange(QStringLiteral("realtime:a"), QStringLiteral("INSERT"), QStringLiteral("messages"),
-                        {{"id"_L1, 1}});
+    EXPECT_EQ(f.server.framesOf(u"phx_join"_s).size(), 4);
+    f.server.pushChange(u"realtime:a"_s, u"INSERT"_s, u"messages"_s, {{"id"_L1, 1}});
     EXPECT_TRUE(QTest::qWaitFor([&] { return changes.size() == 1; }, 3'000));
 }
 
@@ -191,7 +185,7 @@ TEST(RealtimeClient, RefusedOrUnansweredJoinsAreRetried)
     const QList<std::chrono::milliseconds> &retryDelays = f.client.timing().retryDelays;
     f.server.setRefuseJoins(true);
     QList<PostgresChange> changes;
-    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    f.subscribed(u"a"_s, {{.table = u"messages"_s}}, &changes);
     ASSERT_TRUE(f.waitForStatuses(1));
     f.time.advance(retryDelays[0]);
     ASSERT_TRUE(f.waitForStatuses(2));
@@ -199,7 +193,7 @@ TEST(RealtimeClient, RefusedOrUnansweredJoinsAreRetried)
     f.server.setRefuseJoins(false);
     f.server.setAnswerJoins(false);
     f.time.advance(retryDelays[1]);
-    ASSERT_TRUE(f.waitForFrames(QStringLiteral("phx_join"), 3));
+    ASSERT_TRUE(f.waitForFrames(u"phx_join"_s, 3));
     f.time.advance(f.client.timing().joinTimeout);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.contains(ChannelStatus::timedOut); }, 3'000));
     f.server.setAnswerJoins(true);
@@ -211,26 +205,25 @@ TEST(RealtimeClient, RenewedTokenIsPushedToJoinedChannels)
 {
     RealtimeFixture f;
     QList<PostgresChange> changes;
-    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    f.subscribed(u"a"_s, {{.table = u"messages"_s}}, &changes);
     ASSERT_TRUE(f.waitForStatuses(1));
-    f.client.pushAccessToken(QStringLiteral("renewed"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(QStringLiteral("access_token")).isEmpty(); }, 3'000));
-    const QJsonObject push = f.server.framesOf(QStringLiteral("access_token")).first();
-    EXPECT_EQ(push.value("topic"_L1).toString(), QStringLiteral("realtime:a"));
-    EXPECT_EQ(payloadOf(push).value("access_token"_L1).toString(), QStringLiteral("renewed"));
+    f.client.pushAccessToken(u"renewed"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(u"access_token"_s).isEmpty(); }, 3'000));
+    const QJsonObject push = f.server.framesOf(u"access_token"_s).first();
+    EXPECT_EQ(push.value("topic"_L1).toString(), u"realtime:a"_s);
+    EXPECT_EQ(payloadOf(push).value("access_token"_L1).toString(), u"renewed"_s);
 }
 
 TEST(RealtimeClient, RemovingChannelsLeavesThemAndTheLastClosesTheSocket)
 {
     RealtimeFixture f;
     QList<PostgresChange> changes;
-    RealtimeChannel *a = f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
-    RealtimeChannel *b = f.subscribed(QStringLiteral("b"), {{.table = QStringLiteral("messages")}}, &changes);
+    RealtimeChannel *a = f.subscribed(u"a"_s, {{.table = u"messages"_s}}, &changes);
+    RealtimeChannel *b = f.subscribed(u"b"_s, {{.table = u"messages"_s}}, &changes);
     ASSERT_TRUE(f.waitForStatuses(2));
     f.client.removeChannel(a);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(QStringLiteral("phx_leave")).size() == 1; }, 3'000));
-    EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_leave")).first().value("topic"_L1).toString(),
-              QStringLiteral("realtime:a"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.server.framesOf(u"phx_leave"_s).size() == 1; }, 3'000));
+    EXPECT_EQ(f.server.framesOf(u"phx_leave"_s).first().value("topic"_L1).toString(), u"realtime:a"_s);
     EXPECT_TRUE(f.client.isConnected());
     f.client.removeChannel(b);
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.server.openSockets() == 0; }, 3'000));
@@ -243,7 +236,7 @@ TEST(RealtimeClient, AChannelEndedWithAReasonAndACloseFailsOnceAndRejoins)
 {
     RealtimeFixture f;
     QList<PostgresChange> changes;
-    f.subscribed(QStringLiteral("a"), {{.table = QStringLiteral("messages")}}, &changes);
+    f.subscribed(u"a"_s, {{.table = u"messages"_s}}, &changes);
     ASSERT_TRUE(f.waitForStatuses(1));
     // How a server ends a channel whose token ran out: the reason, then the close.
     f.server.sendToAll({{"topic"_L1, "realtime:a"_L1},
@@ -255,12 +248,12 @@ TEST(RealtimeClient, AChannelEndedWithAReasonAndACloseFailsOnceAndRejoins)
     // Both messages have arrived before the client's wait for rejoining is over.
     test::settleEvents();
     f.time.advance(f.client.timing().retryDelays.first());
-    ASSERT_TRUE(f.waitForFrames(QStringLiteral("phx_join"), 2));
+    ASSERT_TRUE(f.waitForFrames(u"phx_join"_s, 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.statuses.last() == ChannelStatus::subscribed; }, 3'000));
     f.passEveryWait();
     EXPECT_EQ(f.statuses, (QList<ChannelStatus>{ChannelStatus::subscribed, ChannelStatus::channelError,
                                                 ChannelStatus::subscribed}));
-    EXPECT_EQ(f.server.framesOf(QStringLiteral("phx_join")).size(), 2);
+    EXPECT_EQ(f.server.framesOf(u"phx_join"_s).size(), 2);
 }
 
 TEST(RealtimeFilter, ValuesTheServerWouldSplitTrimOrUnquoteGoInQuotes)

@@ -9,13 +9,15 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace velto {
 namespace {
 
-const QString kUnreachable = QStringLiteral("서버에 연결할 수 없어요 (주소나 인터넷을 확인해 주세요)");
-const QString kBadUrl = QStringLiteral("Project URL 형식이 올바르지 않아요");
+const QString kUnreachable = u"서버에 연결할 수 없어요 (주소나 인터넷을 확인해 주세요)"_s;
+const QString kBadUrl = u"Project URL 형식이 올바르지 않아요"_s;
 
 ServerStatus checkWith(const QByteArray &url, const QByteArray &key)
 {
@@ -45,8 +47,8 @@ TEST(SupabaseSetupConfiguration, TrimsTheValues)
 {
     const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "  https://example.supabase.co \n");
     const test::ScopedEnvironment clientKey("VELTO_SUPABASE_KEY", " key ");
-    EXPECT_EQ(SupabaseSetup::configuration().projectUrl, QStringLiteral("https://example.supabase.co"));
-    EXPECT_EQ(SupabaseSetup::configuration().clientKey, QStringLiteral("key"));
+    EXPECT_EQ(SupabaseSetup::configuration().projectUrl, u"https://example.supabase.co"_s);
+    EXPECT_EQ(SupabaseSetup::configuration().clientKey, u"key"_s);
 }
 
 TEST(ServerCheck, WithoutAddressOrKeySaysSoAndAsksNothing)
@@ -56,7 +58,7 @@ TEST(ServerCheck, WithoutAddressOrKeySaysSoAndAsksNothing)
     for (const auto &[address, key] : {std::pair<QByteArray, QByteArray>{url, ""}, {"", "key"}, {"", ""}}) {
         const ServerStatus status = checkWith(address, key);
         EXPECT_EQ(status.kind, ServerStatusKind::notConfigured);
-        EXPECT_EQ(status.detail, QStringLiteral("URL 과 키가 아직 없어요"));
+        EXPECT_EQ(status.detail, u"URL 과 키가 아직 없어요"_s);
     }
     EXPECT_TRUE(server.requests().isEmpty());
 }
@@ -95,15 +97,15 @@ TEST(ServerCheck, MapsTheStatusCode)
         QByteArray body;
         ServerStatus expected;
     };
-    const QString keyText = QStringLiteral("Publishable key 가 올바르지 않아요");
+    const QString keyText = u"Publishable key 가 올바르지 않아요"_s;
     const QList<Case> cases{
-        {200, "{\"description\":\"GoTrue\"}", {ServerStatusKind::ok, QStringLiteral("127.0.0.1")}},
-        {200, "", {ServerStatusKind::ok, QStringLiteral("127.0.0.1")}},
+        {200, "{\"description\":\"GoTrue\"}", {ServerStatusKind::ok, u"127.0.0.1"_s}},
+        {200, "", {ServerStatusKind::ok, u"127.0.0.1"_s}},
         {401, "{\"message\":\"Invalid API key\"}", {ServerStatusKind::failed, keyText}},
         {403, "", {ServerStatusKind::failed, keyText}},
-        {500, "boom 고장", {ServerStatusKind::failed, QStringLiteral("서버 응답 500 · boom 고장")}},
-        {502, "", {ServerStatusKind::failed, QStringLiteral("서버 응답 502")}},
-        {404, "{}", {ServerStatusKind::failed, QStringLiteral("서버 응답 404 · {}")}},
+        {500, "boom 고장", {ServerStatusKind::failed, u"서버 응답 500 · boom 고장"_s}},
+        {502, "", {ServerStatusKind::failed, u"서버 응답 502"_s}},
+        {404, "{}", {ServerStatusKind::failed, u"서버 응답 404 · {}"_s}},
     };
     for (const Case &c : cases) {
         test::FakeBackendServer server;
@@ -120,7 +122,7 @@ TEST(ServerCheck, BodyThatIsNotUtf8IsAFailureOfItsOwn)
         [](const test::RecordedRequest &) { return test::FakeResponse{.status = 200, .body = "ok \xff\xfe"}; });
     const ServerStatus status = checkWith(server.url().toString().toUtf8(), "key");
     EXPECT_EQ(status.kind, ServerStatusKind::failed);
-    EXPECT_TRUE(status.detail.startsWith(QStringLiteral("확인하지 못했어요 ("))) << status.detail.toStdString();
+    EXPECT_TRUE(status.detail.startsWith(u"확인하지 못했어요 ("_s)) << status.detail.toStdString();
 }
 
 TEST(ServerCheck, ClosedPortGivesTheConnectionText)
@@ -155,7 +157,7 @@ TEST(ServerCheck, AnswerAfterElevenSecondsIsNotTheConnectionText)
     time->advance(11s);
     const ServerStatus status = test::waitForTask(std::move(checking));
     EXPECT_EQ(status.kind, ServerStatusKind::failed);
-    EXPECT_TRUE(status.detail.startsWith(QStringLiteral("확인하지 못했어요 ("))) << status.detail.toStdString();
+    EXPECT_TRUE(status.detail.startsWith(u"확인하지 못했어요 ("_s)) << status.detail.toStdString();
     EXPECT_NE(status.detail, kUnreachable);
 }
 
@@ -171,7 +173,7 @@ TEST(ServerCheck, OverlappingChecksEachGetTheirOwnAnswer)
     address.reset();
     address.emplace("VELTO_SUPABASE_URL", fast.url().toString().toUtf8());
     EXPECT_EQ(test::waitForTask(checker.check()).kind, ServerStatusKind::ok);
-    EXPECT_EQ(test::waitForTask(std::move(first)).detail, QStringLiteral("서버 응답 502"));
+    EXPECT_EQ(test::waitForTask(std::move(first)).detail, u"서버 응답 502"_s);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 namespace {
 
@@ -17,19 +19,17 @@ const SystemClock systemClock;
 
 Session sampleSession()
 {
-    return Session{.accessToken = QStringLiteral("access-secret"),
-                   .refreshToken = QStringLiteral("refresh-secret"),
+    return Session{.accessToken = u"access-secret"_s,
+                   .refreshToken = u"refresh-secret"_s,
                    .expiresAt = QDateTime::fromSecsSinceEpoch(1'900'000'000, Qt::UTC),
                    .expiresIn = 3600,
-                   .user = *AuthUser::fromJson({{QStringLiteral("id"), QStringLiteral("u-1")},
-                                                {QStringLiteral("email"), QStringLiteral("a@b.c")}})};
+                   .user = *AuthUser::fromJson({{u"id"_s, u"u-1"_s}, {u"email"_s, u"a@b.c"_s}})};
 }
 
 TEST(SessionStore, FileKeepsTheSessionForTheUserAlone)
 {
     QTemporaryDir folder;
-    const SessionStore store(folder.path(), QStringLiteral("example.supabase.co"), systemClock,
-                             SessionStore::Backing::fileOnly);
+    const SessionStore store(folder.path(), u"example.supabase.co"_s, systemClock, SessionStore::Backing::fileOnly);
     test::waitForTask(store.save(sampleSession()));
     QFile file(store.filePath());
     ASSERT_TRUE(file.exists());
@@ -39,17 +39,17 @@ TEST(SessionStore, FileKeepsTheSessionForTheUserAlone)
 
     const std::optional<Session> loaded = test::waitForTask(store.load());
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->accessToken, QStringLiteral("access-secret"));
-    EXPECT_EQ(loaded->refreshToken, QStringLiteral("refresh-secret"));
+    EXPECT_EQ(loaded->accessToken, u"access-secret"_s);
+    EXPECT_EQ(loaded->refreshToken, u"refresh-secret"_s);
     EXPECT_EQ(loaded->expiresAt, sampleSession().expiresAt);
-    EXPECT_EQ(loaded->user.id, QStringLiteral("u-1"));
-    EXPECT_EQ(loaded->user.email, QStringLiteral("a@b.c"));
+    EXPECT_EQ(loaded->user.id, u"u-1"_s);
+    EXPECT_EQ(loaded->user.email, u"a@b.c"_s);
 }
 
 TEST(SessionStore, ClearLeavesNothingAndUnreadableFilesGiveNone)
 {
     QTemporaryDir folder;
-    const SessionStore store(folder.path(), QStringLiteral("host"), systemClock, SessionStore::Backing::fileOnly);
+    const SessionStore store(folder.path(), u"host"_s, systemClock, SessionStore::Backing::fileOnly);
     EXPECT_FALSE(test::waitForTask(store.load()));
     test::waitForTask(store.save(sampleSession()));
     test::waitForTask(store.clear());
@@ -68,7 +68,7 @@ TEST(SessionStore, AStoredLifetimeWithoutItsEndCountsFromTheClock)
     QTemporaryDir folder;
     test::VirtualScheduler time;
     time.advance(90s);
-    const SessionStore store(folder.path(), QStringLiteral("host"), time.clock(), SessionStore::Backing::fileOnly);
+    const SessionStore store(folder.path(), u"host"_s, time.clock(), SessionStore::Backing::fileOnly);
     QFile file(store.filePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"access_token":"a","refresh_token":"r","expires_in":3600,"user":{"id":"u-1"}})");
@@ -81,10 +81,8 @@ TEST(SessionStore, AStoredLifetimeWithoutItsEndCountsFromTheClock)
 TEST(SessionStore, ProjectsKeepSeparateSessions)
 {
     QTemporaryDir folder;
-    const SessionStore one(folder.path(), QStringLiteral("127.0.0.1-5000"), systemClock,
-                           SessionStore::Backing::fileOnly);
-    const SessionStore other(folder.path(), QStringLiteral("127.0.0.1-5001"), systemClock,
-                             SessionStore::Backing::fileOnly);
+    const SessionStore one(folder.path(), u"127.0.0.1-5000"_s, systemClock, SessionStore::Backing::fileOnly);
+    const SessionStore other(folder.path(), u"127.0.0.1-5001"_s, systemClock, SessionStore::Backing::fileOnly);
     test::waitForTask(one.save(sampleSession()));
     EXPECT_NE(one.filePath(), other.filePath());
     EXPECT_FALSE(test::waitForTask(other.load()));
@@ -94,9 +92,9 @@ TEST(SessionStore, DefaultBackingRoundTripsWhereverItKeepsTheSession)
 {
     // With a secret service the keychain holds it; without one (CI) the file does.
     QTemporaryDir folder;
-    const SessionStore store(folder.path(), QStringLiteral("round-trip.test"), systemClock);
+    const SessionStore store(folder.path(), u"round-trip.test"_s, systemClock);
     test::waitForTask(store.save(sampleSession()));
-    EXPECT_EQ(test::waitForTask(store.load())->refreshToken, QStringLiteral("refresh-secret"));
+    EXPECT_EQ(test::waitForTask(store.load())->refreshToken, u"refresh-secret"_s);
     test::waitForTask(store.clear());
     EXPECT_FALSE(test::waitForTask(store.load()));
 }

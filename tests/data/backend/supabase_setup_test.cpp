@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -40,7 +42,7 @@ TEST(SupabaseSetupInitialize, BringsAClientUpOnlyWhenConfigured)
     const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", " k ");
     const std::unique_ptr<backend::SupabaseClient> client = test::waitForTask(SupabaseSetup::initialize());
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->http().apiKey(), QStringLiteral("k"));
+    EXPECT_EQ(client->http().apiKey(), u"k"_s);
     EXPECT_FALSE(client->auth().currentSession());
     // Bringing the client up asked nothing of the server.
     EXPECT_TRUE(server.requests().isEmpty());

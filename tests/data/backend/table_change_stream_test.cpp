@@ -12,12 +12,12 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 namespace {
 
-QJsonObject message(const QString &id, const QString &createdAt, const QString &room = QStringLiteral("c1"))
+QJsonObject message(const QString &id, const QString &createdAt, const QString &room = u"c1"_s)
 {
     return {{"id"_L1, id}, {"conversation_id"_L1, room}, {"created_at"_L1, createdAt}};
 }
@@ -31,7 +31,7 @@ QStringList ids(const char *spaced)
 struct StreamFixture {
     test::FakeBackendServer server;
     QTemporaryDir folder;
-    SupabaseClient client{server.url(), QStringLiteral("k"),
+    SupabaseClient client{server.url(), u"k"_s,
                           SupabaseOptions{.realtime = RealtimeTiming{.heartbeat = 200ms, .retryDelays = {50ms}},
                                           .sessionFolder = folder.path(),
                                           .sessionBacking = SessionStore::Backing::fileOnly}};
@@ -47,13 +47,13 @@ struct StreamFixture {
         });
     }
 
-    ListStream<QJsonObject>::Subscription watch(const QString &room = QStringLiteral("c1"))
+    ListStream<QJsonObject>::Subscription watch(const QString &room = u"c1"_s)
     {
         const ListStream<QJsonObject> stream =
-            client.watchTable(TableStreamSpec{.table = QStringLiteral("messages"),
-                                              .keyColumns = {QStringLiteral("id")},
-                                              .filter = EqFilter{QStringLiteral("conversation_id"), room},
-                                              .order = RowOrder{QStringLiteral("created_at"), true}});
+            client.watchTable(TableStreamSpec{.table = u"messages"_s,
+                                              .keyColumns = {u"id"_s},
+                                              .filter = EqFilter{u"conversation_id"_s, room},
+                                              .order = RowOrder{u"created_at"_s, true}});
         return stream.listen(
             &owner,
             [this](const QList<QJsonObject> &list) {
@@ -78,23 +78,22 @@ struct StreamFixture {
 
     void push(const QString &type, const QJsonObject &record, const QJsonObject &old = {})
     {
-        server.pushChange(server.framesOf(QStringLiteral("phx_join")).last().value("topic"_L1).toString(), type,
-                          QStringLiteral("messages"), record, old);
+        server.pushChange(server.framesOf(u"phx_join"_s).last().value("topic"_L1).toString(), type, u"messages"_s,
+                          record, old);
     }
 };
 
 TEST(TableChangeStream, SubscribesFirstThenDeliversTheReadList)
 {
     StreamFixture f;
-    f.rows = {message(QStringLiteral("b"), QStringLiteral("2025-03-05T10:00:00+00:00")),
-              message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00"))};
+    f.rows = {message(u"b"_s, u"2025-03-05T10:00:00+00:00"_s), message(u"a"_s, u"2025-03-05T09:00:00+00:00"_s)};
     f.watch();
     ASSERT_TRUE(f.waitForLists(1));
     // The fake answers in the order it is given; the stream keeps the asked order on every list.
     EXPECT_EQ(f.lists.first(), ids("a b"));
-    const QJsonObject join = f.server.framesOf(QStringLiteral("phx_join")).first();
+    const QJsonObject join = f.server.framesOf(u"phx_join"_s).first();
     EXPECT_EQ(join["payload"_L1]["config"_L1]["postgres_changes"_L1][0]["filter"_L1].toString(),
-              QStringLiteral("conversation_id=eq.c1"));
+              u"conversation_id=eq.c1"_s);
     ASSERT_EQ(f.server.requests().size(), 1);
     // Ties go by the key, so that the order is the same on every read and page.
     EXPECT_EQ(f.server.requests().first().target,
@@ -104,20 +103,19 @@ TEST(TableChangeStream, SubscribesFirstThenDeliversTheReadList)
 TEST(TableChangeStream, MergesEveryChangeByKeyAndDeliversTheWholeList)
 {
     StreamFixture f;
-    f.rows = {message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00"))};
+    f.rows = {message(u"a"_s, u"2025-03-05T09:00:00+00:00"_s)};
     f.watch();
     ASSERT_TRUE(f.waitForLists(1));
-    f.push(QStringLiteral("INSERT"), message(QStringLiteral("c"), QStringLiteral("2025-03-05T11:00:00.5+00:00")));
+    f.push(u"INSERT"_s, message(u"c"_s, u"2025-03-05T11:00:00.5+00:00"_s));
     ASSERT_TRUE(f.waitForLists(2));
-    f.push(QStringLiteral("INSERT"), message(QStringLiteral("b"), QStringLiteral("2025-03-05T10:00:00.123456+00:00")));
+    f.push(u"INSERT"_s, message(u"b"_s, u"2025-03-05T10:00:00.123456+00:00"_s));
     ASSERT_TRUE(f.waitForLists(3));
-    f.push(QStringLiteral("UPDATE"), message(QStringLiteral("a"), QStringLiteral("2025-03-05T12:00:00+00:00")));
+    f.push(u"UPDATE"_s, message(u"a"_s, u"2025-03-05T12:00:00+00:00"_s));
     ASSERT_TRUE(f.waitForLists(4));
-    f.push(QStringLiteral("DELETE"), {}, {{"id"_L1, "c"_L1}});
+    f.push(u"DELETE"_s, {}, {{"id"_L1, "c"_L1}});
     ASSERT_TRUE(f.waitForLists(5));
     // A row that moves to another room leaves this list.
-    f.push(QStringLiteral("UPDATE"),
-           message(QStringLiteral("b"), QStringLiteral("2025-03-05T10:00:00+00:00"), QStringLiteral("c2")));
+    f.push(u"UPDATE"_s, message(u"b"_s, u"2025-03-05T10:00:00+00:00"_s, u"c2"_s));
     ASSERT_TRUE(f.waitForLists(6));
     const QList<QStringList> expected{ids("a"), ids("a c"), ids("a b c"), ids("b c a"), ids("b a"), ids("a")};
     EXPECT_EQ(f.lists, expected);
@@ -128,12 +126,11 @@ TEST(TableChangeStream, MergesEveryChangeByKeyAndDeliversTheWholeList)
 TEST(TableChangeStream, ChangesDuringTheReadAreMergedIntoIt)
 {
     StreamFixture f;
-    f.rows = {message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00")),
-              message(QStringLiteral("gone"), QStringLiteral("2025-03-05T09:30:00+00:00"))};
+    f.rows = {message(u"a"_s, u"2025-03-05T09:00:00+00:00"_s), message(u"gone"_s, u"2025-03-05T09:30:00+00:00"_s)};
     f.server.setHandler([&f](const test::RecordedRequest &) {
         // The read was taken before these changes reached the server's answer.
-        f.push(QStringLiteral("INSERT"), message(QStringLiteral("new"), QStringLiteral("2025-03-05T10:00:00+00:00")));
-        f.push(QStringLiteral("DELETE"), {}, {{"id"_L1, "gone"_L1}});
+        f.push(u"INSERT"_s, message(u"new"_s, u"2025-03-05T10:00:00+00:00"_s));
+        f.push(u"DELETE"_s, {}, {{"id"_L1, "gone"_L1}});
         return test::FakeResponse{.body = QJsonDocument(f.rows).toJson(QJsonDocument::Compact), .delay = 200ms};
     });
     f.watch();
@@ -147,11 +144,11 @@ TEST(TableChangeStream, BadRowMakesThatDeliveryAnErrorAndLaterOnesGoOn)
     StreamFixture f;
     f.watch();
     ASSERT_TRUE(f.waitForLists(1));
-    f.push(QStringLiteral("INSERT"), {{"conversation_id"_L1, "c1"_L1}});
+    f.push(u"INSERT"_s, {{"conversation_id"_L1, "c1"_L1}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000));
-    f.push(QStringLiteral("INSERT"), message(QStringLiteral("x"), QStringLiteral("2025-03-05T09:00:00+00:00")));
+    f.push(u"INSERT"_s, message(u"x"_s, u"2025-03-05T09:00:00+00:00"_s));
     ASSERT_TRUE(f.waitForLists(2));
-    EXPECT_EQ(f.lists.last(), QStringList{QStringLiteral("x")});
+    EXPECT_EQ(f.lists.last(), QStringList{u"x"_s});
 }
 
 TEST(TableChangeStream, FailedReadIsAStreamErrorAndTheNextChangeReadsAgain)
@@ -165,44 +162,43 @@ TEST(TableChangeStream, FailedReadIsAStreamErrorAndTheNextChangeReadsAgain)
     });
     f.watch();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000));
-    EXPECT_TRUE(f.errors.first().contains(QStringLiteral("down")));
+    EXPECT_TRUE(f.errors.first().contains(u"down"_s));
     fail = false;
-    f.push(QStringLiteral("INSERT"), {{"id"_L1, "a"_L1}, {"conversation_id"_L1, "c1"_L1}});
+    f.push(u"INSERT"_s, {{"id"_L1, "a"_L1}, {"conversation_id"_L1, "c1"_L1}});
     ASSERT_TRUE(f.waitForLists(1));
-    EXPECT_EQ(f.lists.last(), QStringList{QStringLiteral("a")});
+    EXPECT_EQ(f.lists.last(), QStringList{u"a"_s});
 }
 
 TEST(TableChangeStream, FilterValueWithSpecialCharactersRoundTripsExactly)
 {
     StreamFixture f;
-    const QString room = QStringLiteral("a,b&c+d=e (x):y");
+    const QString room = u"a,b&c+d=e (x):y"_s;
     f.watch(room);
     ASSERT_TRUE(f.waitForLists(1));
     const QUrlQuery query(QString::fromLatin1(f.server.requests().first().query()));
-    EXPECT_EQ(query.queryItemValue(QStringLiteral("conversation_id"), QUrl::FullyDecoded),
-              QStringLiteral("eq.") + room);
-    const QJsonObject join = f.server.framesOf(QStringLiteral("phx_join")).first();
+    EXPECT_EQ(query.queryItemValue(u"conversation_id"_s, QUrl::FullyDecoded), u"eq."_s + room);
+    const QJsonObject join = f.server.framesOf(u"phx_join"_s).first();
     // The comma would split the realtime filter: the value goes in quotes.
     EXPECT_EQ(join["payload"_L1]["config"_L1]["postgres_changes"_L1][0]["filter"_L1].toString(),
-              QStringLiteral("conversation_id=eq.\"") + room + u'"');
-    f.push(QStringLiteral("INSERT"), message(QStringLiteral("m"), QStringLiteral("2025-03-05T09:00:00+00:00"), room));
+              u"conversation_id=eq.\""_s + room + u'"');
+    f.push(u"INSERT"_s, message(u"m"_s, u"2025-03-05T09:00:00+00:00"_s, room));
     ASSERT_TRUE(f.waitForLists(2));
-    EXPECT_EQ(f.lists.last(), QStringList{QStringLiteral("m")});
+    EXPECT_EQ(f.lists.last(), QStringList{u"m"_s});
 }
 
 TEST(TableChangeStream, DroppedSocketRejoinsAndTheStreamResumes)
 {
     StreamFixture f;
-    f.rows = {message(QStringLiteral("a"), QStringLiteral("2025-03-05T09:00:00+00:00"))};
+    f.rows = {message(u"a"_s, u"2025-03-05T09:00:00+00:00"_s)};
     f.watch();
     ASSERT_TRUE(f.waitForLists(1));
-    f.rows.append(message(QStringLiteral("missed"), QStringLiteral("2025-03-05T10:00:00+00:00")));
+    f.rows.append(message(u"missed"_s, u"2025-03-05T10:00:00+00:00"_s));
     f.server.dropSockets();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.errors.isEmpty(); }, 3'000));
     // After the rejoin the list is read again, with what happened while the socket was down.
     ASSERT_TRUE(f.waitForLists(2));
     EXPECT_EQ(f.lists.last(), ids("a missed"));
-    f.push(QStringLiteral("INSERT"), message(QStringLiteral("later"), QStringLiteral("2025-03-05T11:00:00+00:00")));
+    f.push(u"INSERT"_s, message(u"later"_s, u"2025-03-05T11:00:00+00:00"_s));
     ASSERT_TRUE(f.waitForLists(3));
     EXPECT_EQ(f.lists.last(), ids("a missed later"));
 }
@@ -232,7 +228,7 @@ TEST(TableChangeStream, CancellingLeavesTheChannel)
     ListStream<QJsonObject>::Subscription subscription = f.watch();
     ASSERT_TRUE(f.waitForLists(1));
     subscription.cancel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(QStringLiteral("phx_leave")).isEmpty(); }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(u"phx_leave"_s).isEmpty(); }, 3'000));
     EXPECT_EQ(f.client.realtime().channelCount(), 0);
 }
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <random>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 namespace {

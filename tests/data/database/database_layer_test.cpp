@@ -14,19 +14,21 @@
 #include <atomic>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 using test::settle;
 
-const QString kCreateNotes = QStringLiteral(
-    R"(CREATE TABLE "notes" ("id" TEXT NOT NULL, "body" TEXT NOT NULL, "at" INTEGER NULL, "flag" INTEGER NULL, )"
-    R"(PRIMARY KEY ("id")))");
-const QString kCreateTags = QStringLiteral(R"(CREATE TABLE "tags" ("name" TEXT NOT NULL, PRIMARY KEY ("name")))");
-const QString kInsertNote = QStringLiteral(R"(INSERT INTO "notes" ("id", "body") VALUES (?1, ?2))");
-const QString kInsertTag = QStringLiteral(R"(INSERT INTO "tags" ("name") VALUES (?1))");
-const QString kBodies = QStringLiteral(R"(SELECT "body" FROM "notes" ORDER BY "id")");
-const QString kCount = QStringLiteral(R"(SELECT count(*) FROM "notes")");
+const QString kCreateNotes =
+    uR"(CREATE TABLE "notes" ("id" TEXT NOT NULL, "body" TEXT NOT NULL, "at" INTEGER NULL, "flag" INTEGER NULL, )"
+    uR"(PRIMARY KEY ("id")))"_s;
+const QString kCreateTags = uR"(CREATE TABLE "tags" ("name" TEXT NOT NULL, PRIMARY KEY ("name")))"_s;
+const QString kInsertNote = uR"(INSERT INTO "notes" ("id", "body") VALUES (?1, ?2))"_s;
+const QString kInsertTag = uR"(INSERT INTO "tags" ("name") VALUES (?1))"_s;
+const QString kBodies = uR"(SELECT "body" FROM "notes" ORDER BY "id")"_s;
+const QString kCount = uR"(SELECT count(*) FROM "notes")"_s;
 
 QString body(const Row &row)
 {
@@ -40,13 +42,13 @@ protected:
     DatabaseSetup setup()
     {
         return DatabaseSetup{
-            .path = [path = m_folder.filePath(QStringLiteral("layer.sqlite"))] { return path; },
+            .path = [path = m_folder.filePath(u"layer.sqlite"_s)] { return path; },
             .migrate =
                 [](Connection &connection) {
-                    if (connection.queryInteger(QStringLiteral("PRAGMA user_version")) == 0) {
+                    if (connection.queryInteger(u"PRAGMA user_version"_s) == 0) {
                         connection.execute(kCreateNotes);
                         connection.execute(kCreateTags);
-                        connection.execute(QStringLiteral("PRAGMA user_version = 1"));
+                        connection.execute(u"PRAGMA user_version = 1"_s);
                     }
                 },
         };
@@ -67,9 +69,8 @@ protected:
 
     QTemporaryDir m_folder;
     Database m_database{setup()};
-    TableChangeHub::Registration m_reportListener =
-        m_database.changes().listen({QStringLiteral("notes"), QStringLiteral("tags")},
-                                    [this](const TableChanges &changes) { reports.append(changes.tables()); });
+    TableChangeHub::Registration m_reportListener = m_database.changes().listen(
+        {u"notes"_s, u"tags"_s}, [this](const TableChanges &changes) { reports.append(changes.tables()); });
 };
 
 template <typename Exception, typename Work>
@@ -87,20 +88,20 @@ Exception expectFailure(Database &database, Work work)
 TEST_F(DatabaseLayerTest, TextIsBoundNeverSpliced)
 {
     const QStringList texts = {
-        QStringLiteral("it's"),
-        QStringLiteral(R"("quoted" and 'single')"),
-        QStringLiteral(R"('); DROP TABLE "notes"; --)"),
-        QStringLiteral("?1 :name @x $y %s"),
-        QStringLiteral("일정 메모 — 벨토"),
-        QStringLiteral("😀 \u00e9 \u4e2d"),
+        u"it's"_s,
+        uR"("quoted" and 'single')"_s,
+        uR"('); DROP TABLE "notes"; --)"_s,
+        u"?1 :name @x $y %s"_s,
+        u"일정 메모 — 벨토"_s,
+        u"😀 \u00e9 \u4e2d"_s,
         QString(),
         QString(5000, u'가'),
     };
     for (qsizetype i = 0; i < texts.size(); ++i)
-        insert(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), texts[i]);
+        insert(u"%1"_s.arg(i, 2, 10, QLatin1Char('0')), texts[i]);
 
     QStringList expected = texts;
-    expected[6] = QStringLiteral(""); // an empty text is stored as '' (the column is NOT NULL)
+    expected[6] = u""_s; // an empty text is stored as '' (the column is NOT NULL)
     EXPECT_EQ(bodies(), expected);
 }
 
@@ -119,12 +120,11 @@ TEST_F(DatabaseLayerTest, DateTimesAreWholeSecondsReadBackInLocalTime)
     };
     for (const Case &c : cases) {
         const auto [stored, read] = test::waitForTask(m_database.run([&](Connection &connection) {
-            connection.execute(
-                QStringLiteral(R"(INSERT OR REPLACE INTO "notes" ("id", "body", "at") VALUES ('t', '', ?1))"),
-                c.written);
-            const qint64 seconds = connection.queryInteger(QStringLiteral(R"(SELECT "at" FROM "notes")"));
-            const QList<QDateTime> times = connection.select(QStringLiteral(R"(SELECT "at" FROM "notes")"),
-                                                             [](const Row &row) { return row.dateTime(0); });
+            connection.execute(uR"(INSERT OR REPLACE INTO "notes" ("id", "body", "at") VALUES ('t', '', ?1))"_s,
+                               c.written);
+            const qint64 seconds = connection.queryInteger(uR"(SELECT "at" FROM "notes")"_s);
+            const QList<QDateTime> times =
+                connection.select(uR"(SELECT "at" FROM "notes")"_s, [](const Row &row) { return row.dateTime(0); });
             return std::pair(seconds, times.front());
         }));
         EXPECT_EQ(stored, c.storedSeconds) << c.name;
@@ -137,12 +137,12 @@ TEST_F(DatabaseLayerTest, DateTimesAreWholeSecondsReadBackInLocalTime)
 TEST_F(DatabaseLayerTest, BooleansAndColoursAreIntegers)
 {
     const auto [stored, flags] = test::waitForTask(m_database.run([](Connection &connection) {
-        const QString insert = QStringLiteral(R"(INSERT INTO "notes" ("id", "body", "flag") VALUES (?1, '', ?2))");
-        connection.execute(insert, QStringLiteral("a"), true);
-        connection.execute(insert, QStringLiteral("b"), false);
-        connection.execute(insert, QStringLiteral("c"), 7);
-        connection.execute(insert, QStringLiteral("d"), quint32(0xFFC8623A));
-        const QString read = QStringLiteral(R"(SELECT "flag" FROM "notes" ORDER BY "id")");
+        const QString insert = uR"(INSERT INTO "notes" ("id", "body", "flag") VALUES (?1, '', ?2))"_s;
+        connection.execute(insert, u"a"_s, true);
+        connection.execute(insert, u"b"_s, false);
+        connection.execute(insert, u"c"_s, 7);
+        connection.execute(insert, u"d"_s, quint32(0xFFC8623A));
+        const QString read = uR"(SELECT "flag" FROM "notes" ORDER BY "id")"_s;
         return std::pair(connection.select(read, [](const Row &row) { return row.integer(0); }),
                          connection.select(read, [](const Row &row) { return row.boolean(0); }));
     }));
@@ -153,40 +153,38 @@ TEST_F(DatabaseLayerTest, BooleansAndColoursAreIntegers)
 TEST_F(DatabaseLayerTest, InvalidDateTimeIsRefusedBeforeTheStatementRuns)
 {
     const auto error = expectFailure<StorageError>(m_database, [](Connection &connection) {
-        connection.execute(QStringLiteral(R"(INSERT INTO "notes" ("id", "body", "at") VALUES ('x', '', ?1))"),
-                           QDateTime());
+        connection.execute(uR"(INSERT INTO "notes" ("id", "body", "at") VALUES ('x', '', ?1))"_s, QDateTime());
     });
     EXPECT_EQ(error.code(), SQLITE_MISMATCH);
-    EXPECT_TRUE(error.detail().contains(QStringLiteral("invalid data")));
+    EXPECT_TRUE(error.detail().contains(u"invalid data"_s));
     EXPECT_TRUE(bodies().isEmpty());
     EXPECT_TRUE(reports.isEmpty());
 }
 
 TEST_F(DatabaseLayerTest, WritesReportTheirTableOnlyWhenRowsChanged)
 {
-    insert(QStringLiteral("a"), QStringLiteral("first"));
+    insert(u"a"_s, u"first"_s);
     reports.clear();
     struct Case {
         const char *name;
         QString sql;
         QStringList expected;
     };
-    const QStringList notes = {QStringLiteral("notes")};
+    const QStringList notes = {u"notes"_s};
     const Case cases[] = {
-        {"insert", QStringLiteral(R"(INSERT INTO "notes" ("id", "body") VALUES ('b', 'x'))"), notes},
+        {"insert", uR"(INSERT INTO "notes" ("id", "body") VALUES ('b', 'x'))"_s, notes},
         {"insert or update of an existing row",
-         QStringLiteral(R"(INSERT INTO "notes" ("id", "body") VALUES ('b', 'y') )"
-                        R"(ON CONFLICT ("id") DO UPDATE SET "body" = excluded."body")"),
+         uR"(INSERT INTO "notes" ("id", "body") VALUES ('b', 'y') )"
+         uR"(ON CONFLICT ("id") DO UPDATE SET "body" = excluded."body")"_s,
          notes},
-        {"insert or replace", QStringLiteral(R"(INSERT OR REPLACE INTO "notes" ("id", "body") VALUES ('b', 'z'))"),
-         notes},
-        {"update of an unknown id", QStringLiteral(R"(UPDATE "notes" SET "body" = 'q' WHERE "id" = 'nope')"), {}},
-        {"update of a stored id", QStringLiteral(R"(UPDATE "notes" SET "body" = 'q' WHERE "id" = 'a')"), notes},
-        {"delete of an unknown id", QStringLiteral(R"(DELETE FROM "notes" WHERE "id" = 'nope')"), {}},
+        {"insert or replace", uR"(INSERT OR REPLACE INTO "notes" ("id", "body") VALUES ('b', 'z'))"_s, notes},
+        {"update of an unknown id", uR"(UPDATE "notes" SET "body" = 'q' WHERE "id" = 'nope')"_s, {}},
+        {"update of a stored id", uR"(UPDATE "notes" SET "body" = 'q' WHERE "id" = 'a')"_s, notes},
+        {"delete of an unknown id", uR"(DELETE FROM "notes" WHERE "id" = 'nope')"_s, {}},
         {"read", kBodies, {}},
-        {"other table", QStringLiteral(R"(INSERT INTO "tags" ("name") VALUES ('t'))"), {QStringLiteral("tags")}},
-        {"delete of every row", QStringLiteral(R"(DELETE FROM "notes")"), notes},
-        {"delete of every row of an empty table", QStringLiteral(R"(DELETE FROM "notes")"), {}},
+        {"other table", uR"(INSERT INTO "tags" ("name") VALUES ('t'))"_s, {u"tags"_s}},
+        {"delete of every row", uR"(DELETE FROM "notes")"_s, notes},
+        {"delete of every row of an empty table", uR"(DELETE FROM "notes")"_s, {}},
     };
     for (const Case &c : cases) {
         reports.clear();
@@ -202,40 +200,40 @@ TEST_F(DatabaseLayerTest, TransactionReportsOnceAfterCommit)
 {
     test::waitForTask(m_database.run([](Connection &connection) {
         connection.transaction([&] {
-            connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("1"));
-            connection.execute(kInsertTag, QStringLiteral("t"));
-            connection.execute(kInsertNote, QStringLiteral("b"), QStringLiteral("2"));
+            connection.execute(kInsertNote, u"a"_s, u"1"_s);
+            connection.execute(kInsertTag, u"t"_s);
+            connection.execute(kInsertNote, u"b"_s, u"2"_s);
         });
     }));
-    EXPECT_EQ(reports, (QList<QStringList>{{QStringLiteral("notes"), QStringLiteral("tags")}}));
+    EXPECT_EQ(reports, (QList<QStringList>{{u"notes"_s, u"tags"_s}}));
 }
 
 TEST_F(DatabaseLayerTest, RolledBackTransactionLeavesNoRowsAndNoReport)
 {
     expectFailure<std::runtime_error>(m_database, [](Connection &connection) {
         connection.transaction([&] {
-            connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("1"));
-            connection.execute(kInsertTag, QStringLiteral("t"));
+            connection.execute(kInsertNote, u"a"_s, u"1"_s);
+            connection.execute(kInsertTag, u"t"_s);
             throw std::runtime_error("changed my mind");
         });
     });
     EXPECT_TRUE(bodies().isEmpty());
     EXPECT_TRUE(reports.isEmpty());
     // The connection is usable again afterwards.
-    insert(QStringLiteral("b"), QStringLiteral("after"));
-    EXPECT_EQ(bodies(), QStringList{QStringLiteral("after")});
+    insert(u"b"_s, u"after"_s);
+    EXPECT_EQ(bodies(), QStringList{u"after"_s});
 }
 
 TEST_F(DatabaseLayerTest, StatementCommittedBeforeAFailureIsStillReported)
 {
     const auto error = expectFailure<StorageError>(m_database, [](Connection &connection) {
-        connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("kept"));
-        connection.execute(kInsertNote, QStringLiteral("a"), QStringLiteral("duplicate"));
+        connection.execute(kInsertNote, u"a"_s, u"kept"_s);
+        connection.execute(kInsertNote, u"a"_s, u"duplicate"_s);
     });
     EXPECT_EQ(error.code(), SQLITE_CONSTRAINT_PRIMARYKEY);
-    EXPECT_TRUE(error.detail().contains(QStringLiteral("UNIQUE constraint failed: notes.id"))) << error.what();
-    EXPECT_EQ(bodies(), QStringList{QStringLiteral("kept")});
-    EXPECT_EQ(reports, QList<QStringList>{{QStringLiteral("notes")}});
+    EXPECT_TRUE(error.detail().contains(u"UNIQUE constraint failed: notes.id"_s)) << error.what();
+    EXPECT_EQ(bodies(), QStringList{u"kept"_s});
+    EXPECT_EQ(reports, QList<QStringList>{{u"notes"_s}});
 }
 
 TEST_F(DatabaseLayerTest, JobsAndRowConversionsRunOnOneWorkerThread)
@@ -246,13 +244,12 @@ TEST_F(DatabaseLayerTest, JobsAndRowConversionsRunOnOneWorkerThread)
     EXPECT_NE(first, applicationThread);
     EXPECT_EQ(first, second);
 
-    insert(QStringLiteral("a"), QStringLiteral("x"));
+    insert(u"a"_s, u"x"_s);
     std::atomic<QThread *> converterThread = nullptr;
-    test::ListRecorder<QString> recorder(
-        m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, [&](const Row &row) {
-            converterThread = QThread::currentThread();
-            return row.text(0);
-        }));
+    test::ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {u"notes"_s}, [&](const Row &row) {
+        converterThread = QThread::currentThread();
+        return row.text(0);
+    }));
     ASSERT_TRUE(recorder.waitForLists(1));
     EXPECT_EQ(converterThread.load(), first);
 }
@@ -264,7 +261,7 @@ public:
     explicit CountingWatch(Database &database) : m_database(database) {}
     [[nodiscard]] ListStream<qint64> stream()
     {
-        return m_database.watch<qint64>(kCount, {QStringLiteral("notes")}, [this](const Row &row) {
+        return m_database.watch<qint64>(kCount, {u"notes"_s}, [this](const Row &row) {
             ++reads;
             return row.integer(0);
         });
@@ -285,7 +282,7 @@ TEST_F(DatabaseLayerTest, WatchIsSharedByItsSubscribersAndReplaysToLateOnes)
     settle(m_database);
     EXPECT_EQ(counting.reads.load(), 1);
 
-    insert(QStringLiteral("a"), QStringLiteral("x"));
+    insert(u"a"_s, u"x"_s);
     ASSERT_TRUE(first.waitForLists(2));
     ASSERT_TRUE(second.waitForLists(2));
     settle(m_database);
@@ -307,7 +304,7 @@ TEST_F(DatabaseLayerTest, WatchReadsOnlyWhileSomebodyListens)
         test::ListRecorder<qint64> recorder(counting.stream());
         ASSERT_TRUE(recorder.waitForLists(1));
     }
-    insert(QStringLiteral("a"), QStringLiteral("x"));
+    insert(u"a"_s, u"x"_s);
     settle(m_database);
     EXPECT_EQ(counting.reads.load(), 1);
 
@@ -323,8 +320,8 @@ TEST_F(DatabaseLayerTest, WriteThatChangesNothingGivesNoNewList)
     test::ListRecorder<qint64> recorder(counting.stream());
     ASSERT_TRUE(recorder.waitForLists(1));
     test::waitForTask(m_database.run([](Connection &connection) {
-        connection.execute(QStringLiteral(R"(DELETE FROM "notes" WHERE "id" = ?1)"), QStringLiteral("nope"));
-        connection.execute(kInsertTag, QStringLiteral("elsewhere"));
+        connection.execute(uR"(DELETE FROM "notes" WHERE "id" = ?1)"_s, u"nope"_s);
+        connection.execute(kInsertTag, u"elsewhere"_s);
     }));
     settle(m_database);
     EXPECT_EQ(recorder.lists().size(), 1);
@@ -333,14 +330,14 @@ TEST_F(DatabaseLayerTest, WriteThatChangesNothingGivesNoNewList)
 
 TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
 {
-    test::ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, body));
+    test::ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {u"notes"_s}, body));
     ASSERT_TRUE(recorder.waitForLists(1));
 
     constexpr int kWrites = 60;
     QStringList expected;
     std::vector<QCoro::Task<>> writes;
     for (int i = 0; i < kWrites; ++i) {
-        const QString id = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        const QString id = u"%1"_s.arg(i, 3, 10, QLatin1Char('0'));
         expected.append(id);
         writes.push_back(m_database.run([id](Connection &c) { c.execute(kInsertNote, id, id); }));
         // Let some reports and reads interleave with the writes still queued.
@@ -361,75 +358,74 @@ TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
 TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWritesRecover)
 {
     const auto strict = [](const Row &row) {
-        if (row.text(0) == QStringLiteral("bad"))
+        if (row.text(0) == u"bad"_s)
             throw std::invalid_argument("malformed row");
         return row.text(0);
     };
-    test::ListRecorder<QString> strictRecorder(m_database.watch<QString>(kBodies, {QStringLiteral("notes")}, strict));
+    test::ListRecorder<QString> strictRecorder(m_database.watch<QString>(kBodies, {u"notes"_s}, strict));
     CountingWatch counting(m_database);
     test::ListRecorder<qint64> other(counting.stream());
     ASSERT_TRUE(strictRecorder.waitForLists(1));
 
-    insert(QStringLiteral("a"), QStringLiteral("bad"));
+    insert(u"a"_s, u"bad"_s);
     ASSERT_TRUE(strictRecorder.waitForErrors(1));
-    EXPECT_EQ(strictRecorder.errors(), QStringList{QStringLiteral("malformed row")});
+    EXPECT_EQ(strictRecorder.errors(), QStringList{u"malformed row"_s});
     ASSERT_TRUE(other.waitForLists(2));
     EXPECT_EQ(other.lists().back(), QList<qint64>{1});
 
-    test::waitForTask(
-        m_database.run([](Connection &c) { c.execute(QStringLiteral(R"(UPDATE "notes" SET "body" = 'good')")); }));
+    test::waitForTask(m_database.run([](Connection &c) { c.execute(uR"(UPDATE "notes" SET "body" = 'good')"_s); }));
     ASSERT_TRUE(strictRecorder.waitForLists(2));
-    EXPECT_EQ(strictRecorder.lists().back(), QStringList{QStringLiteral("good")});
+    EXPECT_EQ(strictRecorder.lists().back(), QStringList{u"good"_s});
 }
 
 TEST_F(DatabaseLayerTest, FailingQueryGivesAStreamError)
 {
     test::ListRecorder<QString> recorder(
-        m_database.watch<QString>(QStringLiteral(R"(SELECT "body" FROM "missing")"), {QStringLiteral("notes")}, body));
+        m_database.watch<QString>(uR"(SELECT "body" FROM "missing")"_s, {u"notes"_s}, body));
     ASSERT_TRUE(recorder.waitForErrors(1));
-    EXPECT_TRUE(recorder.errors().front().contains(QStringLiteral("no such table: missing")));
+    EXPECT_TRUE(recorder.errors().front().contains(u"no such table: missing"_s));
 }
 
 TEST_F(DatabaseLayerTest, FullFileFailsWithStorageErrorAndKeepsWhatWasStored)
 {
-    insert(QStringLiteral("a"), QStringLiteral("kept"));
+    insert(u"a"_s, u"kept"_s);
     const auto error = expectFailure<StorageError>(m_database, [](Connection &connection) {
         // A file that may not grow stands in for a full disk.
-        const qint64 pages = connection.queryInteger(QStringLiteral("PRAGMA page_count"));
-        connection.prepare(QStringLiteral("PRAGMA max_page_count = %1").arg(pages)).run();
+        const qint64 pages = connection.queryInteger(u"PRAGMA page_count"_s);
+        connection.prepare(u"PRAGMA max_page_count = %1"_s.arg(pages)).run();
         connection.transaction([&] {
             for (int i = 0; i < 50; ++i)
-                connection.execute(kInsertNote, QStringLiteral("big%1").arg(i), QString(4000, u'x'));
+                connection.execute(kInsertNote, u"big%1"_s.arg(i), QString(4000, u'x'));
         });
     });
     EXPECT_EQ(error.primaryCode(), SQLITE_FULL);
-    EXPECT_EQ(error.message(), QStringLiteral("저장하지 못했어요. 저장 공간을 확인해 주세요"));
-    EXPECT_EQ(bodies(), QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(error.message(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    EXPECT_EQ(bodies(), QStringList{u"kept"_s});
 }
 
 // A disk that refuses to grow the file, as a full one does: the write fails with words for people.
 TEST_F(DatabaseLayerTest, AFullDiskFailsTheWriteWithAMessageForPeople)
 {
-    insert(QStringLiteral("a"), QStringLiteral("kept"));
+    insert(u"a"_s, u"kept"_s);
     const auto error = [this] {
         const test::FullDisk full;
         return expectFailure<StorageError>(m_database, [](Connection &connection) {
             connection.transaction([&] {
                 for (int i = 0; i < 50; ++i)
-                    connection.execute(kInsertNote, QStringLiteral("big%1").arg(i), QString(4000, u'x'));
+                    connection.execute(kInsertNote, u"big%1"_s.arg(i), QString(4000, u'x'));
             });
         });
     }();
-    EXPECT_EQ(error.message(), QStringLiteral("저장하지 못했어요. 저장 공간을 확인해 주세요")) << error.what();
-    EXPECT_EQ(bodies(), QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(error.message(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s) << error.what();
+    EXPECT_EQ(bodies(), QStringList{u"kept"_s});
 }
 
 // Whoever shows a failure of the store shows this message: a disk or file the user can look at,
 // or a passing trouble worth another try. The developer's words stay in what().
 TEST(StorageErrorMessage, PeopleAreToldWhatToLookAt)
 {
-    const QString space = QStringLiteral("저장하지 못했어요. 저장 공간을 확인해 주세요");
-    const QString again = QStringLiteral("저장하지 못했어요. 다시 시도해 주세요");
+    const QString space = u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s;
+    const QString again = u"저장하지 못했어요. 다시 시도해 주세요"_s;
     const std::pair<int, QString> cases[] = {
         {SQLITE_FULL, space},
         {SQLITE_IOERR_WRITE, space},
@@ -441,10 +437,10 @@ TEST(StorageErrorMessage, PeopleAreToldWhatToLookAt)
         {SQLITE_MISMATCH, again},
     };
     for (const auto &[code, message] : cases) {
-        const StorageError error(code, QStringLiteral("what went wrong"));
+        const StorageError error(code, u"what went wrong"_s);
         const UserFacingError &shown = error;
         EXPECT_EQ(shown.message(), message) << code;
-        EXPECT_STREQ(error.what(), qPrintable(QStringLiteral("what went wrong (SQLite code %1)").arg(code)));
+        EXPECT_STREQ(error.what(), qPrintable(u"what went wrong (SQLite code %1)"_s.arg(code)));
     }
 }
 
@@ -460,7 +456,7 @@ TEST(DatabaseOpening, FailureToResolveThePathIsFinal)
     });
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto error = expectFailure<StorageError>(database, [](Connection &) {});
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("folder is unknown")));
+        EXPECT_TRUE(error.detail().contains(u"folder is unknown"_s));
     }
     EXPECT_EQ(resolved, 1);
 }
@@ -468,12 +464,12 @@ TEST(DatabaseOpening, FailureToResolveThePathIsFinal)
 TEST(DatabaseOpening, FileThatCannotBeOpenedIsTriedAgain)
 {
     QTemporaryDir folder;
-    const QString blocker = folder.filePath(QStringLiteral("blocker"));
+    const QString blocker = folder.filePath(u"blocker"_s);
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     Database database(DatabaseSetup{
-        .path = [&] { return blocker + QStringLiteral("/data/layer.sqlite"); },
+        .path = [&] { return blocker + u"/data/layer.sqlite"_s; },
         .migrate = [](Connection &) {},
     });
     const auto error = expectFailure<StorageError>(database, [](Connection &) {});
@@ -481,13 +477,13 @@ TEST(DatabaseOpening, FileThatCannotBeOpenedIsTriedAgain)
 
     ASSERT_TRUE(QFile::remove(blocker));
     EXPECT_NO_THROW(test::waitForTask(database.run([](Connection &) {})));
-    EXPECT_TRUE(QFile::exists(blocker + QStringLiteral("/data/layer.sqlite")));
+    EXPECT_TRUE(QFile::exists(blocker + u"/data/layer.sqlite"_s));
 }
 
 TEST(DatabaseOpening, FailedMigrationRollsBackAndIsFinal)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("layer.sqlite"));
+    const QString path = folder.filePath(u"layer.sqlite"_s);
     int migrations = 0;
     Database database(DatabaseSetup{
         .path = [&] { return path; },
@@ -495,20 +491,20 @@ TEST(DatabaseOpening, FailedMigrationRollsBackAndIsFinal)
             [&](Connection &connection) {
                 ++migrations;
                 connection.execute(kCreateNotes);
-                connection.execute(QStringLiteral("PRAGMA user_version = 1"));
+                connection.execute(u"PRAGMA user_version = 1"_s);
                 connection.execute(kCreateNotes); // fails: the table exists
             },
     });
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto error = expectFailure<StorageError>(database, [](Connection &) {});
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("table \"notes\" already exists"))) << error.what();
+        EXPECT_TRUE(error.detail().contains(u"table \"notes\" already exists"_s)) << error.what();
     }
     EXPECT_EQ(migrations, 1);
 
     Database plain(DatabaseSetup{.path = [&] { return path; }, .migrate = [](Connection &) {}});
     const auto [version, tables] = test::waitForTask(plain.run([](Connection &connection) {
-        return std::pair(connection.queryInteger(QStringLiteral("PRAGMA user_version")),
-                         connection.queryInteger(QStringLiteral("SELECT count(*) FROM sqlite_master")));
+        return std::pair(connection.queryInteger(u"PRAGMA user_version"_s),
+                         connection.queryInteger(u"SELECT count(*) FROM sqlite_master"_s));
     }));
     EXPECT_EQ(version, 0);
     EXPECT_EQ(tables, 0);
@@ -517,14 +513,14 @@ TEST(DatabaseOpening, FailedMigrationRollsBackAndIsFinal)
 TEST(DatabaseOpening, ClosedDatabaseRefusesEveryLaterStatement)
 {
     QTemporaryDir folder;
-    Database database(DatabaseSetup{.path = [&] { return folder.filePath(QStringLiteral("layer.sqlite")); },
-                                    .migrate = [](Connection &) {}});
+    Database database(
+        DatabaseSetup{.path = [&] { return folder.filePath(u"layer.sqlite"_s); }, .migrate = [](Connection &) {}});
     test::waitForTask(database.run([](Connection &) {}));
     test::waitForTask(database.close());
     EXPECT_TRUE(database.isClosed());
     const auto error = expectFailure<StorageError>(database, [](Connection &) {});
     EXPECT_EQ(error.code(), SQLITE_MISUSE);
-    EXPECT_TRUE(error.detail().contains(QStringLiteral("closed")));
+    EXPECT_TRUE(error.detail().contains(u"closed"_s));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 
 #include <random>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -49,7 +51,7 @@ TEST(LocalDatabaseCrash, EveryAcknowledgedSaveSurvivesAKill)
         QTemporaryDir folder;
         QProcess child;
         child.setProcessChannelMode(QProcess::SeparateChannels);
-        child.start(helperProgram(), {QStringLiteral("save"), folder.path()});
+        child.start(helperProgram(), {u"save"_s, folder.path()});
         ASSERT_TRUE(child.waitForStarted());
 
         // Kill at a random moment: after a random number of acknowledged saves, plus a random pause.
@@ -72,12 +74,12 @@ TEST(LocalDatabaseCrash, EveryAcknowledgedSaveSurvivesAKill)
         LocalDatabase local([path = folder.path()] { return path; });
         const auto [integrity, stored] = test::waitForTask(local.run([](Connection &connection) {
             const QStringList checked =
-                connection.select(QStringLiteral("PRAGMA integrity_check"), [](const Row &row) { return row.text(0); });
-            const QStringList ids = connection.select(QStringLiteral(R"(SELECT "id" FROM "events")"),
-                                                      [](const Row &row) { return row.text(0); });
+                connection.select(u"PRAGMA integrity_check"_s, [](const Row &row) { return row.text(0); });
+            const QStringList ids =
+                connection.select(uR"(SELECT "id" FROM "events")"_s, [](const Row &row) { return row.text(0); });
             return std::pair(checked, ids);
         }));
-        EXPECT_EQ(integrity, QStringList{QStringLiteral("ok")});
+        EXPECT_EQ(integrity, QStringList{u"ok"_s});
         for (const QString &id : acknowledged)
             EXPECT_TRUE(stored.contains(id)) << "lost " << id.toStdString();
     }
@@ -100,7 +102,7 @@ ProbeResult probeAsOrdinaryUser(const QString &helper, const QString &folder)
                 _exit(3);
         });
     }
-    child.start(helper, {QStringLiteral("probe"), folder});
+    child.start(helper, {u"probe"_s, folder});
     EXPECT_TRUE(child.waitForFinished());
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
@@ -115,7 +117,7 @@ protected:
         // The ordinary user must be able to walk to the folder.
         QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("data")));
+        ASSERT_TRUE(QDir(m_root.path()).mkdir(u"data"_s));
         // A copy the ordinary user can run, wherever the build folder lies.
         ASSERT_TRUE(QFile::copy(helperProgram(), helper()));
         QFile::setPermissions(helper(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
@@ -133,8 +135,8 @@ protected:
     {
         QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    [[nodiscard]] QString folder() const { return m_root.filePath(QStringLiteral("data")); }
-    [[nodiscard]] QString helper() const { return m_root.filePath(QStringLiteral("db_fault_helper")); }
+    [[nodiscard]] QString folder() const { return m_root.filePath(u"data"_s); }
+    [[nodiscard]] QString helper() const { return m_root.filePath(u"db_fault_helper"_s); }
 
     QTemporaryDir m_root;
 };
@@ -143,9 +145,9 @@ TEST_F(ReadOnlyFolderTest, NewFileCannotBeCreated)
 {
     lockFolder();
     const ProbeResult result = probeAsOrdinaryUser(helper(), folder());
-    const QString cantOpen = QStringLiteral("error %1 ").arg(SQLITE_CANTOPEN);
-    EXPECT_TRUE(result.read.startsWith(QStringLiteral("read ") + cantOpen)) << result.read.toStdString();
-    EXPECT_TRUE(result.write.startsWith(QStringLiteral("write ") + cantOpen)) << result.write.toStdString();
+    const QString cantOpen = u"error %1 "_s.arg(SQLITE_CANTOPEN);
+    EXPECT_TRUE(result.read.startsWith(u"read "_s + cantOpen)) << result.read.toStdString();
+    EXPECT_TRUE(result.write.startsWith(u"write "_s + cantOpen)) << result.write.toStdString();
     EXPECT_TRUE(QDir(folder()).isEmpty());
 }
 
@@ -154,8 +156,8 @@ TEST_F(ReadOnlyFolderTest, StoredFileStaysAsItWas)
     {
         LocalDatabase local([this] { return folder(); });
         test::waitForTask(local.run([](Connection &connection) {
-            connection.execute(QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at") )"
-                                              R"(VALUES ('kept', 't', 0, 0))"));
+            connection.execute(uR"(INSERT INTO "events" ("id", "title", "start_at", "end_at") )"
+                               uR"(VALUES ('kept', 't', 0, 0))"_s);
         }));
     }
     const QString path = QDir(folder()).filePath(LocalDatabase::fileName);
@@ -166,14 +168,14 @@ TEST_F(ReadOnlyFolderTest, StoredFileStaysAsItWas)
     lockFolder();
 
     const ProbeResult result = probeAsOrdinaryUser(helper(), folder());
-    EXPECT_TRUE(result.write.startsWith(QStringLiteral("write error "))) << result.write.toStdString();
-    EXPECT_TRUE(result.read.startsWith(QStringLiteral("read "))) << result.read.toStdString();
+    EXPECT_TRUE(result.write.startsWith(u"write error "_s)) << result.write.toStdString();
+    EXPECT_TRUE(result.read.startsWith(u"read "_s)) << result.read.toStdString();
 
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{LocalDatabase::fileName});
     RawFile raw(path);
-    EXPECT_EQ(raw.rows(QStringLiteral(R"(SELECT "id" FROM "events")")), QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(raw.rows(uR"(SELECT "id" FROM "events")"_s), QStringList{u"kept"_s});
 }
 
 } // namespace

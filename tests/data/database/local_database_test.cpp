@@ -16,57 +16,59 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 using test::RawFile;
 
 const QStringList kEventColumns = {
-    QStringLiteral(R"("id" TEXT NOT NULL)"),
-    QStringLiteral(R"("title" TEXT NOT NULL)"),
-    QStringLiteral(R"("start_at" INTEGER NOT NULL)"),
-    QStringLiteral(R"("end_at" INTEGER NOT NULL)"),
-    QStringLiteral(R"("all_day" INTEGER NOT NULL DEFAULT 0 CHECK ("all_day" IN (0, 1)))"),
-    QStringLiteral(R"("memo" TEXT NOT NULL DEFAULT '')"),
-    QStringLiteral(R"("visibility" TEXT NOT NULL DEFAULT 'everyone')"),
-    QStringLiteral(R"("theme_id" TEXT NULL)"),
-    QStringLiteral(R"("done" INTEGER NOT NULL DEFAULT 0 CHECK ("done" IN (0, 1)))"),
-    QStringLiteral(R"("series_id" TEXT NULL)"),
-    QStringLiteral(R"("started_at" INTEGER NULL)"),
-    QStringLiteral(R"("ended_at" INTEGER NULL)"),
+    uR"("id" TEXT NOT NULL)"_s,
+    uR"("title" TEXT NOT NULL)"_s,
+    uR"("start_at" INTEGER NOT NULL)"_s,
+    uR"("end_at" INTEGER NOT NULL)"_s,
+    uR"("all_day" INTEGER NOT NULL DEFAULT 0 CHECK ("all_day" IN (0, 1)))"_s,
+    uR"("memo" TEXT NOT NULL DEFAULT '')"_s,
+    uR"("visibility" TEXT NOT NULL DEFAULT 'everyone')"_s,
+    uR"("theme_id" TEXT NULL)"_s,
+    uR"("done" INTEGER NOT NULL DEFAULT 0 CHECK ("done" IN (0, 1)))"_s,
+    uR"("series_id" TEXT NULL)"_s,
+    uR"("started_at" INTEGER NULL)"_s,
+    uR"("ended_at" INTEGER NULL)"_s,
 };
 const QStringList kThemeColumns = {
-    QStringLiteral(R"("id" TEXT NOT NULL)"),
-    QStringLiteral(R"("name" TEXT NOT NULL)"),
-    QStringLiteral(R"("color_value" INTEGER NOT NULL)"),
-    QStringLiteral(R"("sort_order" INTEGER NOT NULL DEFAULT 0)"),
+    uR"("id" TEXT NOT NULL)"_s,
+    uR"("name" TEXT NOT NULL)"_s,
+    uR"("color_value" INTEGER NOT NULL)"_s,
+    uR"("sort_order" INTEGER NOT NULL DEFAULT 0)"_s,
 };
 const QStringList kPhotoColumns = {
-    QStringLiteral(R"("id" TEXT NOT NULL)"),
-    QStringLiteral(R"("day" TEXT NOT NULL)"),
-    QStringLiteral(R"("file_name" TEXT NOT NULL)"),
-    QStringLiteral(R"("created_at" INTEGER NOT NULL)"),
-    QStringLiteral(R"("taken_at" INTEGER NULL)"),
-    QStringLiteral(R"("event_id" TEXT NULL)"),
-    QStringLiteral(R"("visibility" TEXT NOT NULL DEFAULT 'private')"),
+    uR"("id" TEXT NOT NULL)"_s,
+    uR"("day" TEXT NOT NULL)"_s,
+    uR"("file_name" TEXT NOT NULL)"_s,
+    uR"("created_at" INTEGER NOT NULL)"_s,
+    uR"("taken_at" INTEGER NULL)"_s,
+    uR"("event_id" TEXT NULL)"_s,
+    uR"("visibility" TEXT NOT NULL DEFAULT 'private')"_s,
 };
 const QStringList kNoteColumns = {
-    QStringLiteral(R"("day" TEXT NOT NULL)"),
-    QStringLiteral(R"("text" TEXT NOT NULL)"),
-    QStringLiteral(R"("updated_at" INTEGER NOT NULL)"),
-    QStringLiteral(R"("visibility" TEXT NOT NULL DEFAULT 'private')"),
+    uR"("day" TEXT NOT NULL)"_s,
+    uR"("text" TEXT NOT NULL)"_s,
+    uR"("updated_at" INTEGER NOT NULL)"_s,
+    uR"("visibility" TEXT NOT NULL DEFAULT 'private')"_s,
 };
 
 // The CREATE statement of a table whose first `count` columns exist (all when count is -1).
 QString createTable(const QString &name, const QStringList &columns, const QString &key, qsizetype count = -1)
 {
-    return QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "%1" (%2, PRIMARY KEY ("%3")))")
-        .arg(name, columns.first(count < 0 ? columns.size() : count).join(QStringLiteral(", ")), key);
+    return uR"(CREATE TABLE IF NOT EXISTS "%1" (%2, PRIMARY KEY ("%3")))"_s.arg(
+        name, columns.first(count < 0 ? columns.size() : count).join(u", "_s), key);
 }
 
 QString addColumn(const QString &table, const QString &definition)
 {
-    return QStringLiteral(R"(ALTER TABLE "%1" ADD COLUMN %2)").arg(table, definition);
+    return uR"(ALTER TABLE "%1" ADD COLUMN %2)"_s.arg(table, definition);
 }
 
 // sqlite_master keeps the text without IF NOT EXISTS.
@@ -74,23 +76,22 @@ QStringList currentSchema()
 {
     QStringList rows;
     const std::pair<QString, QString> tables[] = {
-        {createTable(QStringLiteral("events"), kEventColumns, QStringLiteral("id")), QStringLiteral("events")},
-        {createTable(QStringLiteral("event_themes"), kThemeColumns, QStringLiteral("id")),
-         QStringLiteral("event_themes")},
-        {createTable(QStringLiteral("day_photos"), kPhotoColumns, QStringLiteral("id")), QStringLiteral("day_photos")},
-        {createTable(QStringLiteral("day_notes"), kNoteColumns, QStringLiteral("day")), QStringLiteral("day_notes")},
+        {createTable(u"events"_s, kEventColumns, u"id"_s), u"events"_s},
+        {createTable(u"event_themes"_s, kThemeColumns, u"id"_s), u"event_themes"_s},
+        {createTable(u"day_photos"_s, kPhotoColumns, u"id"_s), u"day_photos"_s},
+        {createTable(u"day_notes"_s, kNoteColumns, u"day"_s), u"day_notes"_s},
     };
     for (const auto &[sql, name] : tables)
-        rows.append(name + u'|' + QString(sql).remove(QStringLiteral("IF NOT EXISTS ")));
+        rows.append(name + u'|' + QString(sql).remove(u"IF NOT EXISTS "_s));
     return rows;
 }
 
-const QString kSchemaQuery = QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
-const QString kThemesQuery = QStringLiteral(
-    R"(SELECT "id", "name", "color_value", "sort_order" FROM "event_themes" ORDER BY "sort_order", "id")");
-const QString kEventsQuery = QStringLiteral(R"(SELECT * FROM "events" ORDER BY "id")");
-const QString kPhotosQuery = QStringLiteral(R"(SELECT * FROM "day_photos" ORDER BY "id")");
-const QString kNotesQuery = QStringLiteral(R"(SELECT * FROM "day_notes" ORDER BY "day")");
+const QString kSchemaQuery = u"SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name"_s;
+const QString kThemesQuery =
+    uR"(SELECT "id", "name", "color_value", "sort_order" FROM "event_themes" ORDER BY "sort_order", "id")"_s;
+const QString kEventsQuery = uR"(SELECT * FROM "events" ORDER BY "id")"_s;
+const QString kPhotosQuery = uR"(SELECT * FROM "day_photos" ORDER BY "id")"_s;
+const QString kNotesQuery = uR"(SELECT * FROM "day_notes" ORDER BY "day")"_s;
 
 QStringList sorted(QStringList rows)
 {
@@ -100,16 +101,16 @@ QStringList sorted(QStringList rows)
 
 QString themeRow(const char *id, const QString &name, quint32 color, int sortOrder)
 {
-    return QStringLiteral("%1|%2|%3|%4").arg(QString::fromLatin1(id), name).arg(color).arg(sortOrder);
+    return u"%1|%2|%3|%4"_s.arg(QString::fromLatin1(id), name).arg(color).arg(sortOrder);
 }
 
 QStringList defaultThemes()
 {
     return {
-        themeRow("theme-daily", QStringLiteral("일상"), 0xFFC8623A, 0),
-        themeRow("theme-work", QStringLiteral("업무"), 0xFF3F7680, 1),
-        themeRow("theme-meet", QStringLiteral("약속"), 0xFFB04F78, 2),
-        themeRow("theme-study", QStringLiteral("공부"), 0xFFB08A2E, 3),
+        themeRow("theme-daily", u"일상"_s, 0xFFC8623A, 0),
+        themeRow("theme-work", u"업무"_s, 0xFF3F7680, 1),
+        themeRow("theme-meet", u"약속"_s, 0xFFB04F78, 2),
+        themeRow("theme-study", u"공부"_s, 0xFFB08A2E, 3),
     };
 }
 
@@ -121,30 +122,26 @@ struct HistoryStep {
 
 QList<HistoryStep> history()
 {
-    const QString seed = QStringLiteral(
-        R"(INSERT INTO "event_themes" ("id", "name", "color_value", "sort_order") VALUES ('%1', '%2', %3, %4))");
+    const QString seed =
+        uR"(INSERT INTO "event_themes" ("id", "name", "color_value", "sort_order") VALUES ('%1', '%2', %3, %4))"_s;
     return {
-        {1, {createTable(QStringLiteral("events"), kEventColumns, QStringLiteral("id"), 7)}},
+        {1, {createTable(u"events"_s, kEventColumns, u"id"_s, 7)}},
         {2,
-         {createTable(QStringLiteral("event_themes"), kThemeColumns, QStringLiteral("id")),
-          addColumn(QStringLiteral("events"), kEventColumns[7]),
-          seed.arg(QStringLiteral("theme-daily"), QStringLiteral("일상")).arg(0xFFC8623A).arg(0),
-          seed.arg(QStringLiteral("theme-work"), QStringLiteral("업무")).arg(0xFF2F7F86).arg(1),
-          seed.arg(QStringLiteral("theme-meet"), QStringLiteral("약속")).arg(0xFFC24B7D).arg(2),
-          seed.arg(QStringLiteral("theme-study"), QStringLiteral("공부")).arg(0xFFB8892B).arg(3)}},
-        {3, {addColumn(QStringLiteral("events"), kEventColumns[8])}},
-        {4, {addColumn(QStringLiteral("events"), kEventColumns[9])}},
+         {createTable(u"event_themes"_s, kThemeColumns, u"id"_s), addColumn(u"events"_s, kEventColumns[7]),
+          seed.arg(u"theme-daily"_s, u"일상"_s).arg(0xFFC8623A).arg(0),
+          seed.arg(u"theme-work"_s, u"업무"_s).arg(0xFF2F7F86).arg(1),
+          seed.arg(u"theme-meet"_s, u"약속"_s).arg(0xFFC24B7D).arg(2),
+          seed.arg(u"theme-study"_s, u"공부"_s).arg(0xFFB8892B).arg(3)}},
+        {3, {addColumn(u"events"_s, kEventColumns[8])}},
+        {4, {addColumn(u"events"_s, kEventColumns[9])}},
         {5,
-         {QStringLiteral(R"(UPDATE "event_themes" SET "color_value" = %1 WHERE "id" = 'theme-work')").arg(0xFF3F7680),
-          QStringLiteral(R"(UPDATE "event_themes" SET "color_value" = %1 WHERE "id" = 'theme-meet')").arg(0xFFB04F78),
-          QStringLiteral(R"(UPDATE "event_themes" SET "color_value" = %1 WHERE "id" = 'theme-study')")
-              .arg(0xFFB08A2E)}},
-        {6, {createTable(QStringLiteral("day_photos"), kPhotoColumns, QStringLiteral("id"), 4)}},
+         {uR"(UPDATE "event_themes" SET "color_value" = %1 WHERE "id" = 'theme-work')"_s.arg(0xFF3F7680),
+          uR"(UPDATE "event_themes" SET "color_value" = %1 WHERE "id" = 'theme-meet')"_s.arg(0xFFB04F78),
+          uR"(UPDATE "event_themes" SET "color_value" = %1 WHERE "id" = 'theme-study')"_s.arg(0xFFB08A2E)}},
+        {6, {createTable(u"day_photos"_s, kPhotoColumns, u"id"_s, 4)}},
         {7,
-         {addColumn(QStringLiteral("day_photos"), kPhotoColumns[4]),
-          addColumn(QStringLiteral("day_photos"), kPhotoColumns[5]),
-          addColumn(QStringLiteral("day_photos"), kPhotoColumns[6]),
-          createTable(QStringLiteral("day_notes"), kNoteColumns, QStringLiteral("day"))}},
+         {addColumn(u"day_photos"_s, kPhotoColumns[4]), addColumn(u"day_photos"_s, kPhotoColumns[5]),
+          addColumn(u"day_photos"_s, kPhotoColumns[6]), createTable(u"day_notes"_s, kNoteColumns, u"day"_s)}},
     };
 }
 
@@ -165,29 +162,27 @@ void buildOldFile(const QString &path, int version)
     RawFile file(path);
     for (const QString &sql : schemaAt(version))
         file.exec(sql);
-    file.exec(
-        QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "all_day", "memo", "visibility") )"
-                       R"(VALUES ('e1', '치과 ''예약''', 1772841600, 1772845200, 1, '메모', 'private'))"));
+    file.exec(uR"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "all_day", "memo", "visibility") )"
+              uR"(VALUES ('e1', '치과 ''예약''', 1772841600, 1772845200, 1, '메모', 'private'))"_s);
     if (version >= 2) {
-        file.exec(QStringLiteral(R"(UPDATE "events" SET "theme_id" = 'theme-work')"));
+        file.exec(uR"(UPDATE "events" SET "theme_id" = 'theme-work')"_s);
         // Another id with an old default colour: never recoloured.
-        file.exec(QStringLiteral(R"(INSERT INTO "event_themes" VALUES ('user-1', '내 빛깔', %1, 4))").arg(0xFF2F7F86));
+        file.exec(uR"(INSERT INTO "event_themes" VALUES ('user-1', '내 빛깔', %1, 4))"_s.arg(0xFF2F7F86));
     }
     if (version >= 3)
-        file.exec(QStringLiteral(R"(UPDATE "events" SET "done" = 1)"));
+        file.exec(uR"(UPDATE "events" SET "done" = 1)"_s);
     if (version >= 4)
-        file.exec(QStringLiteral(R"(UPDATE "events" SET "series_id" = 's1')"));
+        file.exec(uR"(UPDATE "events" SET "series_id" = 's1')"_s);
     if (version >= 6) {
-        file.exec(QStringLiteral(R"(INSERT INTO "day_photos" ("id", "day", "file_name", "created_at") )"
-                                 R"(VALUES ('p1', '2025-03-09', 'a.jpg', 1741501200))"));
+        file.exec(uR"(INSERT INTO "day_photos" ("id", "day", "file_name", "created_at") )"
+                  uR"(VALUES ('p1', '2025-03-09', 'a.jpg', 1741501200))"_s);
     }
     if (version >= 7) {
-        file.exec(QStringLiteral(
-            R"(UPDATE "day_photos" SET "taken_at" = 1741500000, "event_id" = 'e1', "visibility" = 'everyone')"));
         file.exec(
-            QStringLiteral(R"(INSERT INTO "day_notes" VALUES ('2025-03-09', '메모 한 줄', 1741501200, 'everyone'))"));
+            uR"(UPDATE "day_photos" SET "taken_at" = 1741500000, "event_id" = 'e1', "visibility" = 'everyone')"_s);
+        file.exec(uR"(INSERT INTO "day_notes" VALUES ('2025-03-09', '메모 한 줄', 1741501200, 'everyone'))"_s);
     }
-    file.exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    file.exec(u"PRAGMA user_version = %1"_s.arg(version));
 }
 
 class LocalDatabaseTest : public ::testing::Test
@@ -227,22 +222,21 @@ StorageError storageFailure(Database &database)
 
 TEST_F(LocalDatabaseTest, NothingTouchesTheDiskBeforeTheFirstStatement)
 {
-    const QString folder = m_folder.filePath(QStringLiteral("nested/data"));
+    const QString folder = m_folder.filePath(u"nested/data"_s);
     int asked = 0;
     LocalDatabase local([&] {
         ++asked;
         return folder;
     });
-    const ListStream<QString> stream =
-        local.watch<QString>(QStringLiteral(R"(SELECT "id" FROM "events")"), {LocalSchema::events},
-                             [](const Row &row) { return row.text(0); });
+    const ListStream<QString> stream = local.watch<QString>(uR"(SELECT "id" FROM "events")"_s, {LocalSchema::events},
+                                                            [](const Row &row) { return row.text(0); });
     EXPECT_TRUE(stream.isValid());
     EXPECT_EQ(asked, 0);
     EXPECT_FALSE(QDir(folder).exists());
 
     test::waitForTask(local.run([](Connection &) {}));
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/velto.sqlite")));
+    EXPECT_TRUE(QFile::exists(folder + u"/velto.sqlite"_s));
 }
 
 TEST_F(LocalDatabaseTest, LivesInTheApplicationDataFolderByDefault)
@@ -262,25 +256,23 @@ TEST_F(LocalDatabaseTest, NewFileHasTheCurrentSchemaAndTheDefaultThemes)
     RawFile file(path());
     EXPECT_EQ(file.rows(kSchemaQuery), sorted(currentSchema()));
     // The primary keys' own indexes are the only other objects.
-    EXPECT_EQ(
-        file.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type != 'table' ORDER BY name")),
-        (QStringList{QStringLiteral("sqlite_autoindex_day_notes_1"), QStringLiteral("sqlite_autoindex_day_photos_1"),
-                     QStringLiteral("sqlite_autoindex_event_themes_1"), QStringLiteral("sqlite_autoindex_events_1")}));
+    EXPECT_EQ(file.rows(u"SELECT name FROM sqlite_master WHERE type != 'table' ORDER BY name"_s),
+              (QStringList{u"sqlite_autoindex_day_notes_1"_s, u"sqlite_autoindex_day_photos_1"_s,
+                           u"sqlite_autoindex_event_themes_1"_s, u"sqlite_autoindex_events_1"_s}));
     EXPECT_EQ(file.rows(kThemesQuery), defaultThemes());
-    EXPECT_EQ(themeRow("theme-daily", QStringLiteral("일상"), 0xFFC8623A, 0),
-              QStringLiteral("theme-daily|일상|4291322426|0"));
+    EXPECT_EQ(themeRow("theme-daily", u"일상"_s, 0xFFC8623A, 0), u"theme-daily|일상|4291322426|0"_s);
     EXPECT_TRUE(file.rows(kEventsQuery).isEmpty());
     EXPECT_TRUE(file.rows(kPhotosQuery).isEmpty());
     EXPECT_TRUE(file.rows(kNotesQuery).isEmpty());
     EXPECT_EQ(file.userVersion(), 8);
-    EXPECT_EQ(file.rows(QStringLiteral("PRAGMA journal_mode")), QStringList{QStringLiteral("wal")});
+    EXPECT_EQ(file.rows(u"PRAGMA journal_mode"_s), QStringList{u"wal"_s});
 }
 
 TEST_F(LocalDatabaseTest, BooleanColumnsRefuseOtherNumbers)
 {
     const auto local = database();
-    const QString insert = QStringLiteral(
-        R"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "all_day") VALUES ('e', 't', 0, 0, ?1))");
+    const QString insert =
+        uR"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "all_day") VALUES ('e', 't', 0, 0, ?1))"_s;
     try {
         test::waitForTask(local->run([&](Connection &connection) { connection.execute(insert, 2); }));
         ADD_FAILURE() << "2 was stored in a boolean column";
@@ -301,28 +293,28 @@ TEST_F(LocalDatabaseTest, OlderFilesAreUpgradedWithTheirRowsIntact)
         EXPECT_EQ(file.userVersion(), 8);
         EXPECT_EQ(file.rows(kSchemaQuery), sorted(currentSchema()));
 
-        const QString theme = version >= 2 ? QStringLiteral("theme-work") : QStringLiteral("NULL");
-        const QString done = version >= 3 ? QStringLiteral("1") : QStringLiteral("0");
-        const QString series = version >= 4 ? QStringLiteral("s1") : QStringLiteral("NULL");
+        const QString theme = version >= 2 ? u"theme-work"_s : u"NULL"_s;
+        const QString done = version >= 3 ? u"1"_s : u"0"_s;
+        const QString series = version >= 4 ? u"s1"_s : u"NULL"_s;
         EXPECT_EQ(file.rows(kEventsQuery),
-                  QStringList{QStringLiteral("e1|치과 '예약'|1772841600|1772845200|1|메모|private|%1|%2|%3|NULL|NULL")
-                                  .arg(theme, done, series)});
+                  QStringList{u"e1|치과 '예약'|1772841600|1772845200|1|메모|private|%1|%2|%3|NULL|NULL"_s.arg(
+                      theme, done, series)});
 
         QStringList themes = defaultThemes();
         if (version >= 2)
-            themes.append(themeRow("user-1", QStringLiteral("내 빛깔"), 0xFF2F7F86, 4));
+            themes.append(themeRow("user-1", u"내 빛깔"_s, 0xFF2F7F86, 4));
         EXPECT_EQ(file.rows(kThemesQuery), themes);
 
         QStringList photos;
         if (version == 6)
-            photos.append(QStringLiteral("p1|2025-03-09|a.jpg|1741501200|NULL|NULL|private"));
+            photos.append(u"p1|2025-03-09|a.jpg|1741501200|NULL|NULL|private"_s);
         if (version == 7)
-            photos.append(QStringLiteral("p1|2025-03-09|a.jpg|1741501200|1741500000|e1|everyone"));
+            photos.append(u"p1|2025-03-09|a.jpg|1741501200|1741500000|e1|everyone"_s);
         EXPECT_EQ(file.rows(kPhotosQuery), photos);
 
         QStringList notes;
         if (version == 7)
-            notes.append(QStringLiteral("2025-03-09|메모 한 줄|1741501200|everyone"));
+            notes.append(u"2025-03-09|메모 한 줄|1741501200|everyone"_s);
         EXPECT_EQ(file.rows(kNotesQuery), notes);
     }
 }
@@ -332,17 +324,16 @@ TEST_F(LocalDatabaseTest, DefaultThemeTheUserRecolouredKeepsItsColour)
     buildOldFile(path(), 4);
     {
         RawFile file(path());
-        file.exec(QStringLiteral(R"(UPDATE "event_themes" SET "color_value" = %1 WHERE "id" = 'theme-work')")
-                      .arg(0xFF123456));
+        file.exec(uR"(UPDATE "event_themes" SET "color_value" = %1 WHERE "id" = 'theme-work')"_s.arg(0xFF123456));
     }
     openOnce();
     RawFile file(path());
     EXPECT_EQ(file.rows(kThemesQuery), (QStringList{
-                                           themeRow("theme-daily", QStringLiteral("일상"), 0xFFC8623A, 0),
-                                           themeRow("theme-work", QStringLiteral("업무"), 0xFF123456, 1),
-                                           themeRow("theme-meet", QStringLiteral("약속"), 0xFFB04F78, 2),
-                                           themeRow("theme-study", QStringLiteral("공부"), 0xFFB08A2E, 3),
-                                           themeRow("user-1", QStringLiteral("내 빛깔"), 0xFF2F7F86, 4),
+                                           themeRow("theme-daily", u"일상"_s, 0xFFC8623A, 0),
+                                           themeRow("theme-work", u"업무"_s, 0xFF123456, 1),
+                                           themeRow("theme-meet", u"약속"_s, 0xFFB04F78, 2),
+                                           themeRow("theme-study", u"공부"_s, 0xFFB08A2E, 3),
+                                           themeRow("user-1", u"내 빛깔"_s, 0xFF2F7F86, 4),
                                        }));
 }
 
@@ -351,7 +342,7 @@ TEST_F(LocalDatabaseTest, CurrentFileIsOpenedWithoutAnyChange)
     openOnce();
     {
         RawFile file(path());
-        file.exec(QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = 'theme-daily')"));
+        file.exec(uR"(DELETE FROM "event_themes" WHERE "id" = 'theme-daily')"_s);
     }
     openOnce();
     RawFile file(path());
@@ -366,7 +357,7 @@ TEST_F(LocalDatabaseTest, FailedUpgradeLeavesTheOldFileAndFailsAgainCleanly)
     buildOldFile(path(), 2);
     {
         RawFile file(path());
-        file.exec(addColumn(QStringLiteral("events"), kEventColumns[9]));
+        file.exec(addColumn(u"events"_s, kEventColumns[9]));
     }
     const auto oldSchema = [this] {
         RawFile file(path());
@@ -378,7 +369,7 @@ TEST_F(LocalDatabaseTest, FailedUpgradeLeavesTheOldFileAndFailsAgainCleanly)
         const auto local = database();
         for (int attempt = 0; attempt < 2; ++attempt) {
             const StorageError error = storageFailure(*local);
-            EXPECT_TRUE(error.detail().contains(QStringLiteral("duplicate column name: series_id"))) << error.what();
+            EXPECT_TRUE(error.detail().contains(u"duplicate column name: series_id"_s)) << error.what();
         }
         EXPECT_EQ(oldSchema(), before) << "object " << object;
     }
@@ -387,7 +378,7 @@ TEST_F(LocalDatabaseTest, FailedUpgradeLeavesTheOldFileAndFailsAgainCleanly)
     // Once the stray column is gone the upgrade goes through.
     {
         RawFile file(path());
-        file.exec(QStringLiteral(R"(ALTER TABLE "events" DROP COLUMN "series_id")"));
+        file.exec(uR"(ALTER TABLE "events" DROP COLUMN "series_id")"_s);
     }
     openOnce();
     RawFile file(path());
@@ -400,19 +391,19 @@ TEST_F(LocalDatabaseTest, FileOfANewerVersionIsRefusedUntouched)
 {
     {
         RawFile file(path());
-        file.exec(QStringLiteral(R"(CREATE TABLE "future" ("x" TEXT))"));
-        file.exec(QStringLiteral(R"(INSERT INTO "future" VALUES ('kept'))"));
-        file.exec(QStringLiteral("PRAGMA user_version = 9"));
+        file.exec(uR"(CREATE TABLE "future" ("x" TEXT))"_s);
+        file.exec(uR"(INSERT INTO "future" VALUES ('kept'))"_s);
+        file.exec(u"PRAGMA user_version = 9"_s);
     }
     const QByteArray before = fileBytes();
     const auto local = database();
     for (int attempt = 0; attempt < 2; ++attempt) {
         const StorageError error = storageFailure(*local);
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("schema version 9, newer"))) << error.what();
+        EXPECT_TRUE(error.detail().contains(u"schema version 9, newer"_s)) << error.what();
     }
     test::waitForTask(local->close());
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(path() + u"-wal"_s));
 }
 
 TEST_F(LocalDatabaseTest, FileOfAnotherProgramIsRefusedUntouched)
@@ -423,23 +414,22 @@ TEST_F(LocalDatabaseTest, FileOfAnotherProgramIsRefusedUntouched)
         QStringList sql;
     };
     const QString foreignEvents =
-        QStringLiteral(R"(CREATE TABLE "events" ("event_id" INTEGER PRIMARY KEY, "summary" TEXT, "at" INTEGER))");
-    const QString extraColumn = QStringLiteral(R"(ALTER TABLE "events" ADD COLUMN "owner" TEXT)");
+        uR"(CREATE TABLE "events" ("event_id" INTEGER PRIMARY KEY, "summary" TEXT, "at" INTEGER))"_s;
+    const QString extraColumn = uR"(ALTER TABLE "events" ADD COLUMN "owner" TEXT)"_s;
     const QList<Case> cases = {
         {"someone's events in a new file",
          0,
-         {foreignEvents, QStringLiteral(R"(INSERT INTO "events" ("summary", "at") VALUES ('theirs', 1))")}},
+         {foreignEvents, uR"(INSERT INTO "events" ("summary", "at") VALUES ('theirs', 1))"_s}},
         {"our four tables, unstamped", 0, schemaAt(7)},
         {"someone's events at our first version", 1, {foreignEvents}},
         {"an event table that lacks a column of its version", 2,
-         schemaAt(1) << createTable(QStringLiteral("event_themes"), kThemeColumns, QStringLiteral("id"))},
+         schemaAt(1) << createTable(u"event_themes"_s, kThemeColumns, u"id"_s)},
         {"a column we never had", 3, schemaAt(3) << extraColumn},
-        {"a table we never had", 4, schemaAt(4) << QStringLiteral(R"(CREATE TABLE "sync_log" ("at" INTEGER))")},
-        {"memos before their version", 6,
-         schemaAt(6) << createTable(QStringLiteral("day_notes"), kNoteColumns, QStringLiteral("day"))},
+        {"a table we never had", 4, schemaAt(4) << uR"(CREATE TABLE "sync_log" ("at" INTEGER))"_s},
+        {"memos before their version", 6, schemaAt(6) << createTable(u"day_notes"_s, kNoteColumns, u"day"_s)},
         {"a column we never had at the current version", 8,
-         schemaAt(7) << addColumn(QStringLiteral("events"), kEventColumns[10])
-                     << addColumn(QStringLiteral("events"), kEventColumns[11]) << extraColumn},
+         schemaAt(7) << addColumn(u"events"_s, kEventColumns[10]) << addColumn(u"events"_s, kEventColumns[11])
+                     << extraColumn},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -448,7 +438,7 @@ TEST_F(LocalDatabaseTest, FileOfAnotherProgramIsRefusedUntouched)
             RawFile file(path());
             for (const QString &sql : c.sql)
                 file.exec(sql);
-            file.exec(QStringLiteral("PRAGMA user_version = %1").arg(c.version));
+            file.exec(u"PRAGMA user_version = %1"_s.arg(c.version));
         }
         ASSERT_TRUE(QFile::setPermissions(path(), kOwnerOnlyFile | QFileDevice::ReadOther));
         const QByteArray before = fileBytes();
@@ -456,8 +446,7 @@ TEST_F(LocalDatabaseTest, FileOfAnotherProgramIsRefusedUntouched)
         const auto local = database();
         for (int attempt = 0; attempt < 2; ++attempt) {
             const StorageError error = storageFailure(*local);
-            EXPECT_TRUE(error.detail().startsWith(QStringLiteral("velto.sqlite belongs to another program")))
-                << error.what();
+            EXPECT_TRUE(error.detail().startsWith(u"velto.sqlite belongs to another program"_s)) << error.what();
         }
         test::waitForTask(local->close());
         EXPECT_EQ(fileBytes(), before);
@@ -470,12 +459,12 @@ TEST_F(LocalDatabaseTest, FileWithOnlySQLitesOwnTablesCountsAsNew)
 {
     {
         RawFile file(path());
-        file.exec(QStringLiteral(R"(CREATE TABLE "gone" ("n" INTEGER PRIMARY KEY AUTOINCREMENT))"));
-        file.exec(QStringLiteral(R"(INSERT INTO "gone" DEFAULT VALUES)"));
-        file.exec(QStringLiteral("ANALYZE"));
-        file.exec(QStringLiteral(R"(DROP TABLE "gone")"));
-        ASSERT_EQ(file.rows(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")),
-                  (QStringList{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1")}));
+        file.exec(uR"(CREATE TABLE "gone" ("n" INTEGER PRIMARY KEY AUTOINCREMENT))"_s);
+        file.exec(uR"(INSERT INTO "gone" DEFAULT VALUES)"_s);
+        file.exec(u"ANALYZE"_s);
+        file.exec(uR"(DROP TABLE "gone")"_s);
+        ASSERT_EQ(file.rows(u"SELECT name FROM sqlite_master ORDER BY name"_s),
+                  (QStringList{u"sqlite_sequence"_s, u"sqlite_stat1"_s}));
     }
     openOnce();
     RawFile file(path());
@@ -487,15 +476,15 @@ TEST_F(LocalDatabaseTest, TheFolderTheFileAndItsLogsAreTheOwnersAloneWhateverThe
 {
     for (const mode_t mask : {mode_t{0000}, mode_t{0022}, mode_t{0277}}) {
         SCOPED_TRACE(mask);
-        const QString folder = m_folder.filePath(QStringLiteral("data-%1").arg(mask));
+        const QString folder = m_folder.filePath(u"data-%1"_s.arg(mask));
         const QString file = QDir(folder).filePath(LocalDatabase::fileName);
         const test::ScopedUmask umask(mask);
         LocalDatabase local([folder] { return folder; });
         test::waitForTask(local.run([](Connection &connection) {
-            connection.execute(QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = 'theme-study')"));
+            connection.execute(uR"(DELETE FROM "event_themes" WHERE "id" = 'theme-study')"_s);
         }));
         // While the file is open, its write-ahead log and the log's index sit beside it.
-        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        for (const QString &suffix : {QString(), u"-wal"_s, u"-shm"_s})
             EXPECT_EQ(test::fileMode(file + suffix), "0600") << suffix.toStdString();
         EXPECT_EQ(test::fileMode(folder), "0700");
         test::waitForTask(local.close());
@@ -514,10 +503,9 @@ TEST_F(LocalDatabaseTest, FileThatIsNoDatabaseFailsEveryStatementAndStaysAsItWas
     for (int attempt = 0; attempt < 2; ++attempt) {
         const StorageError error = storageFailure(*local);
         EXPECT_EQ(error.code(), SQLITE_NOTADB);
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("file is not a database"))) << error.what();
+        EXPECT_TRUE(error.detail().contains(u"file is not a database"_s)) << error.what();
     }
-    test::ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "events")"),
-                                                               {LocalSchema::events},
+    test::ListRecorder<QString> recorder(local->watch<QString>(uR"(SELECT "id" FROM "events")"_s, {LocalSchema::events},
                                                                [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
     test::waitForTask(local->close());
@@ -528,19 +516,19 @@ TEST_F(LocalDatabaseTest, ClosedDatabaseNeverOpensAgain)
 {
     const auto local = database();
     test::waitForTask(local->run([](Connection &connection) {
-        connection.execute(QStringLiteral(R"(DELETE FROM "event_themes" WHERE "id" = 'theme-study')"));
+        connection.execute(uR"(DELETE FROM "event_themes" WHERE "id" = 'theme-study')"_s);
     }));
     test::waitForTask(local->close());
     // The connection is gone: its write-ahead log has been folded into the file and removed.
-    EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(path() + u"-wal"_s));
 
     for (int attempt = 0; attempt < 2; ++attempt)
         EXPECT_EQ(storageFailure(*local).code(), SQLITE_MISUSE);
-    test::ListRecorder<QString> recorder(local->watch<QString>(QStringLiteral(R"(SELECT "id" FROM "event_themes")"),
+    test::ListRecorder<QString> recorder(local->watch<QString>(uR"(SELECT "id" FROM "event_themes")"_s,
                                                                {LocalSchema::eventThemes},
                                                                [](const Row &row) { return row.text(0); }));
     ASSERT_TRUE(recorder.waitForErrors(1));
-    EXPECT_TRUE(recorder.errors().front().contains(QStringLiteral("closed")));
+    EXPECT_TRUE(recorder.errors().front().contains(u"closed"_s));
 
     // A new object over the same file sees what was stored.
     RawFile file(path());

@@ -12,24 +12,22 @@
 #include <atomic>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 using test::settle;
 
 // Rows tie on "rank" on purpose, so that the rowid has to settle their order.
-const QString kCreate = QStringLiteral(R"(CREATE TABLE "items" ("id" TEXT NOT NULL, "rank" INTEGER NULL, )"
-                                       R"("label" TEXT NOT NULL, PRIMARY KEY ("id")))");
-const WatchedTable kItems{QStringLiteral("items"),
-                          {QStringLiteral("id"), QStringLiteral("rank"), QStringLiteral("label")},
-                          {QStringLiteral("rank")},
-                          QStringLiteral("id")};
-const QString kFullRead = QStringLiteral(R"(SELECT "id", "rank", "label" FROM "items" ORDER BY "rank", "rowid")");
+const QString kCreate = uR"(CREATE TABLE "items" ("id" TEXT NOT NULL, "rank" INTEGER NULL, )"
+                        uR"("label" TEXT NOT NULL, PRIMARY KEY ("id")))"_s;
+const WatchedTable kItems{u"items"_s, {u"id"_s, u"rank"_s, u"label"_s}, {u"rank"_s}, u"id"_s};
+const QString kFullRead = uR"(SELECT "id", "rank", "label" FROM "items" ORDER BY "rank", "rowid")"_s;
 
 QString describe(const Row &row)
 {
-    return QStringLiteral("%1|%2|%3")
-        .arg(row.text(0), row.isNull(1) ? QStringLiteral("NULL") : QString::number(row.integer(1)), row.text(2));
+    return u"%1|%2|%3"_s.arg(row.text(0), row.isNull(1) ? u"NULL"_s : QString::number(row.integer(1)), row.text(2));
 }
 
 // Five rows a…e ranked 10, 20, 20, 30, 40, watched by rank; the watch counts its conversions.
@@ -38,8 +36,8 @@ class WatchedTableTest : public ::testing::Test
 protected:
     WatchedTableTest()
     {
-        run({QStringLiteral(R"(INSERT INTO "items" VALUES ('a', 10, 'A'), ('b', 20, 'B'), ('c', 20, 'C'), )"
-                            R"(('d', 30, 'D'), ('e', 40, 'E'))")});
+        run({uR"(INSERT INTO "items" VALUES ('a', 10, 'A'), ('b', 20, 'B'), ('c', 20, 'C'), )"
+             uR"(('d', 30, 'D'), ('e', 40, 'E'))"_s});
         m_recorder.emplace(m_database.watch<QString>(kItems, [this](const Row &row) {
             ++conversions;
             return describe(row);
@@ -54,15 +52,15 @@ protected:
             .path = [this] { return path(); },
             .migrate =
                 [](Connection &connection) {
-                    if (connection.queryInteger(QStringLiteral("PRAGMA user_version")) == 0) {
+                    if (connection.queryInteger(u"PRAGMA user_version"_s) == 0) {
                         connection.execute(kCreate);
-                        connection.execute(QStringLiteral("PRAGMA user_version = 1"));
+                        connection.execute(u"PRAGMA user_version = 1"_s);
                     }
                 },
         };
     }
 
-    [[nodiscard]] QString path() const { return m_folder.filePath(QStringLiteral("items.sqlite")); }
+    [[nodiscard]] QString path() const { return m_folder.filePath(u"items.sqlite"_s); }
 
     void run(const QStringList &statements)
     {
@@ -114,22 +112,21 @@ TEST_P(WatchedTableDelta, ReadsOnlyTheChangedRowsAndEndsAsAFullReadWould)
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, WatchedTableDelta,
-    ::testing::Values(
-        DeltaCase{"insert_between", {QStringLiteral(R"(INSERT INTO "items" VALUES ('f', 25, 'F'))")}, 1},
-        DeltaCase{"insert_tie_goes_after", {QStringLiteral(R"(INSERT INTO "items" VALUES ('f', 20, 'F'))")}, 1},
-        DeltaCase{"insert_null_first", {QStringLiteral(R"(INSERT INTO "items" VALUES ('f', NULL, 'F'))")}, 1},
-        DeltaCase{"update_in_place", {QStringLiteral(R"(UPDATE "items" SET "label" = 'C2' WHERE "id" = 'c')")}, 1},
-        DeltaCase{"update_moves_back", {QStringLiteral(R"(UPDATE "items" SET "rank" = 50 WHERE "id" = 'a')")}, 1},
-        DeltaCase{"update_moves_forward", {QStringLiteral(R"(UPDATE "items" SET "rank" = 5 WHERE "id" = 'e')")}, 1},
-        DeltaCase{"delete", {QStringLiteral(R"(DELETE FROM "items" WHERE "id" = 'b')")}, 0},
-        DeltaCase{"delete_every_row", {QStringLiteral(R"(DELETE FROM "items")")}, 0},
-        // REPLACE gives the row a new rowid and drops the old one unseen by the update hook.
-        DeltaCase{"replace_by_key", {QStringLiteral(R"(INSERT OR REPLACE INTO "items" VALUES ('b', 35, 'B2'))")}, 1},
-        DeltaCase{"mixed",
-                  {QStringLiteral(R"(DELETE FROM "items" WHERE "id" = 'd')"),
-                   QStringLiteral(R"(UPDATE "items" SET "rank" = 30 WHERE "id" = 'a')"),
-                   QStringLiteral(R"(INSERT INTO "items" VALUES ('g', 15, 'G'), ('h', 45, 'H'))")},
-                  3}),
+    ::testing::Values(DeltaCase{"insert_between", {uR"(INSERT INTO "items" VALUES ('f', 25, 'F'))"_s}, 1},
+                      DeltaCase{"insert_tie_goes_after", {uR"(INSERT INTO "items" VALUES ('f', 20, 'F'))"_s}, 1},
+                      DeltaCase{"insert_null_first", {uR"(INSERT INTO "items" VALUES ('f', NULL, 'F'))"_s}, 1},
+                      DeltaCase{"update_in_place", {uR"(UPDATE "items" SET "label" = 'C2' WHERE "id" = 'c')"_s}, 1},
+                      DeltaCase{"update_moves_back", {uR"(UPDATE "items" SET "rank" = 50 WHERE "id" = 'a')"_s}, 1},
+                      DeltaCase{"update_moves_forward", {uR"(UPDATE "items" SET "rank" = 5 WHERE "id" = 'e')"_s}, 1},
+                      DeltaCase{"delete", {uR"(DELETE FROM "items" WHERE "id" = 'b')"_s}, 0},
+                      DeltaCase{"delete_every_row", {uR"(DELETE FROM "items")"_s}, 0},
+                      // REPLACE gives the row a new rowid and drops the old one unseen by the update hook.
+                      DeltaCase{"replace_by_key", {uR"(INSERT OR REPLACE INTO "items" VALUES ('b', 35, 'B2'))"_s}, 1},
+                      DeltaCase{"mixed",
+                                {uR"(DELETE FROM "items" WHERE "id" = 'd')"_s,
+                                 uR"(UPDATE "items" SET "rank" = 30 WHERE "id" = 'a')"_s,
+                                 uR"(INSERT INTO "items" VALUES ('g', 15, 'G'), ('h', 45, 'H'))"_s},
+                                3}),
     [](const ::testing::TestParamInfo<DeltaCase> &param) { return std::string(param.param.name); });
 
 TEST_F(WatchedTableTest, RolledBackRowsNeitherShowNorLingerForTheNextChange)
@@ -137,8 +134,8 @@ TEST_F(WatchedTableTest, RolledBackRowsNeitherShowNorLingerForTheNextChange)
     const qsizetype lists = m_recorder->lists().size();
     EXPECT_THROW(test::waitForTask(m_database.run([](Connection &connection) {
                      connection.transaction([&] {
-                         connection.execute(QStringLiteral(R"(INSERT INTO "items" VALUES ('x', 1, 'X'))"));
-                         connection.execute(QStringLiteral(R"(UPDATE "items" SET "rank" = 99 WHERE "id" = 'a')"));
+                         connection.execute(uR"(INSERT INTO "items" VALUES ('x', 1, 'X'))"_s);
+                         connection.execute(uR"(UPDATE "items" SET "rank" = 99 WHERE "id" = 'a')"_s);
                          throw std::runtime_error("undone");
                      });
                  })),
@@ -146,7 +143,7 @@ TEST_F(WatchedTableTest, RolledBackRowsNeitherShowNorLingerForTheNextChange)
     settle(m_database);
     EXPECT_EQ(m_recorder->lists().size(), lists);
 
-    run({QStringLiteral(R"(UPDATE "items" SET "label" = 'E2' WHERE "id" = 'e')")});
+    run({uR"(UPDATE "items" SET "label" = 'E2' WHERE "id" = 'e')"_s});
     EXPECT_EQ(watched(), fullRead());
     EXPECT_EQ(conversions.load(), 1);
 }
@@ -155,7 +152,7 @@ TEST_F(WatchedTableTest, ManyChangedRowsAreReadAsTheWholeTable)
 {
     QStringList inserts;
     for (qsizetype i = 0; i <= TableChanges::kMostRows; ++i)
-        inserts.append(QStringLiteral(R"(INSERT INTO "items" VALUES ('n%1', %1, 'N'))").arg(i));
+        inserts.append(uR"(INSERT INTO "items" VALUES ('n%1', %1, 'N'))"_s.arg(i));
     run(inserts);
     EXPECT_EQ(watched(), fullRead());
     EXPECT_EQ(conversions.load(), 5 + TableChanges::kMostRows + 1);
@@ -165,9 +162,9 @@ TEST_F(WatchedTableTest, AnotherProgramsWriteIsReadWithTheNextChange)
 {
     {
         test::RawFile other(path());
-        other.exec(QStringLiteral(R"(UPDATE "items" SET "label" = 'elsewhere' WHERE "id" = 'a')"));
+        other.exec(uR"(UPDATE "items" SET "label" = 'elsewhere' WHERE "id" = 'a')"_s);
     }
-    run({QStringLiteral(R"(UPDATE "items" SET "label" = 'E2' WHERE "id" = 'e')")});
+    run({uR"(UPDATE "items" SET "label" = 'E2' WHERE "id" = 'e')"_s});
     EXPECT_EQ(watched(), fullRead());
     EXPECT_EQ(conversions.load(), 5);
 }
@@ -176,7 +173,7 @@ TEST_F(WatchedTableTest, ChangesDuringAReadAreMergedByTheNextOne)
 {
     std::vector<QCoro::Task<>> writes;
     for (int i = 0; i < 20; ++i) {
-        const QString sql = QStringLiteral(R"(INSERT INTO "items" VALUES ('w%1', %2, 'W'))").arg(i).arg(40 - i);
+        const QString sql = uR"(INSERT INTO "items" VALUES ('w%1', %2, 'W'))"_s.arg(i).arg(40 - i);
         writes.push_back(m_database.run([sql](Connection &connection) { connection.execute(sql); }));
         if (i % 3 == 0)
             QCoreApplication::processEvents();
@@ -190,30 +187,30 @@ TEST_F(WatchedTableTest, ChangesDuringAReadAreMergedByTheNextOne)
 TEST_F(WatchedTableTest, ValuesOrderAsSqliteOrdersThem)
 {
     const QStringList values = {
-        QStringLiteral("NULL"),
-        QStringLiteral("-9223372036854775808"),
-        QStringLiteral("-1.5"),
-        QStringLiteral("0"),
-        QStringLiteral("0.0"),
-        QStringLiteral("1"),
-        QStringLiteral("9007199254740993"), // past a double's exact integers
-        QStringLiteral("9007199254740992.0"),
-        QStringLiteral("1e300"),
-        QStringLiteral("''"),
-        QStringLiteral("'B'"),
-        QStringLiteral("'a'"),
-        QStringLiteral("'가'"),
-        QStringLiteral("'😀'"),
-        QStringLiteral("X''"),
-        QStringLiteral("X'00'"),
-        QStringLiteral("X'ff'"),
+        u"NULL"_s,
+        u"-9223372036854775808"_s,
+        u"-1.5"_s,
+        u"0"_s,
+        u"0.0"_s,
+        u"1"_s,
+        u"9007199254740993"_s, // past a double's exact integers
+        u"9007199254740992.0"_s,
+        u"1e300"_s,
+        u"''"_s,
+        u"'B'"_s,
+        u"'a'"_s,
+        u"'가'"_s,
+        u"'😀'"_s,
+        u"X''"_s,
+        u"X'00'"_s,
+        u"X'ff'"_s,
     };
-    QStringList statements{QStringLiteral(R"(CREATE TABLE "mixed" ("v"))")};
+    QStringList statements{uR"(CREATE TABLE "mixed" ("v"))"_s};
     for (qsizetype i = values.size() - 1; i >= 0; --i)
-        statements.append(QStringLiteral(R"(INSERT INTO "mixed" VALUES (%1))").arg(values[i]));
+        statements.append(uR"(INSERT INTO "mixed" VALUES (%1))"_s.arg(values[i]));
     run(statements);
     const QList<SqlValue> ordered = test::waitForTask(m_database.run([](Connection &connection) {
-        return connection.select(QStringLiteral(R"(SELECT "v" FROM "mixed" ORDER BY "v")"),
+        return connection.select(uR"(SELECT "v" FROM "mixed" ORDER BY "v")"_s,
                                  [](const Row &row) { return row.value(0); });
     }));
     ASSERT_EQ(ordered.size(), values.size());
@@ -226,7 +223,7 @@ TEST_F(WatchedTableTest, ValuesOrderAsSqliteOrdersThem)
 
 TEST(TableChanges, RowsBeyondTheLimitTurnIntoTheWholeTable)
 {
-    const QString table = QStringLiteral("t");
+    const QString table = u"t"_s;
     TableChanges changes;
     changes.addRow(table, 1);
     EXPECT_TRUE(changes.rowsKnown(table));

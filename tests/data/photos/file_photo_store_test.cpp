@@ -19,6 +19,8 @@
 #include <chrono>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -29,10 +31,7 @@ class FilePhotoStoreTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
 
-    [[nodiscard]] QString photoPath(const QString &name) const
-    {
-        return m_data.filePath(QStringLiteral("photos/") + name);
-    }
+    [[nodiscard]] QString photoPath(const QString &name) const { return m_data.filePath(u"photos/"_s + name); }
 
     // A file outside the photo folder that no photo operation may read, change or make.
     [[nodiscard]] QString outsideFile(const QString &name, const QByteArray &bytes = "private") const
@@ -66,7 +65,7 @@ TEST_F(FilePhotoStoreTest, FirstWriteMakesAPrivateFolderAndAJpegName)
 {
     const QString name = waitForTask(m_store.writeBytes("jpeg bytes"));
     EXPECT_TRUE(isPhotoFileName(name));
-    const QFileInfo folder(m_data.filePath(QStringLiteral("photos")));
+    const QFileInfo folder(m_data.filePath(u"photos"_s));
     ASSERT_TRUE(folder.isDir());
     EXPECT_EQ(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     EXPECT_EQ(waitForTask(m_store.directoryPath()), folder.absoluteFilePath());
@@ -96,10 +95,10 @@ TEST_F(FilePhotoStoreTest, WriteNamedReplacesAndLeavesNoTemporaryFile)
 // A name from a backend row or a preference file never reaches the file system.
 TEST_F(FilePhotoStoreTest, NamesOfNoFormOfTheProgramAreNeverTouched)
 {
-    const QString outside = m_data.filePath(QStringLiteral("secret.jpg"));
+    const QString outside = m_data.filePath(u"secret.jpg"_s);
     test::writeTestFile(outside, "private");
     waitForTask(m_store.directoryPath());
-    const QString names[] = {QStringLiteral("../secret.jpg"), QStringLiteral("secret.jpg"), QString(), outside};
+    const QString names[] = {u"../secret.jpg"_s, u"secret.jpg"_s, QString(), outside};
     for (const QString &name : names) {
         EXPECT_EQ(waitForTask(m_store.read(name)), std::nullopt) << name.toStdString();
         EXPECT_FALSE(waitForTask(m_store.exists(name)));
@@ -134,14 +133,14 @@ TEST_F(FilePhotoStoreTest, PhotoFilesAreTheOwnersAloneWhateverTheUmask)
 TEST_F(FilePhotoStoreTest, LinksInTheFolderAreNeverFollowed)
 {
     const QString folder = waitForTask(m_store.directoryPath());
-    const QString secret = outsideFile(QStringLiteral("secret.txt"));
+    const QString secret = outsideFile(u"secret.txt"_s);
     const QString read = newPhotoFileName();
     const QString written = newPhotoFileName();
     const QString removed = newPhotoFileName();
     for (const QString &name : {read, written, removed})
         ASSERT_TRUE(QFile::link(secret, photoPath(name)));
     const QString dangling = newPhotoFileName();
-    const QString created = outsideFile(QStringLiteral("created.jpg"), QByteArray());
+    const QString created = outsideFile(u"created.jpg"_s, QByteArray());
     ASSERT_TRUE(QFile::link(created, photoPath(dangling)));
 
     EXPECT_EQ(waitForTask(m_store.read(read)), std::nullopt);
@@ -172,15 +171,15 @@ TEST_F(FilePhotoStoreTest, APipeUnderAPhotoNameReadsAsMissing)
 
 TEST_F(FilePhotoStoreTest, APhotoFolderThatIsALinkIsRefused)
 {
-    const QString elsewhere = m_data.filePath(QStringLiteral("elsewhere"));
+    const QString elsewhere = m_data.filePath(u"elsewhere"_s);
     ASSERT_TRUE(QDir().mkdir(elsewhere));
     struct Case {
         const char *what;
         QString target;
     };
-    for (const Case &c : {Case{"to a folder", elsewhere}, Case{"dangling", m_data.filePath(QStringLiteral("gone"))}}) {
+    for (const Case &c : {Case{"to a folder", elsewhere}, Case{"dangling", m_data.filePath(u"gone"_s)}}) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(QFile::link(c.target, m_data.filePath(QStringLiteral("photos"))));
+        ASSERT_TRUE(QFile::link(c.target, m_data.filePath(u"photos"_s)));
         FilePhotoStore store;
         EXPECT_THROW(waitForTask(store.directoryPath()), FileError);
         EXPECT_THROW(waitForTask(store.writeBytes("photo")), FileError);
@@ -188,7 +187,7 @@ TEST_F(FilePhotoStoreTest, APhotoFolderThatIsALinkIsRefused)
         if (c.target != elsewhere) {
             EXPECT_FALSE(QFileInfo::exists(c.target)) << "no folder was made through it";
         }
-        ASSERT_TRUE(QFile::remove(m_data.filePath(QStringLiteral("photos"))));
+        ASSERT_TRUE(QFile::remove(m_data.filePath(u"photos"_s)));
     }
 }
 
@@ -200,11 +199,11 @@ TEST_F(FilePhotoStoreTest, StraysGoOnceOldEnough)
     const QString needed = newPhotoFileName();
     const QString stray = newPhotoFileName();
     const QString young = newPhotoFileName();
-    const QString torn = QStringLiteral(".%1.0123456789abcdef.part").arg(newPhotoFileName());
-    const QString background = QStringLiteral("cal_bg_17.jpg");
-    const QString foreign = QStringLiteral("notes.txt");
+    const QString torn = u".%1.0123456789abcdef.part"_s.arg(newPhotoFileName());
+    const QString background = u"cal_bg_17.jpg"_s;
+    const QString foreign = u"notes.txt"_s;
     const QString strayLink = thumbFileName(newPhotoFileName());
-    const QString secret = outsideFile(QStringLiteral("secret.txt"));
+    const QString secret = outsideFile(u"secret.txt"_s);
     for (const QString &name :
          {needed, thumbFileName(needed), stray, thumbFileName(stray), young, torn, background, foreign}) {
         test::writeTestFile(photoPath(name), "bytes");

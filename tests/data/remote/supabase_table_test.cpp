@@ -15,7 +15,7 @@
 #include <functional>
 
 using namespace std::chrono_literals;
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -40,8 +42,8 @@ TEST(ParseWallClock, DropsAnyZoneDesignatorAndReadsLocalTime)
         EXPECT_EQ(read, at(2025, 3, 5, 9, 7, 3)) << text;
         EXPECT_EQ(read.timeSpec(), Qt::LocalTime) << text;
     }
-    EXPECT_EQ(parseWallClock(QStringLiteral("2025-03-05T09:07")), at(2025, 3, 5, 9, 7));
-    EXPECT_EQ(parseWallClock(QStringLiteral("2025-03-05T09:07:03.5")), at(2025, 3, 5, 9, 7, 3).addMSecs(500));
+    EXPECT_EQ(parseWallClock(u"2025-03-05T09:07"_s), at(2025, 3, 5, 9, 7));
+    EXPECT_EQ(parseWallClock(u"2025-03-05T09:07:03.5"_s), at(2025, 3, 5, 9, 7, 3).addMSecs(500));
 }
 
 TEST(ParseWallClock, ReadsBackWhatWallClockWrote)
@@ -54,7 +56,7 @@ TEST(ParseWallClock, ATimeSkippedByAClockChangeMovesPastTheGap)
 {
     const std::optional<QTime> skipped = test::skippedHalfHour(QDate(2026, 3, 8));
     const QTime asked = skipped.value_or(QTime(2, 30));
-    const QDateTime read = parseWallClock(QStringLiteral("2026-03-08T") + asked.toString(QStringLiteral("HH:mm:ss")));
+    const QDateTime read = parseWallClock(u"2026-03-08T"_s + asked.toString(u"HH:mm:ss"_s));
     ASSERT_TRUE(read.isValid());
     EXPECT_EQ(read.time(), skipped ? asked.addSecs(3600) : asked);
 }
@@ -141,7 +143,7 @@ TEST(ParseMoment, HonoursTheZoneDesignatorAndReadsLocalTimeWithoutOne)
         EXPECT_EQ(read, expected) << text;
         EXPECT_EQ(read.dateTime().timeSpec(), Qt::LocalTime) << text;
     }
-    EXPECT_THROW((void)parseMoment(QStringLiteral("2025-03-05")), std::invalid_argument);
+    EXPECT_THROW((void)parseMoment(u"2025-03-05"_s), std::invalid_argument);
 }
 
 TEST(ParseUtcMoment, HonoursTheZoneDesignatorAndReadsUtcWithoutOne)
@@ -159,7 +161,7 @@ TEST(ParseUtcMoment, HonoursTheZoneDesignatorAndReadsUtcWithoutOne)
         EXPECT_EQ(read, expected) << text;
         EXPECT_EQ(read.dateTime().timeSpec(), Qt::LocalTime) << text;
     }
-    EXPECT_THROW((void)parseUtcMoment(QStringLiteral("어제")), std::invalid_argument);
+    EXPECT_THROW((void)parseUtcMoment(u"어제"_s), std::invalid_argument);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ namespace {
 
 using UserValue = state::AsyncValue<std::optional<AppUser>>;
 
-class AccountHolders : public test::StateTest
+class AccountProviders : public test::StateTest
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
@@ -53,7 +53,7 @@ template <typename T, typename Repository>
     return dynamic_cast<T *>(repository.get()) != nullptr;
 }
 
-TEST_F(AccountHolders, ConfiguredOnlyWithBothTheAddressAndTheKey)
+TEST_F(AccountProviders, ConfiguredOnlyWithBothTheAddressAndTheKey)
 {
     struct Case {
         const char *url;
@@ -74,7 +74,7 @@ TEST_F(AccountHolders, ConfiguredOnlyWithBothTheAddressAndTheKey)
     }
 }
 
-TEST_F(AccountHolders, WithoutABackendClientEverythingOfTheAccountIsAbsent)
+TEST_F(AccountProviders, WithoutABackendClientEverythingOfTheAccountIsAbsent)
 {
     const auto container = makeContainer();
     EXPECT_EQ(container->read(backendClientProvider), nullptr);
@@ -100,13 +100,13 @@ TEST_F(AccountHolders, WithoutABackendClientEverythingOfTheAccountIsAbsent)
     EXPECT_TRUE(is<LocalEventRepository>(container->read(eventRepositoryProvider)));
 }
 
-TEST_F(AccountHolders, TheSessionPreferenceIsTheDevicesOwn)
+TEST_F(AccountProviders, TheSessionPreferenceIsTheDevicesOwn)
 {
     const auto preference = makeContainer()->read(sessionPreferenceProvider);
     EXPECT_NE(dynamic_cast<PrefsSessionPreference *>(preference.get()), nullptr);
 }
 
-TEST_F(AccountHolders, AChangeOfUserRebuildsThePerUserHoldersButARenewedSessionDoesNot)
+TEST_F(AccountProviders, AChangeOfUserRebuildsThePerUserProvidersButARenewedSessionDoesNot)
 {
     const auto container = withAccount();
     std::vector<state::Subscription> keep;
@@ -170,7 +170,7 @@ TEST_F(AccountHolders, AChangeOfUserRebuildsThePerUserHoldersButARenewedSessionD
     }
 }
 
-TEST_F(AccountHolders, AUserSignedInFromTheStartIsThereBeforeTheFirstReport)
+TEST_F(AccountProviders, AUserSignedInFromTheStartIsThereBeforeTheFirstReport)
 {
     m_service->report(AppUser{.id = u"a"_s});
     const auto container = withAccount();
@@ -186,9 +186,9 @@ TEST_F(AccountHolders, AUserSignedInFromTheStartIsThereBeforeTheFirstReport)
 }
 
 // A server out of reach is asked again for as long as it takes, 200 ms later and doubling up to
-// 6.4 s between questions, and the answer is taken as soon as it comes: the holder loads meanwhile
+// 6.4 s between questions, and the answer is taken as soon as it comes: the provider loads meanwhile
 // and never settles on a failure, which would leave the user stranded.
-TEST_F(AccountHolders, ThePendingDeletionIsAskedAgainUntilTheServerAnswers)
+TEST_F(AccountProviders, ThePendingDeletionIsAskedAgainUntilTheServerAnswers)
 {
     struct Case {
         const char *name;

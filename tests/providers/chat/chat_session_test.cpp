@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // One program's client over the local test backend: a user signs out and another signs in.
 namespace velto {
@@ -44,10 +44,10 @@ protected:
     }
 
     template <typename V>
-    void keep(const state::Holder<V> &holder)
+    void keep(const state::Provider<V> &provider)
     {
         m_kept.push_back(container->listen(
-            holder, [](const V &) {}, state::Fire::immediately));
+            provider, [](const V &) {}, state::Fire::immediately));
     }
 
     // The two users the test switches between, each with a client of their own for set-up.

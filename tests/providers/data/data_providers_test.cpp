@@ -21,7 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-class DataHolders : public test::StateTest
+class DataProviders : public test::StateTest
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
@@ -43,7 +43,7 @@ protected:
     test::TempAppData m_data;
 };
 
-TEST_F(DataHolders, TheRepositoriesAreLocalAndShareOneDatabase)
+TEST_F(DataProviders, TheRepositoriesAreLocalAndShareOneDatabase)
 {
     const auto container = makeContainer();
     const auto events = container->read(eventRepositoryProvider);
@@ -55,7 +55,7 @@ TEST_F(DataHolders, TheRepositoriesAreLocalAndShareOneDatabase)
     EXPECT_FALSE(databaseFileExists()) << "a repository alone opens nothing";
 }
 
-TEST_F(DataHolders, TheFileIsOpenedWhenTheFirstListIsWanted)
+TEST_F(DataProviders, TheFileIsOpenedWhenTheFirstListIsWanted)
 {
     auto container = makeContainer();
     EXPECT_FALSE(databaseFileExists());
@@ -67,7 +67,7 @@ TEST_F(DataHolders, TheFileIsOpenedWhenTheFirstListIsWanted)
     endGraph(std::move(container));
 }
 
-TEST_F(DataHolders, TheDatabaseIsClosedOnlyWhenTheGraphEnds)
+TEST_F(DataProviders, TheDatabaseIsClosedOnlyWhenTheGraphEnds)
 {
     const auto account = std::make_shared<test::ScriptedAuthService>();
     auto container = makeContainer(test::scriptedAccount(account, std::make_shared<QStringList>()));
@@ -85,7 +85,7 @@ TEST_F(DataHolders, TheDatabaseIsClosedOnlyWhenTheGraphEnds)
     EXPECT_TRUE(database->isClosed());
 }
 
-TEST_F(DataHolders, EachListShowsItsRepositorysRows)
+TEST_F(DataProviders, EachListShowsItsRepositorysRows)
 {
     auto container = makeContainer();
     std::vector<state::Subscription> keep;

@@ -1,4 +1,4 @@
-#include "friend_holders.h"
+#include "friend_provider_fixture.h"
 #include "providers/chat/safety_providers.h"
 #include "support/test_values.h"
 
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // The birthday switch and the birthdays the calendar shows.
 namespace velto {
@@ -28,10 +28,10 @@ QStringList namesOf(const QList<BirthdayEntry> &entries)
     return names;
 }
 
-class BirthdayHolders : public test::FriendHolders
+class BirthdayProviders : public test::FriendProviders
 {
 protected:
-    BirthdayHolders()
+    BirthdayProviders()
     {
         service->relations = {withBirthday(test::relation(u"ben"_s), 4, 9),
                               withBirthday(test::relation(u"cara"_s, FriendshipState::incoming), 5, 1),
@@ -52,11 +52,11 @@ protected:
         return container;
     }
 
-    const state::NotifierHolder<test::Cell<QSet<QString>>> blocked =
+    const state::NotifierProvider<test::Cell<QSet<QString>>> blocked =
         state::notifierProvider<test::Cell<QSet<QString>>>("blocked");
 };
 
-TEST_F(BirthdayHolders, TheUsersOwnComesFirstThenAcceptedFriendsWhoAreNotBlocked)
+TEST_F(BirthdayProviders, TheUsersOwnComesFirstThenAcceptedFriendsWhoAreNotBlocked)
 {
     const auto container = signedInWith(Birthday{.month = 3, .day = 3});
     EXPECT_EQ(namesOf(container->read(birthdayEntriesProvider)), (QStringList{u"(나) 아나"_s, u"ben"_s, u"fay"_s}))
@@ -69,13 +69,13 @@ TEST_F(BirthdayHolders, TheUsersOwnComesFirstThenAcceptedFriendsWhoAreNotBlocked
         << "back once unblocked";
 }
 
-TEST_F(BirthdayHolders, AProfileWithoutABirthdayStartsWithTheFriends)
+TEST_F(BirthdayProviders, AProfileWithoutABirthdayStartsWithTheFriends)
 {
     const auto container = signedInWith(std::nullopt);
     EXPECT_EQ(namesOf(container->read(birthdayEntriesProvider)), (QStringList{u"ben"_s, u"fay"_s}));
 }
 
-TEST_F(BirthdayHolders, TheSwitchOffEmptiesTheListAndEachChangeIsSavedOnce)
+TEST_F(BirthdayProviders, TheSwitchOffEmptiesTheListAndEachChangeIsSavedOnce)
 {
     const auto container = signedInWith(Birthday{.month = 3, .day = 3});
     BirthdayAlertNotifier &alert = container->notifier(birthdayAlertProvider);
@@ -87,7 +87,7 @@ TEST_F(BirthdayHolders, TheSwitchOffEmptiesTheListAndEachChangeIsSavedOnce)
     EXPECT_EQ(notificationPrefs->saves, (QList<bool>{false, true}));
 }
 
-TEST_F(BirthdayHolders, AStoredOffTurnsTheSwitchOffShortlyAfterStart)
+TEST_F(BirthdayProviders, AStoredOffTurnsTheSwitchOffShortlyAfterStart)
 {
     for (const bool stored : {false, true}) {
         notificationPrefs->stored = stored;
@@ -99,7 +99,7 @@ TEST_F(BirthdayHolders, AStoredOffTurnsTheSwitchOffShortlyAfterStart)
     EXPECT_TRUE(notificationPrefs->saves.isEmpty());
 }
 
-TEST_F(BirthdayHolders, AChoiceMadeBeforeTheStoredValueArrivesStays)
+TEST_F(BirthdayProviders, AChoiceMadeBeforeTheStoredValueArrivesStays)
 {
     notificationPrefs->stored = false;
     notificationPrefs->hold.emplace();

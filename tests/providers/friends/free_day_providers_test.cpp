@@ -1,4 +1,4 @@
-#include "friend_holders.h"
+#include "friend_provider_fixture.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "support/friend_records.h"
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // Free-day mode, the picks, and the month events of the friends whose days are compared.
 namespace velto {
@@ -15,10 +15,10 @@ namespace {
 using test::at;
 using MonthValue = state::AsyncValue<FriendMonthEvents>;
 
-class FreeDayHolders : public test::FriendHolders
+class FreeDayProviders : public test::FriendProviders
 {
 protected:
-    FreeDayHolders()
+    FreeDayProviders()
     {
         service->relations = {test::relation(u"ben"_s), test::relation(u"cara"_s),
                               test::relation(u"dan"_s, FriendshipState::incoming), test::relation(u"eve"_s)};
@@ -54,7 +54,7 @@ protected:
     const QDate march = monthKey(QDate(2026, 3, 7));
 };
 
-TEST_F(FreeDayHolders, WithTheModeOffNoFriendIsFetched)
+TEST_F(FreeDayProviders, WithTheModeOffNoFriendIsFetched)
 {
     const auto container = watchingMarch();
     pick(*container, u"ben"_s);
@@ -62,7 +62,7 @@ TEST_F(FreeDayHolders, WithTheModeOffNoFriendIsFetched)
     EXPECT_TRUE(service->eventQuestions.isEmpty());
 }
 
-TEST_F(FreeDayHolders, TheMapHoldsExactlyThePickedFriendsInTheCandidatesOrder)
+TEST_F(FreeDayProviders, TheMapHoldsExactlyThePickedFriendsInTheCandidatesOrder)
 {
     const auto container = watchingMarch();
     setMode(*container, true);
@@ -81,7 +81,7 @@ TEST_F(FreeDayHolders, TheMapHoldsExactlyThePickedFriendsInTheCandidatesOrder)
     EXPECT_EQ(service->eventQuestions.first(), (test::EventsQuestion{u"ben"_s, QDate(2026, 3, 1), QDate(2026, 3, 31)}));
 }
 
-TEST_F(FreeDayHolders, AFriendWhoseMonthFailedHasNoEntriesAndTheOthersStillShow)
+TEST_F(FreeDayProviders, AFriendWhoseMonthFailedHasNoEntriesAndTheOthersStillShow)
 {
     service->failing.insert(u"ben"_s);
     const auto container = watchingMarch();
@@ -95,7 +95,7 @@ TEST_F(FreeDayHolders, AFriendWhoseMonthFailedHasNoEntriesAndTheOthersStillShow)
     EXPECT_EQ(test::titlesOf(months.value(u"eve"_s)), QStringList{u"이브 수업"_s});
 }
 
-TEST_F(FreeDayHolders, TheFriendsAreFetchedSideBySideAndTheMapWaitsForTheLast)
+TEST_F(FreeDayProviders, TheFriendsAreFetchedSideBySideAndTheMapWaitsForTheLast)
 {
     service->hold.emplace();
     const auto container = watchingMarch();
@@ -110,7 +110,7 @@ TEST_F(FreeDayHolders, TheFriendsAreFetchedSideBySideAndTheMapWaitsForTheLast)
     EXPECT_EQ(marchOf(*container).keys(), (QStringList{u"ben"_s, u"cara"_s, u"eve"_s}));
 }
 
-TEST_F(FreeDayHolders, ANewColourFetchesNothingAgainAndAnotherPickFetchesOnlyTheNewFriend)
+TEST_F(FreeDayProviders, ANewColourFetchesNothingAgainAndAnotherPickFetchesOnlyTheNewFriend)
 {
     const auto container = watchingMarch();
     setMode(*container, true);
@@ -139,7 +139,7 @@ TEST_F(FreeDayHolders, ANewColourFetchesNothingAgainAndAnotherPickFetchesOnlyThe
         << "a friend dropped from the map is let go, and fetched again when picked again";
 }
 
-TEST_F(FreeDayHolders, AnotherMonthIsFetchedAndTheOldOneDroppedOnceNobodyWatchesIt)
+TEST_F(FreeDayProviders, AnotherMonthIsFetchedAndTheOldOneDroppedOnceNobodyWatchesIt)
 {
     const auto container = watchingMarch();
     setMode(*container, true);
@@ -158,7 +158,7 @@ TEST_F(FreeDayHolders, AnotherMonthIsFetchedAndTheOldOneDroppedOnceNobodyWatches
     EXPECT_EQ(service->eventQuestions.size(), 3) << "April asked twice, March once";
 }
 
-TEST_F(FreeDayHolders, ModeAndPicksOutliveSigningOutAndIn)
+TEST_F(FreeDayProviders, ModeAndPicksOutliveSigningOutAndIn)
 {
     const auto container = watchingMarch();
     setMode(*container, true);
@@ -171,7 +171,7 @@ TEST_F(FreeDayHolders, ModeAndPicksOutliveSigningOutAndIn)
     EXPECT_EQ(marchOf(*container).keys(), QStringList{u"ben"_s});
 }
 
-TEST_F(FreeDayHolders, WithTheOverlayOnTheVisibleFriendsAreComparedWithoutPicks)
+TEST_F(FreeDayProviders, WithTheOverlayOnTheVisibleFriendsAreComparedWithoutPicks)
 {
     const auto container = watchingMarch({state::overrideValue(friendOverlayEnabledProvider, true)});
     container->notifier(visibleFriendsProvider).toggle(u"eve"_s);
@@ -181,7 +181,7 @@ TEST_F(FreeDayHolders, WithTheOverlayOnTheVisibleFriendsAreComparedWithoutPicks)
     EXPECT_EQ(marchOf(*container).keys(), QStringList{u"eve"_s}) << "free-day mode need not be on";
 }
 
-TEST_F(FreeDayHolders, TheMonthsFreeDaysWaitForTheFriendsAndCountTheUsersOwnEntries)
+TEST_F(FreeDayProviders, TheMonthsFreeDaysWaitForTheFriendsAndCountTheUsersOwnEntries)
 {
     service->hold.emplace();
     Event allDayOnThe9th = test::plainEvent(u"휴가"_s, at(2026, 3, 9));

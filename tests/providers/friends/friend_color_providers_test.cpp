@@ -1,9 +1,9 @@
-#include "friend_holders.h"
+#include "friend_provider_fixture.h"
 #include "support/friend_records.h"
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // The colours the user chose for friends and the visible friends, each kept per signed-in user,
 // and the friend lists derived from the relations.
@@ -33,9 +33,9 @@ TEST(ApplyFriendColors, GivesTheChosenColourToThoseWhoHaveOneAndKeepsTheOrder)
     EXPECT_EQ(applied[1].nickname, u"b"_s) << "every other field unchanged";
 }
 
-using FriendColorHolders = test::FriendHolders;
+using FriendColorProviders = test::FriendProviders;
 
-TEST_F(FriendColorHolders, ColoursAreEmptyAtOnceThenTheSignedInUsersStoredOnes)
+TEST_F(FriendColorProviders, ColoursAreEmptyAtOnceThenTheSignedInUsersStoredOnes)
 {
     colorPrefs->stored.insert(u"ana"_s, colors({{u"ben"_s, 0xFF4F7A9C}}));
     colorPrefs->stored.insert(u"ben"_s, colors({{u"ana"_s, 0xFFC0607A}}));
@@ -53,7 +53,7 @@ TEST_F(FriendColorHolders, ColoursAreEmptyAtOnceThenTheSignedInUsersStoredOnes)
     EXPECT_EQ(colorPrefs->loads, (QStringList{u"ana"_s, u"ben"_s}));
 }
 
-TEST_F(FriendColorHolders, AColourChosenBeforeTheStoredOnesArriveWinsAndTheStoreEndsWithAll)
+TEST_F(FriendColorProviders, AColourChosenBeforeTheStoredOnesArriveWinsAndTheStoreEndsWithAll)
 {
     colorPrefs->stored.insert(u"ana"_s, colors({{u"ben"_s, 0xFF111111}, {u"cara"_s, 0xFF222222}}));
     colorPrefs->hold.emplace();
@@ -71,7 +71,7 @@ TEST_F(FriendColorHolders, AColourChosenBeforeTheStoredOnesArriveWinsAndTheStore
     EXPECT_EQ(colorPrefs->saves.last(), std::pair(u"ana"_s, merged)) << "the earlier save held one colour only";
 }
 
-TEST_F(FriendColorHolders, StoredColoursOfAUserWhoLeftAreDropped)
+TEST_F(FriendColorProviders, StoredColoursOfAUserWhoLeftAreDropped)
 {
     colorPrefs->stored.insert(u"ana"_s, colors({{u"ben"_s, 0xFF111111}}));
     colorPrefs->hold.emplace();
@@ -84,7 +84,7 @@ TEST_F(FriendColorHolders, StoredColoursOfAUserWhoLeftAreDropped)
     EXPECT_TRUE(container->read(friendColorsProvider).isEmpty());
 }
 
-TEST_F(FriendColorHolders, EverySetSavesTheWholeMapForTheUserAndNobodysIsKeptInMemoryOnly)
+TEST_F(FriendColorProviders, EverySetSavesTheWholeMapForTheUserAndNobodysIsKeptInMemoryOnly)
 {
     const auto container = start();
     keep(*container, friendColorsProvider);
@@ -105,7 +105,7 @@ TEST_F(FriendColorHolders, EverySetSavesTheWholeMapForTheUserAndNobodysIsKeptInM
     EXPECT_EQ(colorPrefs->saves, expected) << "saved also when the colour did not change";
 }
 
-TEST_F(FriendColorHolders, VisibleFriendsToggleTakeOneAloneAndMergeWithTheStoredSet)
+TEST_F(FriendColorProviders, VisibleFriendsToggleTakeOneAloneAndMergeWithTheStoredSet)
 {
     overlayPrefs->stored.insert(u"ana"_s, OrderedSet<QString>{u"cara"_s, u"ben"_s});
     overlayPrefs->hold.emplace();
@@ -126,7 +126,7 @@ TEST_F(FriendColorHolders, VisibleFriendsToggleTakeOneAloneAndMergeWithTheStored
     EXPECT_EQ(overlayPrefs->saves.last(), std::pair(u"ana"_s, OrderedSet<QString>{u"cara"_s}));
 }
 
-TEST_F(FriendColorHolders, OverlayFriendsAreTheAcceptedFriendsWithTheirColoursAndActiveOnesTheVisible)
+TEST_F(FriendColorProviders, OverlayFriendsAreTheAcceptedFriendsWithTheirColoursAndActiveOnesTheVisible)
 {
     service->relations = {test::relation(u"ben"_s), test::relation(u"cara"_s, FriendshipState::incoming),
                           test::relation(u"dan"_s, FriendshipState::outgoing), test::relation(u"eve"_s)};
@@ -147,7 +147,7 @@ TEST_F(FriendColorHolders, OverlayFriendsAreTheAcceptedFriendsWithTheirColoursAn
     EXPECT_FALSE(container->read(friendOverlayEnabledProvider));
 }
 
-TEST_F(FriendColorHolders, AFailedRelationsFetchKeepsTheLastGoodFriends)
+TEST_F(FriendColorProviders, AFailedRelationsFetchKeepsTheLastGoodFriends)
 {
     service->relations = {test::relation(u"ben"_s)};
     const auto container = start();

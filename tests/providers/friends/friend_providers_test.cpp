@@ -1,5 +1,5 @@
 #include "data/backend/supabase_client.h"
-#include "friend_holders.h"
+#include "friend_provider_fixture.h"
 #include "services/friends/supabase_friend_service.h"
 #include "support/fixed_now.h"
 #include "support/test_records.h"
@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // The friend service in the graph, the relations, a friend's month and a friend's day.
@@ -32,9 +32,9 @@ QStringList titlesOf(const EventsValue &value)
     return test::titlesOf(value.latestOr({}));
 }
 
-using FriendServiceHolders = test::FriendHolders;
+using FriendServiceProviders = test::FriendProviders;
 
-TEST_F(FriendServiceHolders, TheServiceIsThereWhileSomebodyIsSignedInWithABackend)
+TEST_F(FriendServiceProviders, TheServiceIsThereWhileSomebodyIsSignedInWithABackend)
 {
     QTemporaryDir sessions;
     backend::SupabaseClient client(
@@ -60,7 +60,7 @@ TEST_F(FriendServiceHolders, TheServiceIsThereWhileSomebodyIsSignedInWithABacken
     EXPECT_EQ(container->read(friendServiceProvider), nullptr);
 }
 
-TEST_F(FriendServiceHolders, WithoutTheServiceEveryListIsEmptyAndNothingIsAsked)
+TEST_F(FriendServiceProviders, WithoutTheServiceEveryListIsEmptyAndNothingIsAsked)
 {
     const auto container = start();
     keep(*container, friendshipsProvider);
@@ -74,7 +74,7 @@ TEST_F(FriendServiceHolders, WithoutTheServiceEveryListIsEmptyAndNothingIsAsked)
     EXPECT_TRUE(service->eventQuestions.isEmpty());
 }
 
-TEST_F(FriendServiceHolders, TheRelationsFollowTheUserAndAnInvalidationAsksAgain)
+TEST_F(FriendServiceProviders, TheRelationsFollowTheUserAndAnInvalidationAsksAgain)
 {
     service->relations = {test::relation(u"ben"_s), test::relation(u"cara"_s, FriendshipState::incoming)};
     const auto container = start();
@@ -90,7 +90,7 @@ TEST_F(FriendServiceHolders, TheRelationsFollowTheUserAndAnInvalidationAsksAgain
     EXPECT_TRUE(emptyList(container->read(friendshipsProvider)));
 }
 
-TEST_F(FriendServiceHolders, AFriendsMonthAsksFromItsFirstToItsLastDay)
+TEST_F(FriendServiceProviders, AFriendsMonthAsksFromItsFirstToItsLastDay)
 {
     const struct {
         QDate inMonth;
@@ -111,7 +111,7 @@ TEST_F(FriendServiceHolders, AFriendsMonthAsksFromItsFirstToItsLastDay)
     }
 }
 
-TEST_F(FriendServiceHolders, AMonthNobodyReadsIsDroppedAndFetchedAgainWhenReadAgain)
+TEST_F(FriendServiceProviders, AMonthNobodyReadsIsDroppedAndFetchedAgainWhenReadAgain)
 {
     service->events.insert(u"ben"_s, {test::plainEvent(u"점심"_s, at(2026, 3, 7, 12))});
     const auto container = start();
@@ -129,7 +129,7 @@ TEST_F(FriendServiceHolders, AMonthNobodyReadsIsDroppedAndFetchedAgainWhenReadAg
     EXPECT_EQ(service->eventQuestions.size(), 2);
 }
 
-TEST_F(FriendServiceHolders, TodayIsTheCalendarClocksDayAndStaysUntilInvalidated)
+TEST_F(FriendServiceProviders, TodayIsTheCalendarClocksDayAndStaysUntilInvalidated)
 {
     test::FixedNow now(at(2026, 3, 7, 23, 50));
     service->events.insert(
@@ -155,7 +155,7 @@ TEST_F(FriendServiceHolders, TodayIsTheCalendarClocksDayAndStaysUntilInvalidated
     EXPECT_EQ(service->friendsAsked(), (QStringList{u"ben"_s, u"cara"_s})) << "every friend's day is asked again";
 }
 
-TEST_F(FriendServiceHolders, AFailedDayIsTheHoldersFailureAndIsAskedAgainLater)
+TEST_F(FriendServiceProviders, AFailedDayIsTheProvidersFailureAndIsAskedAgainLater)
 {
     test::FixedNow now(at(2026, 3, 7, 9));
     service->failing.insert(u"ben"_s);

@@ -25,7 +25,7 @@ public:
 using AppearanceRecorder = RecordingPrefs<AppearancePrefs, Appearance>;
 using FontRecorder = RecordingPrefs<FontPrefs, AppFont>;
 
-class LookHolders : public test::StateTest
+class LookProviders : public test::StateTest
 {
 protected:
     [[nodiscard]] std::unique_ptr<state::Container> withStored(Appearance appearance, AppFont font)
@@ -42,7 +42,7 @@ protected:
     std::shared_ptr<FontRecorder> fontPrefs = std::make_shared<FontRecorder>();
 };
 
-TEST_F(LookHolders, WithoutStoredValuesTheDefaultsApply)
+TEST_F(LookProviders, WithoutStoredValuesTheDefaultsApply)
 {
     const auto container = makeContainer();
     EXPECT_EQ(container->read(appearanceProvider), (Appearance{VeltoThemeChoice::morning, ThemeMode::system}));
@@ -51,7 +51,7 @@ TEST_F(LookHolders, WithoutStoredValuesTheDefaultsApply)
     EXPECT_NE(dynamic_cast<SharedFontPrefs *>(container->read(fontPrefsProvider).get()), nullptr);
 }
 
-TEST_F(LookHolders, TheStoredChoicesAreTheFirstState)
+TEST_F(LookProviders, TheStoredChoicesAreTheFirstState)
 {
     const Appearance stored{VeltoThemeChoice::forest, ThemeMode::dark};
     const auto container = withStored(stored, AppFont::gaegu);
@@ -60,7 +60,7 @@ TEST_F(LookHolders, TheStoredChoicesAreTheFirstState)
     EXPECT_EQ(container->read(appFontProvider), AppFont::gaegu);
 }
 
-TEST_F(LookHolders, EachSetterReplacesItsPartSavesAndTellsReaders)
+TEST_F(LookProviders, EachSetterReplacesItsPartSavesAndTellsReaders)
 {
     const auto container = withStored({VeltoThemeChoice::dusk, ThemeMode::light}, AppFont::gowunBatang);
     QList<Appearance> heard;
@@ -78,7 +78,7 @@ TEST_F(LookHolders, EachSetterReplacesItsPartSavesAndTellsReaders)
     EXPECT_EQ(appearancePrefs->saved, expected);
 }
 
-TEST_F(LookHolders, ChoosingTheCurrentValueAgainDoesNothing)
+TEST_F(LookProviders, ChoosingTheCurrentValueAgainDoesNothing)
 {
     const auto container = withStored({VeltoThemeChoice::dusk, ThemeMode::light}, AppFont::sunflower);
     int changes = 0;
@@ -93,7 +93,7 @@ TEST_F(LookHolders, ChoosingTheCurrentValueAgainDoesNothing)
     EXPECT_TRUE(fontPrefs->saved.isEmpty());
 }
 
-TEST_F(LookHolders, AChosenFontIsInUseAtOnceAndSaved)
+TEST_F(LookProviders, AChosenFontIsInUseAtOnceAndSaved)
 {
     const auto container = withStored({}, AppFont::gowunBatang);
     QList<AppFont> heard;
@@ -107,7 +107,7 @@ TEST_F(LookHolders, AChosenFontIsInUseAtOnceAndSaved)
     EXPECT_EQ(fontPrefs->saved, heard);
 }
 
-TEST_F(LookHolders, TheDesktopsBrightnessIsLightWithoutAnAnswer)
+TEST_F(LookProviders, TheDesktopsBrightnessIsLightWithoutAnAnswer)
 {
     // The tests run without a desktop portal.
     const auto container = makeContainer();

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {
@@ -43,7 +43,7 @@ private:
     bool m_works;
 };
 
-class PhotoHolders : public test::StateTest
+class PhotoProviders : public test::StateTest
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
@@ -51,7 +51,7 @@ protected:
     test::TempAppData m_data;
 };
 
-TEST_F(PhotoHolders, WithoutABackendPhotosStayOnTheDevice)
+TEST_F(PhotoProviders, WithoutABackendPhotosStayOnTheDevice)
 {
     const auto container = makeContainer();
     EXPECT_EQ(container->read(remoteFilesProvider), nullptr);
@@ -61,7 +61,7 @@ TEST_F(PhotoHolders, WithoutABackendPhotosStayOnTheDevice)
     EXPECT_EQ(container->read(photoStoreProvider), container->read(photoStoreProvider));
 }
 
-class TheImporter : public PhotoHolders, public ::testing::WithParamInterface<test::KeptLocally>
+class TheImporter : public PhotoProviders, public ::testing::WithParamInterface<test::KeptLocally>
 {
 };
 
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(KeptLocally, TheImporter,
                          });
 
 // Nothing could be done without the host: the callers hear of a failure, not of a share.
-TEST_F(PhotoHolders, SharingWithoutTheHostFails)
+TEST_F(PhotoProviders, SharingWithoutTheHostFails)
 {
     const auto container = makeContainer();
     EXPECT_THROW(waitForTask(container->read(textSharerProvider)->share(u"hello"_s)), ShareFailure);
@@ -108,7 +108,7 @@ TEST_F(PhotoHolders, SharingWithoutTheHostFails)
     EXPECT_ANY_THROW(waitForTask(container->read(photoPickerProvider)->pickFromLibrary()));
 }
 
-TEST_F(PhotoHolders, SharersHandTheirItemToTheHostsFacility)
+TEST_F(PhotoProviders, SharersHandTheirItemToTheHostsFacility)
 {
     for (const bool works : {true, false}) {
         auto share = std::make_shared<RecordingShare>(works);
@@ -132,7 +132,7 @@ TEST_F(PhotoHolders, SharersHandTheirItemToTheHostsFacility)
 
 // Photos whose files are missing on this device are fetched after the list arrives, and the
 // photo views learn of it through the version.
-TEST_F(PhotoHolders, TheDownloadFetchesEveryNewListsFilesAndBumpsTheVersion)
+TEST_F(PhotoProviders, TheDownloadFetchesEveryNewListsFilesAndBumpsTheVersion)
 {
     test::InMemoryRepositories memory;
     auto remote = std::make_shared<test::FakeRemoteFiles>();

@@ -28,7 +28,7 @@ public:
     QList<test::Pending<ServerStatus>> answers;
 };
 
-class ServerStatusHolder : public test::StateTest
+class ServerStatusProvider : public test::StateTest
 {
 protected:
     std::shared_ptr<HandCheckedServer> m_server = std::make_shared<HandCheckedServer>();
@@ -36,7 +36,7 @@ protected:
         makeContainer({state::overrideValue(serverCheckerProvider, m_server)});
 };
 
-TEST_F(ServerStatusHolder, ShowsTheCheckAndKeepsItWhileCheckingAgain)
+TEST_F(ServerStatusProvider, ShowsTheCheckAndKeepsItWhileCheckingAgain)
 {
     const ServerStatus ok{.kind = ServerStatusKind::ok, .detail = u"example.supabase.co"_s};
     const ServerStatus refused{.kind = ServerStatusKind::failed, .detail = u"서버 응답 502"_s};
@@ -60,7 +60,7 @@ TEST_F(ServerStatusHolder, ShowsTheCheckAndKeepsItWhileCheckingAgain)
     EXPECT_EQ(m_container->read(serverStatusProvider), state::AsyncValue<ServerStatus>::data(refused));
 }
 
-TEST_F(ServerStatusHolder, TheProgramsCheckerSaysWhenThereIsNoBackend)
+TEST_F(ServerStatusProvider, TheProgramsCheckerSaysWhenThereIsNoBackend)
 {
     const test::ScopedEnvironment address("VELTO_SUPABASE_URL", "https://example.supabase.co");
     const test::ScopedEnvironment key("VELTO_SUPABASE_KEY", "");

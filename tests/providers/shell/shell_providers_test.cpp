@@ -5,9 +5,9 @@
 namespace velto {
 namespace {
 
-using ShellHolders = test::StateTest;
+using ShellProviders = test::StateTest;
 
-TEST_F(ShellHolders, ATabRequestStaysUntilCleared)
+TEST_F(ShellProviders, ATabRequestStaysUntilCleared)
 {
     const auto container = makeContainer();
     EXPECT_FALSE(container->read(navTabRequestProvider).has_value());
@@ -17,7 +17,7 @@ TEST_F(ShellHolders, ATabRequestStaysUntilCleared)
     EXPECT_FALSE(container->read(navTabRequestProvider).has_value());
 }
 
-TEST_F(ShellHolders, WithoutAChatServiceNothingIsUnread)
+TEST_F(ShellProviders, WithoutAChatServiceNothingIsUnread)
 {
     EXPECT_EQ(makeContainer()->read(unreadTotalProvider), 0);
 }

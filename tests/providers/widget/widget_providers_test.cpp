@@ -58,7 +58,7 @@ private:
 const WidgetSettings kStored{
     .mode = WidgetMode::replace, .frame = WidgetFrame{10, 20, 300, 400}, .opacity = 0.5, .pinned = true};
 
-class WidgetHolders : public test::StateTest
+class WidgetProviders : public test::StateTest
 {
 protected:
     [[nodiscard]] std::unique_ptr<state::Container> start(const WidgetSettings &stored, bool supported)
@@ -77,7 +77,7 @@ protected:
     std::shared_ptr<RecordingWidgetPrefs> prefs = std::make_shared<RecordingWidgetPrefs>(log);
 };
 
-TEST_F(WidgetHolders, TheProgramHasTheDoNothingWindow)
+TEST_F(WidgetProviders, TheProgramHasTheDoNothingWindow)
 {
     const auto container = makeContainer();
     const std::shared_ptr<WidgetWindow> programWindow = container->read(widgetWindowProvider);
@@ -86,7 +86,7 @@ TEST_F(WidgetHolders, TheProgramHasTheDoNothingWindow)
     EXPECT_NE(dynamic_cast<SharedWidgetPrefs *>(container->read(widgetPrefsProvider).get()), nullptr);
 }
 
-TEST_F(WidgetHolders, WithoutSupportTheModeStartsOffAndTheRestIsKept)
+TEST_F(WidgetProviders, WithoutSupportTheModeStartsOffAndTheRestIsKept)
 {
     for (const WidgetMode stored : WidgetMode::values()) {
         const auto container = start(kStored.copyWith({.mode = stored}), false);
@@ -98,7 +98,7 @@ TEST_F(WidgetHolders, WithoutSupportTheModeStartsOffAndTheRestIsKept)
     }
 }
 
-TEST_F(WidgetHolders, WithoutSupportSetModeChangesAndSavesNothing)
+TEST_F(WidgetProviders, WithoutSupportSetModeChangesAndSavesNothing)
 {
     const auto container = start(kStored, false);
     test::waitForTask(container->notifier(widgetModeProvider).setMode(WidgetMode::alongside));
@@ -106,7 +106,7 @@ TEST_F(WidgetHolders, WithoutSupportSetModeChangesAndSavesNothing)
     EXPECT_TRUE(log->isEmpty());
 }
 
-TEST_F(WidgetHolders, OpacityIsClampedAndSavedOnEveryCall)
+TEST_F(WidgetProviders, OpacityIsClampedAndSavedOnEveryCall)
 {
     const auto container = start(kStored, false);
     WidgetModeNotifier &notifier = container->notifier(widgetModeProvider);
@@ -122,7 +122,7 @@ TEST_F(WidgetHolders, OpacityIsClampedAndSavedOnEveryCall)
     EXPECT_DOUBLE_EQ(container->read(widgetModeProvider).opacity, 0.25);
 }
 
-TEST_F(WidgetHolders, PinningTheSameWayDoesNothingAndUnpinningTakesClicksAgainAfterTheSave)
+TEST_F(WidgetProviders, PinningTheSameWayDoesNothingAndUnpinningTakesClicksAgainAfterTheSave)
 {
     const auto container = start(kStored, true);
     WidgetModeNotifier &notifier = container->notifier(widgetModeProvider);
@@ -138,7 +138,7 @@ TEST_F(WidgetHolders, PinningTheSameWayDoesNothingAndUnpinningTakesClicksAgainAf
     EXPECT_EQ(*log, QStringList{u"save"_s}) << "pinning asks nothing of the window";
 }
 
-TEST_F(WidgetHolders, FramesAreIgnoredWhileTheModeIsOff)
+TEST_F(WidgetProviders, FramesAreIgnoredWhileTheModeIsOff)
 {
     const auto container = start(kStored.copyWith({.mode = WidgetMode::off}), true);
     const state::Subscription keep = container->listen(widgetModeProvider, [](const auto &) {});
@@ -148,7 +148,7 @@ TEST_F(WidgetHolders, FramesAreIgnoredWhileTheModeIsOff)
     EXPECT_TRUE(prefs->saved.empty());
 }
 
-TEST_F(WidgetHolders, AMovingWindowIsSavedOnce400MsAfterItStops)
+TEST_F(WidgetProviders, AMovingWindowIsSavedOnce400MsAfterItStops)
 {
     const auto container = start(kStored.copyWith({.mode = WidgetMode::alongside}), true);
     const state::Subscription keep = container->listen(widgetModeProvider, [](const auto &) {});
@@ -167,7 +167,7 @@ TEST_F(WidgetHolders, AMovingWindowIsSavedOnce400MsAfterItStops)
     EXPECT_EQ(prefs->saved.size(), 1u);
 }
 
-TEST_F(WidgetHolders, APendingFrameSaveEndsWithTheHolder)
+TEST_F(WidgetProviders, APendingFrameSaveEndsWithTheProvider)
 {
     auto container = start(kStored.copyWith({.mode = WidgetMode::alongside}), true);
     (void)container->read(widgetModeProvider);
@@ -177,7 +177,7 @@ TEST_F(WidgetHolders, APendingFrameSaveEndsWithTheHolder)
     EXPECT_TRUE(prefs->saved.empty());
 }
 
-TEST_F(WidgetHolders, ReopeningFromAReplacingCardBringsTheProgramBack)
+TEST_F(WidgetProviders, ReopeningFromAReplacingCardBringsTheProgramBack)
 {
     const auto container = start(kStored, true);
     (void)container->read(widgetModeProvider);

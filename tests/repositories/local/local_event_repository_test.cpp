@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -14,12 +16,12 @@ using test::settle;
 
 QString optional(const std::optional<QString> &value)
 {
-    return value.value_or(QStringLiteral("NULL"));
+    return value.value_or(u"NULL"_s);
 }
 
 QString optional(const std::optional<QDateTime> &value)
 {
-    return value ? seconds(*value) : QStringLiteral("NULL");
+    return value ? seconds(*value) : u"NULL"_s;
 }
 
 // An event the way its row reads, so that records and rows compare alike.
@@ -29,11 +31,11 @@ QString describe(const Event &event)
                        event.title,
                        seconds(event.startAt),
                        seconds(event.endAt),
-                       event.allDay ? QStringLiteral("1") : QStringLiteral("0"),
+                       event.allDay ? u"1"_s : u"0"_s,
                        event.memo,
                        event.visibility.name(),
                        optional(event.themeId),
-                       event.done ? QStringLiteral("1") : QStringLiteral("0"),
+                       event.done ? u"1"_s : u"0"_s,
                        optional(event.seriesId),
                        optional(event.startedAt),
                        optional(event.endedAt)}
@@ -50,10 +52,10 @@ QStringList describe(const QList<Event> &events)
 
 Event event(const QString &id, const QDateTime &start)
 {
-    return Event{.id = id, .title = QStringLiteral("일정 ") + id, .startAt = start, .endAt = start.addSecs(3600)};
+    return Event{.id = id, .title = u"일정 "_s + id, .startAt = start, .endAt = start.addSecs(3600)};
 }
 
-const QString kRows = QStringLiteral(R"(SELECT * FROM "events" ORDER BY "id")");
+const QString kRows = uR"(SELECT * FROM "events" ORDER BY "id")"_s;
 
 class LocalEventRepositoryTest : public test::LocalStoreTest
 {
@@ -70,14 +72,14 @@ TEST_F(LocalEventRepositoryTest, NewStoreListsNoEvents)
 
 TEST_F(LocalEventRepositoryTest, EveryFieldMakesTheRoundTripInWholeSeconds)
 {
-    Event full = event(QStringLiteral("e1"), at(2026, 3, 7, 9, 30));
+    Event full = event(u"e1"_s, at(2026, 3, 7, 9, 30));
     full.startAt = full.startAt.addMSecs(750);
     full.allDay = true;
-    full.memo = QStringLiteral("치과 '예약'");
+    full.memo = u"치과 '예약'"_s;
     full.visibility = EventVisibility::private_;
-    full.themeId = QStringLiteral("theme-work");
+    full.themeId = u"theme-work"_s;
     full.done = true;
-    full.seriesId = QStringLiteral("s1");
+    full.seriesId = u"s1"_s;
     full.startedAt = at(2026, 3, 7, 9, 31, 5).addMSecs(999);
     full.endedAt = at(2026, 3, 7, 10, 0).toUTC();
     test::waitForTask(m_events.save(full));
@@ -95,27 +97,27 @@ TEST_F(LocalEventRepositoryTest, EveryFieldMakesTheRoundTripInWholeSeconds)
 
 TEST_F(LocalEventRepositoryTest, SaveReplacesEveryColumnOfAStoredEvent)
 {
-    Event stored = event(QStringLiteral("e1"), at(2026, 3, 7, 9));
-    stored.themeId = QStringLiteral("theme-work");
+    Event stored = event(u"e1"_s, at(2026, 3, 7, 9));
+    stored.themeId = u"theme-work"_s;
     stored.done = true;
-    stored.seriesId = QStringLiteral("s1");
+    stored.seriesId = u"s1"_s;
     stored.startedAt = at(2026, 3, 7, 9, 5);
     test::waitForTask(m_events.save(stored));
 
-    const Event plain = event(QStringLiteral("e1"), at(2026, 3, 8, 10));
+    const Event plain = event(u"e1"_s, at(2026, 3, 8, 10));
     test::waitForTask(m_events.save(plain));
     EXPECT_EQ(rows(kRows), QStringList{describe(plain)});
-    EXPECT_EQ(rows(kRows).front().section(u'|', 7), QStringLiteral("NULL|0|NULL|NULL|NULL"));
+    EXPECT_EQ(rows(kRows).front().section(u'|', 7), u"NULL|0|NULL|NULL|NULL"_s);
 }
 
 TEST_F(LocalEventRepositoryTest, ThemeIdIsStoredWithoutLookingItUp)
 {
-    Event themed = event(QStringLiteral("e1"), at(2026, 3, 7, 9));
-    themed.themeId = QStringLiteral("no-such-theme");
+    Event themed = event(u"e1"_s, at(2026, 3, 7, 9));
+    themed.themeId = u"no-such-theme"_s;
     test::waitForTask(m_events.save(themed));
     test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    EXPECT_EQ(recorder.lists().front().front().themeId, QStringLiteral("no-such-theme"));
+    EXPECT_EQ(recorder.lists().front().front().themeId, u"no-such-theme"_s);
 }
 
 TEST_F(LocalEventRepositoryTest, VisibilityIsStoredByNameAndUnknownNamesReadAsBusyOnly)
@@ -125,25 +127,22 @@ TEST_F(LocalEventRepositoryTest, VisibilityIsStoredByNameAndUnknownNamesReadAsBu
         EventVisibility read;
     };
     const Case cases[] = {
-        {QStringLiteral("everyone"), EventVisibility::everyone},
-        {QStringLiteral("busyOnly"), EventVisibility::busyOnly},
-        {QStringLiteral("private"), EventVisibility::private_},
-        {QStringLiteral("Private"), EventVisibility::busyOnly},
-        {QStringLiteral("friends"), EventVisibility::busyOnly},
+        {u"everyone"_s, EventVisibility::everyone}, {u"busyOnly"_s, EventVisibility::busyOnly},
+        {u"private"_s, EventVisibility::private_},  {u"Private"_s, EventVisibility::busyOnly},
+        {u"friends"_s, EventVisibility::busyOnly},
     };
     for (int i = 0; i < 3; ++i) {
-        Event saved = event(QStringLiteral("e%1").arg(i), at(2026, 3, 1 + i));
+        Event saved = event(u"e%1"_s.arg(i), at(2026, 3, 1 + i));
         saved.visibility = cases[i].read;
         test::waitForTask(m_events.save(saved));
     }
     for (int i = 3; i < 5; ++i) {
-        exec(QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "visibility") )"
-                            R"(VALUES ('e%1', 't', %2, %2, '%3'))")
-                 .arg(i)
+        exec(uR"(INSERT INTO "events" ("id", "title", "start_at", "end_at", "visibility") )"
+             uR"(VALUES ('e%1', 't', %2, %2, '%3'))"_s.arg(i)
                  .arg(at(2026, 3, 1 + i).toSecsSinceEpoch())
                  .arg(cases[i].stored));
     }
-    EXPECT_EQ(rows(QStringLiteral(R"(SELECT "visibility" FROM "events" ORDER BY "id")")).first(3),
+    EXPECT_EQ(rows(uR"(SELECT "visibility" FROM "events" ORDER BY "id")"_s).first(3),
               (QStringList{cases[0].stored, cases[1].stored, cases[2].stored}));
 
     test::ListRecorder<Event> recorder(m_events.watchAll());
@@ -155,16 +154,15 @@ TEST_F(LocalEventRepositoryTest, VisibilityIsStoredByNameAndUnknownNamesReadAsBu
 
 TEST_F(LocalEventRepositoryTest, ListIsOrderedByStart)
 {
-    for (const auto &[id, start] :
-         {std::pair(QStringLiteral("late"), at(2026, 3, 9)), std::pair(QStringLiteral("early"), at(2026, 3, 1)),
-          std::pair(QStringLiteral("middle"), at(2026, 3, 5))})
+    for (const auto &[id, start] : {std::pair(u"late"_s, at(2026, 3, 9)), std::pair(u"early"_s, at(2026, 3, 1)),
+                                    std::pair(u"middle"_s, at(2026, 3, 5))})
         test::waitForTask(m_events.save(event(id, start)));
     test::ListRecorder<Event> recorder(m_events.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
     QStringList ids;
     for (const Event &e : recorder.lists().front())
         ids.append(e.id);
-    EXPECT_EQ(ids, (QStringList{QStringLiteral("early"), QStringLiteral("middle"), QStringLiteral("late")}));
+    EXPECT_EQ(ids, (QStringList{u"early"_s, u"middle"_s, u"late"_s}));
 }
 
 TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
@@ -174,8 +172,8 @@ TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
 
     QList<Event> copies;
     for (int week = 0; week < 3; ++week) {
-        Event copy = event(QStringLiteral("c%1").arg(week), at(2026, 3, 2 + 7 * week, 10));
-        copy.seriesId = QStringLiteral("series");
+        Event copy = event(u"c%1"_s.arg(week), at(2026, 3, 2 + 7 * week, 10));
+        copy.seriesId = u"series"_s;
         copies.append(copy);
     }
     test::waitForTask(m_events.saveAll(copies));
@@ -184,7 +182,7 @@ TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
     EXPECT_EQ(describe(recorder.lists().back()), describe(copies));
 
     // A copy that cannot be stored takes the others with it.
-    QList<Event> broken = {event(QStringLiteral("x1"), at(2026, 4, 1)), event(QStringLiteral("x2"), QDateTime())};
+    QList<Event> broken = {event(u"x1"_s, at(2026, 4, 1)), event(u"x2"_s, QDateTime())};
     EXPECT_THROW(test::waitForTask(m_events.saveAll(broken)), StorageError);
     test::waitForTask(m_events.saveAll({}));
     settle(*m_database);
@@ -194,63 +192,61 @@ TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)
 
 TEST_F(LocalEventRepositoryTest, SaveAllWithOneIdTwiceKeepsTheLaterElement)
 {
-    Event first = event(QStringLiteral("e1"), at(2026, 3, 7));
+    Event first = event(u"e1"_s, at(2026, 3, 7));
     Event second = first;
-    second.title = QStringLiteral("later");
+    second.title = u"later"_s;
     test::waitForTask(m_events.saveAll({first, second}));
     EXPECT_EQ(rows(kRows), QStringList{describe(second)});
 }
 
 TEST_F(LocalEventRepositoryTest, DeleteLeavesLinkedPhotosAlone)
 {
-    test::waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
+    test::waitForTask(m_events.save(event(u"e1"_s, at(2026, 3, 7))));
     LocalPhotoRepository photos(m_database);
-    test::waitForTask(photos.addAll({DayPhoto{.id = QStringLiteral("p1"),
+    test::waitForTask(photos.addAll({DayPhoto{.id = u"p1"_s,
                                               .day = QDate(2026, 3, 7),
-                                              .fileName = QStringLiteral("p1.jpg"),
+                                              .fileName = u"p1.jpg"_s,
                                               .createdAt = at(2026, 3, 7, 12),
-                                              .eventId = QStringLiteral("e1")}}));
-    test::waitForTask(m_events.delete_(QStringLiteral("e1")));
+                                              .eventId = u"e1"_s}}));
+    test::waitForTask(m_events.delete_(u"e1"_s));
     EXPECT_TRUE(rows(kRows).isEmpty());
-    EXPECT_EQ(rows(QStringLiteral(R"(SELECT "event_id" FROM "day_photos")")), QStringList{QStringLiteral("e1")});
+    EXPECT_EQ(rows(uR"(SELECT "event_id" FROM "day_photos")"_s), QStringList{u"e1"_s});
 }
 
 TEST_F(LocalEventRepositoryTest, DeleteSeriesRemovesEveryCopyAndNothingElse)
 {
     QList<Event> events;
-    for (const auto &[id, series] : {std::pair(QStringLiteral("a1"), std::optional(QStringLiteral("A"))),
-                                     std::pair(QStringLiteral("a2"), std::optional(QStringLiteral("A"))),
-                                     std::pair(QStringLiteral("b1"), std::optional(QStringLiteral("B"))),
-                                     std::pair(QStringLiteral("single"), std::optional<QString>())}) {
+    for (const auto &[id, series] :
+         {std::pair(u"a1"_s, std::optional(u"A"_s)), std::pair(u"a2"_s, std::optional(u"A"_s)),
+          std::pair(u"b1"_s, std::optional(u"B"_s)), std::pair(u"single"_s, std::optional<QString>())}) {
         Event e = event(id, at(2026, 3, 7));
         e.seriesId = series;
         events.append(e);
     }
     test::waitForTask(m_events.saveAll(events));
-    test::waitForTask(m_events.deleteSeries(QStringLiteral("A")));
-    test::waitForTask(m_events.deleteSeries(QStringLiteral("unknown")));
-    EXPECT_EQ(rows(QStringLiteral(R"(SELECT "id" FROM "events" ORDER BY "id")")),
-              (QStringList{QStringLiteral("b1"), QStringLiteral("single")}));
+    test::waitForTask(m_events.deleteSeries(u"A"_s));
+    test::waitForTask(m_events.deleteSeries(u"unknown"_s));
+    EXPECT_EQ(rows(uR"(SELECT "id" FROM "events" ORDER BY "id")"_s), (QStringList{u"b1"_s, u"single"_s}));
 }
 
 TEST_F(LocalEventRepositoryTest, SetDoneChangesOnlyTheFlag)
 {
-    const Event stored = event(QStringLiteral("e1"), at(2026, 3, 7));
+    const Event stored = event(u"e1"_s, at(2026, 3, 7));
     test::waitForTask(m_events.save(stored));
-    test::waitForTask(m_events.setDone(QStringLiteral("e1"), true));
+    test::waitForTask(m_events.setDone(u"e1"_s, true));
     Event expected = stored;
     expected.done = true;
     EXPECT_EQ(rows(kRows), QStringList{describe(expected)});
-    test::waitForTask(m_events.setDone(QStringLiteral("e1"), false));
+    test::waitForTask(m_events.setDone(u"e1"_s, false));
     EXPECT_EQ(rows(kRows), QStringList{describe(stored)});
 }
 
 TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
 {
-    Event a = event(QStringLiteral("a"), at(2026, 3, 7, 9));
+    Event a = event(u"a"_s, at(2026, 3, 7, 9));
     a.startedAt = at(2026, 3, 7, 9);
-    Event b = event(QStringLiteral("b"), at(2026, 3, 7, 10));
-    Event ended = event(QStringLiteral("c"), at(2026, 3, 7, 11));
+    Event b = event(u"b"_s, at(2026, 3, 7, 10));
+    Event ended = event(u"c"_s, at(2026, 3, 7, 11));
     ended.startedAt = at(2026, 3, 7, 8);
     ended.endedAt = at(2026, 3, 7, 8, 30);
     test::waitForTask(m_events.saveAll({a, b, ended}));
@@ -258,7 +254,7 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
     ASSERT_TRUE(recorder.waitForLists(1));
 
     const QDateTime time = at(2026, 3, 7, 10, 15);
-    test::waitForTask(m_events.startNow(QStringLiteral("b"), time));
+    test::waitForTask(m_events.startNow(u"b"_s, time));
     settle(*m_database);
     a.endedAt = time;
     b.startedAt = time;
@@ -267,10 +263,10 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
 
     // Restarting the running one, and starting an ended one again.
     const QDateTime later = time.addSecs(600);
-    test::waitForTask(m_events.startNow(QStringLiteral("b"), later));
+    test::waitForTask(m_events.startNow(u"b"_s, later));
     b.startedAt = later;
     EXPECT_EQ(rows(kRows)[1], describe(b));
-    test::waitForTask(m_events.startNow(QStringLiteral("c"), later.addSecs(60)));
+    test::waitForTask(m_events.startNow(u"c"_s, later.addSecs(60)));
     b.endedAt = later.addSecs(60);
     ended.startedAt = later.addSecs(60);
     ended.endedAt.reset();
@@ -279,20 +275,20 @@ TEST_F(LocalEventRepositoryTest, StartNowEndsTheRunningEventInTheSameList)
 
 TEST_F(LocalEventRepositoryTest, StartNowOfAnUnknownIdStillEndsTheRunningEvent)
 {
-    Event a = event(QStringLiteral("a"), at(2026, 3, 7, 9));
+    Event a = event(u"a"_s, at(2026, 3, 7, 9));
     a.startedAt = at(2026, 3, 7, 9);
     test::waitForTask(m_events.save(a));
-    test::waitForTask(m_events.startNow(QStringLiteral("nobody"), at(2026, 3, 7, 9, 30)));
+    test::waitForTask(m_events.startNow(u"nobody"_s, at(2026, 3, 7, 9, 30)));
     a.endedAt = at(2026, 3, 7, 9, 30);
     EXPECT_EQ(rows(kRows), QStringList{describe(a)});
 }
 
 TEST_F(LocalEventRepositoryTest, EndNowEndsOnlyARunningEvent)
 {
-    Event idle = event(QStringLiteral("idle"), at(2026, 3, 7, 9));
-    Event running = event(QStringLiteral("running"), at(2026, 3, 7, 10));
+    Event idle = event(u"idle"_s, at(2026, 3, 7, 9));
+    Event running = event(u"running"_s, at(2026, 3, 7, 10));
     running.startedAt = at(2026, 3, 7, 10);
-    Event ended = event(QStringLiteral("ended"), at(2026, 3, 7, 11));
+    Event ended = event(u"ended"_s, at(2026, 3, 7, 11));
     ended.startedAt = at(2026, 3, 7, 11);
     ended.endedAt = at(2026, 3, 7, 11, 5);
     test::waitForTask(m_events.saveAll({idle, running, ended}));
@@ -300,26 +296,25 @@ TEST_F(LocalEventRepositoryTest, EndNowEndsOnlyARunningEvent)
     ASSERT_TRUE(recorder.waitForLists(1));
 
     const QDateTime time = at(2026, 3, 7, 12);
-    for (const QString &id : {QStringLiteral("idle"), QStringLiteral("ended"), QStringLiteral("unknown")})
+    for (const QString &id : {u"idle"_s, u"ended"_s, u"unknown"_s})
         test::waitForTask(m_events.endNow(id, time));
     settle(*m_database);
     EXPECT_EQ(recorder.lists().size(), 1) << "a write that changed nothing produced a list";
 
-    test::waitForTask(m_events.endNow(QStringLiteral("running"), time));
+    test::waitForTask(m_events.endNow(u"running"_s, time));
     running.endedAt = time;
     EXPECT_EQ(rows(kRows), describe(QList{ended, idle, running}));
 }
 
 TEST_F(LocalEventRepositoryTest, FailuresReachTheCallerUnchanged)
 {
-    exec(QStringLiteral(
-        R"(CREATE TRIGGER "refuse" BEFORE INSERT ON "events" BEGIN SELECT RAISE(ABORT, 'refused'); END)"));
+    exec(uR"(CREATE TRIGGER "refuse" BEFORE INSERT ON "events" BEGIN SELECT RAISE(ABORT, 'refused'); END)"_s);
     try {
-        test::waitForTask(m_events.save(event(QStringLiteral("e1"), at(2026, 3, 7))));
+        test::waitForTask(m_events.save(event(u"e1"_s, at(2026, 3, 7))));
         ADD_FAILURE() << "the save went through";
     } catch (const StorageError &error) {
         EXPECT_EQ(error.primaryCode(), SQLITE_CONSTRAINT);
-        EXPECT_TRUE(error.detail().contains(QStringLiteral("refused")));
+        EXPECT_TRUE(error.detail().contains(u"refused"_s));
     }
 }
 

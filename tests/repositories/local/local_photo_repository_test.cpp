@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
@@ -14,12 +16,11 @@ using test::settle;
 
 DayPhoto photo(const QString &id, const QDateTime &createdAt)
 {
-    return DayPhoto{
-        .id = id, .day = QDate(2025, 3, 9), .fileName = id + QStringLiteral(".jpg"), .createdAt = createdAt};
+    return DayPhoto{.id = id, .day = QDate(2025, 3, 9), .fileName = id + u".jpg"_s, .createdAt = createdAt};
 }
 
-const QString kPhotoRows = QStringLiteral(R"(SELECT * FROM "day_photos" ORDER BY "id")");
-const QString kNoteRows = QStringLiteral(R"(SELECT * FROM "day_notes" ORDER BY "day")");
+const QString kPhotoRows = uR"(SELECT * FROM "day_photos" ORDER BY "id")"_s;
+const QString kNoteRows = uR"(SELECT * FROM "day_notes" ORDER BY "day")"_s;
 
 class LocalPhotoRepositoryTest : public test::LocalStoreTest
 {
@@ -30,11 +31,11 @@ protected:
 TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAsThatDay)
 {
     // Where the clock changes at midnight, 9 March 2025 has no 00:00.
-    DayPhoto taken = photo(QStringLiteral("p1"), at(2025, 3, 9, 15, 21));
+    DayPhoto taken = photo(u"p1"_s, at(2025, 3, 9, 15, 21));
     taken.takenAt = at(2025, 3, 8, 23, 59, 59);
     test::waitForTask(m_photos.addAll({taken}));
-    EXPECT_EQ(rows(kPhotoRows), QStringList{QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|NULL|private")
-                                                .arg(seconds(taken.createdAt.dateTime()), seconds(*taken.takenAt))});
+    EXPECT_EQ(rows(kPhotoRows), QStringList{u"p1|2025-03-09|p1.jpg|%1|%2|NULL|private"_s.arg(
+                                    seconds(taken.createdAt.dateTime()), seconds(*taken.takenAt))});
 
     test::ListRecorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
@@ -42,19 +43,19 @@ TEST_F(LocalPhotoRepositoryTest, PhotoIsFiledUnderItsDayKeyAndReadBackAsThatDay)
     EXPECT_EQ(read.day, QDate(2025, 3, 9));
     EXPECT_EQ(read.takenAt, taken.takenAt);
     EXPECT_EQ(read.eventId, std::nullopt);
-    EXPECT_EQ(read.visibility, QStringLiteral("private"));
+    EXPECT_EQ(read.visibility, u"private"_s);
 }
 
 TEST_F(LocalPhotoRepositoryTest, AddAllReplacesAStoredPhotoWhollyAndListsByCreation)
 {
-    DayPhoto first = photo(QStringLiteral("p1"), at(2025, 3, 9, 12));
-    first.eventId = QStringLiteral("e1");
-    first.visibility = QStringLiteral("everyone");
-    test::waitForTask(m_photos.addAll({first, photo(QStringLiteral("p2"), at(2025, 3, 9, 11))}));
+    DayPhoto first = photo(u"p1"_s, at(2025, 3, 9, 12));
+    first.eventId = u"e1"_s;
+    first.visibility = u"everyone"_s;
+    test::waitForTask(m_photos.addAll({first, photo(u"p2"_s, at(2025, 3, 9, 11))}));
 
     test::ListRecorder<DayPhoto> recorder(m_photos.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
-    const DayPhoto replacement = photo(QStringLiteral("p1"), at(2025, 3, 9, 10));
+    const DayPhoto replacement = photo(u"p1"_s, at(2025, 3, 9, 10));
     test::waitForTask(m_photos.addAll({replacement}));
     test::waitForTask(m_photos.addAll({}));
     settle(*m_database);
@@ -63,42 +64,39 @@ TEST_F(LocalPhotoRepositoryTest, AddAllReplacesAStoredPhotoWhollyAndListsByCreat
     QStringList ids;
     for (const DayPhoto &p : recorder.lists().back())
         ids.append(p.id);
-    EXPECT_EQ(ids, (QStringList{QStringLiteral("p1"), QStringLiteral("p2")}));
-    EXPECT_EQ(
-        rows(kPhotoRows).front(),
-        QStringLiteral("p1|2025-03-09|p1.jpg|%1|NULL|NULL|private").arg(seconds(replacement.createdAt.dateTime())));
+    EXPECT_EQ(ids, (QStringList{u"p1"_s, u"p2"_s}));
+    EXPECT_EQ(rows(kPhotoRows).front(),
+              u"p1|2025-03-09|p1.jpg|%1|NULL|NULL|private"_s.arg(seconds(replacement.createdAt.dateTime())));
 }
 
 TEST_F(LocalPhotoRepositoryTest, AddAllStoresAllOrNothing)
 {
-    DayPhoto broken = photo(QStringLiteral("p2"), QDateTime());
-    EXPECT_THROW(test::waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12)), broken})),
-                 StorageError);
+    DayPhoto broken = photo(u"p2"_s, QDateTime());
+    EXPECT_THROW(test::waitForTask(m_photos.addAll({photo(u"p1"_s, at(2025, 3, 9, 12)), broken})), StorageError);
     EXPECT_TRUE(rows(kPhotoRows).isEmpty());
 }
 
 TEST_F(LocalPhotoRepositoryTest, SetEventLinksAndUnlinksWithoutTouchingAnythingElse)
 {
-    DayPhoto stored = photo(QStringLiteral("p1"), at(2025, 3, 9, 12));
+    DayPhoto stored = photo(u"p1"_s, at(2025, 3, 9, 12));
     stored.takenAt = at(2025, 3, 9, 11);
-    stored.visibility = QStringLiteral("everyone");
+    stored.visibility = u"everyone"_s;
     test::waitForTask(m_photos.addAll({stored}));
-    const QString row = QStringLiteral("p1|2025-03-09|p1.jpg|%1|%2|%3|everyone")
-                            .arg(seconds(stored.createdAt.dateTime()), seconds(*stored.takenAt));
+    const QString row =
+        u"p1|2025-03-09|p1.jpg|%1|%2|%3|everyone"_s.arg(seconds(stored.createdAt.dateTime()), seconds(*stored.takenAt));
 
-    test::waitForTask(m_photos.setEvent(QStringLiteral("p1"), QStringLiteral("not-checked")));
-    EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(QStringLiteral("not-checked"))});
-    test::waitForTask(m_photos.setEvent(QStringLiteral("p1"), std::nullopt));
-    EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(QStringLiteral("NULL"))});
+    test::waitForTask(m_photos.setEvent(u"p1"_s, u"not-checked"_s));
+    EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(u"not-checked"_s)});
+    test::waitForTask(m_photos.setEvent(u"p1"_s, std::nullopt));
+    EXPECT_EQ(rows(kPhotoRows), QStringList{row.arg(u"NULL"_s)});
 }
 
 TEST_F(LocalPhotoRepositoryTest, DeleteRemovesOnlyThatRecord)
 {
-    test::waitForTask(m_photos.addAll(
-        {photo(QStringLiteral("p1"), at(2025, 3, 9, 12)), photo(QStringLiteral("p2"), at(2025, 3, 9, 13))}));
-    test::waitForTask(m_photos.delete_(QStringLiteral("p1")));
-    test::waitForTask(m_photos.delete_(QStringLiteral("unknown")));
-    EXPECT_EQ(rows(QStringLiteral(R"(SELECT "id" FROM "day_photos")")), QStringList{QStringLiteral("p2")});
+    test::waitForTask(m_photos.addAll({photo(u"p1"_s, at(2025, 3, 9, 12)), photo(u"p2"_s, at(2025, 3, 9, 13))}));
+    test::waitForTask(m_photos.delete_(u"p1"_s));
+    test::waitForTask(m_photos.delete_(u"unknown"_s));
+    EXPECT_EQ(rows(uR"(SELECT "id" FROM "day_photos")"_s), QStringList{u"p2"_s});
 }
 
 TEST_F(LocalPhotoRepositoryTest, RowWithAMalformedDayGivesAnErrorOnlyToThePhotoList)
@@ -107,20 +105,18 @@ TEST_F(LocalPhotoRepositoryTest, RowWithAMalformedDayGivesAnErrorOnlyToThePhotoL
     test::ListRecorder<DayPhoto> photos(m_photos.watchAll());
     test::ListRecorder<Event> eventList(events.watchAll());
     ASSERT_TRUE(photos.waitForLists(1));
-    exec(QStringLiteral(
-        R"(INSERT INTO "day_photos" ("id", "day", "file_name", "created_at") VALUES ('bad', '2025-3', 'x.jpg', 0))"));
+    exec(
+        uR"(INSERT INTO "day_photos" ("id", "day", "file_name", "created_at") VALUES ('bad', '2025-3', 'x.jpg', 0))"_s);
 
     // The next write of the table makes the watch read the bad row.
-    test::waitForTask(m_photos.addAll({photo(QStringLiteral("p1"), at(2025, 3, 9, 12))}));
+    test::waitForTask(m_photos.addAll({photo(u"p1"_s, at(2025, 3, 9, 12))}));
     ASSERT_TRUE(photos.waitForErrors(1));
-    test::waitForTask(events.save(Event{.id = QStringLiteral("e1"),
-                                        .title = QStringLiteral("t"),
-                                        .startAt = at(2025, 3, 9, 12),
-                                        .endAt = at(2025, 3, 9, 13)}));
+    test::waitForTask(
+        events.save(Event{.id = u"e1"_s, .title = u"t"_s, .startAt = at(2025, 3, 9, 12), .endAt = at(2025, 3, 9, 13)}));
     ASSERT_TRUE(eventList.waitForLists(2));
     EXPECT_EQ(eventList.lists().back().size(), 1);
 
-    test::waitForTask(m_photos.delete_(QStringLiteral("bad")));
+    test::waitForTask(m_photos.delete_(u"bad"_s));
     ASSERT_TRUE(photos.waitForLists(2));
     EXPECT_EQ(photos.lists().back().size(), 1);
 }
@@ -133,7 +129,7 @@ protected:
 
 DayNote note(const QDate &day, const QString &text)
 {
-    return DayNote{.day = day, .text = text, .updatedAt = at(2025, 3, 9, 21), .visibility = QStringLiteral("everyone")};
+    return DayNote{.day = day, .text = text, .updatedAt = at(2025, 3, 9, 21), .visibility = u"everyone"_s};
 }
 
 TEST_F(LocalNoteRepositoryTest, SaveTrimsCutsOrDeletes)
@@ -146,13 +142,11 @@ TEST_F(LocalNoteRepositoryTest, SaveTrimsCutsOrDeletes)
     };
     const QString longText = QString(600, u'가');
     const Case cases[] = {
-        {"a word between spaces",
-         QStringLiteral("  메모 \n"),
-         {QStringLiteral("2025-03-09|메모|%1|everyone").arg(updated)}},
+        {"a word between spaces", u"  메모 \n"_s, {u"2025-03-09|메모|%1|everyone"_s.arg(updated)}},
         {"600 characters keep the first 500",
          longText,
-         {QStringLiteral("2025-03-09|%1|%2|everyone").arg(longText.left(500), updated)}},
-        {"only white space deletes the day's memo", QStringLiteral(" \t\n "), {}},
+         {u"2025-03-09|%1|%2|everyone"_s.arg(longText.left(500), updated)}},
+        {"only white space deletes the day's memo", u" \t\n "_s, {}},
     };
     for (const Case &c : cases) {
         test::waitForTask(m_notes.save(note(QDate(2025, 3, 9), c.text)));
@@ -163,15 +157,14 @@ TEST_F(LocalNoteRepositoryTest, SaveTrimsCutsOrDeletes)
 TEST_F(LocalNoteRepositoryTest, OneMemoPerDateReadBackAsThatDate)
 {
     // Where the clock changes at midnight, 9 March 2025 has no 00:00.
-    test::waitForTask(m_notes.save(note(QDate(2025, 3, 9), QStringLiteral("first"))));
-    DayNote later = note(QDate(2025, 3, 9), QStringLiteral("second"));
+    test::waitForTask(m_notes.save(note(QDate(2025, 3, 9), u"first"_s)));
+    DayNote later = note(QDate(2025, 3, 9), u"second"_s);
     later.updatedAt = at(2025, 3, 9, 23, 31);
-    later.visibility = QStringLiteral("private");
+    later.visibility = u"private"_s;
     test::waitForTask(m_notes.save(later));
-    test::waitForTask(m_notes.save(note(QDate(2025, 3, 10), QStringLiteral("next day"))));
-    EXPECT_EQ(rows(kNoteRows),
-              (QStringList{QStringLiteral("2025-03-09|second|%1|private").arg(seconds(later.updatedAt)),
-                           QStringLiteral("2025-03-10|next day|%1|everyone").arg(seconds(at(2025, 3, 9, 21)))}));
+    test::waitForTask(m_notes.save(note(QDate(2025, 3, 10), u"next day"_s)));
+    EXPECT_EQ(rows(kNoteRows), (QStringList{u"2025-03-09|second|%1|private"_s.arg(seconds(later.updatedAt)),
+                                            u"2025-03-10|next day|%1|everyone"_s.arg(seconds(at(2025, 3, 9, 21)))}));
 
     test::ListRecorder<DayNote> recorder(m_notes.watchAll());
     ASSERT_TRUE(recorder.waitForLists(1));
@@ -182,12 +175,12 @@ TEST_F(LocalNoteRepositoryTest, OneMemoPerDateReadBackAsThatDate)
     EXPECT_EQ(days, (QList<QDate>{QDate(2025, 3, 9), QDate(2025, 3, 10)}));
 
     test::waitForTask(m_notes.delete_(QDate(2025, 3, 9)));
-    EXPECT_EQ(rows(QStringLiteral(R"(SELECT "day" FROM "day_notes")")), QStringList{QStringLiteral("2025-03-10")});
+    EXPECT_EQ(rows(uR"(SELECT "day" FROM "day_notes")"_s), QStringList{u"2025-03-10"_s});
 }
 
 TEST_F(LocalNoteRepositoryTest, RowWithAMalformedDayGivesAStreamError)
 {
-    exec(QStringLiteral(R"(INSERT INTO "day_notes" VALUES ('someday', 'x', 0, 'private'))"));
+    exec(uR"(INSERT INTO "day_notes" VALUES ('someday', 'x', 0, 'private'))"_s);
     test::ListRecorder<DayNote> recorder(m_notes.watchAll());
     ASSERT_TRUE(recorder.waitForErrors(1));
     EXPECT_TRUE(recorder.lists().isEmpty());

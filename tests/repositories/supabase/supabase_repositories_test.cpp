@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // The backend repositories against the local test backend: what the server really keeps,
 // what another device of the account sees, and what a failed write tells the user.

@@ -19,7 +19,7 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // What the four backend repositories send, request by request, seen by a fake server.
 namespace velto {

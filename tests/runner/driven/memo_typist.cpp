@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using AppEntry = int (*)(void *engine);
@@ -36,7 +38,7 @@ QWidget *shownEndingWith(const QString &suffix)
 QWidget *todaysCell()
 {
     const QDate today = QDate::currentDate();
-    return shownEndingWith(QStringLiteral("-cell-%1-%2-%3").arg(today.year()).arg(today.month()).arg(today.day()));
+    return shownEndingWith(u"-cell-%1-%2-%3"_s.arg(today.year()).arg(today.month()).arg(today.day()));
 }
 
 void rightClick(QWidget *cell)
@@ -64,7 +66,7 @@ void drive()
             rightClick(cell);
             opened = true;
         }
-    } else if (auto *field = qobject_cast<QPlainTextEdit *>(shownEndingWith(QStringLiteral("memo-field")));
+    } else if (auto *field = qobject_cast<QPlainTextEdit *>(shownEndingWith(u"memo-field"_s));
                field != nullptr && !field->isReadOnly()) {
         type(field, qEnvironmentVariable("VELTO_DRIVEN_MEMO"));
         std::puts("memo-typed");

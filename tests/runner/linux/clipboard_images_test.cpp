@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::engine::ClipboardImages;
@@ -32,16 +34,16 @@ QByteArray encoded(const char *format)
 TEST(ClipboardImages, GivesAnOfferedFileFormatUnchanged)
 {
     QMimeData data;
-    data.setData(QStringLiteral("image/jpeg"), encoded("JPG"));
-    data.setData(QStringLiteral("image/bmp"), encoded("BMP"));
+    data.setData(u"image/jpeg"_s, encoded("JPG"));
+    data.setData(u"image/bmp"_s, encoded("BMP"));
     EXPECT_EQ(encodedImageIn(&data), encoded("JPG"));
 }
 
 TEST(ClipboardImages, PrefersPngAmongSeveralFormats)
 {
     QMimeData data;
-    data.setData(QStringLiteral("image/bmp"), encoded("BMP"));
-    data.setData(QStringLiteral("image/png"), encoded("PNG"));
+    data.setData(u"image/bmp"_s, encoded("BMP"));
+    data.setData(u"image/png"_s, encoded("PNG"));
     EXPECT_EQ(encodedImageIn(&data), encoded("PNG"));
 }
 
@@ -58,10 +60,10 @@ TEST(ClipboardImages, EncodesAnImageOfferedOnlyDecodedAsPng)
 TEST(ClipboardImages, GivesNothingWithoutAnImage)
 {
     QMimeData text;
-    text.setText(QStringLiteral("일정"));
+    text.setText(u"일정"_s);
     EXPECT_EQ(encodedImageIn(&text), std::nullopt);
     QMimeData empty;
-    empty.setData(QStringLiteral("image/png"), {});
+    empty.setData(u"image/png"_s, {});
     EXPECT_EQ(encodedImageIn(&empty), std::nullopt);
     EXPECT_EQ(encodedImageIn(nullptr), std::nullopt);
 }
@@ -72,7 +74,7 @@ TEST(ClipboardImages, ReadsTheSystemClipboard)
     const std::optional<QByteArray> bytes = ClipboardImages().imageBytes();
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(QImage::fromData(*bytes).size(), QSize(4, 3));
-    QGuiApplication::clipboard()->setText(QStringLiteral("글"));
+    QGuiApplication::clipboard()->setText(u"글"_s);
     EXPECT_EQ(ClipboardImages().imageBytes(), std::nullopt);
 }
 

@@ -15,6 +15,8 @@
 #include <future>
 #include <sys/stat.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using namespace velto::engine;
@@ -38,7 +40,7 @@ TEST(DeepLinks, TakesOnlyLinksOfTheProgramsScheme)
 
 TEST(DeepLinks, FindsTheFirstLinkAmongTheArguments)
 {
-    EXPECT_EQ(deepLinkIn({"--x", "velto://a", "velto://b"}), QUrl(QStringLiteral("velto://a")));
+    EXPECT_EQ(deepLinkIn({"--x", "velto://a", "velto://b"}), QUrl(u"velto://a"_s));
     EXPECT_EQ(deepLinkIn({"--x", "https://example.org"}), std::nullopt);
     EXPECT_EQ(deepLinkIn({}), std::nullopt);
 }
@@ -79,7 +81,7 @@ protected:
     }
 
     QTemporaryDir m_runtime;
-    QString m_path = m_runtime.filePath(QStringLiteral("deep-links"));
+    QString m_path = m_runtime.filePath(u"deep-links"_s);
     DeepLinkChannel m_channel{m_path};
     QSignalSpy m_received{&m_channel, &DeepLinkChannel::linkReceived};
 };
@@ -87,7 +89,7 @@ protected:
 TEST_F(DeepLinkChannelTest, ALaterStartHandsItsLinkOver)
 {
     ASSERT_TRUE(m_channel.listen());
-    const QUrl link(QStringLiteral("velto://open/day/2025-03-07?x=%ED%95%9C"));
+    const QUrl link(u"velto://open/day/2025-03-07?x=%ED%95%9C"_s);
     EXPECT_TRUE(handOver(link));
     ASSERT_EQ(m_received.size(), 1);
     EXPECT_EQ(m_received.at(0).at(0).toUrl(), link);
@@ -101,13 +103,12 @@ TEST_F(DeepLinkChannelTest, RefusesAnythingButALinkOfTheProgramsScheme)
     EXPECT_EQ(sendRaw(QByteArray(DeepLinkChannel::kMaxLinkBytes + 10, 'a')), "refused\n");
     EXPECT_EQ(sendRaw("velto://ok\n"), "ok\n");
     ASSERT_EQ(m_received.size(), 1);
-    EXPECT_EQ(m_received.at(0).at(0).toUrl(), QUrl(QStringLiteral("velto://ok")));
+    EXPECT_EQ(m_received.at(0).at(0).toUrl(), QUrl(u"velto://ok"_s));
 }
 
 TEST_F(DeepLinkChannelTest, NoInstanceListeningMeansNoHandOver)
 {
-    EXPECT_FALSE(
-        DeepLinkChannel::handOver(m_path, QUrl(QStringLiteral("velto://open")), std::chrono::milliseconds(300)));
+    EXPECT_FALSE(DeepLinkChannel::handOver(m_path, QUrl(u"velto://open"_s), std::chrono::milliseconds(300)));
 }
 
 TEST_F(DeepLinkChannelTest, TakesOverASocketLeftByAnEndedInstance)
@@ -117,7 +118,7 @@ TEST_F(DeepLinkChannelTest, TakesOverASocketLeftByAnEndedInstance)
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     }
     EXPECT_TRUE(m_channel.listen());
-    EXPECT_TRUE(handOver(QUrl(QStringLiteral("velto://open"))));
+    EXPECT_TRUE(handOver(QUrl(u"velto://open"_s)));
 }
 
 TEST_F(DeepLinkChannelTest, LeavesTheLinksToAnInstanceThatListensAlready)
@@ -143,7 +144,7 @@ TEST_F(DeepLinkChannelTest, OnlyTheUserMayReachTheSocket)
 
 TEST_F(DeepLinkChannelTest, TakesItsSocketAwayWhenItGoes)
 {
-    const QString path = m_runtime.filePath(QStringLiteral("other-links"));
+    const QString path = m_runtime.filePath(u"other-links"_s);
     {
         DeepLinkChannel channel(path);
         ASSERT_TRUE(channel.listen());
@@ -156,8 +157,8 @@ TEST(DeepLinkSocketPath, LiesInAFolderOnlyTheUserCanEnter)
 {
     QTemporaryDir runtime;
     const velto::test::ScopedEnvironment variable("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    const QString folder = runtime.filePath(QStringLiteral("velto"));
-    EXPECT_EQ(DeepLinkChannel::socketPath(), folder + QStringLiteral("/deep-links"));
+    const QString folder = runtime.filePath(u"velto"_s);
+    EXPECT_EQ(DeepLinkChannel::socketPath(), folder + u"/deep-links"_s);
     EXPECT_EQ(modeOf(folder), 0700u);
 
     // A folder of the user's own left open to others is closed again.
@@ -172,7 +173,7 @@ TEST(DeepLinkSocketPath, RefusesAFolderThatIsALink)
     QTemporaryDir runtime;
     QTemporaryDir elsewhere;
     const velto::test::ScopedEnvironment variable("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    ASSERT_TRUE(QFile::link(elsewhere.path(), runtime.filePath(QStringLiteral("velto"))));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), runtime.filePath(u"velto"_s)));
     EXPECT_EQ(DeepLinkChannel::socketPath(), std::nullopt);
 }
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using namespace velto::engine;
@@ -63,7 +65,7 @@ TEST_F(EngineTest, RegistersTheSixPluginsOnceInTheFixedOrderUnderTheirOwnNames)
     velto::host::registerNativePlugins(registry);
     EXPECT_EQ(registry.published, kRegistrationNames);
     ASSERT_NE(m_engine.plugin<DeepLinks>(), nullptr);
-    EXPECT_EQ(m_engine.plugin<DeepLinks>()->initialLink(), QUrl(QStringLiteral("velto://open")));
+    EXPECT_EQ(m_engine.plugin<DeepLinks>()->initialLink(), QUrl(u"velto://open"_s));
 }
 
 TEST_F(EngineTest, AnotherModuleFindsThePluginsTheHostRegistered)
@@ -118,7 +120,7 @@ TEST_F(EngineTest, ReleasingTheEngineReleasesItsViewAndPlugins)
 {
     auto engine = std::make_unique<Engine>(std::vector<std::string>{});
     QWidget window;
-    window.setObjectName(QStringLiteral("window"));
+    window.setObjectName(u"window"_s);
     engine->view().setParent(&window);
     UrlLauncher::registerWith(engine->registrarFor(QString::fromLatin1(UrlLauncher::kRegistrationName)));
     const QPointer<QWidget> view(&engine->view());

@@ -1,10 +1,12 @@
 #include "fake_portal.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 namespace {
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kService = u"org.freedesktop.portal.Desktop"_s;
+const QString kPath = u"/org/freedesktop/portal/desktop"_s;
 } // namespace
 
 // One request's object, which the caller may ask to close.
@@ -43,8 +45,8 @@ QDBusObjectPath FakePortal::OpenFile(const QString &parentWindow, const QString 
     // The portal's rule: the caller's unique name without its colon, dots made underscores.
     QString sender = message.service().mid(1);
     sender.replace(u'.', u'_');
-    const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + u'/' +
-                           options.value(QStringLiteral("handle_token")).toString();
+    const QString handle =
+        u"/org/freedesktop/portal/desktop/request/"_s + sender + u'/' + options.value(u"handle_token"_s).toString();
     m_requests.append({.parentWindow = parentWindow, .title = title, .options = options, .handle = handle});
     m_bus.registerObject(handle, new FakeRequest(this, handle), QDBusConnection::ExportAllSlots);
     return QDBusObjectPath(handle);
@@ -52,11 +54,11 @@ QDBusObjectPath FakePortal::OpenFile(const QString &parentWindow, const QString 
 
 void FakePortal::answer(uint response, const QStringList &uris)
 {
-    QDBusMessage signal = QDBusMessage::createSignal(
-        m_requests.constLast().handle, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(m_requests.constLast().handle, u"org.freedesktop.portal.Request"_s, u"Response"_s);
     QVariantMap results;
     if (!uris.isEmpty())
-        results.insert(QStringLiteral("uris"), uris);
+        results.insert(u"uris"_s, uris);
     signal << response << results;
     m_bus.send(signal);
 }

@@ -90,13 +90,12 @@ TEST_F(FileDialogsTest, GivesTheChosenFilesFullPaths)
     ASSERT_NE(dialog, nullptr);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setDirectory(folder.path());
-    dialog->selectFile(QStringLiteral("\"a.png\" \"b.jpg\""));
+    dialog->selectFile(u"\"a.png\" \"b.jpg\""_s);
     static_cast<QDialog *>(dialog)->accept();
     ASSERT_TRUE(m_picked.has_value());
     QStringList picked = *m_picked;
     picked.sort();
-    EXPECT_EQ(picked,
-              (QStringList{folder.filePath(QStringLiteral("a.png")), folder.filePath(QStringLiteral("b.jpg"))}));
+    EXPECT_EQ(picked, (QStringList{folder.filePath(u"a.png"_s), folder.filePath(u"b.jpg"_s)}));
 }
 
 TEST_F(FileDialogsTest, OpensInThePicturesFolderWithThePlacesOfPicturesBeside)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::engine::FileDrop;
@@ -43,24 +45,21 @@ protected:
 TEST_F(FileDropTest, TakesLocalFilesInTheirOrder)
 {
     EXPECT_TRUE(m_view.acceptDrops());
-    EXPECT_TRUE(dragAndDrop(
-        {QUrl::fromLocalFile(QStringLiteral("/tmp/b.png")), QUrl::fromLocalFile(QStringLiteral("/tmp/a.jpg"))}));
+    EXPECT_TRUE(dragAndDrop({QUrl::fromLocalFile(u"/tmp/b.png"_s), QUrl::fromLocalFile(u"/tmp/a.jpg"_s)}));
     ASSERT_EQ(m_dropped.size(), 1);
-    EXPECT_EQ(m_dropped.at(0).at(0).toStringList(),
-              (QStringList{QStringLiteral("/tmp/b.png"), QStringLiteral("/tmp/a.jpg")}));
+    EXPECT_EQ(m_dropped.at(0).at(0).toStringList(), (QStringList{u"/tmp/b.png"_s, u"/tmp/a.jpg"_s}));
 }
 
 TEST_F(FileDropTest, LeavesOutWhatIsNotALocalFile)
 {
-    EXPECT_TRUE(dragAndDrop(
-        {QUrl(QStringLiteral("https://example.org/a.png")), QUrl::fromLocalFile(QStringLiteral("/tmp/a.png"))}));
+    EXPECT_TRUE(dragAndDrop({QUrl(u"https://example.org/a.png"_s), QUrl::fromLocalFile(u"/tmp/a.png"_s)}));
     ASSERT_EQ(m_dropped.size(), 1);
-    EXPECT_EQ(m_dropped.at(0).at(0).toStringList(), QStringList{QStringLiteral("/tmp/a.png")});
+    EXPECT_EQ(m_dropped.at(0).at(0).toStringList(), QStringList{u"/tmp/a.png"_s});
 }
 
 TEST_F(FileDropTest, RefusesADragWithoutLocalFiles)
 {
-    EXPECT_FALSE(dragAndDrop({QUrl(QStringLiteral("https://example.org/a.png"))}));
+    EXPECT_FALSE(dragAndDrop({QUrl(u"https://example.org/a.png"_s)}));
     EXPECT_FALSE(dragAndDrop({}));
     EXPECT_TRUE(m_dropped.isEmpty());
 }

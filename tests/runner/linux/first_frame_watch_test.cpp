@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::FirstFrameWatch;
@@ -45,7 +47,7 @@ TEST_F(FirstFrameWatchTest, ReportsAStalledStartAndShowsTheWindowAnyway)
     auto watching = watch();
     m_limitReached();
     ASSERT_EQ(m_reports.size(), 1);
-    EXPECT_TRUE(m_reports.front().contains(QStringLiteral("stalled")));
+    EXPECT_TRUE(m_reports.front().contains(u"stalled"_s));
     EXPECT_TRUE(m_window.isVisible());
     watching->frameDrawn();
     EXPECT_EQ(m_reports.size(), 1);

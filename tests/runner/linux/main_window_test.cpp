@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::MainWindow;
@@ -12,7 +14,7 @@ using velto::MainWindow;
 TEST(MainWindow, HasTheProgramsTitleFrameAndMinimumAndStartsHidden)
 {
     MainWindow window(velto::host::kMainWindow);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("벨토"));
+    EXPECT_EQ(window.windowTitle(), u"벨토"_s);
     EXPECT_EQ(window.minimumSize(), QSize(360, 600));
     EXPECT_TRUE(window.hasNativeWindow());
     EXPECT_FALSE(window.isVisible());

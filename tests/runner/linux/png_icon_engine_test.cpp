@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::PngIconEngine;
@@ -19,7 +21,7 @@ protected:
         for (const auto &[side, colour] : kFiles) {
             QImage image(side, side, QImage::Format_ARGB32);
             image.fill(colour);
-            const QString path = m_folder.filePath(QStringLiteral("icon-%1.png").arg(side));
+            const QString path = m_folder.filePath(u"icon-%1.png"_s.arg(side));
             EXPECT_TRUE(image.save(path, "png"));
             m_files.insert(side, path);
         }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 namespace {
@@ -28,24 +30,22 @@ constexpr char kConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-
 
 PrivateSessionBus::PrivateSessionBus()
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
     if (daemon.isEmpty()) {
-        m_failure = QStringLiteral("dbus-daemon is not installed (scripts/setup installs it)");
+        m_failure = u"dbus-daemon is not installed (scripts/setup installs it)"_s;
         return;
     }
-    const QString configPath = m_folder.filePath(QStringLiteral("bus.conf"));
+    const QString configPath = m_folder.filePath(u"bus.conf"_s);
     QFile config(configPath);
     if (!config.open(QIODevice::WriteOnly) ||
         config.write(QString::fromLatin1(kConfig).arg(m_folder.path()).toUtf8()) < 0) {
-        m_failure = QStringLiteral("the bus configuration could not be written");
+        m_failure = u"the bus configuration could not be written"_s;
         return;
     }
     config.close();
-    m_daemon.start(daemon, {QStringLiteral("--config-file=") + configPath, QStringLiteral("--nofork"),
-                            QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
+    m_daemon.start(daemon, {u"--config-file="_s + configPath, u"--nofork"_s, u"--nopidfile"_s, u"--print-address"_s});
     if (!m_daemon.waitForReadyRead(kStartLimitMs)) {
-        m_failure =
-            QStringLiteral("dbus-daemon did not start: ") + QString::fromLocal8Bit(m_daemon.readAllStandardError());
+        m_failure = u"dbus-daemon did not start: "_s + QString::fromLocal8Bit(m_daemon.readAllStandardError());
         return;
     }
     m_address = QString::fromLatin1(m_daemon.readLine()).trimmed();

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::engine::SystemShare;
@@ -26,7 +28,7 @@ protected:
 
     QString makeFile()
     {
-        const QString path = m_folder.filePath(QStringLiteral("photo.jpg"));
+        const QString path = m_folder.filePath(u"photo.jpg"_s);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("jpeg");
@@ -39,9 +41,8 @@ protected:
 
 TEST_F(SystemShareTest, PutsASharedTextOnTheClipboard)
 {
-    EXPECT_TRUE(share(true).shareText(QStringLiteral("벨토에서 같이 하루를 겹쳐 봐요! 친구 코드: TOVAK-AB12")));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              QStringLiteral("벨토에서 같이 하루를 겹쳐 봐요! 친구 코드: TOVAK-AB12"));
+    EXPECT_TRUE(share(true).shareText(u"벨토에서 같이 하루를 겹쳐 봐요! 친구 코드: TOVAK-AB12"_s));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"벨토에서 같이 하루를 겹쳐 봐요! 친구 코드: TOVAK-AB12"_s);
     EXPECT_TRUE(m_opened.isEmpty());
 }
 
@@ -66,7 +67,7 @@ TEST_F(SystemShareTest, AFileOnTheClipboardIsSharedEvenWhenNoFileManagerOpens)
 TEST_F(SystemShareTest, ReportsFailureForAMissingFileOrAFolder)
 {
     const SystemShare sharer = share(true);
-    for (const QString &path : {m_folder.filePath(QStringLiteral("gone.jpg")), m_folder.path(), QString()}) {
+    for (const QString &path : {m_folder.filePath(u"gone.jpg"_s), m_folder.path(), QString()}) {
         const SystemShare::SharedFile shared = sharer.shareFile(path);
         EXPECT_FALSE(shared.copied) << qPrintable(path);
         EXPECT_FALSE(shared.folderOpened) << qPrintable(path);

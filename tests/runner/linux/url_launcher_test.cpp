@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::engine::UrlLauncher;
@@ -78,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UrlLauncher, ReportsADesktopThatCouldNotOpenTheLink)
 {
     const UrlLauncher launcher([](const QUrl &) { return false; });
-    EXPECT_FALSE(launcher.launch(QUrl(QStringLiteral("https://example.org"))));
+    EXPECT_FALSE(launcher.launch(QUrl(u"https://example.org"_s)));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ protected:
 
     [[nodiscard]] test::Awaited<FriendSheetAction> open(const Friendship &relation)
     {
-        test::Awaited<FriendSheetAction> chosen(showFriendSheet(m_page, graph(), relation));
+        test::Awaited<FriendSheetAction> chosen(showFriendSheet(m_page, container(), relation));
         settle();
         return chosen;
     }
@@ -77,7 +77,7 @@ TEST_F(FriendSheetTest, AnOffPaletteColourStandsFirstUntilAPaletteColourIsChosen
     tap(u"friend-color-4283398812"_s);
     EXPECT_EQ(swatches(), QList<QRgb>(kFriendColors.begin(), kFriendColors.end()));
     EXPECT_EQ(current(), 0xFF4F7A9CU);
-    EXPECT_EQ(graph().read(friendColorsProvider).value(u"ben"_s), 0xFF4F7A9CU);
+    EXPECT_EQ(container().read(friendColorsProvider).value(u"ben"_s), 0xFF4F7A9CU);
     EXPECT_FALSE(chosen.hasEnded()) << "the sheet stays open";
 }
 
@@ -119,7 +119,7 @@ TEST_F(FriendSheetTest, TheHexCodeTakesOnlyHexCharactersAndAppliesWhatParses)
 
     typeHex(u"#abc"_s);
     tap(u"friend-hex-apply"_s);
-    EXPECT_EQ(graph().read(friendColorsProvider).value(u"ben"_s), 0xFFAABBCCU);
+    EXPECT_EQ(container().read(friendColorsProvider).value(u"ben"_s), 0xFFAABBCCU);
     EXPECT_EQ(hex()->text(), QString());
     EXPECT_FALSE(hex()->hasFocus());
     EXPECT_EQ(hex()->placeholderText(), u"#AABBCC"_s);

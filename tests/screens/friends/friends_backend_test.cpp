@@ -47,7 +47,7 @@ protected:
     void openAsBen()
     {
         makeGraph({state::overrideValue(backendClientProvider, &ben.client())});
-        show(new FriendsTab(graph()));
+        show(new FriendsTab(container()));
         ASSERT_TRUE(settleUntil([this] { return has(u"my-code-card"_s); }));
     }
 

@@ -33,7 +33,7 @@ protected:
                    state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
                    state::overrideValue(safetyServiceProvider, std::shared_ptr<SafetyService>(safety)),
                    state::overrideValue(textSharerProvider, std::shared_ptr<TextSharer>(sharer))});
-        show(new FriendsTab(graph()), size, theme);
+        show(new FriendsTab(container()), size, theme);
     }
 
     std::shared_ptr<FakeFriendService> service = std::make_shared<FakeFriendService>();

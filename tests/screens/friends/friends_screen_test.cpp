@@ -303,7 +303,7 @@ TEST_F(FriendsScreenBehaviour, TheSheetsMessageActionOpensTheRoomAndBlockAsksThe
     tap(u"friend-row-fben"_s);
     tap(u"friend-sheet-message"_s);
     EXPECT_EQ(chat->dmCalls, QStringList{u"ben"_s});
-    EXPECT_EQ(graph().read(navTabRequestProvider), std::optional<NavTab>(NavTab::social))
+    EXPECT_EQ(container().read(navTabRequestProvider), std::optional<NavTab>(NavTab::social))
         << "the room is reached in the chat tab";
 
     chat->refusedDms.insert(u"ben"_s);

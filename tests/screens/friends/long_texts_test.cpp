@@ -33,9 +33,9 @@ TEST_F(FriendsLongTexts, NoNicknameWidensItsColumn)
         std::function<QWidget *(const QString &nickname)> make;
     };
     const Case cases[] = {
-        {"friend row", [&](const QString &nickname) { return new FriendRow(graph(), named(nickname), {}); }},
+        {"friend row", [&](const QString &nickname) { return new FriendRow(container(), named(nickname), {}); }},
         {"friend row while editing",
-         [&](const QString &nickname) { return new FriendRow(graph(), named(nickname), {.editing = true}); }},
+         [&](const QString &nickname) { return new FriendRow(container(), named(nickname), {.editing = true}); }},
         {"incoming request",
          [&](const QString &nickname) {
              return new IncomingCard(named(nickname, FriendshipState::incoming), test::at(2026, 3, 7, 12));

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // The shell's badge counts the rooms' unread messages, kept fresh by the inbox while it shows.
@@ -53,7 +53,7 @@ TEST(ShellInbox, TheBadgeShowsTheUnreadTotalOfTheRoomsTheInboxKeepsFresh)
         test::settle(*scheduler);
         EXPECT_EQ(badge->text(), u"7"_s);
     }
-    EXPECT_TRUE(chat->inbox.hasSubscribers()) << "once started, the refresh lives as long as the graph";
+    EXPECT_TRUE(chat->inbox.hasSubscribers()) << "once started, the refresh lives as long as the container";
     container.reset();
     test::settle(*scheduler);
     EXPECT_FALSE(chat->inbox.hasSubscribers());

@@ -102,7 +102,7 @@ protected:
 
     test::TempAppData m_data;
     QWidget m_window;
-    // The program's views over the start-up holders and `m_overrides`, made when first needed.
+    // The program's views over the start-up providers and `m_overrides`, made when first needed.
     VeltoViews &views()
     {
         if (m_views == nullptr) {
@@ -163,10 +163,10 @@ TEST_F(ShellRender, NarrowWindowShowsTheBottomBarInKorean)
 TEST_F(ShellRender, ASwitchedLookIsDrawnAtOnce)
 {
     showAt({1280, 720});
-    state::Container &graph = views().container();
-    graph.notifier(appearanceProvider).setChoice(VeltoThemeChoice::dusk);
-    graph.notifier(appearanceProvider).setMode(ThemeMode::dark);
-    graph.notifier(fontChoiceProvider).set(AppFont::gaegu);
+    state::Container &container = views().container();
+    container.notifier(appearanceProvider).setChoice(VeltoThemeChoice::dusk);
+    container.notifier(appearanceProvider).setMode(ThemeMode::dark);
+    container.notifier(fontChoiceProvider).set(AppFont::gaegu);
     test::settleEvents();
     // Past the blend of the old look into the new.
     QTest::qWait(static_cast<int>(VeltoApp::themeFade.count()) + 100);

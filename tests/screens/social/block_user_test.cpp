@@ -29,16 +29,16 @@ protected:
                    state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(m_friends))});
         show(m_page);
         // What a block makes the screens fetch again is watched, as the screens would.
-        m_kept.push_back(graph().listen(blockedUsersProvider, [](const auto &) {}));
-        m_kept.push_back(graph().listen(conversationsProvider, [](const auto &) {}));
-        m_kept.push_back(graph().listen(friendshipsProvider, [](const auto &) {}));
+        m_kept.push_back(container().listen(blockedUsersProvider, [](const auto &) {}));
+        m_kept.push_back(container().listen(conversationsProvider, [](const auto &) {}));
+        m_kept.push_back(container().listen(friendshipsProvider, [](const auto &) {}));
         settle();
     }
 
     // Asks to block Ben, shown under `name`.
     [[nodiscard]] test::Awaited<bool> askToBlock(const QString &name = u"벤"_s)
     {
-        test::Awaited<bool> answer(answerOf(confirmBlockUser(m_page, graph(), name, u"ben"_s)));
+        test::Awaited<bool> answer(answerOf(confirmBlockUser(m_page, container(), name, u"ben"_s)));
         settle();
         return answer;
     }
@@ -126,7 +126,7 @@ TEST_F(BlockUserTest, ABlockRefreshesTheListsAndSaysSoWhileAFailureOnlyShowsItsM
 TEST_F(BlockUserTest, SignedOutItAnswersNoWithoutAWord)
 {
     m_safety = nullptr;
-    graph().invalidate(safetyServiceProvider);
+    container().invalidate(safetyServiceProvider);
     settle();
     const test::Awaited<bool> blocked = askToBlock();
     tap(u"block-confirm"_s);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using velto::test::LocalBackend;
 
 namespace velto {

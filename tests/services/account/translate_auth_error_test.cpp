@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using velto::backend::BackendApi;
 using velto::backend::BackendError;
 using velto::backend::BackendFailure;

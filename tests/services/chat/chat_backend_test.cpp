@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // Two and three users chatting over the local test backend: what one does, the other sees, and

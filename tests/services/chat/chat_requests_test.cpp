@@ -10,7 +10,7 @@
 
 #include <functional>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // What the chat service sends for each operation, and how it reads the answers and failures.
 namespace velto {

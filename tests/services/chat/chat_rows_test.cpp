@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // Reading the chat tables' rows and the payloads of card, plan and poll messages.
 namespace velto {

@@ -12,7 +12,7 @@
 
 #include <cstdlib>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // The live streams of a room and the inbox, over a fake server's realtime and tables, with the

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // Reading a room's rows again and again as its stream delivers them.
 namespace velto {

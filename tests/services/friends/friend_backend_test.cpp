@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <memory>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // Two and three users befriending each other over the local test backend, and what one sees of
 // another's calendar.

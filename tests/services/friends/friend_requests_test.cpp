@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // What the friend service sends, what it reads back, and the messages its failures carry.

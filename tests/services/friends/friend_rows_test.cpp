@@ -8,7 +8,7 @@
 
 #include <optional>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <utility>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // The stores of friend colours, the friend overlay and the birthday switch.
 namespace velto {

@@ -30,7 +30,7 @@ protected:
     }
     [[nodiscard]] static QString storedString(const QString &key)
     {
-        return test::waitForTask(PreferenceStore().getString(key)).valueOr(QStringLiteral("<absent>"));
+        return test::waitForTask(PreferenceStore().getString(key)).valueOr(u"<absent>"_s);
     }
 
     test::TempAppData m_data;

@@ -8,31 +8,33 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 QString key()
 {
-    return QStringLiteral("k");
+    return u"k"_s;
 }
 
 TEST(PreferenceDocumentText, IntegersTravelAsDecimalText)
 {
     const PreferenceDocument document{{key(), PrefEntry(qint64{9007199254740993})}};
     const QJsonObject root = QJsonDocument::fromJson(encodePreferences(document)).object();
-    EXPECT_EQ(root.value(key()).toObject().value(QStringLiteral("int")).toString(), QStringLiteral("9007199254740993"));
+    EXPECT_EQ(root.value(key()).toObject().value(u"int"_s).toString(), u"9007199254740993"_s);
 }
 
 TEST(PreferenceDocumentText, EveryKindSurvivesEncodeAndDecode)
 {
     const PreferenceDocument document{
-        {QStringLiteral("bool"), PrefEntry(true)},
-        {QStringLiteral("int"), PrefEntry(std::numeric_limits<qint64>::min())},
-        {QStringLiteral("double"), PrefEntry(0.1)},
-        {QStringLiteral("string"), PrefEntry(QStringLiteral("벨토 \"1\"\n"))},
-        {QStringLiteral("list"), PrefEntry(QStringList{QStringLiteral("a|1"), QString()})},
-        {QStringLiteral("empty list"), PrefEntry(QStringList{})},
-        {QStringLiteral("unknown"), PrefEntry(QJsonValue(QJsonObject{{QStringLiteral("colour"), 3}}))},
+        {u"bool"_s, PrefEntry(true)},
+        {u"int"_s, PrefEntry(std::numeric_limits<qint64>::min())},
+        {u"double"_s, PrefEntry(0.1)},
+        {u"string"_s, PrefEntry(u"벨토 \"1\"\n"_s)},
+        {u"list"_s, PrefEntry(QStringList{u"a|1"_s, QString()})},
+        {u"empty list"_s, PrefEntry(QStringList{})},
+        {u"unknown"_s, PrefEntry(QJsonValue(QJsonObject{{u"colour"_s, 3}}))},
     };
     EXPECT_EQ(decodePreferences(encodePreferences(document)), document);
 }
@@ -85,17 +87,16 @@ TEST(PreferenceDocumentText, EntriesOfAnUnknownShapeAreKeptAsTheyAre)
 TEST(PreferenceDocumentRead, TellsAbsentWrongTypeAndValue)
 {
     const PreferenceDocument document{
-        {QStringLiteral("flag"), PrefEntry(true)},
-        {QStringLiteral("small"), PrefEntry(qint64{-7})},
-        {QStringLiteral("argb"), PrefEntry(qint64{0xFFFF0000})},
-        {QStringLiteral("ratio"), PrefEntry(1.0)},
-        {QStringLiteral("name"), PrefEntry(QStringLiteral("x"))},
-        {QStringLiteral("names"), PrefEntry(QStringList{QStringLiteral("x")})},
-        {QStringLiteral("odd"), PrefEntry(QJsonValue(5))},
+        {u"flag"_s, PrefEntry(true)},
+        {u"small"_s, PrefEntry(qint64{-7})},
+        {u"argb"_s, PrefEntry(qint64{0xFFFF0000})},
+        {u"ratio"_s, PrefEntry(1.0)},
+        {u"name"_s, PrefEntry(u"x"_s)},
+        {u"names"_s, PrefEntry(QStringList{u"x"_s})},
+        {u"odd"_s, PrefEntry(QJsonValue(5))},
     };
-    const QString flag = QStringLiteral("flag"), small = QStringLiteral("small"), argb = QStringLiteral("argb"),
-                  ratio = QStringLiteral("ratio"), name = QStringLiteral("name"), names = QStringLiteral("names"),
-                  odd = QStringLiteral("odd"), none = QStringLiteral("none");
+    const QString flag = u"flag"_s, small = u"small"_s, argb = u"argb"_s, ratio = u"ratio"_s, name = u"name"_s,
+                  names = u"names"_s, odd = u"odd"_s, none = u"none"_s;
     using State = PrefState;
     struct Case {
         QString key;

@@ -27,12 +27,14 @@
 #include <functional>
 #include <limits>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 namespace {
 
 QString key()
 {
-    return QStringLiteral("k");
+    return u"k"_s;
 }
 
 QByteArray contents(const QString &path)
@@ -58,7 +60,7 @@ protected:
     }
     void TearDown() override { setAppDataFolder({}); }
 
-    [[nodiscard]] QString filePath() const { return m_folder.filePath(QStringLiteral("preferences.json")); }
+    [[nodiscard]] QString filePath() const { return m_folder.filePath(u"preferences.json"_s); }
 
     QTemporaryDir m_folder;
 };
@@ -96,17 +98,17 @@ TEST_F(PreferenceStoreTest, EveryTypeRoundTrips)
     expectRoundTrips<double>({0.35, 0.1, -1.0, 1e-310, std::numeric_limits<double>::max(), 9007199254740993.0,
                               std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()},
                              &PreferenceStore::setDouble, &PreferenceStore::getDouble);
-    expectRoundTrips<QString>({QString(), QStringLiteral("gowunBatang"), QStringLiteral("사진 \"1\"\n\t\\")},
-                              &PreferenceStore::setString, &PreferenceStore::getString);
-    expectRoundTrips<QStringList>({{}, {QStringLiteral("room|1700000000000"), QString(), QStringLiteral("a=b")}},
-                                  &PreferenceStore::setStringList, &PreferenceStore::getStringList);
+    expectRoundTrips<QString>({QString(), u"gowunBatang"_s, u"사진 \"1\"\n\t\\"_s}, &PreferenceStore::setString,
+                              &PreferenceStore::getString);
+    expectRoundTrips<QStringList>({{}, {u"room|1700000000000"_s, QString(), u"a=b"_s}}, &PreferenceStore::setStringList,
+                                  &PreferenceStore::getStringList);
 }
 
 TEST_F(PreferenceStoreTest, AbsentWrongTypeAndRemoved)
 {
     const PreferenceStore store;
     EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
-    ASSERT_TRUE(QCoro::waitFor(store.setString(key(), QStringLiteral("true"))));
+    ASSERT_TRUE(QCoro::waitFor(store.setString(key(), u"true"_s)));
     EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isWrongType());
     EXPECT_TRUE(QCoro::waitFor(store.getStringList(key())).isWrongType());
     EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).valueOr(true));
@@ -139,8 +141,8 @@ TEST_F(PreferenceStoreTest, FileIsReadableByTheOwnerOnly)
     // A new file, and the folder made for it, whatever the umask.
     for (const mode_t mask : {mode_t{0000}, mode_t{0022}, mode_t{0277}}) {
         SCOPED_TRACE(mask);
-        const QString folder = m_folder.filePath(QStringLiteral("made-%1").arg(mask));
-        const QString path = QDir(folder).filePath(QStringLiteral("preferences.json"));
+        const QString folder = m_folder.filePath(u"made-%1"_s.arg(mask));
+        const QString path = QDir(folder).filePath(u"preferences.json"_s);
         const test::ScopedUmask umask(mask);
         ASSERT_TRUE(QCoro::waitFor(PreferenceStore(path).setBool(key(), true)));
         EXPECT_EQ(test::fileMode(path), "0600");
@@ -150,7 +152,7 @@ TEST_F(PreferenceStoreTest, FileIsReadableByTheOwnerOnly)
 
 TEST_F(PreferenceStoreTest, CreatesTheFolderWhenMissing)
 {
-    const QString nested = m_folder.filePath(QStringLiteral("a/b/preferences.json"));
+    const QString nested = m_folder.filePath(u"a/b/preferences.json"_s);
     ASSERT_TRUE(QCoro::waitFor(PreferenceStore(nested).setInt(key(), 3)));
     EXPECT_EQ(QCoro::waitFor(PreferenceStore(nested).getInt(key())).value(), 3);
 }
@@ -163,13 +165,13 @@ TEST_F(PreferenceStoreTest, WritesNobodyAwaitsLandInCallOrder)
     clock.start();
     for (int i = 0; i < kWrites; ++i) {
         // A fresh handle for every call: the order holds across stores, not only within one.
-        (void)PreferenceStore().setInt(QStringLiteral("counter"), i);
+        (void)PreferenceStore().setInt(u"counter"_s, i);
         expectedList.append(QString::number(i % 7));
-        (void)PreferenceStore().setStringList(QStringLiteral("list"), expectedList);
+        (void)PreferenceStore().setStringList(u"list"_s, expectedList);
     }
     const PreferenceStore store;
-    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("counter"))).value(), kWrites - 1);
-    EXPECT_EQ(QCoro::waitFor(store.getStringList(QStringLiteral("list"))).value(), expectedList);
+    EXPECT_EQ(QCoro::waitFor(store.getInt(u"counter"_s)).value(), kWrites - 1);
+    EXPECT_EQ(QCoro::waitFor(store.getStringList(u"list"_s)).value(), expectedList);
     QJsonParseError error;
     EXPECT_TRUE(QJsonDocument::fromJson(contents(filePath()), &error).isObject()) << error.errorString().toStdString();
     RecordProperty("milliseconds", static_cast<int>(clock.elapsed()));
@@ -186,7 +188,7 @@ TEST(TestDataFolder, GoesAfterTheWritesNobodyAwaited)
         for (int i = 0; i < 50; ++i)
             (void)PreferenceStore().setInt(key(), i);
     }
-    (void)QCoro::waitFor(PreferenceStore(QDir(folder).filePath(QStringLiteral("preferences.json"))).getInt(key()));
+    (void)QCoro::waitFor(PreferenceStore(QDir(folder).filePath(u"preferences.json"_s)).getInt(key()));
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
@@ -194,55 +196,55 @@ TEST_F(PreferenceStoreTest, AnotherStoreSeesWhatTheFirstWrote)
 {
     {
         const PreferenceStore first;
-        (void)first.setString(QStringLiteral("app_font"), QStringLiteral("gaegu"));
-        ASSERT_TRUE(QCoro::waitFor(first.setBool(QStringLiteral("keep_signed_in"), false)));
+        (void)first.setString(u"app_font"_s, u"gaegu"_s);
+        ASSERT_TRUE(QCoro::waitFor(first.setBool(u"keep_signed_in"_s, false)));
     }
     const PreferenceStore second(filePath());
-    EXPECT_EQ(QCoro::waitFor(second.getString(QStringLiteral("app_font"))).value(), QStringLiteral("gaegu"));
-    EXPECT_FALSE(QCoro::waitFor(second.getBool(QStringLiteral("keep_signed_in"))).valueOr(true));
+    EXPECT_EQ(QCoro::waitFor(second.getString(u"app_font"_s)).value(), u"gaegu"_s);
+    EXPECT_FALSE(QCoro::waitFor(second.getBool(u"keep_signed_in"_s)).valueOr(true));
 }
 
 TEST_F(PreferenceStoreTest, TheFileIsReadOncePerProcess)
 {
     writeRaw(filePath(), R"({"a": {"int": "1"}, "b": {"int": "2"}})");
     const PreferenceStore store;
-    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("a"))).value(), 1);
+    EXPECT_EQ(QCoro::waitFor(store.getInt(u"a"_s)).value(), 1);
 
     // Changed, then removed, behind the program's back: every store still answers what was read.
     writeRaw(filePath(), R"({"a": {"int": "10"}, "b": {"int": "20"}})");
-    EXPECT_EQ(QCoro::waitFor(PreferenceStore().getInt(QStringLiteral("b"))).valueOr(-1), 2);
+    EXPECT_EQ(QCoro::waitFor(PreferenceStore().getInt(u"b"_s)).valueOr(-1), 2);
     ASSERT_TRUE(QFile::remove(filePath()));
-    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("a"))).valueOr(-1), 1);
+    EXPECT_EQ(QCoro::waitFor(store.getInt(u"a"_s)).valueOr(-1), 1);
 
     // A write saves the whole document as the program knows it, and the next read sees it.
-    ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("a"), 3)));
-    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("a"))).value(), 3);
+    ASSERT_TRUE(QCoro::waitFor(store.setInt(u"a"_s, 3)));
+    EXPECT_EQ(QCoro::waitFor(store.getInt(u"a"_s)).value(), 3);
     const std::optional<PreferenceDocument> saved = decodePreferences(contents(filePath()));
     ASSERT_TRUE(saved);
-    EXPECT_EQ(prefValueOf<int>(*saved, QStringLiteral("a")).value(), 3);
-    EXPECT_EQ(prefValueOf<int>(*saved, QStringLiteral("b")).valueOr(-1), 2);
+    EXPECT_EQ(prefValueOf<int>(*saved, u"a"_s).value(), 3);
+    EXPECT_EQ(prefValueOf<int>(*saved, u"b"_s).valueOr(-1), 2);
 }
 
 TEST_F(PreferenceStoreTest, StoresShareOneDocumentHoweverThePathIsSpelled)
 {
-    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(u"sub"_s));
     const PreferenceStore plain(filePath());
-    const PreferenceStore roundabout(m_folder.filePath(QStringLiteral("sub/../preferences.json")));
-    const PreferenceStore dotted(m_folder.path() + QStringLiteral("/./preferences.json"));
-    ASSERT_TRUE(QCoro::waitFor(plain.setString(key(), QStringLiteral("one"))));
+    const PreferenceStore roundabout(m_folder.filePath(u"sub/../preferences.json"_s));
+    const PreferenceStore dotted(m_folder.path() + u"/./preferences.json"_s);
+    ASSERT_TRUE(QCoro::waitFor(plain.setString(key(), u"one"_s)));
     // Only a shared document still knows the value once the file says otherwise.
     writeRaw(filePath(), "not json");
-    EXPECT_EQ(QCoro::waitFor(roundabout.getString(key())).valueOr({}), QStringLiteral("one"));
-    ASSERT_TRUE(QCoro::waitFor(dotted.setString(key(), QStringLiteral("two"))));
-    EXPECT_EQ(QCoro::waitFor(plain.getString(key())).valueOr({}), QStringLiteral("two"));
-    EXPECT_FALSE(QFileInfo::exists(filePath() + QStringLiteral(".broken")));
+    EXPECT_EQ(QCoro::waitFor(roundabout.getString(key())).valueOr({}), u"one"_s);
+    ASSERT_TRUE(QCoro::waitFor(dotted.setString(key(), u"two"_s)));
+    EXPECT_EQ(QCoro::waitFor(plain.getString(key())).valueOr({}), u"two"_s);
+    EXPECT_FALSE(QFileInfo::exists(filePath() + u".broken"_s));
 }
 
 TEST_F(PreferenceStoreTest, EntriesOfAnUnknownShapeSurviveOtherWrites)
 {
     writeRaw(filePath(), R"({"later": {"colour": [1, 2]}, "k": {"bool": true}})");
     const PreferenceStore store;
-    EXPECT_TRUE(QCoro::waitFor(store.getString(QStringLiteral("later"))).isWrongType());
+    EXPECT_TRUE(QCoro::waitFor(store.getString(u"later"_s)).isWrongType());
     ASSERT_TRUE(QCoro::waitFor(store.setBool(key(), false)));
     EXPECT_TRUE(contents(filePath()).contains("\"colour\""));
     EXPECT_FALSE(QCoro::waitFor(store.getBool(key())).value());
@@ -254,30 +256,30 @@ TEST_F(PreferenceStoreTest, CorruptFileGivesDefaultsAndIsKeptAside)
     for (const QByteArray &text : broken) {
         SCOPED_TRACE(text.constData());
         const QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("preferences.json"));
+        const QString path = folder.filePath(u"preferences.json"_s);
         writeRaw(path, text);
         const PreferenceStore store(path);
         EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
         EXPECT_EQ(contents(path), text) << "reading never touches the file";
 
         // Moved aside before the first write, never overwritten.
-        ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 1)));
-        ASSERT_TRUE(QFileInfo::exists(path + QStringLiteral(".broken")));
-        EXPECT_EQ(contents(path + QStringLiteral(".broken")), text);
+        ASSERT_TRUE(QCoro::waitFor(store.setInt(u"n"_s, 1)));
+        ASSERT_TRUE(QFileInfo::exists(path + u".broken"_s));
+        EXPECT_EQ(contents(path + u".broken"_s), text);
         EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
-        EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).value(), 1);
+        EXPECT_EQ(QCoro::waitFor(store.getInt(u"n"_s)).value(), 1);
     }
 }
 
 TEST_F(PreferenceStoreTest, ASecondBrokenFileIsKeptUnderANewName)
 {
-    writeRaw(filePath() + QStringLiteral(".broken"), "the first");
+    writeRaw(filePath() + u".broken"_s, "the first");
     writeRaw(filePath(), "not json");
     const PreferenceStore store;
-    ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 2)));
-    EXPECT_EQ(contents(filePath() + QStringLiteral(".broken")), QByteArray("the first"));
-    EXPECT_EQ(contents(filePath() + QStringLiteral(".broken-2")), QByteArray("not json"));
-    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).value(), 2);
+    ASSERT_TRUE(QCoro::waitFor(store.setInt(u"n"_s, 2)));
+    EXPECT_EQ(contents(filePath() + u".broken"_s), QByteArray("the first"));
+    EXPECT_EQ(contents(filePath() + u".broken-2"_s), QByteArray("not json"));
+    EXPECT_EQ(QCoro::waitFor(store.getInt(u"n"_s)).value(), 2);
 }
 
 TEST_F(PreferenceStoreTest, ASaveThatFailsOnceTheBrokenFileIsAsideDoesNotStopTheNext)
@@ -286,12 +288,12 @@ TEST_F(PreferenceStoreTest, ASaveThatFailsOnceTheBrokenFileIsAsideDoesNotStopThe
     const PreferenceStore store;
     {
         const test::FullDisk full;
-        EXPECT_FALSE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 1)));
+        EXPECT_FALSE(QCoro::waitFor(store.setInt(u"n"_s, 1)));
     }
-    EXPECT_EQ(contents(filePath() + QStringLiteral(".broken")), QByteArray("not json"));
-    ASSERT_TRUE(QCoro::waitFor(store.setInt(QStringLiteral("n"), 2)));
-    EXPECT_EQ(QCoro::waitFor(store.getInt(QStringLiteral("n"))).valueOr(-1), 2);
-    EXPECT_FALSE(QFileInfo::exists(filePath() + QStringLiteral(".broken-2")));
+    EXPECT_EQ(contents(filePath() + u".broken"_s), QByteArray("not json"));
+    ASSERT_TRUE(QCoro::waitFor(store.setInt(u"n"_s, 2)));
+    EXPECT_EQ(QCoro::waitFor(store.getInt(u"n"_s)).valueOr(-1), 2);
+    EXPECT_FALSE(QFileInfo::exists(filePath() + u".broken-2"_s));
 }
 
 TEST_F(PreferenceStoreTest, UnreadableFileIsNeverReplaced)
@@ -303,7 +305,7 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsNeverReplaced)
     EXPECT_FALSE(QCoro::waitFor(store.setBool(key(), true)));
     EXPECT_FALSE(QCoro::waitFor(store.remove(key())));
     EXPECT_TRUE(QFileInfo(filePath()).isDir());
-    EXPECT_FALSE(QFileInfo::exists(filePath() + QStringLiteral(".broken")));
+    EXPECT_FALSE(QFileInfo::exists(filePath() + u".broken"_s));
 
     // Unlike a file that was read, one that could not be is tried again.
     ASSERT_TRUE(QDir(filePath()).removeRecursively());
@@ -313,8 +315,8 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsNeverReplaced)
 
 TEST_F(PreferenceStoreTest, FolderThatCannotBeMadeFailsTheSave)
 {
-    writeRaw(m_folder.filePath(QStringLiteral("blocker")), "x");
-    const PreferenceStore store(m_folder.filePath(QStringLiteral("blocker/preferences.json")));
+    writeRaw(m_folder.filePath(u"blocker"_s), "x");
+    const PreferenceStore store(m_folder.filePath(u"blocker/preferences.json"_s));
     EXPECT_FALSE(QCoro::waitFor(store.setBool(key(), true)));
     EXPECT_TRUE(QCoro::waitFor(store.getBool(key())).isAbsent());
 }
@@ -371,14 +373,14 @@ private:
 TEST_F(PreferenceStoreTest, ReadOnlyFolderFailsTheSaveAndStillReads)
 {
     const PreferenceStore store;
-    ASSERT_TRUE(QCoro::waitFor(store.setString(key(), QStringLiteral("before"))));
+    ASSERT_TRUE(QCoro::waitFor(store.setString(key(), u"before"_s)));
     const QByteArray before = contents(filePath());
     const ReadOnlyFolder readOnly(m_folder.path());
     if (readOnly.writable())
         GTEST_SKIP() << "this file system cannot make the folder read-only for this user";
-    EXPECT_FALSE(QCoro::waitFor(store.setString(key(), QStringLiteral("after"))));
+    EXPECT_FALSE(QCoro::waitFor(store.setString(key(), u"after"_s)));
     EXPECT_FALSE(QCoro::waitFor(store.remove(key())));
-    EXPECT_EQ(QCoro::waitFor(store.getString(key())).value(), QStringLiteral("before"));
+    EXPECT_EQ(QCoro::waitFor(store.getString(key())).value(), u"before"_s);
     EXPECT_EQ(contents(filePath()), before);
 }
 

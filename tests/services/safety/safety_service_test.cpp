@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // Blocking and reporting: what the service sends and reads, its failure messages, and the same
 // against the local test backend.

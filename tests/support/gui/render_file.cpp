@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 void saveRender(const QImage &picture, const QString &name)
 {
     EXPECT_FALSE(picture.isNull()) << name.toStdString();
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../renders"));
-    EXPECT_TRUE(folder.mkpath(QStringLiteral("."))) << folder.path().toStdString();
-    EXPECT_TRUE(picture.save(folder.filePath(name + QStringLiteral(".png")))) << name.toStdString();
+    const QDir folder(QCoreApplication::applicationDirPath() + u"/../renders"_s);
+    EXPECT_TRUE(folder.mkpath(u"."_s)) << folder.path().toStdString();
+    EXPECT_TRUE(picture.save(folder.filePath(name + u".png"_s))) << name.toStdString();
 }
 
 } // namespace velto::test

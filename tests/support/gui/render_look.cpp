@@ -2,14 +2,13 @@
 
 #include "render_file.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::test {
 
 QString RenderLook::suffix() const
 {
-    return QStringLiteral("-%1x%2-%3")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    return u"-%1x%2-%3"_s.arg(size.width()).arg(size.height()).arg(dark ? u"dark"_s : u"light"_s);
 }
 
 AppTheme RenderLook::theme() const

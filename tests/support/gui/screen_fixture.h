@@ -43,10 +43,10 @@ protected:
     // The graph the screens are built over; made once, before the first screen.
     state::Container &makeGraph(std::vector<state::Override> overrides)
     {
-        m_graph = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
-        return *m_graph;
+        m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
+        return *m_container;
     }
-    [[nodiscard]] state::Container &graph() const { return *m_graph; }
+    [[nodiscard]] state::Container &container() const { return *m_container; }
 
     // Shows the screen as the first page of the window's navigator.
     template <typename S>
@@ -110,7 +110,7 @@ protected:
     std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
     ReducedMotion m_reducedMotion;
     Pointer m_pointer;
-    std::unique_ptr<state::Container> m_graph;
+    std::unique_ptr<state::Container> m_container;
     std::unique_ptr<QWidget> m_window;
     Navigator *m_navigator = nullptr;
     MessageBar *m_messages = nullptr;

@@ -6,7 +6,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 std::optional<qint64> ChannelSubscription::expiresAt() const
 {

@@ -4,7 +4,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 std::optional<PhoenixMessage> PhoenixMessage::parse(const QByteArray &text)
 {

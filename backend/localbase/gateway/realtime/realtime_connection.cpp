@@ -10,7 +10,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 Q_LOGGING_CATEGORY(lcRealtime, "velto.localbase.realtime", QtWarningMsg)
 

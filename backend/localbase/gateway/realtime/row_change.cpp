@@ -4,7 +4,7 @@
 
 namespace velto::gateway {
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 QList<RowChange> oldestRowChanges(PgConnection &database, int limit)
 {

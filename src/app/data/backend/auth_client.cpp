@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace velto::backend {
@@ -15,14 +15,14 @@ namespace {
 
 BackendError missingSession()
 {
-    BackendError error(BackendApi::auth, BackendFailure::http, QStringLiteral("Auth session missing"));
-    error.code = QStringLiteral("session_missing");
+    BackendError error(BackendApi::auth, BackendFailure::http, u"Auth session missing"_s);
+    error.code = u"session_missing"_s;
     return error;
 }
 
 BackendError notASession()
 {
-    return BackendError(BackendApi::auth, BackendFailure::badReply, QStringLiteral("The answer holds no session"));
+    return BackendError(BackendApi::auth, BackendFailure::badReply, u"The answer holds no session"_s);
 }
 
 // Worth another try later: the server could not be reached or had trouble of its own. Any
@@ -94,8 +94,7 @@ QCoro::Task<> AuthClient::restore()
 QCoro::Task<SignUpResult> AuthClient::signUp(QString email, QString password, QJsonObject data)
 {
     // Built outside the co_await: GCC 12 cannot keep literal temporaries across it.
-    auto sending = post(QStringLiteral("/auth/v1/signup"), {},
-                        {{"email"_L1, email}, {"password"_L1, password}, {"data"_L1, data}});
+    auto sending = post(u"/auth/v1/signup"_s, {}, {{"email"_L1, email}, {"password"_L1, password}, {"data"_L1, data}});
     const QJsonObject reply = co_await std::move(sending);
     if (std::optional<Session> session = sessionFrom(reply)) {
         co_await adopt(*session, AuthEvent::signedIn);
@@ -112,8 +111,7 @@ QCoro::Task<SignUpResult> AuthClient::signUp(QString email, QString password, QJ
 
 QCoro::Task<Session> AuthClient::signInWithPassword(QString email, QString password)
 {
-    auto sending =
-        post(QStringLiteral("/auth/v1/token"), "grant_type=password", {{"email"_L1, email}, {"password"_L1, password}});
+    auto sending = post(u"/auth/v1/token"_s, "grant_type=password", {{"email"_L1, email}, {"password"_L1, password}});
     const QJsonObject reply = co_await std::move(sending);
     const std::optional<Session> session = sessionFrom(reply);
     if (!session)
@@ -164,8 +162,7 @@ QCoro::Task<Session> AuthClient::refreshSession()
 
 QCoro::Task<Session> AuthClient::requestRefresh(QString refreshToken)
 {
-    auto sending =
-        post(QStringLiteral("/auth/v1/token"), "grant_type=refresh_token", {{"refresh_token"_L1, refreshToken}});
+    auto sending = post(u"/auth/v1/token"_s, "grant_type=refresh_token", {{"refresh_token"_L1, refreshToken}});
     const QJsonObject reply = co_await std::move(sending);
     const std::optional<Session> session = sessionFrom(reply);
     if (!session)
@@ -179,7 +176,7 @@ QCoro::Task<> AuthClient::signOut()
     std::optional<BackendError> failure;
     if (m_session) {
         const quint64 generation = m_generation;
-        HttpRequest request = jsonRequest("POST", QStringLiteral("/auth/v1/logout"), QJsonDocument(QJsonObject()));
+        HttpRequest request = jsonRequest("POST", u"/auth/v1/logout"_s, QJsonDocument(QJsonObject()));
         request.authorization = Authorization::bearer;
         request.bearerToken = m_session->accessToken;
         try {
@@ -201,13 +198,13 @@ QCoro::Task<> AuthClient::signOut()
 
 QCoro::Task<> AuthClient::resend(QString type, QString email)
 {
-    auto sending = post(QStringLiteral("/auth/v1/resend"), {}, {{"type"_L1, type}, {"email"_L1, email}});
+    auto sending = post(u"/auth/v1/resend"_s, {}, {{"type"_L1, type}, {"email"_L1, email}});
     co_await std::move(sending);
 }
 
 QCoro::Task<> AuthClient::recover(QString email)
 {
-    auto sending = post(QStringLiteral("/auth/v1/recover"), {}, {{"email"_L1, email}});
+    auto sending = post(u"/auth/v1/recover"_s, {}, {{"email"_L1, email}});
     co_await std::move(sending);
 }
 
@@ -216,11 +213,11 @@ QCoro::Task<AuthUser> AuthClient::user()
     if (!m_session)
         throw missingSession();
     const QPointer guard(this);
-    HttpRequest request{.path = QStringLiteral("/auth/v1/user")};
+    HttpRequest request{.path = u"/auth/v1/user"_s};
     const HttpReply reply = co_await m_http.send(BackendApi::auth, std::move(request));
     const std::optional<AuthUser> user = AuthUser::fromJson(parseJsonBody(BackendApi::auth, reply.body).toObject());
     if (!user)
-        throw BackendError(BackendApi::auth, BackendFailure::badReply, QStringLiteral("The answer holds no user"));
+        throw BackendError(BackendApi::auth, BackendFailure::badReply, u"The answer holds no user"_s);
     if (guard && m_session && m_session->user.id == user->id) {
         m_session->user = *user;
         announce(AuthEvent::userUpdated);
@@ -256,7 +253,7 @@ QCoro::Task<QJsonObject> AuthClient::post(QString path, QByteArray query, QJsonO
     const HttpReply reply = co_await m_http.send(BackendApi::auth, std::move(request));
     const QJsonValue value = parseJsonBody(BackendApi::auth, reply.body);
     if (!value.isObject() && !value.isNull())
-        throw BackendError(BackendApi::auth, BackendFailure::badReply, QStringLiteral("The answer is not an object"));
+        throw BackendError(BackendApi::auth, BackendFailure::badReply, u"The answer is not an object"_s);
     co_return value.toObject();
 }
 
@@ -327,9 +324,9 @@ QCoro::Task<> AuthClient::renew()
     } catch (const BackendError &error) {
         failure = error;
     } catch (...) {
-        failure = BackendError(BackendApi::auth, BackendFailure::badReply, QStringLiteral("Renewal failed"));
+        failure = BackendError(BackendApi::auth, BackendFailure::badReply, u"Renewal failed"_s);
     }
-    if (!guard || !m_session || failure->code == QStringLiteral("session_missing"))
+    if (!guard || !m_session || failure->code == u"session_missing"_s)
         co_return;
     if (worthRetrying(*failure)) {
         const qsizetype step = std::min(m_failedRenewals, m_timing.retryDelays.size() - 1);

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QPointer>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 QString withoutTrailingSlashes(QString address)
@@ -27,7 +29,7 @@ QJsonValue parseJsonBody(BackendApi api, const QByteArray &body)
     QJsonParseError error{};
     const QJsonDocument wrapped = QJsonDocument::fromJson("[" + body + "]", &error);
     if (error.error != QJsonParseError::NoError || wrapped.array().size() != 1)
-        throw BackendError(api, BackendFailure::badReply, QStringLiteral("The answer is not JSON"));
+        throw BackendError(api, BackendFailure::badReply, u"The answer is not JSON"_s);
     return wrapped.array().first();
 }
 
@@ -96,7 +98,7 @@ QCoro::Task<HttpReply> BackendClient::sendRaw(BackendApi api, HttpRequest reques
         token = co_await accessToken();
         // A renewal shared with other requests answers on a later turn of the event loop.
         if (!self)
-            throw BackendError(api, BackendFailure::closed, QStringLiteral("The client went before the request"));
+            throw BackendError(api, BackendFailure::closed, u"The client went before the request"_s);
         break;
     case Authorization::bearer:
         token = request.bearerToken;
@@ -118,7 +120,7 @@ QCoro::Task<HttpReply> BackendClient::sendRaw(BackendApi api, HttpRequest reques
     // A connection that closes inside the body can still leave Qt reporting the status line's
     // error alone; a cut answer is a broken transfer, never the server's word.
     if (reply.announcedLength && reply.body.size() < *reply.announcedLength) {
-        BackendError failure(api, BackendFailure::socket, QStringLiteral("The answer broke off"));
+        BackendError failure(api, BackendFailure::socket, u"The answer broke off"_s);
         failure.requestSent = true;
         throw failure;
     }

@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 namespace {
@@ -31,9 +33,9 @@ const char *BackendError::what() const noexcept
 {
     QString text;
     if (status != 0)
-        text += QStringLiteral("HTTP %1 ").arg(status);
+        text += u"HTTP %1 "_s.arg(status);
     if (!code.isEmpty())
-        text += code + QStringLiteral(": ");
+        text += code + u": "_s;
     text += message;
     m_what = text.toUtf8();
     return m_what.constData();
@@ -46,7 +48,6 @@ bool BackendError::isRefusal() const
 
 BackendError BackendError::fromHttp(BackendApi api, int status, const QByteArray &body)
 {
-    using namespace Qt::StringLiterals;
     const QJsonObject object = QJsonDocument::fromJson(body).object();
     QString code;
     QString message;

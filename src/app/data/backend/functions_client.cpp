@@ -2,11 +2,13 @@
 
 #include <QJsonDocument>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 QCoro::Task<QByteArray> FunctionsClient::invoke(QString name, QJsonObject body) const
 {
-    HttpRequest request = jsonRequest("POST", QStringLiteral("/functions/v1/") + name, QJsonDocument(body));
+    HttpRequest request = jsonRequest("POST", u"/functions/v1/"_s + name, QJsonDocument(body));
     request.timeout = m_http.timeouts().function;
     HttpReply reply = co_await m_http.sendRaw(BackendApi::functions, std::move(request));
     const bool relayError = reply.header("x-relay-error").trimmed().compare("true", Qt::CaseInsensitive) == 0;

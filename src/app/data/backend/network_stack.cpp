@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 namespace {
@@ -21,7 +23,7 @@ QString ownFolder()
     Dl_info info{};
     if (dladdr(&marker, &info) != 0 && info.dli_fname != nullptr && info.dli_fname[0] == '/')
         return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+    return QFileInfo(QFileInfo(u"/proc/self/exe"_s).canonicalFilePath()).absolutePath();
 }
 
 const NetworkStack &loadStack()

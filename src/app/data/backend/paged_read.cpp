@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 namespace {
@@ -74,7 +76,7 @@ qsizetype placeIn(const QJsonArray &page, const QJsonObject &row, const QStringL
             co_return std::move(*rows);
     }
     throw BackendError(BackendApi::rest, BackendFailure::badReply,
-                       QStringLiteral("The rows kept moving while they were read page by page"));
+                       u"The rows kept moving while they were read page by page"_s);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 namespace {
@@ -13,7 +15,7 @@ QJsonArray rowsOf(const HttpReply &reply)
 {
     const QJsonValue rows = parseJsonBody(BackendApi::rest, reply.body);
     if (!rows.isArray())
-        throw BackendError(BackendApi::rest, BackendFailure::badReply, QStringLiteral("The answer is not a row list"));
+        throw BackendError(BackendApi::rest, BackendFailure::badReply, u"The answer is not a row list"_s);
     return rows.toArray();
 }
 
@@ -61,39 +63,39 @@ PostgrestQuery &PostgrestQuery::add(const QString &key, const QString &value)
 
 PostgrestQuery &PostgrestQuery::eq(const QString &column, const QString &value)
 {
-    return add(column, QStringLiteral("eq.") + value);
+    return add(column, u"eq."_s + value);
 }
 
 PostgrestQuery &PostgrestQuery::gte(const QString &column, const QString &value)
 {
-    return add(column, QStringLiteral("gte.") + value);
+    return add(column, u"gte."_s + value);
 }
 
 PostgrestQuery &PostgrestQuery::isNull(const QString &column)
 {
-    return add(column, QStringLiteral("is.null"));
+    return add(column, u"is.null"_s);
 }
 
 PostgrestQuery &PostgrestQuery::notNull(const QString &column)
 {
-    return add(column, QStringLiteral("not.is.null"));
+    return add(column, u"not.is.null"_s);
 }
 
 PostgrestQuery &PostgrestQuery::order(const QString &column, bool ascending)
 {
-    const QString term = column + (ascending ? QStringLiteral(".asc") : QStringLiteral(".desc"));
+    const QString term = column + (ascending ? u".asc"_s : u".desc"_s);
     const auto ordered = std::find_if(m_parameters.begin(), m_parameters.end(),
-                                      [](const auto &parameter) { return parameter.first == QStringLiteral("order"); });
+                                      [](const auto &parameter) { return parameter.first == u"order"_s; });
     // PostgREST takes one order parameter with the columns separated by commas.
     if (ordered == m_parameters.end())
-        return add(QStringLiteral("order"), term);
+        return add(u"order"_s, term);
     ordered->second += u',' + term;
     return *this;
 }
 
 PostgrestQuery &PostgrestQuery::limit(int count)
 {
-    return add(QStringLiteral("limit"), QString::number(count));
+    return add(u"limit"_s, QString::number(count));
 }
 
 QByteArray PostgrestQuery::query() const
@@ -110,7 +112,7 @@ QByteArray PostgrestQuery::query() const
 HttpRequest PostgrestQuery::request(QByteArray method) const
 {
     return HttpRequest{.method = std::move(method),
-                       .path = QStringLiteral("/rest/v1/") + QString::fromLatin1(QUrl::toPercentEncoding(m_table)),
+                       .path = u"/rest/v1/"_s + QString::fromLatin1(QUrl::toPercentEncoding(m_table)),
                        .query = query()};
 }
 
@@ -123,7 +125,7 @@ QCoro::Task<RowPage> PostgrestQuery::getPage(qint64 offset) const
 {
     PostgrestQuery paged(*this);
     if (offset > 0)
-        paged.add(QStringLiteral("offset"), QString::number(offset));
+        paged.add(u"offset"_s, QString::number(offset));
     HttpRequest sending = paged.request("GET");
     sending.headers = {{"Prefer", "count=exact"}};
     return readPage(*m_http, std::move(sending), offset);
@@ -154,14 +156,14 @@ QCoro::Task<> PostgrestQuery::delete_() const
 
 QCoro::Task<QJsonValue> callProcedure(BackendClient &http, QString name, QJsonObject params)
 {
-    HttpRequest request = jsonRequest("POST", QStringLiteral("/rest/v1/rpc/") + name, QJsonDocument(params));
+    HttpRequest request = jsonRequest("POST", u"/rest/v1/rpc/"_s + name, QJsonDocument(params));
     const HttpReply reply = co_await http.send(BackendApi::rest, std::move(request));
     co_return parseJsonBody(BackendApi::rest, reply.body);
 }
 
 QCoro::Task<RowPage> callProcedurePage(BackendClient &http, QString name, QJsonObject params, qint64 offset)
 {
-    HttpRequest request = jsonRequest("POST", QStringLiteral("/rest/v1/rpc/") + name, QJsonDocument(params));
+    HttpRequest request = jsonRequest("POST", u"/rest/v1/rpc/"_s + name, QJsonDocument(params));
     if (offset > 0)
         request.query = "offset=" + QByteArray::number(offset);
     request.headers.append(std::pair<QByteArray, QByteArray>("Prefer", "count=exact"));

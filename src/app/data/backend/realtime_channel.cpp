@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 
@@ -35,10 +35,10 @@ QString eqFilter(const QString &column, const QString &value)
 {
     const auto reserved = [](QChar c) { return QStringView(u",()\"\\").contains(c); };
     if (value == value.trimmed() && std::none_of(value.begin(), value.end(), reserved))
-        return column + QStringLiteral("=eq.") + value;
+        return column + u"=eq."_s + value;
     QString escaped = value;
-    escaped.replace(u'\\', QStringLiteral(R"(\\)")).replace(u'"', QStringLiteral(R"(\")"));
-    return column + QStringLiteral("=eq.\"") + escaped + u'"';
+    escaped.replace(u'\\', uR"(\\)"_s).replace(u'"', uR"(\")"_s);
+    return column + u"=eq.\""_s + escaped + u'"';
 }
 
 RealtimeChannel::RealtimeChannel(RealtimeClient &client, QString name) : m_client(client), m_name(std::move(name)) {}
@@ -79,7 +79,7 @@ void RealtimeChannel::joinSent(const QString &ref)
 {
     m_joinRef = ref;
     m_joinTimer = m_client.m_scheduler.once(m_client.timing().joinTimeout, [this] {
-        fail(ChannelStatus::timedOut, QStringLiteral("The channel did not answer the join"));
+        fail(ChannelStatus::timedOut, u"The channel did not answer the join"_s);
     });
 }
 
@@ -93,12 +93,12 @@ void RealtimeChannel::handle(const QString &event, const QJsonObject &payload, c
         if (payload.value("status"_L1).toString() == "ok"_L1)
             joined(response);
         else
-            fail(ChannelStatus::channelError, response.value("reason"_L1).toString(QStringLiteral("Join refused")));
+            fail(ChannelStatus::channelError, response.value("reason"_L1).toString(u"Join refused"_s));
     } else if (event == "system"_L1) {
         if (payload.value("status"_L1).toString() == "error"_L1)
             fail(ChannelStatus::channelError, payload.value("message"_L1).toString());
     } else if (event == "phx_error"_L1 || event == "phx_close"_L1) {
-        fail(ChannelStatus::channelError, QStringLiteral("The server closed the channel"));
+        fail(ChannelStatus::channelError, u"The server closed the channel"_s);
     } else if (event == "postgres_changes"_L1) {
         dispatch(payload);
     }
@@ -110,13 +110,13 @@ void RealtimeChannel::joined(const QJsonObject &response)
         // The server answers one entry per listener, in our order, with the id it routes by.
         const QJsonArray server = response.value("postgres_changes"_L1).toArray();
         if (server.size() != m_bindings.size()) {
-            fail(ChannelStatus::channelError, QStringLiteral("The server's listeners differ from ours"));
+            fail(ChannelStatus::channelError, u"The server's listeners differ from ours"_s);
             return;
         }
         for (qsizetype i = 0; i < m_bindings.size(); ++i) {
             const QJsonObject entry = server.at(i).toObject();
             if (!sameTable(m_bindings[i].filter, entry)) {
-                fail(ChannelStatus::channelError, QStringLiteral("The server's listeners differ from ours"));
+                fail(ChannelStatus::channelError, u"The server's listeners differ from ours"_s);
                 return;
             }
             m_bindings[i].serverId = entry.value("id"_L1).toInteger();
@@ -134,7 +134,7 @@ void RealtimeChannel::fail(ChannelStatus status, const QString &detail)
     if (m_state == State::closed || m_state == State::leaving || m_state == State::errored)
         return;
     if (m_state == State::joined && m_client.isConnected())
-        m_client.push(topic(), QStringLiteral("phx_leave"), {}, m_joinRef);
+        m_client.push(topic(), u"phx_leave"_s, {}, m_joinRef);
     m_state = State::errored;
     if (m_client.isConnected()) {
         m_rejoinTimer = m_client.m_scheduler.once(m_client.retryDelay(m_failedJoins), [this] {
@@ -153,7 +153,7 @@ void RealtimeChannel::connectionLost()
     m_joinTimer.cancel();
     m_rejoinTimer.cancel();
     m_state = State::errored;
-    Q_EMIT statusChanged(ChannelStatus::channelError, QStringLiteral("The realtime connection was lost"));
+    Q_EMIT statusChanged(ChannelStatus::channelError, u"The realtime connection was lost"_s);
 }
 
 void RealtimeChannel::dispatch(const QJsonObject &payload)

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 
@@ -29,10 +29,9 @@ RealtimeClient::~RealtimeClient()
 QUrl RealtimeClient::socketUrl() const
 {
     QUrl url(withoutTrailingSlashes(m_projectUrl.toString()));
-    url.setScheme(url.scheme() == "https"_L1 ? QStringLiteral("wss") : QStringLiteral("ws"));
-    url.setPath(url.path() + QStringLiteral("/realtime/v1/websocket"));
-    url.setQuery(QStringLiteral("apikey=") + QString::fromLatin1(QUrl::toPercentEncoding(m_apiKey)) +
-                     QStringLiteral("&vsn=1.0.0"),
+    url.setScheme(url.scheme() == "https"_L1 ? u"wss"_s : u"ws"_s);
+    url.setPath(url.path() + u"/realtime/v1/websocket"_s);
+    url.setQuery(u"apikey="_s + QString::fromLatin1(QUrl::toPercentEncoding(m_apiKey)) + u"&vsn=1.0.0"_s,
                  QUrl::StrictMode);
     return url;
 }
@@ -50,7 +49,7 @@ void RealtimeClient::removeChannel(RealtimeChannel *channel)
     if (!m_channels.contains(channel))
         return;
     if (channel->m_state == RealtimeChannel::State::joined && isConnected())
-        push(channel->topic(), QStringLiteral("phx_leave"), {}, channel->m_joinRef);
+        push(channel->topic(), u"phx_leave"_s, {}, channel->m_joinRef);
     channel->m_state = RealtimeChannel::State::closed;
     channel->m_joinTimer.cancel();
     channel->m_rejoinTimer.cancel();
@@ -67,7 +66,7 @@ void RealtimeClient::pushAccessToken(const QString &token)
 {
     for (RealtimeChannel *channel : std::as_const(m_channels)) {
         if (channel->isJoined())
-            push(channel->topic(), QStringLiteral("access_token"), {{"access_token"_L1, token}}, channel->m_joinRef);
+            push(channel->topic(), u"access_token"_s, {{"access_token"_L1, token}}, channel->m_joinRef);
     }
 }
 
@@ -90,7 +89,7 @@ QCoro::Task<> RealtimeClient::sendJoin(QPointer<RealtimeChannel> channel)
     if (!self || joining == nullptr || joining->m_state != RealtimeChannel::State::joining || !isConnected())
         co_return;
     const QString ref = QString::number(m_nextRef);
-    push(joining->topic(), QStringLiteral("phx_join"), joining->joinPayload(token), ref);
+    push(joining->topic(), u"phx_join"_s, joining->joinPayload(token), ref);
     joining->joinSent(ref);
 }
 
@@ -172,7 +171,7 @@ void RealtimeClient::heartbeat()
         m_socket->abort();
         return;
     }
-    m_pendingHeartbeat = push(QStringLiteral("phoenix"), QStringLiteral("heartbeat"), {});
+    m_pendingHeartbeat = push(u"phoenix"_s, u"heartbeat"_s, {});
 }
 
 } // namespace velto::backend

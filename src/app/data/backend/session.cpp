@@ -1,6 +1,6 @@
 #include "session.h"
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 

@@ -7,21 +7,23 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 namespace {
 
 QString storeName(const QString &projectHost)
 {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9.-]"));
-    return QStringLiteral("backend-session-") + QString(projectHost).replace(unsafe, QStringLiteral("_"));
+    static const QRegularExpression unsafe(u"[^A-Za-z0-9.-]"_s);
+    return u"backend-session-"_s + QString(projectHost).replace(unsafe, u"_"_s);
 }
 
 } // namespace
 
 SessionStore::SessionStore(const QString &folder, const QString &projectHost, const Clock &clock, Backing backing)
-    : m_filePath(QDir(folder).filePath(storeName(projectHost) + QStringLiteral(".json"))),
-      m_keychain(QStringLiteral("velto"), storeName(projectHost)), m_clock(&clock), m_backing(backing)
+    : m_filePath(QDir(folder).filePath(storeName(projectHost) + u".json"_s)),
+      m_keychain(u"velto"_s, storeName(projectHost)), m_clock(&clock), m_backing(backing)
 {
 }
 

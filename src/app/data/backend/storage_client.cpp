@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 
@@ -17,7 +17,7 @@ QString segment(const QString &text)
 
 QString bucketPath(const QString &bucket)
 {
-    return QStringLiteral("/storage/v1/object") + segment(bucket);
+    return u"/storage/v1/object"_s + segment(bucket);
 }
 
 // Each segment encoded on its own, so the slashes between them stay path separators.

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace velto {
@@ -26,12 +28,12 @@ ServerStatus failed(const QString &detail)
 
 ServerStatus unreachable()
 {
-    return failed(QStringLiteral("서버에 연결할 수 없어요 (주소나 인터넷을 확인해 주세요)"));
+    return failed(u"서버에 연결할 수 없어요 (주소나 인터넷을 확인해 주세요)"_s);
 }
 
 ServerStatus unchecked(const QString &error)
 {
-    return failed(QStringLiteral("확인하지 못했어요 (") + error + u')');
+    return failed(u"확인하지 못했어요 ("_s + error + u')');
 }
 
 enum class Limit { none, connect, answer };
@@ -45,13 +47,11 @@ SupabaseServerChecker::SupabaseServerChecker(std::shared_ptr<Scheduler> schedule
 QCoro::Task<ServerStatus> SupabaseServerChecker::check()
 {
     if (!SupabaseSetup::isConfigured())
-        co_return ServerStatus{.kind = ServerStatusKind::notConfigured,
-                               .detail = QStringLiteral("URL 과 키가 아직 없어요")};
+        co_return ServerStatus{.kind = ServerStatusKind::notConfigured, .detail = u"URL 과 키가 아직 없어요"_s};
     const SupabaseSetup::Configuration configuration = SupabaseSetup::configuration();
-    const QUrl url(backend::withoutTrailingSlashes(configuration.projectUrl) + QStringLiteral("/auth/v1/health"),
-                   QUrl::StrictMode);
+    const QUrl url(backend::withoutTrailingSlashes(configuration.projectUrl) + u"/auth/v1/health"_s, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
-        co_return failed(QStringLiteral("Project URL 형식이 올바르지 않아요"));
+        co_return failed(u"Project URL 형식이 올바르지 않아요"_s);
 
     // Declared first, so it goes last, abandoning whatever is still in flight.
     const std::unique_ptr<backend::HttpLink> link = backend::networkStack().httpLink();
@@ -84,7 +84,7 @@ QCoro::Task<ServerStatus> SupabaseServerChecker::check()
     case Limit::connect:
         co_return unreachable();
     case Limit::answer:
-        co_return unchecked(QStringLiteral("응답이 %1초 안에 오지 않았어요").arg(kAnswerLimit.count()));
+        co_return unchecked(u"응답이 %1초 안에 오지 않았어요"_s.arg(kAnswerLimit.count()));
     case Limit::none:
         break;
     }
@@ -97,15 +97,15 @@ QCoro::Task<ServerStatus> SupabaseServerChecker::check()
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString body = decoder.decode(reply.body);
     if (decoder.hasError())
-        co_return unchecked(QStringLiteral("응답이 올바른 UTF-8 이 아니에요"));
+        co_return unchecked(u"응답이 올바른 UTF-8 이 아니에요"_s);
     const int code = *reply.status;
     if (code == 200)
         co_return ServerStatus{.kind = ServerStatusKind::ok, .detail = url.host()};
     if (code == 401 || code == 403)
-        co_return failed(QStringLiteral("Publishable key 가 올바르지 않아요"));
-    QString detail = QStringLiteral("서버 응답 ") + QString::number(code);
+        co_return failed(u"Publishable key 가 올바르지 않아요"_s);
+    QString detail = u"서버 응답 "_s + QString::number(code);
     if (!body.isEmpty())
-        detail += QStringLiteral(" · ") + body;
+        detail += u" · "_s + body;
     co_return failed(detail);
 }
 

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] static bool isConfigured() { return configuration().isComplete(); }
     // Brings the program's client up (restoring the stored session, without the network); none
     // when not configured. A failure reaches the caller. The start-up calls it once and owns
-    // the client, so no holder sees a half-initialised one.
+    // the client, so no provider sees a half-initialised one.
     [[nodiscard]] static QCoro::Task<std::unique_ptr<backend::SupabaseClient>> initialize();
 };
 

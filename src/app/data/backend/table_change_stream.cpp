@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::backend {
 
 namespace {
@@ -47,7 +49,7 @@ void TableChangeStream::start()
 {
     if (m_channel)
         return;
-    m_channel = m_realtime.channel(QStringLiteral("table-%1-%2").arg(m_spec.table).arg(nextChannelNumber()));
+    m_channel = m_realtime.channel(u"table-%1-%2"_s.arg(m_spec.table).arg(nextChannelNumber()));
     PostgresChangesFilter filter{.table = m_spec.table};
     if (m_spec.filter)
         filter.filter = eqFilter(m_spec.filter->column, m_spec.filter->value);
@@ -93,7 +95,7 @@ void TableChangeStream::onChange(const PostgresChange &change)
         return;
     }
     if (!m_rows.apply(change)) {
-        m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A changed row lacks its key")));
+        m_source.addError(streamError(BackendFailure::badReply, u"A changed row lacks its key"_s));
         return;
     }
     publish();
@@ -110,7 +112,7 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
 {
     const QPointer guard(this);
     PostgrestQuery query(m_http, m_spec.table);
-    query.select(QStringLiteral("*"));
+    query.select(u"*"_s);
     if (m_spec.filter)
         query.eq(m_spec.filter->column, m_spec.filter->value);
     std::exception_ptr failure;
@@ -128,7 +130,7 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
         co_return;
     }
     if (!m_rows.reset(rows)) {
-        m_source.addError(streamError(BackendFailure::badReply, QStringLiteral("A row lacks its key")));
+        m_source.addError(streamError(BackendFailure::badReply, u"A row lacks its key"_s));
         co_return;
     }
     m_haveRows = true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 
@@ -19,7 +19,7 @@ QString filterText(const QJsonValue &value)
         return QString::number(number, 'g', 17);
     }
     case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return value.toBool() ? u"true"_s : u"false"_s;
     default:
         return {};
     }

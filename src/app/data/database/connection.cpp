@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -26,22 +28,22 @@ std::unique_ptr<Connection> Connection::open(const QString &path)
     if (result != SQLITE_OK) {
         const QString reason = QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(result));
         sqlite3_close_v2(db);
-        throw StorageError(result, QStringLiteral("cannot open %1: %2").arg(path, reason));
+        throw StorageError(result, u"cannot open %1: %2"_s.arg(path, reason));
     }
     std::unique_ptr<Connection> connection(new Connection(db));
     // Another copy of the program may hold the file for a moment; wait rather than fail at once.
     sqlite3_busy_timeout(db, 5000);
     sqlite3_set_authorizer(db, &Connection::authorize, connection.get());
     sqlite3_update_hook(db, &Connection::noteRow, connection.get());
-    connection->prepare(QStringLiteral("PRAGMA synchronous=FULL")).run();
+    connection->prepare(u"PRAGMA synchronous=FULL"_s).run();
     // Reads the header without changing it: a file that is no database fails here.
-    connection->prepare(QStringLiteral("PRAGMA schema_version")).run();
+    connection->prepare(u"PRAGMA schema_version"_s).run();
     return connection;
 }
 
 void Connection::useWriteAheadLog()
 {
-    prepare(QStringLiteral("PRAGMA journal_mode=WAL")).run();
+    prepare(u"PRAGMA journal_mode=WAL"_s).run();
 }
 
 Connection::Connection(sqlite3 *db) : m_db(db), m_thread(QThread::currentThread()) {}
@@ -87,7 +89,7 @@ std::unique_ptr<PreparedStatement> Connection::compile(const QString &sql)
     const QByteArray rest = QByteArray(tail).trimmed();
     if (prepared->handle == nullptr || !rest.isEmpty()) {
         sqlite3_finalize(prepared->handle);
-        throw StorageError(SQLITE_MISUSE, QStringLiteral("not exactly one statement: %1").arg(sql));
+        throw StorageError(SQLITE_MISUSE, u"not exactly one statement: %1"_s.arg(sql));
     }
     return prepared;
 }
@@ -114,7 +116,7 @@ void Connection::noteRow(void *self, int, const char *, const char *table, qint6
 
 void Connection::failNoRow(const QString &sql)
 {
-    throw StorageError(SQLITE_ERROR, QStringLiteral("no row from: %1").arg(sql));
+    throw StorageError(SQLITE_ERROR, u"no row from: %1"_s.arg(sql));
 }
 
 void Connection::noteChanges(const QStringList &tables)
@@ -136,19 +138,19 @@ TableChanges Connection::takeCommittedChanges()
 void Connection::fail(const QString &context) const
 {
     throw StorageError(sqlite3_extended_errcode(m_db),
-                       QStringLiteral("%1 — %2").arg(QString::fromUtf8(sqlite3_errmsg(m_db)), context));
+                       u"%1 — %2"_s.arg(QString::fromUtf8(sqlite3_errmsg(m_db)), context));
 }
 
 void Connection::begin()
 {
     // IMMEDIATE takes the write lock up front, so a transaction never fails halfway for a lock.
-    prepare(QStringLiteral("BEGIN IMMEDIATE")).run();
+    prepare(u"BEGIN IMMEDIATE"_s).run();
     m_inTransaction = true;
 }
 
 void Connection::commit()
 {
-    prepare(QStringLiteral("COMMIT")).run();
+    prepare(u"COMMIT"_s).run();
     m_inTransaction = false;
     m_committed.merge(std::exchange(m_pending, {}));
 }

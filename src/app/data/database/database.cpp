@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 Database::Database(DatabaseSetup setup) : m_setup(std::move(setup))
@@ -23,7 +25,7 @@ void Database::submit(std::shared_ptr<DatabaseJob> job)
         m_worker = std::make_unique<SqliteWorker>(m_setup, m_hub);
         if (!m_worker->isRunning()) {
             m_startFailure = std::make_exception_ptr(
-                StorageError(SQLITE_ERROR, QStringLiteral("the database worker thread could not be started")));
+                StorageError(SQLITE_ERROR, u"the database worker thread could not be started"_s));
         }
     }
     const std::exception_ptr refusal = m_closed ? std::make_exception_ptr(StorageError::closed()) : m_startFailure;

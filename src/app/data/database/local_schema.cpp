@@ -12,6 +12,8 @@
 #include <span>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto::LocalSchema {
 
 namespace {
@@ -83,13 +85,12 @@ const Table *const kTables[] = {&kEvents, &kThemes, &kPhotos, &kNotes};
 
 QString definition(const Column &column)
 {
-    QString text = QStringLiteral("%1 %2 %3")
-                       .arg(quoted(column.name), QStringView(column.type),
-                            column.nullable == Nullable::yes ? QStringLiteral("NULL") : QStringLiteral("NOT NULL"));
+    QString text = u"%1 %2 %3"_s.arg(quoted(column.name), QStringView(column.type),
+                                     column.nullable == Nullable::yes ? u"NULL"_s : u"NOT NULL"_s);
     if (column.defaultValue != nullptr)
-        text += QStringLiteral(" DEFAULT %1").arg(QStringView(column.defaultValue));
+        text += u" DEFAULT %1"_s.arg(QStringView(column.defaultValue));
     if (column.boolean)
-        text += QStringLiteral(" CHECK (%1 IN (0, 1))").arg(quoted(column.name));
+        text += u" CHECK (%1 IN (0, 1))"_s.arg(quoted(column.name));
     return text;
 }
 
@@ -98,9 +99,8 @@ void createTable(Connection &connection, const Table &table)
     QStringList parts;
     for (const Column &column : table.columns)
         parts.append(definition(column));
-    parts.append(QStringLiteral("PRIMARY KEY (%1)").arg(quoted(table.primaryKey)));
-    connection.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2);")
-                           .arg(quoted(table.name), parts.join(QStringLiteral(", "))));
+    parts.append(u"PRIMARY KEY (%1)"_s.arg(quoted(table.primaryKey)));
+    connection.execute(u"CREATE TABLE IF NOT EXISTS %1 (%2);"_s.arg(quoted(table.name), parts.join(u", "_s)));
 }
 
 // Added columns are written with exactly the definition they have in a new file.
@@ -108,8 +108,7 @@ void addColumn(Connection &connection, const Table &table, QStringView name)
 {
     for (const Column &column : table.columns) {
         if (QStringView(column.name) == name) {
-            connection.execute(
-                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2;").arg(quoted(table.name), definition(column)));
+            connection.execute(u"ALTER TABLE %1 ADD COLUMN %2;"_s.arg(quoted(table.name), definition(column)));
             return;
         }
     }
@@ -131,8 +130,8 @@ constexpr DefaultTheme kDefaultThemes[] = {
 
 void seedThemes(Connection &connection)
 {
-    const QString insert = QStringLiteral(
-        R"(INSERT INTO "event_themes" ("id", "name", "color_value", "sort_order") VALUES (?1, ?2, ?3, ?4))");
+    const QString insert =
+        uR"(INSERT INTO "event_themes" ("id", "name", "color_value", "sort_order") VALUES (?1, ?2, ?3, ?4))"_s;
     int sortOrder = 0;
     for (const DefaultTheme &theme : kDefaultThemes) {
         connection.execute(insert, QString::fromUtf16(theme.id), QString::fromUtf16(theme.name), theme.color,
@@ -154,8 +153,7 @@ void updateDefaultThemeColors(Connection &connection)
         {u"theme-meet", 0xFFC24B7D, 0xFFB04F78},
         {u"theme-study", 0xFFB8892B, 0xFFB08A2E},
     };
-    const QString update =
-        QStringLiteral(R"(UPDATE "event_themes" SET "color_value" = ?1 WHERE "id" = ?2 AND "color_value" = ?3)");
+    const QString update = uR"(UPDATE "event_themes" SET "color_value" = ?1 WHERE "id" = ?2 AND "color_value" = ?3)"_s;
     for (const Recolour &recolour : kRecolours)
         connection.execute(update, recolour.newColor, QString::fromUtf16(recolour.id), recolour.oldColor);
 }
@@ -201,9 +199,8 @@ QString firstText(const Row &row)
 
 [[noreturn]] void refuseForeign(const QString &reason, qint64 version)
 {
-    throw StorageError(SQLITE_ERROR, QStringLiteral("velto.sqlite belongs to another program: %1 at schema version "
-                                                    "%2; it is left as it is")
-                                         .arg(reason)
+    throw StorageError(SQLITE_ERROR, u"velto.sqlite belongs to another program: %1 at schema version "
+                                     u"%2; it is left as it is"_s.arg(reason)
                                          .arg(version));
 }
 
@@ -227,19 +224,18 @@ bool hasOwnColumns(const Table &table, const QStringList &columns, qint64 versio
 void requireOwnTables(Connection &connection, qint64 version)
 {
     const QStringList tables = connection.select(
-        QStringLiteral(R"(SELECT "name" FROM "sqlite_schema" WHERE "type" = 'table' AND "name" NOT LIKE 'sqlite\_%' )"
-                       R"(ESCAPE '\')"),
+        uR"(SELECT "name" FROM "sqlite_schema" WHERE "type" = 'table' AND "name" NOT LIKE 'sqlite\_%' )"
+        uR"(ESCAPE '\')"_s,
         firstText);
     for (const QString &name : tables) {
         const auto *const found = std::find_if(std::begin(kTables), std::end(kTables),
                                                [&name](const Table *table) { return table->name == name; });
         if (found == std::end(kTables) || (*found)->since > version)
-            refuseForeign(QStringLiteral("its table %1 is not this program's").arg(quoted(name)), version);
+            refuseForeign(u"its table %1 is not this program's"_s.arg(quoted(name)), version);
         const QStringList columns =
-            connection.select(QStringLiteral(R"(SELECT "name" FROM pragma_table_info(?1))"), firstText, name);
+            connection.select(uR"(SELECT "name" FROM pragma_table_info(?1))"_s, firstText, name);
         if (!hasOwnColumns(**found, columns, version))
-            refuseForeign(QStringLiteral("the columns of its table %1 are not this program's").arg(quoted(name)),
-                          version);
+            refuseForeign(u"the columns of its table %1 are not this program's"_s.arg(quoted(name)), version);
     }
 }
 
@@ -247,11 +243,10 @@ void requireOwnTables(Connection &connection, qint64 version)
 
 void migrate(Connection &connection)
 {
-    const qint64 stored = connection.queryInteger(QStringLiteral("PRAGMA user_version"));
+    const qint64 stored = connection.queryInteger(u"PRAGMA user_version"_s);
     if (stored > version) {
-        throw StorageError(SQLITE_ERROR, QStringLiteral("velto.sqlite has schema version %1, newer than this "
-                                                        "program's %2; it is left as it is")
-                                             .arg(stored)
+        throw StorageError(SQLITE_ERROR, u"velto.sqlite has schema version %1, newer than this "
+                                         u"program's %2; it is left as it is"_s.arg(stored)
                                              .arg(version));
     }
     requireOwnTables(connection, stored);
@@ -262,7 +257,7 @@ void migrate(Connection &connection)
     else
         upgrade(connection, static_cast<int>(stored));
     // A pragma takes no bound values; the number is our own constant.
-    connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(version));
+    connection.execute(u"PRAGMA user_version = %1"_s.arg(version));
 }
 
 } // namespace velto::LocalSchema

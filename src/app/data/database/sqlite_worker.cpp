@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -26,7 +28,7 @@ void createPrivately(const QString &path)
         return;
     // The umask may have taken the owner's own bits away.
     if (!file.setPermissions(kOwnerOnlyFile))
-        throw StorageError(SQLITE_CANTOPEN, QStringLiteral("cannot give %1 its owner's mode").arg(path));
+        throw StorageError(SQLITE_CANTOPEN, u"cannot give %1 its owner's mode"_s.arg(path));
 }
 
 } // namespace
@@ -34,7 +36,7 @@ void createPrivately(const QString &path)
 SqliteWorker::SqliteWorker(DatabaseSetup setup, std::weak_ptr<TableChangeHub> hub)
     : m_setup(std::move(setup)), m_hub(std::move(hub)), m_thread(QThread::create([this] { loop(); }))
 {
-    m_thread->setObjectName(QStringLiteral("velto-sqlite"));
+    m_thread->setObjectName(u"velto-sqlite"_s);
     m_thread->start();
 }
 
@@ -131,7 +133,7 @@ Connection &SqliteWorker::connection()
     try {
         path = m_setup.path();
         if (path.isEmpty())
-            throw StorageError(SQLITE_CANTOPEN, QStringLiteral("the application data folder is unknown"));
+            throw StorageError(SQLITE_CANTOPEN, u"the application data folder is unknown"_s);
     } catch (...) {
         m_failure = std::current_exception();
         throw;
@@ -139,7 +141,7 @@ Connection &SqliteWorker::connection()
     // A missing folder is created; when that fails, opening fails and the next job tries again.
     const QString folder = QFileInfo(path).absolutePath();
     if (!makeDataFolder(folder))
-        throw StorageError(SQLITE_CANTOPEN, QStringLiteral("cannot create the folder %1").arg(folder));
+        throw StorageError(SQLITE_CANTOPEN, u"cannot create the folder %1"_s.arg(folder));
     createPrivately(path);
 
     std::unique_ptr<Connection> opened = Connection::open(path);

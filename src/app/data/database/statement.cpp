@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 bool Row::isNull(int column) const
@@ -16,7 +18,7 @@ void Row::requireValue(int column) const
 {
     if (isNull(column)) {
         throw StorageError::invalidData(
-            QStringLiteral("NULL in column \"%1\"").arg(QString::fromUtf8(sqlite3_column_name(m_statement, column))));
+            u"NULL in column \"%1\""_s.arg(QString::fromUtf8(sqlite3_column_name(m_statement, column))));
     }
 }
 
@@ -80,7 +82,7 @@ Statement::~Statement()
 Statement &Statement::check(int resultCode)
 {
     if (resultCode != SQLITE_OK)
-        m_connection->fail(QStringLiteral("bind"));
+        m_connection->fail(u"bind"_s);
     return *this;
 }
 
@@ -110,7 +112,7 @@ Statement &Statement::bindInteger(int index, qint64 value)
 Statement &Statement::bind(int index, const QDateTime &value)
 {
     if (!value.isValid())
-        throw StorageError::invalidData(QStringLiteral("an invalid date-time for parameter %1").arg(index));
+        throw StorageError::invalidData(u"an invalid date-time for parameter %1"_s.arg(index));
     return bindInteger(index, value.toSecsSinceEpoch());
 }
 

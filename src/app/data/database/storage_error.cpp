@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -16,15 +18,15 @@ namespace {
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        return QStringLiteral("저장하지 못했어요. 저장 공간을 확인해 주세요");
+        return u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s;
     default:
-        return QStringLiteral("저장하지 못했어요. 다시 시도해 주세요");
+        return u"저장하지 못했어요. 다시 시도해 주세요"_s;
     }
 }
 
 [[nodiscard]] QString describe(int code, const QString &detail)
 {
-    return QStringLiteral("%1 (SQLite code %2)").arg(detail).arg(code);
+    return u"%1 (SQLite code %2)"_s.arg(detail).arg(code);
 }
 
 } // namespace
@@ -36,12 +38,12 @@ StorageError::StorageError(int code, const QString &detail)
 
 StorageError StorageError::invalidData(const QString &what)
 {
-    return StorageError(SQLITE_MISMATCH, QStringLiteral("invalid data: %1").arg(what));
+    return StorageError(SQLITE_MISMATCH, u"invalid data: %1"_s.arg(what));
 }
 
 StorageError StorageError::closed()
 {
-    return StorageError(SQLITE_MISUSE, QStringLiteral("the local database is closed"));
+    return StorageError(SQLITE_MISUSE, u"the local database is closed"_s);
 }
 
 } // namespace velto

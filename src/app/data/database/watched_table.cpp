@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -11,11 +13,11 @@ namespace {
 QString select(const WatchedTable &table, const QString &where)
 {
     QStringList columns = table.columns + table.orderBy;
-    columns << table.key << QStringLiteral("rowid");
+    columns << table.key << u"rowid"_s;
     QStringList order = table.orderBy;
-    order << QStringLiteral("rowid");
-    return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-        .arg(SqlText::columnList(columns), SqlText::quoted(table.table), where, SqlText::columnList(order));
+    order << u"rowid"_s;
+    return u"SELECT %1 FROM %2%3 ORDER BY %4"_s.arg(SqlText::columnList(columns), SqlText::quoted(table.table), where,
+                                                    SqlText::columnList(order));
 }
 
 } // namespace
@@ -34,7 +36,7 @@ QString WatchedTable::selectAll() const
 
 QString WatchedTable::selectRows() const
 {
-    return select(*this, QStringLiteral(R"( WHERE "rowid" IN (SELECT "value" FROM json_each(?1)))"));
+    return select(*this, uR"( WHERE "rowid" IN (SELECT "value" FROM json_each(?1)))"_s);
 }
 
 RowPlace WatchedTable::placeOf(const Row &row) const

@@ -9,11 +9,13 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 
-const QString kFolderName = QStringLiteral("photos");
+const QString kFolderName = u"photos"_s;
 
 void requireProgramName(const QString &name)
 {

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -54,7 +56,7 @@ private:
 
 [[nodiscard]] QString temporaryName(const QString &name)
 {
-    return QStringLiteral(".%1.%2.part").arg(name).arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0'));
+    return u".%1.%2.part"_s.arg(name).arg(QRandomGenerator::global()->generate64(), 16, 16, QChar(u'0'));
 }
 
 [[nodiscard]] QDateTime modifiedTime(const struct stat &status)
@@ -71,16 +73,15 @@ PhotoFolder::PhotoFolder(const QString &path) : m_path(QDir::cleanPath(QDir().ab
     struct stat status {
     };
     if (::lstat(encoded.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        throw FileError(m_path, QStringLiteral("a link stands where the photo folder belongs"));
+        throw FileError(m_path, u"a link stands where the photo folder belongs"_s);
     if (!makeDataFolder(m_path))
-        throw FileError(m_path, QStringLiteral("the folder cannot be made"));
+        throw FileError(m_path, u"the folder cannot be made"_s);
     // No link in the last step even if one was put there after the check.
     m_descriptor = ::open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (m_descriptor < 0) {
         const int error = errno;
-        throw FileError(m_path, error == ELOOP || error == ENOTDIR
-                                    ? QStringLiteral("a link stands where the photo folder belongs")
-                                    : qt_error_string(error));
+        throw FileError(m_path, error == ELOOP || error == ENOTDIR ? u"a link stands where the photo folder belongs"_s
+                                                                   : qt_error_string(error));
     }
 }
 
@@ -199,7 +200,7 @@ QList<PhotoFolderEntry> PhotoFolder::entries() const
 
 std::optional<QString> PhotoFolder::tornWriteOf(const QString &entry)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^\.(.+)\.[0-9a-f]{16}\.part$)"));
+    static const QRegularExpression form(uR"(^\.(.+)\.[0-9a-f]{16}\.part$)"_s);
     const QRegularExpressionMatch match = form.match(entry);
     if (!match.hasMatch())
         return std::nullopt;

@@ -8,13 +8,15 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 
 Q_LOGGING_CATEGORY(filesLog, "velto.files")
 
-const QString kBucket = QStringLiteral("photos");
+const QString kBucket = u"photos"_s;
 
 } // namespace
 

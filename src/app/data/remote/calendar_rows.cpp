@@ -5,7 +5,7 @@
 
 #include <QJsonValue>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

@@ -5,7 +5,7 @@
 
 #include <QJsonArray>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -20,9 +22,8 @@ struct Reading {
     std::optional<int> offsetSeconds; // none without a zone designator
 };
 
-const QRegularExpression kZone(QStringLiteral(R"((Z|[+-]\d{2}(?::?\d{2})?)$)"));
-const QRegularExpression
-    kDateTime(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?$)"));
+const QRegularExpression kZone(uR"((Z|[+-]\d{2}(?::?\d{2})?)$)"_s);
+const QRegularExpression kDateTime(uR"(^(\d{4})-(\d{2})-(\d{2})[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?$)"_s);
 
 int offsetOf(const QString &zone)
 {
@@ -60,7 +61,7 @@ Reading read(const QString &text)
 
 QString wallClock(const QDateTime &dateTime)
 {
-    return dayKey(dateTime) + u'T' + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+    return dayKey(dateTime) + u'T' + dateTime.time().toString(u"HH:mm:ss"_s);
 }
 
 QDateTime parseWallClock(const QString &text)
@@ -72,9 +73,9 @@ QDateTime parseWallClock(const QString &text)
 QString utcStamp(const MicroDateTime &moment)
 {
     const MicroDateTime utc = moment.toUTC();
-    QString stamp = dayKey(utc.dateTime()) + u'T' + utc.dateTime().time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    QString stamp = dayKey(utc.dateTime()) + u'T' + utc.dateTime().time().toString(u"HH:mm:ss.zzz"_s);
     if (utc.extraMicroseconds() != 0)
-        stamp += QStringLiteral("%1").arg(utc.extraMicroseconds(), 3, 10, QLatin1Char('0'));
+        stamp += u"%1"_s.arg(utc.extraMicroseconds(), 3, 10, QLatin1Char('0'));
     return stamp + u'Z';
 }
 

@@ -33,7 +33,7 @@ using UserValue = state::AsyncValue<std::optional<AppUser>>;
 }
 
 // Asks until the server answers, again after each failure, 200 ms later and doubling up to 6.4 s,
-// for as long as the question stands: the holder stays loading meanwhile, and the gate lets nobody
+// for as long as the question stands: the provider stays loading meanwhile, and the gate lets nobody
 // in without the answer, since a deletion may be pending and the account about to go. A server
 // out of reach is thus waited for, and the answer taken as soon as it is back.
 [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestFrom(std::shared_ptr<AuthService> service,
@@ -58,13 +58,13 @@ using UserValue = state::AsyncValue<std::optional<AppUser>>;
 
 } // namespace
 
-const state::Holder<backend::SupabaseClient *> backendClientProvider = state::provider<backend::SupabaseClient *>(
+const state::Provider<backend::SupabaseClient *> backendClientProvider = state::provider<backend::SupabaseClient *>(
     "backendClientProvider", [](state::Ref &) -> backend::SupabaseClient * { return nullptr; });
 
-const state::Holder<bool> supabaseConfiguredProvider =
+const state::Provider<bool> supabaseConfiguredProvider =
     state::provider<bool>("supabaseConfiguredProvider", [](state::Ref &) { return SupabaseSetup::isConfigured(); });
 
-const state::Holder<std::shared_ptr<AuthService>> authServiceProvider = state::provider<std::shared_ptr<AuthService>>(
+const state::Provider<std::shared_ptr<AuthService>> authServiceProvider = state::provider<std::shared_ptr<AuthService>>(
     "authServiceProvider", [](state::Ref &ref) -> std::shared_ptr<AuthService> {
         backend::SupabaseClient *client = ref.watch(backendClientProvider);
         if (client == nullptr)
@@ -72,13 +72,13 @@ const state::Holder<std::shared_ptr<AuthService>> authServiceProvider = state::p
         return std::make_shared<SupabaseAuthService>(*client);
     });
 
-const state::AsyncHolder<std::optional<AppUser>> authUserProvider =
+const state::AsyncProvider<std::optional<AppUser>> authUserProvider =
     state::streamProvider<std::optional<AppUser>>("authUserProvider", [](state::Ref &ref) {
         const std::shared_ptr<AuthService> service = ref.watch(authServiceProvider);
         return service ? service->userChanges() : ValueStream<std::optional<AppUser>>::just(std::nullopt);
     });
 
-const state::Holder<std::optional<RemoteTableFactory>> remoteTableFactoryProvider =
+const state::Provider<std::optional<RemoteTableFactory>> remoteTableFactoryProvider =
     state::provider<std::optional<RemoteTableFactory>>(
         "remoteTableFactoryProvider", [](state::Ref &ref) -> std::optional<RemoteTableFactory> {
             backend::SupabaseClient *client = ref.watch(backendClientProvider);
@@ -89,7 +89,7 @@ const state::Holder<std::optional<RemoteTableFactory>> remoteTableFactoryProvide
             });
         });
 
-const state::Holder<std::optional<QString>> signedInUserIdProvider =
+const state::Provider<std::optional<QString>> signedInUserIdProvider =
     state::provider<std::optional<QString>>("signedInUserIdProvider", [](state::Ref &ref) -> std::optional<QString> {
         if (!ref.watch(remoteTableFactoryProvider))
             return std::nullopt;
@@ -105,20 +105,20 @@ const state::Holder<std::optional<QString>> signedInUserIdProvider =
         return signedIn ? std::optional(signedIn->id) : std::nullopt;
     });
 
-const state::AsyncHolder<std::optional<Profile>> profileProvider = state::asyncProvider<std::optional<Profile>>(
+const state::AsyncProvider<std::optional<Profile>> profileProvider = state::asyncProvider<std::optional<Profile>>(
     "profileProvider", [](state::Ref &ref) { return profileFrom(signedInService(ref)); });
 
-const state::AsyncHolder<std::optional<QDateTime>> deletionRequestedAtProvider =
+const state::AsyncProvider<std::optional<QDateTime>> deletionRequestedAtProvider =
     state::asyncProvider<std::optional<QDateTime>>(
         "deletionRequestedAtProvider",
         [](state::Ref &ref) { return deletionRequestFrom(signedInService(ref), ref.shared_from_this()); },
         state::Options{.retry = false});
 
-const state::Holder<std::shared_ptr<SessionPreference>> sessionPreferenceProvider =
+const state::Provider<std::shared_ptr<SessionPreference>> sessionPreferenceProvider =
     state::provider<std::shared_ptr<SessionPreference>>(
         "sessionPreferenceProvider", [](state::Ref &) { return std::make_shared<PrefsSessionPreference>(); });
 
-const state::Holder<bool> appleSignInEnabledProvider =
+const state::Provider<bool> appleSignInEnabledProvider =
     state::provider<bool>("appleSignInEnabledProvider", [](state::Ref &) { return false; });
 
 } // namespace velto

@@ -2,7 +2,7 @@
 
 namespace velto {
 
-const state::Holder<std::shared_ptr<ImportDecisionPrefs>> importDecisionPrefsProvider =
+const state::Provider<std::shared_ptr<ImportDecisionPrefs>> importDecisionPrefsProvider =
     state::provider<std::shared_ptr<ImportDecisionPrefs>>(
         "importDecisionPrefsProvider", [](state::Ref &) { return std::make_shared<SharedImportDecisionPrefs>(); });
 

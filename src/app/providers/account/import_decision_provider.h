@@ -8,6 +8,6 @@
 namespace velto {
 
 // Where the local-import question is kept as settled, per user on this device.
-extern const state::Holder<std::shared_ptr<ImportDecisionPrefs>> importDecisionPrefsProvider;
+extern const state::Provider<std::shared_ptr<ImportDecisionPrefs>> importDecisionPrefsProvider;
 
 } // namespace velto

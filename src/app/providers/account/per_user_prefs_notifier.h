@@ -39,7 +39,7 @@ template <typename K, typename V>
 // user's stored one in the background; a change is in effect at once and saved whole without
 // waiting. The stored collection is merged with the changes made before it arrived, and saved
 // again when there were any, so that the store ends with everything. A load that lands after
-// the user changed, or after the holder went, is dropped. Nobody signed in: changes live in
+// the user changed, or after the provider went, is dropped. Nobody signed in: changes live in
 // memory only.
 template <typename Prefs, typename Collection>
 class PerUserPrefsNotifier : public state::Notifier<Collection>
@@ -48,7 +48,7 @@ public:
     Collection build(state::Ref &ref) override
     {
         m_userId = ref.watch(signedInUserIdProvider);
-        m_prefs = ref.watch(m_prefsHolder);
+        m_prefs = ref.watch(m_prefsProvider);
         m_changedSinceBuild = false;
         const quint64 build = ++m_build;
         // After the build: a store that answers at once must not change the state inside it.
@@ -65,8 +65,8 @@ protected:
     using Load = QCoro::Task<Collection> (Prefs::*)(QString userId);
     using Save = QCoro::Task<> (Prefs::*)(QString userId, Collection collection);
 
-    PerUserPrefsNotifier(state::Holder<std::shared_ptr<Prefs>> prefs, Load loader, Save saver)
-        : m_prefsHolder(std::move(prefs)), m_load(loader), m_save(saver)
+    PerUserPrefsNotifier(state::Provider<std::shared_ptr<Prefs>> prefs, Load loader, Save saver)
+        : m_prefsProvider(std::move(prefs)), m_load(loader), m_save(saver)
     {
     }
 
@@ -96,7 +96,7 @@ private:
             save(userId, std::move(next));
     }
 
-    state::Holder<std::shared_ptr<Prefs>> m_prefsHolder;
+    state::Provider<std::shared_ptr<Prefs>> m_prefsProvider;
     Load m_load;
     Save m_save;
     std::optional<QString> m_userId;

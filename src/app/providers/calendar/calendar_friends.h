@@ -14,9 +14,9 @@ class Ref;
 
 namespace velto {
 
-// Everything the calendar screen derives from the friend holders and the friend whose calendar the
+// Everything the calendar screen derives from the friend providers and the friend whose calendar the
 // user chose; worked out here only, so that every piece of the screen agrees. The calendar's inputs
-// hold one as the holders hold it (heldCalendarFriends); the screen works out the rest with derived().
+// hold one as the providers hold it (heldCalendarFriends); the screen works out the rest with derived().
 struct CalendarFriends {
     bool servicePresent = false;
     // Derived, the friend lists are empty without a friend service; the overlay's only with the
@@ -42,7 +42,7 @@ struct CalendarFriends {
     // That friend among the overlay friends; none while the own calendar is shown.
     std::optional<Friendship> viewedFriend;
 
-    // This one as the holders hold it, with the screen's rules applied.
+    // This one as the providers hold it, with the screen's rules applied.
     [[nodiscard]] CalendarFriends derived(const std::optional<QString> &viewedFriendId) const;
 
     // Where a person stands in the picker row: 0 for the user and for someone not in it, else the
@@ -53,7 +53,7 @@ struct CalendarFriends {
     [[nodiscard]] QString viewKey() const;
 };
 
-// The friend holders' values as one computation watches them.
+// The friend providers' values as one computation watches them.
 [[nodiscard]] CalendarFriends heldCalendarFriends(state::Ref &ref);
 
 } // namespace velto

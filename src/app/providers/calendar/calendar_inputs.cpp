@@ -10,14 +10,14 @@ namespace velto {
 namespace {
 
 template <typename T>
-[[nodiscard]] T latestOf(state::Ref &ref, const state::AsyncHolder<T> &holder)
+[[nodiscard]] T latestOf(state::Ref &ref, const state::AsyncProvider<T> &provider)
 {
-    return ref.watch(holder, [](const state::AsyncValue<T> &value) { return value.latestOr({}); });
+    return ref.watch(provider, [](const state::AsyncValue<T> &value) { return value.latestOr({}); });
 }
 
 } // namespace
 
-const state::Holder<CalendarInputs> calendarInputsProvider = state::provider<CalendarInputs>(
+const state::Provider<CalendarInputs> calendarInputsProvider = state::provider<CalendarInputs>(
     "calendarInputsProvider",
     [](state::Ref &ref) {
         return CalendarInputs{

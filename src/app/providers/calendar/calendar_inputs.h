@@ -38,6 +38,6 @@ struct CalendarInputs {
 };
 
 // The lists as their last good values, so that a list loading again is no change here.
-extern const state::Holder<CalendarInputs> calendarInputsProvider;
+extern const state::Provider<CalendarInputs> calendarInputsProvider;
 
 } // namespace velto

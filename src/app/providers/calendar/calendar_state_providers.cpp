@@ -29,14 +29,14 @@ DayViewMode DayViewModeNotifier::build(state::Ref &)
     return DayViewMode::schedule;
 }
 
-const state::NotifierHolder<SelectedDayNotifier> selectedDayProvider =
+const state::NotifierProvider<SelectedDayNotifier> selectedDayProvider =
     state::notifierProvider<SelectedDayNotifier>("selectedDayProvider");
-const state::NotifierHolder<ThemeFilterNotifier> themeFilterProvider =
+const state::NotifierProvider<ThemeFilterNotifier> themeFilterProvider =
     state::notifierProvider<ThemeFilterNotifier>("themeFilterProvider");
-const state::NotifierHolder<DayViewModeNotifier> dayViewModeProvider =
+const state::NotifierProvider<DayViewModeNotifier> dayViewModeProvider =
     state::notifierProvider<DayViewModeNotifier>("dayViewModeProvider");
 
-const state::Holder<bool> photoModeEnabledProvider =
+const state::Provider<bool> photoModeEnabledProvider =
     state::provider<bool>("photoModeEnabledProvider", [](state::Ref &) { return false; });
 
 } // namespace velto

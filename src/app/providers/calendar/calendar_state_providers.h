@@ -38,12 +38,12 @@ public:
     DayViewMode build(state::Ref &ref) override;
 };
 
-extern const state::NotifierHolder<SelectedDayNotifier> selectedDayProvider;
-extern const state::NotifierHolder<ThemeFilterNotifier> themeFilterProvider;
-extern const state::NotifierHolder<DayViewModeNotifier> dayViewModeProvider;
+extern const state::NotifierProvider<SelectedDayNotifier> selectedDayProvider;
+extern const state::NotifierProvider<ThemeFilterNotifier> themeFilterProvider;
+extern const state::NotifierProvider<DayViewModeNotifier> dayViewModeProvider;
 
 // Whether the day panel may show its photos view. Off in this version of the program, so the day
 // panel always shows the schedule, whatever dayViewModeProvider says.
-extern const state::Holder<bool> photoModeEnabledProvider;
+extern const state::Provider<bool> photoModeEnabledProvider;
 
 } // namespace velto

@@ -32,11 +32,11 @@ void AddedCardsNotifier::add(const QString &messageId)
     change(std::move(next));
 }
 
-const state::NotifierHolder<MutedChatsNotifier> mutedChatsProvider =
+const state::NotifierProvider<MutedChatsNotifier> mutedChatsProvider =
     state::notifierProvider<MutedChatsNotifier>("mutedChatsProvider");
-const state::NotifierHolder<HiddenChatsNotifier> hiddenChatsProvider =
+const state::NotifierProvider<HiddenChatsNotifier> hiddenChatsProvider =
     state::notifierProvider<HiddenChatsNotifier>("hiddenChatsProvider");
-const state::NotifierHolder<AddedCardsNotifier> addedCardsProvider =
+const state::NotifierProvider<AddedCardsNotifier> addedCardsProvider =
     state::notifierProvider<AddedCardsNotifier>("addedCardsProvider");
 
 } // namespace velto

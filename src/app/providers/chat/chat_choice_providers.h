@@ -38,8 +38,8 @@ public:
     void add(const QString &messageId);
 };
 
-extern const state::NotifierHolder<MutedChatsNotifier> mutedChatsProvider;
-extern const state::NotifierHolder<HiddenChatsNotifier> hiddenChatsProvider;
-extern const state::NotifierHolder<AddedCardsNotifier> addedCardsProvider;
+extern const state::NotifierProvider<MutedChatsNotifier> mutedChatsProvider;
+extern const state::NotifierProvider<HiddenChatsNotifier> hiddenChatsProvider;
+extern const state::NotifierProvider<AddedCardsNotifier> addedCardsProvider;
 
 } // namespace velto

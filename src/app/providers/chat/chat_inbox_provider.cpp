@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds kInboxQuietTime = 250ms;
 constexpr std::chrono::milliseconds kInboxRefreshPeriod = 30s;
 
-// Runs `job` with the computation's Ref while that computation is still the holder's current one.
+// Runs `job` with the computation's Ref while that computation is still the provider's current one.
 std::function<void()> whileCurrent(const std::shared_ptr<state::Ref> &ref, std::function<void(state::Ref &)> job)
 {
     return [weak = std::weak_ptr(ref), job = std::move(job)] {
@@ -26,7 +26,7 @@ std::function<void()> whileCurrent(const std::shared_ptr<state::Ref> &ref, std::
 
 } // namespace
 
-const state::Holder<std::monostate> chatInboxProvider =
+const state::Provider<std::monostate> chatInboxProvider =
     state::provider<std::monostate>("chatInboxProvider", [](state::Ref &ref) {
         const std::shared_ptr<ChatService> service = ref.watch(chatServiceProvider);
         if (!service)

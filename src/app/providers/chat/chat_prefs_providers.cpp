@@ -2,10 +2,10 @@
 
 namespace velto {
 
-const state::Holder<std::shared_ptr<ChatPrefs>> chatPrefsProvider = state::provider<std::shared_ptr<ChatPrefs>>(
+const state::Provider<std::shared_ptr<ChatPrefs>> chatPrefsProvider = state::provider<std::shared_ptr<ChatPrefs>>(
     "chatPrefsProvider", [](state::Ref &) { return std::make_shared<SharedChatPrefs>(); });
 
-const state::Holder<std::shared_ptr<ChatStylePrefs>> chatStylePrefsProvider =
+const state::Provider<std::shared_ptr<ChatStylePrefs>> chatStylePrefsProvider =
     state::provider<std::shared_ptr<ChatStylePrefs>>(
         "chatStylePrefsProvider", [](state::Ref &) { return std::make_shared<SharedChatStylePrefs>(); });
 

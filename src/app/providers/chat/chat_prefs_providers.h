@@ -9,7 +9,7 @@
 namespace velto {
 
 // The two chat stores: per-user choices and the look. Tests put stores of their own here.
-extern const state::Holder<std::shared_ptr<ChatPrefs>> chatPrefsProvider;
-extern const state::Holder<std::shared_ptr<ChatStylePrefs>> chatStylePrefsProvider;
+extern const state::Provider<std::shared_ptr<ChatPrefs>> chatPrefsProvider;
+extern const state::Provider<std::shared_ptr<ChatStylePrefs>> chatStylePrefsProvider;
 
 } // namespace velto

@@ -36,7 +36,7 @@ namespace {
 
 } // namespace
 
-const state::Holder<std::shared_ptr<ChatService>> chatServiceProvider = state::provider<std::shared_ptr<ChatService>>(
+const state::Provider<std::shared_ptr<ChatService>> chatServiceProvider = state::provider<std::shared_ptr<ChatService>>(
     "chatServiceProvider", [](state::Ref &ref) -> std::shared_ptr<ChatService> {
         const std::optional<QString> userId = ref.watch(signedInUserIdProvider);
         backend::SupabaseClient *client = ref.watch(backendClientProvider);
@@ -45,15 +45,15 @@ const state::Holder<std::shared_ptr<ChatService>> chatServiceProvider = state::p
         return std::make_shared<SupabaseChatService>(*client, std::make_shared<ReactionBroadcast>(), ref.scheduler());
     });
 
-const state::AsyncHolder<QList<Conversation>> conversationsProvider =
+const state::AsyncProvider<QList<Conversation>> conversationsProvider =
     state::asyncProvider<QList<Conversation>>("conversationsProvider", [](state::Ref &ref) {
         return roomsWithout(ref.watch(chatServiceProvider), ref.watch(blockedIdsProvider));
     });
 
-const state::AsyncHolder<QList<UpcomingPlan>> upcomingPlansProvider = state::asyncProvider<QList<UpcomingPlan>>(
+const state::AsyncProvider<QList<UpcomingPlan>> upcomingPlansProvider = state::asyncProvider<QList<UpcomingPlan>>(
     "upcomingPlansProvider", [](state::Ref &ref) { return plansAfter(ref.watch(chatServiceProvider), veltoNow()); });
 
-const state::Holder<int> unreadTotalProvider = state::provider<int>("unreadTotalProvider", [](state::Ref &ref) {
+const state::Provider<int> unreadTotalProvider = state::provider<int>("unreadTotalProvider", [](state::Ref &ref) {
     const QList<Conversation> rooms = ref.watch(conversationsProvider).latestOr({});
     return std::accumulate(rooms.cbegin(), rooms.cend(), 0,
                            [](int total, const Conversation &room) { return total + room.unread; });

@@ -39,7 +39,7 @@ QCoro::Task<> ChatStyleNotifier::load(std::shared_ptr<ChatStylePrefs> prefs)
     setState(stored);
 }
 
-const state::NotifierHolder<ChatStyleNotifier> chatStyleProvider =
+const state::NotifierProvider<ChatStyleNotifier> chatStyleProvider =
     state::notifierProvider<ChatStyleNotifier>("chatStyleProvider");
 
 } // namespace velto

@@ -28,6 +28,6 @@ private:
     std::shared_ptr<ChatStylePrefs> m_prefs;
 };
 
-extern const state::NotifierHolder<ChatStyleNotifier> chatStyleProvider;
+extern const state::NotifierProvider<ChatStyleNotifier> chatStyleProvider;
 
 } // namespace velto

@@ -27,7 +27,7 @@ namespace velto {
 // the empty collection at once and loads the stored one in the background; a change is in
 // effect at once and saved whole without waiting. A load merges the stored collection with the
 // changes made meanwhile, and stores the result when there were any, so that the store ends with
-// the last state. A load that lands after the user changed, or after the holder went, is dropped.
+// the last state. A load that lands after the user changed, or after the provider went, is dropped.
 template <typename Collection>
 class PerUserCollection : public state::Notifier<Collection>
 {

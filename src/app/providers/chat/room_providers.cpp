@@ -7,7 +7,7 @@ namespace velto {
 
 namespace {
 
-// The streams keep going after an error, so the holders never start them over.
+// The streams keep going after an error, so the providers never start them over.
 constexpr state::Options kWhileWatched{.autoDispose = true, .retry = false};
 
 // The room's stream from the service, or the one item a room has without a service.
@@ -27,7 +27,7 @@ ValueStream<T> roomStream(state::Ref &ref, T withoutService, Watch watch)
 
 } // namespace
 
-const state::Family<state::AsyncHolder<QList<ChatMessage>>, QString> chatMessagesProvider =
+const state::Family<state::AsyncProvider<QList<ChatMessage>>, QString> chatMessagesProvider =
     state::streamFamily<QList<ChatMessage>, QString>(
         "chatMessagesProvider",
         [](state::Ref &ref, const QString &room) {
@@ -42,7 +42,7 @@ const state::Family<state::AsyncHolder<QList<ChatMessage>>, QString> chatMessage
         },
         kWhileWatched);
 
-const state::Family<state::AsyncHolder<QList<MessageReaction>>, QString> reactionsProvider =
+const state::Family<state::AsyncProvider<QList<MessageReaction>>, QString> reactionsProvider =
     state::streamFamily<QList<MessageReaction>, QString>(
         "reactionsProvider",
         [](state::Ref &ref, const QString &room) {
@@ -51,7 +51,7 @@ const state::Family<state::AsyncHolder<QList<MessageReaction>>, QString> reactio
         },
         kWhileWatched);
 
-const state::Family<state::AsyncHolder<std::optional<QString>>, QString> pinnedMessageIdProvider =
+const state::Family<state::AsyncProvider<std::optional<QString>>, QString> pinnedMessageIdProvider =
     state::streamFamily<std::optional<QString>, QString>(
         "pinnedMessageIdProvider",
         [](state::Ref &ref, const QString &room) {
@@ -60,7 +60,7 @@ const state::Family<state::AsyncHolder<std::optional<QString>>, QString> pinnedM
         },
         kWhileWatched);
 
-const state::Family<state::AsyncHolder<std::optional<MicroDateTime>>, OtherReadAtKey> otherReadAtProvider =
+const state::Family<state::AsyncProvider<std::optional<MicroDateTime>>, OtherReadAtKey> otherReadAtProvider =
     state::streamFamily<std::optional<MicroDateTime>, OtherReadAtKey>(
         "otherReadAtProvider",
         [](state::Ref &ref, const OtherReadAtKey &key) {
@@ -70,7 +70,7 @@ const state::Family<state::AsyncHolder<std::optional<MicroDateTime>>, OtherReadA
         },
         kWhileWatched);
 
-const state::Family<state::AsyncHolder<QList<GroupMember>>, QString> groupMembersProvider =
+const state::Family<state::AsyncProvider<QList<GroupMember>>, QString> groupMembersProvider =
     state::streamFamily<QList<GroupMember>, QString>(
         "groupMembersProvider",
         [](state::Ref &ref, const QString &room) {
@@ -79,7 +79,7 @@ const state::Family<state::AsyncHolder<QList<GroupMember>>, QString> groupMember
         },
         kWhileWatched);
 
-const state::Family<state::AsyncHolder<PollResults>, PollResultsKey> pollResultsProvider =
+const state::Family<state::AsyncProvider<PollResults>, PollResultsKey> pollResultsProvider =
     state::asyncFamily<PollResults, PollResultsKey>(
         "pollResultsProvider",
         [](state::Ref &ref, const PollResultsKey &key) {

@@ -12,10 +12,10 @@
 
 #include <optional>
 
-// What one room shows, while a screen shows it: each holder follows its live stream only while
+// What one room shows, while a screen shows it: each provider follows its live stream only while
 // watched and is dropped at the end of the turn in which nobody watches it any more. Without a
 // chat service each delivers one empty list or none. A stream's error reaches the readers as the
-// holder's failure, and the stream goes on.
+// provider's failure, and the stream goes on.
 namespace velto {
 
 struct OtherReadAtKey {
@@ -45,12 +45,12 @@ struct PollResultsKey {
 
 // By room id; without the messages of blocked users (a change of the blocked users follows the
 // room anew).
-extern const state::Family<state::AsyncHolder<QList<ChatMessage>>, QString> chatMessagesProvider;
-extern const state::Family<state::AsyncHolder<QList<MessageReaction>>, QString> reactionsProvider;
-extern const state::Family<state::AsyncHolder<std::optional<QString>>, QString> pinnedMessageIdProvider;
-extern const state::Family<state::AsyncHolder<std::optional<MicroDateTime>>, OtherReadAtKey> otherReadAtProvider;
-extern const state::Family<state::AsyncHolder<QList<GroupMember>>, QString> groupMembersProvider;
+extern const state::Family<state::AsyncProvider<QList<ChatMessage>>, QString> chatMessagesProvider;
+extern const state::Family<state::AsyncProvider<QList<MessageReaction>>, QString> reactionsProvider;
+extern const state::Family<state::AsyncProvider<std::optional<QString>>, QString> pinnedMessageIdProvider;
+extern const state::Family<state::AsyncProvider<std::optional<MicroDateTime>>, OtherReadAtKey> otherReadAtProvider;
+extern const state::Family<state::AsyncProvider<QList<GroupMember>>, QString> groupMembersProvider;
 // Without a chat service, no results and no voters.
-extern const state::Family<state::AsyncHolder<PollResults>, PollResultsKey> pollResultsProvider;
+extern const state::Family<state::AsyncProvider<PollResults>, PollResultsKey> pollResultsProvider;
 
 } // namespace velto

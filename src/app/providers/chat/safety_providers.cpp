@@ -14,7 +14,7 @@ struct LastBlockedList {
     QList<BlockedUser> users;
 };
 
-const state::Holder<std::shared_ptr<LastBlockedList>> lastBlockedListProvider =
+const state::Provider<std::shared_ptr<LastBlockedList>> lastBlockedListProvider =
     state::provider<std::shared_ptr<LastBlockedList>>("lastBlockedListProvider", [](state::Ref &ref) {
         (void)ref.watch(safetyServiceProvider);
         return std::make_shared<LastBlockedList>();
@@ -36,7 +36,7 @@ const state::Holder<std::shared_ptr<LastBlockedList>> lastBlockedListProvider =
 
 } // namespace
 
-const state::Holder<std::shared_ptr<SafetyService>> safetyServiceProvider =
+const state::Provider<std::shared_ptr<SafetyService>> safetyServiceProvider =
     state::provider<std::shared_ptr<SafetyService>>(
         "safetyServiceProvider", [](state::Ref &ref) -> std::shared_ptr<SafetyService> {
             const std::optional<QString> userId = ref.watch(signedInUserIdProvider);
@@ -46,12 +46,12 @@ const state::Holder<std::shared_ptr<SafetyService>> safetyServiceProvider =
             return std::make_shared<SupabaseSafetyService>(*client);
         });
 
-const state::AsyncHolder<QList<BlockedUser>> blockedUsersProvider =
+const state::AsyncProvider<QList<BlockedUser>> blockedUsersProvider =
     state::asyncProvider<QList<BlockedUser>>("blockedUsersProvider", [](state::Ref &ref) {
         return blockedUsersFrom(ref.watch(safetyServiceProvider), ref.watch(lastBlockedListProvider));
     });
 
-const state::Holder<QSet<QString>> blockedIdsProvider =
+const state::Provider<QSet<QString>> blockedIdsProvider =
     state::provider<QSet<QString>>("blockedIdsProvider", [](state::Ref &ref) {
         QSet<QString> ids;
         for (const BlockedUser &user : ref.watch(blockedUsersProvider).latestOr({}))

@@ -14,14 +14,14 @@
 namespace velto {
 
 // None while nobody is signed in or without a backend; built anew for every signed-in user.
-extern const state::Holder<std::shared_ptr<SafetyService>> safetyServiceProvider;
+extern const state::Provider<std::shared_ptr<SafetyService>> safetyServiceProvider;
 
 // Fetched when first watched and again when invalidated (screens do after blocking or
 // unblocking). Never fails: a failed fetch answers the user's last good list, the empty list
 // before the first one. Empty without the service.
-extern const state::AsyncHolder<QList<BlockedUser>> blockedUsersProvider;
+extern const state::AsyncProvider<QList<BlockedUser>> blockedUsersProvider;
 
 // The ids of the latest blocked list, empty while there is none.
-extern const state::Holder<QSet<QString>> blockedIdsProvider;
+extern const state::Provider<QSet<QString>> blockedIdsProvider;
 
 } // namespace velto

@@ -35,8 +35,8 @@ template <typename Repository, typename Local, typename Backend, const TableKey 
 }
 
 template <typename T, typename Repository>
-[[nodiscard]] state::AsyncHolder<QList<T>> listOf(const char *name,
-                                                  const state::Holder<std::shared_ptr<Repository>> &repository)
+[[nodiscard]] state::AsyncProvider<QList<T>> listOf(const char *name,
+                                                    const state::Provider<std::shared_ptr<Repository>> &repository)
 {
     return state::streamProvider<QList<T>>(
         name, [&repository](state::Ref &ref) { return ref.watch(repository)->watchAll(); });
@@ -44,34 +44,35 @@ template <typename T, typename Repository>
 
 } // namespace
 
-const state::Holder<std::shared_ptr<LocalDatabase>> databaseProvider =
+const state::Provider<std::shared_ptr<LocalDatabase>> databaseProvider =
     state::provider<std::shared_ptr<LocalDatabase>>("databaseProvider", [](state::Ref &ref) {
         auto database = std::make_shared<LocalDatabase>();
         ref.onDispose([database] { launchWrite(closeDatabase(database)); });
         return database;
     });
 
-const state::Holder<std::shared_ptr<EventRepository>> eventRepositoryProvider =
+const state::Provider<std::shared_ptr<EventRepository>> eventRepositoryProvider =
     state::provider<std::shared_ptr<EventRepository>>(
         "eventRepositoryProvider",
         &repositoryFor<EventRepository, LocalEventRepository, SupabaseEventRepository, CalendarTables::events>);
-const state::Holder<std::shared_ptr<ThemeRepository>> themeRepositoryProvider =
+const state::Provider<std::shared_ptr<ThemeRepository>> themeRepositoryProvider =
     state::provider<std::shared_ptr<ThemeRepository>>(
         "themeRepositoryProvider", &repositoryFor<ThemeRepository, LocalThemeRepository, SupabaseThemeRepository,
                                                   CalendarTables::eventThemes, CalendarTables::events>);
-const state::Holder<std::shared_ptr<PhotoRepository>> photoRepositoryProvider =
+const state::Provider<std::shared_ptr<PhotoRepository>> photoRepositoryProvider =
     state::provider<std::shared_ptr<PhotoRepository>>(
         "photoRepositoryProvider",
         &repositoryFor<PhotoRepository, LocalPhotoRepository, SupabasePhotoRepository, CalendarTables::dayPhotos>);
-const state::Holder<std::shared_ptr<NoteRepository>> noteRepositoryProvider =
+const state::Provider<std::shared_ptr<NoteRepository>> noteRepositoryProvider =
     state::provider<std::shared_ptr<NoteRepository>>(
         "noteRepositoryProvider",
         &repositoryFor<NoteRepository, LocalNoteRepository, SupabaseNoteRepository, CalendarTables::dayNotes>);
 
-const state::AsyncHolder<QList<Event>> eventsProvider = listOf<Event>("eventsProvider", eventRepositoryProvider);
-const state::AsyncHolder<QList<EventTheme>> themesProvider =
+const state::AsyncProvider<QList<Event>> eventsProvider = listOf<Event>("eventsProvider", eventRepositoryProvider);
+const state::AsyncProvider<QList<EventTheme>> themesProvider =
     listOf<EventTheme>("themesProvider", themeRepositoryProvider);
-const state::AsyncHolder<QList<DayPhoto>> photosProvider = listOf<DayPhoto>("photosProvider", photoRepositoryProvider);
-const state::AsyncHolder<QList<DayNote>> notesProvider = listOf<DayNote>("notesProvider", noteRepositoryProvider);
+const state::AsyncProvider<QList<DayPhoto>> photosProvider =
+    listOf<DayPhoto>("photosProvider", photoRepositoryProvider);
+const state::AsyncProvider<QList<DayNote>> notesProvider = listOf<DayNote>("notesProvider", noteRepositoryProvider);
 
 } // namespace velto

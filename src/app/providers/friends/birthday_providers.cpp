@@ -8,7 +8,7 @@
 
 namespace velto {
 
-const state::Holder<std::shared_ptr<NotificationPrefs>> notificationPrefsProvider =
+const state::Provider<std::shared_ptr<NotificationPrefs>> notificationPrefsProvider =
     state::provider<std::shared_ptr<NotificationPrefs>>(
         "notificationPrefsProvider", [](state::Ref &) { return std::make_shared<SharedNotificationPrefs>(); });
 
@@ -43,10 +43,10 @@ QCoro::Task<> BirthdayAlertNotifier::load(std::shared_ptr<NotificationPrefs> pre
     setState(false);
 }
 
-const state::NotifierHolder<BirthdayAlertNotifier> birthdayAlertProvider =
+const state::NotifierProvider<BirthdayAlertNotifier> birthdayAlertProvider =
     state::notifierProvider<BirthdayAlertNotifier>("birthdayAlertProvider");
 
-const state::Holder<QList<BirthdayEntry>> birthdayEntriesProvider =
+const state::Provider<QList<BirthdayEntry>> birthdayEntriesProvider =
     state::provider<QList<BirthdayEntry>>("birthdayEntriesProvider", [](state::Ref &ref) {
         QList<BirthdayEntry> entries;
         if (!ref.watch(birthdayAlertProvider))

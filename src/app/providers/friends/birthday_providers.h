@@ -14,7 +14,7 @@
 namespace velto {
 
 // Tests put a store of their own here.
-extern const state::Holder<std::shared_ptr<NotificationPrefs>> notificationPrefsProvider;
+extern const state::Provider<std::shared_ptr<NotificationPrefs>> notificationPrefsProvider;
 
 // Whether birthdays are shown: on at first, off shortly after start when stored so. It holds for
 // every account on the machine and is not touched by signing in or out.
@@ -31,11 +31,11 @@ private:
     bool m_setSinceBuild = false;
 };
 
-extern const state::NotifierHolder<BirthdayAlertNotifier> birthdayAlertProvider;
+extern const state::NotifierProvider<BirthdayAlertNotifier> birthdayAlertProvider;
 
 // With the switch on: the user's own birthday first when the profile has one, then those of the
 // accepted friends who are not blocked, in the relations' order. Empty with the switch off.
-extern const state::Holder<QList<BirthdayEntry>> birthdayEntriesProvider;
+extern const state::Provider<QList<BirthdayEntry>> birthdayEntriesProvider;
 
 // The entries whose birthday falls on the date (29 February on 28 February in other years).
 [[nodiscard]] QList<BirthdayEntry> birthdaysOn(const QList<BirthdayEntry> &entries, const QDate &date);

@@ -42,7 +42,7 @@ namespace {
             throw;
         } catch (...) {
             // That friend's days count as free; the others still show, and the friend's own
-            // holder keeps the failure and retries.
+            // provider keeps the failure and retries.
         }
         months.insert(friendIds.at(static_cast<qsizetype>(index)), std::move(events));
     }
@@ -56,7 +56,7 @@ bool FreeDayModeNotifier::build(state::Ref &)
     return false;
 }
 
-const state::NotifierHolder<FreeDayModeNotifier> freeDayModeProvider =
+const state::NotifierProvider<FreeDayModeNotifier> freeDayModeProvider =
     state::notifierProvider<FreeDayModeNotifier>("freeDayModeProvider");
 
 OrderedSet<QString> FreeDayPickNotifier::build(state::Ref &)
@@ -71,16 +71,16 @@ void FreeDayPickNotifier::toggle(const QString &friendId)
     setState(std::move(next));
 }
 
-const state::NotifierHolder<FreeDayPickNotifier> freeDayPickProvider =
+const state::NotifierProvider<FreeDayPickNotifier> freeDayPickProvider =
     state::notifierProvider<FreeDayPickNotifier>("freeDayPickProvider");
 
-const state::Holder<QList<Friendship>> freeDayCandidatesProvider =
+const state::Provider<QList<Friendship>> freeDayCandidatesProvider =
     state::provider<QList<Friendship>>("freeDayCandidatesProvider", [](state::Ref &ref) {
         return ref.watch(friendOverlayEnabledProvider) ? ref.watch(activeOverlayFriendsProvider)
                                                        : ref.watch(overlayFriendsProvider);
     });
 
-const state::Holder<QList<Friendship>> freeDayFriendsProvider =
+const state::Provider<QList<Friendship>> freeDayFriendsProvider =
     state::provider<QList<Friendship>>("freeDayFriendsProvider", [](state::Ref &ref) {
         QList<Friendship> friends = ref.watch(freeDayCandidatesProvider);
         if (ref.watch(friendOverlayEnabledProvider))
@@ -90,7 +90,7 @@ const state::Holder<QList<Friendship>> freeDayFriendsProvider =
         return friends;
     });
 
-const state::Family<state::AsyncHolder<FriendMonthEvents>, QDate> overlayMonthEventsProvider =
+const state::Family<state::AsyncProvider<FriendMonthEvents>, QDate> overlayMonthEventsProvider =
     state::asyncFamily<FriendMonthEvents, QDate>(
         "overlayMonthEventsProvider",
         [](state::Ref &ref, const QDate &month) {
@@ -104,7 +104,7 @@ const state::Family<state::AsyncHolder<FriendMonthEvents>, QDate> overlayMonthEv
         },
         state::Options{.autoDispose = true});
 
-const state::Family<state::Holder<std::optional<QList<FreeDay>>>, QDate> monthFreeDaysProvider =
+const state::Family<state::Provider<std::optional<QList<FreeDay>>>, QDate> monthFreeDaysProvider =
     state::providerFamily<std::optional<QList<FreeDay>>, QDate>(
         "monthFreeDaysProvider",
         [](state::Ref &ref, const QDate &month) -> std::optional<QList<FreeDay>> {

@@ -24,7 +24,7 @@ public:
     bool build(state::Ref &ref) override;
 };
 
-extern const state::NotifierHolder<FreeDayModeNotifier> freeDayModeProvider;
+extern const state::NotifierProvider<FreeDayModeNotifier> freeDayModeProvider;
 
 // The user ids of the friends picked for the search.
 class FreeDayPickNotifier final : public state::Notifier<OrderedSet<QString>>
@@ -34,15 +34,15 @@ public:
     void toggle(const QString &friendId);
 };
 
-extern const state::NotifierHolder<FreeDayPickNotifier> freeDayPickProvider;
+extern const state::NotifierProvider<FreeDayPickNotifier> freeDayPickProvider;
 
 // The friends the user may pick: the visible overlay friends with the overlay on, else every
 // accepted friend.
-extern const state::Holder<QList<Friendship>> freeDayCandidatesProvider;
+extern const state::Provider<QList<Friendship>> freeDayCandidatesProvider;
 
 // The friends whose days are compared: every candidate with the overlay on, else the picked
 // candidates, in the candidates' order. Picks of someone who is no candidate have no effect.
-extern const state::Holder<QList<Friendship>> freeDayFriendsProvider;
+extern const state::Provider<QList<Friendship>> freeDayFriendsProvider;
 
 // Friend's user id to that friend's entries of the month.
 using FriendMonthEvents = OrderedMap<QString, QList<Event>>;
@@ -52,11 +52,11 @@ using FriendMonthEvents = OrderedMap<QString, QList<Event>>;
 // else of nobody. Each friend's month is fetched side by side through friendEventsProvider; a
 // friend whose fetch failed gets an empty list, so the map itself never fails. Computed again
 // only when the set of friends changes, not when one of them gets another colour.
-extern const state::Family<state::AsyncHolder<FriendMonthEvents>, QDate> overlayMonthEventsProvider;
+extern const state::Family<state::AsyncProvider<FriendMonthEvents>, QDate> overlayMonthEventsProvider;
 
 // The common free time of every day of the month, the 1st first, for the user's own entries and
 // those of overlayMonthEventsProvider for the month; none while that has no value yet. Days
 // before today are the calendar's to leave out.
-extern const state::Family<state::Holder<std::optional<QList<FreeDay>>>, QDate> monthFreeDaysProvider;
+extern const state::Family<state::Provider<std::optional<QList<FreeDay>>>, QDate> monthFreeDaysProvider;
 
 } // namespace velto

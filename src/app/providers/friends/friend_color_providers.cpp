@@ -2,7 +2,7 @@
 
 namespace velto {
 
-const state::Holder<std::shared_ptr<FriendColorPrefs>> friendColorPrefsProvider =
+const state::Provider<std::shared_ptr<FriendColorPrefs>> friendColorPrefsProvider =
     state::provider<std::shared_ptr<FriendColorPrefs>>(
         "friendColorPrefsProvider", [](state::Ref &) { return std::make_shared<SharedFriendColorPrefs>(); });
 
@@ -18,7 +18,7 @@ void FriendColorsNotifier::set(const QString &friendId, const QColor &color)
     change(std::move(next));
 }
 
-const state::NotifierHolder<FriendColorsNotifier> friendColorsProvider =
+const state::NotifierProvider<FriendColorsNotifier> friendColorsProvider =
     state::notifierProvider<FriendColorsNotifier>("friendColorsProvider");
 
 QList<Friendship> applyFriendColors(QList<Friendship> relations, const FriendColors &colors)

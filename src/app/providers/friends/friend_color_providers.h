@@ -15,7 +15,7 @@
 namespace velto {
 
 // Tests put a store of their own here.
-extern const state::Holder<std::shared_ptr<FriendColorPrefs>> friendColorPrefsProvider;
+extern const state::Provider<std::shared_ptr<FriendColorPrefs>> friendColorPrefsProvider;
 
 class FriendColorsNotifier final : public PerUserPrefsNotifier<FriendColorPrefs, FriendColors>
 {
@@ -26,7 +26,7 @@ public:
     void set(const QString &friendId, const QColor &color);
 };
 
-extern const state::NotifierHolder<FriendColorsNotifier> friendColorsProvider;
+extern const state::NotifierProvider<FriendColorsNotifier> friendColorsProvider;
 
 // The relations in the same order, those with a chosen colour carrying it; the others keep no
 // colour, and screens then use friendColorFor.

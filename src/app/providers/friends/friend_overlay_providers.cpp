@@ -5,7 +5,7 @@
 
 namespace velto {
 
-const state::Holder<std::shared_ptr<OverlayPrefs>> overlayPrefsProvider =
+const state::Provider<std::shared_ptr<OverlayPrefs>> overlayPrefsProvider =
     state::provider<std::shared_ptr<OverlayPrefs>>("overlayPrefsProvider",
                                                    [](state::Ref &) { return std::make_shared<SharedOverlayPrefs>(); });
 
@@ -31,17 +31,17 @@ bool VisibleFriendsNotifier::isOn(const QString &friendId) const
     return state().contains(friendId);
 }
 
-const state::NotifierHolder<VisibleFriendsNotifier> visibleFriendsProvider =
+const state::NotifierProvider<VisibleFriendsNotifier> visibleFriendsProvider =
     state::notifierProvider<VisibleFriendsNotifier>("visibleFriendsProvider");
 
-const state::Holder<QList<Friendship>> overlayFriendsProvider =
+const state::Provider<QList<Friendship>> overlayFriendsProvider =
     state::provider<QList<Friendship>>("overlayFriendsProvider", [](state::Ref &ref) {
         QList<Friendship> friends = ref.watch(friendshipsProvider).latestOr({});
         friends.removeIf([](const Friendship &relation) { return relation.state != FriendshipState::friend_; });
         return applyFriendColors(std::move(friends), ref.watch(friendColorsProvider));
     });
 
-const state::Holder<QList<Friendship>> activeOverlayFriendsProvider =
+const state::Provider<QList<Friendship>> activeOverlayFriendsProvider =
     state::provider<QList<Friendship>>("activeOverlayFriendsProvider", [](state::Ref &ref) {
         QList<Friendship> friends = ref.watch(overlayFriendsProvider);
         const OrderedSet<QString> visible = ref.watch(visibleFriendsProvider);
@@ -49,7 +49,7 @@ const state::Holder<QList<Friendship>> activeOverlayFriendsProvider =
         return friends;
     });
 
-const state::Holder<bool> friendOverlayEnabledProvider =
+const state::Provider<bool> friendOverlayEnabledProvider =
     state::provider<bool>("friendOverlayEnabledProvider", [](state::Ref &) { return false; });
 
 } // namespace velto

@@ -16,7 +16,7 @@
 namespace velto {
 
 // Tests put a store of their own here.
-extern const state::Holder<std::shared_ptr<OverlayPrefs>> overlayPrefsProvider;
+extern const state::Provider<std::shared_ptr<OverlayPrefs>> overlayPrefsProvider;
 
 // The user ids of the friends shown on the overlay, kept per signed-in user.
 class VisibleFriendsNotifier final : public PerUserPrefsNotifier<OverlayPrefs, OrderedSet<QString>>
@@ -30,16 +30,16 @@ public:
     [[nodiscard]] bool isOn(const QString &friendId) const;
 };
 
-extern const state::NotifierHolder<VisibleFriendsNotifier> visibleFriendsProvider;
+extern const state::NotifierProvider<VisibleFriendsNotifier> visibleFriendsProvider;
 
 // The accepted friends of the latest relations (none before the first), with their colours, in
 // the relations' order; never a request received or sent.
-extern const state::Holder<QList<Friendship>> overlayFriendsProvider;
+extern const state::Provider<QList<Friendship>> overlayFriendsProvider;
 
 // Those of overlayFriendsProvider that are visible, in its order.
-extern const state::Holder<QList<Friendship>> activeOverlayFriendsProvider;
+extern const state::Provider<QList<Friendship>> activeOverlayFriendsProvider;
 
 // The overlay's switch: off.
-extern const state::Holder<bool> friendOverlayEnabledProvider;
+extern const state::Provider<bool> friendOverlayEnabledProvider;
 
 } // namespace velto

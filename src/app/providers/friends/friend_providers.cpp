@@ -26,7 +26,7 @@ namespace {
 
 } // namespace
 
-const state::Holder<std::shared_ptr<FriendService>> friendServiceProvider =
+const state::Provider<std::shared_ptr<FriendService>> friendServiceProvider =
     state::provider<std::shared_ptr<FriendService>>(
         "friendServiceProvider", [](state::Ref &ref) -> std::shared_ptr<FriendService> {
             const std::optional<QString> userId = ref.watch(signedInUserIdProvider);
@@ -36,7 +36,7 @@ const state::Holder<std::shared_ptr<FriendService>> friendServiceProvider =
             return std::make_shared<SupabaseFriendService>(*client);
         });
 
-const state::AsyncHolder<QList<Friendship>> friendshipsProvider = state::asyncProvider<QList<Friendship>>(
+const state::AsyncProvider<QList<Friendship>> friendshipsProvider = state::asyncProvider<QList<Friendship>>(
     "friendshipsProvider", [](state::Ref &ref) { return relationsFrom(ref.watch(friendServiceProvider)); });
 
 QDate monthKey(const QDate &date)
@@ -49,7 +49,7 @@ size_t qHash(const FriendMonth &key, size_t seed) noexcept
     return qHashMulti(seed, key.friendId, key.month);
 }
 
-const state::Family<state::AsyncHolder<QList<Event>>, FriendMonth> friendEventsProvider =
+const state::Family<state::AsyncProvider<QList<Event>>, FriendMonth> friendEventsProvider =
     state::asyncFamily<QList<Event>, FriendMonth>(
         "friendEventsProvider",
         [](state::Ref &ref, const FriendMonth &key) {
@@ -58,7 +58,7 @@ const state::Family<state::AsyncHolder<QList<Event>>, FriendMonth> friendEventsP
         },
         state::Options{.autoDispose = true});
 
-const state::Family<state::AsyncHolder<QList<Event>>, QString> friendTodayEventsProvider =
+const state::Family<state::AsyncProvider<QList<Event>>, QString> friendTodayEventsProvider =
     state::asyncFamily<QList<Event>, QString>(
         "friendTodayEventsProvider", [](state::Ref &ref, const QString &friendId) {
             const QDate today = veltoNow().date();

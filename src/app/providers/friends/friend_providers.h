@@ -17,13 +17,13 @@
 namespace velto {
 
 // None while nobody is signed in or without a backend; built anew for every signed-in user.
-extern const state::Holder<std::shared_ptr<FriendService>> friendServiceProvider;
+extern const state::Provider<std::shared_ptr<FriendService>> friendServiceProvider;
 
 // Every relation: friends, requests received and requests sent. Empty without the service.
 // Screens invalidate it after each change they make.
-extern const state::AsyncHolder<QList<Friendship>> friendshipsProvider;
+extern const state::AsyncProvider<QList<Friendship>> friendshipsProvider;
 
-// The first day of the date's month: the key under which a month's holders are asked for.
+// The first day of the date's month: the key under which a month's providers are asked for.
 [[nodiscard]] QDate monthKey(const QDate &date);
 
 struct FriendMonth {
@@ -37,11 +37,11 @@ struct FriendMonth {
 
 // The friend's entries from the first to the last day of the month; empty without the service.
 // Dropped once nothing reads it, so a month left and come back to is fetched again.
-extern const state::Family<state::AsyncHolder<QList<Event>>, FriendMonth> friendEventsProvider;
+extern const state::Family<state::AsyncProvider<QList<Event>>, FriendMonth> friendEventsProvider;
 
 // The friend's entries of today by the calendar's clock (veltoNow); empty without the service.
 // Kept for the life of the graph: the day is the one of its computation, and it is fetched
 // again only when the service changes or a screen invalidates it.
-extern const state::Family<state::AsyncHolder<QList<Event>>, QString> friendTodayEventsProvider;
+extern const state::Family<state::AsyncProvider<QList<Event>>, QString> friendTodayEventsProvider;
 
 } // namespace velto

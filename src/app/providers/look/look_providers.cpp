@@ -6,11 +6,11 @@
 
 namespace velto {
 
-const state::Holder<std::shared_ptr<AppearancePrefs>> appearancePrefsProvider =
+const state::Provider<std::shared_ptr<AppearancePrefs>> appearancePrefsProvider =
     state::provider<std::shared_ptr<AppearancePrefs>>(
         "appearancePrefsProvider", [](state::Ref &) { return std::make_shared<SharedAppearancePrefs>(); });
 
-const state::Holder<Appearance> initialAppearanceProvider =
+const state::Provider<Appearance> initialAppearanceProvider =
     state::provider<Appearance>("initialAppearanceProvider", [](state::Ref &) { return Appearance{}; });
 
 Appearance AppearanceNotifier::build(state::Ref &ref)
@@ -36,13 +36,13 @@ void AppearanceNotifier::set(const Appearance &next)
     saveInBackground(container().read(appearancePrefsProvider), next);
 }
 
-const state::NotifierHolder<AppearanceNotifier> appearanceProvider =
+const state::NotifierProvider<AppearanceNotifier> appearanceProvider =
     state::notifierProvider<AppearanceNotifier>("appearanceProvider");
 
-const state::Holder<std::shared_ptr<FontPrefs>> fontPrefsProvider = state::provider<std::shared_ptr<FontPrefs>>(
+const state::Provider<std::shared_ptr<FontPrefs>> fontPrefsProvider = state::provider<std::shared_ptr<FontPrefs>>(
     "fontPrefsProvider", [](state::Ref &) { return std::make_shared<SharedFontPrefs>(); });
 
-const state::Holder<AppFont> initialFontProvider =
+const state::Provider<AppFont> initialFontProvider =
     state::provider<AppFont>("initialFontProvider", [](state::Ref &) { return AppFont(AppFont::gowunBatang); });
 
 AppFont FontChoiceNotifier::build(state::Ref &ref)
@@ -58,10 +58,10 @@ void FontChoiceNotifier::set(AppFont font)
     saveInBackground(container().read(fontPrefsProvider), font);
 }
 
-const state::NotifierHolder<FontChoiceNotifier> fontChoiceProvider =
+const state::NotifierProvider<FontChoiceNotifier> fontChoiceProvider =
     state::notifierProvider<FontChoiceNotifier>("fontChoiceProvider");
 
-const state::Holder<AppFont> appFontProvider =
+const state::Provider<AppFont> appFontProvider =
     state::provider<AppFont>("appFontProvider", [](state::Ref &ref) { return ref.watch(fontChoiceProvider); });
 
 DesktopBrightnessNotifier::DesktopBrightnessNotifier() = default;
@@ -75,7 +75,7 @@ Brightness DesktopBrightnessNotifier::build(state::Ref &)
     return m_scheme->brightness();
 }
 
-const state::NotifierHolder<DesktopBrightnessNotifier> desktopBrightnessProvider =
+const state::NotifierProvider<DesktopBrightnessNotifier> desktopBrightnessProvider =
     state::notifierProvider<DesktopBrightnessNotifier>("desktopBrightnessProvider");
 
 ReducedMotionNotifier::ReducedMotionNotifier() = default;
@@ -89,7 +89,7 @@ bool ReducedMotionNotifier::build(state::Ref &)
     return m_motion->isReduced();
 }
 
-const state::NotifierHolder<ReducedMotionNotifier> reducedMotionProvider =
+const state::NotifierProvider<ReducedMotionNotifier> reducedMotionProvider =
     state::notifierProvider<ReducedMotionNotifier>("reducedMotionProvider");
 
 } // namespace velto

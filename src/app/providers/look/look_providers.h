@@ -10,15 +10,15 @@
 #include <memory>
 
 // The chosen look and font. The stored values are read once, before the state graph exists, and
-// come in as the initial holders' values; the notifiers never read the store.
+// come in as the initial providers' values; the notifiers never read the store.
 namespace velto {
 
 class DesktopColorScheme;
 class DesktopMotion;
 
-extern const state::Holder<std::shared_ptr<AppearancePrefs>> appearancePrefsProvider;
+extern const state::Provider<std::shared_ptr<AppearancePrefs>> appearancePrefsProvider;
 // The default look; replaced at start-up by the stored one.
-extern const state::Holder<Appearance> initialAppearanceProvider;
+extern const state::Provider<Appearance> initialAppearanceProvider;
 
 // The look in use. A change is in effect at once and saved without waiting.
 class AppearanceNotifier final : public state::Notifier<Appearance>
@@ -32,11 +32,11 @@ private:
     void set(const Appearance &next);
 };
 
-extern const state::NotifierHolder<AppearanceNotifier> appearanceProvider;
+extern const state::NotifierProvider<AppearanceNotifier> appearanceProvider;
 
-extern const state::Holder<std::shared_ptr<FontPrefs>> fontPrefsProvider;
+extern const state::Provider<std::shared_ptr<FontPrefs>> fontPrefsProvider;
 // gowunBatang; replaced at start-up by the stored font.
-extern const state::Holder<AppFont> initialFontProvider;
+extern const state::Provider<AppFont> initialFontProvider;
 
 // The chosen font. A change is in effect at once and saved without waiting.
 class FontChoiceNotifier final : public state::Notifier<AppFont>
@@ -46,9 +46,9 @@ public:
     void set(AppFont font);
 };
 
-extern const state::NotifierHolder<FontChoiceNotifier> fontChoiceProvider;
+extern const state::NotifierProvider<FontChoiceNotifier> fontChoiceProvider;
 // The font in use.
-extern const state::Holder<AppFont> appFontProvider;
+extern const state::Provider<AppFont> appFontProvider;
 
 // Whether the desktop asks for light or dark windows, which the system theme mode follows.
 class DesktopBrightnessNotifier final : public state::Notifier<Brightness>
@@ -63,7 +63,7 @@ private:
     std::unique_ptr<DesktopColorScheme> m_scheme;
 };
 
-extern const state::NotifierHolder<DesktopBrightnessNotifier> desktopBrightnessProvider;
+extern const state::NotifierProvider<DesktopBrightnessNotifier> desktopBrightnessProvider;
 
 // Whether animations should jump to their end: the environment's or the desktop's wish.
 class ReducedMotionNotifier final : public state::Notifier<bool>
@@ -78,6 +78,6 @@ private:
     std::unique_ptr<DesktopMotion> m_motion;
 };
 
-extern const state::NotifierHolder<ReducedMotionNotifier> reducedMotionProvider;
+extern const state::NotifierProvider<ReducedMotionNotifier> reducedMotionProvider;
 
 } // namespace velto

@@ -39,7 +39,7 @@ int PhotoFolderUpkeep::build(state::Ref &ref)
         std::optional<QDateTime> writtenBefore;
         if (first)
             writtenBefore = QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(strayAge).count());
-        // After the build: the sweep reads holders of its own.
+        // After the build: the sweep reads providers of its own.
         ref.scheduler().post([this, alive = alive(), writtenBefore, build] {
             if (alive)
                 launchTask(sweep(writtenBefore, build));
@@ -51,9 +51,8 @@ int PhotoFolderUpkeep::build(state::Ref &ref)
 QCoro::Task<> PhotoFolderUpkeep::sweep(std::optional<QDateTime> writtenBefore, quint64 build)
 {
     const state::AliveToken alive = this->alive();
-    state::Container &graph = container();
-    const std::shared_ptr<PhotoStore> store = graph.read(photoStoreProvider);
-    const std::shared_ptr<LocalDatabase> database = graph.read(databaseProvider);
+    const std::shared_ptr<PhotoStore> store = container().read(photoStoreProvider);
+    const std::shared_ptr<LocalDatabase> database = container().read(databaseProvider);
     const bool signedIn = m_userId.has_value();
     QSet<QString> needed;
     try {
@@ -63,7 +62,7 @@ QCoro::Task<> PhotoFolderUpkeep::sweep(std::optional<QDateTime> writtenBefore, q
             addFilesOf(needed, co_await local.readAll());
         }
         if (signedIn && alive && build == m_builds)
-            addFilesOf(needed, co_await graph.future(photosProvider));
+            addFilesOf(needed, co_await container().future(photosProvider));
         // Another user came or went meanwhile: their own sweep, if any, decides.
         if (!alive || build != m_builds)
             co_return;
@@ -81,7 +80,7 @@ QCoro::Task<> PhotoFolderUpkeep::sweep(std::optional<QDateTime> writtenBefore, q
         setState(++m_sweeps);
 }
 
-const state::NotifierHolder<PhotoFolderUpkeep> photoFolderUpkeepProvider =
+const state::NotifierProvider<PhotoFolderUpkeep> photoFolderUpkeepProvider =
     state::notifierProvider<PhotoFolderUpkeep>("photoFolderUpkeepProvider");
 
 } // namespace velto

@@ -36,6 +36,6 @@ private:
     int m_sweeps = 0;
 };
 
-extern const state::NotifierHolder<PhotoFolderUpkeep> photoFolderUpkeepProvider;
+extern const state::NotifierProvider<PhotoFolderUpkeep> photoFolderUpkeepProvider;
 
 } // namespace velto

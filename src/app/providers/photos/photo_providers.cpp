@@ -16,7 +16,7 @@ namespace velto {
 namespace {
 
 // Fetches the list's missing files; the views reload theirs when some were written and the
-// holder that asked still stands.
+// provider that asked still stands.
 [[nodiscard]] QCoro::Task<> download(std::shared_ptr<PhotoDownloader> downloader, QList<DayPhoto> photos,
                                      std::shared_ptr<state::Ref> ref)
 {
@@ -36,10 +36,10 @@ namespace {
 
 } // namespace
 
-const state::Holder<SystemFacilities> systemFacilitiesProvider = state::provider<SystemFacilities>(
+const state::Provider<SystemFacilities> systemFacilitiesProvider = state::provider<SystemFacilities>(
     "systemFacilitiesProvider", [](state::Ref &) { return SystemFacilities::unavailable(); });
 
-const state::Holder<std::shared_ptr<RemoteFiles>> remoteFilesProvider = state::provider<std::shared_ptr<RemoteFiles>>(
+const state::Provider<std::shared_ptr<RemoteFiles>> remoteFilesProvider = state::provider<std::shared_ptr<RemoteFiles>>(
     "remoteFilesProvider", [](state::Ref &ref) -> std::shared_ptr<RemoteFiles> {
         const std::optional<QString> userId = ref.watch(signedInUserIdProvider);
         backend::SupabaseClient *client = ref.watch(backendClientProvider);
@@ -48,48 +48,48 @@ const state::Holder<std::shared_ptr<RemoteFiles>> remoteFilesProvider = state::p
         return std::make_shared<SupabaseFiles>(*client, *userId);
     });
 
-const state::Holder<std::shared_ptr<PhotoStore>> photoStoreProvider = state::provider<std::shared_ptr<PhotoStore>>(
+const state::Provider<std::shared_ptr<PhotoStore>> photoStoreProvider = state::provider<std::shared_ptr<PhotoStore>>(
     "photoStoreProvider", [](state::Ref &) { return std::shared_ptr<PhotoStore>(std::make_shared<FilePhotoStore>()); });
 
-const state::AsyncHolder<QString> photoDirProvider =
+const state::AsyncProvider<QString> photoDirProvider =
     state::asyncProvider<QString>("photoDirProvider", [](state::Ref &ref) -> QCoro::Task<QString> {
         const std::shared_ptr<PhotoStore> store = ref.watch(photoStoreProvider);
         co_return co_await store->directoryPath();
     });
 
-const state::Holder<std::shared_ptr<ImageProcessor>> imageProcessorProvider =
+const state::Provider<std::shared_ptr<ImageProcessor>> imageProcessorProvider =
     state::provider<std::shared_ptr<ImageProcessor>>("imageProcessorProvider", [](state::Ref &) {
         return std::shared_ptr<ImageProcessor>(std::make_shared<ImagePackageProcessor>());
     });
 
-const state::Holder<std::shared_ptr<PhotoPicker>> photoPickerProvider =
+const state::Provider<std::shared_ptr<PhotoPicker>> photoPickerProvider =
     state::provider<std::shared_ptr<PhotoPicker>>("photoPickerProvider", [](state::Ref &ref) {
         return std::shared_ptr<PhotoPicker>(
             std::make_shared<ImagePickerSource>(ref.watch(systemFacilitiesProvider).newImagePicker()));
     });
 
-const state::Holder<std::shared_ptr<PhotoSharer>> photoSharerProvider =
+const state::Provider<std::shared_ptr<PhotoSharer>> photoSharerProvider =
     state::provider<std::shared_ptr<PhotoSharer>>("photoSharerProvider", [](state::Ref &ref) {
         return std::shared_ptr<PhotoSharer>(
             std::make_shared<SystemPhotoSharer>(ref.watch(systemFacilitiesProvider).share));
     });
 
-const state::Holder<std::shared_ptr<TextSharer>> textSharerProvider =
+const state::Provider<std::shared_ptr<TextSharer>> textSharerProvider =
     state::provider<std::shared_ptr<TextSharer>>("textSharerProvider", [](state::Ref &ref) {
         return std::shared_ptr<TextSharer>(
             std::make_shared<SystemTextSharer>(ref.watch(systemFacilitiesProvider).share));
     });
 
-const state::Holder<std::shared_ptr<PhotoService>> photoServiceProvider =
+const state::Provider<std::shared_ptr<PhotoService>> photoServiceProvider =
     state::provider<std::shared_ptr<PhotoService>>("photoServiceProvider", [](state::Ref &ref) {
         return std::make_shared<PhotoService>(ref.watch(photoRepositoryProvider), ref.watch(photoStoreProvider),
                                               ref.watch(imageProcessorProvider), ref.watch(remoteFilesProvider));
     });
 
-const state::NotifierHolder<PhotoFilesVersionNotifier> photoFilesVersionProvider =
+const state::NotifierProvider<PhotoFilesVersionNotifier> photoFilesVersionProvider =
     state::notifierProvider<PhotoFilesVersionNotifier>("photoFilesVersionProvider");
 
-const state::Holder<std::monostate> photoDownloadProvider =
+const state::Provider<std::monostate> photoDownloadProvider =
     state::provider<std::monostate>("photoDownloadProvider", [](state::Ref &ref) {
         const std::shared_ptr<RemoteFiles> remote = ref.watch(remoteFilesProvider);
         if (!remote)
@@ -109,7 +109,7 @@ const state::Holder<std::monostate> photoDownloadProvider =
         return std::monostate();
     });
 
-const state::Holder<std::shared_ptr<LocalImporter>> localImporterProvider =
+const state::Provider<std::shared_ptr<LocalImporter>> localImporterProvider =
     state::provider<std::shared_ptr<LocalImporter>>(
         "localImporterProvider", [](state::Ref &ref) -> std::shared_ptr<LocalImporter> {
             if (!ref.watch(signedInUserIdProvider))

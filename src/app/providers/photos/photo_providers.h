@@ -14,27 +14,27 @@
 #include <memory>
 #include <variant>
 
-// The photo pipeline, the system adapters and the importer. The backend-bound holders follow the
-// signed-in user as the data holders do.
+// The photo pipeline, the system adapters and the importer. The backend-bound providers follow the
+// signed-in user as the data providers do.
 namespace velto {
 
 // The platform's chooser and share facility; the start-up puts the host's here. Without them
 // picking and sharing fail, and say so.
-extern const state::Holder<SystemFacilities> systemFacilitiesProvider;
+extern const state::Provider<SystemFacilities> systemFacilitiesProvider;
 
 // The user's part of the file storage; none while nobody is signed in or without a backend.
-extern const state::Holder<std::shared_ptr<RemoteFiles>> remoteFilesProvider;
-extern const state::Holder<std::shared_ptr<PhotoStore>> photoStoreProvider;
+extern const state::Provider<std::shared_ptr<RemoteFiles>> remoteFilesProvider;
+extern const state::Provider<std::shared_ptr<PhotoStore>> photoStoreProvider;
 // The photo folder's path, for the views that show files.
-extern const state::AsyncHolder<QString> photoDirProvider;
-extern const state::Holder<std::shared_ptr<ImageProcessor>> imageProcessorProvider;
+extern const state::AsyncProvider<QString> photoDirProvider;
+extern const state::Provider<std::shared_ptr<ImageProcessor>> imageProcessorProvider;
 
-extern const state::Holder<std::shared_ptr<PhotoPicker>> photoPickerProvider;
-extern const state::Holder<std::shared_ptr<PhotoSharer>> photoSharerProvider;
-extern const state::Holder<std::shared_ptr<TextSharer>> textSharerProvider;
+extern const state::Provider<std::shared_ptr<PhotoPicker>> photoPickerProvider;
+extern const state::Provider<std::shared_ptr<PhotoSharer>> photoSharerProvider;
+extern const state::Provider<std::shared_ptr<TextSharer>> textSharerProvider;
 
 // Without remote files it keeps photos on this device only.
-extern const state::Holder<std::shared_ptr<PhotoService>> photoServiceProvider;
+extern const state::Provider<std::shared_ptr<PhotoService>> photoServiceProvider;
 
 // Grows each time the download wrote files, so that every view showing photo files reloads them.
 class PhotoFilesVersionNotifier final : public state::Notifier<int>
@@ -44,13 +44,13 @@ public:
     void bump() { setState(state() + 1); }
 };
 
-extern const state::NotifierHolder<PhotoFilesVersionNotifier> photoFilesVersionProvider;
+extern const state::NotifierProvider<PhotoFilesVersionNotifier> photoFilesVersionProvider;
 
 // Kept for its effect: while somebody watches it and remote files exist, every photo list
 // (the first one included) has its missing files fetched.
-extern const state::Holder<std::monostate> photoDownloadProvider;
+extern const state::Provider<std::monostate> photoDownloadProvider;
 
 // None while nobody is signed in.
-extern const state::Holder<std::shared_ptr<LocalImporter>> localImporterProvider;
+extern const state::Provider<std::shared_ptr<LocalImporter>> localImporterProvider;
 
 } // namespace velto

@@ -14,11 +14,11 @@ namespace {
 
 } // namespace
 
-const state::Holder<std::shared_ptr<ServerChecker>> serverCheckerProvider =
+const state::Provider<std::shared_ptr<ServerChecker>> serverCheckerProvider =
     state::provider<std::shared_ptr<ServerChecker>>(
         "serverCheckerProvider", [](state::Ref &) { return std::make_shared<SupabaseServerChecker>(); });
 
-const state::AsyncHolder<ServerStatus> serverStatusProvider = state::asyncProvider<ServerStatus>(
+const state::AsyncProvider<ServerStatus> serverStatusProvider = state::asyncProvider<ServerStatus>(
     "serverStatusProvider", [](state::Ref &ref) { return checkWith(ref.watch(serverCheckerProvider)); });
 
 } // namespace velto

@@ -9,10 +9,10 @@
 // Whether the backend can be reached, for the settings' server card.
 namespace velto {
 
-extern const state::Holder<std::shared_ptr<ServerChecker>> serverCheckerProvider;
+extern const state::Provider<std::shared_ptr<ServerChecker>> serverCheckerProvider;
 
 // The latest health check. The server card checks again by invalidating it; the last answer stays
 // on show meanwhile.
-extern const state::AsyncHolder<ServerStatus> serverStatusProvider;
+extern const state::AsyncProvider<ServerStatus> serverStatusProvider;
 
 } // namespace velto

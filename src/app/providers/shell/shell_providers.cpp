@@ -21,10 +21,10 @@ void NavTabRequest::clear()
     setState(std::nullopt);
 }
 
-const state::NotifierHolder<NavTabRequest> navTabRequestProvider =
+const state::NotifierProvider<NavTabRequest> navTabRequestProvider =
     state::notifierProvider<NavTabRequest>("navTabRequestProvider");
 
-const state::Holder<std::shared_ptr<SidebarPrefs>> sidebarPrefsProvider =
+const state::Provider<std::shared_ptr<SidebarPrefs>> sidebarPrefsProvider =
     state::provider<std::shared_ptr<SidebarPrefs>>("sidebarPrefsProvider",
                                                    [](state::Ref &) { return std::make_shared<SharedSidebarPrefs>(); });
 
@@ -56,7 +56,7 @@ QCoro::Task<> SidebarCollapsedNotifier::load()
         setState(stored);
 }
 
-const state::NotifierHolder<SidebarCollapsedNotifier> sidebarCollapsedProvider =
+const state::NotifierProvider<SidebarCollapsedNotifier> sidebarCollapsedProvider =
     state::notifierProvider<SidebarCollapsedNotifier>("sidebarCollapsedProvider", {.autoDispose = true});
 
 } // namespace velto

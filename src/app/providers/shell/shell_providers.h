@@ -18,9 +18,9 @@ public:
     void clear();
 };
 
-extern const state::NotifierHolder<NavTabRequest> navTabRequestProvider;
+extern const state::NotifierProvider<NavTabRequest> navTabRequestProvider;
 
-extern const state::Holder<std::shared_ptr<SidebarPrefs>> sidebarPrefsProvider;
+extern const state::Provider<std::shared_ptr<SidebarPrefs>> sidebarPrefsProvider;
 
 // Whether the side bar is collapsed: false until the stored flag is loaded, then the stored flag,
 // unless the user toggled it meanwhile. Dropped with the shell that watches it, so the next shell
@@ -39,6 +39,6 @@ private:
     bool m_toggled = false;
 };
 
-extern const state::NotifierHolder<SidebarCollapsedNotifier> sidebarCollapsedProvider;
+extern const state::NotifierProvider<SidebarCollapsedNotifier> sidebarCollapsedProvider;
 
 } // namespace velto

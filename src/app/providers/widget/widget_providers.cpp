@@ -7,14 +7,14 @@
 
 namespace velto {
 
-const state::Holder<std::shared_ptr<WidgetWindow>> widgetWindowProvider =
+const state::Provider<std::shared_ptr<WidgetWindow>> widgetWindowProvider =
     state::provider<std::shared_ptr<WidgetWindow>>(
         "widgetWindowProvider", [](state::Ref &) { return std::make_shared<UnsupportedWidgetWindow>(); });
 
-const state::Holder<std::shared_ptr<WidgetPrefs>> widgetPrefsProvider = state::provider<std::shared_ptr<WidgetPrefs>>(
+const state::Provider<std::shared_ptr<WidgetPrefs>> widgetPrefsProvider = state::provider<std::shared_ptr<WidgetPrefs>>(
     "widgetPrefsProvider", [](state::Ref &) { return std::make_shared<SharedWidgetPrefs>(); });
 
-const state::Holder<WidgetSettings> initialWidgetSettingsProvider = state::provider<WidgetSettings>(
+const state::Provider<WidgetSettings> initialWidgetSettingsProvider = state::provider<WidgetSettings>(
     "initialWidgetSettingsProvider", [](state::Ref &) { return kDefaultWidgetSettings; });
 
 WidgetSettings WidgetModeNotifier::build(state::Ref &ref)
@@ -75,7 +75,7 @@ void WidgetModeNotifier::onFrame(const WidgetFrame &frame)
     m_saveTimer = container().scheduler().once(frameSaveDelay, [this] { launchTask(save()); });
 }
 
-const state::NotifierHolder<WidgetModeNotifier> widgetModeProvider =
+const state::NotifierProvider<WidgetModeNotifier> widgetModeProvider =
     state::notifierProvider<WidgetModeNotifier>("widgetModeProvider");
 
 } // namespace velto

@@ -15,10 +15,10 @@ namespace velto {
 
 // The window service. The host program opens no channel for the widget, so this is the
 // do-nothing window: not supported, never reporting anything.
-extern const state::Holder<std::shared_ptr<WidgetWindow>> widgetWindowProvider;
-extern const state::Holder<std::shared_ptr<WidgetPrefs>> widgetPrefsProvider;
+extern const state::Provider<std::shared_ptr<WidgetWindow>> widgetWindowProvider;
+extern const state::Provider<std::shared_ptr<WidgetPrefs>> widgetPrefsProvider;
 // The default settings; replaced at start-up by the stored ones.
-extern const state::Holder<WidgetSettings> initialWidgetSettingsProvider;
+extern const state::Provider<WidgetSettings> initialWidgetSettingsProvider;
 
 // The widget settings in use. Where the window is not supported the mode is off whatever was
 // stored, and stays off; the rest of the stored settings are kept.
@@ -45,6 +45,6 @@ private:
     Timer m_saveTimer;
 };
 
-extern const state::NotifierHolder<WidgetModeNotifier> widgetModeProvider;
+extern const state::NotifierProvider<WidgetModeNotifier> widgetModeProvider;
 
 } // namespace velto

@@ -2,12 +2,14 @@
 
 #include "welcome_screen.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 AuthScreen::AuthScreen(state::Container &container, QWidget *parent)
     : Navigator(new WelcomeScreen(container), parent), m_welcome(static_cast<WelcomeScreen *>(firstPage()))
 {
-    setObjectName(QStringLiteral("auth-screen"));
+    setObjectName(u"auth-screen"_s);
 }
 
 } // namespace velto

@@ -4,11 +4,13 @@
 
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 AuthSplash::AuthSplash(QWidget *parent) : Page(parent)
 {
-    setObjectName(QStringLiteral("auth-splash"));
+    setObjectName(u"auth-splash"_s);
     auto *page = new QVBoxLayout(body());
     page->addWidget(new LogoMark(40), 0, Qt::AlignCenter);
 }

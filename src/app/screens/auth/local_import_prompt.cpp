@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -29,7 +31,7 @@ QCoro::Task<> askOnce(QPointer<const QWidget> home, state::Container &container,
 LocalImportPrompt::LocalImportPrompt(state::Container &container, QWidget *child, QWidget *parent)
     : QWidget(parent), m_container(container), m_child(child)
 {
-    setObjectName(QStringLiteral("home-shell"));
+    setObjectName(u"home-shell"_s);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(child);

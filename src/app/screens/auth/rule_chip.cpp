@@ -5,6 +5,8 @@
 
 #include <QHBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -30,7 +32,7 @@ void RuleChip::setMet(bool met)
     m_met = met;
     m_check->setVisible(met);
     m_label->setLook(met ? kMet : kUnmet);
-    setAccessibleDescription(met ? QStringLiteral("충족") : QStringLiteral("미충족"));
+    setAccessibleDescription(met ? u"충족"_s : u"미충족"_s);
 }
 
 } // namespace velto

@@ -7,9 +7,9 @@ namespace velto {
 
 // Until the room page is part of the program, opening a room shows the chat tab; the context and
 // the room are what that page will take.
-QCoro::Task<> openChatRoom(const QWidget *, state::Container &graph, ChatRoomRequest)
+QCoro::Task<> openChatRoom(const QWidget *, state::Container &container, ChatRoomRequest)
 {
-    graph.notifier(navTabRequestProvider).request(NavTab::social);
+    container.notifier(navTabRequestProvider).request(NavTab::social);
     co_return;
 }
 

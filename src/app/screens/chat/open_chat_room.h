@@ -27,6 +27,6 @@ struct ChatRoomRequest {
 
 // Shows the room and ends once the user has left it. Until the program has a room page of its
 // own, the room is reached in the chat tab, which this selects; it ends at once.
-[[nodiscard]] QCoro::Task<> openChatRoom(const QWidget *context, state::Container &graph, ChatRoomRequest room);
+[[nodiscard]] QCoro::Task<> openChatRoom(const QWidget *context, state::Container &container, ChatRoomRequest room);
 
 } // namespace velto

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -23,7 +25,7 @@ FriendActionRow::FriendActionRow(Icon icon, const QString &label, ThemeColor col
     setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // A friend's nickname may make the label longer than the row: cut, and whole in the tooltip.
-    m_label->setObjectName(QStringLiteral("friend-action-label"));
+    m_label->setObjectName(u"friend-action-label"_s);
     m_label->setElided(true);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->setToolTipOwner(this);

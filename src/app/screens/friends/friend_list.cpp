@@ -21,8 +21,8 @@ struct RowInputs {
 
 } // namespace
 
-FriendList::FriendList(state::Container &graph, QWidget *parent)
-    : Panel({.radius = kRadius}, parent), m_graph(graph), m_rows(new KeyedList)
+FriendList::FriendList(state::Container &container, QWidget *parent)
+    : Panel({.radius = kRadius}, parent), m_container(container), m_rows(new KeyedList)
 {
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 4, 0, 4);
@@ -37,7 +37,7 @@ void FriendList::setFriends(const Shown &shown)
         const RowInputs inputs{.relation = shown.friends.at(index),
                                .options = {.dividerAbove = index > 0, .editing = shown.editing}};
         rows.append(KeyedItem(inputs.relation.id, inputs, [this](const RowInputs &row) {
-            auto *made = new FriendRow(m_graph, row.relation, row.options);
+            auto *made = new FriendRow(m_container, row.relation, row.options);
             made->setBusy(m_busy);
             connect(made, &FriendRow::openRequested, this,
                     [this, relation = row.relation] { Q_EMIT openRequested(relation); });

@@ -29,7 +29,7 @@ public:
         friend bool operator==(const Shown &, const Shown &) = default;
     };
 
-    explicit FriendList(state::Container &graph, QWidget *parent = nullptr);
+    explicit FriendList(state::Container &container, QWidget *parent = nullptr);
 
     void setFriends(const Shown &shown);
     // While a friend-service write runs, the rows' "끊기" waits.
@@ -40,7 +40,7 @@ Q_SIGNALS:
     void removeRequested(const velto::Friendship &relation);
 
 private:
-    state::Container &m_graph;
+    state::Container &m_container;
     KeyedList *m_rows;
     bool m_busy = false;
 };

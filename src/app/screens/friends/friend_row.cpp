@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-FriendRow::FriendRow(state::Container &graph, const Friendship &relation, Options options, QWidget *parent)
+FriendRow::FriendRow(state::Container &container, const Friendship &relation, Options options, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"friend-"_s + relation.id);
@@ -141,19 +141,20 @@ FriendRow::FriendRow(state::Container &graph, const Friendship &relation, Option
             new DividerLine(Qt::Horizontal, {.color = ThemeColor(&AppColorScheme::onSurface, 0.07), .onPage = false}));
     box->addWidget(area);
 
-    graph.watcher(this)->watch(friendTodayEventsProvider(relation.otherId),
-                               [dot, status, code = relation.friendCode](const state::AsyncValue<QList<Event>> &today) {
-                                   if (!today.hasValue() || today.hasError()) {
-                                       dot->setColor(std::nullopt);
-                                       status->setText(code);
-                                       status->setLook(kCodeLook);
-                                       return;
-                                   }
-                                   const FriendStatus shown = friendTodayStatus(*today.latest(), veltoNow());
-                                   dot->setColor(dotOf(shown.kind));
-                                   status->setText(shown.text);
-                                   status->setLook(kStatusLook);
-                               });
+    container.watcher(this)->watch(
+        friendTodayEventsProvider(relation.otherId),
+        [dot, status, code = relation.friendCode](const state::AsyncValue<QList<Event>> &today) {
+            if (!today.hasValue() || today.hasError()) {
+                dot->setColor(std::nullopt);
+                status->setText(code);
+                status->setLook(kCodeLook);
+                return;
+            }
+            const FriendStatus shown = friendTodayStatus(*today.latest(), veltoNow());
+            dot->setColor(dotOf(shown.kind));
+            status->setText(shown.text);
+            status->setLook(kStatusLook);
+        });
 }
 
 void FriendRow::setBusy(bool busy)

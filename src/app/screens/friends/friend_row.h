@@ -30,7 +30,7 @@ public:
         friend bool operator==(const Options &, const Options &) = default;
     };
 
-    FriendRow(state::Container &graph, const Friendship &relation, Options options, QWidget *parent = nullptr);
+    FriendRow(state::Container &container, const Friendship &relation, Options options, QWidget *parent = nullptr);
 
     // While a friend-service write runs, "끊기" waits.
     void setBusy(bool busy);

@@ -72,9 +72,9 @@ private:
 
 } // namespace
 
-FriendSheet::FriendSheet(state::Container &graph, Friendship relation, RouteResult<FriendSheetAction> result,
+FriendSheet::FriendSheet(state::Container &container, Friendship relation, RouteResult<FriendSheetAction> result,
                          QWidget *parent)
-    : QWidget(parent), m_graph(graph), m_friend(std::move(relation)), m_current(friendColorOf(m_friend)),
+    : QWidget(parent), m_container(container), m_friend(std::move(relation)), m_current(friendColorOf(m_friend)),
       m_avatar(new FriendAvatar(m_friend.nickname, m_current, kAvatar)),
       m_swatches(new WrapRow(kSwatchGap, kSwatchGap)), m_preview(new HexPreview([this] { return typedColor(); })),
       m_hex(new QLineEdit), m_hexError(new TextView(u"색 코드는 #1A2B3C 처럼 써 주세요"_s, kErrorLook)),
@@ -152,7 +152,7 @@ FriendSheet::FriendSheet(state::Container &graph, Friendship relation, RouteResu
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scroll);
 
-    graph.watcher(this)->watch(friendColorsProvider, [this](const FriendColors &colors) {
+    container.watcher(this)->watch(friendColorsProvider, [this](const FriendColors &colors) {
         setCurrent(colors.contains(m_friend.otherId) ? QColor::fromRgba(colors.value(m_friend.otherId))
                                                      : friendColorOf(m_friend));
     });
@@ -175,7 +175,7 @@ void FriendSheet::setCurrent(const QColor &color)
         swatches.append(KeyedItem(QString::number(swatchColor.rgba()), swatchColor, [this](const QColor &made) {
             auto *swatch = new ColorSwatch(made, false);
             connect(swatch, &QAbstractButton::clicked, this,
-                    [this, made] { m_graph.notifier(friendColorsProvider).set(m_friend.otherId, made); });
+                    [this, made] { m_container.notifier(friendColorsProvider).set(m_friend.otherId, made); });
             return swatch;
         }));
     }
@@ -218,18 +218,19 @@ void FriendSheet::applyHex()
     const std::optional<QColor> color = typedColor();
     if (!color)
         return;
-    m_graph.notifier(friendColorsProvider).set(m_friend.otherId, *color);
+    m_container.notifier(friendColorsProvider).set(m_friend.otherId, *color);
     m_hex->clearFocus();
     m_hex->clear();
     showHex();
 }
 
-QCoro::Task<std::optional<FriendSheetAction>> showFriendSheet(const QWidget *context, state::Container &graph,
+QCoro::Task<std::optional<FriendSheetAction>> showFriendSheet(const QWidget *context, state::Container &container,
                                                               const Friendship &relation)
 {
-    return showHandleDragSheet<FriendSheetAction>(context, [&graph, relation](RouteResult<FriendSheetAction> result) {
-        return new HandleDragSheet(new FriendSheet(graph, relation, result));
-    });
+    return showHandleDragSheet<FriendSheetAction>(
+        context, [&container, relation](RouteResult<FriendSheetAction> result) {
+            return new HandleDragSheet(new FriendSheet(container, relation, result));
+        });
 }
 
 } // namespace velto

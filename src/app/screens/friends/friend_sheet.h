@@ -33,7 +33,7 @@ class FriendSheet : public QWidget
     Q_OBJECT
 
 public:
-    FriendSheet(state::Container &graph, Friendship relation, RouteResult<FriendSheetAction> result,
+    FriendSheet(state::Container &container, Friendship relation, RouteResult<FriendSheetAction> result,
                 QWidget *parent = nullptr);
 
     // The stored choice, else the relation's colour, else the friend's default colour.
@@ -46,7 +46,7 @@ private:
     void applyHex();
     [[nodiscard]] std::optional<QColor> typedColor() const;
 
-    state::Container &m_graph;
+    state::Container &m_container;
     Friendship m_friend;
     QColor m_current;
     FriendAvatar *m_avatar;
@@ -59,6 +59,6 @@ private:
 
 // Opens the friend sheet; the chosen action, or none when it was closed without one.
 [[nodiscard]] QCoro::Task<std::optional<FriendSheetAction>>
-showFriendSheet(const QWidget *context, state::Container &graph, const Friendship &relation);
+showFriendSheet(const QWidget *context, state::Container &container, const Friendship &relation);
 
 } // namespace velto

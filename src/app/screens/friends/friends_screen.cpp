@@ -69,18 +69,18 @@ constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
     return {u"이 코드의 친구를 찾지 못했어요. 코드를 다시 확인해 주세요"_s, true};
 }
 
-void invalidateFriends(state::Container &graph)
+void invalidateFriends(state::Container &container)
 {
-    graph.invalidate(friendTodayEventsProvider);
-    graph.invalidate(friendshipsProvider);
+    container.invalidate(friendTodayEventsProvider);
+    container.invalidate(friendshipsProvider);
 }
 
 // Asks for the relations and every status anew and waits for the relations.
-QCoro::Task<> fetchFriendsAgain(state::Container &graph)
+QCoro::Task<> fetchFriendsAgain(state::Container &container)
 {
-    invalidateFriends(graph);
+    invalidateFriends(container);
     try {
-        (void)co_await graph.future(friendshipsProvider);
+        (void)co_await container.future(friendshipsProvider);
     } catch (const std::exception &) {
         // Not a message: the list itself says that the relations could not be loaded.
     }
@@ -93,10 +93,10 @@ QCoro::Task<> requestInto(std::shared_ptr<FriendService> service, QString code, 
 
 // One write through the friend service, the relations asked anew once it went through; it ends
 // the same whether or not the screen that started it is still there.
-QCoro::Task<> writeFriends(state::Container &graph, std::function<QCoro::Task<>()> write)
+QCoro::Task<> writeFriends(state::Container &container, std::function<QCoro::Task<>()> write)
 {
     co_await write();
-    graph.invalidate(friendshipsProvider);
+    container.invalidate(friendshipsProvider);
 }
 
 // The friend code the code card shows; none without a profile.
@@ -107,8 +107,8 @@ QCoro::Task<> writeFriends(state::Container &graph, std::function<QCoro::Task<>(
 
 } // namespace
 
-FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
-    : Page(u"친구"_s, parent), m_graph(graph), m_refresh(new IconButton(Icon::refresh, u"새로고침"_s)),
+FriendsScreen::FriendsScreen(state::Container &container, QWidget *parent)
+    : Page(u"친구"_s, parent), m_container(container), m_refresh(new IconButton(Icon::refresh, u"새로고침"_s)),
       m_refreshProgress(new ProgressCircle(20, 2.4, &AppColorScheme::onSurface)), m_count(new TextView({}, kCountLook)),
       m_scroll(new ScrollPane(ScrollPane::Height::content)), m_codeSlot(new KeyedList), m_addCard(new AddFriendCard),
       m_lists(new KeyedList)
@@ -142,7 +142,7 @@ FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
         m_addCard->setMessage(std::nullopt);
     });
 
-    graph.watcher(this)->watchAll(
+    container.watcher(this)->watchAll(
         friendshipsProvider, friendColorsProvider, profileProvider,
         [this](const state::AsyncValue<QList<Friendship>> &relations, const FriendColors &colors,
                const state::AsyncValue<std::optional<Profile>> &profile) {
@@ -157,7 +157,7 @@ FriendsScreen::FriendsScreen(state::Container &graph, QWidget *parent)
         });
     // Entering the tab always asks for the relations and the statuses anew, once it is drawn.
     QMetaObject::invokeMethod(
-        this, [this] { invalidateFriends(m_graph); }, Qt::QueuedConnection);
+        this, [this] { invalidateFriends(m_container); }, Qt::QueuedConnection);
 }
 
 QList<Friendship> FriendsScreen::relations() const
@@ -307,7 +307,7 @@ KeyedItem FriendsScreen::friendsBody(const QList<Friendship> &friends)
     const FriendList::Shown shown{.friends = friends, .editing = m_editing};
     return KeyedItem(u"friends"_s, shown, [this](const FriendList::Shown &listed, QWidget *previous) {
         if (previous == nullptr) {
-            m_friendList = new FriendList(m_graph);
+            m_friendList = new FriendList(m_container);
             connect(m_friendList, &FriendList::openRequested, this,
                     [this](const Friendship &relation) { openSheet(relation); });
             connect(m_friendList, &FriendList::removeRequested, this,
@@ -344,7 +344,7 @@ ScreenAction FriendsScreen::run(Write action, std::function<void()> then)
     if (m_busy)
         co_return;
     setBusy(true);
-    QCoro::Task<> writing = writeFriends(m_graph, std::move(action));
+    QCoro::Task<> writing = writeFriends(m_container, std::move(action));
     try {
         co_await std::move(writing);
     } catch (const std::exception &) {
@@ -360,7 +360,7 @@ ScreenAction FriendsScreen::run(Write action, std::function<void()> then)
 
 void FriendsScreen::add()
 {
-    const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider);
+    const std::shared_ptr<FriendService> service = m_container.read(friendServiceProvider);
     const QString typed = m_addCard->field()->text();
     if (!service || m_busy || typed.size() < kFriendCodeLength)
         return;
@@ -379,13 +379,13 @@ void FriendsScreen::add()
 
 void FriendsScreen::answer(const Friendship &relation, bool accept)
 {
-    if (const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider))
+    if (const std::shared_ptr<FriendService> service = m_container.read(friendServiceProvider))
         run([service, id = relation.id, accept] { return service->respond(id, accept); }, {});
 }
 
 void FriendsScreen::cancel(const Friendship &relation)
 {
-    if (const std::shared_ptr<FriendService> service = m_graph.read(friendServiceProvider))
+    if (const std::shared_ptr<FriendService> service = m_container.read(friendServiceProvider))
         run([service, id = relation.id] { return service->remove(id); }, {});
 }
 
@@ -403,7 +403,7 @@ ScreenAction FriendsScreen::confirmRemove(Friendship relation)
 
 ScreenAction FriendsScreen::openSheet(Friendship relation)
 {
-    const std::optional<FriendSheetAction> chosen = co_await showFriendSheet(this, m_graph, relation);
+    const std::optional<FriendSheetAction> chosen = co_await showFriendSheet(this, m_container, relation);
     if (!chosen)
         co_return;
     switch (*chosen) {
@@ -414,22 +414,22 @@ ScreenAction FriendsScreen::openSheet(Friendship relation)
         openChat(relation);
         break;
     case FriendSheetAction::block:
-        (void)co_await confirmBlockUser(this, m_graph, relation.nickname, relation.otherId);
+        (void)co_await confirmBlockUser(this, m_container, relation.nickname, relation.otherId);
         break;
     }
 }
 
 ScreenAction FriendsScreen::openChat(Friendship relation)
 {
-    const std::shared_ptr<ChatService> chat = m_graph.read(chatServiceProvider);
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
     if (!chat)
         co_return;
     QString otherId = relation.otherId;
     QString roomId = co_await chat->openDm(std::move(otherId));
     ChatRoomRequest room{
         .conversationId = std::move(roomId), .otherUserId = relation.otherId, .title = relation.nickname};
-    co_await openChatRoom(this, m_graph, std::move(room));
-    m_graph.invalidate(conversationsProvider);
+    co_await openChatRoom(this, m_container, std::move(room));
+    m_container.invalidate(conversationsProvider);
 }
 
 ScreenAction FriendsScreen::refresh()
@@ -437,14 +437,14 @@ ScreenAction FriendsScreen::refresh()
     if (m_refreshing)
         co_return;
     setRefreshing(true);
-    co_await fetchFriendsAgain(m_graph);
+    co_await fetchFriendsAgain(m_container);
     setRefreshing(false);
 }
 
 ScreenAction FriendsScreen::pullRefresh()
 {
     m_pull->setRefreshing(true);
-    co_await fetchFriendsAgain(m_graph);
+    co_await fetchFriendsAgain(m_container);
     m_pull->setRefreshing(false);
 }
 
@@ -458,7 +458,7 @@ void FriendsScreen::setRefreshing(bool refreshing)
 void FriendsScreen::share(const QString &code)
 {
     // This desktop has no share sheet: the invitation waits on the clipboard.
-    shareOrSay(this, m_graph.read(textSharerProvider), inviteMessage(code),
+    shareOrSay(this, m_container.read(textSharerProvider), inviteMessage(code),
                u"초대 메시지를 복사했어요. 친구에게 붙여 넣어 보내 주세요"_s);
 }
 

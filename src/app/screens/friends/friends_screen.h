@@ -38,7 +38,7 @@ class FriendsScreen : public Page
     Q_OBJECT
 
 public:
-    explicit FriendsScreen(state::Container &graph, QWidget *parent = nullptr);
+    explicit FriendsScreen(state::Container &container, QWidget *parent = nullptr);
 
     [[nodiscard]] bool isBusy() const { return m_busy; }
     [[nodiscard]] bool isEditing() const { return m_editing; }
@@ -79,7 +79,7 @@ private:
     void setRefreshing(bool refreshing);
     [[nodiscard]] QList<Friendship> relations() const;
 
-    state::Container &m_graph;
+    state::Container &m_container;
     state::AsyncValue<QList<Friendship>> m_relations = state::AsyncValue<QList<Friendship>>::loading();
     FriendColors m_colors;
     std::optional<Profile> m_profile;

@@ -9,20 +9,21 @@
 
 namespace velto {
 
-FriendsTab::FriendsTab(state::Container &graph, QWidget *parent) : QWidget(parent)
+FriendsTab::FriendsTab(state::Container &container, QWidget *parent) : QWidget(parent)
 {
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    graph.watcher(this)->watch(friendServiceProvider, [this, &graph](const std::shared_ptr<FriendService> &service) {
-        QWidget *next = service ? static_cast<QWidget *>(new FriendsScreen(graph))
-                                : new PlaceholderScreen(PlaceholderNotice::friends());
-        if (m_shown != nullptr) {
-            m_shown->hide();
-            m_shown->deleteLater();
-        }
-        m_shown = next;
-        layout()->addWidget(next);
-    });
+    container.watcher(this)->watch(friendServiceProvider,
+                                   [this, &container](const std::shared_ptr<FriendService> &service) {
+                                       QWidget *next = service ? static_cast<QWidget *>(new FriendsScreen(container))
+                                                               : new PlaceholderScreen(PlaceholderNotice::friends());
+                                       if (m_shown != nullptr) {
+                                           m_shown->hide();
+                                           m_shown->deleteLater();
+                                       }
+                                       m_shown = next;
+                                       layout()->addWidget(next);
+                                   });
 }
 
 } // namespace velto

@@ -15,7 +15,7 @@ class FriendsTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit FriendsTab(state::Container &graph, QWidget *parent = nullptr);
+    explicit FriendsTab(state::Container &container, QWidget *parent = nullptr);
 
     // The friends screen or the notice.
     [[nodiscard]] QWidget *shown() const { return m_shown; }

@@ -33,9 +33,9 @@ constexpr int kAddIcon = 18;
 constexpr TextLook kHeadingLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, std::nullopt, QFont::ExtraBold};
 constexpr TextLook kHintLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 
-[[nodiscard]] QHBoxLayout *row(QWidget *holder)
+[[nodiscard]] QHBoxLayout *row(QWidget *provider)
 {
-    auto *line = new QHBoxLayout(holder);
+    auto *line = new QHBoxLayout(provider);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
     return line;

@@ -114,7 +114,7 @@ ScreenAction PhotoAttachSheet::fromLibrary()
         setError(kLimitMessage);
         co_return;
     }
-    // Kept for the whole walk, whatever the holders do meanwhile.
+    // Kept for the whole walk, whatever the providers do meanwhile.
     const std::shared_ptr<PhotoPicker> picker = m_picker;
     const std::shared_ptr<PhotoService> service = m_container.read(photoServiceProvider);
     try {

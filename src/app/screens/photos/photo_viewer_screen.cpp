@@ -106,9 +106,9 @@ PhotoViewerScreen::PhotoViewerScreen(state::Container &container, const QDate &d
     bar->addWidget(shareButton);
     bar->addWidget(m_linkButton);
     bar->addWidget(deleteButton);
-    auto *barHolder = new QWidget;
-    barHolder->setFixedHeight(kBarHeight);
-    barHolder->setLayout(bar);
+    auto *barProvider = new QWidget;
+    barProvider->setFixedHeight(kBarHeight);
+    barProvider->setLayout(bar);
 
     auto *bottom = new QHBoxLayout;
     bottom->setContentsMargins(kBottomPadding, kBottomGap, kBottomPadding, kBottomPadding);
@@ -122,7 +122,7 @@ PhotoViewerScreen::PhotoViewerScreen(state::Container &container, const QDate &d
     auto *column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(barHolder);
+    column->addWidget(barProvider);
     column->addWidget(m_stage, 1);
     column->addLayout(bottom);
 

@@ -5,26 +5,28 @@
 
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 PlaceholderNotice PlaceholderNotice::friends()
 {
-    return {.title = QStringLiteral("친구"),
-            .message = QStringLiteral("로그인하면 친구 코드로 친구를 추가하고\n친구의 일정을 함께 볼 수 있어요."),
+    return {.title = u"친구"_s,
+            .message = u"로그인하면 친구 코드로 친구를 추가하고\n친구의 일정을 함께 볼 수 있어요."_s,
             .icon = Icon::people};
 }
 
 PlaceholderNotice PlaceholderNotice::capture()
 {
-    return {.title = QStringLiteral("캡처 등록"),
-            .message = QStringLiteral("로그인하면 메신저 대화 캡처로\n일정을 등록할 수 있어요."),
+    return {.title = u"캡처 등록"_s,
+            .message = u"로그인하면 메신저 대화 캡처로\n일정을 등록할 수 있어요."_s,
             .icon = Icon::addPhoto};
 }
 
 PlaceholderNotice PlaceholderNotice::social()
 {
-    return {.title = QStringLiteral("소셜"),
-            .message = QStringLiteral("로그인하면 친구와 대화하며\n일정을 바로 공유할 수 있어요."),
+    return {.title = u"소셜"_s,
+            .message = u"로그인하면 친구와 대화하며\n일정을 바로 공유할 수 있어요."_s,
             .icon = Icon::chatBubble};
 }
 

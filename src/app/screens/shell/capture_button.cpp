@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -17,8 +19,8 @@ constexpr int kShadowRoom = elevations::liftedDisc + elevations::liftedDisc / 4 
 
 CaptureButton::CaptureButton(QWidget *parent) : Pressable(parent)
 {
-    setAccessibleName(QStringLiteral("캡처 등록"));
-    setToolTip(QStringLiteral("캡처 등록"));
+    setAccessibleName(u"캡처 등록"_s);
+    setToolTip(u"캡처 등록"_s);
     setFixedSize(diameter + 2 * kShadowRoom, diameter + 2 * kShadowRoom);
 }
 

@@ -14,6 +14,8 @@
 
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -86,13 +88,13 @@ int HomeSidebar::addHeader(QVBoxLayout *column)
     int firstRow = 0;
     FilledButton *capture = nullptr;
     if (m_collapsed) {
-        auto *expand = new IconButton(Icon::doubleArrowRight, QStringLiteral("메뉴 펼치기"));
-        expand->setObjectName(QStringLiteral("sidebar-expand"));
+        auto *expand = new IconButton(Icon::doubleArrowRight, u"메뉴 펼치기"_s);
+        expand->setObjectName(u"sidebar-expand"_s);
         connect(expand, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
         capture = new FilledButton(Icon::addPhoto, {});
-        capture->setObjectName(QStringLiteral("sidebar-capture"));
-        capture->setToolTip(QStringLiteral("캡처 등록"));
-        capture->setAccessibleName(QStringLiteral("캡처 등록"));
+        capture->setObjectName(u"sidebar-capture"_s);
+        capture->setToolTip(u"캡처 등록"_s);
+        capture->setAccessibleName(u"캡처 등록"_s);
         auto *logo = new LogoMark(28);
         firstRow = logo->height();
         column->addWidget(logo, 0, Qt::AlignHCenter);
@@ -102,17 +104,17 @@ int HomeSidebar::addHeader(QVBoxLayout *column)
         column->addWidget(capture, 0, Qt::AlignHCenter);
         column->addSpacing(16);
     } else {
-        auto *collapse = new IconButton(Icon::doubleArrowLeft, QStringLiteral("메뉴 접기"));
-        collapse->setObjectName(QStringLiteral("sidebar-collapse"));
+        auto *collapse = new IconButton(Icon::doubleArrowLeft, u"메뉴 접기"_s);
+        collapse->setObjectName(u"sidebar-collapse"_s);
         connect(collapse, &QAbstractButton::clicked, this, &HomeSidebar::collapseToggled);
-        auto *name = new TextView(QStringLiteral("벨토"), textLooks::brandName);
+        auto *name = new TextView(u"벨토"_s, textLooks::brandName);
         name->setElided(true);
         auto *header = new QHBoxLayout;
         header->setSpacing(8);
         header->addWidget(new LogoMark(24));
         header->addWidget(name, 1);
         header->addWidget(collapse);
-        capture = new FilledButton(Icon::addPhoto, QStringLiteral("캡처로 등록"));
+        capture = new FilledButton(Icon::addPhoto, u"캡처로 등록"_s);
         column->addLayout(header);
         firstRow = header->sizeHint().height();
         column->addSpacing(24);

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -24,7 +26,7 @@ constexpr double kRadius = 10;
 SidebarItem::SidebarItem(NavTab tab, bool compact, QWidget *parent) : NavTabButton(tab, parent), m_compact(compact)
 {
     if (compact) {
-        setObjectName(QStringLiteral("sidebar-item-") + tab.name());
+        setObjectName(u"sidebar-item-"_s + tab.name());
         setToolTip(tab.label());
         setFixedSize(kCompactWidth, kHeight);
     } else {

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int kPadding = 5;
 
 UnreadBadge::UnreadBadge(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("nav-unread-badge"));
+    setObjectName(u"nav-unread-badge"_s);
     setAccessibleRole(this, QAccessible::StaticText);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -25,7 +27,7 @@ UnreadBadge::UnreadBadge(QWidget *parent) : QWidget(parent)
 
 QString UnreadBadge::textFor(int count)
 {
-    return count > kMaxShown ? QStringLiteral("99+") : QString::number(count);
+    return count > kMaxShown ? u"99+"_s : QString::number(count);
 }
 
 void UnreadBadge::setCount(int count)

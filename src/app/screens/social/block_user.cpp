@@ -30,7 +30,7 @@ namespace {
 
 } // namespace
 
-QCoro::Task<bool> confirmBlockUser(const QWidget *context, state::Container &graph, QString name, QString userId)
+QCoro::Task<bool> confirmBlockUser(const QWidget *context, state::Container &container, QString name, QString userId)
 {
     const QPointer<const QWidget> caller(context);
     // Moved in from a local: GCC 12 destroys temporaries of a co_await expression twice.
@@ -38,23 +38,23 @@ QCoro::Task<bool> confirmBlockUser(const QWidget *context, state::Container &gra
     const bool confirmed = (co_await showAlertDialog<bool>(context, std::move(question))).value_or(false);
     if (!confirmed || caller.isNull())
         co_return false;
-    const std::shared_ptr<SafetyService> safety = graph.read(safetyServiceProvider);
+    const std::shared_ptr<SafetyService> safety = container.read(safetyServiceProvider);
     if (!safety)
         co_return false;
     QCoro::Task<bool> blocking = reportingFailure(safety->block(std::move(userId)), MessageBar::of(caller));
     if (!co_await std::move(blocking))
         co_return false;
-    refreshAfterBlockChange(graph);
+    refreshAfterBlockChange(container);
     if (caller)
         showMessage(caller, u"차단했어요"_s);
     co_return true;
 }
 
-void refreshAfterBlockChange(state::Container &graph)
+void refreshAfterBlockChange(state::Container &container)
 {
-    graph.invalidate(blockedUsersProvider);
-    graph.invalidate(conversationsProvider);
-    graph.invalidate(friendshipsProvider);
+    container.invalidate(blockedUsersProvider);
+    container.invalidate(conversationsProvider);
+    container.invalidate(friendshipsProvider);
 }
 
 } // namespace velto

@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -21,15 +23,15 @@ constexpr int kMaxLines = 4;
 
 ReportDetailField::ReportDetailField(QWidget *parent) : QWidget(parent), m_input(new QPlainTextEdit)
 {
-    m_input->setObjectName(QStringLiteral("report-detail"));
-    m_input->setPlaceholderText(QStringLiteral("자세한 내용 (선택)"));
+    m_input->setObjectName(u"report-detail"_s);
+    m_input->setPlaceholderText(u"자세한 내용 (선택)"_s);
     m_input->setFrameShape(QFrame::NoFrame);
     m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     new OverlayScrollBar(m_input);
     m_input->viewport()->setAutoFillBackground(false);
     m_input->setAutoFillBackground(false);
     m_input->setTabChangesFocus(true);
-    m_input->setAccessibleName(QStringLiteral("자세한 내용"));
+    m_input->setAccessibleName(u"자세한 내용"_s);
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(kPadding, kPadding / 2, kPadding, kPadding / 2);
     box->addWidget(m_input);

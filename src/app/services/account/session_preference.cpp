@@ -2,7 +2,7 @@
 
 #include "services/prefs/pref_key.h"
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

@@ -2,7 +2,7 @@
 
 #include "data/remote/wire_time.h"
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

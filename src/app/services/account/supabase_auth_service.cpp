@@ -9,7 +9,7 @@
 
 #include <type_traits>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::message_payloads {
 

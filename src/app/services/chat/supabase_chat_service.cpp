@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace velto {

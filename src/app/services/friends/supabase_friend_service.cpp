@@ -6,7 +6,7 @@
 #include "models/day_photo.h"
 #include "services/request_guard.h"
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QUuid>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -167,7 +169,7 @@ using Parts = PhotoService::Parts;
 } // namespace
 
 PhotoNotStored::PhotoNotStored(const QString &detail)
-    : UserFacingError(QStringLiteral("사진을 저장하지 못했어요. 저장 공간을 확인해 주세요."), detail)
+    : UserFacingError(u"사진을 저장하지 못했어요. 저장 공간을 확인해 주세요."_s, detail)
 {
 }
 

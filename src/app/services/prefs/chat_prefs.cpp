@@ -3,7 +3,7 @@
 #include "pref_key.h"
 #include "quiet_prefs.h"
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 

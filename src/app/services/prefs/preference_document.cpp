@@ -9,20 +9,22 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 
-const QString kBool = QStringLiteral("bool");
-const QString kInt = QStringLiteral("int");
-const QString kDouble = QStringLiteral("double");
-const QString kString = QStringLiteral("string");
-const QString kStringList = QStringLiteral("stringList");
+const QString kBool = u"bool"_s;
+const QString kInt = u"int"_s;
+const QString kDouble = u"double"_s;
+const QString kString = u"string"_s;
+const QString kStringList = u"stringList"_s;
 
 // JSON has no spelling for these, so they travel as text.
-const QString kNaN = QStringLiteral("NaN");
-const QString kInfinity = QStringLiteral("Infinity");
-const QString kMinusInfinity = QStringLiteral("-Infinity");
+const QString kNaN = u"NaN"_s;
+const QString kInfinity = u"Infinity"_s;
+const QString kMinusInfinity = u"-Infinity"_s;
 
 QJsonValue doubleToJson(double value)
 {

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 PreferenceFile::PreferenceFile(QString path) : m_path(std::move(path)) {}
@@ -32,9 +34,9 @@ bool PreferenceFile::write(const PreferenceDocument &values) const
 
 bool PreferenceFile::moveAside() const
 {
-    const QString base = m_path + QStringLiteral(".broken");
+    const QString base = m_path + u".broken"_s;
     for (int n = 1;; ++n) {
-        const QString target = n == 1 ? base : base + QStringLiteral("-%1").arg(n);
+        const QString target = n == 1 ? base : base + u"-%1"_s.arg(n);
         if (!QFileInfo::exists(target))
             return QFile::rename(m_path, target);
     }

@@ -13,6 +13,8 @@
 #include <memory>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 // One queue for the whole process: stores opened anew by each caller still keep call order and
@@ -53,9 +55,7 @@ template <typename T>
 
 } // namespace
 
-PreferenceStore::PreferenceStore() : PreferenceStore(QDir(appDataFolder()).filePath(QStringLiteral("preferences.json")))
-{
-}
+PreferenceStore::PreferenceStore() : PreferenceStore(QDir(appDataFolder()).filePath(u"preferences.json"_s)) {}
 
 PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)), m_queue(preferenceQueue()) {}
 

@@ -2,6 +2,8 @@
 
 #include "portal_setting.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -11,8 +13,7 @@ constexpr uint kPrefersDark = 1;
 
 DesktopColorScheme::DesktopColorScheme(QObject *parent) : QObject(parent)
 {
-    auto *setting =
-        new PortalSetting(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), this);
+    auto *setting = new PortalSetting(u"org.freedesktop.appearance"_s, u"color-scheme"_s, this);
     connect(setting, &PortalSetting::valueChanged, this, &DesktopColorScheme::take);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 DesktopMotion::DesktopMotion(QObject *parent) : QObject(parent), m_override(parseOverride(qgetenv(overrideVariable)))
@@ -12,13 +14,13 @@ DesktopMotion::DesktopMotion(QObject *parent) : QObject(parent), m_override(pars
         return;
     // 1 asks for reduced motion, 0 has no preference.
     watch(
-        QStringLiteral("org.freedesktop.appearance"), QStringLiteral("reduced-motion"),
-        [](const QVariant &value) { return value.toUInt() == 1; }, m_freedesktop);
+        u"org.freedesktop.appearance"_s, u"reduced-motion"_s, [](const QVariant &value) { return value.toUInt() == 1; },
+        m_freedesktop);
     watch(
-        QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"),
-        [](const QVariant &value) { return !value.toBool(); }, m_gnome);
+        u"org.gnome.desktop.interface"_s, u"enable-animations"_s, [](const QVariant &value) { return !value.toBool(); },
+        m_gnome);
     watch(
-        QStringLiteral("org.kde.kdeglobals.KDE"), QStringLiteral("AnimationDurationFactor"),
+        u"org.kde.kdeglobals.KDE"_s, u"AnimationDurationFactor"_s,
         [](const QVariant &value) { return value.toDouble() == 0.0; }, m_kde);
 }
 

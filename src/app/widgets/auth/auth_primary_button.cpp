@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -31,7 +33,7 @@ void AuthPrimaryButton::setBusy(bool busy)
         return;
     m_busy = busy;
     m_ring->setSpinning(busy);
-    setAccessibleDescription(busy ? QStringLiteral("처리 중") : QString());
+    setAccessibleDescription(busy ? u"처리 중"_s : QString());
     updateEnabled();
     update();
 }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 CheckRow::CheckRow(int boxSize, QWidget *parent) : Pressable(parent), m_box(new AuthCheckBox(boxSize))
@@ -21,7 +23,7 @@ CheckRow::CheckRow(int boxSize, QWidget *parent) : Pressable(parent), m_box(new 
 void CheckRow::setTicked(bool ticked)
 {
     m_box->setChecked(ticked);
-    setAccessibleDescription(ticked ? QStringLiteral("선택됨") : QStringLiteral("선택 안 됨"));
+    setAccessibleDescription(ticked ? u"선택됨"_s : u"선택 안 됨"_s);
 }
 
 bool CheckRow::isTicked() const

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QtMath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -19,7 +21,7 @@ class Horizon : public QWidget
 public:
     explicit Horizon(QWidget *parent) : QWidget(parent)
     {
-        setObjectName(QStringLiteral("horizon"));
+        setObjectName(u"horizon"_s);
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -55,11 +57,11 @@ private:
 ColorWheelSheet::ColorWheelSheet(const QColor &initial, RouteResult<QColor> result, QWidget *parent)
     : QWidget(parent), m_hsv(HsvColor::fromColor(initial)), m_box(new SaturationValueBox), m_bar(new HueBar),
       m_swatch(new Swatch(this)), m_hex(new TextView({}, kHexLook)),
-      m_done(new StadiumButton(QStringLiteral("이 색으로"), {.fill = &VeltoColors::accent, .ink = std::nullopt}))
+      m_done(new StadiumButton(u"이 색으로"_s, {.fill = &VeltoColors::accent, .ink = std::nullopt}))
 {
-    m_hex->setObjectName(QStringLiteral("wheel-hex"));
+    m_hex->setObjectName(u"wheel-hex"_s);
     m_hex->setElided(true);
-    m_done->setObjectName(QStringLiteral("wheel-done"));
+    m_done->setObjectName(u"wheel-done"_s);
     m_done->setMinimumSize(kDoneMinimum);
 
     auto *row = new QHBoxLayout;
@@ -72,7 +74,7 @@ ColorWheelSheet::ColorWheelSheet(const QColor &initial, RouteResult<QColor> resu
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kSide, 0, kSide, kSide);
     column->setSpacing(0);
-    column->addWidget(new TextView(QStringLiteral("색 직접 고르기"), kTitleLook));
+    column->addWidget(new TextView(u"색 직접 고르기"_s, kTitleLook));
     column->addSpacing(kSquareGap);
     column->addWidget(m_box);
     column->addSpacing(kSquareGap);

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 HueBar::HueBar(QWidget *parent) : PickerArea(parent)
 {
-    setObjectName(QStringLiteral("wheel-hue"));
-    setAccessibleName(QStringLiteral("색상"));
+    setObjectName(u"wheel-hue"_s);
+    setAccessibleName(u"색상"_s);
     setFixedHeight(barHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 SaturationValueBox::SaturationValueBox(QWidget *parent) : PickerArea(parent)
 {
-    setObjectName(QStringLiteral("wheel-sv"));
-    setAccessibleName(QStringLiteral("채도와 밝기"));
+    setObjectName(u"wheel-sv"_s);
+    setAccessibleName(u"채도와 밝기"_s);
     setFixedHeight(boxHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -2,11 +2,13 @@
 
 #include "theme/theme_scope.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 ActionMenu::ActionMenu(const QList<QAction *> &actions, QWidget *owner) : QMenu(owner)
 {
-    setObjectName(QStringLiteral("action-menu"));
+    setObjectName(u"action-menu"_s);
     setTheme(this, *themeOf(owner));
     addActions(actions);
 }

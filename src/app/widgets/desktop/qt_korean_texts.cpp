@@ -12,7 +12,7 @@ struct QtText {
     const char *korean;
 };
 
-// As Qt 6.4 writes them, with Qt's own line breaks and place holders.
+// As Qt 6.4 writes them, with Qt's own line breaks and place providers.
 const QtText kTexts[] = {
     {"QAbstractFileIconProvider", "Drive", "드라이브"},
     {"QAbstractFileIconProvider", "Folder", "폴더"},

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QtMath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int kMaxTextWidth = 320;
 ToolTipBubble::ToolTipBubble(const QString &text, QWidget *owner)
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), m_text(text), m_owner(owner)
 {
-    setObjectName(QStringLiteral("tool-tip"));
+    setObjectName(u"tool-tip"_s);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -2,6 +2,8 @@
 
 #include "show_dialog.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 {
     // The way back is quiet, as "취소" is in the sheets; the action that cannot be undone wears the
     // error colour.
-    AlertAnswer<bool> cancel{.label = QStringLiteral("취소"), .ink = ThemeColor(&VeltoColors::inkSoft)};
+    AlertAnswer<bool> cancel{.label = u"취소"_s, .ink = ThemeColor(&VeltoColors::inkSoft)};
     AlertAnswer<bool> remove{.label = std::move(question.action),
                              .value = true,
                              .key = std::move(question.actionKey),

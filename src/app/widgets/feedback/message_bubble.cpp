@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -23,7 +25,7 @@ constexpr double kRadius = 8;
 
 MessageBubble::MessageBubble(QWidget *parent) : QWidget(parent), m_fade(new QVariantAnimation(this))
 {
-    setObjectName(QStringLiteral("message-bar"));
+    setObjectName(u"message-bar"_s);
     setAccessibleRole(this, QAccessible::AlertMessage);
     setAccessibleName(QString());
     setAttribute(Qt::WA_TransparentForMouseEvents);

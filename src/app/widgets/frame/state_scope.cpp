@@ -44,7 +44,7 @@ state::Container &stateOf(const QWidget *widget)
         if (const StateScope *scope = scopeOn(at))
             return scope->container();
     }
-    throw std::logic_error("no state graph around the widget");
+    throw std::logic_error("no state container around the widget");
 }
 
 } // namespace velto

@@ -53,11 +53,11 @@ private:
     auto *centring = new QHBoxLayout(content);
     centring->setContentsMargins(shape.margins);
     centring->setSpacing(0);
-    auto *holder = new QWidget;
-    holder->setMaximumWidth(shape.maxWidth);
-    holder->setLayout(column);
+    auto *provider = new QWidget;
+    provider->setMaximumWidth(shape.maxWidth);
+    provider->setLayout(column);
     centring->addStretch();
-    centring->addWidget(holder, 1000);
+    centring->addWidget(provider, 1000);
     centring->addStretch();
     return column;
 }

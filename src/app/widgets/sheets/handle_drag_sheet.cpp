@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 class SheetSurface final : public QWidget
 {
 public:
-    SheetSurface() { setObjectName(QStringLiteral("sheet-surface")); }
+    SheetSurface() { setObjectName(u"sheet-surface"_s); }
 
 protected:
     void paintEvent(QPaintEvent *) override

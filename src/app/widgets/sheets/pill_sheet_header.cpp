@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -77,7 +79,7 @@ private:
 
 PillSheetHeader::PillSheetHeader(const QString &title, const QString &actionLabel, Options options, QWidget *parent)
     : QWidget(parent), m_options(std::move(options)), m_title(new TextView(title, textLooks::pillSheetTitle, this)),
-      m_cancel(new TextButton(QStringLiteral("취소"), &VeltoColors::inkSoft, this)),
+      m_cancel(new TextButton(u"취소"_s, &VeltoColors::inkSoft, this)),
       m_pill(new StadiumButton(actionLabel,
                                {.fill = &VeltoColors::accent,
                                 .ink = std::nullopt,

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -16,12 +18,12 @@ constexpr double kBarOpacity = 0.22;
 
 SheetHandle::SheetHandle(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("sheet-handle"));
+    setObjectName(u"sheet-handle"_s);
     setAccessibleRole(this, QAccessible::Grip);
     setFixedHeight(stripHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::OpenHandCursor);
-    setAccessibleName(QStringLiteral("끌어 내리면 닫혀요"));
+    setAccessibleName(u"끌어 내리면 닫혀요"_s);
 }
 
 void SheetHandle::paintEvent(QPaintEvent *)

@@ -5,6 +5,8 @@
 #include "widgets/frame/route_keys.h"
 #include "widgets/text_view.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr QSize kConfirmMinimum{64, 40};
 
 SheetHeader::SheetHeader(const QString &title, const QString &confirmLabel, const QString &confirmKey, QWidget *parent)
     : QWidget(parent), m_title(new TextView(title, textLooks::sheetTitle, this)),
-      m_cancel(new TextButton(QStringLiteral("취소"), &VeltoColors::inkSoft, this)),
+      m_cancel(new TextButton(u"취소"_s, &VeltoColors::inkSoft, this)),
       m_confirm(new StadiumButton(confirmLabel, {}, this))
 {
     m_title->setElided(true);

@@ -56,7 +56,7 @@ QString hourRowText(int row)
 
 QString minuteRowText(int row)
 {
-    return QStringLiteral("%1").arg(floorMod(row, kLoop) * kMinuteStep, 2, 10, QLatin1Char('0'));
+    return u"%1"_s.arg(floorMod(row, kLoop) * kMinuteStep, 2, 10, QLatin1Char('0'));
 }
 
 WheelRowLook wheelRowLook(double distance)

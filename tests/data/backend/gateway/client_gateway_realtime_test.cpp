@@ -15,7 +15,7 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using velto::test::BackendUser;
 using velto::test::LocalBackend;
 

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using velto::test::BackendUser;
 using velto::test::LocalBackend;
 

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using velto::Connection;
@@ -20,8 +22,7 @@ using velto::LocalDatabase;
 using velto::LocalEventRepository;
 using velto::StorageError;
 
-const QString kInsert =
-    QStringLiteral(R"(INSERT INTO "events" ("id", "title", "start_at", "end_at") VALUES (?1, ?2, ?3, ?4))");
+const QString kInsert = uR"(INSERT INTO "events" ("id", "title", "start_at", "end_at") VALUES (?1, ?2, ?3, ?4))"_s;
 
 void say(const QString &line)
 {
@@ -31,7 +32,7 @@ void say(const QString &line)
 
 QString failure(const StorageError &error)
 {
-    return QStringLiteral("error %1 %2").arg(error.code()).arg(error.detail());
+    return u"error %1 %2"_s.arg(error.code()).arg(error.detail());
 }
 
 // Batches of one to five events, so that a kill may land inside a transaction as well.
@@ -41,8 +42,8 @@ QString failure(const StorageError &error)
         QList<Event> copies;
         const QDateTime start = QDateTime::currentDateTime();
         for (int i = 0; i <= batch % 5; ++i) {
-            copies.append(Event{.id = QStringLiteral("b%1-%2").arg(batch).arg(i),
-                                .title = QStringLiteral("일정 %1").arg(batch),
+            copies.append(Event{.id = u"b%1-%2"_s.arg(batch).arg(i),
+                                .title = u"일정 %1"_s.arg(batch),
                                 .startAt = start,
                                 .endAt = start.addSecs(3600)});
         }
@@ -65,21 +66,20 @@ QString failure(const StorageError &error)
 [[nodiscard]] QCoro::Task<> probe(LocalDatabase &database)
 {
     try {
-        const qint64 count = co_await database.run([](Connection &connection) {
-            return connection.queryInteger(QStringLiteral(R"(SELECT count(*) FROM "events")"));
-        });
-        say(QStringLiteral("read ok %1").arg(count));
+        const qint64 count = co_await database.run(
+            [](Connection &connection) { return connection.queryInteger(uR"(SELECT count(*) FROM "events")"_s); });
+        say(u"read ok %1"_s.arg(count));
     } catch (const StorageError &error) {
-        say(QStringLiteral("read ") + failure(error));
+        say(u"read "_s + failure(error));
     }
     try {
         co_await database.run([](Connection &connection) {
             const QDateTime now = QDateTime::currentDateTime();
-            connection.execute(kInsert, QStringLiteral("probe"), QStringLiteral("probe"), now, now);
+            connection.execute(kInsert, u"probe"_s, u"probe"_s, now, now);
         });
-        say(QStringLiteral("write ok"));
+        say(u"write ok"_s);
     } catch (const StorageError &error) {
-        say(QStringLiteral("write ") + failure(error));
+        say(u"write "_s + failure(error));
     }
     QCoreApplication::quit();
 }
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     LocalEventRepository events(database);
     // Each runs until the process ends; nobody awaits it.
     QTimer::singleShot(0, [&] {
-        if (arguments[1] == QStringLiteral("save"))
+        if (arguments[1] == u"save"_s)
             (void)saveForever(events);
         else
             (void)probe(*database);

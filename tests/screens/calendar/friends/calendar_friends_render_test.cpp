@@ -98,7 +98,7 @@ TEST_P(CalendarFriendsRender, ThePlanSheetToEachAndToAGroup)
 {
     Page *page = showPieces({});
     const test::Awaited<int> sent(
-        showPlanSheet(page, graph(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}}, m_friends));
+        showPlanSheet(page, container(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}}, m_friends));
     settle();
     const QImage each = render(u"plan-sheet"_s + suffix());
     EXPECT_EQ(colorAt(each, u"plan-free-card"_s, {40, 4}), themeFor(GetParam()).velto.freeFill);
@@ -162,7 +162,7 @@ TEST_P(CalendarFriendsRender, TheLongestTexts)
     m_chat->rooms = {room};
     Page *page = showPieces({});
     const test::Awaited<int> sent(
-        showPlanSheet(page, graph(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}}, friends));
+        showPlanSheet(page, container(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}}, friends));
     settle();
     auto *title = find<QLineEdit>(u"plan-title"_s);
     ASSERT_NE(title, nullptr);

@@ -62,7 +62,7 @@ protected:
 
 TEST_F(PlanSheetOverBackend, APartlyFailedPlanIsSentOnToTheRestAndEveryRoomHoldsItOnce)
 {
-    const test::Awaited<int> sent(showPlanSheet(m_page, graph(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}},
+    const test::Awaited<int> sent(showPlanSheet(m_page, container(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}},
                                                 {friendOf(ben, u"벤"_s), friendOf(cara, u"카라"_s)}));
     settle();
     tap(u"plan-send"_s);

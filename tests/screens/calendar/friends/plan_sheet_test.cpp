@@ -38,12 +38,12 @@ protected:
         makeGraph({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
                    state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
         show(m_page);
-        setStateScope(m_window.get(), graph());
+        setStateScope(m_window.get(), container());
     }
 
     [[nodiscard]] test::Awaited<int> open(const FreeDay &free, const QList<Friendship> &friends)
     {
-        test::Awaited<int> sent(showPlanSheet(m_page, graph(), QDate(2026, 3, 14), free, friends));
+        test::Awaited<int> sent(showPlanSheet(m_page, container(), QDate(2026, 3, 14), free, friends));
         settle();
         return sent;
     }

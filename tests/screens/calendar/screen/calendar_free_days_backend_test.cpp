@@ -37,8 +37,8 @@ protected:
         test::saveEvents(cara, {test::sharedEntry(u"야근"_s, at(2026, 3, 10, 20), 240, EventVisibility::busyOnly),
                                 test::sharedEntry(u"출장"_s, at(2026, 3, 12, 2), 21 * 60, EventVisibility::busyOnly)});
         makeGraph({state::overrideValue(backendClientProvider, &ana.client())});
-        m_screen = show(new CalendarScreen(graph()));
-        setStateScope(m_window.get(), graph());
+        m_screen = show(new CalendarScreen(container()));
+        setStateScope(m_window.get(), container());
     }
 
     test::TempAppData m_data;
@@ -51,16 +51,16 @@ protected:
 
 TEST_F(CalendarFreeDaysOverBackend, TheCommonFreeDaysOfThreeCalendarsShowWithTheirGaps)
 {
-    ASSERT_TRUE(settleUntil([this] { return graph().read(freeDayCandidatesProvider).size() == 2; }));
+    ASSERT_TRUE(settleUntil([this] { return container().read(freeDayCandidatesProvider).size() == 2; }));
     tap(u"picker-free-day"_s);
-    graph().notifier(freeDayPickProvider).toggle(ben.id());
-    graph().notifier(freeDayPickProvider).toggle(cara.id());
+    container().notifier(freeDayPickProvider).toggle(ben.id());
+    container().notifier(freeDayPickProvider).toggle(cara.id());
     const QDate tenth(2026, 3, 10);
-    graph().notifier(selectedDayProvider).select(tenth);
+    container().notifier(selectedDayProvider).select(tenth);
 
     ASSERT_TRUE(settleUntil([this] { return has(u"free-day-card"_s); }));
     QStringList names{u"나"_s};
-    for (const Friendship &relation : graph().read(freeDayFriendsProvider))
+    for (const Friendship &relation : container().read(freeDayFriendsProvider))
         names.append(relation.nickname);
     ASSERT_EQ(names.size(), 3);
     EXPECT_TRUE(names.contains(u"벤"_s) && names.contains(u"카라"_s));

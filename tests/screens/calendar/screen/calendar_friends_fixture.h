@@ -49,11 +49,11 @@ protected:
         m_friends->relations = {namedRelation(QStringLiteral("mina"), QStringLiteral("미나")),
                                 namedRelation(QStringLiteral("jun"), QStringLiteral("준")),
                                 namedRelation(QStringLiteral("sora"), QStringLiteral("소라"))};
-        m_container = graph();
+        m_container = container();
     }
 
     // The test's graph over the fake friend service, with `more` overrides.
-    [[nodiscard]] std::unique_ptr<state::Container> graph(std::vector<state::Override> more = {})
+    [[nodiscard]] std::unique_ptr<state::Container> container(std::vector<state::Override> more = {})
     {
         std::vector<state::Override> overrides{
             state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),

@@ -82,7 +82,7 @@ protected:
     }
 
     template <typename Repository, typename Record>
-    void store(const state::Holder<std::shared_ptr<Repository>> &repository, Record record)
+    void store(const state::Provider<std::shared_ptr<Repository>> &repository, Record record)
     {
         waitForTask(m_container->read(repository)->save(std::move(record)));
         settle();

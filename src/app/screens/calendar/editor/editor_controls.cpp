@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -74,7 +76,7 @@ void OutlineButton::paintEvent(QPaintEvent *)
 
 DateRow::DateRow(QWidget *parent) : Pressable(parent)
 {
-    setObjectName(QStringLiteral("editor-date"));
+    setObjectName(u"editor-date"_s);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumHeight(44);
 }
@@ -168,7 +170,7 @@ ColorChoice::ColorChoice(const QString &name, std::optional<QColor> color, QWidg
     : Pressable(parent), m_color(std::move(color))
 {
     setText(name);
-    setAccessibleName(QStringLiteral("빛깔 ") + name);
+    setAccessibleName(u"빛깔 "_s + name);
     setCheckable(true);
     setFixedSize(sizeHint());
 }

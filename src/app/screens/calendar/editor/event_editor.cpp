@@ -39,6 +39,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -88,7 +90,7 @@ const SegmentedLook kVisibilityLook{
     QList<SegmentChoice> choices;
     for (const auto &[value, icon] : kVisibilities) {
         const EventVisibility visibility(value);
-        choices.append({QStringLiteral("editor-visibility-") + visibility.name(), icon, visibility.label()});
+        choices.append({u"editor-visibility-"_s + visibility.name(), icon, visibility.label()});
     }
     return choices;
 }
@@ -97,13 +99,13 @@ const SegmentedLook kVisibilityLook{
 {
     switch (visibility) {
     case EventVisibility::everyone:
-        return QStringLiteral("친구에게 제목과 시간이 모두 보여요");
+        return u"친구에게 제목과 시간이 모두 보여요"_s;
     case EventVisibility::busyOnly:
-        return QStringLiteral("친구에게는 제목 없이 '바쁨'과 시간만 보여요");
+        return u"친구에게는 제목 없이 '바쁨'과 시간만 보여요"_s;
     case EventVisibility::private_:
         break;
     }
-    return QStringLiteral("친구에게 보이지 않아요");
+    return u"친구에게 보이지 않아요"_s;
 }
 
 // The 10 px dot before the visibility hint.
@@ -157,8 +159,7 @@ protected:
 [[nodiscard]] QString deletionText(const Event &event)
 {
     const QString quoted = QLatin1Char('"') + event.title + QLatin1Char('"');
-    return event.seriesId ? quoted + QStringLiteral(" 은(는) 반복해서 만든 일정이에요.")
-                          : quoted + QStringLiteral(" 일정이 지워져요.");
+    return event.seriesId ? quoted + u" 은(는) 반복해서 만든 일정이에요."_s : quoted + u" 일정이 지워져요."_s;
 }
 
 } // namespace
@@ -189,19 +190,18 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
       m_endButton(new OutlineButton), m_startTimeButton(new OutlineButton), m_endTimeButton(new OutlineButton),
       m_repeatBlock(new QWidget), m_weekdayRow(new QWidget), m_untilButton(new OutlineButton),
       m_countLine(new TextView({}, kCountLook)), m_dateError(new TextView({}, kErrorLook)),
-      m_periodPill(optionPill(QStringLiteral("기간"))), m_timePill(optionPill(QStringLiteral("시간"))),
-      m_colors(new KeyedList(Qt::Horizontal)),
+      m_periodPill(optionPill(u"기간"_s)), m_timePill(optionPill(u"시간"_s)), m_colors(new KeyedList(Qt::Horizontal)),
       m_visibility(new SegmentedControl(kVisibilityLook, visibilityChoices(), visibilityIndex(m_form.visibility))),
       m_visibilityHint(new TextView({}, kHintLook)), m_memo(new QPlainTextEdit)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
 
     // Header: close, logo and title, "담기".
-    auto *closeButton = new IconButton(Icon::close, QStringLiteral("닫기"));
+    auto *closeButton = new IconButton(Icon::close, u"닫기"_s);
     closeButton->setFixedSize(44, 44);
     connect(closeButton, &QAbstractButton::clicked, this, [this] { m_route.dismiss(); });
-    auto *saveButton = new StadiumButton(QStringLiteral("담기"), {.padding = 18});
-    saveButton->setObjectName(QStringLiteral("editor-save"));
+    auto *saveButton = new StadiumButton(u"담기"_s, {.padding = 18});
+    saveButton->setObjectName(u"editor-save"_s);
     saveButton->setMinimumSize(64, 40);
     connect(saveButton, &QAbstractButton::clicked, this, [this] { save(); });
     setEnterButton(saveButton);
@@ -210,16 +210,15 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     header->addStretch(1);
     header->addWidget(new LogoMark(16));
     header->addSpacing(6);
-    header->addWidget(
-        new TextView(m_form.isEdit() ? QStringLiteral("일정 수정") : QStringLiteral("새 일정"), textLooks::sheetTitle));
+    header->addWidget(new TextView(m_form.isEdit() ? u"일정 수정"_s : u"새 일정"_s, textLooks::sheetTitle));
     header->addStretch(1);
     header->addWidget(saveButton);
 
     // Title.
-    m_title->setObjectName(QStringLiteral("editor-title"));
+    m_title->setObjectName(u"editor-title"_s);
     makeBareLineEdit(m_title);
     m_title->setText(m_form.title);
-    m_title->setPlaceholderText(QStringLiteral("무슨 하루인가요?"));
+    m_title->setPlaceholderText(u"무슨 하루인가요?"_s);
     QFont titleFont = theme->font(theme->textTheme.bodyLarge);
     titleFont.setPixelSize(kTitleSize);
     m_title->setFont(titleFont);
@@ -234,23 +233,23 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     titleRow->addWidget(m_dot);
     titleRow->addSpacing(10);
     titleRow->addWidget(m_title, 1);
-    m_titleError->setObjectName(QStringLiteral("editor-title-error"));
+    m_titleError->setObjectName(u"editor-title-error"_s);
 
     // The date card.
     connect(m_dateRow, &QAbstractButton::clicked, this, [this] { pickStartDate(); });
     auto *endLine = new QHBoxLayout;
     endLine->addWidget(m_endButton);
-    m_endRow = optionRow(QStringLiteral("끝 날짜"), endLine);
-    m_endButton->setObjectName(QStringLiteral("editor-end-date"));
+    m_endRow = optionRow(u"끝 날짜"_s, endLine);
+    m_endButton->setObjectName(u"editor-end-date"_s);
     connect(m_endButton, &QAbstractButton::clicked, this, [this] { pickEndDate(); });
     auto *timeLine = new QHBoxLayout;
     timeLine->setSpacing(6);
     timeLine->addWidget(m_startTimeButton, 1);
     timeLine->addWidget(new IconView(Icon::arrowForward, 16, &VeltoColors::inkMuted));
     timeLine->addWidget(m_endTimeButton, 1);
-    m_timeRow = optionRow(QStringLiteral("시간"), timeLine);
-    m_startTimeButton->setObjectName(QStringLiteral("editor-start-time"));
-    m_endTimeButton->setObjectName(QStringLiteral("editor-end-time"));
+    m_timeRow = optionRow(u"시간"_s, timeLine);
+    m_startTimeButton->setObjectName(u"editor-start-time"_s);
+    m_endTimeButton->setObjectName(u"editor-end-time"_s);
     connect(m_startTimeButton, &QAbstractButton::clicked, this, [this] { openTimeSheet(false); });
     connect(m_endTimeButton, &QAbstractButton::clicked, this, [this] { openTimeSheet(true); });
 
@@ -281,18 +280,18 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     }
     auto *untilLine = new QHBoxLayout;
     untilLine->addWidget(m_untilButton);
-    m_untilButton->setObjectName(QStringLiteral("editor-repeat-until"));
+    m_untilButton->setObjectName(u"editor-repeat-until"_s);
     connect(m_untilButton, &QAbstractButton::clicked, this, [this] { pickRepeatEnd(); });
     m_countLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_countLine->setObjectName(QStringLiteral("editor-repeat-count"));
+    m_countLine->setObjectName(u"editor-repeat-count"_s);
     auto *repeat = new QVBoxLayout(m_repeatBlock);
     repeat->setContentsMargins(0, 4, 0, 4);
     repeat->setSpacing(4);
     repeat->addLayout(kinds);
     repeat->addWidget(m_weekdayRow);
-    repeat->addWidget(optionRow(QStringLiteral("종료일"), untilLine));
+    repeat->addWidget(optionRow(u"종료일"_s, untilLine));
     repeat->addWidget(m_countLine);
-    m_dateError->setObjectName(QStringLiteral("editor-date-error"));
+    m_dateError->setObjectName(u"editor-date-error"_s);
 
     auto *pills = new QHBoxLayout;
     pills->setSpacing(8);
@@ -304,7 +303,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     });
     connect(m_timePill, &QAbstractButton::clicked, this, &EventEditor::toggleTimes);
     if (!m_form.isEdit()) {
-        m_repeatPill = optionPill(QStringLiteral("반복"));
+        m_repeatPill = optionPill(u"반복"_s);
         pills->addWidget(m_repeatPill);
         connect(m_repeatPill, &QAbstractButton::clicked, this, [this] {
             m_form.toggleRepeat();
@@ -325,13 +324,13 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     rows->addWidget(m_dateError);
     rows->addLayout(pills);
     auto *dateCard = new CardBox(kCardRadius);
-    dateCard->setObjectName(QStringLiteral("editor-date-card"));
+    dateCard->setObjectName(u"editor-date-card"_s);
     auto *inDate = new QVBoxLayout(dateCard);
     inDate->setContentsMargins(kCardPadding, 6, kCardPadding, 8);
     inDate->addWidget(new HeightGlide(dateRows, dateCardGlide));
 
     // Colour themes.
-    auto *manage = new TextButton(QStringLiteral("관리"), &VeltoColors::accent);
+    auto *manage = new TextButton(u"관리"_s, &VeltoColors::accent);
     connect(manage, &QAbstractButton::clicked, this, [this] { manageThemes(); });
     auto *colorStrip = new QWidget;
     auto *colors = new QHBoxLayout(colorStrip);
@@ -340,7 +339,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     colors->addWidget(m_colors);
     colors->addStretch(1);
     auto *colorScroll = new SidewaysStrip;
-    colorScroll->setObjectName(QStringLiteral("editor-colors"));
+    colorScroll->setObjectName(u"editor-colors"_s);
     colorScroll->setWidget(colorStrip);
     colorStrip->setAutoFillBackground(false);
     colorScroll->setFixedHeight(92);
@@ -351,7 +350,7 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     inColors->addWidget(colorScroll);
 
     // Visibility.
-    m_visibility->setAccessibleName(QStringLiteral("친구에게 보이는 모습"));
+    m_visibility->setAccessibleName(u"친구에게 보이는 모습"_s);
     connect(m_visibility, &SegmentedControl::picked, this, [this](int index) {
         m_form.visibility = kVisibilities.at(index).first;
         refresh();
@@ -363,10 +362,10 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     hint->addWidget(m_visibilityHint, 1);
 
     // Memo.
-    m_memo->setObjectName(QStringLiteral("editor-memo"));
+    m_memo->setObjectName(u"editor-memo"_s);
     m_memo->setFrameShape(QFrame::NoFrame);
     m_memo->setPlainText(m_form.memo);
-    m_memo->setPlaceholderText(QStringLiteral("장소나 메모를 남겨요"));
+    m_memo->setPlaceholderText(u"장소나 메모를 남겨요"_s);
     m_memo->setTabChangesFocus(true);
     m_memo->viewport()->setAutoFillBackground(false);
     new OverlayScrollBar(m_memo);
@@ -393,17 +392,17 @@ EventEditor::EventEditor(const EventForm &form, state::Container &container, Rou
     column->addSpacing(14);
     column->addWidget(dateCard);
     column->addSpacing(8);
-    column->addWidget(sectionHeader(QStringLiteral("이 하루의 빛깔"), manage));
+    column->addWidget(sectionHeader(u"이 하루의 빛깔"_s, manage));
     column->addWidget(colorCard);
     column->addSpacing(8);
-    column->addWidget(sectionHeader(QStringLiteral("친구에게 보이는 모습")));
+    column->addWidget(sectionHeader(u"친구에게 보이는 모습"_s));
     column->addWidget(m_visibility);
     column->addLayout(hint);
     column->addSpacing(16);
     column->addWidget(memoCard);
     if (m_form.isEdit()) {
-        auto *remove = new TextButton(QStringLiteral("이 일정 삭제"), &AppColorScheme::error);
-        remove->setObjectName(QStringLiteral("editor-delete"));
+        auto *remove = new TextButton(u"이 일정 삭제"_s, &AppColorScheme::error);
+        remove->setObjectName(u"editor-delete"_s);
         connect(remove, &QAbstractButton::clicked, this, [this] { this->remove(); });
         column->addSpacing(12);
         column->addWidget(remove, 0, Qt::AlignHCenter);
@@ -433,7 +432,7 @@ void EventEditor::setThemes(const QList<EventTheme> &themes)
 {
     m_themes = themes;
     std::vector<std::pair<std::optional<QString>, ChoiceInputs>> choices{
-        {std::nullopt, {.name = QStringLiteral("없음"), .color = std::nullopt}}};
+        {std::nullopt, {.name = u"없음"_s, .color = std::nullopt}}};
     for (const EventTheme &theme : themes)
         choices.emplace_back(theme.id, ChoiceInputs{.name = theme.name, .color = theme.color()});
     QList<KeyedItem> items;
@@ -492,7 +491,7 @@ void EventEditor::refresh()
 
     const auto setOption = [](SoftPill *pill, bool on) {
         pill->setChosen(on);
-        pill->setAccessibleName(pill->text() + (on ? QStringLiteral(" 빼기") : QStringLiteral(" 추가")));
+        pill->setAccessibleName(pill->text() + (on ? u" 빼기"_s : u" 추가"_s));
     };
     setOption(m_periodPill, m_form.periodEnabled);
     setOption(m_timePill, m_form.timeEnabled);
@@ -517,7 +516,7 @@ void EventEditor::toggleTimes()
 
 ScreenAction EventEditor::pickStartDate()
 {
-    const std::optional<QDate> day = co_await showDateSheet(this, m_form.startDate, QStringLiteral("날짜"));
+    const std::optional<QDate> day = co_await showDateSheet(this, m_form.startDate, u"날짜"_s);
     if (!day)
         co_return;
     m_form.pickStartDate(*day);
@@ -526,8 +525,7 @@ ScreenAction EventEditor::pickStartDate()
 
 ScreenAction EventEditor::pickEndDate()
 {
-    const std::optional<QDate> day =
-        co_await showDateSheet(this, m_form.endDate, QStringLiteral("끝 날짜"), m_form.startDate);
+    const std::optional<QDate> day = co_await showDateSheet(this, m_form.endDate, u"끝 날짜"_s, m_form.startDate);
     if (!day)
         co_return;
     m_form.pickEndDate(*day);
@@ -537,7 +535,7 @@ ScreenAction EventEditor::pickEndDate()
 ScreenAction EventEditor::pickRepeatEnd()
 {
     const std::optional<QDate> day =
-        co_await showDateSheet(this, m_form.effectiveUntil(), QStringLiteral("반복 종료일"), m_form.startDate);
+        co_await showDateSheet(this, m_form.effectiveUntil(), u"반복 종료일"_s, m_form.startDate);
     if (!day)
         co_return;
     m_form.repeatUntil = *day;
@@ -587,16 +585,16 @@ ScreenAction EventEditor::remove()
     const Event event = *m_form.event;
     const std::shared_ptr<EventRepository> repository = m_container.read(eventRepositoryProvider);
     const bool series = event.seriesId.has_value();
-    Alert<DeleteChoice> alert{.title = QStringLiteral("일정을 삭제할까요?"), .text = deletionText(event)};
-    alert.answers.push_back({.label = QStringLiteral("취소"), .ink = ThemeColor(&VeltoColors::inkSoft)});
-    alert.answers.push_back({.label = series ? QStringLiteral("이 일정만 삭제") : QStringLiteral("삭제"),
+    Alert<DeleteChoice> alert{.title = u"일정을 삭제할까요?"_s, .text = deletionText(event)};
+    alert.answers.push_back({.label = u"취소"_s, .ink = ThemeColor(&VeltoColors::inkSoft)});
+    alert.answers.push_back({.label = series ? u"이 일정만 삭제"_s : u"삭제"_s,
                              .value = DeleteChoice::single,
-                             .key = QStringLiteral("delete-single"),
+                             .key = u"delete-single"_s,
                              .ink = ThemeColor(&AppColorScheme::error)});
     if (series)
-        alert.answers.push_back({.label = QStringLiteral("반복 일정 모두 삭제"),
+        alert.answers.push_back({.label = u"반복 일정 모두 삭제"_s,
                                  .value = DeleteChoice::series,
-                                 .key = QStringLiteral("delete-series"),
+                                 .key = u"delete-series"_s,
                                  .ink = ThemeColor(&AppColorScheme::error)});
     const std::optional<DeleteChoice> choice = co_await showAlertDialog(this, std::move(alert));
     if (!choice)

@@ -5,6 +5,8 @@
 
 #include <QUuid>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -143,32 +145,31 @@ void EventForm::toggleWeekday(int weekday)
 QString EventForm::dateLine() const
 {
     if (periodEnabled && endDate != startDate)
-        return koreanDate(startDate, u"M월 d일") + QStringLiteral(" – ") + koreanDate(endDate, u"M월 d일");
+        return koreanDate(startDate, u"M월 d일") + u" – "_s + koreanDate(endDate, u"M월 d일");
     return koreanDate(startDate, u"M월 d일 EEEE");
 }
 
 QString EventForm::tagText() const
 {
     if (!timeEnabled)
-        return QStringLiteral("하루 종일");
+        return u"하루 종일"_s;
     const bool sameHalf = (startTime.hour() < 12) == (endTime.hour() < 12);
-    return koreanTime(startTime, u"a h:mm") + QStringLiteral(" – ") +
-           koreanTime(endTime, sameHalf ? u"h:mm" : u"a h:mm");
+    return koreanTime(startTime, u"a h:mm") + u" – "_s + koreanTime(endTime, sameHalf ? u"h:mm" : u"a h:mm");
 }
 
 QString EventForm::countLine() const
 {
     const qsizetype count = repeatDates(startDate, rule()).size();
     if (count >= kMaxDates)
-        return QStringLiteral("최대 100개까지 만들어요");
-    return QStringLiteral("처음 일정을 포함해 모두 %1개의 일정이 만들어져요").arg(count);
+        return u"최대 100개까지 만들어요"_s;
+    return u"처음 일정을 포함해 모두 %1개의 일정이 만들어져요"_s.arg(count);
 }
 
 std::optional<Event> EventForm::build(const QList<EventTheme> &themes, const QString &newId)
 {
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty()) {
-        titleError = QStringLiteral("제목을 입력해 주세요");
+        titleError = u"제목을 입력해 주세요"_s;
         return std::nullopt;
     }
     QDateTime start = dayStart(startDate);
@@ -177,7 +178,7 @@ std::optional<Event> EventForm::build(const QList<EventTheme> &themes, const QSt
         start = localWallClock(startDate, startTime);
         end = localWallClock(endDay(), endTime);
         if (end < start) {
-            dateError = QStringLiteral("끝나는 시간이 시작보다 빨라요");
+            dateError = u"끝나는 시간이 시작보다 빨라요"_s;
             return std::nullopt;
         }
     }

@@ -44,7 +44,7 @@ namespace {
 
 } // namespace
 
-QCoro::Task<PlanDelivery> deliverPlan(std::shared_ptr<ChatService> chat, state::Container &graph, PlanProposal plan,
+QCoro::Task<PlanDelivery> deliverPlan(std::shared_ptr<ChatService> chat, state::Container &container, PlanProposal plan,
                                       PlanDestination destination, std::shared_ptr<QStringList> reachedFriends)
 {
     PlanDelivery delivery;
@@ -62,7 +62,7 @@ QCoro::Task<PlanDelivery> deliverPlan(std::shared_ptr<ChatService> chat, state::
                                      failure.message() + u')';
         co_return delivery;
     }
-    graph.invalidate(conversationsProvider);
+    container.invalidate(conversationsProvider);
     co_return delivery;
 }
 

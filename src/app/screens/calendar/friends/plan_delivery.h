@@ -39,7 +39,7 @@ struct PlanDelivery {
 // `reachedFriends` already have the plan and are not sent it again; each friend reached now is
 // added, so a retry after a partial failure reaches nobody twice. After a send that reached every
 // room the room list is fetched again. It runs to its end even when nobody waits for it.
-[[nodiscard]] QCoro::Task<PlanDelivery> deliverPlan(std::shared_ptr<ChatService> chat, state::Container &graph,
+[[nodiscard]] QCoro::Task<PlanDelivery> deliverPlan(std::shared_ptr<ChatService> chat, state::Container &container,
                                                     PlanProposal plan, PlanDestination destination,
                                                     std::shared_ptr<QStringList> reachedFriends);
 

@@ -84,9 +84,9 @@ private:
 
 } // namespace
 
-PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Friendship> friends,
+PlanSheet::PlanSheet(state::Container &container, QDate day, FreeDay free, QList<Friendship> friends,
                      RouteResult<int> result, QWidget *parent)
-    : QWidget(parent), m_graph(graph), m_day(day), m_free(std::move(free)), m_friends(std::move(friends)),
+    : QWidget(parent), m_container(container), m_day(day), m_free(std::move(free)), m_friends(std::move(friends)),
       m_result(std::move(result)), m_time(initialPlanTime(m_free.intervals)),
       m_header(new PillSheetHeader(
           u"약속 잡기"_s, u"보내기"_s,
@@ -181,7 +181,7 @@ PlanSheet::PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Fri
     box->addLayout(headerRow);
     box->addWidget(scroll, 1);
 
-    state::Watcher *watcher = graph.watcher(this);
+    state::Watcher *watcher = container.watcher(this);
     watcher->watch(conversationsProvider, [this](const state::AsyncValue<QList<Conversation>> &rooms) {
         m_rooms = rooms.hasError() ? QList<Conversation>() : rooms.latestOr({});
         refresh();
@@ -561,7 +561,7 @@ ScreenAction PlanSheet::send()
         refresh();
         co_return;
     }
-    std::shared_ptr<ChatService> chat = m_graph.read(chatServiceProvider);
+    std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
     if (!chat)
         co_return;
     m_busy = true;
@@ -576,7 +576,7 @@ ScreenAction PlanSheet::send()
     std::shared_ptr<QStringList> reached = m_reached;
     // Every argument moved in from a local: GCC 12 destroys temporaries of a co_await twice.
     const PlanDelivery delivery =
-        co_await deliverPlan(std::move(chat), m_graph, std::move(plan), std::move(destination), std::move(reached));
+        co_await deliverPlan(std::move(chat), m_container, std::move(plan), std::move(destination), std::move(reached));
     if (delivery.failure) {
         m_busy = false;
         m_error = delivery.failure;
@@ -586,11 +586,11 @@ ScreenAction PlanSheet::send()
     m_result.close(delivery.reached);
 }
 
-QCoro::Task<std::optional<int>> showPlanSheet(const QWidget *context, state::Container &graph, const QDate &day,
+QCoro::Task<std::optional<int>> showPlanSheet(const QWidget *context, state::Container &container, const QDate &day,
                                               const FreeDay &free, const QList<Friendship> &friends)
 {
-    return showHandleDragSheet<int>(context, [&graph, day, free, friends](RouteResult<int> result) {
-        return new HandleDragSheet(new PlanSheet(graph, day, free, friends, result));
+    return showHandleDragSheet<int>(context, [&container, day, free, friends](RouteResult<int> result) {
+        return new HandleDragSheet(new PlanSheet(container, day, free, friends, result));
     });
 }
 

@@ -39,7 +39,7 @@ class PlanSheet : public QWidget
     Q_OBJECT
 
 public:
-    PlanSheet(state::Container &graph, QDate day, FreeDay free, QList<Friendship> friends, RouteResult<int> result,
+    PlanSheet(state::Container &container, QDate day, FreeDay free, QList<Friendship> friends, RouteResult<int> result,
               QWidget *parent = nullptr);
 
     [[nodiscard]] const PlanTime &time() const { return m_time; }
@@ -68,7 +68,7 @@ private:
     [[nodiscard]] QList<Friendship> selectedFriends() const;
     [[nodiscard]] QColor planColor() const;
 
-    state::Container &m_graph;
+    state::Container &m_container;
     QDate m_day;
     FreeDay m_free;
     QList<Friendship> m_friends;
@@ -100,7 +100,7 @@ private:
 
 // Opens the plan sheet for the day, its common free time and the friends chosen for it; the
 // number of rooms the plan was sent to, or none when it was closed without sending.
-[[nodiscard]] QCoro::Task<std::optional<int>> showPlanSheet(const QWidget *context, state::Container &graph,
+[[nodiscard]] QCoro::Task<std::optional<int>> showPlanSheet(const QWidget *context, state::Container &container,
                                                             const QDate &day, const FreeDay &free,
                                                             const QList<Friendship> &friends);
 

@@ -24,6 +24,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -48,9 +50,9 @@ constexpr TextLook kCountLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 
 class CloseButton final : public IconButton
 {
 public:
-    CloseButton() : IconButton(Icon::close, QStringLiteral("닫기"))
+    CloseButton() : IconButton(Icon::close, u"닫기"_s)
     {
-        setObjectName(QStringLiteral("memo-close"));
+        setObjectName(u"memo-close"_s);
         setFixedSize(kCloseSize, kCloseSize);
     }
 
@@ -107,11 +109,11 @@ DayMemoPad::DayMemoPad(QDate day, state::Container &container, RouteResult<NoRes
     : QWidget(parent), m_day(day), m_scheduler(container.scheduler()), m_route(route), m_field(new QPlainTextEdit),
       m_count(new TextView({}, kCountLook))
 {
-    setObjectName(QStringLiteral("memo-pad"));
+    setObjectName(u"memo-pad"_s);
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
 
     auto *title = new TextView(koreanDate(m_day, u"M월 d일 EEEE"), kTitleLook);
-    title->setObjectName(QStringLiteral("memo-title"));
+    title->setObjectName(u"memo-title"_s);
     title->setElided(true);
     auto *closeButton = new CloseButton;
     connect(closeButton, &QAbstractButton::clicked, this, &DayMemoPad::close);
@@ -122,9 +124,9 @@ DayMemoPad::DayMemoPad(QDate day, state::Container &container, RouteResult<NoRes
     header->addWidget(title, 1);
     header->addWidget(closeButton);
 
-    m_field->setObjectName(QStringLiteral("memo-field"));
+    m_field->setObjectName(u"memo-field"_s);
     m_field->setFrameShape(QFrame::NoFrame);
-    m_field->setPlaceholderText(QStringLiteral("간단한 메모를 남겨 보세요"));
+    m_field->setPlaceholderText(u"간단한 메모를 남겨 보세요"_s);
     m_field->setReadOnly(true);
     m_field->setTabChangesFocus(true);
     setOpeningFocus(m_field);
@@ -135,11 +137,11 @@ DayMemoPad::DayMemoPad(QDate day, state::Container &container, RouteResult<NoRes
     palette.setColor(QPalette::PlaceholderText, theme->velto.inkMuted);
     palette.setColor(QPalette::Text, theme->colorScheme.onSurface);
     m_field->setPalette(palette);
-    m_field->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    m_field->setStyleSheet(u"QPlainTextEdit { background: transparent; }"_s);
     const int line = qRound(QFontMetricsF(m_field->font()).height() * kLineHeight);
     m_field->setMinimumHeight(line * kMinLines);
     m_field->setMaximumHeight(line * kMaxLines);
-    m_count->setObjectName(QStringLiteral("memo-count"));
+    m_count->setObjectName(u"memo-count"_s);
     m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *column = new QVBoxLayout(this);
@@ -181,7 +183,7 @@ void DayMemoPad::learn(const QString &stored)
     m_field->setPlainText(stored);
     m_field->moveCursor(QTextCursor::End);
     m_field->setReadOnly(false);
-    m_count->setText(QStringLiteral("%1/%2").arg(m_field->document()->characterCount() - 1).arg(kLimit));
+    m_count->setText(u"%1/%2"_s.arg(m_field->document()->characterCount() - 1).arg(kLimit));
 }
 
 void DayMemoPad::keepWithinLimit(int position, int added)
@@ -203,7 +205,7 @@ void DayMemoPad::keepWithinLimit(int position, int added)
 
 void DayMemoPad::changed()
 {
-    m_count->setText(QStringLiteral("%1/%2").arg(m_field->document()->characterCount() - 1).arg(kLimit));
+    m_count->setText(u"%1/%2"_s.arg(m_field->document()->characterCount() - 1).arg(kLimit));
     if (m_saver == nullptr)
         return;
     m_pending = m_scheduler.once(saveDelay, [this] { saveNow(); });

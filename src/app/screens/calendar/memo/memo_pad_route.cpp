@@ -10,6 +10,8 @@
 #include <QLayout>
 #include <QPainter>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -87,7 +89,7 @@ double MemoPadRoute::opacityAt(double t)
 QWidget *MemoPadRoute::frame(QWidget *content)
 {
     QWidget *layer = ModalRoute::frame(content);
-    layer->setAccessibleName(QStringLiteral("메모장 닫기"));
+    layer->setAccessibleName(u"메모장 닫기"_s);
     return layer;
 }
 

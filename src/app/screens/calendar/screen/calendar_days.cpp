@@ -13,7 +13,7 @@ namespace velto {
 QList<Event> eventsOn(const QList<Event> &events, const QDate &day, const std::optional<QString> &themeFilter)
 {
     QList<Event> onDay;
-    // Const, so that walking the list shared with the holder does not copy all of it.
+    // Const, so that walking the list shared with the provider does not copy all of it.
     const QList<Event> candidates = filteredByTheme(events, themeFilter);
     for (const Event &event : candidates) {
         if (event.occursOn(day))

@@ -42,7 +42,7 @@ struct PointerHolder;
 
 // The calendar tab: the month grid and the selected day's panel, side by side from 800 px of
 // window width, else one over the other in a single scroll with a floating add button. It owns no
-// data: it shows what the holders hold and writes through their notifiers and the repositories.
+// data: it shows what the providers hold and writes through their notifiers and the repositories.
 // The friend pieces take their places here: the picker row and the pick hint above the calendar,
 // the free-day button first in the bar, and a friend's calendar in place of the own one.
 class CalendarScreen : public Page
@@ -84,7 +84,7 @@ private:
     [[nodiscard]] QWidget *makeOwnView();
     [[nodiscard]] QWidget *makeFriendView(const Friendship &relation);
     void placeAddButton();
-    // Hands the picker row, the calendar shown and the bar what the holders hold now.
+    // Hands the picker row, the calendar shown and the bar what the providers hold now.
     void refresh();
     void showFriends();
     [[nodiscard]] FriendPickerSpec pickerSpec() const;

@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -32,9 +34,7 @@ constexpr TextLook kWeekdayLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted
 
 const QStringList &weekdayHeads()
 {
-    static const QStringList heads{QStringLiteral("일"), QStringLiteral("월"), QStringLiteral("화"),
-                                   QStringLiteral("수"), QStringLiteral("목"), QStringLiteral("금"),
-                                   QStringLiteral("토")};
+    static const QStringList heads{u"일"_s, u"월"_s, u"화"_s, u"수"_s, u"목"_s, u"금"_s, u"토"_s};
     return heads;
 }
 
@@ -52,17 +52,17 @@ const QStringList &weekdayHeads()
 
 DateSheet::DateSheet(const Setup &setup, QWidget *parent)
     : QWidget(parent), m_min(setup.minDate), m_selected(setup.initial), m_month(firstOfMonth(m_selected)),
-      m_header(new SheetHeader(setup.title, QStringLiteral("완료"))), m_summary(new TextView({}, kSummaryLook)),
+      m_header(new SheetHeader(setup.title, u"완료"_s)), m_summary(new TextView({}, kSummaryLook)),
       m_monthTitle(new TextView({}, kMonthLook)), m_grid(new QGridLayout)
 {
     if (setup.maxCount)
         m_pick.emplace(*setup.maxCount);
-    m_summary->setObjectName(QStringLiteral("date-sheet-summary"));
+    m_summary->setObjectName(u"date-sheet-summary"_s);
     m_summary->setElided(true);
     m_monthTitle->setAlignment(Qt::AlignCenter);
 
-    auto *previous = new IconButton(Icon::chevronLeft, QStringLiteral("이전 달"));
-    auto *next = new IconButton(Icon::chevronRight, QStringLiteral("다음 달"));
+    auto *previous = new IconButton(Icon::chevronLeft, u"이전 달"_s);
+    auto *next = new IconButton(Icon::chevronRight, u"다음 달"_s);
     previous->setFixedSize(kMonthButton, kMonthButton);
     next->setFixedSize(kMonthButton, kMonthButton);
     connect(previous, &QAbstractButton::clicked, this, [this] { showMonth(m_month.addMonths(-1)); });
@@ -90,7 +90,7 @@ DateSheet::DateSheet(const Setup &setup, QWidget *parent)
     inCard->addLayout(weekdays);
     inCard->addLayout(m_grid);
 
-    auto *todayPill = new SoftPill(QStringLiteral("오늘"), {});
+    auto *todayPill = new SoftPill(u"오늘"_s, {});
     connect(todayPill, &QAbstractButton::clicked, this, &DateSheet::goToday);
 
     auto *column = new QVBoxLayout;
@@ -171,8 +171,8 @@ QString DateSheet::summary() const
     if (!m_pick)
         return koreanDate(m_selected, u"yyyy년 M월 d일 EEEE");
     if (m_pick->isRefused())
-        return QStringLiteral("최대 %1개까지 고를 수 있어요").arg(m_pick->limit());
-    return QStringLiteral("%1개 골랐어요 (최대 %2개)").arg(m_pick->count()).arg(m_pick->limit());
+        return u"최대 %1개까지 고를 수 있어요"_s.arg(m_pick->limit());
+    return u"%1개 골랐어요 (최대 %2개)"_s.arg(m_pick->count()).arg(m_pick->limit());
 }
 
 void DateSheet::refresh()
@@ -210,12 +210,9 @@ QCoro::Task<std::optional<QDate>> showDateSheet(const QWidget *context, QDate in
 
 QCoro::Task<std::optional<QList<QDate>>> showMultiDateSheet(const QWidget *context, QDate minDate)
 {
-    return openDateSheet<QList<QDate>>(context,
-                                       {.maxCount = kMultiLimit,
-                                        .title = QStringLiteral("날짜로 선택지 만들기"),
-                                        .initial = today(),
-                                        .minDate = minDate},
-                                       [](const DateSheet &sheet) { return sheet.chosenDates(); });
+    return openDateSheet<QList<QDate>>(
+        context, {.maxCount = kMultiLimit, .title = u"날짜로 선택지 만들기"_s, .initial = today(), .minDate = minDate},
+        [](const DateSheet &sheet) { return sheet.chosenDates(); });
 }
 
 } // namespace velto

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -21,7 +23,7 @@ constexpr TextLook kNoticeLook{&AppTextTheme::bodySmall, &VeltoColors::accent};
 NoticeBox::NoticeBox(QWidget *parent)
     : QWidget(parent), m_text(new TextView({}, kNoticeLook, this)), m_presence(0.0, glide, QEasingCurve::OutCubic, this)
 {
-    setObjectName(QStringLiteral("time-notice"));
+    setObjectName(u"time-notice"_s);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_text->setElided(true);
     connect(&m_presence.transition(), &Transition::stepped, this, [this] { updateGeometry(); });

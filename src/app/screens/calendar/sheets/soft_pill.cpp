@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -42,7 +44,7 @@ void SoftPill::setKeyStem(const QString &stem)
 void SoftPill::rekey()
 {
     if (!m_keyStem.isEmpty())
-        setObjectName(m_keyStem + (isChecked() ? QStringLiteral("-on") : QStringLiteral("-off")));
+        setObjectName(m_keyStem + (isChecked() ? u"-on"_s : u"-off"_s));
 }
 
 QFont SoftPill::labelFont() const

@@ -4,13 +4,14 @@
 
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 QString timeCardAnnouncement(const QString &label, int minuteOfDay)
 {
     const int hour = minuteOfDay / 60;
-    return QStringLiteral("%1 시간 %2 %3시 %4분")
-        .arg(label, hour < 12 ? QStringLiteral("오전") : QStringLiteral("오후"))
+    return u"%1 시간 %2 %3시 %4분"_s.arg(label, hour < 12 ? u"오전"_s : u"오후"_s)
         .arg(hour % 12 == 0 ? 12 : hour % 12)
         .arg(minuteOfDay % 60);
 }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -52,8 +54,7 @@ void TimeCardBox::setNote(const std::optional<QString> &note)
 
 void TimeCardBox::restate()
 {
-    setObjectName(
-        QStringLiteral("time-card-%1-%2").arg(m_label, isChecked() ? QStringLiteral("on") : QStringLiteral("off")));
+    setObjectName(u"time-card-%1-%2"_s.arg(m_label, isChecked() ? u"on"_s : u"off"_s));
     setAccessibleName(timeCardAnnouncement(m_label, m_minute));
     update();
 }
@@ -61,7 +62,7 @@ void TimeCardBox::restate()
 QString TimeCardBox::clockText() const
 {
     const int hour = m_minute / 60 % 12;
-    return QStringLiteral("%1:%2").arg(hour == 0 ? 12 : hour).arg(m_minute % 60, 2, 10, QLatin1Char('0'));
+    return u"%1:%2"_s.arg(hour == 0 ? 12 : hour).arg(m_minute % 60, 2, 10, QLatin1Char('0'));
 }
 
 QSize TimeCardBox::sizeHint() const
@@ -115,7 +116,7 @@ void TimeCardBox::paintEvent(QPaintEvent *)
     }
 
     const QRectF timeLine(kPadding, labelLine.bottom() + kLineGap, labelLine.width(), timeMetrics.height());
-    const QString half = m_minute < 720 ? QStringLiteral("오전") : QStringLiteral("오후");
+    const QString half = m_minute < 720 ? u"오전"_s : u"오후"_s;
     painter.setFont(smallFont);
     painter.setPen(colors.inkSoft);
     painter.drawText(timeLine, Qt::AlignLeft | Qt::AlignBottom, half);

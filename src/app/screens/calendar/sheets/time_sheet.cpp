@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -70,11 +72,10 @@ protected:
 } // namespace
 
 TimeSheet::TimeSheet(const TimeSheetState &state, Scheduler &scheduler, QWidget *parent)
-    : QWidget(parent), m_state(state), m_scheduler(scheduler),
-      m_header(new SheetHeader(QStringLiteral("시간"), QStringLiteral("완료"))),
-      m_startCard(new TimeCard(QStringLiteral("시작"), state.range.startMinuteOfDay(), !state.editingEnd)),
-      m_endCard(new TimeCard(QStringLiteral("끝"), state.range.endMinuteOfDay(), state.editingEnd)),
-      m_notice(new NoticeBox), m_day(new TextView({}, kDayLook)), m_dayOffset(new TextView({}, kOffsetLook)),
+    : QWidget(parent), m_state(state), m_scheduler(scheduler), m_header(new SheetHeader(u"시간"_s, u"완료"_s)),
+      m_startCard(new TimeCard(u"시작"_s, state.range.startMinuteOfDay(), !state.editingEnd)),
+      m_endCard(new TimeCard(u"끝"_s, state.range.endMinuteOfDay(), state.editingEnd)), m_notice(new NoticeBox),
+      m_day(new TextView({}, kDayLook)), m_dayOffset(new TextView({}, kOffsetLook)),
       m_length(new TextView({}, kLengthLook)), m_bar(new DraggableDayBar(state.barRange())),
       m_wheels(new VeltoTimeWheels(state.editedMinute()))
 {
@@ -131,8 +132,8 @@ TimeSheet::TimeSheet(const TimeSheetState &state, Scheduler &scheduler, QWidget 
     for (const int minutes : kDurationPresets) {
         const QString label = durationLabel(minutes);
         auto *pill = new SoftPill(label, kPresetLook);
-        pill->setKeyStem(QStringLiteral("duration-") + label);
-        pill->setAccessibleName(QStringLiteral("걸리는 시간 ") + label);
+        pill->setKeyStem(u"duration-"_s + label);
+        pill->setAccessibleName(u"걸리는 시간 "_s + label);
         pill->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         presets->addWidget(pill, 1);
         connect(pill, &QAbstractButton::clicked, this, [this, minutes] {
@@ -152,7 +153,7 @@ TimeSheet::TimeSheet(const TimeSheetState &state, Scheduler &scheduler, QWidget 
     column->addSpacing(kGap);
     column->addWidget(wheelCard);
     column->addSpacing(kGap + 4);
-    column->addWidget(new TextView(QStringLiteral("얼마나 걸려요?"), kQuestionLook));
+    column->addWidget(new TextView(u"얼마나 걸려요?"_s, kQuestionLook));
     column->addSpacing(kGap / 2);
     column->addLayout(presets);
     setSheetColumn(this, column);

@@ -35,8 +35,7 @@ FriendCalendarScreen::FriendCalendarScreen(state::Container &container, const Fr
 QCoro::Task<std::optional<NoResult>> openFriendCalendar(const QWidget *context, state::Container &container,
                                                         const Friendship &friendship)
 {
-    state::Container *graph = &container;
-    return pushPage(context, [graph, friendship] { return new FriendCalendarScreen(*graph, friendship); });
+    return pushPage(context, [held = &container, friendship] { return new FriendCalendarScreen(*held, friendship); });
 }
 
 } // namespace velto

@@ -6,9 +6,9 @@
 namespace velto::state {
 namespace {
 
-using StreamHolderTest = test::StateTest;
+using StreamProviderTest = test::StateTest;
 
-TEST_F(StreamHolderTest, ShowsTheLatestItemAndKeepsItThroughAnError)
+TEST_F(StreamProviderTest, ShowsTheLatestItemAndKeepsItThroughAnError)
 {
     const ValueStream<int>::Source source;
     const auto latest = streamProvider<int>(
@@ -39,21 +39,21 @@ TEST_F(StreamHolderTest, ShowsTheLatestItemAndKeepsItThroughAnError)
     }
 }
 
-TEST_F(StreamHolderTest, TakesListStreamsAndSingleValueStreams)
+TEST_F(StreamProviderTest, TakesListStreamsAndSingleValueStreams)
 {
     const ListStream<int>::Source lists;
-    const auto listHolder = streamProvider<QList<int>>("lists", [&](Ref &) { return lists.stream(); });
+    const auto listProvider = streamProvider<QList<int>>("lists", [&](Ref &) { return lists.stream(); });
     const auto single = streamProvider<int>("single", [](Ref &) { return ValueStream<int>::just(9); });
     const auto container = makeContainer();
-    (void)container->read(listHolder);
+    (void)container->read(listProvider);
     (void)container->read(single);
     lists.add({1, 2, 3});
     settle();
-    EXPECT_EQ(container->read(listHolder).latest(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(container->read(listProvider).latest(), (QList<int>{1, 2, 3}));
     EXPECT_EQ(container->read(single).latest(), 9);
 }
 
-TEST_F(StreamHolderTest, TheSubscriptionEndsWhenTheHolderComputesAgainOrIsDisposed)
+TEST_F(StreamProviderTest, TheSubscriptionEndsWhenTheProviderComputesAgainOrIsDisposed)
 {
     const ValueStream<int>::Source first;
     const ValueStream<int>::Source second;
@@ -75,7 +75,7 @@ TEST_F(StreamHolderTest, TheSubscriptionEndsWhenTheHolderComputesAgainOrIsDispos
     EXPECT_FALSE(second.hasSubscribers());
 }
 
-TEST_F(StreamHolderTest, AnItemOfAnOutdatedStreamIsDropped)
+TEST_F(StreamProviderTest, AnItemOfAnOutdatedStreamIsDropped)
 {
     const ValueStream<int>::Source first;
     const ValueStream<int>::Source second;
@@ -93,7 +93,7 @@ TEST_F(StreamHolderTest, AnItemOfAnOutdatedStreamIsDropped)
     EXPECT_FALSE(value.hasValue());
 }
 
-TEST_F(StreamHolderTest, AStreamErrorSubscribesAgainAfterTheRetryWait)
+TEST_F(StreamProviderTest, AStreamErrorSubscribesAgainAfterTheRetryWait)
 {
     const ValueStream<int>::Source source;
     int computations = 0;

@@ -1,11 +1,11 @@
-#include "chat_holder_fixture.h"
+#include "chat_provider_fixture.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/chat/chat_style_providers.h"
 #include "support/test_values.h"
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // The per-user chat choices and the chat look in the state graph.
 namespace velto {
@@ -16,7 +16,7 @@ OrderedSet<QString> setOf(std::initializer_list<QString> ids)
     return OrderedSet<QString>(ids);
 }
 
-class ChoiceHolders : public test::ChatHolderTest
+class ChoiceProviders : public test::ChatProviderTest
 {
 protected:
     void SetUp() override
@@ -35,7 +35,7 @@ protected:
     std::vector<state::Subscription> m_kept;
 };
 
-TEST_F(ChoiceHolders, EachUserLoadsTheirOwnChoicesAndChangesAreSavedWhole)
+TEST_F(ChoiceProviders, EachUserLoadsTheirOwnChoicesAndChangesAreSavedWhole)
 {
     prefs->muted.insert(u"A"_s, setOf({u"r1"_s}));
     prefs->muted.insert(u"B"_s, setOf({u"r9"_s}));
@@ -57,7 +57,7 @@ TEST_F(ChoiceHolders, EachUserLoadsTheirOwnChoicesAndChangesAreSavedWhole)
     EXPECT_EQ(prefs->addedCards.value(u"B"_s).values(), QList<QString>{u"m1"_s});
 }
 
-TEST_F(ChoiceHolders, ChangesBeforeTheLoadAreMergedWithItAndTheStoreEndsWithTheLastState)
+TEST_F(ChoiceProviders, ChangesBeforeTheLoadAreMergedWithItAndTheStoreEndsWithTheLastState)
 {
     prefs->muted.insert(u"A"_s, setOf({u"stored"_s}));
     OrderedMap<QString, qint64> hidden;
@@ -82,7 +82,7 @@ TEST_F(ChoiceHolders, ChangesBeforeTheLoadAreMergedWithItAndTheStoreEndsWithTheL
     EXPECT_EQ(prefs->hidden.value(u"A"_s).entries(), merged.entries());
 }
 
-TEST_F(ChoiceHolders, ALoadThatLandsAfterTheUserChangedIsDropped)
+TEST_F(ChoiceProviders, ALoadThatLandsAfterTheUserChangedIsDropped)
 {
     prefs->muted.insert(u"A"_s, setOf({u"of-a"_s}));
     prefs->holdLoads();
@@ -95,7 +95,7 @@ TEST_F(ChoiceHolders, ALoadThatLandsAfterTheUserChangedIsDropped)
     EXPECT_EQ(prefs->muted.value(u"A"_s).values(), QList<QString>{u"of-a"_s});
 }
 
-TEST_F(ChoiceHolders, ALoadThatLandsAfterTheGraphEndedTouchesNothing)
+TEST_F(ChoiceProviders, ALoadThatLandsAfterTheGraphEndedTouchesNothing)
 {
     prefs->muted.insert(u"A"_s, setOf({u"of-a"_s}));
     prefs->holdLoads();
@@ -107,7 +107,7 @@ TEST_F(ChoiceHolders, ALoadThatLandsAfterTheGraphEndedTouchesNothing)
     EXPECT_EQ(prefs->saves, 0);
 }
 
-class ChatLook : public test::ChatHolderTest
+class ChatLook : public test::ChatProviderTest
 {
 protected:
     // A store whose load the test answers.

@@ -9,9 +9,9 @@
 namespace velto::state {
 namespace {
 
-using PlainHolderTest = test::StateTest;
+using PlainProviderTest = test::StateTest;
 
-TEST_F(PlainHolderTest, IsBuiltOnFirstReadAndThenKept)
+TEST_F(PlainProviderTest, IsBuiltOnFirstReadAndThenKept)
 {
     int computations = 0;
     const auto answer = provider<int>("answer", [&](Ref &) { return ++computations * 42; });
@@ -29,7 +29,7 @@ struct Opaque {
     int parity;
 };
 
-TEST_F(PlainHolderTest, ComputesAgainOnlyWhenAWatchedValueReallyChanges)
+TEST_F(PlainProviderTest, ComputesAgainOnlyWhenAWatchedValueReallyChanges)
 {
     const auto source = notifierProvider<test::Cell<int>>("source");
     const auto parity = provider<int>("parity", [&](Ref &ref) { return ref.watch(source) % 2; });
@@ -85,7 +85,7 @@ TEST_F(PlainHolderTest, ComputesAgainOnlyWhenAWatchedValueReallyChanges)
     }
 }
 
-TEST_F(PlainHolderTest, ReadingCreatesNoDependency)
+TEST_F(PlainProviderTest, ReadingCreatesNoDependency)
 {
     int computations = 0;
     const auto source = notifierProvider<test::Cell<int>>("source");
@@ -101,7 +101,7 @@ TEST_F(PlainHolderTest, ReadingCreatesNoDependency)
     EXPECT_EQ(computations, 1);
 }
 
-TEST_F(PlainHolderTest, DependenciesAreCollectedAnewOnEveryComputation)
+TEST_F(PlainProviderTest, DependenciesAreCollectedAnewOnEveryComputation)
 {
     int computations = 0;
     const auto useLeft = notifierProvider<test::Cell<bool>>("useLeft");
@@ -132,7 +132,7 @@ TEST_F(PlainHolderTest, DependenciesAreCollectedAnewOnEveryComputation)
     EXPECT_EQ(heard, (std::vector<int>{1, 3}));
 }
 
-TEST_F(PlainHolderTest, ADiamondComputesItsBottomOncePerChangeAndNeverSeesHalfAnUpdate)
+TEST_F(PlainProviderTest, ADiamondComputesItsBottomOncePerChangeAndNeverSeesHalfAnUpdate)
 {
     const auto top = notifierProvider<test::Cell<int>>("top");
     const auto plusOne = provider<int>("plusOne", [&](Ref &ref) { return ref.watch(top) + 1; });
@@ -158,7 +158,7 @@ TEST_F(PlainHolderTest, ADiamondComputesItsBottomOncePerChangeAndNeverSeesHalfAn
     EXPECT_EQ(heard, (std::vector<int>{4, 7, 16}));
 }
 
-TEST_F(PlainHolderTest, AFailureIsRaisedToReadersAndToWatchers)
+TEST_F(PlainProviderTest, AFailureIsRaisedToReadersAndToWatchers)
 {
     const auto failing = provider<int>(
         "failing", [](Ref &) -> int { throw std::runtime_error("broken"); }, Options{.retry = false});
@@ -168,9 +168,9 @@ TEST_F(PlainHolderTest, AFailureIsRaisedToReadersAndToWatchers)
     EXPECT_THROW((void)container->read(dependent), std::runtime_error);
 }
 
-TEST_F(PlainHolderTest, AHolderThatDependsOnItselfIsAProgrammingError)
+TEST_F(PlainProviderTest, AProviderThatDependsOnItselfIsAProgrammingError)
 {
-    std::optional<Holder<int>> ping;
+    std::optional<Provider<int>> ping;
     const auto pong = provider<int>("pong", [&](Ref &ref) { return ref.watch(*ping); });
     ping = provider<int>("ping", [&](Ref &ref) { return ref.watch(pong); });
     const auto container = makeContainer();

@@ -21,18 +21,18 @@
 #include <utility>
 #include <vector>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
-// The friend holders of one user's graph over the local test backend, with two friends.
+// The friend providers of one user's graph over the local test backend, with two friends.
 namespace velto {
 namespace {
 
 using test::at;
 
-class FriendHoldersOverBackend : public ::testing::Test
+class FriendProvidersOverBackend : public ::testing::Test
 {
 protected:
-    FriendHoldersOverBackend()
+    FriendProvidersOverBackend()
     {
         test::makeFriends(ana, ben);
         test::makeFriends(cara, ana);
@@ -41,28 +41,28 @@ protected:
                                test::sharedEntry(u"일기"_s, at(2026, 3, 7, 21), 30, EventVisibility::private_)});
         test::saveEvents(cara, {test::sharedEntry(u"수업"_s, at(2026, 3, 9, 9), 180, EventVisibility::everyone)});
     }
-    ~FriendHoldersOverBackend() override { m_kept.clear(); }
+    ~FriendProvidersOverBackend() override { m_kept.clear(); }
 
-    [[nodiscard]] std::unique_ptr<state::Container> graph() const
+    [[nodiscard]] std::unique_ptr<state::Container> newContainer() const
     {
         return std::make_unique<state::Container>(
             std::vector{state::overrideValue(backendClientProvider, &ana.client())});
     }
 
     template <typename V>
-    void keep(state::Container &container, const state::Holder<V> &holder)
+    void keep(state::Container &container, const state::Provider<V> &provider)
     {
-        m_kept.push_back(container.listen(holder, [](const V &) {}));
+        m_kept.push_back(container.listen(provider, [](const V &) {}));
     }
 
     [[nodiscard]] static bool eventually(const std::function<bool()> &done) { return QTest::qWaitFor(done, 10'000); }
 
     template <typename T>
-    [[nodiscard]] static std::optional<T> loaded(state::Container &container, const state::AsyncHolder<T> &holder)
+    [[nodiscard]] static std::optional<T> loaded(state::Container &container, const state::AsyncProvider<T> &provider)
     {
         std::optional<T> value;
         (void)eventually([&] {
-            const state::AsyncValue<T> current = container.read(holder);
+            const state::AsyncValue<T> current = container.read(provider);
             if (!current.isLoading() && current.hasValue())
                 value = current.latest();
             return value.has_value();
@@ -78,10 +78,10 @@ protected:
     std::vector<state::Subscription> m_kept;
 };
 
-TEST_F(FriendHoldersOverBackend, TheFriendsCarryTheColoursChosenAndKeptForTheNextStart)
+TEST_F(FriendProvidersOverBackend, TheFriendsCarryTheColoursChosenAndKeptForTheNextStart)
 {
     {
-        const auto container = graph();
+        const auto container = newContainer();
         keep(*container, overlayFriendsProvider);
         ASSERT_TRUE(eventually([&] { return container->read(overlayFriendsProvider).size() == 2; }));
         container->notifier(friendColorsProvider).set(cara.id(), QColor::fromRgba(0xFF3F8F8F));
@@ -90,14 +90,14 @@ TEST_F(FriendHoldersOverBackend, TheFriendsCarryTheColoursChosenAndKeptForTheNex
             EXPECT_EQ(relation.color,
                       relation.otherId == cara.id() ? std::optional(QColor::fromRgba(0xFF3F8F8F)) : std::nullopt);
     }
-    const auto restarted = graph();
+    const auto restarted = newContainer();
     keep(*restarted, friendColorsProvider);
     EXPECT_TRUE(eventually([&] { return restarted->read(friendColorsProvider).value(cara.id()) == 0xFF3F8F8FU; }));
 }
 
-TEST_F(FriendHoldersOverBackend, AFriendsDayGivesTheirStatusAndNothingPrivate)
+TEST_F(FriendProvidersOverBackend, AFriendsDayGivesTheirStatusAndNothingPrivate)
 {
-    const auto container = graph();
+    const auto container = newContainer();
     const auto bensDay = friendTodayEventsProvider(ben.id());
     keep(*container, bensDay);
     const std::optional<QList<Event>> today = loaded(*container, bensDay);
@@ -106,9 +106,9 @@ TEST_F(FriendHoldersOverBackend, AFriendsDayGivesTheirStatusAndNothingPrivate)
     EXPECT_EQ(friendTodayStatus(*today, veltoNow()).kind, FriendStatusKind::busy);
 }
 
-TEST_F(FriendHoldersOverBackend, FreeDayModeFetchesThePickedFriendsMonthWithBusyEntriesBlank)
+TEST_F(FriendProvidersOverBackend, FreeDayModeFetchesThePickedFriendsMonthWithBusyEntriesBlank)
 {
-    const auto container = graph();
+    const auto container = newContainer();
     const QDate march = monthKey(veltoNow().date());
     keep(*container, overlayMonthEventsProvider(march));
     keep(*container, freeDayFriendsProvider);

@@ -1,4 +1,4 @@
-#include "chat_holder_fixture.h"
+#include "chat_provider_fixture.h"
 #include "data/backend/supabase_client.h"
 #include "data/sync_exception.h"
 #include "models/time_range.h"
@@ -15,14 +15,14 @@
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
 // The chat corner of the state graph over fake services, on virtual time.
 namespace velto {
 namespace {
 
-using test::ChatHolderTest;
+using test::ChatProviderTest;
 
 Conversation dm(const QString &id, const QString &otherId, int unread = 0)
 {
@@ -44,31 +44,31 @@ ChatMessage from(const QString &id, const QString &senderId)
     return ChatMessage{.id = id, .senderId = senderId};
 }
 
-class ChatHolders : public ChatHolderTest
+class ChatProviders : public ChatProviderTest
 {
 protected:
-    // Keeps a holder alive the way a watching screen does.
+    // Keeps a provider alive the way a watching screen does.
     template <typename V>
-    void keep(const state::Holder<V> &holder)
+    void keep(const state::Provider<V> &provider)
     {
         m_kept.push_back(container->listen(
-            holder, [](const V &) {}, state::Fire::immediately));
+            provider, [](const V &) {}, state::Fire::immediately));
     }
 
     std::unique_ptr<state::Container> container = makeChatContainer();
     std::vector<state::Subscription> m_kept;
 };
 
-TEST_F(ChatHolders, SignedOutEveryHolderAnswersItsEmptyValueAndNothingIsStored)
+TEST_F(ChatProviders, SignedOutEveryProviderAnswersItsEmptyValueAndNothingIsStored)
 {
-    // The real service holders: no backend client in tests, so nobody can be signed in.
+    // The real service providers: no backend client in tests, so nobody can be signed in.
     const auto real = makeContainer({state::overrideValue(chatPrefsProvider, std::shared_ptr<ChatPrefs>(prefs))});
     EXPECT_EQ(real->read(chatServiceProvider), nullptr);
     EXPECT_EQ(real->read(safetyServiceProvider), nullptr);
     std::vector<state::Subscription> kept;
-    const auto keepReal = [&](const auto &holder) {
+    const auto keepReal = [&](const auto &provider) {
         kept.push_back(real->listen(
-            holder, [](const auto &) {}, state::Fire::immediately));
+            provider, [](const auto &) {}, state::Fire::immediately));
     };
     keepReal(chatInboxProvider);
     keepReal(chatMessagesProvider(u"r"_s));
@@ -101,7 +101,7 @@ TEST_F(ChatHolders, SignedOutEveryHolderAnswersItsEmptyValueAndNothingIsStored)
     EXPECT_EQ(prefs->saves, 0);
 }
 
-TEST_F(ChatHolders, OneToOneRoomsOfBlockedUsersLeaveTheListAndGroupsStay)
+TEST_F(ChatProviders, OneToOneRoomsOfBlockedUsersLeaveTheListAndGroupsStay)
 {
     chatOf(u"A"_s).rooms = {dm(u"with-x"_s, u"X"_s), dm(u"with-y"_s, u"Y"_s), group(u"g"_s, {u"X"_s, u"Y"_s})};
     safetyOf(u"A"_s).blocked = {blocked(u"X"_s)};
@@ -117,7 +117,7 @@ TEST_F(ChatHolders, OneToOneRoomsOfBlockedUsersLeaveTheListAndGroupsStay)
               (QStringList{u"with-x"_s, u"with-y"_s, u"g"_s}));
 }
 
-TEST_F(ChatHolders, TheUnreadTotalCountsEveryRoomAndKeepsTheLastGoodList)
+TEST_F(ChatProviders, TheUnreadTotalCountsEveryRoomAndKeepsTheLastGoodList)
 {
     chatOf(u"A"_s).roomsFailure = std::make_exception_ptr(SyncException::networkFailure());
     signIn(*container, u"A"_s);
@@ -141,7 +141,7 @@ TEST_F(ChatHolders, TheUnreadTotalCountsEveryRoomAndKeepsTheLastGoodList)
     EXPECT_EQ(container->read(unreadTotalProvider), 0);
 }
 
-class InboxRefresh : public ChatHolders
+class InboxRefresh : public ChatProviders
 {
 protected:
     void SetUp() override
@@ -207,7 +207,7 @@ TEST_F(InboxRefresh, SigningOutStopsTheInboxAndBothTimersAndTheNextUserStartsAfr
     EXPECT_EQ(fetches(), 1);
 }
 
-TEST_F(ChatHolders, UpcomingPlansAskFromTheStartOfTodayAndKeepThoseNotYetOver)
+TEST_F(ChatProviders, UpcomingPlansAskFromTheStartOfTodayAndKeepThoseNotYetOver)
 {
     const QDateTime now = test::at(2026, 3, 5, 12);
     const auto clock = veltoNow;
@@ -228,7 +228,7 @@ TEST_F(ChatHolders, UpcomingPlansAskFromTheStartOfTodayAndKeepThoseNotYetOver)
     EXPECT_EQ(plans->first().id, u"later"_s);
 }
 
-TEST_F(ChatHolders, ARoomsMessagesLoseBlockedSendersAndTheStreamLivesWhileWatched)
+TEST_F(ChatProviders, ARoomsMessagesLoseBlockedSendersAndTheStreamLivesWhileWatched)
 {
     safetyOf(u"A"_s).blocked = {blocked(u"X"_s)};
     signIn(*container, u"A"_s);
@@ -254,7 +254,7 @@ TEST_F(ChatHolders, ARoomsMessagesLoseBlockedSendersAndTheStreamLivesWhileWatche
     EXPECT_FALSE(chat.messages[u"r1"_s].hasSubscribers()) << "nobody watches: the stream is dropped";
 }
 
-TEST_F(ChatHolders, RoomHoldersShowTheirServiceStreams)
+TEST_F(ChatProviders, RoomProvidersShowTheirServiceStreams)
 {
     signIn(*container, u"A"_s);
     keep(pinnedMessageIdProvider(u"r"_s));
@@ -268,7 +268,7 @@ TEST_F(ChatHolders, RoomHoldersShowTheirServiceStreams)
     EXPECT_EQ(container->read(reactionsProvider(u"r"_s)).latest()->first().userId, u"Y"_s);
 }
 
-TEST_F(ChatHolders, PollResultsAreFetchedAnewForEveryRevision)
+TEST_F(ChatProviders, PollResultsAreFetchedAnewForEveryRevision)
 {
     signIn(*container, u"A"_s);
     keep(pollResultsProvider({u"m1"_s, 0}));
@@ -282,7 +282,7 @@ TEST_F(ChatHolders, PollResultsAreFetchedAnewForEveryRevision)
     EXPECT_EQ(container->read(pollResultsProvider({u"m1"_s, 1})).latest()->voterTotal, 2);
 }
 
-TEST_F(ChatHolders, TheRealServiceHoldersAreBuiltAnewForEverySignedInUser)
+TEST_F(ChatProviders, TheRealServiceProvidersAreBuiltAnewForEverySignedInUser)
 {
     QTemporaryDir folder;
     backend::SupabaseClient client(

@@ -1,11 +1,11 @@
-#include "chat_holder_fixture.h"
+#include "chat_provider_fixture.h"
 
 namespace velto::test {
 
-const state::NotifierHolder<Cell<std::optional<QString>>> signedInCell =
+const state::NotifierProvider<Cell<std::optional<QString>>> signedInCell =
     state::notifierProvider<Cell<std::optional<QString>>>("signedInCell");
 
-std::unique_ptr<state::Container> ChatHolderTest::makeChatContainer(std::vector<state::Override> more)
+std::unique_ptr<state::Container> ChatProviderTest::makeChatContainer(std::vector<state::Override> more)
 {
     std::vector<state::Override> overrides{
         state::overrideWith(signedInUserIdProvider, [](state::Ref &ref) { return ref.watch(signedInCell); }),

@@ -15,11 +15,11 @@
 namespace velto::test {
 
 // Who is signed in, moved by the test.
-extern const state::NotifierHolder<Cell<std::optional<QString>>> signedInCell;
+extern const state::NotifierProvider<Cell<std::optional<QString>>> signedInCell;
 
 // A graph whose signed-in user the test chooses, with a fake chat and safety service of its own
 // for every user and the choices kept in memory.
-class ChatHolderTest : public StateTest
+class ChatProviderTest : public StateTest
 {
 protected:
     [[nodiscard]] std::unique_ptr<state::Container> makeChatContainer(std::vector<state::Override> more = {});

@@ -88,7 +88,7 @@ public:
 
 // A graph whose signed-in user, friend service and friend stores the test moves: the service
 // exists while somebody is signed in, as the real one does.
-class FriendHolders : public StateTest
+class FriendProviders : public StateTest
 {
 protected:
     [[nodiscard]] std::unique_ptr<state::Container> start(std::vector<state::Override> more = {})
@@ -117,9 +117,9 @@ protected:
     }
 
     template <typename V>
-    void keep(state::Container &container, const state::Holder<V> &holder)
+    void keep(state::Container &container, const state::Provider<V> &provider)
     {
-        m_kept.push_back(container.listen(holder, [](const V &) {}));
+        m_kept.push_back(container.listen(provider, [](const V &) {}));
     }
 
     std::shared_ptr<ScriptedAuthService> account = std::make_shared<ScriptedAuthService>();

@@ -8,12 +8,13 @@
 
 namespace velto::state {
 
-// A declared holder. Holders are values, usually global constants; the state they stand for lives
+// A declared provider. Providers are values, usually global constants; the state they stand for lives
 // in each Container separately and is built the first time something reads it there.
-class HolderBase
+class ProviderBase
 {
 public:
-    explicit HolderBase(std::shared_ptr<const detail::DefinitionBase> definition) : m_definition(std::move(definition))
+    explicit ProviderBase(std::shared_ptr<const detail::DefinitionBase> definition)
+        : m_definition(std::move(definition))
     {
     }
 
@@ -24,35 +25,35 @@ private:
     std::shared_ptr<const detail::DefinitionBase> m_definition;
 };
 
-// A holder whose value is a V (plain holders).
+// A provider whose value is a V (plain providers).
 template <typename V>
-class Holder : public HolderBase
+class Provider : public ProviderBase
 {
 public:
     using Value = V;
-    using HolderBase::HolderBase;
+    using ProviderBase::ProviderBase;
 };
 
-// An asynchronous or stream holder of T.
+// An asynchronous or stream provider of T.
 template <typename T>
-class AsyncHolder : public Holder<AsyncValue<T>>
+class AsyncProvider : public Provider<AsyncValue<T>>
 {
 public:
     using Item = T;
-    using Holder<AsyncValue<T>>::Holder;
+    using Provider<AsyncValue<T>>::Provider;
 };
 
-// A notifier holder: its value is the notifier's state; the notifier itself is reached with
+// A notifier provider: its value is the notifier's state; the notifier itself is reached with
 // Container::notifier or Ref::notifier.
 template <typename N>
-class NotifierHolder : public Holder<typename N::State>
+class NotifierProvider : public Provider<typename N::State>
 {
 public:
     using Notifier = N;
-    using Holder<typename N::State>::Holder;
+    using Provider<typename N::State>::Provider;
 };
 
-// One holder H per key K. Keys need operator== and qHash.
+// One provider H per key K. Keys need operator== and qHash.
 template <typename H, typename K>
 class Family
 {

@@ -1,14 +1,14 @@
-#include "chat_holder_fixture.h"
+#include "chat_provider_fixture.h"
 
 #include <gtest/gtest.h>
 
-using namespace Qt::StringLiterals;
+using namespace Qt::Literals::StringLiterals;
 
 // The blocked users in the state graph over fake safety services.
 namespace velto {
 namespace {
 
-class BlockedHolders : public test::ChatHolderTest
+class BlockedProviders : public test::ChatProviderTest
 {
 protected:
     void SetUp() override
@@ -29,7 +29,7 @@ protected:
     state::Subscription m_kept;
 };
 
-TEST_F(BlockedHolders, AFailedFetchKeepsTheLastGoodListAndNeverFails)
+TEST_F(BlockedProviders, AFailedFetchKeepsTheLastGoodListAndNeverFails)
 {
     safetyOf(u"A"_s).failing = true;
     signIn(*container, u"A"_s);
@@ -48,7 +48,7 @@ TEST_F(BlockedHolders, AFailedFetchKeepsTheLastGoodListAndNeverFails)
     EXPECT_FALSE(container->read(blockedUsersProvider).hasError());
 }
 
-TEST_F(BlockedHolders, TheNextUserNeverInheritsTheLastList)
+TEST_F(BlockedProviders, TheNextUserNeverInheritsTheLastList)
 {
     safetyOf(u"A"_s).blocked = {BlockedUser{.userId = u"X"_s}};
     signIn(*container, u"A"_s);

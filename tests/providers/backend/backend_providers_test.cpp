@@ -36,7 +36,7 @@ namespace {
 }
 
 // The graph on a client of the local test backend, standing in for the one the start-up brings up.
-class BackendHolders : public ::testing::Test
+class BackendProviders : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -61,9 +61,9 @@ protected:
     }
 
     template <typename V>
-    void keep(const state::Holder<V> &holder)
+    void keep(const state::Provider<V> &provider)
     {
-        m_kept.push_back(m_container->listen(holder, [](const V &) {}));
+        m_kept.push_back(m_container->listen(provider, [](const V &) {}));
     }
 
     [[nodiscard]] AuthService &account() const { return *m_container->read(authServiceProvider); }
@@ -111,7 +111,7 @@ protected:
     std::vector<state::Subscription> m_kept;
 };
 
-TEST_F(BackendHolders, WithNobodySignedInTheServiceIsThereAndTheDataIsLocal)
+TEST_F(BackendProviders, WithNobodySignedInTheServiceIsThereAndTheDataIsLocal)
 {
     start();
     keep(authUserProvider);
@@ -130,7 +130,7 @@ TEST_F(BackendHolders, WithNobodySignedInTheServiceIsThereAndTheDataIsLocal)
     EXPECT_NE(dynamic_cast<LocalEventRepository *>(m_container->read(eventRepositoryProvider).get()), nullptr);
 }
 
-TEST_F(BackendHolders, TheUserFollowsSignInAndSignOut)
+TEST_F(BackendProviders, TheUserFollowsSignInAndSignOut)
 {
     const BackendUser user = LocalBackend::shared().createUser({{u"nickname"_s, u"별"_s}});
     start();
@@ -159,7 +159,7 @@ TEST_F(BackendHolders, TheUserFollowsSignInAndSignOut)
     }));
 }
 
-TEST_F(BackendHolders, ARenewedSessionKeepsTheRepositoriesTheListsAndTheProfile)
+TEST_F(BackendProviders, ARenewedSessionKeepsTheRepositoriesTheListsAndTheProfile)
 {
     const BackendUser user = LocalBackend::shared().createUser();
     LocalBackend::shared().control(u"token-lifetime"_s, {{u"seconds"_s, 3}});
@@ -194,7 +194,7 @@ TEST_F(BackendHolders, ARenewedSessionKeepsTheRepositoriesTheListsAndTheProfile)
     EXPECT_EQ(profileLoads, profileLoadsBefore) << "the profile was not fetched again";
 }
 
-TEST_F(BackendHolders, TheListsGoFromOneUsersRowsToTheLocalOnesToAnothersRows)
+TEST_F(BackendProviders, TheListsGoFromOneUsersRowsToTheLocalOnesToAnothersRows)
 {
     const BackendUser a = LocalBackend::shared().createUser();
     const BackendUser b = LocalBackend::shared().createUser();
@@ -216,7 +216,7 @@ TEST_F(BackendHolders, TheListsGoFromOneUsersRowsToTheLocalOnesToAnothersRows)
     ASSERT_TRUE(eventsListed({})) << "none of a's rows";
 }
 
-TEST_F(BackendHolders, AUserSignedInFromTheStartNeverOpensTheLocalFile)
+TEST_F(BackendProviders, AUserSignedInFromTheStartNeverOpensTheLocalFile)
 {
     const BackendUser user = LocalBackend::shared().createUser();
     {

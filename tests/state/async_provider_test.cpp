@@ -6,13 +6,13 @@
 namespace velto::state {
 namespace {
 
-using AsyncHolderTest = test::StateTest;
+using AsyncProviderTest = test::StateTest;
 
-// An asynchronous holder whose every computation waits for a result the test hands over.
+// An asynchronous provider whose every computation waits for a result the test hands over.
 struct Calls {
     std::vector<test::Pending<int>> pending;
 
-    [[nodiscard]] AsyncHolder<int> holder(const char *name, Options options = {})
+    [[nodiscard]] AsyncProvider<int> provider(const char *name, Options options = {})
     {
         return asyncProvider<int>(
             name,
@@ -37,10 +37,10 @@ void expectShown(const AsyncValue<int> &value, const Shown &expected, const char
     EXPECT_EQ(value.hasError(), expected.error) << when;
 }
 
-TEST_F(AsyncHolderTest, ShowsLoadingThenDataAndKeepsTheLastGoodValueThroughReloadAndFailure)
+TEST_F(AsyncProviderTest, ShowsLoadingThenDataAndKeepsTheLastGoodValueThroughReloadAndFailure)
 {
     Calls calls;
-    const auto number = calls.holder("number", Options{.retry = false});
+    const auto number = calls.provider("number", Options{.retry = false});
     const auto container = makeContainer();
 
     expectShown(container->read(number), {.loading = true, .latest = {}, .error = false}, "first computation");
@@ -58,7 +58,7 @@ TEST_F(AsyncHolderTest, ShowsLoadingThenDataAndKeepsTheLastGoodValueThroughReloa
     expectShown(container->read(number), {.loading = false, .latest = 6, .error = false}, "recovered");
 }
 
-TEST_F(AsyncHolderTest, DropsTheResultOfAnOutdatedComputation)
+TEST_F(AsyncProviderTest, DropsTheResultOfAnOutdatedComputation)
 {
     struct Case {
         const char *name;
@@ -66,7 +66,7 @@ TEST_F(AsyncHolderTest, DropsTheResultOfAnOutdatedComputation)
     };
     for (const Case c : {Case{"older answers first", false}, Case{"newer answers first", true}}) {
         Calls calls;
-        const auto number = calls.holder("number");
+        const auto number = calls.provider("number");
         const auto container = makeContainer();
         (void)container->read(number);
         container->invalidate(number);
@@ -84,10 +84,10 @@ TEST_F(AsyncHolderTest, DropsTheResultOfAnOutdatedComputation)
     }
 }
 
-TEST_F(AsyncHolderTest, AComputationDroppedWithItsDisposedHolderChangesNothing)
+TEST_F(AsyncProviderTest, AComputationDroppedWithItsDisposedProviderChangesNothing)
 {
     Calls calls;
-    const auto number = calls.holder("number", Options{.autoDispose = true});
+    const auto number = calls.provider("number", Options{.autoDispose = true});
     const auto container = makeContainer();
     (void)container->read(number);
     settle(); // nothing watches it: gone
@@ -99,10 +99,10 @@ TEST_F(AsyncHolderTest, AComputationDroppedWithItsDisposedHolderChangesNothing)
     expectShown(container->read(number), {.loading = false, .latest = 2, .error = false}, "the new answer");
 }
 
-TEST_F(AsyncHolderTest, ListenersHearLoadingThenData)
+TEST_F(AsyncProviderTest, ListenersHearLoadingThenData)
 {
     Calls calls;
-    const auto number = calls.holder("number");
+    const auto number = calls.provider("number");
     const auto container = makeContainer();
     std::vector<std::pair<bool, std::optional<int>>> heard;
     const Subscription subscription = container->listen(
@@ -119,10 +119,10 @@ TEST_F(AsyncHolderTest, ListenersHearLoadingThenData)
     EXPECT_EQ(heard, expected);
 }
 
-TEST_F(AsyncHolderTest, AwaitingAnotherHolderWaitsForItsResultAndRunsOnlyWhenItStartsAgain)
+TEST_F(AsyncProviderTest, AwaitingAnotherProviderWaitsForItsResultAndRunsOnlyWhenItStartsAgain)
 {
     Calls calls;
-    const auto source = calls.holder("source");
+    const auto source = calls.provider("source");
     int computations = 0;
     const auto doubled = asyncProvider<int>("doubled", [&](Ref &ref) -> QCoro::Task<int> {
         ++computations;
@@ -146,10 +146,10 @@ TEST_F(AsyncHolderTest, AwaitingAnotherHolderWaitsForItsResultAndRunsOnlyWhenItS
     EXPECT_EQ(computations, 2);
 }
 
-TEST_F(AsyncHolderTest, AFailureOfTheAwaitedHolderReachesTheAwaiter)
+TEST_F(AsyncProviderTest, AFailureOfTheAwaitedProviderReachesTheAwaiter)
 {
     Calls calls;
-    const auto source = calls.holder("source", Options{.retry = false});
+    const auto source = calls.provider("source", Options{.retry = false});
     const auto fallback = asyncProvider<int>("fallback", [&](Ref &ref) -> QCoro::Task<int> {
         try {
             co_return co_await ref.future(source);
@@ -164,14 +164,14 @@ TEST_F(AsyncHolderTest, AFailureOfTheAwaitedHolderReachesTheAwaiter)
     expectShown(container->read(fallback), {.loading = false, .latest = -1, .error = false}, "fallback");
 }
 
-TEST_F(AsyncHolderTest, ACycleClosedAfterAnAwaitIsReportedNotFollowedForever)
+TEST_F(AsyncProviderTest, ACycleClosedAfterAnAwaitIsReportedNotFollowedForever)
 {
     // `first` watches `next` only after an await, so no computation catches the cycle at once.
     test::Pending<int> opened;
     test::Pending<int> finished;
     const auto cell = notifierProvider<test::Cell<int>>("cell");
     const auto tens = provider<int>("tens", [&](Ref &ref) { return ref.watch(cell) / 10; });
-    std::optional<Holder<int>> next;
+    std::optional<Provider<int>> next;
     const auto first = asyncProvider<int>("first", [&](Ref &ref) -> QCoro::Task<int> {
         const int base = ref.watch(tens);
         co_await opened;
@@ -209,34 +209,34 @@ QCoro::Task<> keepOutcome(QCoro::Task<int> future, std::shared_ptr<Outcome> outc
     }
 }
 
-TEST_F(AsyncHolderTest, AContainersFutureWaitsForTheComputationUnderWayOrTheOneAnInvalidationAsks)
+TEST_F(AsyncProviderTest, AContainersFutureWaitsForTheComputationUnderWayOrTheOneAnInvalidationAsks)
 {
     Calls calls;
-    const AsyncHolder<int> holder = calls.holder("future");
+    const AsyncProvider<int> provider = calls.provider("future");
     auto container = makeContainer();
-    const Subscription kept = container->listen(holder, [](const AsyncValue<int> &) {});
+    const Subscription kept = container->listen(provider, [](const AsyncValue<int> &) {});
     settle();
 
     auto first = std::make_shared<Outcome>();
-    (void)keepOutcome(container->future(holder), first);
+    (void)keepOutcome(container->future(provider), first);
     settle();
     EXPECT_FALSE(first->value);
     calls.pending.back().resolve(1);
     settle();
     EXPECT_EQ(first->value, 1);
 
-    container->invalidate(holder);
+    container->invalidate(provider);
     auto second = std::make_shared<Outcome>();
-    (void)keepOutcome(container->future(holder), second);
+    (void)keepOutcome(container->future(provider), second);
     settle();
     ASSERT_EQ(calls.pending.size(), 2U);
     calls.pending.back().fail(std::make_exception_ptr(std::runtime_error("offline")));
     settle();
     EXPECT_EQ(second->failure, "offline");
 
-    container->invalidate(holder);
+    container->invalidate(provider);
     auto third = std::make_shared<Outcome>();
-    (void)keepOutcome(container->future(holder), third);
+    (void)keepOutcome(container->future(provider), third);
     settle();
     calls.pending.back().resolve(3);
     settle();
