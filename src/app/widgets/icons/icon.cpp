@@ -68,6 +68,11 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/share",
     u"outlined/visibility",
     u"outlined/visibility_off",
+    u"outlined/arrow_upward",
+    u"outlined/event",
+    u"outlined/poll",
+    u"outlined/checklist",
+    u"outlined/drag_handle",
     u"outlined/wb_sunny",
 };
 

@@ -62,6 +62,11 @@ enum class Icon {
     share,
     visibility,
     visibilityOff,
+    arrowUpward,
+    event,
+    poll,
+    checklist,
+    dragHandle,
     sun,
 };
 
