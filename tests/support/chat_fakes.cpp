@@ -119,19 +119,30 @@ QCoro::Task<> FakeChatService::createPoll(QString, PollDraft)
     return done();
 }
 
-QCoro::Task<> FakeChatService::votePoll(QString, OrderedSet<QString>)
+QCoro::Task<> FakeChatService::votePoll(QString messageId, OrderedSet<QString> optionIds)
 {
-    return done();
+    votes.append({messageId, optionIds});
+    if (pollFailure)
+        std::rethrow_exception(pollFailure);
+    if (holdVotes) {
+        const Pending<bool> answer = voteAnswers.emplace_back();
+        (void)co_await answer;
+    }
 }
 
-QCoro::Task<> FakeChatService::closePoll(QString)
+QCoro::Task<> FakeChatService::closePoll(QString messageId)
 {
-    return done();
+    closedPolls.append(messageId);
+    if (pollFailure)
+        std::rethrow_exception(pollFailure);
+    co_return;
 }
 
 QCoro::Task<PollResults> FakeChatService::pollResults(QString messageId)
 {
     resultsAskedFor.append(messageId);
+    if (pollAnswers.contains(messageId))
+        return answered(pollAnswers.value(messageId));
     PollResults results;
     results.voterTotal = static_cast<int>(resultsAskedFor.size());
     return answered(results);

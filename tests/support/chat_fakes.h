@@ -67,6 +67,16 @@ public:
     QList<UpcomingPlan> plans;
     QList<QDateTime> plansAskedFrom;
     QStringList resultsAskedFor;
+    // What pollResults() answers per message; a poll not listed counts its fetches as voters.
+    QHash<QString, PollResults> pollAnswers;
+
+    // Votes and closed polls in the order asked. While `holdVotes` is set, each vote ends only when
+    // the test resolves its entry of `voteAnswers`.
+    QList<std::pair<QString, OrderedSet<QString>>> votes;
+    QStringList closedPolls;
+    bool holdVotes = false;
+    QList<Pending<bool>> voteAnswers;
+    std::exception_ptr pollFailure;
 
     // The producers' ends of the streams, one per room; every watch of a room shares it.
     ValueStream<InboxChange>::Source inbox;
