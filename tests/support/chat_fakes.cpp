@@ -49,9 +49,12 @@ QCoro::Task<> FakeChatService::send(QString, QString)
     return done();
 }
 
-QCoro::Task<> FakeChatService::sendEventCard(QString, EventCard)
+QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard card)
 {
-    return done();
+    sentCards.append({conversationId, card});
+    if (sendFailure)
+        std::rethrow_exception(sendFailure);
+    co_return;
 }
 
 QCoro::Task<> FakeChatService::deleteMessage(QString)
@@ -114,9 +117,12 @@ QCoro::Task<QList<UpcomingPlan>> FakeChatService::upcomingPlans(QDateTime earlie
     return answered(plans);
 }
 
-QCoro::Task<> FakeChatService::createPoll(QString, PollDraft)
+QCoro::Task<> FakeChatService::createPoll(QString conversationId, PollDraft draft)
 {
-    return done();
+    createdPolls.append({conversationId, draft});
+    if (sendFailure)
+        std::rethrow_exception(sendFailure);
+    co_return;
 }
 
 QCoro::Task<> FakeChatService::votePoll(QString messageId, OrderedSet<QString> optionIds)

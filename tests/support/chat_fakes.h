@@ -60,6 +60,10 @@ public:
     QStringList dmCalls;
     QList<std::pair<QStringList, std::optional<QString>>> groupCalls;
     QList<std::pair<QString, PlanProposal>> sentPlans;
+    // Cards and polls sent, by room; `sendFailure` refuses both.
+    QList<std::pair<QString, EventCard>> sentCards;
+    QList<std::pair<QString, PollDraft>> createdPolls;
+    std::exception_ptr sendFailure;
     QSet<QString> refusedDms;
     QSet<QString> refusedPlanRooms;
     QString refusal = QStringLiteral("보내지 못했어요");
