@@ -84,8 +84,8 @@ PickEventTile::PickEventTile(const Event &event, const std::optional<EventTheme>
         auto *chip = new Tinted;
         chip->color = [this] { return atOpacity(tint(), kChipOpacity); };
         chip->radius = 10;
+        // A theme's name is short enough to stand whole; the title gives way.
         auto *name = new TextView(theme->name, kChipLook);
-        name->setElided(true);
         auto *inside = new QHBoxLayout(chip);
         inside->setContentsMargins(8, 2, 8, 2);
         inside->addWidget(name);

@@ -47,7 +47,12 @@ PollOptionCard::PollOptionCard(int id, QWidget *parent)
     m_field->setFont(font);
     new LengthLimit(m_field, PollForm::optionLimit);
     m_field->installEventFilter(this);
-    m_remove->setFixedSize(40, 44);
+    // The disc is 26 px; the room around it takes the pointer too.
+    auto *removeRoom = new QWidget;
+    removeRoom->setFixedSize(40, 44);
+    auto *centred = new QHBoxLayout(removeRoom);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addWidget(m_remove, 0, Qt::AlignCenter);
 
     m_box->setFixedHeight(kHeight);
     auto *row = new QHBoxLayout(m_box);
@@ -55,7 +60,7 @@ PollOptionCard::PollOptionCard(int id, QWidget *parent)
     row->setSpacing(10);
     row->addWidget(m_mark);
     row->addWidget(m_field, 1);
-    row->addWidget(m_remove);
+    row->addWidget(removeRoom);
     row->addWidget(m_handle);
 
     auto *column = new QVBoxLayout(this);
@@ -83,7 +88,7 @@ void PollOptionCard::setState(const State &state)
     m_handle->setObjectName(u"poll-handle-"_s + n);
     m_duplicateNote->setObjectName(u"poll-dup-"_s + n);
     m_mark->setShape(state.multi);
-    m_remove->setVisible(state.movable);
+    m_remove->parentWidget()->setVisible(state.movable);
     m_handle->setVisible(state.movable);
     m_duplicateNote->setVisible(state.duplicate);
     update();

@@ -49,6 +49,10 @@ PollOptionRow::PollOptionRow(const QString &optionId, QWidget *parent)
     m_text->setWrapped(true);
     m_text->setToolTipOwner(this);
     setMinimumHeight(kMinHeight);
+    // As high as its text wraps to, unlike a button's fixed height.
+    QSizePolicy grows(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    grows.setHeightForWidth(true);
+    setSizePolicy(grows);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(0);
