@@ -38,7 +38,6 @@ protected:
                                 test::sharedEntry(u"출장"_s, at(2026, 3, 12, 2), 21 * 60, EventVisibility::busyOnly)});
         makeGraph({state::overrideValue(backendClientProvider, &ana.client())});
         m_screen = show(new CalendarScreen(container()));
-        setStateScope(m_window.get(), container());
     }
 
     test::TempAppData m_data;
