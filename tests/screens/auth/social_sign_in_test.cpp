@@ -29,7 +29,7 @@ protected:
     {
         // Away from the buttons, so that none shows its hover look.
         QCursor::setPos(-100, -100);
-        makeGraph({state::overrideValue(appleSignInEnabledProvider, appleOn)});
+        makeContainer({state::overrideValue(appleSignInEnabledProvider, appleOn)});
         show(page(*m_container), kNarrowWindow, lightTheme(AppFont::pretendard));
     }
 

@@ -17,13 +17,13 @@ class CalendarSheetTest : public ScreenTest
 protected:
     CalendarSheetTest()
     {
-        makeGraph({state::overrideValue(eventRepositoryProvider,
-                                        std::shared_ptr<EventRepository>(m_memory.store, &m_memory.events)),
-                   state::overrideValue(themeRepositoryProvider,
-                                        std::shared_ptr<ThemeRepository>(m_memory.store, &m_memory.themes)),
-                   state::overrideValue(noteRepositoryProvider, std::shared_ptr<NoteRepository>(m_notes)),
-                   state::overrideValue(photoRepositoryProvider,
-                                        std::shared_ptr<PhotoRepository>(m_memory.store, &m_memory.photos))});
+        makeContainer({state::overrideValue(eventRepositoryProvider,
+                                            std::shared_ptr<EventRepository>(m_memory.store, &m_memory.events)),
+                       state::overrideValue(themeRepositoryProvider,
+                                            std::shared_ptr<ThemeRepository>(m_memory.store, &m_memory.themes)),
+                       state::overrideValue(noteRepositoryProvider, std::shared_ptr<NoteRepository>(m_notes)),
+                       state::overrideValue(photoRepositoryProvider,
+                                            std::shared_ptr<PhotoRepository>(m_memory.store, &m_memory.photos))});
         showPage();
     }
 

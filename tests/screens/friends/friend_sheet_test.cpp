@@ -23,7 +23,7 @@ class FriendSheetTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({state::overrideValue(friendColorPrefsProvider, nullptr)});
+        makeContainer({state::overrideValue(friendColorPrefsProvider, nullptr)});
         showPage();
     }
 

@@ -34,7 +34,7 @@ PhotoScreenTest::PhotoScreenTest()
 {
     EXPECT_TRUE(m_data.isValid());
     const std::shared_ptr<InMemoryStore> store = m_memory.store;
-    makeGraph({
+    makeContainer({
         state::overrideValue(eventRepositoryProvider, std::shared_ptr<EventRepository>(store, &m_memory.events)),
         state::overrideValue(themeRepositoryProvider, std::shared_ptr<ThemeRepository>(store, &m_memory.themes)),
         state::overrideValue(photoRepositoryProvider, std::shared_ptr<PhotoRepository>(store, &m_memory.photos)),

@@ -23,10 +23,10 @@ class BlockUserTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({state::overrideWith(safetyServiceProvider,
-                                       [this](state::Ref &) -> std::shared_ptr<SafetyService> { return m_safety; }),
-                   state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
-                   state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(m_friends))});
+        makeContainer({state::overrideWith(safetyServiceProvider,
+                                           [this](state::Ref &) -> std::shared_ptr<SafetyService> { return m_safety; }),
+                       state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
+                       state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(m_friends))});
         showPage();
         // What a block makes the screens fetch again is watched, as the screens would.
         m_kept.push_back(container().listen(blockedUsersProvider, [](const auto &) {}));

@@ -31,7 +31,7 @@ class ReportSheetTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({});
+        makeContainer({});
         showPage();
     }
 

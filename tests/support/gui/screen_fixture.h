@@ -29,9 +29,9 @@
 namespace velto::test {
 
 // The window every GUI test shows its view in, as the program's root view makes it: a navigator
-// filling it with the view as its first page, the message bar over it and the graph (when the test
-// made one) as its state scope. Motion is reduced and the graph's and the messages' timers run on
-// virtual time. The widgets go before the graph, and both before what the test gave the graph.
+// filling it with the view as its first page, the message bar over it and the container (when the test
+// made one) as its state scope. Motion is reduced and the container's and the messages' timers run on
+// virtual time. The widgets go before the container, and both before what the test gave the container.
 class ScreenTest : public ::testing::Test
 {
 public:
@@ -49,10 +49,10 @@ protected:
     static constexpr QSize kWideWindow{1280, 720};
     static constexpr QSize kNarrowWindow{400, 800};
 
-    void TearDown() override { closeGraph(); }
+    void TearDown() override { closeContainer(); }
 
-    // The graph the views are built over, in place of an earlier one, whose window goes first.
-    state::Container &makeGraph(std::vector<state::Override> overrides = {})
+    // The container the views are built over, in place of an earlier one, whose window goes first.
+    state::Container &makeContainer(std::vector<state::Override> overrides = {})
     {
         closeWindow();
         m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
@@ -96,7 +96,7 @@ protected:
         settleEvents();
     }
 
-    void closeGraph()
+    void closeContainer()
     {
         closeWindow();
         m_container.reset();

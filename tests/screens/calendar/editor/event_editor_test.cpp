@@ -144,7 +144,7 @@ class EventEditorOnDiskTest : public test::LocalStoreScreenTest
 protected:
     EventEditorOnDiskTest()
     {
-        makeGraph();
+        makeContainer();
         showPage();
         m_keep = m_container->listen(eventsProvider, [](const auto &) {});
         EXPECT_TRUE(settleUntil([this] { return m_container->read(eventsProvider).hasValue(); }));

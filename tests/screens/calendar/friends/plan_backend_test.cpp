@@ -48,8 +48,8 @@ protected:
     void SetUp() override
     {
         test::makeFriends(ana, ben);
-        makeGraph({state::overrideValue(backendClientProvider, &ana.client()),
-                   state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
+        makeContainer({state::overrideValue(backendClientProvider, &ana.client()),
+                       state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
         showPage();
     }
 

@@ -35,8 +35,8 @@ class PlanSheetTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
-                   state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
+        makeContainer({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
+                       state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
         showPage();
         setStateScope(m_window.get(), container());
     }

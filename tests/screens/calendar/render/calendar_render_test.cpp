@@ -93,7 +93,7 @@ struct Look {
 class CalendarRender : public test::LocalStoreScreenTest
 {
 protected:
-    CalendarRender() { makeGraph(); }
+    CalendarRender() { makeContainer(); }
 
     [[nodiscard]] MonthGridData gridData(bool wide, std::optional<double> height) const
     {

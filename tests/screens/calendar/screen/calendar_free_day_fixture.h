@@ -46,12 +46,13 @@ class CalendarFreeDayTest : public CalendarTabTest
 protected:
     CalendarFreeDayTest()
     {
-        makeGraph({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-                   state::overrideWith(friendServiceProvider,
-                                       [this](state::Ref &) -> std::shared_ptr<FriendService> { return m_service; }),
-                   state::overrideValue(friendColorPrefsProvider, nullptr),
-                   state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
-                   state::overrideValue(textSharerProvider, std::shared_ptr<TextSharer>(m_sharer))});
+        makeContainer(
+            {state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+             state::overrideWith(friendServiceProvider,
+                                 [this](state::Ref &) -> std::shared_ptr<FriendService> { return m_service; }),
+             state::overrideValue(friendColorPrefsProvider, nullptr),
+             state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
+             state::overrideValue(textSharerProvider, std::shared_ptr<TextSharer>(m_sharer))});
     }
 
     // The user is busy all day on every day of March but four; of those, the friends leave the

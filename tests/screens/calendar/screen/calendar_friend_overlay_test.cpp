@@ -143,7 +143,7 @@ TEST_F(CalendarOverlay, RetryFetchesTheSelectedMonthAgain)
 {
     // The map itself fails only when something beneath the friends' fetches breaks.
     auto failing = std::make_shared<bool>(true);
-    makeFriendsGraph({state::overrideWith(
+    makeFriendsContainer({state::overrideWith(
         overlayMonthEventsProvider, [failing](state::Ref &, const QDate &) -> QCoro::Task<FriendMonthEvents> {
             if (*failing)
                 throw SyncException::networkFailure();

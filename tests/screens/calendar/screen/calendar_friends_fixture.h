@@ -49,11 +49,11 @@ protected:
         m_friends->relations = {namedRelation(QStringLiteral("mina"), QStringLiteral("미나")),
                                 namedRelation(QStringLiteral("jun"), QStringLiteral("준")),
                                 namedRelation(QStringLiteral("sora"), QStringLiteral("소라"))};
-        makeFriendsGraph();
+        makeFriendsContainer();
     }
 
     // The test's graph over the fake friend service, with `more` overrides.
-    void makeFriendsGraph(std::vector<state::Override> more = {})
+    void makeFriendsContainer(std::vector<state::Override> more = {})
     {
         std::vector<state::Override> overrides{
             state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
@@ -62,7 +62,7 @@ protected:
             state::overrideValue(friendOverlayEnabledProvider, m_overlayOn)};
         for (state::Override &extra : more)
             overrides.push_back(std::move(extra));
-        makeGraph(std::move(overrides));
+        makeContainer(std::move(overrides));
     }
 
     void open(QSize size = {1280, 720})

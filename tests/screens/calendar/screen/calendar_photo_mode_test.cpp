@@ -26,8 +26,8 @@ class CalendarPhotoMode : public test::CalendarTabTest, public ::testing::WithPa
 protected:
     CalendarPhotoMode()
     {
-        makeGraph({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-                   state::overrideValue(photoModeEnabledProvider, true)});
+        makeContainer({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+                       state::overrideValue(photoModeEnabledProvider, true)});
     }
 
     void open()

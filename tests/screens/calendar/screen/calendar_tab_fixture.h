@@ -35,7 +35,7 @@ protected:
     CalendarTabTest()
     {
         m_look = lightTheme(AppFont::pretendard);
-        makeGraph({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker))});
+        makeContainer({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker))});
     }
 
     template <typename Repository, typename Record>

@@ -104,9 +104,9 @@ TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
 TEST_P(CalendarTabRender, TheLongestTexts)
 {
     namespace longTexts = test::longTexts;
-    makeGraph({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-               state::overrideValue(birthdayEntriesProvider,
-                                    QList<BirthdayEntry>{{.name = longTexts::nickname, .birthday = {3, 12}}})});
+    makeContainer({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+                   state::overrideValue(birthdayEntriesProvider,
+                                        QList<BirthdayEntry>{{.name = longTexts::nickname, .birthday = {3, 12}}})});
     store(themeRepositoryProvider, EventTheme{u"long"_s, longTexts::themeName, 0xff4f7a9c, 0});
     store(themeRepositoryProvider, EventTheme{u"other"_s, u"공부와독서와글쓰기모임"_s, 0xffc9a227, 1});
     Event running = entry(u"running"_s, longTexts::title, kToday, u"long"_s, QTime(9, 0));
@@ -146,8 +146,8 @@ TEST_P(CalendarTabRender, TheLongestTexts)
 // one of them filed under an entry ("calendar-tab-photos[-day-end]-<size>-<look>.png").
 TEST_P(CalendarTabRender, TheDaysPhotos)
 {
-    makeGraph({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-               state::overrideValue(photoModeEnabledProvider, true)});
+    makeContainer({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+                   state::overrideValue(photoModeEnabledProvider, true)});
     seedMonth();
     auto *shell = new HomeShell(*m_container);
     show(shell, GetParam().size, test::calendarTabLook(GetParam()));

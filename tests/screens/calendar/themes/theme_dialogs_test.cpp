@@ -60,7 +60,7 @@ protected:
     explicit ThemeDialogsTest(std::vector<state::Override> overrides = {})
     {
         m_look = lightTheme(AppFont::pretendard);
-        makeGraph(std::move(overrides));
+        makeContainer(std::move(overrides));
         showPage();
         m_keep = m_container->listen(themesProvider, [](const auto &) {});
         m_keepEvents = m_container->listen(eventsProvider, [](const auto &) {});

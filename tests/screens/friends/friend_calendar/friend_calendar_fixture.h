@@ -29,7 +29,7 @@ protected:
     FriendCalendarScreen *open(const Friendship &friendship, std::shared_ptr<FriendService> service,
                                QSize size = kNarrowWindow)
     {
-        makeGraph({state::overrideValue(friendServiceProvider, std::move(service))});
+        makeContainer({state::overrideValue(friendServiceProvider, std::move(service))});
         showPage(size);
         (void)openFriendCalendar(m_page, *m_container, friendship);
         settle();
