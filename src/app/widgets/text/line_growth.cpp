@@ -2,10 +2,20 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace velto {
+
+int laidOutLineHeight(const QPlainTextEdit &field)
+{
+    const QTextBlock first = field.document()->firstBlock();
+    const double block = field.document()->documentLayout()->blockBoundingRect(first).height();
+    return qCeil(block / std::max(1, first.lineCount()));
+}
 
 LineGrowth::LineGrowth(QPlainTextEdit *field, int minLines, int maxLines)
     : QObject(field), m_field(field), m_minLines(minLines), m_maxLines(maxLines)
@@ -27,9 +37,10 @@ bool LineGrowth::eventFilter(QObject *watched, QEvent *event)
 void LineGrowth::fit()
 {
     const int lines = qBound(m_minLines, static_cast<int>(m_field->document()->size().height()), m_maxLines);
-    const int line = QFontMetrics(m_field->font()).lineSpacing();
     const int frame = 2 * static_cast<int>(m_field->document()->documentMargin()) + 2 * m_field->frameWidth();
-    m_field->setFixedHeight(lines * line + frame);
+    // A plain text edit counts its last line as shown only with a pixel to spare below it; without
+    // it, even one line leaves a line to scroll and shows a scroll bar.
+    m_field->setFixedHeight(lines * laidOutLineHeight(*m_field) + frame + 1);
 }
 
 } // namespace velto

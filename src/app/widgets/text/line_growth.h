@@ -6,6 +6,10 @@ class QPlainTextEdit;
 
 namespace velto {
 
+// The height of one line as the edit's document lays it out: rounded up from the font's ascent and
+// descent, which can be a pixel more than the font's line spacing.
+[[nodiscard]] int laidOutLineHeight(const QPlainTextEdit &field);
+
 // Keeps a plain text edit as high as its text, from `minLines` to `maxLines` lines; past that it
 // scrolls. Follows every change of the text, the width and the font.
 class LineGrowth : public QObject

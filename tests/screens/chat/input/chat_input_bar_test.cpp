@@ -4,10 +4,12 @@
 #include "support/long_texts.h"
 #include "widgets/frame/page.h"
 #include "widgets/pills/category_pill_style.h"
+#include "widgets/text/line_growth.h"
 
 #include <QAbstractButton>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -136,9 +138,17 @@ TEST_F(ChatInputBarTest, TheFieldHoldsAThousandPerceivedCharactersAndGrowsToFour
     m_bar->field()->insertPlainText(u"👍🏽👍🏽👍🏽"_s);
     EXPECT_EQ(m_bar->text(), QString(998, u'가') + u"👍🏽👍🏽"_s);
     settle();
-    const int lineHeight = QFontMetrics(m_bar->field()->font()).lineSpacing();
+    const int lineHeight = laidOutLineHeight(*m_bar->field());
     EXPECT_EQ(m_bar->field()->height(), oneLine + 3 * lineHeight) << "four lines, then it scrolls";
+    EXPECT_GT(m_bar->field()->verticalScrollBar()->maximum(), 0);
 
+    for (const QString &shown : {QString(), u"짧게"_s, u"1\n2\n3\n4"_s}) {
+        m_bar->setText(shown);
+        settle();
+        EXPECT_EQ(m_bar->field()->verticalScrollBar()->maximum(), 0)
+            << "nothing to scroll (and no bar) for " << shown.toStdString();
+    }
+    EXPECT_EQ(m_bar->field()->height(), oneLine + 3 * lineHeight);
     m_bar->setText(u"짧게"_s);
     settle();
     EXPECT_EQ(m_bar->field()->height(), oneLine);

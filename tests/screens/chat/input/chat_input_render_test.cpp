@@ -6,6 +6,7 @@
 #include "support/long_texts.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/state_scope.h"
+#include "widgets/text/line_growth.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -49,7 +50,7 @@ TEST_P(ChatInputRender, InputBarEmptyAndWithALongText)
     bar->setText(test::longTexts::title.repeated(4));
     bar->field()->setFocus();
     const QImage picture = render(u"chat-input-long"_s + suffix());
-    EXPECT_LE(bar->field()->height(), 4 * QFontMetrics(bar->field()->font()).lineSpacing() + 4);
+    EXPECT_LE(bar->field()->height(), 4 * laidOutLineHeight(*bar->field()) + 4);
 }
 
 TEST_P(ChatInputRender, InputBarInAChatLook)
