@@ -1,6 +1,7 @@
 #include "input_look.h"
 
 #include "models/friend.h"
+#include "theme/app_theme.h"
 #include "widgets/paint/color_math.h"
 #include "widgets/pills/category_pill_style.h"
 
@@ -12,12 +13,6 @@ namespace {
 constexpr QRgb kOverPhoto = 0xF2FFFFFF;
 constexpr double kIconContrast = 3;
 
-QColor atOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
-    return color;
-}
-
 } // namespace
 
 InputLook InputLook::from(const QColor &page, const QColor &accent, bool photo, const ChatStyle &style)
@@ -25,8 +20,8 @@ InputLook InputLook::from(const QColor &page, const QColor &accent, bool photo, 
     if (!photo && !style.backgroundColor() && !style.mineColor())
         return {};
     const QColor tint = style.mineColor().value_or(accent);
-    const QColor bar = alphaBlend(atOpacity(tint, 0.10), photo ? QColor::fromRgba(kOverPhoto) : page);
-    const QColor field = alphaBlend(atOpacity(tint, 0.18), bar);
+    const QColor bar = alphaBlend(withOpacity(tint, 0.10), photo ? QColor::fromRgba(kOverPhoto) : page);
+    const QColor field = alphaBlend(withOpacity(tint, 0.18), bar);
     return {
         .barFill = bar,
         .fieldFill = field,

@@ -60,9 +60,7 @@ void MessageField::applyTextColor()
     palette.setColor(QPalette::Base, Qt::transparent);
     if (m_text) {
         palette.setColor(QPalette::Text, *m_text);
-        QColor hint = *m_text;
-        hint.setAlphaF(static_cast<float>(kHintOpacity));
-        palette.setColor(QPalette::PlaceholderText, hint);
+        palette.setColor(QPalette::PlaceholderText, withOpacity(*m_text, kHintOpacity));
     }
     m_input->setPalette(palette);
 }

@@ -5,6 +5,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/paint/color_math.h"
+#include "widgets/paint/tinted_box.h"
 #include "widgets/text_view.h"
 
 #include <QEvent>
@@ -29,30 +30,6 @@ constexpr TextLook kTitleLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurf
 constexpr TextLook kChipLook{&AppTextTheme::bodySmall, &AppColorScheme::onSurface, std::nullopt, QFont::Bold};
 constexpr TextLook kTimeLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
 
-QColor atOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(static_cast<float>(opacity));
-    return color;
-}
-
-// A round dot, or the chip's rounded fill, in a colour that follows the look.
-class Tinted : public QWidget
-{
-public:
-    std::function<QColor()> color;
-    double radius = kDot / 2.0;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color());
-        painter.drawRoundedRect(QRectF(rect()), radius, radius);
-    }
-};
-
 } // namespace
 
 QString pickTimeText(const Event &event)
@@ -70,10 +47,8 @@ PickEventTile::PickEventTile(const Event &event, const std::optional<EventTheme>
     setMinimumHeight(kMinHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto *dot = new Tinted;
-    dot->color = [this] { return tint(); };
+    auto *dot = new TintedBox([this] { return tint(); }, kDot / 2.0);
     dot->setFixedSize(kDot, kDot);
-    m_dot = dot;
     auto *title = new TextView(event.title, kTitleLook);
     title->setElided(true);
     title->setToolTipOwner(this);
@@ -81,15 +56,12 @@ PickEventTile::PickEventTile(const Event &event, const std::optional<EventTheme>
     titleLine->setSpacing(8);
     titleLine->addWidget(title, 1);
     if (theme) {
-        auto *chip = new Tinted;
-        chip->color = [this] { return atOpacity(tint(), kChipOpacity); };
-        chip->radius = 10;
+        auto *chip = new TintedBox([this] { return withOpacity(tint(), kChipOpacity); }, 10);
         // A theme's name is short enough to stand whole; the title gives way.
-        auto *name = new TextView(theme->name, kChipLook);
+        m_chipName = new TextView(theme->name, kChipLook);
         auto *inside = new QHBoxLayout(chip);
         inside->setContentsMargins(8, 2, 8, 2);
-        inside->addWidget(name);
-        m_chip = chip;
+        inside->addWidget(m_chipName);
         titleLine->addWidget(chip, 0);
     }
     auto *lines = new QVBoxLayout;
@@ -100,10 +72,10 @@ PickEventTile::PickEventTile(const Event &event, const std::optional<EventTheme>
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14, 10, 14, 10);
     row->setSpacing(12);
-    row->addWidget(m_dot);
+    row->addWidget(dot);
     row->addLayout(lines, 1);
     row->addWidget(new IconView(Icon::arrowForward, 18, &VeltoColors::inkMuted));
-    changeEvent(nullptr);
+    applyTint();
 }
 
 QColor PickEventTile::tint() const
@@ -112,15 +84,17 @@ QColor PickEventTile::tint() const
     return m_theme ? m_theme->colorFor(look->brightness) : look->velto.secondaryAccent;
 }
 
+void PickEventTile::applyTint()
+{
+    if (m_chipName != nullptr)
+        m_chipName->setInkColor(tint());
+}
+
 void PickEventTile::changeEvent(QEvent *event)
 {
-    if (event != nullptr)
-        Pressable::changeEvent(event);
-    if (event == nullptr || event->type() == QEvent::StyleChange) {
-        if (m_chip != nullptr)
-            for (auto *name : m_chip->findChildren<TextView *>())
-                name->setInkColor(tint());
-    }
+    Pressable::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        applyTint();
 }
 
 void PickEventTile::paintEvent(QPaintEvent *)
@@ -130,7 +104,7 @@ void PickEventTile::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    painter.fillPath(shape, alphaBlend(atOpacity(tint(), kFillOpacity), look->cardColor));
+    painter.fillPath(shape, alphaBlend(withOpacity(tint(), kFillOpacity), look->cardColor));
     paintStates(painter, shape, look->colorScheme.onSurface);
 }
 

@@ -25,10 +25,11 @@ protected:
 
 private:
     [[nodiscard]] QColor tint() const;
+    // The chip's name in the theme's colour for the look in force.
+    void applyTint();
 
     std::optional<EventTheme> m_theme;
-    QWidget *m_dot;
-    QWidget *m_chip = nullptr;
+    TextView *m_chipName = nullptr;
 };
 
 // "하루 종일", or the start and end clock times.

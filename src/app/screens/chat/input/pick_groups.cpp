@@ -1,5 +1,7 @@
 #include "pick_groups.h"
 
+#include "screens/calendar/day_buckets.h"
+
 #include <algorithm>
 
 namespace velto {
@@ -10,11 +12,7 @@ QList<PickGroup> pickGroups(const QList<Event> &events, const QList<EventTheme> 
     for (const Event &event : events)
         if (event.occursOn(day))
             shown.append(event);
-    std::ranges::stable_sort(shown, [](const Event &a, const Event &b) {
-        if (a.allDay != b.allDay)
-            return a.allDay;
-        return a.startAt < b.startAt;
-    });
+    std::ranges::stable_sort(shown, showsBefore);
     QList<PickGroup> groups;
     for (const EventTheme &theme : themes) {
         PickGroup group{theme, {}};

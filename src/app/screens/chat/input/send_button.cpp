@@ -41,8 +41,7 @@ void SendButton::paintEvent(QPaintEvent *)
     QColor ink = m_colors.ink.value_or(theme->colorScheme.onPrimary);
     if (!isEnabled()) {
         fill.setAlphaF(fill.alphaF() * static_cast<float>(kDisabledFill));
-        ink = friendInk(alphaBlend(fill, m_colors.bar.value_or(theme->colorScheme.surface)));
-        ink.setAlphaF(static_cast<float>(kDisabledInk));
+        ink = withOpacity(friendInk(alphaBlend(fill, m_colors.bar.value_or(theme->colorScheme.surface))), kDisabledInk);
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
