@@ -137,12 +137,7 @@ protected:
         const QWidget *found = m_window->findChild<QWidget *>(key);
         return found != nullptr && found->isVisibleTo(m_window.get());
     }
-    void tap(const QString &key)
-    {
-        if (QWidget *widget = find(key))
-            m_pointer.tap(widget);
-        settle();
-    }
+    void tap(const QString &key) { tap(find(key)); }
     void tap(QWidget *widget)
     {
         ASSERT_NE(widget, nullptr);
