@@ -68,6 +68,13 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/share",
     u"outlined/visibility",
     u"outlined/visibility_off",
+    u"outlined/event",
+    u"outlined/expand_more",
+    u"outlined/flag",
+    u"outlined/hourglass_empty",
+    u"outlined/more_vert",
+    u"outlined/push_pin",
+    u"filled/push_pin",
     u"outlined/wb_sunny",
 };
 

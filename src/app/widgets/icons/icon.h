@@ -62,6 +62,13 @@ enum class Icon {
     share,
     visibility,
     visibilityOff,
+    event,
+    expandMore,
+    flag,
+    hourglass,
+    moreVert,
+    pushPin,
+    pushPinFilled,
     sun,
 };
 
