@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace velto {
 
 namespace {
@@ -100,7 +102,7 @@ const state::Family<state::Provider<ChatRoom>, ChatRoomKey> chatRoomProvider =
             room.unreadCounts = unreadCountsOf(room.messages, room.myId, key.isGroup, room.members, room.otherReadAt);
             if (const std::optional<QString> pinnedId =
                     ref.watch(pinnedMessageIdProvider(key.conversationId)).latestOr(std::nullopt)) {
-                for (const ChatMessage &message : room.messages) {
+                for (const ChatMessage &message : std::as_const(room.messages)) {
                     if (message.id == *pinnedId && !message.deleted)
                         room.pinned = message;
                 }

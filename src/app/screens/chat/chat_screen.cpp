@@ -187,7 +187,7 @@ void ChatScreen::showRoom(const ChatRoom &room)
     scheduleFocus();
 }
 
-QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room) const
+QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     QList<KeyedItem> items;
@@ -236,18 +236,17 @@ QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room) const
     return items;
 }
 
-BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine) const
+BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine)
 {
     BubbleActions actions;
     if (message.deleted)
         return actions;
-    auto *self = const_cast<ChatScreen *>(this);
     const QString id = message.id;
-    actions.menu = [self, id] { self->showMessageMenu(id); };
+    actions.menu = [this, id] { showMessageMenu(id); };
     if (!mine && message.card)
-        actions.addCard = [self, id] { self->addCard(id); };
+        actions.addCard = [this, id] { addCard(id); };
     if (!mine && message.plan)
-        actions.accept = [self, id] { self->acceptPlan(id); };
+        actions.accept = [this, id] { acceptPlan(id); };
     return actions;
 }
 

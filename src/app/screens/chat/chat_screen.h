@@ -53,8 +53,8 @@ protected:
 
 private:
     void showRoom(const ChatRoom &room);
-    [[nodiscard]] QList<KeyedItem> rowsOf(const ChatRoom &room) const;
-    [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine) const;
+    [[nodiscard]] QList<KeyedItem> rowsOf(const ChatRoom &room);
+    [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine);
     [[nodiscard]] QString senderNameOf(const ChatMessage &message) const;
     [[nodiscard]] std::optional<ChatMessage> messageById(const QString &id) const;
     void scheduleRead(const ChatRoom &room);

@@ -51,7 +51,8 @@ struct MenuItem {
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(kSidePadding, 0, kSidePadding, kSidePadding);
     column->setSpacing(kRowGap);
-    for (const MenuItem &item : itemsFor(mine, pinned)) {
+    const QList<MenuItem> items = itemsFor(mine, pinned);
+    for (const MenuItem &item : items) {
         auto *row = new FriendActionRow(item.icon, item.label, item.color);
         row->setObjectName(item.key);
         QObject::connect(row, &QAbstractButton::clicked, content,
