@@ -53,9 +53,12 @@ QCoro::Task<> FakeChatService::send(QString conversationId, QString body)
         throw SyncException(*sendRefusal);
 }
 
-QCoro::Task<> FakeChatService::sendEventCard(QString, EventCard)
+QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard card)
 {
-    return done();
+    sentCards.append({conversationId, card});
+    if (sendFailure)
+        std::rethrow_exception(sendFailure);
+    co_return;
 }
 
 QCoro::Task<> FakeChatService::deleteMessage(QString messageId)
@@ -123,24 +126,38 @@ QCoro::Task<QList<UpcomingPlan>> FakeChatService::upcomingPlans(QDateTime earlie
     return answered(plans);
 }
 
-QCoro::Task<> FakeChatService::createPoll(QString, PollDraft)
+QCoro::Task<> FakeChatService::createPoll(QString conversationId, PollDraft draft)
 {
-    return done();
+    createdPolls.append({conversationId, draft});
+    if (sendFailure)
+        std::rethrow_exception(sendFailure);
+    co_return;
 }
 
-QCoro::Task<> FakeChatService::votePoll(QString, OrderedSet<QString>)
+QCoro::Task<> FakeChatService::votePoll(QString messageId, OrderedSet<QString> optionIds)
 {
-    return done();
+    votes.append({messageId, optionIds});
+    if (pollFailure)
+        std::rethrow_exception(pollFailure);
+    if (holdVotes) {
+        const Pending<bool> answer = voteAnswers.emplace_back();
+        (void)co_await answer;
+    }
 }
 
-QCoro::Task<> FakeChatService::closePoll(QString)
+QCoro::Task<> FakeChatService::closePoll(QString messageId)
 {
-    return done();
+    closedPolls.append(messageId);
+    if (pollFailure)
+        std::rethrow_exception(pollFailure);
+    co_return;
 }
 
 QCoro::Task<PollResults> FakeChatService::pollResults(QString messageId)
 {
     resultsAskedFor.append(messageId);
+    if (pollAnswers.contains(messageId))
+        return answered(pollAnswers.value(messageId));
     PollResults results;
     results.voterTotal = static_cast<int>(resultsAskedFor.size());
     return answered(results);

@@ -60,6 +60,10 @@ public:
     QStringList dmCalls;
     QList<std::pair<QStringList, std::optional<QString>>> groupCalls;
     QList<std::pair<QString, PlanProposal>> sentPlans;
+    // Cards and polls sent, by room; `sendFailure` refuses both.
+    QList<std::pair<QString, EventCard>> sentCards;
+    QList<std::pair<QString, PollDraft>> createdPolls;
+    std::exception_ptr sendFailure;
     QSet<QString> refusedDms;
     QSet<QString> refusedPlanRooms;
     QString refusal = QStringLiteral("보내지 못했어요");
@@ -84,6 +88,16 @@ public:
     QList<UpcomingPlan> plans;
     QList<QDateTime> plansAskedFrom;
     QStringList resultsAskedFor;
+    // What pollResults() answers per message; a poll not listed counts its fetches as voters.
+    QHash<QString, PollResults> pollAnswers;
+
+    // Votes and closed polls in the order asked. While `holdVotes` is set, each vote ends only when
+    // the test resolves its entry of `voteAnswers`.
+    QList<std::pair<QString, OrderedSet<QString>>> votes;
+    QStringList closedPolls;
+    bool holdVotes = false;
+    QList<Pending<bool>> voteAnswers;
+    std::exception_ptr pollFailure;
 
     // The producers' ends of the streams, one per room; every watch of a room shares it.
     ValueStream<InboxChange>::Source inbox;

@@ -2,12 +2,11 @@
 
 #include "theme/theme_scope.h"
 #include "widgets/scroll/overlay_scroll_bar.h"
+#include "widgets/text/length_limit.h"
+#include "widgets/text/line_growth.h"
 
-#include <QEvent>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,46 +34,13 @@ ReportDetailField::ReportDetailField(QWidget *parent) : QWidget(parent), m_input
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(kPadding, kPadding / 2, kPadding, kPadding / 2);
     box->addWidget(m_input);
-    connect(m_input, &QPlainTextEdit::textChanged, this, [this] {
-        keepWithinLength();
-        fitLines();
-    });
-    fitLines();
+    new LengthLimit(m_input, maxLength);
+    new LineGrowth(m_input, kMinLines, kMaxLines);
 }
 
 QString ReportDetailField::text() const
 {
     return m_input->toPlainText();
-}
-
-void ReportDetailField::keepWithinLength()
-{
-    const QString typed = m_input->toPlainText();
-    if (typed.size() <= maxLength) {
-        m_accepted = typed;
-        return;
-    }
-    // A full field refuses more; otherwise what still fits of a longer paste is kept.
-    const QString kept = m_accepted.size() == maxLength ? m_accepted : typed.left(maxLength);
-    const QSignalBlocker quiet(m_input);
-    m_input->setPlainText(kept);
-    m_input->moveCursor(QTextCursor::End);
-    m_accepted = kept;
-}
-
-void ReportDetailField::fitLines()
-{
-    const int lines = qBound(kMinLines, static_cast<int>(m_input->document()->size().height()), kMaxLines);
-    const int line = QFontMetrics(m_input->font()).lineSpacing();
-    const int frame = 2 * static_cast<int>(m_input->document()->documentMargin());
-    m_input->setFixedHeight(lines * line + frame);
-}
-
-void ReportDetailField::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        fitLines();
 }
 
 void ReportDetailField::paintEvent(QPaintEvent *)

@@ -7,7 +7,7 @@ class QPlainTextEdit;
 namespace velto {
 
 // The report sheet's optional detail: a text of several lines on the paper fill with rounded
-// corners and no outline, two to four lines high, that refuses input past maxLength characters.
+// corners and no outline, two to four lines high, that refuses input past maxLength perceived characters.
 class ReportDetailField : public QWidget
 {
     Q_OBJECT
@@ -22,14 +22,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void keepWithinLength();
-    void fitLines();
-
     QPlainTextEdit *m_input;
-    QString m_accepted;
 };
 
 } // namespace velto

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "input_look.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace velto {
+
+class IconButton;
+class MessageField;
+class SendButton;
+
+// The bottom of a room the user may write in: the event-card and poll buttons, the message field
+// and the send button. Enter sends (Shift+Enter breaks the line; an Enter that ends a Korean
+// syllable only ends it); sending is possible only with some text and while nothing is being sent.
+class ChatInputBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Actions {
+        std::function<void()> send;
+        std::function<void()> attachEvent;
+        std::function<void()> attachPoll;
+    };
+
+    explicit ChatInputBar(Actions actions, QWidget *parent = nullptr);
+
+    [[nodiscard]] QString text() const;
+    void setText(const QString &text);
+    void clear();
+    void setSending(bool sending);
+    void setLook(const InputLook &look);
+    [[nodiscard]] QPlainTextEdit *field() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    [[nodiscard]] bool canSend() const;
+    void refreshSend();
+    void sendIfReady();
+
+    Actions m_actions;
+    InputLook m_look;
+    bool m_sending = false;
+    IconButton *m_attachEvent;
+    IconButton *m_attachPoll;
+    MessageField *m_field;
+    SendButton *m_send;
+};
+
+} // namespace velto

@@ -1,0 +1,70 @@
+#include "room_attachments.h"
+
+#include "data/sync_exception.h"
+#include "event_pick_sheet.h"
+#include "models/chat_payloads.h"
+#include "providers/chat/chat_state_providers.h"
+#include "providers/data/data_providers.h"
+#include "screens/chat/polls/poll_sheet.h"
+#include "widgets/feedback/message_bar.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace velto {
+
+namespace {
+
+// The card of an event: its theme's colour as stored, whatever the look.
+EventCard cardOf(const Event &event, const QList<EventTheme> &themes)
+{
+    std::optional<qint64> color;
+    if (event.themeId) {
+        const auto theme = std::ranges::find(themes, *event.themeId, &EventTheme::id);
+        if (theme != themes.end())
+            color = theme->colorValue;
+    }
+    return {.title = event.title, .start = event.startAt, .end = event.endAt, .allDay = event.allDay, .color = color};
+}
+
+// Sends while the room is open and says why when it fails.
+QCoro::Task<> sendFrom(QPointer<const QWidget> room, QCoro::Task<> send)
+{
+    try {
+        co_await std::move(send);
+    } catch (const SyncException &failure) {
+        if (room)
+            showMessage(room, failure.message());
+    }
+}
+
+} // namespace
+
+QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, QString roomId)
+{
+    const QPointer<const QWidget> open(room);
+    const std::optional<Event> picked = co_await showEventPickSheet(room);
+    const std::shared_ptr<ChatService> service = container.read(chatServiceProvider);
+    if (!picked || !open || !service)
+        co_return;
+    const QList<EventTheme> themes = co_await container.future(themesProvider);
+    if (!open)
+        co_return;
+    EventCard card = cardOf(*picked, themes);
+    QCoro::Task<> send = service->sendEventCard(std::move(roomId), std::move(card));
+    co_await sendFrom(open, std::move(send));
+}
+
+QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QString roomId)
+{
+    const QPointer<const QWidget> open(room);
+    std::optional<PollDraft> draft = co_await showPollSheet(room);
+    const std::shared_ptr<ChatService> service = container.read(chatServiceProvider);
+    if (!draft || !open || !service)
+        co_return;
+    QCoro::Task<> send = service->createPoll(std::move(roomId), std::move(*draft));
+    co_await sendFrom(open, std::move(send));
+}
+
+} // namespace velto

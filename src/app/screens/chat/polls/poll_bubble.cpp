@@ -1,0 +1,233 @@
+#include "poll_bubble.h"
+
+#include "data/sync_exception.h"
+#include "poll_option_row.h"
+#include "providers/chat/chat_state_providers.h"
+#include "providers/chat/room_providers.h"
+#include "theme/theme_scope.h"
+#include "widgets/buttons/text_button.h"
+#include "widgets/dialogs/show_dialog.h"
+#include "widgets/gestures/long_press.h"
+#include "widgets/icons/icon_view.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kMaxWidth = 280;
+constexpr double kRadius = 18;
+constexpr int kStripe = 6;
+constexpr int kStampGap = 6;
+
+constexpr TextLook kLabelLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
+constexpr TextLook kQuestionLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, std::nullopt, QFont::Bold};
+constexpr TextLook kSmallLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 11.5};
+constexpr TextLook kVotersLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft, 11.5};
+
+// The card: the surface with rounded corners and the stripe down its left edge.
+class PollCard : public QWidget
+{
+public:
+    std::optional<QColor> stripe;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const std::shared_ptr<const AppTheme> theme = themeOf(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+        painter.setClipPath(shape);
+        painter.fillRect(rect(), theme->colorScheme.surface);
+        painter.fillRect(QRect(0, 0, kStripe, height()), stripe.value_or(theme->velto.secondaryAccent));
+    }
+};
+
+} // namespace
+
+PollBubble::PollBubble(state::Container &container, Setup setup, QWidget *parent)
+    : QWidget(parent), m_container(container), m_setup(std::move(setup)), m_card(new PollCard),
+      m_label(new TextView({}, kLabelLook)), m_question(new TextView(m_setup.poll.question, kQuestionLook)),
+      m_rows(new QVBoxLayout), m_footer(new TextView({}, kSmallLook)),
+      m_close(new TextButton(u"투표 닫기"_s, &VeltoColors::accent))
+{
+    static_cast<PollCard *>(m_card)->stripe = m_setup.stripe;
+    m_card->setObjectName(u"poll-card-"_s + m_setup.messageId);
+    m_card->setMaximumWidth(kMaxWidth);
+    m_card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_label->setObjectName(u"poll-label"_s);
+    m_question->setObjectName(u"poll-question-text"_s);
+    m_question->setWrapped(true);
+    m_footer->setObjectName(u"poll-footer"_s);
+    m_footer->setWrapped(true);
+    m_close->setObjectName(u"poll-close"_s);
+
+    auto *column = new QVBoxLayout(m_card);
+    column->setContentsMargins(14 + kStripe, 12, 14, 12);
+    column->setSpacing(0);
+    auto *labelRow = new QHBoxLayout;
+    labelRow->setSpacing(4);
+    labelRow->addWidget(new IconView(Icon::poll, 15, &VeltoColors::inkMuted));
+    labelRow->addWidget(m_label, 1);
+    column->addLayout(labelRow);
+    column->addSpacing(6);
+    column->addWidget(m_question);
+    column->addSpacing(10);
+    m_rows->setSpacing(6);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    for (const PollOption &option : m_setup.poll.options) {
+        auto *row = new PollOptionRow(option.id);
+        connect(row, &QAbstractButton::clicked, this, [this, id = option.id] { vote(id); });
+        m_rows->addWidget(row);
+        auto *voters = new TextView({}, kVotersLook);
+        voters->setObjectName(u"poll-voters-"_s + option.id);
+        voters->setWrapped(true);
+        voters->setContentsMargins(4, 0, 4, 0);
+        m_rows->addWidget(voters);
+        m_options.insert(option.id, row);
+        m_voters.insert(option.id, voters);
+    }
+    column->addLayout(m_rows);
+    column->addSpacing(4);
+    column->addWidget(m_footer);
+    column->addWidget(m_close, 0, Qt::AlignRight);
+
+    connect(m_close, &QAbstractButton::clicked, this, [this] { askToClose(); });
+    connect(new LongPress(m_card), &LongPress::pressed, this, [this] {
+        if (m_setup.onLongPress)
+            m_setup.onLongPress();
+    });
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 3, 0, 3);
+    row->setSpacing(kStampGap);
+    if (m_setup.own)
+        row->addStretch();
+    if (m_setup.own && m_setup.stamp != nullptr)
+        row->addWidget(m_setup.stamp, 0, Qt::AlignBottom);
+    row->addWidget(m_card, 1);
+    if (!m_setup.own && m_setup.stamp != nullptr)
+        row->addWidget(m_setup.stamp, 0, Qt::AlignBottom);
+    if (!m_setup.own)
+        row->addStretch();
+    watchResults();
+}
+
+void PollBubble::setPoll(const Poll &poll)
+{
+    const bool newRevision = poll.rev != m_setup.poll.rev;
+    m_setup.poll = poll;
+    if (newRevision)
+        watchResults();
+    refresh();
+}
+
+void PollBubble::watchResults()
+{
+    // The subscription keeps the results of this revision alive; the last one's go with it.
+    m_watch = m_container.listen(
+        pollResultsProvider(PollResultsKey{m_setup.messageId, m_setup.poll.rev}),
+        [this](const state::AsyncValue<PollResults> &results) {
+            if (results.hasValue())
+                m_results = *results.latest();
+            // Results read after the last vote went out show it; taps compute from them again.
+            if (results.hasValue() && !results.isLoading() && !m_sending) {
+                m_pending.reset();
+                m_sent.reset();
+            }
+            refresh();
+        },
+        state::Fire::immediately);
+}
+
+void PollBubble::refresh()
+{
+    const Poll &poll = m_setup.poll;
+    m_label->setText(poll.closed ? u"투표 · 마감"_s : u"투표"_s);
+    m_question->setText(poll.question);
+    const int voters = m_results.voterTotal;
+    for (const PollOption &option : poll.options) {
+        const PollOptionResult result = m_results.results.value(option.id);
+        PollOptionRow *row = m_options.value(option.id);
+        if (row == nullptr)
+            continue;
+        row->setShows({.text = option.text,
+                       .count = result.voteCount,
+                       .share = voters > 0 ? std::clamp(double(result.voteCount) / voters, 0.0, 1.0) : 0.0,
+                       .chosen = result.mine,
+                       .multi = poll.multi,
+                       .accent = m_setup.accent});
+        row->setEnabled(!poll.closed);
+        QStringList names;
+        if (!poll.anonymous)
+            for (const QString &voter : result.voters.value_or(QStringList()))
+                names.append(m_setup.names ? m_setup.names(voter) : voter);
+        TextView *line = m_voters.value(option.id);
+        line->setText(names.join(u", "_s));
+        line->setVisible(!names.isEmpty());
+    }
+    m_footer->setText(QStringList{u"%1명 참여"_s.arg(voters), poll.multi ? u"여러 개 선택"_s : u"한 가지 선택"_s,
+                                  poll.anonymous ? u"익명"_s : u"이름 공개"_s}
+                          .join(u" · "_s));
+    m_close->setVisible(m_setup.own && !poll.closed);
+}
+
+void PollBubble::vote(const QString &optionId)
+{
+    if (m_setup.poll.closed || !m_container.read(chatServiceProvider))
+        return;
+    // From the choice the user has already made by tapping, so that a quick second tap adds to the
+    // first rather than replacing it while the results are still on their way.
+    const OrderedSet<QString> current = m_pending.value_or(m_results.mine());
+    m_pending = nextPollSelection(current, optionId, m_setup.poll.multi);
+    sendVotes();
+}
+
+ScreenAction PollBubble::sendVotes()
+{
+    if (m_sending)
+        co_return;
+    m_sending = true;
+    const std::shared_ptr<ChatService> service = m_container.read(chatServiceProvider);
+    // One vote at a time, the newest selection last: each replaces the one before it.
+    while (service && m_pending && m_pending != m_sent) {
+        OrderedSet<QString> selection = *m_pending;
+        try {
+            co_await service->votePoll(m_setup.messageId, selection);
+        } catch (const SyncException &) {
+            // The results on screen stand; the message bar tells why.
+            m_sending = false;
+            m_pending.reset();
+            m_sent.reset();
+            throw;
+        }
+        m_sent = std::move(selection);
+    }
+    m_sending = false;
+    m_container.invalidate(pollResultsProvider(PollResultsKey{m_setup.messageId, m_setup.poll.rev}));
+}
+
+ScreenAction PollBubble::askToClose()
+{
+    Alert<bool> alert{.title = u"투표를 닫을까요?"_s,
+                      .text = u"닫으면 더는 투표할 수 없어요. 결과는 그대로 남아요."_s,
+                      .answers = {{.label = u"취소"_s, .value = false},
+                                  {.label = u"닫기"_s, .value = true, .key = u"poll-close-confirm"_s, .filled = true}},
+                      .key = u"poll-close-dialog"_s};
+    const std::optional<bool> close = co_await showAlertDialog<bool>(this, std::move(alert));
+    if (!close.value_or(false))
+        co_return;
+    if (const std::shared_ptr<ChatService> service = m_container.read(chatServiceProvider))
+        co_await service->closePoll(m_setup.messageId);
+}
+
+} // namespace velto

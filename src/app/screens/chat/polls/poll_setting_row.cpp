@@ -1,0 +1,82 @@
+#include "poll_setting_row.h"
+
+#include "theme/theme_scope.h"
+#include "widgets/buttons/toggle_switch.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace velto {
+
+namespace {
+
+constexpr int kSquare = 30;
+constexpr TextLook kTitleLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, std::nullopt, QFont::Bold};
+constexpr TextLook kSubtitleLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
+
+// The icon on its soft square.
+class SettingIcon : public QWidget
+{
+public:
+    explicit SettingIcon(Icon icon) : m_icon(icon) { setFixedSize(kSquare, kSquare); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const VeltoColors colors = velto(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.accentSoft);
+        painter.drawRoundedRect(QRectF(rect()), 9, 9);
+        paintIcon(painter, m_icon, QRectF(rect()).adjusted(6, 6, -6, -6), colors.accent);
+    }
+
+private:
+    Icon m_icon;
+};
+
+} // namespace
+
+PollSettingRow::PollSettingRow(Icon icon, const QString &title, QString onText, QString offText, QWidget *parent)
+    : Pressable(parent), m_onText(std::move(onText)), m_offText(std::move(offText)),
+      m_subtitle(new TextView({}, kSubtitleLook)), m_switch(new ToggleSwitch(false, title))
+{
+    setText(title);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto *titleView = new TextView(title, kTitleLook);
+    titleView->setElided(true);
+    titles->addWidget(titleView);
+    m_subtitle->setWrapped(true);
+    titles->addWidget(m_subtitle);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(12);
+    row->addWidget(new SettingIcon(icon));
+    row->addLayout(titles, 1);
+    row->addWidget(m_switch);
+    connect(this, &QAbstractButton::clicked, this, &PollSettingRow::flipped);
+    connect(m_switch, &ToggleSwitch::switched, this, &PollSettingRow::flipped);
+    setOn(false);
+}
+
+void PollSettingRow::setOn(bool on)
+{
+    m_switch->setOn(on);
+    m_subtitle->setText(on ? m_onText : m_offText);
+}
+
+void PollSettingRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRect(QRectF(rect()));
+    paintStates(painter, shape, themeOf(this)->colorScheme.onSurface);
+}
+
+} // namespace velto
