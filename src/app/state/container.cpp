@@ -6,19 +6,19 @@
 namespace velto::state {
 
 Container::Container(std::vector<Override> overrides, std::shared_ptr<Scheduler> scheduler)
-    : m_graph(std::make_shared<detail::Graph>(*this, std::move(overrides),
-                                              scheduler ? std::move(scheduler) : std::make_shared<QtScheduler>()))
+    : m_container(std::make_shared<detail::Graph>(*this, std::move(overrides),
+                                                  scheduler ? std::move(scheduler) : std::make_shared<QtScheduler>()))
 {
 }
 
 Container::~Container()
 {
-    m_graph->close();
+    m_container->close();
 }
 
 void Container::invalidate(const ProviderBase &provider)
 {
-    m_graph->invalidate(provider.definition());
+    m_container->invalidate(provider.definition());
 }
 
 Watcher *Container::watcher(QObject *owner)
@@ -28,7 +28,7 @@ Watcher *Container::watcher(QObject *owner)
 
 Scheduler &Container::scheduler() const
 {
-    return m_graph->scheduler();
+    return m_container->scheduler();
 }
 
 } // namespace velto::state

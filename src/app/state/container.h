@@ -37,21 +37,21 @@ public:
     template <typename V>
     [[nodiscard]] V read(const Provider<V> &provider)
     {
-        return static_cast<detail::ValueNode<V> &>(m_graph->fresh(provider.definition())).current();
+        return static_cast<detail::ValueNode<V> &>(m_container->fresh(provider.definition())).current();
     }
 
     template <typename N>
     [[nodiscard]] N &notifier(const NotifierProvider<N> &provider)
     {
-        return detail::notifierOf<N>(m_graph->fresh(provider.definition()));
+        return detail::notifierOf<N>(m_container->fresh(provider.definition()));
     }
 
     // Calls back at the end of each turn in which the value really changed.
     template <typename V, typename F>
     [[nodiscard]] Subscription listen(const Provider<V> &provider, F onValue, Fire fire = Fire::onChange)
     {
-        return detail::subscribe<V>(*m_graph, provider.definition(), std::function<void(const V &)>(std::move(onValue)),
-                                    fire);
+        return detail::subscribe<V>(*m_container, provider.definition(),
+                                    std::function<void(const V &)>(std::move(onValue)), fire);
     }
 
     // Waits for the result of an asynchronous provider's computation under way, or of the one an
@@ -60,7 +60,7 @@ public:
     template <typename T>
     [[nodiscard]] QCoro::Task<T> future(AsyncProvider<T> provider)
     {
-        const std::weak_ptr<detail::Graph> graph = m_graph;
+        const std::weak_ptr<detail::Graph> graph = m_container;
         for (;;) {
             const std::shared_ptr<detail::Graph> alive = graph.lock();
             if (!alive)
@@ -81,7 +81,7 @@ public:
     template <typename H, typename K>
     void invalidate(const Family<H, K> &family)
     {
-        m_graph->invalidateMembers(family.definition().key());
+        m_container->invalidateMembers(family.definition().key());
     }
 
     // A watcher for widget `owner`, ending with it.
@@ -90,7 +90,7 @@ public:
 
 private:
     friend class Watcher;
-    std::shared_ptr<detail::Graph> m_graph;
+    std::shared_ptr<detail::Graph> m_container;
 };
 
 } // namespace velto::state

@@ -5,7 +5,7 @@
 namespace velto::state::detail {
 
 NodeBase::NodeBase(Graph &graph, const DefinitionBase &definition)
-    : m_graph(graph), m_key(definition.key()), m_name(definition.name()), m_options(definition.options())
+    : m_container(graph), m_key(definition.key()), m_name(definition.name()), m_options(definition.options())
 {
 }
 
@@ -21,7 +21,7 @@ void NodeBase::publish()
     if (m_computing)
         m_changedWhileComputing = true;
     else
-        m_graph.changed(*this);
+        m_container.changed(*this);
 }
 
 void NodeBase::succeeded()
@@ -32,7 +32,7 @@ void NodeBase::succeeded()
 
 void NodeBase::failedIn(std::exception_ptr error, const Ref &run)
 {
-    m_graph.failed(*this, std::move(error), run);
+    m_container.failed(*this, std::move(error), run);
 }
 
 } // namespace velto::state::detail

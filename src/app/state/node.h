@@ -44,7 +44,7 @@ public:
     NodeBase(const NodeBase &) = delete;
     NodeBase &operator=(const NodeBase &) = delete;
 
-    [[nodiscard]] Graph &graph() const { return m_graph; }
+    [[nodiscard]] Graph &graph() const { return m_container; }
     [[nodiscard]] const char *name() const { return m_name; }
     // Counts the computations started, so that a waiter can tell a new one from a settling one.
     [[nodiscard]] quint64 generation() const { return m_generation; }
@@ -66,7 +66,7 @@ private:
     virtual void compute(Ref &ref) = 0;
     [[nodiscard]] bool observed() const { return !m_dependents.empty() || !m_listeners.empty(); }
 
-    Graph &m_graph;
+    Graph &m_container;
     NodeKey m_key;
     const char *m_name;
     Options m_options;

@@ -6,20 +6,20 @@
 
 namespace velto::state {
 
-Ref::Ref(detail::Graph &graph, detail::NodeBase &node) : m_graph(&graph), m_node(&node), m_name(node.name()) {}
+Ref::Ref(detail::Graph &graph, detail::NodeBase &node) : m_container(&graph), m_node(&node), m_name(node.name()) {}
 
 Ref::~Ref() = default;
 
 void Ref::invalidate(const ProviderBase &provider)
 {
     requireCurrent();
-    m_graph->invalidate(provider.definition());
+    m_container->invalidate(provider.definition());
 }
 
 void Ref::invalidateSelf()
 {
     requireCurrent();
-    m_graph->invalidate(*m_node);
+    m_container->invalidate(*m_node);
 }
 
 void Ref::onDispose(std::function<void()> callback)
@@ -43,7 +43,7 @@ QObject *Ref::context()
 Scheduler &Ref::scheduler() const
 {
     requireCurrent();
-    return m_graph->scheduler();
+    return m_container->scheduler();
 }
 
 void Ref::requireCurrent() const
@@ -55,7 +55,7 @@ void Ref::requireCurrent() const
 detail::NodeBase &Ref::pull(const detail::DefinitionBase &definition)
 {
     requireCurrent();
-    return m_graph->fresh(definition);
+    return m_container->fresh(definition);
 }
 
 bool Ref::dependsPlainlyOn(const detail::NodeBase &source) const
@@ -67,7 +67,7 @@ bool Ref::dependsPlainlyOn(const detail::NodeBase &source) const
 detail::Edge &Ref::depend(detail::NodeBase &source)
 {
     m_edges.push_back(std::make_unique<detail::Edge>(detail::Edge{.source = &source, .dependent = m_node}));
-    m_graph->link(*m_edges.back());
+    m_container->link(*m_edges.back());
     return *m_edges.back();
 }
 
@@ -93,7 +93,7 @@ void Ref::end()
     }
     m_subscriptions.clear();
     for (const std::unique_ptr<detail::Edge> &edge : m_edges)
-        m_graph->unlink(*edge);
+        m_container->unlink(*edge);
     m_edges.clear();
     m_context.reset();
 }

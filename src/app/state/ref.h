@@ -132,7 +132,7 @@ public:
     void listen(const Provider<V> &provider, F onValue, Fire fire = Fire::onChange)
     {
         requireCurrent();
-        m_subscriptions.push_back(detail::subscribe<V>(*m_graph, provider.definition(),
+        m_subscriptions.push_back(detail::subscribe<V>(*m_container, provider.definition(),
                                                        std::function<void(const V &)>(std::move(onValue)), fire));
     }
 
@@ -167,7 +167,7 @@ private:
     [[nodiscard]] std::vector<detail::NodeBase *> sources() const;
     [[nodiscard]] bool sawFailure(const std::exception_ptr &failure) const;
 
-    detail::Graph *m_graph;
+    detail::Graph *m_container;
     detail::NodeBase *m_node;
     // Kept apart from the node, which may be gone while an outdated computation still runs.
     const char *m_name;

@@ -4,11 +4,11 @@
 
 namespace velto::state {
 
-Watcher::Watcher(Container &container, QObject *owner) : QObject(owner), m_graph(container.m_graph) {}
+Watcher::Watcher(Container &container, QObject *owner) : QObject(owner), m_container(container.m_container) {}
 
 detail::Graph &Watcher::graph() const
 {
-    const std::shared_ptr<detail::Graph> graph = m_graph.lock();
+    const std::shared_ptr<detail::Graph> graph = m_container.lock();
     if (!graph)
         throw std::logic_error("state container is gone");
     return *graph;

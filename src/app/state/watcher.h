@@ -79,7 +79,7 @@ private:
 
     [[nodiscard]] detail::Graph &graph() const;
 
-    std::weak_ptr<detail::Graph> m_graph;
+    std::weak_ptr<detail::Graph> m_container;
     std::vector<Subscription> m_subscriptions;
 };
 

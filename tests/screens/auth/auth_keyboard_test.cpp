@@ -29,8 +29,8 @@ class AuthKeyboard : public test::ToolkitTest
 protected:
     AuthKeyboard()
     {
-        m_window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
     test::TempAppData m_data;
@@ -72,7 +72,7 @@ TEST_F(AuthKeyboard, EachPageOpensWhereTypingStartsAndEveryTabStopIsAControlThat
             EXPECT_TRUE(test::isControl(stop)) << "no hidden stop that swallows typing";
             stop->setFocus(Qt::TabFocusReason);
             test::settleEvents();
-            EXPECT_GE(test::focusContrast(&m_window, stop), test::plainFocusContrast)
+            EXPECT_GE(test::focusContrast(m_window.get(), stop), test::plainFocusContrast)
                 << stop->objectName().toStdString();
         }
         Navigator::of(shown)->maybePop();
@@ -82,13 +82,13 @@ TEST_F(AuthKeyboard, EachPageOpensWhereTypingStartsAndEveryTabStopIsAControlThat
 
 TEST_F(AuthKeyboard, AFieldTheKeyboardReachesStandsClearOfTheFooter)
 {
-    m_window.resize(400, 560);
+    m_window->resize(400, 560);
     (void)pushPage(m_page, [this] { return new SignUpScreen(m_container); });
     test::settleEvents();
     // Enter from the password moves on to its confirmation, which lay below the view.
-    test::findByKey<AuthField>(&m_window, u"auth-password"_s)->setFocus(Qt::TabFocusReason);
+    test::findByKey<AuthField>(m_window.get(), u"auth-password"_s)->setFocus(Qt::TabFocusReason);
     test::pressKey(Qt::Key_Return);
-    auto *confirmation = test::findByKey<AuthField>(&m_window, u"auth-password-confirm"_s);
+    auto *confirmation = test::findByKey<AuthField>(m_window.get(), u"auth-password-confirm"_s);
     ASSERT_EQ(test::focusedKey(), u"auth-password-confirm"_s);
     QScrollArea *form = nullptr;
     for (QWidget *outer = confirmation->parentWidget(); outer != nullptr && form == nullptr;
@@ -101,7 +101,7 @@ TEST_F(AuthKeyboard, AFieldTheKeyboardReachesStandsClearOfTheFooter)
 
 TEST_F(AuthKeyboard, TheLegalTextsAreReadByTheKeysAlone)
 {
-    m_window.resize(400, 560);
+    m_window->resize(400, 560);
     for (const TermsKind kind : {TermsKind::service, TermsKind::privacy}) {
         SCOPED_TRACE(kind == TermsKind::service ? "terms" : "privacy");
         QWidget *shown = nullptr;
@@ -125,7 +125,7 @@ TEST_F(AuthKeyboard, TheLegalTextsAreReadByTheKeysAlone)
         EXPECT_EQ(test::keyOf(stops.front()), u"auth-back"_s);
         EXPECT_EQ(stops.back(), text);
         EXPECT_TRUE(test::isControl(text));
-        EXPECT_GE(test::focusContrast(&m_window, text), test::plainFocusContrast);
+        EXPECT_GE(test::focusContrast(m_window.get(), text), test::plainFocusContrast);
         test::pressKey(Qt::Key_Down);
         EXPECT_EQ(bar->value(), bar->singleStep());
         Navigator::of(shown)->maybePop();

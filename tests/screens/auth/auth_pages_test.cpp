@@ -49,7 +49,7 @@ protected:
     template <typename W = QWidget>
     [[nodiscard]] W *find(const QString &key)
     {
-        return test::findByKey<W>(&m_window, key);
+        return test::findByKey<W>(m_window.get(), key);
     }
 
     void tap(const QString &key)
@@ -170,7 +170,7 @@ TEST_F(AuthPages, TheBirthdayDialogOffersTheMonthsDaysAndAnswersThreeWays)
     for (const Case &c : cases) {
         test::Awaited<BirthdayPick> pick(showBirthdayPicker(m_page, c.initial));
         test::settleEvents();
-        EXPECT_EQ(m_window.findChildren<QWidget *>(u"birthday-clear"_s).size(), c.initial ? 1 : 0) << c.name;
+        EXPECT_EQ(m_window->findChildren<QWidget *>(u"birthday-clear"_s).size(), c.initial ? 1 : 0) << c.name;
         tap(c.button);
         ASSERT_TRUE(pick.hasEnded()) << c.name;
         ASSERT_EQ(pick.value().has_value(), c.expected.has_value()) << c.name;

@@ -1,18 +1,11 @@
 #include "providers/account/account_providers.h"
 #include "screens/auth/auth_screen.h"
 #include "screens/auth/email_sign_in_screen.h"
-#include "state/container.h"
-#include "support/gui/pointer.h"
-#include "support/gui/reduced_motion.h"
-#include "support/settle.h"
+#include "support/gui/screen_fixture.h"
 #include "support/temp_app_data.h"
-#include "support/virtual_scheduler.h"
-#include "theme/theme_scope.h"
 #include "widgets/auth/social_buttons.h"
-#include "widgets/feedback/message_bar.h"
 
 #include <QCursor>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -29,25 +22,15 @@ using PageMaker = std::function<QWidget *(state::Container &)>;
 
 // A window with the message bar over a signed-out page, drawn in the light look, the graph's
 // Apple switch as the test sets it.
-class SocialSignIn : public ::testing::Test
+class SocialSignIn : public test::ScreenTest
 {
 protected:
     void open(bool appleOn, const PageMaker &page)
     {
         // Away from the buttons, so that none shows its hover look.
         QCursor::setPos(-100, -100);
-        m_window.reset();
-        m_container = std::make_unique<state::Container>(
-            std::vector<state::Override>{state::overrideValue(appleSignInEnabledProvider, appleOn)});
-        m_window = std::make_unique<QWidget>();
-        setTheme(m_window.get(), AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
-        auto *column = new QVBoxLayout(m_window.get());
-        column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(page(*m_container));
-        m_messages = new MessageBar(m_scheduler, m_window.get());
-        m_window->resize(400, 800);
-        m_window->show();
-        test::settleEvents();
+        makeContainer({state::overrideValue(appleSignInEnabledProvider, appleOn)});
+        show(page(*m_container), kNarrowWindow, lightTheme(AppFont::pretendard));
     }
 
     // The keys of the shown buttons of that kind, in reading order.
@@ -76,11 +59,6 @@ protected:
     }
 
     test::TempAppData m_data;
-    test::ReducedMotion m_reducedMotion;
-    test::VirtualScheduler m_scheduler;
-    std::unique_ptr<state::Container> m_container;
-    std::unique_ptr<QWidget> m_window;
-    MessageBar *m_messages = nullptr;
 };
 
 const PageMaker kWelcome = [](state::Container &container) { return new AuthScreen(container); };

@@ -1,37 +1,35 @@
 #pragma once
 
 #include "models/event.h"
-#include "support/gui/pointer.h"
-#include "support/gui/reduced_motion.h"
-#include "support/settle.h"
+#include "support/gui/screen_fixture.h"
 #include "support/test_records.h"
-#include "theme/app_theme.h"
-#include "theme/theme_scope.h"
 
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 namespace velto::test {
 
-// A window in the light morning look for one calendar view, with motion reduced.
-class CalendarViewTest : public ::testing::Test
+// Calendar views laid at the top left of the program's window, in the light morning look with
+// Pretendard.
+class CalendarViewTest : public ScreenTest
 {
 protected:
-    [[nodiscard]] static AppTheme lightTheme()
+    CalendarViewTest()
     {
-        return AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard);
+        m_look = lightTheme(AppFont::pretendard);
+        showPage();
     }
-    [[nodiscard]] static AppTheme darkTheme() { return AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard); }
 
-    // Puts the view into the window at the given size and shows it.
+    // Puts the view on the window's page at the given size, the window at that size too.
     template <typename W>
-    W *show(W *view, QSize size, const AppTheme &theme = lightTheme())
+    W *place(W *view, QSize size)
+    {
+        return place(view, size, m_look);
+    }
+    template <typename W>
+    W *place(W *view, QSize size, const AppTheme &theme)
     {
         setTheme(m_window.get(), theme);
-        view->setParent(m_window.get());
+        view->setParent(m_page);
         view->setGeometry(QRect(QPoint(0, 0), size));
         m_window->resize(size);
         m_window->show();
@@ -46,10 +44,6 @@ protected:
         event.done = done;
         return event;
     }
-
-    ReducedMotion m_reducedMotion;
-    Pointer m_pointer;
-    std::unique_ptr<QWidget> m_window = std::make_unique<QWidget>();
 };
 
 } // namespace velto::test

@@ -18,7 +18,7 @@ class FriendCodeFieldTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({});
+        makeContainer({});
         auto *page = new Page;
         auto *box = new QVBoxLayout(page->body());
         box->addWidget(m_field);

@@ -23,8 +23,8 @@ class FriendSheetTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({state::overrideValue(friendColorPrefsProvider, nullptr)});
-        show(m_page);
+        makeContainer({state::overrideValue(friendColorPrefsProvider, nullptr)});
+        showPage();
     }
 
     [[nodiscard]] test::Awaited<FriendSheetAction> open(const Friendship &relation)
@@ -59,8 +59,6 @@ protected:
         QTest::keyClicks(hex(), typed);
         settle();
     }
-
-    Page *m_page = new Page;
 };
 
 TEST_F(FriendSheetTest, AnOffPaletteColourStandsFirstUntilAPaletteColourIsChosen)

@@ -46,7 +46,7 @@ protected:
     // Ben's friends tab, as his program shows it.
     void openAsBen()
     {
-        makeGraph({state::overrideValue(backendClientProvider, &ben.client())});
+        makeContainer({state::overrideValue(backendClientProvider, &ben.client())});
         show(new FriendsTab(container()));
         ASSERT_TRUE(settleUntil([this] { return has(u"my-code-card"_s); }));
     }

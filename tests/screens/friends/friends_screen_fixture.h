@@ -27,13 +27,13 @@ class FriendsScreenTest : public ScreenTest
 protected:
     void open(QSize size = {1280, 720}, const AppTheme &theme = lightTheme())
     {
-        makeGraph({state::overrideWith(friendServiceProvider,
-                                       [this](state::Ref &) -> std::shared_ptr<FriendService> { return service; }),
-                   state::overrideValue(profileProvider, profile),
-                   state::overrideValue(friendColorPrefsProvider, nullptr),
-                   state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
-                   state::overrideValue(safetyServiceProvider, std::shared_ptr<SafetyService>(safety)),
-                   state::overrideValue(textSharerProvider, std::shared_ptr<TextSharer>(sharer))});
+        makeContainer({state::overrideWith(friendServiceProvider,
+                                           [this](state::Ref &) -> std::shared_ptr<FriendService> { return service; }),
+                       state::overrideValue(profileProvider, profile),
+                       state::overrideValue(friendColorPrefsProvider, nullptr),
+                       state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
+                       state::overrideValue(safetyServiceProvider, std::shared_ptr<SafetyService>(safety)),
+                       state::overrideValue(textSharerProvider, std::shared_ptr<TextSharer>(sharer))});
         show(new FriendsTab(container()), size, theme);
     }
 

@@ -4,20 +4,14 @@
 #include "models/time_range.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
-#include "support/settle.h"
 #include "support/state_fixture.h"
 #include "support/test_pictures.h"
 #include "support/wait_for_task.h"
-#include "theme/theme_scope.h"
-#include "widgets/feedback/message_bar.h"
-#include "widgets/frame/navigator.h"
-#include "widgets/frame/page.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,60 +33,20 @@ const auto signedInCell = state::notifierProvider<Cell<bool>>("signedIn");
 PhotoScreenTest::PhotoScreenTest()
 {
     EXPECT_TRUE(m_data.isValid());
-    m_savedNow = veltoNow;
-    veltoNow = [] { return kTestNow; };
     const std::shared_ptr<InMemoryStore> store = m_memory.store;
-    m_container = std::make_unique<state::Container>(
-        std::vector<state::Override>{
-            state::overrideValue(eventRepositoryProvider, std::shared_ptr<EventRepository>(store, &m_memory.events)),
-            state::overrideValue(themeRepositoryProvider, std::shared_ptr<ThemeRepository>(store, &m_memory.themes)),
-            state::overrideValue(photoRepositoryProvider, std::shared_ptr<PhotoRepository>(store, &m_memory.photos)),
-            state::overrideValue(noteRepositoryProvider, std::shared_ptr<NoteRepository>(store, &m_memory.notes)),
-            state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-            state::overrideValue(photoSharerProvider, std::shared_ptr<PhotoSharer>(m_sharer)),
-            state::overrideWith(remoteFilesProvider,
-                                [this](state::Ref &ref) -> std::shared_ptr<RemoteFiles> {
-                                    return ref.watch(signedInCell) ? m_remote : nullptr;
-                                }),
-        },
-        m_scheduler);
-
-    m_window = std::make_unique<QWidget>();
-    m_page = new Page;
-    m_navigator = new Navigator(m_page);
-    auto *box = new QVBoxLayout(m_window.get());
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(m_navigator);
-    m_messages = new MessageBar(*m_scheduler, m_window.get());
-    useTheme(AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
-    m_window->resize(1280, 720);
-    m_window->show();
-    settle();
-}
-
-PhotoScreenTest::~PhotoScreenTest()
-{
-    m_window.reset();
-    settleEvents();
-    m_container.reset();
-    veltoNow = m_savedNow;
-}
-
-void PhotoScreenTest::settle()
-{
-    test::settle(*m_scheduler);
-}
-
-void PhotoScreenTest::advance(std::chrono::milliseconds span)
-{
-    settle();
-    m_scheduler->advance(span);
-    settle();
-}
-
-bool PhotoScreenTest::settleUntil(const std::function<bool()> &done)
-{
-    return test::settleUntil(done, [this] { settle(); });
+    makeContainer({
+        state::overrideValue(eventRepositoryProvider, std::shared_ptr<EventRepository>(store, &m_memory.events)),
+        state::overrideValue(themeRepositoryProvider, std::shared_ptr<ThemeRepository>(store, &m_memory.themes)),
+        state::overrideValue(photoRepositoryProvider, std::shared_ptr<PhotoRepository>(store, &m_memory.photos)),
+        state::overrideValue(noteRepositoryProvider, std::shared_ptr<NoteRepository>(store, &m_memory.notes)),
+        state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+        state::overrideValue(photoSharerProvider, std::shared_ptr<PhotoSharer>(m_sharer)),
+        state::overrideWith(remoteFilesProvider,
+                            [this](state::Ref &ref) -> std::shared_ptr<RemoteFiles> {
+                                return ref.watch(signedInCell) ? m_remote : nullptr;
+                            }),
+    });
+    showPage();
 }
 
 void PhotoScreenTest::longPress(QWidget *widget)
@@ -110,18 +64,6 @@ void PhotoScreenTest::typeText(QWidget *widget, const QString &text)
         QApplication::sendEvent(widget, &press);
     }
     settleEvents();
-}
-
-void PhotoScreenTest::useTheme(const AppTheme &theme)
-{
-    setTheme(m_window.get(), theme);
-    settleEvents();
-}
-
-void PhotoScreenTest::resizeWindow(QSize size)
-{
-    m_window->resize(size);
-    settle();
 }
 
 void PhotoScreenTest::signIn()
@@ -187,11 +129,6 @@ void PhotoScreenTest::storeTheme(const EventTheme &theme)
 QList<DayPhoto> PhotoScreenTest::storedPhotos()
 {
     return waitForTask(firstList(m_memory.photos.watchAll()));
-}
-
-QString PhotoScreenTest::messageText() const
-{
-    return m_messages->currentText();
 }
 
 } // namespace velto::test

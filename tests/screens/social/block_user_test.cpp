@@ -23,11 +23,11 @@ class BlockUserTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({state::overrideWith(safetyServiceProvider,
-                                       [this](state::Ref &) -> std::shared_ptr<SafetyService> { return m_safety; }),
-                   state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
-                   state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(m_friends))});
-        show(m_page);
+        makeContainer({state::overrideWith(safetyServiceProvider,
+                                           [this](state::Ref &) -> std::shared_ptr<SafetyService> { return m_safety; }),
+                       state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
+                       state::overrideValue(friendServiceProvider, std::shared_ptr<FriendService>(m_friends))});
+        showPage();
         // What a block makes the screens fetch again is watched, as the screens would.
         m_kept.push_back(container().listen(blockedUsersProvider, [](const auto &) {}));
         m_kept.push_back(container().listen(conversationsProvider, [](const auto &) {}));
@@ -56,7 +56,6 @@ protected:
     std::shared_ptr<test::FakeSafetyService> m_safety = std::make_shared<test::FakeSafetyService>();
     std::shared_ptr<test::FakeChatService> m_chat = std::make_shared<test::FakeChatService>();
     std::shared_ptr<test::FakeFriendService> m_friends = std::make_shared<test::FakeFriendService>();
-    Page *m_page = new Page;
     std::vector<state::Subscription> m_kept;
 };
 

@@ -31,8 +31,8 @@ class ReportSheetTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({});
-        show(m_page);
+        makeContainer({});
+        showPage();
     }
 
     [[nodiscard]] test::Awaited<bool> open(const QString &name = u"벤"_s)
@@ -57,7 +57,6 @@ protected:
     [[nodiscard]] StadiumButton *submit() const { return find<StadiumButton>(u"report-submit"_s); }
     [[nodiscard]] QPlainTextEdit *detail() const { return find<QPlainTextEdit>(u"report-detail"_s); }
 
-    Page *m_page = new Page;
     QList<Report> m_reports;
     // While set, a report ends only when the test says so.
     std::optional<test::Pending<bool>> m_answer;

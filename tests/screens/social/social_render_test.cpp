@@ -20,7 +20,7 @@ protected:
 
 TEST_P(SocialRender, ReportSheetWithAReasonAndAFailure)
 {
-    makeGraph({});
+    makeContainer({});
     auto *page = show(new Page(u"대화"_s), GetParam().size, themeFor(GetParam()));
     const test::Awaited<bool> sent([](QWidget *context) -> QCoro::Task<std::optional<bool>> {
         co_return co_await showReportSheet(
@@ -38,7 +38,7 @@ TEST_P(SocialRender, ReportSheetWithAReasonAndAFailure)
 
 TEST_P(SocialRender, ReportSheetForTheLongestNickname)
 {
-    makeGraph({});
+    makeContainer({});
     auto *page = show(new Page(u"대화"_s), GetParam().size, themeFor(GetParam()));
     const test::Awaited<bool> sent([](QWidget *context) -> QCoro::Task<std::optional<bool>> {
         co_return co_await showReportSheet(

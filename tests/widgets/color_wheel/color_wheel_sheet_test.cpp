@@ -28,13 +28,13 @@ protected:
     {
         test::Awaited<QColor> picked(showColorWheelSheet(m_page, initial));
         test::settleEvents();
-        m_wheel = m_window.findChild<ColorWheelSheet *>();
-        m_box = test::findByKey<SaturationValueBox>(&m_window, u"wheel-sv"_s);
-        m_bar = test::findByKey<HueBar>(&m_window, u"wheel-hue"_s);
+        m_wheel = m_window->findChild<ColorWheelSheet *>();
+        m_box = test::findByKey<SaturationValueBox>(m_window.get(), u"wheel-sv"_s);
+        m_bar = test::findByKey<HueBar>(m_window.get(), u"wheel-hue"_s);
         return picked;
     }
 
-    [[nodiscard]] QString hexText() const { return test::findByKey<TextView>(&m_window, u"wheel-hex"_s)->text(); }
+    [[nodiscard]] QString hexText() const { return test::findByKey<TextView>(m_window.get(), u"wheel-hex"_s)->text(); }
 
     void dragOn(QWidget *area, QPoint from, QPoint to)
     {
@@ -60,7 +60,7 @@ TEST_F(ColorWheelSheetTest, WithoutAColourItStartsAtTheDefaultBlue)
     EXPECT_EQ(m_bar->height(), HueBar::barHeight);
     EXPECT_EQ(m_box->width(), 560 - 2 * 20);
     EXPECT_EQ(m_bar->width(), m_box->width());
-    EXPECT_NE(test::findByKey(&m_window, u"wheel-done"_s), nullptr);
+    EXPECT_NE(test::findByKey(m_window.get(), u"wheel-done"_s), nullptr);
 }
 
 TEST_F(ColorWheelSheetTest, TheSquaresCornersAndEdgesGiveWhiteAndBlackWhateverTheHue)
@@ -99,7 +99,7 @@ TEST_F(ColorWheelSheetTest, ConfirmingGivesTheColourWithItsAlphaAndDismissingGiv
     {
         const test::Awaited<QColor> picked = open(QColor::fromRgba(0x80C8623A));
         m_pointer.tap(m_box, QPoint(m_box->width(), 0));
-        m_pointer.tap(test::findByKey(&m_window, u"wheel-done"_s));
+        m_pointer.tap(test::findByKey(m_window.get(), u"wheel-done"_s));
         test::settleEvents();
         ASSERT_TRUE(picked.hasEnded());
         ASSERT_TRUE(picked.value().has_value());
@@ -108,7 +108,7 @@ TEST_F(ColorWheelSheetTest, ConfirmingGivesTheColourWithItsAlphaAndDismissingGiv
     }
     {
         const test::Awaited<QColor> picked = open();
-        QWidget *handle = test::findByKey(&m_window, u"sheet-handle"_s);
+        QWidget *handle = test::findByKey(m_window.get(), u"sheet-handle"_s);
         m_pointer.drag(handle, handle->rect().center(), handle->rect().center() + QPoint(0, 200), 2s);
         test::settleEvents();
         ASSERT_TRUE(picked.hasEnded());
@@ -116,7 +116,7 @@ TEST_F(ColorWheelSheetTest, ConfirmingGivesTheColourWithItsAlphaAndDismissingGiv
     }
     {
         const test::Awaited<QColor> picked = open();
-        m_pointer.tap(m_window.top()->view(), QPoint(5, 5));
+        m_pointer.tap(m_navigator->top()->view(), QPoint(5, 5));
         test::settleEvents();
         ASSERT_TRUE(picked.hasEnded());
         EXPECT_EQ(picked.value(), std::nullopt);

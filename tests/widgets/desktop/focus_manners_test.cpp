@@ -111,8 +111,8 @@ class ReadingPaneTest : public test::ToolkitTest
 protected:
     ReadingPaneTest()
     {
-        m_window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         auto *column = new QWidget;
         m_text = new QVBoxLayout(column);
         for (int line = 0; line < 60; ++line)
@@ -139,7 +139,7 @@ TEST_F(ReadingPaneTest, TabStopsOnAPaneOfTextWhichShowsItsRingAndScrollsByTheRea
     test::pressKey(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), m_pane) << "the text is reached from the button";
     EXPECT_TRUE(showsFocusRing(*m_pane));
-    EXPECT_GE(test::focusContrast(&m_window, m_pane), test::plainFocusContrast);
+    EXPECT_GE(test::focusContrast(m_window.get(), m_pane), test::plainFocusContrast);
 
     const QScrollBar *bar = m_pane->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 2 * bar->pageStep());

@@ -1,8 +1,6 @@
-#include "support/gui/reduced_motion.h"
-#include "support/settle.h"
+#include "support/gui/screen_fixture.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/desktop/reading_order.h"
-#include "widgets/frame/navigator.h"
 #include "widgets/frame/page.h"
 #include "widgets/page_top_bar.h"
 
@@ -28,12 +26,13 @@ namespace {
 
 // A page made in the order screens make theirs: the main column first, the side column put before
 // it later, and the title bar's buttons last of all.
-class ReadingOrderTest : public ::testing::Test
+class ReadingOrderTest : public test::ScreenTest
 {
 protected:
     ReadingOrderTest()
     {
-        auto *row = new QHBoxLayout(m_page->body());
+        auto *page = new Page(u"캘린더"_s);
+        auto *row = new QHBoxLayout(page->body());
         auto *main = new QWidget;
         auto *mainColumn = new QVBoxLayout(main);
         auto *nav = new QHBoxLayout;
@@ -53,13 +52,11 @@ protected:
         sideColumn->addWidget(button(u"친구"_s));
         row->addWidget(main);
         row->insertWidget(0, side);
-        m_page->topBar()->addAction(button(u"오늘"_s));
-        m_page->topBar()->addAction(button(u"새 일정"_s));
+        page->topBar()->addAction(button(u"오늘"_s));
+        page->topBar()->addAction(button(u"새 일정"_s));
         m_hidden->hide();
         m_disabled->setEnabled(false);
-        m_window.resize(1280, 720);
-        m_window.show();
-        test::settleEvents();
+        m_page = show(page);
     }
 
     // The names the focus goes through from the focused control on `count` presses of `key`.
@@ -73,9 +70,6 @@ protected:
         return names;
     }
 
-    test::ReducedMotion m_reducedMotion;
-    Page *m_page = new Page(u"캘린더"_s);
-    Navigator m_window{m_page};
     QLineEdit *m_field = nullptr;
     TextButton *m_hidden = nullptr;
     TextButton *m_disabled = nullptr;
@@ -83,7 +77,7 @@ protected:
 
 TEST_F(ReadingOrderTest, TabReadsTheWindowByRowsAndColumnsWhateverOrderItWasMadeIn)
 {
-    m_window.findChild<QWidget *>(u"오늘"_s)->setFocus(Qt::TabFocusReason);
+    m_window->findChild<QWidget *>(u"오늘"_s)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(walk(Qt::Key_Tab, 6),
               (QStringList{u"새 일정"_s, u"캘린더"_s, u"친구"_s, u"이전 달"_s, u"다음 달"_s, u"메모"_s}));
 }
@@ -92,7 +86,7 @@ TEST_F(ReadingOrderTest, TheStopsMakeARingBothWaysAndSkipHiddenAndDisabledContro
 {
     m_field->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(walk(Qt::Key_Tab, 2), (QStringList{u"오늘"_s, u"새 일정"_s}));
-    m_window.findChild<QWidget *>(u"오늘"_s)->setFocus(Qt::TabFocusReason);
+    m_window->findChild<QWidget *>(u"오늘"_s)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(walk(Qt::Key_Backtab, 2), (QStringList{u"메모"_s, u"다음 달"_s}));
 }
 
@@ -100,10 +94,10 @@ TEST_F(ReadingOrderTest, TheFocusOutsideGoesToTheFirstOrLastStop)
 {
     const QList<QWidget *> stops = tabStopsInReadingOrder(m_page);
     ASSERT_FALSE(stops.isEmpty());
-    m_window.setFocus();
+    m_navigator->setFocus();
     ASSERT_TRUE(focusNextInReadingOrder(m_page, true));
     EXPECT_EQ(QApplication::focusWidget(), stops.first());
-    m_window.setFocus();
+    m_navigator->setFocus();
     ASSERT_TRUE(focusNextInReadingOrder(m_page, false));
     EXPECT_EQ(QApplication::focusWidget(), stops.last());
 }

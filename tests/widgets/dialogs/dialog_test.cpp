@@ -25,11 +25,11 @@ enum class DeleteChoice { single, series };
 class DialogTest : public test::ToolkitTest
 {
 protected:
-    [[nodiscard]] AlertDialog *shownDialog() const { return m_window.findChild<AlertDialog *>(); }
+    [[nodiscard]] AlertDialog *shownDialog() const { return m_window->findChild<AlertDialog *>(); }
 
     void choose(const QString &key)
     {
-        m_pointer.tap(test::findByKey(&m_window, key));
+        m_pointer.tap(test::findByKey(m_window.get(), key));
         test::settleEvents();
     }
 };
@@ -55,7 +55,7 @@ TEST_F(DialogTest, EachAnswerGivesItsValueAndTheOneWithoutGivesNone)
         choose(key);
         ASSERT_TRUE(answer.hasEnded()) << key.toStdString();
         EXPECT_EQ(answer.value(), expected) << key.toStdString();
-        EXPECT_EQ(m_window.depth(), 1);
+        EXPECT_EQ(m_navigator->depth(), 1);
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(DialogTest, TheAnswersStandInOrderOnTheRightUnderTheTitleAndText)
 {
     const test::Awaited<DeleteChoice> answer(showAlertDialog(m_page, seriesQuestion()));
     test::settleEvents();
-    AlertDialog *dialog = test::findByKey<AlertDialog>(&m_window, u"delete-dialog"_s);
+    AlertDialog *dialog = test::findByKey<AlertDialog>(m_window.get(), u"delete-dialog"_s);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->title()->text(), u"일정을 삭제할까요?"_s);
     EXPECT_EQ(dialog->accessibleName(), u"일정을 삭제할까요?"_s);
@@ -84,7 +84,7 @@ TEST_F(DialogTest, TheAnswersStandInOrderOnTheRightUnderTheTitleAndText)
 // order, each whole and at the dialog's end.
 TEST_F(DialogTest, AnswersTooWideForOneRowStandOneUnderTheOther)
 {
-    m_window.resize(400, 800);
+    m_window->resize(400, 800);
     const test::Awaited<DeleteChoice> answer(showAlertDialog(m_page, seriesQuestion()));
     test::settleEvents();
     AlertDialog *dialog = shownDialog();
@@ -108,9 +108,9 @@ TEST_F(DialogTest, ItIsCentredBetweenTwoHundredEightyAndFiveHundredSixtyWide)
     AlertDialog *dialog = shownDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->width(), DialogRoute::minWidth);
-    const QRect place(dialog->mapTo(&m_window, QPoint()), dialog->size());
-    EXPECT_EQ(place.center(), m_window.rect().center());
-    m_window.maybePop();
+    const QRect place(dialog->mapTo(m_window.get(), QPoint()), dialog->size());
+    EXPECT_EQ(place.center(), m_window->rect().center());
+    m_navigator->maybePop();
     test::settleEvents();
 
     const QString longText = u"옮겨도 이 기기의 원본은 그대로 남아요. 사진도 함께 옮겨요. "_s.repeated(4);
@@ -122,7 +122,7 @@ TEST_F(DialogTest, ItIsCentredBetweenTwoHundredEightyAndFiveHundredSixtyWide)
     EXPECT_GT(dialog->text()->height(), 2 * QFontMetrics(dialog->text()->textFont()).height()) << "wrapped";
     EXPECT_EQ(dialog->height(), dialog->heightForWidth(dialog->width()));
 
-    m_window.resize(320, 640);
+    m_window->resize(320, 640);
     test::settleEvents();
     EXPECT_EQ(dialog->width(), 320 - 2 * DialogRoute::sideInset);
 }

@@ -1,7 +1,6 @@
 #include "data/sync_exception.h"
+#include "support/gui/screen_fixture.h"
 #include "support/pending.h"
-#include "support/settle.h"
-#include "support/virtual_scheduler.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/screen_action.h"
 
@@ -117,13 +116,10 @@ TEST(ScreenActionTest, FreeFunctionsAndLambdasTakeTheirScreenFirst)
     }
 }
 
-class ActionFailureTest : public ::testing::Test
+class ActionFailureTest : public test::ScreenTest
 {
 protected:
-    test::VirtualScheduler m_scheduler;
-    QWidget m_window;
-    MessageBar *m_messages = new MessageBar(m_scheduler, &m_window);
-    QWidget *m_screen = new QWidget(&m_window);
+    QWidget *m_screen = show(new QWidget);
 };
 
 ScreenAction failAfter(QWidget *, test::Pending<int> pending, std::exception_ptr failure)

@@ -1,18 +1,12 @@
 #include "support/gui/awaited.h"
-#include "support/gui/reduced_motion.h"
-#include "support/gui/render_file.h"
 #include "support/gui/render_look.h"
+#include "support/gui/screen_fixture.h"
 #include "support/long_texts.h"
-#include "support/settle.h"
-#include "support/virtual_scheduler.h"
-#include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/color_wheel/color_wheel_sheet.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/dialogs/show_dialog.h"
-#include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/message_bubble.h"
-#include "widgets/frame/navigator.h"
 #include "widgets/frame/page.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/pill_sheet_header.h"
@@ -48,47 +42,26 @@ namespace {
 
 // The toolkit's sheets, dialogs and messages over a page, in light and dark, wide and narrow,
 // written to PNG files in the build's renders/ folder for a person to look at.
-class ToolkitRender : public ::testing::TestWithParam<test::RenderLook>
+class ToolkitRender : public test::ScreenTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
-    test::ReducedMotion m_reducedMotion;
-    ToolkitRender()
-    {
-        setTheme(&m_window, m_theme);
-        auto *column = new QVBoxLayout(&m_window);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(m_navigator);
-        m_window.resize(GetParam().size);
-        m_window.show();
-        test::settleEvents();
-    }
+    ToolkitRender() { m_page = show(new Page(u"캘린더"_s), GetParam().size, m_theme); }
 
     // Renders the window to "<what>-<w>x<h>-<light|dark>.png".
-    [[nodiscard]] QImage render(const QString &what)
-    {
-        test::settleEvents();
-        const QImage picture = m_window.grab().toImage();
-        test::saveRender(picture, what + GetParam().suffix());
-        return picture;
-    }
+    [[nodiscard]] QImage render(const QString &what) { return ScreenTest::render(what + GetParam().suffix()); }
 
     // A page corner under the scrim is darker than the page itself.
     void expectScrimOver(const QImage &picture) const
     {
-        EXPECT_LT(picture.pixelColor(4, m_window.height() / 3).lightness(), m_theme.scaffoldBackground.lightness());
+        EXPECT_LT(picture.pixelColor(4, m_window->height() / 3).lightness(), m_theme.scaffoldBackground.lightness());
     }
 
     [[nodiscard]] QColor colorAtMiddleOf(const QImage &picture, const QWidget *widget, int y) const
     {
-        return picture.pixelColor(widget->mapTo(&m_window, QPoint(widget->width() / 2, y)));
+        return picture.pixelColor(widget->mapTo(m_window.get(), QPoint(widget->width() / 2, y)));
     }
 
     AppTheme m_theme = GetParam().theme();
-    test::VirtualScheduler m_scheduler;
-    QWidget m_window;
-    Page *m_page = new Page(u"캘린더"_s);
-    Navigator *m_navigator = new Navigator(m_page);
-    MessageBar *m_messages = new MessageBar(m_scheduler, &m_window);
 };
 
 TEST_P(ToolkitRender, SheetWithItsHeader)
@@ -97,7 +70,7 @@ TEST_P(ToolkitRender, SheetWithItsHeader)
         m_page, [] { return sheetWith(new SheetHeader(u"날짜"_s, u"선택"_s, u"date-done"_s)); }));
     const QImage picture = render(u"sheet-header"_s);
     expectScrimOver(picture);
-    const auto *sheet = m_window.findChild<HandleDragSheet *>();
+    const auto *sheet = m_window->findChild<HandleDragSheet *>();
     EXPECT_EQ(colorAtMiddleOf(picture, sheet, sheet->height() - 8), m_theme.scaffoldBackground);
 }
 
@@ -111,8 +84,8 @@ TEST_P(ToolkitRender, SheetWithThePillHeader)
     }));
     const QImage picture = render(u"sheet-pill-header"_s);
     expectScrimOver(picture);
-    const auto *pill = m_window.findChild<PillSheetHeader *>()->pill();
-    EXPECT_EQ(picture.pixelColor(pill->mapTo(&m_window, QPoint(3, pill->height() / 2))), m_theme.velto.accent);
+    const auto *pill = m_window->findChild<PillSheetHeader *>()->pill();
+    EXPECT_EQ(picture.pixelColor(pill->mapTo(m_window.get(), QPoint(3, pill->height() / 2))), m_theme.velto.accent);
 }
 
 TEST_P(ToolkitRender, Dialog)
@@ -125,7 +98,7 @@ TEST_P(ToolkitRender, Dialog)
          .key = u"import-dialog"_s}));
     const QImage picture = render(u"dialog"_s);
     expectScrimOver(picture);
-    const auto *dialog = m_window.findChild<AlertDialog *>();
+    const auto *dialog = m_window->findChild<AlertDialog *>();
     EXPECT_EQ(colorAtMiddleOf(picture, dialog, 2), m_theme.colorScheme.surface);
 }
 
@@ -139,7 +112,7 @@ TEST_P(ToolkitRender, ConfirmationDialog)
     }(m_page, confirmed);
     const QImage picture = render(u"confirmation-dialog"_s);
     expectScrimOver(picture);
-    EXPECT_NE(m_window.findChild<AlertDialog *>(), nullptr);
+    EXPECT_NE(m_window->findChild<AlertDialog *>(), nullptr);
 }
 
 TEST_P(ToolkitRender, MessageBar)
@@ -160,7 +133,7 @@ TEST_P(ToolkitRender, ColourWheelSheet)
     const test::Awaited<QColor> picked(showColorWheelSheet(m_page));
     const QImage picture = render(u"color-wheel-sheet"_s);
     expectScrimOver(picture);
-    EXPECT_NE(m_window.findChild<ColorWheelSheet *>(), nullptr);
+    EXPECT_NE(m_window->findChild<ColorWheelSheet *>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(LightDarkWideNarrow, ToolkitRender, test::everyRenderLook());

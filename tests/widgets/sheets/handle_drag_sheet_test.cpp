@@ -77,17 +77,17 @@ TEST_F(HandleDragSheetTest, ItStandsOnTheBottomEdgeCentredAtMostFiveHundredSixty
 {
     const test::Awaited<int> picked = openSheet();
     ASSERT_NE(m_sheet, nullptr);
-    EXPECT_EQ(m_window.depth(), 2);
+    EXPECT_EQ(m_navigator->depth(), 2);
     EXPECT_TRUE(m_page->isVisible()) << "the page shows through the scrim";
-    const QRect place(sheet().mapTo(&m_window, QPoint(0, 0)), sheet().size());
+    const QRect place(sheet().mapTo(m_window.get(), QPoint(0, 0)), sheet().size());
     EXPECT_EQ(place.width(), 560);
-    EXPECT_EQ(place.center().x(), m_window.rect().center().x());
-    EXPECT_EQ(place.bottom(), m_window.rect().bottom());
+    EXPECT_EQ(place.center().x(), m_window->rect().center().x());
+    EXPECT_EQ(place.bottom(), m_window->rect().bottom());
     EXPECT_EQ(place.height(), SheetHandle::stripHeight + 240);
     EXPECT_EQ(test::findByKey(m_sheet, u"sheet-handle"_s)->height(), SheetHandle::stripHeight);
     EXPECT_NE(test::findByKey(m_sheet, u"sheet-surface"_s), nullptr);
 
-    m_window.resize(400, 800);
+    m_window->resize(400, 800);
     test::settleEvents();
     EXPECT_EQ(sheet().width(), 400);
 }
@@ -99,7 +99,7 @@ TEST_F(HandleDragSheetTest, TheContentClosesItWithAValue)
     test::settleEvents();
     ASSERT_TRUE(picked.hasEnded());
     EXPECT_EQ(picked.value(), 7);
-    EXPECT_EQ(m_window.depth(), 1);
+    EXPECT_EQ(m_navigator->depth(), 1);
 }
 
 TEST_F(HandleDragSheetTest, PulledFarOrFastItClosesWithoutAValueElseItSpringsBack)
@@ -128,7 +128,7 @@ TEST_F(HandleDragSheetTest, PulledFarOrFastItClosesWithoutAValueElseItSpringsBac
         }
         EXPECT_EQ(sheet().shownOffset(), 0) << c.name;
         EXPECT_FALSE(sheet().drag().isDragging());
-        m_window.maybePop();
+        m_navigator->maybePop();
         test::settleEvents();
     }
 }
@@ -189,7 +189,7 @@ TEST_F(HandleDragSheetTest, TheSpringBackTakesTwoHundredMilliseconds)
     const test::Awaited<int> picked = openSheet();
     // Up at rest on the bottom edge once it has slid in.
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return sheet().mapTo(&m_window, QPoint(0, sheet().height())).y() == m_window.height(); }));
+        [this] { return sheet().mapTo(m_window.get(), QPoint(0, sheet().height())).y() == m_window->height(); }));
     pullHandle(100, 2000ms);
     EXPECT_GT(sheet().shownOffset(), 0) << "on its way back";
     QTest::qWait(static_cast<int>(HandleDragSheet::settleTime.count()) + 50);

@@ -7,7 +7,6 @@
 #include "screens/calendar/day_list/inline_add.h"
 #include "screens/calendar/day_list/section_header.h"
 #include "support/fixed_now.h"
-#include "support/virtual_scheduler.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/feedback/message_bar.h"
@@ -42,8 +41,6 @@ QCoro::Task<> noWrite()
 class DayEventListTest : public test::CalendarViewTest
 {
 protected:
-    DayEventListTest() { new MessageBar(m_scheduler, m_window.get()); }
-
     [[nodiscard]] static Event themed(const QString &title, std::optional<QString> themeId, bool done = false)
     {
         Event event = entry(title, kDay, done);
@@ -83,7 +80,7 @@ protected:
             .stop = [](const Event &) {},
             .message = [](const QString &) {},
         };
-        return show(new DayEventList(std::move(data), std::move(actions), m_scheduler), size);
+        return place(new DayEventList(std::move(data), std::move(actions), *m_scheduler), size);
     }
 
     [[nodiscard]] static QStringList sectionKeys(const DayEventList *list)
@@ -119,7 +116,6 @@ protected:
         return test::findByKey<EventTile>(list, u"event-tile-"_s + event.id);
     }
 
-    test::VirtualScheduler m_scheduler;
     test::FixedNow m_now{QDateTime(kDay, QTime(12, 0))};
     std::function<QCoro::Task<>(const Event &)> m_toggle = [](const Event &) { return noWrite(); };
     std::function<QCoro::Task<>()> m_save = [] { return noWrite(); };
@@ -215,7 +211,7 @@ TEST_F(DayEventListTest, AFailedWriteShowsItsMessage)
     QWidget *tile = tiles.front();
     ASSERT_NE(tile, nullptr);
     m_pointer.tap(tile, QPoint(60, 20));
-    test::settle(m_scheduler);
+    settle();
     EXPECT_EQ(MessageBar::of(list)->currentText(), u"저장하지 못했어요"_s);
 }
 
@@ -234,7 +230,7 @@ TEST_F(DayEventListTest, AFailedQuickAddOpensTheRowAgainWithItsTitle)
     ASSERT_NE(row, nullptr);
     row->field()->setText(u"장보기"_s);
     row->submit();
-    test::settle(m_scheduler);
+    settle();
     EXPECT_EQ(m_added, QStringList{u"work:장보기"_s});
     EXPECT_EQ(MessageBar::of(list)->currentText(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
     EXPECT_EQ(list->openAddRow(), kWork.id);

@@ -4,7 +4,6 @@
 #include "screens/calendar/day_list/run_line.h"
 #include "screens/calendar/day_list/swipe_tile.h"
 #include "support/fixed_now.h"
-#include "support/virtual_scheduler.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/text_view.h"
 
@@ -32,9 +31,9 @@ protected:
         EventTileActions actions{.toggle = [this] { ++m_toggles; }, .edit = [this] { ++m_edits; }};
         if (canAdd)
             actions.addPhoto = [] {};
-        return show(new EventTile(event, std::move(theme), std::move(photos), std::move(folder), 0, std::move(actions),
-                                  m_scheduler),
-                    {360, 120});
+        return place(new EventTile(event, std::move(theme), std::move(photos), std::move(folder), 0, std::move(actions),
+                                   *m_scheduler),
+                     {360, 120});
     }
 
     [[nodiscard]] static Event timed(int minutes)
@@ -44,7 +43,6 @@ protected:
         return event;
     }
 
-    test::VirtualScheduler m_scheduler;
     test::FixedNow m_now{kNine.addSecs(30 * 60)};
     int m_toggles = 0;
     int m_edits = 0;
@@ -71,7 +69,7 @@ TEST_F(EventTileTest, ARunningTimedEntryCountsItsMinutesAndFillsItsBar)
     EXPECT_DOUBLE_EQ(bar->value(), 0.5);
 
     m_now.set(kNine.addSecs(90 * 60));
-    m_scheduler.advance(20s);
+    m_scheduler->advance(20s);
     EXPECT_EQ(line->text(), u"하는 중 · 90분째"_s);
     EXPECT_DOUBLE_EQ(bar->value(), 1.0) << "a bar never runs over";
 }
@@ -80,7 +78,7 @@ TEST_F(EventTileTest, AnEndedEntryTellsItsMinutesAndKeepsNoTimer)
 {
     EventTile *ended = tile(test::withRun(timed(60), kNine, kNine.addSecs(42 * 60)));
     EXPECT_EQ(test::findByKey<TextView>(ended, u"run-line"_s)->text(), u"42분 했어요"_s);
-    EXPECT_FALSE(m_scheduler.nextDue().has_value());
+    EXPECT_FALSE(m_scheduler->nextDue().has_value());
 
     Event allDay = test::withRun(timed(60), kNine, std::nullopt);
     allDay.allDay = true;
@@ -103,7 +101,8 @@ TEST_F(EventTileTest, ADoneEntryIsCheckedAndStruckAtHalfStrength)
     EXPECT_TRUE(title->textFont().strikeOut());
 
     EventTile *plain = tile(timed(60));
-    EXPECT_EQ(plain->findChild<IconView *>()->inkColor(), withOpacity(lightTheme().velto.secondaryAccent, 0.7))
+    EXPECT_EQ(plain->findChild<IconView *>()->inkColor(),
+              withOpacity(lightTheme(AppFont::pretendard).velto.secondaryAccent, 0.7))
         << "no theme: secondaryAccent";
 }
 
@@ -144,11 +143,11 @@ protected:
     SwipeTile *swipe(const Event &event)
     {
         auto *inner = new EventTile(event, std::nullopt, {}, std::nullopt, 0,
-                                    {.toggle = [this] { ++m_toggles; }, .edit = [this] { ++m_edits; }}, m_scheduler);
-        return show(new SwipeTile(inner, {.start = [this] { ++m_starts; },
-                                          .stop = [this] { ++m_stops; },
-                                          .message = [this](const QString &text) { m_messages.append(text); }}),
-                    {360, 90});
+                                    {.toggle = [this] { ++m_toggles; }, .edit = [this] { ++m_edits; }}, *m_scheduler);
+        return place(new SwipeTile(inner, {.start = [this] { ++m_starts; },
+                                           .stop = [this] { ++m_stops; },
+                                           .message = [this](const QString &text) { m_told.append(text); }}),
+                     {360, 90});
     }
 
     // Drags the tile sideways by dx in a few moves and lets it go.
@@ -163,7 +162,7 @@ protected:
 
     int m_starts = 0;
     int m_stops = 0;
-    QStringList m_messages;
+    QStringList m_told;
 };
 
 TEST_F(SwipeTest, LeftStartsAndRightStopsPast72Pixels)
@@ -188,12 +187,12 @@ TEST_F(SwipeTest, LeftStartsAndRightStopsPast72Pixels)
              Case{test::withRun(idle, kNine, kNine.addSecs(600)), -90, 1, 0, {}},
          }) {
         m_starts = m_stops = 0;
-        m_messages.clear();
+        m_told.clear();
         SwipeTile *shown = swipe(row.event);
         dragBy(shown, row.dx);
         EXPECT_EQ(m_starts, row.starts) << row.dx;
         EXPECT_EQ(m_stops, row.stops) << row.dx;
-        EXPECT_EQ(m_messages, row.message.isEmpty() ? QStringList{} : QStringList{row.message}) << row.dx;
+        EXPECT_EQ(m_told, row.message.isEmpty() ? QStringList{} : QStringList{row.message}) << row.dx;
         EXPECT_EQ(shown->offset(), 0) << "springs back";
         EXPECT_EQ(m_toggles, 0) << "a swipe is no tap";
     }
@@ -236,8 +235,8 @@ TEST_F(SwipeTest, AVerticalDragIsLeftToTheList)
 
 TEST_F(EventTileTest, TheBannerTicksEvery20SecondsWhileShown)
 {
-    auto *banner = new RunBanner(m_scheduler);
-    show(banner, {360, 48});
+    auto *banner = new RunBanner(*m_scheduler);
+    place(banner, {360, 48});
     const Event first = test::withRun(timed(60), kNine, std::nullopt);
     Event second = test::withRun(timed(60), kNine.addSecs(600), std::nullopt);
     second.title = u"독서"_s;
@@ -246,19 +245,19 @@ TEST_F(EventTileTest, TheBannerTicksEvery20SecondsWhileShown)
     EXPECT_EQ(banner->text(), u"수영 하는 중 · 30분째"_s) << "the first running entry in list order";
 
     m_now.set(kNine.addSecs(31 * 60));
-    m_scheduler.advance(19s);
+    m_scheduler->advance(19s);
     EXPECT_EQ(banner->text(), u"수영 하는 중 · 30분째"_s);
-    m_scheduler.advance(1s);
+    m_scheduler->advance(1s);
     EXPECT_EQ(banner->text(), u"수영 하는 중 · 31분째"_s);
 
     m_window->hide();
     m_now.set(kNine.addSecs(40 * 60));
-    m_scheduler.advance(20s);
+    m_scheduler->advance(20s);
     EXPECT_EQ(banner->text(), u"수영 하는 중 · 31분째"_s) << "no tick while not shown";
 
     banner->setEvents({timed(60)});
     EXPECT_FALSE(banner->isVisibleTo(m_window.get()));
-    EXPECT_FALSE(m_scheduler.nextDue().has_value()) << "the ticker stopped";
+    EXPECT_FALSE(m_scheduler->nextDue().has_value()) << "the ticker stopped";
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "support/fixed_now.h"
 #include "support/gui/column_width.h"
 #include "support/long_texts.h"
-#include "support/virtual_scheduler.h"
 #include "widgets/desktop/tool_tip_bubble.h"
 #include "widgets/desktop/tool_tips.h"
 #include "widgets/text_view.h"
@@ -53,12 +52,12 @@ protected:
     [[nodiscard]] EventTile *tile(const Event &event, const EventTheme &theme)
     {
         return new EventTile(event, theme, {}, std::nullopt, 0,
-                             {.toggle = [] {}, .edit = [] {}, .addPhoto = [] {}, .openPhoto = {}}, m_scheduler);
+                             {.toggle = [] {}, .edit = [] {}, .addPhoto = [] {}, .openPhoto = {}}, *m_scheduler);
     }
 
     [[nodiscard]] RunBanner *banner(const QString &title)
     {
-        auto *shown = new RunBanner(m_scheduler);
+        auto *shown = new RunBanner(*m_scheduler);
         shown->setEvents({entryWith(title, {}, true)});
         return shown;
     }
@@ -75,18 +74,17 @@ protected:
                                  .events = events,
                                  .themes = {shownTheme},
                                  .counts = DayEventCounts::of(events, {shownTheme})},
-                                {}, m_scheduler);
+                                {}, *m_scheduler);
     }
 
     // The day panel with the longest texts, 340 pixels wide as beside the grid.
     [[nodiscard]] DayEventList *longPanel()
     {
-        return show(panel(false, longTexts::title, longTexts::entryMemo(), longTexts::themeName, longTexts::nickname,
-                          longTexts::dayMemo()),
-                    {340, 1400});
+        return place(panel(false, longTexts::title, longTexts::entryMemo(), longTexts::themeName, longTexts::nickname,
+                           longTexts::dayMemo()),
+                     {340, 1400});
     }
 
-    test::VirtualScheduler m_scheduler;
     test::FixedNow m_now{QDateTime(kDay, QTime(12, 0))};
 };
 
@@ -139,8 +137,8 @@ TEST_F(DayPanelLongTexts, NoTextWidensItsColumn)
     for (const Case &c : cases) {
         const std::unique_ptr<QWidget> shortest(c.make(false));
         const std::unique_ptr<QWidget> longest(c.make(true));
-        setTheme(shortest.get(), lightTheme());
-        setTheme(longest.get(), lightTheme());
+        setTheme(shortest.get(), lightTheme(AppFont::pretendard));
+        setTheme(longest.get(), lightTheme(AppFont::pretendard));
         EXPECT_EQ(test::minimumWidthInColumn(longest.get()), test::minimumWidthInColumn(shortest.get())) << c.piece;
     }
 }
@@ -192,7 +190,7 @@ TEST_F(DayPanelLongTexts, ACutTitleShowsItsWholeTextAsItsTooltip)
     EXPECT_TRUE(title->isCut());
     EXPECT_EQ(title->toolTip(), longTexts::title);
 
-    auto *whole = show(tile(entryWith(u"요가"_s, {}), themeNamed(u"쉼"_s)), {340, 80});
+    auto *whole = place(tile(entryWith(u"요가"_s, {}), themeNamed(u"쉼"_s)), {340, 80});
     const auto *shortTitle = test::findByKey<TextView>(whole, u"event-title"_s);
     EXPECT_FALSE(shortTitle->isCut());
     EXPECT_TRUE(shortTitle->toolTip().isEmpty());
@@ -200,7 +198,7 @@ TEST_F(DayPanelLongTexts, ACutTitleShowsItsWholeTextAsItsTooltip)
 
 TEST_F(DayPanelLongTexts, ALongThemeNameLeavesTheTitleItsShare)
 {
-    auto *shown = show(tile(entryWith(u"요가 수업"_s, {}), themeNamed(longTexts::themeName)), {308, 80});
+    auto *shown = place(tile(entryWith(u"요가 수업"_s, {}), themeNamed(longTexts::themeName)), {308, 80});
     const auto *title = test::findByKey<TextView>(shown, u"event-title"_s);
     const auto *tag = test::findByKey<TextView>(shown, u"event-theme-tag"_s);
     ASSERT_NE(title, nullptr);
@@ -254,7 +252,7 @@ TEST_F(DayPanelLongTexts, ACutTextShowsWholeWhereThePointerRestsAndWhereTabComes
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     for (const Case &c : cases) {
         for (const QString &text : {c.shortText, c.longText}) {
-            QWidget *piece = show(c.make(text), c.size);
+            QWidget *piece = place(c.make(text), c.size);
             QWidget *spot = test::findByKey(piece, c.spot);
             ASSERT_NE(spot, nullptr) << c.piece;
             const bool cut = text == c.longText;

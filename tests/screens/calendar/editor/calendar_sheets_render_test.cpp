@@ -27,18 +27,13 @@ class CalendarSheetsRender : public test::CalendarSheetTest, public ::testing::W
 protected:
     CalendarSheetsRender()
     {
-        setTheme(&m_window, GetParam().theme());
-        m_window.resize(GetParam().size);
-        settle();
+        useTheme(GetParam().theme());
+        resizeWindow(GetParam().size);
     }
 
-    void render(const QString &what)
-    {
-        settle();
-        test::saveRender(m_window.grab().toImage(), u"calendar-"_s + what + GetParam().suffix());
-    }
+    void render(const QString &what) { (void)ScreenTest::render(u"calendar-"_s + what + GetParam().suffix()); }
 
-    void title(const QString &text) { m_window.findChild<QLineEdit *>(u"editor-title"_s)->setText(text); }
+    void title(const QString &text) { m_window->findChild<QLineEdit *>(u"editor-title"_s)->setText(text); }
 };
 
 TEST_P(CalendarSheetsRender, EditorStates)
@@ -47,12 +42,12 @@ TEST_P(CalendarSheetsRender, EditorStates)
     settle();
     title(u"저녁 약속"_s);
     tap(named(u"시간 추가"_s));
-    tap(m_window.findChild<TimeSheet *>()->header()->confirmButton());
+    tap(m_window->findChild<TimeSheet *>()->header()->confirmButton());
     render(u"editor-filled"_s);
     tap(named(u"반복 추가"_s));
     render(u"editor-repeating"_s);
     title(u" "_s);
-    tap(test::findByKey(&m_window, u"editor-save"_s));
+    tap(test::findByKey(m_window.get(), u"editor-save"_s));
     render(u"editor-title-error"_s);
 }
 
@@ -81,7 +76,7 @@ TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
         .id = u"m"_s, .title = u"수업"_s, .startAt = veltoNow(), .endAt = veltoNow().addSecs(3600), .seriesId = u"s"_s};
     (void)showEventEditor(m_page, veltoNow().date(), member);
     settle();
-    tap(test::findByKey(&m_window, u"editor-delete"_s));
+    tap(test::findByKey(m_window.get(), u"editor-delete"_s));
     render(u"editor-delete-choice"_s);
     m_navigator->maybePop();
     m_navigator->maybePop();
@@ -91,7 +86,7 @@ TEST_P(CalendarSheetsRender, DeleteChoiceOfASeries)
     longest.title = test::longTexts::unbrokenTitle;
     (void)showEventEditor(m_page, veltoNow().date(), longest);
     settle();
-    tap(test::findByKey(&m_window, u"editor-delete"_s));
+    tap(test::findByKey(m_window.get(), u"editor-delete"_s));
     render(u"editor-delete-choice-long"_s);
 }
 
@@ -102,14 +97,14 @@ TEST_P(CalendarSheetsRender, PickersAndMemo)
     m_navigator->maybePop();
     (void)showTimeSheet(m_page, veltoNow().date(), veltoNow().date(), QTime(22, 0), QTime(23, 0), false);
     settle();
-    tap(test::findByKey(&m_window, u"duration-3시간-off"_s));
+    tap(test::findByKey(m_window.get(), u"duration-3시간-off"_s));
     render(u"time-sheet"_s);
     m_navigator->maybePop();
     (void)showDayMemoPad(m_page, veltoNow().date());
     settle();
-    m_window.findChild<QPlainTextEdit *>(u"memo-field"_s)->insertPlainText(u"우유, 빵 사기\n엄마께 전화"_s);
+    m_window->findChild<QPlainTextEdit *>(u"memo-field"_s)->insertPlainText(u"우유, 빵 사기\n엄마께 전화"_s);
     render(u"memo-pad"_s);
-    m_window.findChild<QPlainTextEdit *>(u"memo-field"_s)->setPlainText(test::longTexts::dayMemo());
+    m_window->findChild<QPlainTextEdit *>(u"memo-field"_s)->setPlainText(test::longTexts::dayMemo());
     render(u"memo-pad-long"_s);
 }
 

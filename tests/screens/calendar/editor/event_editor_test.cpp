@@ -1,14 +1,12 @@
 #include "calendar_sheet_fixture.h"
-#include "data/database/local_database.h"
 #include "data/database/storage_error.h"
 #include "data/sync_exception.h"
 #include "models/local_time.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "support/full_disk.h"
 #include "support/gui/animation_clock.h"
-#include "support/gui/awaited.h"
+#include "support/gui/local_store_fixture.h"
 #include "support/long_texts.h"
-#include "support/temp_app_data.h"
 #include "support/wait_for_task.h"
 #include "widgets/dialogs/alert_dialog.h"
 #include "widgets/scroll/overlay_scroll_bar.h"
@@ -18,7 +16,6 @@
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +39,7 @@ protected:
         m_closed = std::make_shared<bool>(false);
         (void)keep(showEventEditor(m_page, kDay, std::move(event)), m_closed);
         settle();
-        m_editor = m_window.findChild<EventEditor *>();
+        m_editor = m_window->findChild<EventEditor *>();
     }
 
     [[nodiscard]] static QCoro::Task<> keep(QCoro::Task<> editor, std::shared_ptr<bool> closed)
@@ -53,7 +50,7 @@ protected:
 
     void title(const QString &text)
     {
-        test::findByKey<QLineEdit>(&m_window, u"editor-title"_s)->setText(text);
+        test::findByKey<QLineEdit>(m_window.get(), u"editor-title"_s)->setText(text);
         settle();
     }
 
@@ -67,8 +64,8 @@ TEST_F(EventEditorTest, ABlankTitleIsRefusedUntilTheTitleChanges)
 {
     open();
     title(u"  "_s);
-    tap(test::findByKey(&m_window, u"editor-save"_s));
-    auto *error = test::findByKey<TextView>(&m_window, u"editor-title-error"_s);
+    tap(test::findByKey(m_window.get(), u"editor-save"_s));
+    auto *error = test::findByKey<TextView>(m_window.get(), u"editor-title-error"_s);
     EXPECT_EQ(error->text(), u"제목을 입력해 주세요"_s);
     EXPECT_TRUE(error->isVisibleTo(m_editor));
     EXPECT_FALSE(*m_closed);
@@ -97,9 +94,9 @@ TEST_F(EventEditorTest, ADoubleClickOnARepeatingNewEventStoresOneSeries)
     open();
     title(u"수영"_s);
     tap(named(u"반복 추가"_s));
-    EXPECT_EQ(test::findByKey<TextView>(&m_window, u"editor-repeat-count"_s)->text(),
+    EXPECT_EQ(test::findByKey<TextView>(m_window.get(), u"editor-repeat-count"_s)->text(),
               u"처음 일정을 포함해 모두 14개의 일정이 만들어져요"_s);
-    QWidget *save = test::findByKey(&m_window, u"editor-save"_s);
+    QWidget *save = test::findByKey(m_window.get(), u"editor-save"_s);
     m_pointer.tap(save);
     m_pointer.tap(save);
     settle();
@@ -116,12 +113,12 @@ TEST_F(EventEditorTest, AFailedSaveKeepsTheSheetAndItsInputAndShowsTheMessage)
     open();
     title(u"독서"_s);
     m_memory.store->setWriteFailure(std::make_exception_ptr(SyncException(u"저장하지 못했어요"_s)));
-    tap(test::findByKey(&m_window, u"editor-save"_s));
-    EXPECT_EQ(messageShown(), u"저장하지 못했어요"_s);
+    tap(test::findByKey(m_window.get(), u"editor-save"_s));
+    EXPECT_EQ(messageText(), u"저장하지 못했어요"_s);
     EXPECT_FALSE(*m_closed);
     EXPECT_FALSE(m_editor->isBusy());
     m_memory.store->setWriteFailure(nullptr);
-    tap(test::findByKey(&m_window, u"editor-save"_s));
+    tap(test::findByKey(m_window.get(), u"editor-save"_s));
     EXPECT_TRUE(*m_closed);
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(stored().front().title, u"독서"_s);
@@ -135,44 +132,30 @@ TEST_F(EventEditorTest, AStorageFailureIsToldAndTheInputStays)
     open();
     title(u"독서"_s);
     m_memory.store->setWriteFailure(std::make_exception_ptr(StorageError(SQLITE_IOERR_WRITE, u"disk I/O error"_s)));
-    tap(test::findByKey(&m_window, u"editor-save"_s));
-    EXPECT_EQ(messageShown(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    tap(test::findByKey(m_window.get(), u"editor-save"_s));
+    EXPECT_EQ(messageText(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
     EXPECT_FALSE(*m_closed);
-    EXPECT_EQ(test::findByKey<QLineEdit>(&m_window, u"editor-title"_s)->text(), u"독서"_s);
+    EXPECT_EQ(test::findByKey<QLineEdit>(m_window.get(), u"editor-title"_s)->text(), u"독서"_s);
 }
 
 // The program over its own local store in a temporary folder, as it runs without an account.
-class EventEditorOnDiskTest : public ::testing::Test
+class EventEditorOnDiskTest : public test::LocalStoreScreenTest
 {
 protected:
     EventEditorOnDiskTest()
     {
-        setTheme(&m_window, AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
-        setStateScope(&m_window, *m_container);
-        new MessageBar(m_container->scheduler(), &m_window);
-        m_window.resize(1280, 720);
-        m_window.show();
+        makeContainer();
+        showPage();
         m_keep = m_container->listen(eventsProvider, [](const auto &) {});
-        EXPECT_TRUE(test::settleUntil([this] { return m_container->read(eventsProvider).hasValue(); }));
+        EXPECT_TRUE(settleUntil([this] { return m_container->read(eventsProvider).hasValue(); }));
     }
 
-    // The database lets go of its file on its own thread; the folder goes only after that.
-    ~EventEditorOnDiskTest() override
+    void TearDown() override
     {
         m_keep.cancel();
-        const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);
-        m_container.reset();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
+        LocalStoreScreenTest::TearDown();
     }
 
-    [[nodiscard]] QString message() const { return MessageBar::of(&m_window)->currentText(); }
-
-    test::TempAppData m_data;
-    test::ReducedMotion m_reducedMotion;
-    test::Pointer m_pointer;
-    std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>();
-    Page *m_page = new Page;
-    Navigator m_window{m_page};
     state::Subscription m_keep;
 };
 
@@ -185,22 +168,22 @@ TEST_F(EventEditorOnDiskTest, AFullDiskKeepsTheEditorOpenAndSaysWhy)
         *ended = true;
     }
     (showEventEditor(m_page, kDay, std::nullopt), closed);
-    test::settleEvents();
-    auto *field = test::findByKey<QLineEdit>(&m_window, u"editor-title"_s);
+    settle();
+    auto *field = find<QLineEdit>(u"editor-title"_s);
     ASSERT_NE(field, nullptr);
     field->setText(u"도서관"_s);
     {
         const test::FullDisk full;
-        m_pointer.tap(test::findByKey(&m_window, u"editor-save"_s));
-        EXPECT_TRUE(test::settleUntil([this] { return !message().isEmpty(); }));
+        m_pointer.tap(find(u"editor-save"_s));
+        EXPECT_TRUE(settleUntil([this] { return !messageText().isEmpty(); }));
     }
-    EXPECT_EQ(message(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    EXPECT_EQ(messageText(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
     EXPECT_FALSE(*closed);
     EXPECT_EQ(field->text(), u"도서관"_s);
 
-    m_pointer.tap(test::findByKey(&m_window, u"editor-save"_s));
-    EXPECT_TRUE(test::settleUntil([&] { return *closed; }));
-    EXPECT_TRUE(test::settleUntil([this] { return m_container->read(eventsProvider).latestOr({}).size() == 1; }));
+    m_pointer.tap(find(u"editor-save"_s));
+    EXPECT_TRUE(settleUntil([&] { return *closed; }));
+    EXPECT_TRUE(settleUntil([this] { return m_container->read(eventsProvider).latestOr({}).size() == 1; }));
 }
 
 TEST_F(EventEditorTest, DeletingASeriesMemberOffersItAloneOrTheWholeSeries)
@@ -221,16 +204,16 @@ TEST_F(EventEditorTest, DeletingASeriesMemberOffersItAloneOrTheWholeSeries)
     (m_memory.events, {member, other});
     settle();
     open(member);
-    EXPECT_EQ(m_window.findChildren<QWidget *>(u"editor-delete"_s).size(), 1);
-    for (const QAbstractButton *button : m_window.findChildren<QAbstractButton *>())
+    EXPECT_EQ(m_window->findChildren<QWidget *>(u"editor-delete"_s).size(), 1);
+    for (const QAbstractButton *button : m_window->findChildren<QAbstractButton *>())
         EXPECT_NE(button->text(), u"반복"_s) << "no repeat while editing";
-    tap(test::findByKey(&m_window, u"editor-delete"_s));
-    auto *dialog = m_window.findChild<AlertDialog *>();
+    tap(test::findByKey(m_window.get(), u"editor-delete"_s));
+    auto *dialog = m_window->findChild<AlertDialog *>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->title()->text(), u"일정을 삭제할까요?"_s);
     EXPECT_EQ(dialog->text()->text(), u"\"수업\" 은(는) 반복해서 만든 일정이에요."_s);
     ASSERT_EQ(dialog->buttons().size(), 3U);
-    tap(test::findByKey(&m_window, u"delete-series"_s));
+    tap(test::findByKey(m_window.get(), u"delete-series"_s));
     EXPECT_TRUE(*m_closed);
     EXPECT_TRUE(stored().isEmpty());
 }
@@ -247,7 +230,7 @@ TEST_F(EventEditorTest, TheColourRowScrollsUnderABarClearOfTheCardsCorners)
                          .sortOrder = index});
     });
     open();
-    auto *row = test::findByKey<QAbstractScrollArea>(&m_window, u"editor-colors"_s);
+    auto *row = test::findByKey<QAbstractScrollArea>(m_window.get(), u"editor-colors"_s);
     ASSERT_NE(row, nullptr);
     for (const QScrollBar *qtBar : row->findChildren<QScrollBar *>())
         EXPECT_FALSE(qtBar->isVisible()) << "no grey bar of Qt's";
@@ -269,7 +252,7 @@ TEST_F(EventEditorTest, TheDateCardGlidesToTheHeightOfItsRows)
     test::AnimationClock clock;
     open();
     setReducedMotion(false);
-    QWidget *card = test::findByKey(&m_window, u"editor-date-card"_s);
+    QWidget *card = test::findByKey(m_window.get(), u"editor-date-card"_s);
     ASSERT_NE(card, nullptr);
     const int closed = card->height();
     const auto heightAfter = [&clock, card](std::chrono::milliseconds span) {
@@ -278,7 +261,7 @@ TEST_F(EventEditorTest, TheDateCardGlidesToTheHeightOfItsRows)
     };
 
     tap(named(u"기간 추가"_s));
-    EXPECT_TRUE(test::findByKey(&m_window, u"editor-end-date"_s)->isVisibleTo(card));
+    EXPECT_TRUE(test::findByKey(m_window.get(), u"editor-end-date"_s)->isVisibleTo(card));
     EXPECT_EQ(heightAfter(0ms), closed);
     const int halfway = heightAfter(EventEditor::dateCardGlide / 2);
     const int opened = heightAfter(EventEditor::dateCardGlide / 2);

@@ -39,8 +39,8 @@ protected:
         Friendship fay = relation(u"페이"_s);
         fay.color = QColor::fromRgba(0xFFC0607A);
         m_friends = {relation(u"벤"_s), relation(u"카라"_s), fay};
-        makeGraph({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
-                   state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
+        makeContainer({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
+                       state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
     }
 
     [[nodiscard]] QString suffix() const { return GetParam().suffix(); }

@@ -27,7 +27,7 @@ protected:
     template <typename C>
     C *showCard(C *card)
     {
-        makeGraph({});
+        makeContainer({});
         auto *page = new Page;
         auto *box = new QVBoxLayout(page->body());
         box->addWidget(card);

@@ -47,7 +47,7 @@ class FriendPickerRowTest : public test::ScreenTest
 protected:
     FriendPickerRow *showRow(const FriendPickerSpec &spec)
     {
-        makeGraph({});
+        makeContainer({});
         auto *page = new Page;
         auto *box = new QVBoxLayout(page->body());
         auto *row = new FriendPickerRow(spec);

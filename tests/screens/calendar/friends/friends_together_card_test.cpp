@@ -48,7 +48,7 @@ class TogetherCardTest : public test::ScreenTest
 protected:
     FriendsTogetherCard *showCard(const FriendsTogetherCard::State &state)
     {
-        makeGraph({});
+        makeContainer({});
         auto *page = new Page;
         auto *box = new QVBoxLayout(page->body());
         auto *card = new FriendsTogetherCard(state);
@@ -109,7 +109,7 @@ TEST_F(TogetherCardTest, TheMessagesForFailureLoadingAndAnEmptyDay)
 
 TEST_F(TogetherCardTest, TheIntroSheetClosesWithItsButton)
 {
-    makeGraph({});
+    makeContainer({});
     auto *page = show(new Page);
     bool closed = false;
     [](QWidget *context, bool &done) -> QCoro::Task<> {

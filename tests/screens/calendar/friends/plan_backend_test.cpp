@@ -48,16 +48,15 @@ protected:
     void SetUp() override
     {
         test::makeFriends(ana, ben);
-        makeGraph({state::overrideValue(backendClientProvider, &ana.client()),
-                   state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
-        show(m_page);
+        makeContainer({state::overrideValue(backendClientProvider, &ana.client()),
+                       state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
+        showPage();
     }
 
     test::TempAppData m_data;
     test::SignedInUser ana{u"아나"_s};
     test::SignedInUser ben{u"벤"_s};
     test::SignedInUser cara{u"카라"_s};
-    Page *m_page = new Page;
 };
 
 TEST_F(PlanSheetOverBackend, APartlyFailedPlanIsSentOnToTheRestAndEveryRoomHoldsItOnce)

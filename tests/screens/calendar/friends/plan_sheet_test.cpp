@@ -35,9 +35,9 @@ class PlanSheetTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
-                   state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
-        show(m_page);
+        makeContainer({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
+                       state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({}))});
+        showPage();
         setStateScope(m_window.get(), container());
     }
 
@@ -73,7 +73,6 @@ protected:
     }
 
     std::shared_ptr<test::FakeChatService> chat = std::make_shared<test::FakeChatService>();
-    Page *m_page = new Page;
     const QList<Friendship> m_three{relation(u"ben"_s), relation(u"cara"_s), relation(u"dan"_s)};
 };
 

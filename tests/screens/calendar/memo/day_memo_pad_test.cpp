@@ -42,7 +42,7 @@ protected:
         m_closed = std::make_shared<bool>(false);
         (void)keep(showDayMemoPad(m_page, day), m_closed);
         settle();
-        m_field = test::findByKey<QPlainTextEdit>(&m_window, u"memo-field"_s);
+        m_field = test::findByKey<QPlainTextEdit>(m_window.get(), u"memo-field"_s);
     }
 
     [[nodiscard]] static QCoro::Task<> keep(QCoro::Task<> pad, std::shared_ptr<bool> closed)
@@ -62,7 +62,7 @@ protected:
         settle();
     }
 
-    void closePad() { tap(test::findByKey(&m_window, u"memo-close"_s)); }
+    void closePad() { tap(test::findByKey(m_window.get(), u"memo-close"_s)); }
 
     [[nodiscard]] QStringList savedTexts() const
     {
@@ -72,7 +72,7 @@ protected:
         return texts;
     }
 
-    [[nodiscard]] QString count() const { return test::findByKey<TextView>(&m_window, u"memo-count"_s)->text(); }
+    [[nodiscard]] QString count() const { return test::findByKey<TextView>(m_window.get(), u"memo-count"_s)->text(); }
 
     QPlainTextEdit *m_field = nullptr;
     std::shared_ptr<bool> m_closed;
@@ -95,7 +95,7 @@ TEST_F(DayMemoPadTest, TheStoredMemoIsShownAndAnUnchangedCloseWritesNothing)
     ASSERT_NE(m_field, nullptr);
     EXPECT_EQ(m_field->toPlainText(), u"우유 사기"_s);
     EXPECT_EQ(count(), u"5/500"_s);
-    EXPECT_EQ(test::findByKey<TextView>(&m_window, u"memo-title"_s)->text(), u"3월 12일 수요일"_s);
+    EXPECT_EQ(test::findByKey<TextView>(m_window.get(), u"memo-title"_s)->text(), u"3월 12일 수요일"_s);
     closePad();
     EXPECT_TRUE(*m_closed);
     EXPECT_TRUE(m_notes->saved.isEmpty());
@@ -108,7 +108,7 @@ TEST_F(DayMemoPadTest, ADayWithoutMidnightShowsItsOwnDateAndMemoAndSavesUnderIt)
     store(u"봄 메모"_s, QDate(2025, 3, 9));
     open(QDate(2025, 3, 9));
     ASSERT_NE(m_field, nullptr);
-    EXPECT_EQ(test::findByKey<TextView>(&m_window, u"memo-title"_s)->text(), u"3월 9일 일요일"_s);
+    EXPECT_EQ(test::findByKey<TextView>(m_window.get(), u"memo-title"_s)->text(), u"3월 9일 일요일"_s);
     EXPECT_EQ(m_field->toPlainText(), u"봄 메모"_s);
     m_field->moveCursor(QTextCursor::End);
     type(u"!"_s);
@@ -200,7 +200,7 @@ TEST_F(DayMemoPadTest, NoTypingIsTakenBeforeTheStoredMemoIsKnown)
     store(u"이미 있는 메모"_s);
     m_closed = std::make_shared<bool>(false);
     (void)keep(showDayMemoPad(m_page, kDay), m_closed);
-    auto *field = m_window.findChild<QPlainTextEdit *>(u"memo-field"_s);
+    auto *field = m_window->findChild<QPlainTextEdit *>(u"memo-field"_s);
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->isReadOnly()) << "the list is still loading";
     settle();
@@ -214,7 +214,7 @@ TEST_F(DayMemoPadTest, AFailedSaveIsToldAndSentAgainOnCloseAndSavesRunOneAtATime
     m_memory.store->setWriteFailure(std::make_exception_ptr(SyncException(u"네트워크 연결을 확인해 주세요"_s)));
     type(u"첫"_s);
     advance(900ms);
-    EXPECT_EQ(messageShown(), u"네트워크 연결을 확인해 주세요"_s);
+    EXPECT_EQ(messageText(), u"네트워크 연결을 확인해 주세요"_s);
     m_memory.store->setWriteFailure(nullptr);
     m_notes->log.clear();
 
@@ -235,7 +235,7 @@ TEST_F(DayMemoPadTest, AFullDiskIsToldAndTheTextStays)
     m_memory.store->setWriteFailure(std::make_exception_ptr(StorageError(SQLITE_FULL, u"database or disk is full"_s)));
     type(u"장보기"_s);
     advance(900ms);
-    EXPECT_EQ(messageShown(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
+    EXPECT_EQ(messageText(), u"저장하지 못했어요. 저장 공간을 확인해 주세요"_s);
     EXPECT_EQ(m_field->toPlainText(), u"장보기"_s);
     EXPECT_FALSE(*m_closed);
     m_memory.store->setWriteFailure(nullptr);

@@ -76,8 +76,11 @@ TEST(DayCellRules, FreeCellPrecedence)
 class DayCellTest : public test::CalendarViewTest
 {
 protected:
-    WideDayCell *wide(WideDayCellData cell, QSize size) { return show(new WideDayCell(std::move(cell)), size); }
-    NarrowDayCell *narrow(NarrowDayCellData cell, QSize size) { return show(new NarrowDayCell(std::move(cell)), size); }
+    WideDayCell *wide(WideDayCellData cell, QSize size) { return place(new WideDayCell(std::move(cell)), size); }
+    NarrowDayCell *narrow(NarrowDayCellData cell, QSize size)
+    {
+        return place(new NarrowDayCell(std::move(cell)), size);
+    }
 };
 
 TEST_F(DayCellTest, AWideCellTurnsCompactBelow84Pixels)
@@ -181,8 +184,8 @@ TEST_F(DayCellTest, ANarrowCellTakesTheCallersColour)
     EXPECT_EQ(disc->look().fill, withOpacity(friendColor, 0.18));
 
     cell->setData({.day = kDay, .isSelected = true});
-    EXPECT_EQ(disc->look().fill, lightTheme().colorScheme.primary);
-    EXPECT_EQ(disc->look().ink, lightTheme().colorScheme.onPrimary);
+    EXPECT_EQ(disc->look().fill, lightTheme(AppFont::pretendard).colorScheme.primary);
+    EXPECT_EQ(disc->look().ink, lightTheme(AppFont::pretendard).colorScheme.onPrimary);
 }
 
 TEST_F(DayCellTest, ANarrowCellPutsItsBadgesBeyondTheCorners)
@@ -197,7 +200,7 @@ TEST_F(DayCellTest, ANarrowCellPutsItsBadgesBeyondTheCorners)
 
 TEST_F(DayCellTest, AFreeCellIsKeyedByThePaddedDayAndSizedByLayout)
 {
-    auto *wideCell = show(new FreeDayCell({.day = kDay, .isFree = true, .wide = true}), {100, 90});
+    auto *wideCell = place(new FreeDayCell({.day = kDay, .isFree = true, .wide = true}), {100, 90});
     EXPECT_EQ(wideCell->objectName(), u"free-cell-2025-03-07"_s);
     EXPECT_EQ(wideCell->circle(), QRectF(35, 4, 30, 30));
     EXPECT_EQ(wideCell->look(), FreeCellLook::free);

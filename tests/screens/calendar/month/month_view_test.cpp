@@ -57,7 +57,7 @@ class MonthViewTest : public test::CalendarViewTest
 protected:
     MonthCalendarView *open(QDate focused, MonthCalendarView::Options options = {.longPress = true})
     {
-        return show(new MonthCalendarView(focused, std::move(options)), {420, 500});
+        return place(new MonthCalendarView(focused, std::move(options)), {420, 500});
     }
 
     static QWidget *cell(MonthCalendarView *view, QDate day)
@@ -237,7 +237,7 @@ class MonthGridTest : public test::CalendarViewTest
 protected:
     MonthGrid *grid(MonthGridData data, QSize size)
     {
-        return show(new MonthGrid(std::move(data), m_pointer, nullptr), size);
+        return place(new MonthGrid(std::move(data), m_pointer, nullptr), size);
     }
 
     std::shared_ptr<PointerHolder> m_pointer = std::make_shared<PointerHolder>();

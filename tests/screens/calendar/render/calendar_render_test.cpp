@@ -9,24 +9,16 @@
 #include "screens/calendar/themes/theme_manager.h"
 #include "state/state.h"
 #include "support/fixed_now.h"
-#include "support/gui/reduced_motion.h"
+#include "support/gui/local_store_fixture.h"
 #include "support/gui/render_file.h"
 #include "support/long_texts.h"
-#include "support/settle.h"
-#include "support/temp_app_data.h"
 #include "support/test_records.h"
-#include "support/virtual_scheduler.h"
 #include "support/wait_for_task.h"
-#include "theme/theme_scope.h"
-#include "widgets/feedback/message_bar.h"
-#include "widgets/frame/navigator.h"
 #include "widgets/frame/page.h"
-#include "widgets/frame/state_scope.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QScrollArea>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,10 +90,10 @@ struct Look {
     return events;
 }
 
-class CalendarRender : public ::testing::Test
+class CalendarRender : public test::LocalStoreScreenTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
+    CalendarRender() { makeContainer(); }
 
     [[nodiscard]] MonthGridData gridData(bool wide, std::optional<double> height) const
     {
@@ -155,7 +147,7 @@ protected:
         if (wide) {
             auto *row = new QHBoxLayout(body);
             row->setContentsMargins(0, 0, 0, 0);
-            row->addWidget(new MonthGrid(gridData(true, size.height()), m_pointer), 1);
+            row->addWidget(new MonthGrid(gridData(true, size.height()), m_pointers), 1);
             auto *panel = dayList(false);
             panel->setFixedWidth(340);
             row->addWidget(panel);
@@ -163,7 +155,7 @@ protected:
         }
         auto *column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(new MonthGrid(gridData(false, std::nullopt), m_pointer));
+        column->addWidget(new MonthGrid(gridData(false, std::nullopt), m_pointers));
         column->addWidget(dayList(true));
         column->addStretch(1);
         auto *scroll = new QScrollArea;
@@ -173,32 +165,22 @@ protected:
         return scroll;
     }
 
+    // A new window in the look, at the size, with the view (if any) over its blank page.
     QImage grab(QWidget *view, QSize size, const AppTheme &theme)
     {
-        auto *window = new Navigator(new Page);
-        m_windows.emplace_back(window);
-        setTheme(window, theme);
-        setStateScope(window, *m_container);
-        new MessageBar(*m_scheduler.get(), window);
-        window->resize(size);
-        window->show();
+        Page *page = show(new Page, size, theme);
         if (view != nullptr) {
-            view->setParent(window->firstPage());
+            view->setParent(page);
             view->setGeometry(QRect(QPoint(0, 0), size));
             view->show();
         }
-        test::settleEvents();
-        return window->grab().toImage();
+        settle();
+        return m_window->grab().toImage();
     }
 
-    test::TempAppData m_data;
-    test::ReducedMotion m_reducedMotion;
     test::FixedNow m_now{QDateTime(kToday, QTime(11, 47))};
-    std::shared_ptr<test::VirtualScheduler> m_scheduler = std::make_shared<test::VirtualScheduler>();
-    std::shared_ptr<PointerHolder> m_pointer = std::make_shared<PointerHolder>();
+    std::shared_ptr<PointerHolder> m_pointers = std::make_shared<PointerHolder>();
     QList<Event> m_events = seededEvents();
-    std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>();
-    std::vector<std::unique_ptr<QWidget>> m_windows;
 };
 
 TEST_F(CalendarRender, TheMonthAndTheDayPanel)
@@ -244,8 +226,8 @@ TEST_F(CalendarRender, ANewListDrawsAsTheSameListShownAfresh)
             body->findChild<MonthGrid *>()->setData(
                 gridData(wide, wide ? std::optional<double>(size.height()) : std::nullopt));
             body->findChild<DayEventList *>()->setData(listData(!wide));
-            test::settleEvents();
-            const QImage updated = m_windows.back()->grab().toImage();
+            settle();
+            const QImage updated = m_window->grab().toImage();
             test::saveRender(updated,
                              u"calendar-edited-%1x%2-%3"_s.arg(size.width()).arg(size.height()).arg(look.name));
             EXPECT_EQ(updated, grab(calendarBody(size), size, look.theme))
@@ -328,33 +310,26 @@ TEST_F(CalendarRender, DayCellsInEveryState)
 TEST_F(CalendarRender, TheThemeDialogAndTheThemeManager)
 {
     state::Subscription keep = m_container->listen(themesProvider, [](const auto &) {});
-    ASSERT_TRUE(test::settleUntil([this] { return m_container->read(themesProvider).hasValue(); }));
+    ASSERT_TRUE(settleUntil([this] { return m_container->read(themesProvider).hasValue(); }));
     for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
         for (const Look &look : looks()) {
             (void)grab(nullptr, size, look.theme);
-            QWidget *window = m_windows.back().get();
-            auto dialog = showThemeEditDialog(static_cast<Navigator *>(window)->firstPage());
-            test::settleEvents();
+            auto dialog = showThemeEditDialog(m_navigator->firstPage());
+            settle();
             const QString suffix = u"%1x%2-%3"_s.arg(size.width()).arg(size.height()).arg(look.name);
-            test::saveRender(window->grab().toImage(), u"calendar-theme-dialog-"_s + suffix);
-            EXPECT_FALSE(window->findChildren<QWidget *>(u"theme-edit-dialog"_s).isEmpty());
-            m_windows.pop_back();
-            test::settleEvents();
+            test::saveRender(m_window->grab().toImage(), u"calendar-theme-dialog-"_s + suffix);
+            EXPECT_FALSE(m_window->findChildren<QWidget *>(u"theme-edit-dialog"_s).isEmpty());
+            closeWindow();
 
             (void)grab(nullptr, size, look.theme);
-            window = m_windows.back().get();
-            auto manager = showThemeManager(static_cast<Navigator *>(window)->firstPage());
-            test::settleEvents();
-            test::saveRender(window->grab().toImage(), u"calendar-theme-manager-"_s + suffix);
-            EXPECT_FALSE(window->findChildren<QWidget *>(u"theme-manager"_s).isEmpty());
-            m_windows.pop_back();
-            test::settleEvents();
+            auto manager = showThemeManager(m_navigator->firstPage());
+            settle();
+            test::saveRender(m_window->grab().toImage(), u"calendar-theme-manager-"_s + suffix);
+            EXPECT_FALSE(m_window->findChildren<QWidget *>(u"theme-manager"_s).isEmpty());
+            closeWindow();
         }
     }
     keep.cancel();
-    const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);
-    m_container.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
 }
 
 // Themes with names of the twelve characters a name may have: the dialog's preview holds both
@@ -366,42 +341,35 @@ TEST_F(CalendarRender, TheThemeDialogAndTheThemeManagerWithTheLongestNames)
     for (const EventTheme &theme : {first, second})
         test::waitForTask(m_container->read(themeRepositoryProvider)->save(theme));
     state::Subscription keep = m_container->listen(themesProvider, [](const auto &) {});
-    ASSERT_TRUE(test::settleUntil([this] {
+    ASSERT_TRUE(settleUntil([this] {
         const auto themes = m_container->read(themesProvider);
         return themes.hasValue() && themes.latestOr({}).size() >= 2;
     }));
     for (const Look &look : looks()) {
         const QSize size(400, 800);
         (void)grab(nullptr, size, look.theme);
-        QWidget *window = m_windows.back().get();
-        auto dialog = showThemeEditDialog(static_cast<Navigator *>(window)->firstPage(), second);
-        test::settleEvents();
-        test::saveRender(window->grab().toImage(), u"calendar-theme-dialog-long-400x800-"_s + look.name);
-        const QWidget *preview = window->findChild<QWidget *>(u"theme-preview"_s);
+        auto dialog = showThemeEditDialog(m_navigator->firstPage(), second);
+        settle();
+        test::saveRender(m_window->grab().toImage(), u"calendar-theme-dialog-long-400x800-"_s + look.name);
+        const QWidget *preview = m_window->findChild<QWidget *>(u"theme-preview"_s);
         ASSERT_NE(preview, nullptr);
         for (const QString &key : {u"theme-preview-existing"_s, u"theme-preview-pill"_s}) {
-            const QWidget *pill = window->findChild<QWidget *>(key);
+            const QWidget *pill = m_window->findChild<QWidget *>(key);
             ASSERT_NE(pill, nullptr) << key.toStdString();
             EXPECT_TRUE(preview->rect().contains(QRect(pill->mapTo(preview, QPoint()), pill->size())))
                 << key.toStdString() << " inside the preview";
             EXPECT_TRUE(pill->width() >= pill->sizeHint().width() || !pill->toolTip().isEmpty())
                 << key.toStdString() << ": whole, or cut with its name in the tooltip";
         }
-        m_windows.pop_back();
-        test::settleEvents();
+        closeWindow();
 
         (void)grab(nullptr, size, look.theme);
-        window = m_windows.back().get();
-        auto manager = showThemeManager(static_cast<Navigator *>(window)->firstPage());
-        test::settleEvents();
-        test::saveRender(window->grab().toImage(), u"calendar-theme-manager-long-400x800-"_s + look.name);
-        m_windows.pop_back();
-        test::settleEvents();
+        auto manager = showThemeManager(m_navigator->firstPage());
+        settle();
+        test::saveRender(m_window->grab().toImage(), u"calendar-theme-manager-long-400x800-"_s + look.name);
+        closeWindow();
     }
     keep.cancel();
-    const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);
-    m_container.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
 }
 
 } // namespace

@@ -46,15 +46,13 @@ class CalendarFreeDayTest : public CalendarTabTest
 protected:
     CalendarFreeDayTest()
     {
-        m_container = std::make_unique<state::Container>(
-            std::vector<state::Override>{
-                state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-                state::overrideWith(friendServiceProvider,
-                                    [this](state::Ref &) -> std::shared_ptr<FriendService> { return m_service; }),
-                state::overrideValue(friendColorPrefsProvider, nullptr),
-                state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
-                state::overrideValue(textSharerProvider, std::shared_ptr<TextSharer>(m_sharer))},
-            m_scheduler);
+        makeContainer(
+            {state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+             state::overrideWith(friendServiceProvider,
+                                 [this](state::Ref &) -> std::shared_ptr<FriendService> { return m_service; }),
+             state::overrideValue(friendColorPrefsProvider, nullptr),
+             state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(m_chat)),
+             state::overrideValue(textSharerProvider, std::shared_ptr<TextSharer>(m_sharer))});
     }
 
     // The user is busy all day on every day of March but four; of those, the friends leave the
@@ -74,14 +72,13 @@ protected:
         store(own);
     }
 
-    void open(QSize size = {1280, 720},
-              const AppTheme &theme = AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard))
+    void open(QSize size = kWideWindow, const AppTheme &theme = lightTheme(AppFont::pretendard))
     {
         m_screen = new CalendarScreen(*m_container);
-        showInWindow(new Navigator(m_screen), size, theme);
+        show(m_screen, size, theme);
     }
 
-    void pressFreeDayButton() { tap(m_window.findChild<FreeDayButton *>(QStringLiteral("picker-free-day"))); }
+    void pressFreeDayButton() { tap(m_window->findChild<FreeDayButton *>(QStringLiteral("picker-free-day"))); }
 
     void pickAll()
     {
@@ -100,14 +97,14 @@ protected:
 
     [[nodiscard]] QWidget *shown(const QString &key) const
     {
-        QWidget *found = m_window.findChild<QWidget *>(key);
-        return found != nullptr && found->isVisibleTo(&m_window) ? found : nullptr;
+        QWidget *found = m_window->findChild<QWidget *>(key);
+        return found != nullptr && found->isVisibleTo(m_window.get()) ? found : nullptr;
     }
 
     [[nodiscard]] QString textOf(const QString &key) const
     {
-        const auto *text = m_window.findChild<TextView *>(key);
-        return text != nullptr && text->isVisibleTo(&m_window) ? text->text() : QString();
+        const auto *text = m_window->findChild<TextView *>(key);
+        return text != nullptr && text->isVisibleTo(m_window.get()) ? text->text() : QString();
     }
 
     [[nodiscard]] QString buttonText(const QString &key) const

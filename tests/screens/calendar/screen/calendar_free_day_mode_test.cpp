@@ -47,7 +47,7 @@ TEST_F(CalendarFreeDayModeTest, TheButtonSwitchesTheModeOnAndOffWithAHintUntilSo
     pressFreeDayButton();
 
     ASSERT_TRUE(modeOn());
-    EXPECT_TRUE(m_window.findChild<FreeDayButton *>(u"picker-free-day"_s)->isActive());
+    EXPECT_TRUE(m_window->findChild<FreeDayButton *>(u"picker-free-day"_s)->isActive());
     EXPECT_EQ(textOf(u"free-pick-hint"_s), u"함께 비는 날을 볼 친구를 골라 주세요 · 0명 선택"_s);
     EXPECT_NE(shown(u"free-nobody"_s), nullptr);
     EXPECT_TRUE(m_screen->grid()->gridData().freeMode);
@@ -75,7 +75,7 @@ TEST_F(CalendarFreeDayModeTest, ThreeFriendsPaintTheCommonFreeDaysFromTodayOn)
 
     EXPECT_EQ(paintedFree(), (QSet<QString>{dayKey(kAllDayFree), dayKey(kAfternoonFree)}));
     for (const QDate &day : {kAllDayFree, kAfternoonFree, kEveningOnly, kPastFree}) {
-        const auto *cell = m_window.findChild<FreeDayCell *>(u"free-cell-"_s + dayKey(day));
+        const auto *cell = m_window->findChild<FreeDayCell *>(u"free-cell-"_s + dayKey(day));
         ASSERT_NE(cell, nullptr) << dayKey(day).toStdString();
         const FreeCellLook look = day == kPastFree      ? FreeCellLook::past
                                   : day == kEveningOnly ? FreeCellLook::plain

@@ -24,8 +24,7 @@ protected:
             if (scroll->isAncestorOf(m_screen->dayPanel()))
                 scroll->ensureWidgetVisible(m_screen->dayPanel(), 0, 0);
         }
-        settle();
-        test::saveRender(m_window.grab().toImage(), name + GetParam().suffix());
+        (void)ScreenTest::render(name + GetParam().suffix());
     }
 };
 

@@ -36,9 +36,8 @@ protected:
         // Busy-only entries reach Ana without their texts, yet still take the time.
         test::saveEvents(cara, {test::sharedEntry(u"야근"_s, at(2026, 3, 10, 20), 240, EventVisibility::busyOnly),
                                 test::sharedEntry(u"출장"_s, at(2026, 3, 12, 2), 21 * 60, EventVisibility::busyOnly)});
-        makeGraph({state::overrideValue(backendClientProvider, &ana.client())});
+        makeContainer({state::overrideValue(backendClientProvider, &ana.client())});
         m_screen = show(new CalendarScreen(container()));
-        setStateScope(m_window.get(), container());
     }
 
     test::TempAppData m_data;

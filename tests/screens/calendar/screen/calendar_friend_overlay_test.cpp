@@ -39,7 +39,7 @@ protected:
 
     [[nodiscard]] QString textOf(const QString &key) const
     {
-        const auto *row = m_window.findChild<QAbstractButton *>(key);
+        const auto *row = m_window->findChild<QAbstractButton *>(key);
         return row == nullptr ? QString() : row->text();
     }
 
@@ -47,13 +47,13 @@ protected:
     [[nodiscard]] QStringList togetherRows() const
     {
         QList<QWidget *> rows;
-        for (QWidget *widget : m_window.findChildren<QWidget *>()) {
+        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
             const QString key = widget->objectName();
-            if (key.startsWith(u"together-"_s) && key.count(u'-') >= 2 && widget->isVisibleTo(&m_window))
+            if (key.startsWith(u"together-"_s) && key.count(u'-') >= 2 && widget->isVisibleTo(m_window.get()))
                 rows.append(widget);
         }
         std::sort(rows.begin(), rows.end(), [this](QWidget *a, QWidget *b) {
-            return a->mapTo(&m_window, QPoint()).y() < b->mapTo(&m_window, QPoint()).y();
+            return a->mapTo(m_window.get(), QPoint()).y() < b->mapTo(m_window.get(), QPoint()).y();
         });
         QStringList keys;
         for (const QWidget *row : rows)
@@ -61,7 +61,7 @@ protected:
         return keys;
     }
 
-    [[nodiscard]] bool introShown() const { return m_window.findChild<FriendIntroSheet *>() != nullptr; }
+    [[nodiscard]] bool introShown() const { return m_window->findChild<FriendIntroSheet *>() != nullptr; }
 };
 
 TEST_F(CalendarOverlay, TheDayPanelListsTheOverlayFriendsEntriesOfTheDay)
@@ -79,10 +79,10 @@ TEST_F(CalendarOverlay, TheDayPanelListsTheOverlayFriendsEntriesOfTheDay)
     showOnOverlay({u"sora"_s, u"mina"_s});
     open();
 
-    ASSERT_NE(m_window.findChild<QWidget *>(u"together-card"_s), nullptr);
+    ASSERT_NE(m_window->findChild<QWidget *>(u"together-card"_s), nullptr);
     // All-day first, then by start, whoever's they are.
     EXPECT_EQ(togetherRows(), (QStringList{u"together-sora-trip"_s, u"together-sora-busy"_s, u"together-mina-walk"_s}));
-    const QWidget *busyRow = m_window.findChild<QWidget *>(u"together-sora-busy"_s);
+    const QWidget *busyRow = m_window->findChild<QWidget *>(u"together-sora-busy"_s);
     ASSERT_NE(busyRow, nullptr);
     EXPECT_NE(busyRow->findChild<QWidget *>(u"busy-bar"_s), nullptr);
 
@@ -101,7 +101,7 @@ TEST_F(CalendarOverlay, TheDayPanelListsTheOverlayFriendsEntriesOfTheDay)
     // In free-day mode the search takes the panel's place.
     m_container->notifier(freeDayModeProvider).setState(true);
     settle();
-    EXPECT_EQ(m_window.findChild<QWidget *>(u"together-card"_s), nullptr);
+    EXPECT_EQ(m_window->findChild<QWidget *>(u"together-card"_s), nullptr);
 }
 
 TEST_F(CalendarOverlay, TheCardComesBackWithTheOwnCalendarMidSlide)
@@ -122,7 +122,7 @@ TEST_F(CalendarOverlay, TheCardComesBackWithTheOwnCalendarMidSlide)
 TEST_F(CalendarOverlay, WithNobodyOnTheOverlayThereIsNoCardAndNoMarks)
 {
     open();
-    EXPECT_EQ(m_window.findChild<QWidget *>(u"together-card"_s), nullptr);
+    EXPECT_EQ(m_window->findChild<QWidget *>(u"together-card"_s), nullptr);
     EXPECT_FALSE(m_screen->grid()->gridData().friendColors);
     EXPECT_TRUE(m_friends->eventQuestions.isEmpty()) << "nobody's month is fetched";
 }
@@ -132,18 +132,18 @@ TEST_F(CalendarOverlay, ShowsLoadingUntilTheMonthArrivesAndEmptyWhenNobodyHasEnt
     m_friends->hold.emplace();
     showOnOverlay({u"jun"_s});
     open();
-    EXPECT_NE(m_window.findChild<QWidget *>(u"together-loading"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"together-loading"_s), nullptr);
     m_friends->hold->resolve(true);
     settle();
-    EXPECT_EQ(m_window.findChild<QWidget *>(u"together-loading"_s), nullptr);
-    EXPECT_NE(m_window.findChild<QWidget *>(u"together-empty"_s), nullptr);
+    EXPECT_EQ(m_window->findChild<QWidget *>(u"together-loading"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"together-empty"_s), nullptr);
 }
 
 TEST_F(CalendarOverlay, RetryFetchesTheSelectedMonthAgain)
 {
     // The map itself fails only when something beneath the friends' fetches breaks.
     auto failing = std::make_shared<bool>(true);
-    m_container = container({state::overrideWith(
+    makeFriendsContainer({state::overrideWith(
         overlayMonthEventsProvider, [failing](state::Ref &, const QDate &) -> QCoro::Task<FriendMonthEvents> {
             if (*failing)
                 throw SyncException::networkFailure();
@@ -155,11 +155,11 @@ TEST_F(CalendarOverlay, RetryFetchesTheSelectedMonthAgain)
         })});
     showOnOverlay({u"mina"_s});
     open();
-    ASSERT_NE(m_window.findChild<QWidget *>(u"together-error"_s), nullptr);
+    ASSERT_NE(m_window->findChild<QWidget *>(u"together-error"_s), nullptr);
 
     *failing = false;
-    tap(m_window.findChild<QWidget *>(u"together-error"_s)->findChild<QAbstractButton *>());
-    EXPECT_EQ(m_window.findChild<QWidget *>(u"together-error"_s), nullptr);
+    tap(m_window->findChild<QWidget *>(u"together-error"_s)->findChild<QAbstractButton *>());
+    EXPECT_EQ(m_window->findChild<QWidget *>(u"together-error"_s), nullptr);
     EXPECT_EQ(togetherRows(), QStringList{u"together-mina-walk"_s});
 }
 
@@ -171,9 +171,9 @@ TEST_F(CalendarOverlay, ALongPressOnARowOpensThatFriendsCalendar)
     showOnOverlay({u"mina"_s});
     open();
     holdKey(u"together-mina-walk"_s);
-    const auto *page = m_window.findChild<FriendCalendarScreen *>();
+    const auto *page = m_window->findChild<FriendCalendarScreen *>();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->isVisibleTo(&m_window));
+    EXPECT_TRUE(page->isVisibleTo(m_window.get()));
     EXPECT_EQ(page->calendar()->friendship().otherId, u"mina"_s);
 }
 
@@ -183,24 +183,24 @@ TEST_F(CalendarOverlay, TheFriendMenuTurnsAFriendOnAndOffOrShowsThemAlone)
     holdFriend(u"jun"_s);
     EXPECT_EQ(textOf(u"menu-toggle-overlay"_s), u"준 님 겹쳐 보기 켜기"_s);
     EXPECT_EQ(textOf(u"menu-only-friend"_s), u"준 님만 겹쳐 보기"_s);
-    tap(m_window.findChild<QWidget *>(u"menu-toggle-overlay"_s));
+    tap(m_window->findChild<QWidget *>(u"menu-toggle-overlay"_s));
     EXPECT_EQ(visible(), QStringList{u"jun"_s});
     ASSERT_TRUE(introShown()) << "the first friend laid over the calendar brings the explanation";
-    tap(m_window.findChild<QWidget *>(u"friend-intro-ok"_s));
+    tap(m_window->findChild<QWidget *>(u"friend-intro-ok"_s));
     EXPECT_FALSE(introShown());
 
     holdFriend(u"mina"_s);
-    tap(m_window.findChild<QWidget *>(u"menu-toggle-overlay"_s));
+    tap(m_window->findChild<QWidget *>(u"menu-toggle-overlay"_s));
     EXPECT_EQ(visible(), (QStringList{u"jun"_s, u"mina"_s}));
     EXPECT_FALSE(introShown()) << "shown once";
 
     holdFriend(u"jun"_s);
     EXPECT_EQ(textOf(u"menu-toggle-overlay"_s), u"준 님 겹쳐 보기 끄기"_s);
-    tap(m_window.findChild<QWidget *>(u"menu-toggle-overlay"_s));
+    tap(m_window->findChild<QWidget *>(u"menu-toggle-overlay"_s));
     EXPECT_EQ(visible(), QStringList{u"mina"_s});
 
     holdFriend(u"sora"_s);
-    tap(m_window.findChild<QWidget *>(u"menu-only-friend"_s));
+    tap(m_window->findChild<QWidget *>(u"menu-only-friend"_s));
     EXPECT_EQ(visible(), QStringList{u"sora"_s});
     EXPECT_EQ(m_overlayPrefs->stores, 1);
 }
@@ -222,7 +222,7 @@ TEST_P(CalendarOverlayIntro, ComesOnlyWhenAFriendIsTurnedOn)
     showOnOverlay(test.onBefore);
     open();
     holdFriend(u"jun"_s);
-    tap(m_window.findChild<QWidget *>(test.entry));
+    tap(m_window->findChild<QWidget *>(test.entry));
     EXPECT_EQ(introShown(), test.intro);
     EXPECT_EQ(m_overlayPrefs->stores, test.intro ? 1 : 0);
 }
@@ -239,7 +239,7 @@ TEST_F(CalendarOverlay, TheIntroOpensOnlyOnceItsFlagIsStored)
     m_overlayPrefs->storeHold.emplace();
     open();
     holdFriend(u"jun"_s);
-    tap(m_window.findChild<QWidget *>(u"menu-toggle-overlay"_s));
+    tap(m_window->findChild<QWidget *>(u"menu-toggle-overlay"_s));
     EXPECT_EQ(m_overlayPrefs->stores, 1);
     EXPECT_FALSE(introShown()) << "the flag is still being stored";
     m_overlayPrefs->storeHold->resolve(true);
@@ -251,16 +251,16 @@ TEST_F(CalendarOverlay, AFriendsCalendarCarriesTheOverlaySwitch)
 {
     open();
     tapKey(u"picker-jun"_s);
-    auto *overlay = m_window.findChild<ToggleSwitch *>(u"friend-overlay-switch"_s);
+    auto *overlay = m_window->findChild<ToggleSwitch *>(u"friend-overlay-switch"_s);
     ASSERT_NE(overlay, nullptr);
-    ASSERT_TRUE(overlay->isVisibleTo(&m_window));
+    ASSERT_TRUE(overlay->isVisibleTo(m_window.get()));
     EXPECT_FALSE(overlay->isOn());
 
     tap(overlay);
     EXPECT_EQ(visible(), QStringList{u"jun"_s});
     EXPECT_TRUE(overlay->isOn());
     EXPECT_TRUE(introShown());
-    tap(m_window.findChild<QWidget *>(u"friend-intro-ok"_s));
+    tap(m_window->findChild<QWidget *>(u"friend-intro-ok"_s));
 
     tap(overlay);
     EXPECT_TRUE(visible().isEmpty());
@@ -275,12 +275,12 @@ TEST_F(CalendarOverlayOff, WithTheOverlayOffAFriendsCalendarHasNoSwitchAndNoMenu
 {
     open();
     tapKey(u"picker-jun"_s);
-    const auto *overlay = m_window.findChild<ToggleSwitch *>(u"friend-overlay-switch"_s);
+    const auto *overlay = m_window->findChild<ToggleSwitch *>(u"friend-overlay-switch"_s);
     ASSERT_NE(overlay, nullptr);
-    EXPECT_FALSE(overlay->isVisibleTo(&m_window));
+    EXPECT_FALSE(overlay->isVisibleTo(m_window.get()));
 
     holdKey(u"picker-mina"_s);
-    EXPECT_EQ(m_window.findChild<QWidget *>(u"menu-toggle-overlay"_s), nullptr);
+    EXPECT_EQ(m_window->findChild<QWidget *>(u"menu-toggle-overlay"_s), nullptr);
 }
 
 } // namespace

@@ -30,10 +30,10 @@ class CalendarWithoutFriends : public test::CalendarTabTest
 TEST_F(CalendarWithoutFriends, ShowsNoPickerRow)
 {
     auto *screen = new CalendarScreen(*m_container);
-    showInWindow(new Navigator(screen), {1280, 720}, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
-    const auto *anchor = m_window.findChild<QWidget *>(u"calendar.friends"_s);
+    show(screen);
+    const auto *anchor = m_window->findChild<QWidget *>(u"calendar.friends"_s);
     ASSERT_NE(anchor, nullptr);
-    EXPECT_FALSE(anchor->isVisibleTo(&m_window));
+    EXPECT_FALSE(anchor->isVisibleTo(m_window.get()));
     EXPECT_FALSE(screen->friends().servicePresent);
     EXPECT_EQ(screen->switcher()->currentKey(), u"view-me"_s);
 }
@@ -45,16 +45,16 @@ class CalendarFriendViews : public test::CalendarFriendsTest, public ::testing::
 TEST_P(CalendarFriendViews, ShowsThePickerRowWithEveryFriend)
 {
     open(GetParam());
-    const auto *anchor = m_window.findChild<QWidget *>(u"calendar.friends"_s);
+    const auto *anchor = m_window->findChild<QWidget *>(u"calendar.friends"_s);
     ASSERT_NE(anchor, nullptr);
-    EXPECT_TRUE(anchor->isVisibleTo(&m_window));
+    EXPECT_TRUE(anchor->isVisibleTo(m_window.get()));
     for (const QString &key : {u"picker-me"_s, u"picker-mina"_s, u"picker-jun"_s, u"picker-sora"_s}) {
         const auto *person = anchor->findChild<QWidget *>(key);
         ASSERT_NE(person, nullptr) << key.toStdString();
-        EXPECT_TRUE(person->isVisibleTo(&m_window)) << key.toStdString();
+        EXPECT_TRUE(person->isVisibleTo(m_window.get())) << key.toStdString();
     }
     // The row stands above the calendar.
-    EXPECT_LT(anchor->mapTo(&m_window, QPoint()).y(), m_screen->switcher()->mapTo(&m_window, QPoint()).y());
+    EXPECT_LT(anchor->mapTo(m_window.get(), QPoint()).y(), m_screen->switcher()->mapTo(m_window.get(), QPoint()).y());
 }
 
 TEST_P(CalendarFriendViews, AFriendsCalendarTakesTheOwnOnesPlace)
@@ -71,25 +71,25 @@ TEST_P(CalendarFriendViews, AFriendsCalendarTakesTheOwnOnesPlace)
     EXPECT_EQ(m_screen->grid(), nullptr);
     EXPECT_EQ(m_screen->dayPanel(), nullptr);
     for (const QString &key : {u"calendar.new"_s, u"calendar-new-wide"_s, u"calendar-new-floating"_s}) {
-        for (const QWidget *add : m_window.findChildren<QWidget *>(key))
-            EXPECT_FALSE(add->isVisibleTo(&m_window)) << "nothing is added to a friend's calendar";
+        for (const QWidget *add : m_window->findChildren<QWidget *>(key))
+            EXPECT_FALSE(add->isVisibleTo(m_window.get())) << "nothing is added to a friend's calendar";
     }
-    EXPECT_NE(m_window.findChild<QWidget *>(u"picker-viewing-준"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"picker-viewing-준"_s), nullptr);
 
     tapKey(u"picker-me"_s);
     EXPECT_EQ(shownKey(), u"view-me"_s);
     ASSERT_NE(m_screen->grid(), nullptr);
     EXPECT_EQ(m_screen->grid()->gridData().wide, !narrow);
-    EXPECT_NE(m_window.findChild<QWidget *>(u"picker-viewing-나"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"picker-viewing-나"_s), nullptr);
 }
 
 TEST_P(CalendarFriendViews, TheTourAnchorsWrapTheFreeDayButtonAndOnlyTheSelectedDaysCell)
 {
     open(GetParam());
-    const auto *freeDay = test::findByKey<TourAnchor>(&m_window, u"calendar.freeDay"_s);
+    const auto *freeDay = test::findByKey<TourAnchor>(m_window.get(), u"calendar.freeDay"_s);
     ASSERT_NE(freeDay, nullptr);
-    EXPECT_EQ(freeDay->child(), test::findByKey<FreeDayButton>(&m_window, u"picker-free-day"_s));
-    EXPECT_TRUE(freeDay->isVisibleTo(&m_window));
+    EXPECT_EQ(freeDay->child(), test::findByKey<FreeDayButton>(m_window.get(), u"picker-free-day"_s));
+    EXPECT_TRUE(freeDay->isVisibleTo(m_window.get()));
     EXPECT_EQ(freeDay->size(), freeDay->child()->size()) << "the step points at the button's box alone";
 
     const QString cellKind = m_screen->grid()->usesWideCells() ? u"wide-cell-"_s : u"narrow-cell-"_s;
@@ -103,11 +103,11 @@ TEST_P(CalendarFriendViews, TheTourAnchorsWrapTheFreeDayButtonAndOnlyTheSelected
         const auto *memoDay = test::findByKey<TourAnchor>(m_screen->grid(), u"calendar.memoDay"_s);
         ASSERT_NE(memoDay, nullptr);
         EXPECT_EQ(memoDay->child(), test::findByKey(m_screen->grid(), cellKind + unpaddedDayKey(day)));
-        EXPECT_TRUE(memoDay->isVisibleTo(&m_window));
+        EXPECT_TRUE(memoDay->isVisibleTo(m_window.get()));
     }
     const QWidget *left = test::findByKey(m_screen->grid(), cellKind + unpaddedDayKey(first));
     ASSERT_NE(left, nullptr) << "the cell left behind stays, bare";
-    EXPECT_TRUE(left->isVisibleTo(&m_window));
+    EXPECT_TRUE(left->isVisibleTo(m_window.get()));
     EXPECT_EQ(qobject_cast<const TourAnchor *>(left->parentWidget()), nullptr);
 
     // While free days are searched the cells are others, and no day carries the memo's anchor.
@@ -214,7 +214,7 @@ TEST_F(CalendarFriendSwitch, AFriendWhoLeavesGivesBackTheOwnCalendarButIsRemembe
     settle();
     EXPECT_EQ(shownKey(), u"view-me"_s);
     EXPECT_EQ(m_screen->friends().viewedFriendId, u"jun"_s);
-    EXPECT_NE(m_window.findChild<QWidget *>(u"picker-viewing-나"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"picker-viewing-나"_s), nullptr);
 
     // The friendship back, the remembered friend is shown again.
     m_friends->relations.insert(1, jun);
@@ -247,18 +247,18 @@ TEST_F(CalendarFriendSwitch, CrossingTheWidthKeepsTheFriendAndFitsTheirCalendar)
 {
     open({1280, 720});
     tapKey(u"picker-jun"_s);
-    ASSERT_EQ(m_window.findChild<QWidget *>(u"friend-body-title"_s), nullptr);
-    m_window.resize(400, 800);
+    ASSERT_EQ(m_window->findChild<QWidget *>(u"friend-body-title"_s), nullptr);
+    m_window->resize(400, 800);
     settle();
     EXPECT_FALSE(m_screen->isWide());
     EXPECT_EQ(shownKey(), u"view-friend-jun"_s);
-    EXPECT_NE(m_window.findChild<QWidget *>(u"friend-body-title"_s), nullptr) << "compact in the narrow layout";
+    EXPECT_NE(m_window->findChild<QWidget *>(u"friend-body-title"_s), nullptr) << "compact in the narrow layout";
 }
 
 TEST_F(CalendarFriendSwitch, LeavingTheTabForgetsTheViewedFriend)
 {
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, {1280, 720}, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+    show(shell);
     tapKey(u"picker-jun"_s);
     ASSERT_EQ(qobject_cast<CalendarScreen *>(shell->tabScreen())->switcher()->currentKey(), u"view-friend-jun"_s);
 
@@ -296,7 +296,7 @@ TEST_F(CalendarPickerActions, InFreeDayModeATapPicksInsteadOfViewing)
     EXPECT_EQ(m_container->read(freeDayPickProvider).values(), QList<QString>{u"jun"_s});
     EXPECT_EQ(shownKey(), u"view-me"_s);
     EXPECT_FALSE(m_screen->friends().nobodyPicked);
-    EXPECT_NE(m_window.findChild<QWidget *>(u"picker-checked-준"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"picker-checked-준"_s), nullptr);
 
     tapKey(u"picker-jun"_s);
     EXPECT_TRUE(m_container->read(freeDayPickProvider).isEmpty());
@@ -308,12 +308,12 @@ TEST_F(CalendarPickerActions, HoldsTheEmptyHintWhileTheFriendsLoad)
     m_friends->listHold.emplace();
     open();
     EXPECT_TRUE(m_screen->friends().friendsLoading);
-    EXPECT_EQ(m_window.findChild<QWidget *>(u"picker-empty-hint"_s), nullptr);
+    EXPECT_EQ(m_window->findChild<QWidget *>(u"picker-empty-hint"_s), nullptr);
 
     m_friends->listHold->resolve(true);
     settle();
     EXPECT_FALSE(m_screen->friends().friendsLoading);
-    EXPECT_NE(m_window.findChild<QWidget *>(u"picker-empty-hint"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"picker-empty-hint"_s), nullptr);
 }
 
 } // namespace

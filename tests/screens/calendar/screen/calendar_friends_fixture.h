@@ -49,11 +49,11 @@ protected:
         m_friends->relations = {namedRelation(QStringLiteral("mina"), QStringLiteral("미나")),
                                 namedRelation(QStringLiteral("jun"), QStringLiteral("준")),
                                 namedRelation(QStringLiteral("sora"), QStringLiteral("소라"))};
-        m_container = container();
+        makeFriendsContainer();
     }
 
     // The test's graph over the fake friend service, with `more` overrides.
-    [[nodiscard]] std::unique_ptr<state::Container> container(std::vector<state::Override> more = {})
+    void makeFriendsContainer(std::vector<state::Override> more = {})
     {
         std::vector<state::Override> overrides{
             state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
@@ -62,24 +62,24 @@ protected:
             state::overrideValue(friendOverlayEnabledProvider, m_overlayOn)};
         for (state::Override &extra : more)
             overrides.push_back(std::move(extra));
-        return std::make_unique<state::Container>(std::move(overrides), m_scheduler);
+        makeContainer(std::move(overrides));
     }
 
     void open(QSize size = {1280, 720})
     {
         m_screen = new CalendarScreen(*m_container);
-        showInWindow(new Navigator(m_screen), size, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+        show(m_screen, size);
     }
 
     // The key of the calendar the switcher shows, and of the one on its way out, if any.
     [[nodiscard]] QString shownKey() const { return m_screen->switcher()->current()->objectName(); }
 
-    void tapKey(const QString &key) { tap(m_window.findChild<QWidget *>(key)); }
+    void tapKey(const QString &key) { tap(m_window->findChild<QWidget *>(key)); }
 
     // A long press on the widget with that key, the desktop's way: the context menu.
     void holdKey(const QString &key)
     {
-        QWidget *widget = m_window.findChild<QWidget *>(key);
+        QWidget *widget = m_window->findChild<QWidget *>(key);
         ASSERT_NE(widget, nullptr) << key.toStdString();
         const QPoint centre = widget->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));

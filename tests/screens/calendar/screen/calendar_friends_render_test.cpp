@@ -42,7 +42,7 @@ protected:
 
     void render(const QString &name)
     {
-        test::saveRender(m_window.grab().toImage(), u"calendar-tab-"_s + name + GetParam().suffix());
+        test::saveRender(m_window->grab().toImage(), u"calendar-tab-"_s + name + GetParam().suffix());
     }
 };
 
@@ -50,13 +50,13 @@ TEST_P(CalendarFriendsRender, ThePickerRowAndAFriendsCalendar)
 {
     seed();
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
-    ASSERT_NE(m_window.findChild<QWidget *>(u"picker-sora"_s), nullptr);
+    show(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    ASSERT_NE(m_window->findChild<QWidget *>(u"picker-sora"_s), nullptr);
     render(u"friends"_s);
 
     tapKey(u"picker-jun"_s);
-    ASSERT_NE(m_window.findChild<QWidget *>(u"view-friend-jun"_s), nullptr);
-    ASSERT_NE(m_window.findChild<QWidget *>(u"friend-event-movie"_s), nullptr);
+    ASSERT_NE(m_window->findChild<QWidget *>(u"view-friend-jun"_s), nullptr);
+    ASSERT_NE(m_window->findChild<QWidget *>(u"friend-event-movie"_s), nullptr);
     render(u"friend-view"_s);
 }
 
@@ -73,10 +73,10 @@ TEST_P(CalendarFriendsRender, TheLongestNicknamesAndTitles)
     jun.front().title = longTexts::title;
     jun.back().title = longTexts::unbrokenTitle;
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    show(shell, GetParam().size, test::calendarTabLook(GetParam()));
     render(u"friends-long"_s);
     tapKey(u"picker-jun"_s);
-    ASSERT_NE(m_window.findChild<QWidget *>(u"view-friend-jun"_s), nullptr);
+    ASSERT_NE(m_window->findChild<QWidget *>(u"view-friend-jun"_s), nullptr);
     render(u"friend-view-long"_s);
 }
 

@@ -26,18 +26,14 @@ class CalendarPhotoMode : public test::CalendarTabTest, public ::testing::WithPa
 protected:
     CalendarPhotoMode()
     {
-        m_container = std::make_unique<state::Container>(
-            std::vector<state::Override>{
-                state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-                state::overrideValue(photoModeEnabledProvider, true)},
-            m_scheduler);
+        makeContainer({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+                       state::overrideValue(photoModeEnabledProvider, true)});
     }
 
     void open()
     {
         m_screen = new CalendarScreen(*m_container);
-        showInWindow(new Navigator(m_screen), GetParam(),
-                     AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+        show(m_screen, GetParam());
     }
 
     [[nodiscard]] bool wide() const { return GetParam().width() >= CalendarScreen::wideFrom; }
@@ -61,17 +57,17 @@ protected:
     void selectDay(const QDate &day)
     {
         const QString cell = u"-cell-%1-%2-%3"_s.arg(day.year()).arg(day.month()).arg(day.day());
-        QWidget *tapped = m_window.findChild<QWidget *>((wide() ? u"wide"_s : u"narrow"_s) + cell);
+        QWidget *tapped = m_window->findChild<QWidget *>((wide() ? u"wide"_s : u"narrow"_s) + cell);
         if (tapped == nullptr)
-            tapped = m_window.findChild<QWidget *>(u"narrow"_s + cell);
+            tapped = m_window->findChild<QWidget *>(u"narrow"_s + cell);
         tap(tapped);
     }
 
     // The add button shown for the day: "새 일정" in the bar when wide, the floating one when narrow.
     [[nodiscard]] QWidget *addButton() const
     {
-        for (QWidget *widget : m_window.findChildren<QWidget *>(u"calendar.new"_s)) {
-            if (widget->isVisibleTo(&m_window))
+        for (QWidget *widget : m_window->findChildren<QWidget *>(u"calendar.new"_s)) {
+            if (widget->isVisibleTo(m_window.get()))
                 return widget;
         }
         return nullptr;
@@ -173,7 +169,7 @@ TEST_F(CalendarPhotoModeOff, ThePanelKeepsToTheEntriesAndHasNoSwitch)
 {
     m_container->notifier(dayViewModeProvider).setState(DayViewMode::photos);
     auto *screen = new CalendarScreen(*m_container);
-    showInWindow(new Navigator(screen), {1280, 720}, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+    show(screen);
     DayEventList *panel = screen->dayPanel();
     const QWidget *toggle = panel->findChild<QWidget *>(u"day-mode-toggle"_s);
     EXPECT_TRUE(toggle == nullptr || !toggle->isVisibleTo(panel));

@@ -48,14 +48,14 @@ protected:
     void open(QSize size = {1280, 720})
     {
         m_screen = new CalendarScreen(*m_container);
-        showInWindow(new Navigator(m_screen), size, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+        show(m_screen, size);
     }
 
     // The shown widget with that key.
     [[nodiscard]] QWidget *shown(const QString &key) const
     {
-        for (QWidget *widget : m_window.findChildren<QWidget *>(key)) {
-            if (widget->isVisibleTo(&m_window))
+        for (QWidget *widget : m_window->findChildren<QWidget *>(key)) {
+            if (widget->isVisibleTo(m_window.get()))
                 return widget;
         }
         return nullptr;
@@ -71,7 +71,7 @@ protected:
 
     void swipe(const QString &eventId, int dx)
     {
-        test::swipeTile(m_pointer, &m_window, eventId, dx);
+        test::swipeTile(m_pointer, m_window.get(), eventId, dx);
         settle();
     }
 
@@ -92,15 +92,15 @@ TEST_F(CalendarScreenTest, TheGridAndPanelStandSideBySideFromEightHundredPixels)
         bool wide;
     };
     for (const Case c : {Case{799, false}, Case{800, true}, Case{400, false}, Case{1280, true}}) {
-        m_window.resize(c.width, 720);
         if (m_screen == nullptr)
             open({c.width, 720});
-        settle();
+        else
+            resizeWindow({c.width, 720});
         EXPECT_EQ(m_screen->isWide(), c.wide) << c.width;
         const QWidget *add = shown(u"calendar.new"_s);
         ASSERT_NE(add, nullptr) << c.width;
         EXPECT_EQ(add->accessibleName() == u"일정 추가"_s, !c.wide) << "the floating button only when narrow";
-        EXPECT_EQ(m_window.findChildren<QWidget *>(u"calendar.new"_s).size(), 1) << "the tour finds one " << c.width;
+        EXPECT_EQ(m_window->findChildren<QWidget *>(u"calendar.new"_s).size(), 1) << "the tour finds one " << c.width;
         EXPECT_EQ(m_screen->dayPanel()->listData().embedded, !c.wide);
         if (c.wide) {
             EXPECT_EQ(m_screen->dayPanel()->width(), CalendarScreen::panelWidth);
@@ -112,13 +112,13 @@ TEST_F(CalendarScreenTest, TheGridAndPanelStandSideBySideFromEightHundredPixels)
 TEST_F(CalendarScreenTest, TheBarsLastActionKeepsOnlyTheBarsMarginToTheEdge)
 {
     for (const auto &[width, key] : {std::pair{400, u"calendar.today"_s}, std::pair{1280, u"calendar.new"_s}}) {
-        m_window.resize(width, 800);
         if (m_screen == nullptr)
             open({width, 800});
-        settle();
+        else
+            resizeWindow({width, 800});
         const QWidget *last = shown(key);
         ASSERT_NE(last, nullptr);
-        EXPECT_EQ(m_window.width() - last->mapTo(&m_window, QPoint(last->width(), 0)).x(), 16) << width;
+        EXPECT_EQ(m_window->width() - last->mapTo(m_window.get(), QPoint(last->width(), 0)).x(), 16) << width;
     }
 }
 
@@ -144,9 +144,10 @@ TEST_F(CalendarScreenTest, NarrowContentScrollsClearOfTheFloatingButtonAndShowsA
     const QWidget *add = shown(u"calendar.new"_s);
     ASSERT_NE(add, nullptr);
     const QWidget *panel = m_screen->dayPanel();
-    EXPECT_LE(panel->mapTo(&m_window, QPoint(0, panel->height())).y(), add->mapTo(&m_window, QPoint(0, 0)).y());
+    EXPECT_LE(panel->mapTo(m_window.get(), QPoint(0, panel->height())).y(),
+              add->mapTo(m_window.get(), QPoint(0, 0)).y());
 
-    m_window.resize(400, 2000);
+    m_window->resize(400, 2000);
     settle();
     EXPECT_FALSE(shownBar->isVisible()) << "all of it fits";
 }
@@ -155,14 +156,14 @@ TEST_F(CalendarScreenTest, AnEntryAddedInTheEditorShowsInTheGridAndThePanel)
 {
     open();
     tap(shown(u"calendar.new"_s));
-    auto *title = test::findByKey<QLineEdit>(&m_window, u"editor-title"_s);
+    auto *title = test::findByKey<QLineEdit>(m_window.get(), u"editor-title"_s);
     ASSERT_NE(title, nullptr);
     title->setText(u"산책"_s);
-    tap(test::findByKey(&m_window, u"editor-save"_s));
+    tap(test::findByKey(m_window.get(), u"editor-save"_s));
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(panelTitles(), QStringList{u"산책"_s});
     EXPECT_EQ(m_screen->grid()->gridData().events.size(), 1);
-    EXPECT_NE(m_window.findChild<QWidget *>(u"event-tile-"_s + stored().front().id), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"event-tile-"_s + stored().front().id), nullptr);
 }
 
 // Editing a stored entry from its tile once freed the entry's texts twice on the way out of the
@@ -171,12 +172,12 @@ TEST_F(CalendarScreenTest, AnEntryEditedFromItsTileIsSavedInPlace)
 {
     store({entry(u"walk"_s, u"산책"_s, kToday)});
     open();
-    tap(test::findByKey(&m_window, u"event-tile-walk"_s)->findChild<QWidget *>(u"event-edit"_s));
-    auto *title = test::findByKey<QLineEdit>(&m_window, u"editor-title"_s);
+    tap(test::findByKey(m_window.get(), u"event-tile-walk"_s)->findChild<QWidget *>(u"event-edit"_s));
+    auto *title = test::findByKey<QLineEdit>(m_window.get(), u"editor-title"_s);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), u"산책"_s);
     title->setText(u"저녁 산책"_s);
-    tap(test::findByKey(&m_window, u"editor-save"_s));
+    tap(test::findByKey(m_window.get(), u"editor-save"_s));
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(stored().front().id, u"walk"_s);
     EXPECT_EQ(panelTitles(), QStringList{u"저녁 산책"_s});
@@ -189,9 +190,9 @@ TEST_F(CalendarScreenTest, DeletingASeriesFromOneOfItsEntriesRemovesEveryCopy)
     first.seriesId = second.seriesId = u"swim"_s;
     store({first, second, entry(u"other"_s, u"독서"_s, kToday)});
     open();
-    tap(test::findByKey(&m_window, u"event-tile-a"_s)->findChild<QWidget *>(u"event-edit"_s));
-    tap(test::findByKey(&m_window, u"editor-delete"_s));
-    tap(test::findByKey(&m_window, u"delete-series"_s));
+    tap(test::findByKey(m_window.get(), u"event-tile-a"_s)->findChild<QWidget *>(u"event-edit"_s));
+    tap(test::findByKey(m_window.get(), u"editor-delete"_s));
+    tap(test::findByKey(m_window.get(), u"delete-series"_s));
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(stored().front().id, u"other"_s);
     EXPECT_EQ(panelTitles(), QStringList{u"독서"_s});
@@ -200,20 +201,20 @@ TEST_F(CalendarScreenTest, DeletingASeriesFromOneOfItsEntriesRemovesEveryCopy)
 TEST_F(CalendarScreenTest, AMemoTypedOnALongPressedDayIsSavedAndMarked)
 {
     open();
-    QWidget *cell = m_window.findChild<QWidget *>(u"wide-cell-2025-3-20"_s);
+    QWidget *cell = m_window->findChild<QWidget *>(u"wide-cell-2025-3-20"_s);
     ASSERT_NE(cell, nullptr);
     const auto hold = std::chrono::milliseconds(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
     m_pointer.longPress(cell, hold,
                         [](std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); });
     settle();
     EXPECT_EQ(m_container->read(selectedDayProvider), QDate(2025, 3, 20));
-    auto *field = test::findByKey<QPlainTextEdit>(&m_window, u"memo-field"_s);
+    auto *field = test::findByKey<QPlainTextEdit>(m_window.get(), u"memo-field"_s);
     ASSERT_NE(field, nullptr);
     field->setPlainText(u"꽃 사기"_s);
-    tap(test::findByKey(&m_window, u"memo-close"_s));
+    tap(test::findByKey(m_window.get(), u"memo-close"_s));
     EXPECT_EQ(m_screen->dayPanel()->listData().memo, u"꽃 사기"_s);
     EXPECT_TRUE(m_screen->grid()->gridData().memoDays.contains(u"2025-03-20"_s));
-    EXPECT_NE(m_window.findChild<QWidget *>(u"memo-mark-2025-3-20"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"memo-mark-2025-3-20"_s), nullptr);
 }
 
 TEST_F(CalendarScreenTest, AnEntryAddedInThePanelOnADayWithoutMidnightIsStoredAndListed)
@@ -222,10 +223,10 @@ TEST_F(CalendarScreenTest, AnEntryAddedInThePanelOnADayWithoutMidnightIsStoredAn
     const QDate spring(2025, 3, 9);
     store({entry(u"walk"_s, u"산책"_s, spring)});
     open();
-    tap(m_window.findChild<QWidget *>(u"wide-cell-2025-3-9"_s));
+    tap(m_window->findChild<QWidget *>(u"wide-cell-2025-3-9"_s));
     ASSERT_EQ(m_container->read(selectedDayProvider), spring);
-    tap(test::findByKey<SectionHeader>(&m_window, u"section-__none__"_s)->addButton());
-    auto *row = test::findByKey<InlineAdd>(&m_window, u"inline-add-__none__"_s);
+    tap(test::findByKey<SectionHeader>(m_window.get(), u"section-__none__"_s)->addButton());
+    auto *row = test::findByKey<InlineAdd>(m_window.get(), u"inline-add-__none__"_s);
     ASSERT_NE(row, nullptr);
     row->field()->setText(u"장보기"_s);
     row->submit();
@@ -257,9 +258,9 @@ TEST_F(CalendarScreenTest, TheThemeFilterNarrowsTheListButNotTheCounts)
 TEST_F(CalendarScreenTest, APagedMonthIsForgottenWithTheScreenButTheSelectedDayIsKept)
 {
     open();
-    tap(m_window.findChild<QWidget *>(u"month-next"_s));
+    tap(m_window->findChild<QWidget *>(u"month-next"_s));
     EXPECT_EQ(m_screen->focusedDay(), QDate(2025, 4, 1));
-    tap(m_window.findChild<QWidget *>(u"wide-cell-2025-4-9"_s));
+    tap(m_window->findChild<QWidget *>(u"wide-cell-2025-4-9"_s));
     EXPECT_EQ(m_container->read(selectedDayProvider), QDate(2025, 4, 9));
     EXPECT_EQ(m_screen->dayPanel()->listData().day, QDate(2025, 4, 9));
 
@@ -267,7 +268,7 @@ TEST_F(CalendarScreenTest, APagedMonthIsForgottenWithTheScreenButTheSelectedDayI
     EXPECT_EQ(again.focusedDay(), kToday);
     EXPECT_EQ(again.dayPanel()->listData().day, QDate(2025, 4, 9));
 
-    tap(m_window.findChild<QWidget *>(u"calendar.today"_s));
+    tap(m_window->findChild<QWidget *>(u"calendar.today"_s));
     EXPECT_EQ(m_screen->grid()->view()->title(), u"2025년 3월"_s);
     EXPECT_EQ(m_container->read(selectedDayProvider), kToday);
 }
@@ -300,8 +301,8 @@ TEST_F(CalendarScreenTest, StartingFromATilesMenuLeavesTheKeyboardOnTheTile)
 {
     store({entry(u"swim"_s, u"수영"_s, kToday)});
     open();
-    m_window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     QWidget *today = shown(u"calendar.today"_s);
     ASSERT_NE(today, nullptr);
     // The window's first control may hold the focus already, given by no key.
@@ -309,7 +310,7 @@ TEST_F(CalendarScreenTest, StartingFromATilesMenuLeavesTheKeyboardOnTheTile)
     today->setFocus(Qt::TabFocusReason);
     settle();
     ASSERT_TRUE(showsFocusRing(*today));
-    QWidget *tile = m_window.findChild<QWidget *>(u"event-tile-swim"_s);
+    QWidget *tile = m_window->findChild<QWidget *>(u"event-tile-swim"_s);
     ASSERT_NE(tile, nullptr);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(20, 20), tile->mapToGlobal(QPoint(20, 20)));
     QCoreApplication::sendEvent(tile, &rightClick);
@@ -345,8 +346,8 @@ TEST_F(CalendarScreenTest, PhotosAttachedFromATileAreCountedAndShownOnIt)
     attachFromTile(u"walk"_s, 2);
     EXPECT_EQ(messageText(), u"사진 2장을 담았어요"_s);
     EXPECT_EQ(m_picker->calls, 1);
-    EXPECT_NE(m_window.findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
-    EXPECT_EQ(m_window.findChild<QWidget *>(u"add-photo-walk"_s), nullptr);
+    EXPECT_NE(m_window->findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
+    EXPECT_EQ(m_window->findChild<QWidget *>(u"add-photo-walk"_s), nullptr);
 }
 
 // On a second device an entry's photo arrives before its files: its preview shows the picture
@@ -360,7 +361,7 @@ TEST_F(CalendarScreenTest, AnEntrysPhotoShowsOnceItsFilesAreFetched)
     test::waitForTask(m_container->read(photoRepositoryProvider)->addAll({photo}));
     open();
     const auto thumb = [this]() -> PhotoThumb * {
-        QWidget *preview = m_window.findChild<QWidget *>(u"event-photo-walk"_s);
+        QWidget *preview = m_window->findChild<QWidget *>(u"event-photo-walk"_s);
         return preview == nullptr ? nullptr : preview->findChild<PhotoThumb *>();
     };
     ASSERT_TRUE(settleUntil([&] { return thumb() != nullptr && thumb()->state() == CoverPicture::State::unreadable; }));

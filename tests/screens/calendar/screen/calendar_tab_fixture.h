@@ -4,28 +4,16 @@
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/photos/photo_attach_sheet.h"
-#include "state/state.h"
 #include "support/fixed_now.h"
-#include "support/gui/pointer.h"
-#include "support/gui/reduced_motion.h"
+#include "support/gui/local_store_fixture.h"
+#include "support/gui/render_look.h"
 #include "support/gui/scripted_picker.h"
-#include "support/settle.h"
-#include "support/temp_app_data.h"
 #include "support/test_pictures.h"
-#include "support/virtual_scheduler.h"
 #include "support/wait_for_task.h"
-#include "theme/theme_scope.h"
-#include "widgets/feedback/message_bar.h"
-#include "widgets/frame/state_scope.h"
 
 #include <QImage>
-#include <QVBoxLayout>
-#include <QWidget>
 
-#include "support/gui/render_look.h"
-
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -36,49 +24,18 @@ inline const QDate kCalendarToday(2025, 3, 12);
 // The look the calendar tab's renders are drawn in.
 [[nodiscard]] inline AppTheme calendarTabLook(const RenderLook &look)
 {
-    return look.dark ? AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard)
-                     : AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard);
+    return look.dark ? ScreenTest::darkTheme(AppFont::pretendard) : ScreenTest::lightTheme(AppFont::pretendard);
 }
 
-// A window with the message bar over the local store in a fresh data folder, with the calendar's
-// clock on a Wednesday afternoon and the picture library in the test's hands.
-class CalendarTabTest : public ::testing::Test
+// The program's window over the local store in a fresh data folder, with the calendar's clock on a
+// Wednesday afternoon and the picture library in the test's hands.
+class CalendarTabTest : public LocalStoreScreenTest
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
-
-    // Fills the window with `content` in the look, at the size, and shows it.
-    void showInWindow(QWidget *content, QSize size, const AppTheme &theme)
+    CalendarTabTest()
     {
-        setTheme(&m_window, theme);
-        auto *column = new QVBoxLayout(&m_window);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(content);
-        m_messages = new MessageBar(*m_scheduler, &m_window);
-        setStateScope(&m_window, *m_container);
-        m_window.resize(size);
-        m_window.show();
-        settle();
-    }
-
-    // The store's writes and re-reads run on its own thread; their reports reach the screen here.
-    void settle()
-    {
-        test::settle(*m_scheduler);
-        test::settle(*m_container->read(databaseProvider));
-        test::settle(*m_scheduler);
-    }
-
-    [[nodiscard]] bool settleUntil(const std::function<bool()> &done)
-    {
-        return test::settleUntil(done, [this] { settle(); });
-    }
-
-    void tap(QWidget *widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        m_pointer.tap(widget);
-        settle();
+        m_look = lightTheme(AppFont::pretendard);
+        makeContainer({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker))});
     }
 
     template <typename Repository, typename Record>
@@ -118,13 +75,13 @@ protected:
             m_picker->next.append(path);
         }
         tap(button);
-        tap(m_window.findChild<QWidget *>(QStringLiteral("photo-attach-library")));
+        tap(m_window->findChild<QWidget *>(QStringLiteral("photo-attach-library")));
         // The sheet reads the picks in the background before it can keep them.
         ASSERT_TRUE(settleUntil([this, count] {
-            const auto *sheet = m_window.findChild<PhotoAttachSheet *>();
+            const auto *sheet = m_window->findChild<PhotoAttachSheet *>();
             return sheet != nullptr && sheet->picked().size() == count;
         }));
-        tap(m_window.findChild<QWidget *>(QStringLiteral("photo-attach-done")));
+        tap(m_window->findChild<QWidget *>(QStringLiteral("photo-attach-done")));
         EXPECT_TRUE(settleUntil(
             [this, before, count] { return m_container->read(photosProvider).latestOr({}).size() == before + count; }));
     }
@@ -132,26 +89,15 @@ protected:
     // Attaches `count` plain pictures to the entry from the add button on its tile.
     void attachFromTile(const QString &eventId, int count, QColor color = QColor(0x4f, 0x7a, 0x9c))
     {
-        attachThrough(m_window.findChild<QWidget *>(QStringLiteral("add-photo-") + eventId), count, color);
+        attachThrough(m_window->findChild<QWidget *>(QStringLiteral("add-photo-") + eventId), count, color);
         const QList<DayPhoto> photos = m_container->read(photosProvider).latestOr({});
         EXPECT_EQ(std::count_if(photos.begin(), photos.end(),
                                 [&eventId](const DayPhoto &photo) { return photo.eventId == eventId; }),
                   count);
     }
 
-    [[nodiscard]] QString messageText() const { return m_messages->currentText(); }
-
-    TempAppData m_data;
-    ReducedMotion m_reducedMotion;
-    Pointer m_pointer;
     FixedNow m_now{QDateTime(kCalendarToday, QTime(14, 20))};
-    std::shared_ptr<VirtualScheduler> m_scheduler = std::make_shared<VirtualScheduler>();
     std::shared_ptr<ScriptedPicker> m_picker = std::make_shared<ScriptedPicker>();
-    std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>(
-        std::vector<state::Override>{state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker))},
-        m_scheduler);
-    QWidget m_window;
-    MessageBar *m_messages = nullptr;
     int m_picks = 0;
 };
 

@@ -61,7 +61,7 @@ protected:
         store(noteRepositoryProvider, DayNote{.day = kToday, .text = u"우유, 빵 사기"_s, .updatedAt = veltoNow()});
     }
 
-    void render(const QString &name) { test::saveRender(m_window.grab().toImage(), name + GetParam().suffix()); }
+    void render(const QString &name) { test::saveRender(m_window->grab().toImage(), name + GetParam().suffix()); }
 
     // The selected day's end: under the grid when narrow, down the panel when wide.
     void scrollToTheDaysEnd(HomeShell *shell)
@@ -78,7 +78,7 @@ protected:
     // Whether the piece lies wholly inside the window, or the window cuts it off.
     [[nodiscard]] bool insideTheWindow(const QWidget *piece) const
     {
-        return m_window.rect().contains(QRect(piece->mapTo(&m_window, QPoint()), piece->size()));
+        return m_window->rect().contains(QRect(piece->mapTo(m_window.get(), QPoint()), piece->size()));
     }
 };
 
@@ -86,13 +86,13 @@ TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
 {
     seedMonth();
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    show(shell, GetParam().size, test::calendarTabLook(GetParam()));
     ASSERT_EQ(shell->selectedTab(), NavTab::calendar);
     attachFromTile(u"walk"_s, 1, QColor(0x7c, 0xa9, 0x82));
     // Past the message the attach left.
     m_scheduler->advance(MessageBar::defaultDuration * 2);
     settle();
-    ASSERT_NE(m_window.findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
+    ASSERT_NE(m_window->findChild<QWidget *>(u"event-photo-walk"_s), nullptr);
     render(u"calendar-tab"_s);
     scrollToTheDaysEnd(shell);
     render(u"calendar-tab-day-end"_s);
@@ -104,12 +104,9 @@ TEST_P(CalendarTabRender, ABusyMonthWithTodaysEntries)
 TEST_P(CalendarTabRender, TheLongestTexts)
 {
     namespace longTexts = test::longTexts;
-    m_container = std::make_unique<state::Container>(
-        std::vector<state::Override>{
-            state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-            state::overrideValue(birthdayEntriesProvider,
-                                 QList<BirthdayEntry>{{.name = longTexts::nickname, .birthday = {3, 12}}})},
-        m_scheduler);
+    makeContainer({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+                   state::overrideValue(birthdayEntriesProvider,
+                                        QList<BirthdayEntry>{{.name = longTexts::nickname, .birthday = {3, 12}}})});
     store(themeRepositoryProvider, EventTheme{u"long"_s, longTexts::themeName, 0xff4f7a9c, 0});
     store(themeRepositoryProvider, EventTheme{u"other"_s, u"공부와독서와글쓰기모임"_s, 0xffc9a227, 1});
     Event running = entry(u"running"_s, longTexts::title, kToday, u"long"_s, QTime(9, 0));
@@ -123,23 +120,23 @@ TEST_P(CalendarTabRender, TheLongestTexts)
     store(noteRepositoryProvider, DayNote{.day = kToday, .text = longTexts::dayMemo(), .updatedAt = veltoNow()});
 
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    show(shell, GetParam().size, test::calendarTabLook(GetParam()));
     ASSERT_EQ(shell->selectedTab(), NavTab::calendar);
     render(u"calendar-tab-long"_s);
 
     // The Saturday column of today's week, at the window's right.
     const QString saturday = u"-cell-2025-3-15"_s;
-    const QWidget *cell = m_window.findChild<QWidget *>(u"narrow"_s + saturday);
+    const QWidget *cell = m_window->findChild<QWidget *>(u"narrow"_s + saturday);
     if (cell == nullptr)
-        cell = m_window.findChild<QWidget *>(u"wide"_s + saturday);
+        cell = m_window->findChild<QWidget *>(u"wide"_s + saturday);
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(insideTheWindow(cell)) << "the week fits the window";
     for (const QString &key : {u"event-edit"_s, u"event-theme-tag"_s, u"add-photo-walk"_s, u"day-memo-card-tap"_s}) {
-        const QList<QWidget *> pieces = m_window.findChildren<QWidget *>(key);
+        const QList<QWidget *> pieces = m_window->findChildren<QWidget *>(key);
         ASSERT_FALSE(pieces.isEmpty()) << key.toStdString();
         for (const QWidget *piece : pieces) {
-            const QRect shown(piece->mapTo(&m_window, QPoint()), piece->size());
-            EXPECT_LT(shown.right(), m_window.width()) << key.toStdString() << " stays left of the window's edge";
+            const QRect shown(piece->mapTo(m_window.get(), QPoint()), piece->size());
+            EXPECT_LT(shown.right(), m_window->width()) << key.toStdString() << " stays left of the window's edge";
         }
     }
     scrollToTheDaysEnd(shell);
@@ -149,24 +146,22 @@ TEST_P(CalendarTabRender, TheLongestTexts)
 // one of them filed under an entry ("calendar-tab-photos[-day-end]-<size>-<look>.png").
 TEST_P(CalendarTabRender, TheDaysPhotos)
 {
-    m_container = std::make_unique<state::Container>(
-        std::vector<state::Override>{state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
-                                     state::overrideValue(photoModeEnabledProvider, true)},
-        m_scheduler);
+    makeContainer({state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)),
+                   state::overrideValue(photoModeEnabledProvider, true)});
     seedMonth();
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    show(shell, GetParam().size, test::calendarTabLook(GetParam()));
     attachFromTile(u"walk"_s, 1, QColor(0x4f, 0x7a, 0x9c));
-    tap(m_window.findChild<QWidget *>(u"mode-photos"_s));
-    attachThrough(m_window.findChild<QWidget *>(u"add-photo-tile"_s), 4, QColor(0xe0, 0x9c, 0x6c));
+    tap(m_window->findChild<QWidget *>(u"mode-photos"_s));
+    attachThrough(m_window->findChild<QWidget *>(u"add-photo-tile"_s), 4, QColor(0xe0, 0x9c, 0x6c));
     // Past the messages the attaches left, with every picture read.
     m_scheduler->advance(MessageBar::defaultDuration * 2);
     ASSERT_TRUE(settleUntil([this] {
-        const QList<CoverPicture *> covers = m_window.findChildren<CoverPicture *>();
+        const QList<CoverPicture *> covers = m_window->findChildren<CoverPicture *>();
         return std::none_of(covers.begin(), covers.end(),
                             [](const CoverPicture *cover) { return cover->state() == CoverPicture::State::loading; });
     }));
-    ASSERT_NE(m_window.findChild<QWidget *>(u"day-photos"_s), nullptr);
+    ASSERT_NE(m_window->findChild<QWidget *>(u"day-photos"_s), nullptr);
     render(u"calendar-tab-photos"_s);
     scrollToTheDaysEnd(shell);
     render(u"calendar-tab-photos-day-end"_s);
@@ -184,7 +179,7 @@ TEST_P(CompactCalendarRender, TheCompactMonthKeepsItsRowsTogether)
 {
     seedMonth();
     auto *shell = new HomeShell(*m_container);
-    showInWindow(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    show(shell, GetParam().size, test::calendarTabLook(GetParam()));
     auto *screen = qobject_cast<CalendarScreen *>(shell->tabScreen());
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->isWide());

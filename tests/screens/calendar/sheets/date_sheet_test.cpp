@@ -87,10 +87,10 @@ TEST(MultiDatePickTest, DaysWithoutMidnightAreToldApartAndSortedByDate)
 class DateSheetTest : public test::CalendarSheetTest
 {
 protected:
-    [[nodiscard]] DateSheet *sheet() const { return m_window.findChild<DateSheet *>(); }
+    [[nodiscard]] DateSheet *sheet() const { return m_window->findChild<DateSheet *>(); }
     [[nodiscard]] QString summary() const
     {
-        return test::findByKey<TextView>(&m_window, u"date-sheet-summary"_s)->text();
+        return test::findByKey<TextView>(m_window.get(), u"date-sheet-summary"_s)->text();
     }
     [[nodiscard]] DateDayCell *day(int month, int day) const
     {

@@ -31,7 +31,7 @@ protected:
     {
         test::Awaited<TimeRange> picked(showTimeSheet(m_page, kDay, kDay, start, end, focusEnd));
         settle();
-        m_sheet = m_window.findChild<TimeSheet *>();
+        m_sheet = m_window->findChild<TimeSheet *>();
         return picked;
     }
 
@@ -50,10 +50,10 @@ TEST_F(TimeSheetTest, OpenedWithoutTimesItProposesTheNextHourAndHighlightsOneHou
 {
     const test::Awaited<TimeRange> picked = open(std::nullopt, std::nullopt);
     ASSERT_NE(m_sheet, nullptr);
-    EXPECT_NE(test::findByKey(&m_window, u"time-card-시작-on"_s), nullptr) << "the start is edited";
-    EXPECT_NE(test::findByKey(&m_window, u"time-card-끝-off"_s), nullptr);
-    EXPECT_NE(test::findByKey(&m_window, u"duration-1시간-on"_s), nullptr);
-    EXPECT_NE(test::findByKey(&m_window, u"duration-30분-off"_s), nullptr);
+    EXPECT_NE(test::findByKey(m_window.get(), u"time-card-시작-on"_s), nullptr) << "the start is edited";
+    EXPECT_NE(test::findByKey(m_window.get(), u"time-card-끝-off"_s), nullptr);
+    EXPECT_NE(test::findByKey(m_window.get(), u"duration-1시간-on"_s), nullptr);
+    EXPECT_NE(test::findByKey(m_window.get(), u"duration-30분-off"_s), nullptr);
     EXPECT_EQ(m_sheet->wheels()->value(), 15 * 60);
 
     tap(m_sheet->header()->confirmButton());
@@ -66,8 +66,8 @@ TEST_F(TimeSheetTest, OpenedWithoutTimesItProposesTheNextHourAndHighlightsOneHou
 TEST_F(TimeSheetTest, TheCardsShowTheDialAndAnnounceTheWholeTime)
 {
     const test::Awaited<TimeRange> picked = open(QTime(15, 5), QTime(0, 0), true);
-    auto *start = test::findByKey<TimeCardBox>(&m_window, u"time-card-시작-off"_s);
-    auto *end = test::findByKey<TimeCardBox>(&m_window, u"time-card-끝-on"_s);
+    auto *start = test::findByKey<TimeCardBox>(m_window.get(), u"time-card-시작-off"_s);
+    auto *end = test::findByKey<TimeCardBox>(m_window.get(), u"time-card-끝-on"_s);
     ASSERT_NE(start, nullptr);
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(start->clockText(), u"3:05"_s);
@@ -75,7 +75,7 @@ TEST_F(TimeSheetTest, TheCardsShowTheDialAndAnnounceTheWholeTime)
     EXPECT_EQ(end->clockText(), u"4:05"_s) << "an end before the start became the start plus an hour";
 
     tap(start);
-    EXPECT_NE(test::findByKey(&m_window, u"time-card-시작-on"_s), nullptr);
+    EXPECT_NE(test::findByKey(m_window.get(), u"time-card-시작-on"_s), nullptr);
     EXPECT_EQ(m_sheet->wheels()->value(), 15 * 60 + 5) << "the wheels show the edited end";
 
     for (const auto &[minute, announced] :
@@ -88,11 +88,11 @@ TEST_F(TimeSheetTest, TheCardsShowTheDialAndAnnounceTheWholeTime)
 TEST_F(TimeSheetTest, APresetPastMidnightNotesTheNextDayAndHidesTheEndHandle)
 {
     const test::Awaited<TimeRange> picked = open(QTime(22, 0), QTime(23, 0));
-    tap(test::findByKey(&m_window, u"duration-3시간-off"_s));
-    EXPECT_NE(test::findByKey(&m_window, u"duration-3시간-on"_s), nullptr);
-    EXPECT_NE(test::findByKey(&m_window, u"duration-1시간-off"_s), nullptr);
+    tap(test::findByKey(m_window.get(), u"duration-3시간-off"_s));
+    EXPECT_NE(test::findByKey(m_window.get(), u"duration-3시간-on"_s), nullptr);
+    EXPECT_NE(test::findByKey(m_window.get(), u"duration-1시간-off"_s), nullptr);
     EXPECT_EQ(m_sheet->dayBar()->range().end, 1440);
-    EXPECT_FALSE(test::findByKey(&m_window, u"bar-end-handle"_s)->isVisibleTo(m_sheet));
+    EXPECT_FALSE(test::findByKey(m_window.get(), u"bar-end-handle"_s)->isVisibleTo(m_sheet));
 
     tap(m_sheet->header()->confirmButton());
     ASSERT_TRUE(picked.value().has_value());
@@ -105,7 +105,7 @@ TEST_F(TimeSheetTest, TheCorrectionNoticeClearsTwoSecondsAfterTheLatestNotice)
     turnWheelTo(9 * 60);
     EXPECT_EQ(notice(), kEndMovedNotice);
     EXPECT_EQ(m_sheet->state().range.end, QDateTime(kDay, QTime(11, 0)));
-    EXPECT_NE(test::findByKey(&m_window, u"duration-2시간-off"_s), nullptr) << "an end edit clears the preset";
+    EXPECT_NE(test::findByKey(m_window.get(), u"duration-2시간-off"_s), nullptr) << "an end edit clears the preset";
 
     advance(1500ms);
     turnWheelTo(9 * 60 + 30);
@@ -122,7 +122,7 @@ TEST_F(TimeSheetTest, GrabbingTheBarsEndEditsTheEndAndCancellingGivesNothing)
     const test::Awaited<TimeRange> picked = open(QTime(10, 0), QTime(11, 0));
     Q_EMIT m_sheet->dayBar()->targetTaken(DragBarTarget::end);
     settle();
-    EXPECT_NE(test::findByKey(&m_window, u"time-card-끝-on"_s), nullptr);
+    EXPECT_NE(test::findByKey(m_window.get(), u"time-card-끝-on"_s), nullptr);
     tap(m_sheet->header()->cancelButton());
     ASSERT_TRUE(picked.hasEnded());
     EXPECT_EQ(picked.value(), std::nullopt);

@@ -7,18 +7,10 @@
 #include "state/state.h"
 #include "support/full_disk.h"
 #include "support/gui/keyboard_walk.h"
-#include "support/gui/pointer.h"
-#include "support/gui/reduced_motion.h"
+#include "support/gui/local_store_fixture.h"
 #include "support/in_memory_repositories.h"
-#include "support/settle.h"
-#include "support/temp_app_data.h"
 #include "support/test_records.h"
 #include "support/wait_for_task.h"
-#include "theme/theme_scope.h"
-#include "widgets/feedback/message_bar.h"
-#include "widgets/frame/navigator.h"
-#include "widgets/frame/page.h"
-#include "widgets/frame/state_scope.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
@@ -60,38 +52,30 @@ private:
     std::shared_ptr<ThemeRepository> m_inner;
 };
 
-// The program's window over the local store in a temporary folder: a navigator to open dialogs
+// The program's window over the local store in a temporary folder: a blank page to open dialogs
 // and sheets from, the message bar, and the state graph for them.
-class ThemeDialogsTest : public ::testing::Test
+class ThemeDialogsTest : public test::LocalStoreScreenTest
 {
 protected:
     explicit ThemeDialogsTest(std::vector<state::Override> overrides = {})
-        : m_container(std::make_unique<state::Container>(std::move(overrides)))
     {
-        setTheme(&m_window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
-        setStateScope(&m_window, *m_container);
-        new MessageBar(m_container->scheduler(), &m_window);
-        m_window.resize(1280, 720);
-        m_window.show();
+        m_look = lightTheme(AppFont::pretendard);
+        makeContainer(std::move(overrides));
+        showPage();
         m_keep = m_container->listen(themesProvider, [](const auto &) {});
         m_keepEvents = m_container->listen(eventsProvider, [](const auto &) {});
         EXPECT_TRUE(settleUntil([this] { return themes().has_value(); }));
     }
 
-    // The database lets go of its file on its own thread; the folder goes only after that.
-    ~ThemeDialogsTest() override
+    void TearDown() override
     {
         m_keep.cancel();
         m_keepEvents.cancel();
-        const std::weak_ptr<LocalDatabase> database = m_container->read(databaseProvider);
-        m_container.reset();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return database.expired(); }));
+        LocalStoreScreenTest::TearDown();
     }
 
     [[nodiscard]] std::optional<QList<EventTheme>> themes() const { return m_container->read(themesProvider).latest(); }
     [[nodiscard]] QList<Event> events() const { return m_container->read(eventsProvider).latestOr({}); }
-
-    [[nodiscard]] static bool settleUntil(const std::function<bool()> &done) { return test::settleUntil(done); }
 
     // Saves the theme and waits until the list holds it.
     void saveTheme(const EventTheme &theme)
@@ -121,29 +105,23 @@ protected:
     template <typename W = QWidget>
     [[nodiscard]] W *key(const QString &name) const
     {
-        return test::findByKey<W>(&m_window, name);
+        return test::findByKey<W>(m_window.get(), name);
     }
 
     void openDialog(std::optional<EventTheme> theme = std::nullopt)
     {
         (void)launch(showThemeEditDialog(m_page, std::move(theme)));
-        test::settleEvents();
+        settle();
     }
 
     void pressEnter()
     {
         QTest::keyClick(key<QLineEdit>(u"theme-name-field"_s), Qt::Key_Return);
-        test::settleEvents();
+        settle();
     }
 
     static QCoro::Task<> launch(QCoro::Task<> task) { co_await std::move(task); }
 
-    test::TempAppData m_data;
-    test::ReducedMotion m_reducedMotion;
-    test::Pointer m_pointer;
-    std::unique_ptr<state::Container> m_container;
-    Page *m_page = new Page;
-    Navigator m_window{m_page};
     state::Subscription m_keep;
     state::Subscription m_keepEvents;
 };
@@ -163,12 +141,12 @@ TEST_F(ThemeDialogsTest, ANewThemeIsSavedOnceWithTheNextOrder)
     QTest::keyClick(field, Qt::Key_Enter);
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(settleUntil([this] { return named(u"운동"_s).has_value(); }));
-    test::settleEvents();
+    settle();
     EXPECT_EQ(themes()->size(), before.size() + 1) << "saved once";
     const EventTheme made = *named(u"운동"_s);
     EXPECT_EQ(made.colorValue, initialThemeColor(before));
     EXPECT_EQ(made.sortOrder, 31);
-    EXPECT_TRUE(m_window.findChildren<QWidget *>(u"theme-edit-dialog"_s).isEmpty()) << "closed after saving";
+    EXPECT_TRUE(m_window->findChildren<QWidget *>(u"theme-edit-dialog"_s).isEmpty()) << "closed after saving";
 }
 
 TEST_F(ThemeDialogsTest, ADuplicateNameDimsTheButtonAndEnterDoesNothing)
@@ -222,15 +200,15 @@ TEST_F(ThemeDialogsTest, TheColoursFitANarrowWindowAndTabGoesThroughThemInOrder)
 {
     const EventTheme odd{.id = u"a"_s, .name = u"일"_s, .colorValue = 0xFF123456, .sortOrder = 5};
     saveTheme(odd);
-    m_window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     struct Case {
         int windowWidth;
         std::optional<EventTheme> edited;
     };
     for (const Case &c : {Case{400, std::nullopt}, Case{360, odd}}) {
         SCOPED_TRACE(c.windowWidth);
-        m_window.resize(c.windowWidth, 800);
+        m_window->resize(c.windowWidth, 800);
         openDialog(c.edited);
         QWidget *dialog = key(u"theme-edit-dialog"_s);
         ASSERT_NE(dialog, nullptr);
@@ -252,18 +230,18 @@ TEST_F(ThemeDialogsTest, TheColoursFitANarrowWindowAndTabGoesThroughThemInOrder)
         }
 
         key(u"theme-name-field"_s)->setFocus(Qt::TabFocusReason);
-        test::settleEvents();
+        settle();
         QStringList visited;
         for (QWidget *stop : test::tabRound()) {
             visited.append(test::keyOf(stop));
             if (colors.contains(test::keyOf(stop))) {
-                EXPECT_GE(test::focusContrast(&m_window, stop), test::plainFocusContrast)
+                EXPECT_GE(test::focusContrast(m_window.get(), stop), test::plainFocusContrast)
                     << test::keyOf(stop).toStdString();
             }
         }
         EXPECT_EQ(visited.mid(0, colors.size() + 1), colors + QStringList{u"theme-cancel"_s});
         key<QAbstractButton>(u"theme-cancel"_s)->click();
-        test::settleEvents();
+        settle();
     }
 }
 
@@ -276,18 +254,18 @@ TEST_F(ThemeDialogsTest, OnAFullDiskTheWritesAreToldAndNothingTypedIsLost)
         openDialog();
         key<QLineEdit>(u"theme-name-field"_s)->insert(u"운동"_s);
         pressEnter();
-        EXPECT_TRUE(settleUntil([&] { return MessageBar::of(&m_window)->currentText() == full; }));
+        EXPECT_TRUE(settleUntil([&] { return messageText() == full; }));
         ASSERT_NE(key(u"theme-edit-dialog"_s), nullptr);
         EXPECT_EQ(key<QLineEdit>(u"theme-name-field"_s)->text(), u"운동"_s);
         m_pointer.tap(key(u"theme-cancel"_s));
-        test::settleEvents();
+        settle();
 
-        MessageBar::of(&m_window)->hideCurrent();
+        m_messages->hideCurrent();
         (void)launch(showThemeManager(m_page));
-        test::settleEvents();
+        settle();
         m_pointer.tap(key(u"theme-delete-work"_s));
         m_pointer.tap(key(u"theme-delete-confirm"_s));
-        EXPECT_TRUE(settleUntil([&] { return MessageBar::of(&m_window)->currentText() == full; }));
+        EXPECT_TRUE(settleUntil([&] { return messageText() == full; }));
     }
     EXPECT_TRUE(find(u"work"_s).has_value());
     EXPECT_FALSE(named(u"운동"_s).has_value());
@@ -309,8 +287,8 @@ TEST_F(FailingSaveTest, AFailedSaveIsToldAndAnotherTryWorks)
     openDialog();
     key<QLineEdit>(u"theme-name-field"_s)->insert(u"운동"_s);
     pressEnter();
-    test::settleEvents();
-    EXPECT_EQ(MessageBar::of(&m_window)->currentText(), u"빛깔을 저장하지 못했어요"_s);
+    settle();
+    EXPECT_EQ(messageText(), u"빛깔을 저장하지 못했어요"_s);
     EXPECT_NE(key(u"theme-edit-dialog"_s), nullptr);
     refusing->refuse = false;
     pressEnter();
@@ -325,11 +303,11 @@ TEST_F(FailingSaveTest, AFailedDeletionIsToldAndTheThemeStays)
     refusing->refuse = true;
     ASSERT_TRUE(settleUntil([this] { return find(u"work"_s).has_value(); }));
     (void)launch(showThemeManager(m_page));
-    test::settleEvents();
+    settle();
     m_pointer.tap(key(u"theme-delete-work"_s));
     m_pointer.tap(key(u"theme-delete-confirm"_s));
-    test::settleEvents();
-    EXPECT_EQ(MessageBar::of(&m_window)->currentText(), u"빛깔을 지우지 못했어요"_s);
+    settle();
+    EXPECT_EQ(messageText(), u"빛깔을 지우지 못했어요"_s);
     EXPECT_TRUE(find(u"work"_s).has_value());
     EXPECT_NE(key(u"theme-row-work"_s), nullptr);
 }
@@ -340,7 +318,7 @@ protected:
     void openManager()
     {
         (void)launch(showThemeManager(m_page));
-        test::settleEvents();
+        settle();
     }
 };
 
@@ -368,8 +346,8 @@ TEST_F(ThemeManagerTest, DeletingAThemeKeepsItsEntries)
         return now.size() == 3 &&
                std::all_of(now.begin(), now.end(), [](const Event &event) { return !event.themeId.has_value(); });
     }));
-    test::settleEvents();
-    EXPECT_TRUE(m_window.findChildren<QWidget *>(u"theme-row-work"_s).isEmpty()) << "the sheet follows the list";
+    settle();
+    EXPECT_TRUE(m_window->findChildren<QWidget *>(u"theme-row-work"_s).isEmpty()) << "the sheet follows the list";
 }
 
 TEST_F(ThemeManagerTest, CancellingTheQuestionDeletesNothing)
@@ -380,14 +358,14 @@ TEST_F(ThemeManagerTest, CancellingTheQuestionDeletesNothing)
     m_pointer.tap(key(u"theme-delete-work"_s));
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(key(u"theme-delete-dialog"_s), &escape);
-    test::settleEvents();
-    EXPECT_TRUE(m_window.findChildren<QWidget *>(u"theme-delete-dialog"_s).isEmpty());
+    settle();
+    EXPECT_TRUE(m_window->findChildren<QWidget *>(u"theme-delete-dialog"_s).isEmpty());
     EXPECT_EQ(themes()->size(), count);
 }
 
 TEST_F(ThemeManagerTest, TheSubtitleIsTheStoredColourAndTheDiscTheAdaptedOne)
 {
-    setTheme(&m_window, AppTheme::dark(VeltoThemeChoice::morning, AppFont::pretendard));
+    useTheme(darkTheme(AppFont::pretendard));
     saveTheme({.id = u"work"_s, .name = u"일"_s, .colorValue = 0xFFC8623A});
     openManager();
     const QWidget *row = key(u"theme-row-work"_s);

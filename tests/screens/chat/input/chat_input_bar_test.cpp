@@ -37,7 +37,7 @@ class ChatInputBarTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({});
+        makeContainer({});
         auto *page = new Page;
         auto *column = new QVBoxLayout(page->body());
         column->setContentsMargins(0, 0, 0, 0);

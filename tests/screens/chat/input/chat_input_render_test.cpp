@@ -27,7 +27,7 @@ protected:
 
     ChatInputBar *showBar(const InputLook &look)
     {
-        makeGraph({});
+        makeContainer({});
         auto *page = new Page(u"대화"_s);
         auto *column = new QVBoxLayout(page->body());
         column->setContentsMargins(0, 0, 0, 0);
@@ -79,7 +79,7 @@ TEST_P(ChatInputRender, EventPickSheetWithGroups)
                 .title = u"장보기"_s,
                 .startAt = QDateTime(kToday, QTime(18, 0)),
                 .endAt = QDateTime(kToday, QTime(19, 0))};
-    makeGraph({
+    makeContainer({
         state::overrideValue(eventsProvider, state::AsyncValue<QList<Event>>::data({meeting, allDay, loose})),
         state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data(
                                                  {{u"meet"_s, test::longTexts::themeName, 0xFFE57373, 0}})),

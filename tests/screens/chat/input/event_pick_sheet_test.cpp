@@ -59,7 +59,7 @@ class EventPickSheetTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({
+        makeContainer({
             state::overrideValue(eventsProvider, state::AsyncValue<QList<Event>>::data(m_events)),
             state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data(kThemes)),
             state::overrideWith(chatServiceProvider,

@@ -41,8 +41,8 @@ class PollBubbleTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({state::overrideWith(chatServiceProvider,
-                                       [this](state::Ref &) -> std::shared_ptr<ChatService> { return m_chat; })});
+        makeContainer({state::overrideWith(chatServiceProvider,
+                                           [this](state::Ref &) -> std::shared_ptr<ChatService> { return m_chat; })});
         show(m_page, {400, 800});
     }
 

@@ -31,7 +31,7 @@ protected:
 
 TEST_P(PollRender, ComposerWithTheLongestTextsAndADuplicate)
 {
-    makeGraph({});
+    makeContainer({});
     auto *page = show(new Page(u"대화"_s), GetParam().size, themeFor(GetParam()));
     const test::Awaited<PollDraft> posted(showPollSheet(page));
     settle();
@@ -55,8 +55,8 @@ TEST_P(PollRender, BubblesOpenClosedAndMultiple)
     m_chat->pollAnswers.insert(u"open"_s, results);
     m_chat->pollAnswers.insert(u"multi"_s, results);
     m_chat->pollAnswers.insert(u"closed"_s, results);
-    makeGraph({state::overrideWith(chatServiceProvider,
-                                   [this](state::Ref &) -> std::shared_ptr<ChatService> { return m_chat; })});
+    makeContainer({state::overrideWith(chatServiceProvider,
+                                       [this](state::Ref &) -> std::shared_ptr<ChatService> { return m_chat; })});
     auto *page = show(new Page(u"대화"_s), GetParam().size, themeFor(GetParam()));
     const AppTheme theme = themeFor(GetParam());
     auto *scroll = new ScrollPane(ScrollPane::Height::room);

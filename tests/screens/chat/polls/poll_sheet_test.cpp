@@ -22,7 +22,7 @@ class PollSheetTest : public test::ScreenTest
 protected:
     void SetUp() override
     {
-        makeGraph({});
+        makeContainer({});
         show(m_page, {400, 800});
     }
 

@@ -41,14 +41,9 @@ TEST_F(FriendCalendarRender, ASeededMonthWithTodaysEntries)
     ben.nickname = u"벤"_s;
 
     test::saveRenders(u"friend-calendar"_s, [&](const test::RenderLook &look) {
-        useTheme(look.theme());
-        m_window->resize(look.size);
-        EXPECT_NE(open(ben, service), nullptr);
-        const QImage picture = m_window->grab().toImage();
-        while (m_navigator->canPop())
-            m_navigator->close(m_navigator->top(), {});
-        settle();
-        return picture;
+        m_look = look.theme();
+        EXPECT_NE(open(ben, service, look.size), nullptr);
+        return m_window->grab().toImage();
     });
 }
 
@@ -66,14 +61,9 @@ TEST_F(FriendCalendarRender, TheLongestTexts)
     ben.nickname = longTexts::nickname;
 
     test::saveRenders(u"friend-calendar-long"_s, [&](const test::RenderLook &look) {
-        useTheme(look.theme());
-        m_window->resize(look.size);
-        EXPECT_NE(open(ben, service), nullptr);
-        const QImage picture = m_window->grab().toImage();
-        while (m_navigator->canPop())
-            m_navigator->close(m_navigator->top(), {});
-        settle();
-        return picture;
+        m_look = look.theme();
+        EXPECT_NE(open(ben, service, look.size), nullptr);
+        return m_window->grab().toImage();
     });
 }
 
