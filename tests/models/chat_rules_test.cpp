@@ -135,3 +135,54 @@ TEST(PollVoterNames, MembersByNicknameTheUserAsNaFormerMembersLeftOut)
 
 } // namespace
 } // namespace velto
+
+namespace velto {
+namespace {
+
+TEST(CardConflicts, TimedOverlapIsStrictAndAllDayLooksAtTheCardsStartDate)
+{
+    using namespace Qt::Literals::StringLiterals;
+    const auto timed = [](const QDateTime &start, const QDateTime &end) {
+        return Event{.id = u"e"_s, .title = u"내 일정"_s, .startAt = start, .endAt = end};
+    };
+    const auto day = [](int d, int hour, int minute = 0) { return QDateTime(QDate(2026, 3, d), QTime(hour, minute)); };
+    const EventCard card{.title = u"카드"_s, .start = day(5, 10), .end = day(5, 11)};
+    EventCard allDayCard = card;
+    allDayCard.allDay = true;
+    allDayCard.start = day(5, 0);
+    allDayCard.end = day(6, 0);
+    Event allDayEvent = timed(day(5, 0), day(6, 0));
+    allDayEvent.allDay = true;
+    struct Case {
+        const char *name;
+        EventCard card;
+        Event event;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"one minute of overlap at the end", card, timed(day(5, 10, 59), day(5, 12)), true},
+        {"one minute of overlap at the start", card, timed(day(5, 9), day(5, 10, 1)), true},
+        {"touching after", card, timed(day(5, 11), day(5, 12)), false},
+        {"touching before", card, timed(day(5, 9), day(5, 10)), false},
+        {"inside", card, timed(day(5, 10, 15), day(5, 10, 30)), true},
+        {"another day", card, timed(day(6, 10), day(6, 11)), false},
+        {"all-day card against a timed entry that day", allDayCard, timed(day(5, 20), day(5, 21)), true},
+        {"all-day card against one of the day before ending at midnight", allDayCard, timed(day(4, 22), day(5, 0)),
+         false},
+        {"timed card against an all-day entry that day", card, allDayEvent, true},
+        {"timed card against an all-day entry the next day", card,
+         [&] {
+             Event next = allDayEvent;
+             next.startAt = day(6, 0);
+             next.endAt = day(7, 0);
+             return next;
+         }(),
+         false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(cardConflicts(c.card, {c.event}), c.expected) << c.name;
+    EXPECT_FALSE(cardConflicts(card, {})) << "no entries, no clash";
+}
+
+} // namespace
+} // namespace velto

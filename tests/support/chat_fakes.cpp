@@ -44,9 +44,13 @@ QCoro::Task<QString> FakeChatService::openDm(QString otherUserId)
     co_return u"dm-"_s + otherUserId;
 }
 
-QCoro::Task<> FakeChatService::send(QString, QString)
+QCoro::Task<> FakeChatService::send(QString conversationId, QString body)
 {
-    return done();
+    sentTexts.append({conversationId, body});
+    if (sendGate)
+        co_await *sendGate;
+    if (sendRefusal)
+        throw SyncException(*sendRefusal);
 }
 
 QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard card)
@@ -57,23 +61,27 @@ QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard c
     co_return;
 }
 
-QCoro::Task<> FakeChatService::deleteMessage(QString)
+QCoro::Task<> FakeChatService::deleteMessage(QString messageId)
 {
+    deletedMessages.append(messageId);
     return done();
 }
 
-QCoro::Task<> FakeChatService::pinMessage(QString, QString)
+QCoro::Task<> FakeChatService::pinMessage(QString, QString messageId)
 {
+    pins.append(messageId);
     return done();
 }
 
 QCoro::Task<> FakeChatService::unpinMessage(QString)
 {
+    pins.append(std::nullopt);
     return done();
 }
 
-QCoro::Task<> FakeChatService::markRead(QString)
+QCoro::Task<> FakeChatService::markRead(QString conversationId)
 {
+    readMarks.append(conversationId);
     return done();
 }
 
@@ -106,8 +114,9 @@ QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal pla
     co_return;
 }
 
-QCoro::Task<> FakeChatService::acceptPlan(QString)
+QCoro::Task<> FakeChatService::acceptPlan(QString messageId)
 {
+    acceptedPlans.append(messageId);
     return done();
 }
 
@@ -172,17 +181,17 @@ ListStream<MessageReaction> FakeChatService::watchReactions(const QString &conve
 
 ValueStream<std::optional<QString>> FakeChatService::watchPinnedMessageId(const QString &)
 {
-    return ValueStream<std::optional<QString>>::just(u"pinned"_s);
+    return ValueStream<std::optional<QString>>::just(pinnedId);
 }
 
 ValueStream<std::optional<MicroDateTime>> FakeChatService::watchOtherReadAt(const QString &, const QString &)
 {
-    return ValueStream<std::optional<MicroDateTime>>::just(std::nullopt);
+    return ValueStream<std::optional<MicroDateTime>>::just(otherReadAt);
 }
 
 ListStream<GroupMember> FakeChatService::watchGroupMembers(const QString &)
 {
-    return ListStream<GroupMember>::just({GroupMember{.userId = u"member"_s}});
+    return ListStream<GroupMember>::just(members);
 }
 
 ValueStream<InboxChange> FakeChatService::watchInbox()
@@ -211,13 +220,16 @@ QCoro::Task<> FakeSafetyService::unblock(QString)
     return done();
 }
 
-QCoro::Task<> FakeSafetyService::reportUser(QString, ReportReason, bool, QString)
+QCoro::Task<> FakeSafetyService::reportUser(QString userId, ReportReason reason, bool alsoBlock, QString detail)
 {
+    reports.append({.about = userId, .reason = reason, .alsoBlock = alsoBlock, .detail = detail});
     return done();
 }
 
-QCoro::Task<> FakeSafetyService::reportMessage(QString, ReportReason, bool, QString)
+QCoro::Task<> FakeSafetyService::reportMessage(QString messageId, ReportReason reason, bool alsoBlock, QString detail)
 {
+    reports.append(
+        {.about = messageId, .aboutMessage = true, .reason = reason, .alsoBlock = alsoBlock, .detail = detail});
     return done();
 }
 

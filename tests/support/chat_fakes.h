@@ -68,6 +68,23 @@ public:
     QSet<QString> refusedPlanRooms;
     QString refusal = QStringLiteral("보내지 못했어요");
 
+    // Texts sent, by room, in order. While `sendGate` is held a send waits for it; with a refusal it
+    // then raises that message.
+    QList<std::pair<QString, QString>> sentTexts;
+    std::optional<Pending<bool>> sendGate;
+    std::optional<QString> sendRefusal;
+    // The rooms marked read, the plans accepted, the messages deleted and the pins asked for (the
+    // message id, none to unpin), in order.
+    QStringList readMarks;
+    QStringList acceptedPlans;
+    QStringList deletedMessages;
+    QList<std::optional<QString>> pins;
+
+    // What every room's pinned message, other member's read time and member list are.
+    std::optional<QString> pinnedId = QStringLiteral("pinned");
+    std::optional<MicroDateTime> otherReadAt;
+    QList<GroupMember> members{GroupMember{.userId = QStringLiteral("member")}};
+
     QList<UpcomingPlan> plans;
     QList<QDateTime> plansAskedFrom;
     QStringList resultsAskedFor;
@@ -107,6 +124,16 @@ public:
     // The users block() was asked for, in order; with a refusal it raises that message.
     QStringList blockCalls;
     std::optional<QString> blockRefusal;
+
+    // The reports sent, in order.
+    struct Report {
+        QString about; // the message id, or the user id of a report about a person
+        bool aboutMessage = false;
+        ReportReason reason;
+        bool alsoBlock = false;
+        QString detail;
+    };
+    QList<Report> reports;
 };
 
 // The per-user choices in memory. A load takes what is stored when it is asked, and while loads

@@ -95,4 +95,14 @@ QList<ChatMessage> sortedMessages(const QList<ChatMessage> &messages)
     return sorted;
 }
 
+bool cardConflicts(const EventCard &card, const QList<Event> &events)
+{
+    const QDate day = card.start.date();
+    return std::any_of(events.cbegin(), events.cend(), [&](const Event &event) {
+        if (card.allDay || event.allDay)
+            return event.occursOn(day);
+        return event.startAt < card.end && card.start < event.endAt;
+    });
+}
+
 } // namespace velto

@@ -2,6 +2,7 @@
 
 #include "base/ordered_map.h"
 #include "chat_records.h"
+#include "event.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,10 @@ namespace velto {
 // The names of a poll option's voters, in the order given: each member's nickname, "나" for the
 // user. Voters who are no longer members are left out.
 [[nodiscard]] QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &members);
+
+// Whether any of my entries clashes with a card shared in a room: all-day on either side, an entry
+// covering the card's start date; otherwise overlapping times, where touching ends do not clash.
+[[nodiscard]] bool cardConflicts(const EventCard &card, const QList<Event> &events);
 
 // One message per id, the later copy winning, ordered by creation time and then by id.
 [[nodiscard]] QList<ChatMessage> sortedMessages(const QList<ChatMessage> &messages);

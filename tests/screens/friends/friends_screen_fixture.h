@@ -13,6 +13,7 @@
 #include "support/friend_records.h"
 #include "support/gui/screen_fixture.h"
 #include "support/recording_sharers.h"
+#include "support/temp_app_data.h"
 #include "support/test_values.h"
 
 #include <memory>
@@ -43,6 +44,8 @@ protected:
     state::AsyncValue<std::optional<Profile>> profile = state::AsyncValue<std::optional<Profile>>::data(
         Profile{.nickname = QStringLiteral("나"), .friendCode = QStringLiteral("TOVAK-ME00")});
     FixedNow m_now{at(2026, 3, 7, 12, 30)};
+    // The chat room a test opens reads the local store and the chat look.
+    TempAppData m_data;
 };
 
 } // namespace velto::test

@@ -1,5 +1,4 @@
 #include "friends_screen_fixture.h"
-#include "providers/shell/shell_providers.h"
 #include "screens/friends/friends_screen.h"
 #include "screens/placeholder/placeholder_screen.h"
 #include "widgets/buttons/icon_button.h"
@@ -303,8 +302,9 @@ TEST_F(FriendsScreenBehaviour, TheSheetsMessageActionOpensTheRoomAndBlockAsksThe
     tap(u"friend-row-fben"_s);
     tap(u"friend-sheet-message"_s);
     EXPECT_EQ(chat->dmCalls, QStringList{u"ben"_s});
-    EXPECT_EQ(container().read(navTabRequestProvider), std::optional<NavTab>(NavTab::social))
-        << "the room is reached in the chat tab";
+    ASSERT_TRUE(has(u"chat-screen"_s)) << "the room opens as a page of the tab";
+    tap(u"chat-back"_s);
+    EXPECT_FALSE(has(u"chat-screen"_s));
 
     chat->refusedDms.insert(u"ben"_s);
     tap(u"friend-row-fben"_s);

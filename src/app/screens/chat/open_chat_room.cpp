@@ -1,16 +1,15 @@
 #include "open_chat_room.h"
 
-#include "providers/shell/shell_providers.h"
-#include "state/state.h"
+#include "chat_screen.h"
+#include "widgets/frame/open_route.h"
 
 namespace velto {
 
-// Until the room page is part of the program, opening a room shows the chat tab; the context and
-// the room are what that page will take.
-QCoro::Task<> openChatRoom(const QWidget *, state::Container &container, ChatRoomRequest)
+QCoro::Task<> openChatRoom(const QWidget *context, state::Container &container, ChatRoomRequest room)
 {
-    container.notifier(navTabRequestProvider).request(NavTab::social);
-    co_return;
+    // Named before the await: GCC 12 destroys a capturing lambda written inside one twice.
+    auto build = [held = &container, room = std::move(room)] { return new ChatScreen(*held, room); };
+    co_await pushPage(context, std::move(build));
 }
 
 } // namespace velto

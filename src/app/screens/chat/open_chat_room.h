@@ -25,8 +25,7 @@ struct ChatRoomRequest {
     std::optional<QString> groupName;
 };
 
-// Shows the room and ends once the user has left it. Until the program has a room page of its
-// own, the room is reached in the chat tab, which this selects; it ends at once.
+// Pushes the room's page and ends once the user has left it.
 [[nodiscard]] QCoro::Task<> openChatRoom(const QWidget *context, state::Container &container, ChatRoomRequest room);
 
 } // namespace velto

@@ -35,6 +35,8 @@ void StadiumButton::setTrailing(QWidget *trailing)
 
 QColor StadiumButton::inkColor() const
 {
+    if (m_look.inkColor)
+        return *m_look.inkColor;
     const AppTheme &theme = *themeOf(this);
     return m_look.ink ? m_look.ink->resolve(theme) : friendInk(m_look.fill.resolve(theme));
 }

@@ -22,6 +22,8 @@ public:
         ThemeColor fill = &AppColorScheme::primary;
         // None: the ink that reads on the fill (friendInk).
         std::optional<ThemeColor> ink = ThemeColor(&AppColorScheme::onPrimary);
+        // A colour of the content (a chat look's accent) in place of the ink.
+        std::optional<QColor> inkColor;
         // None: the theme's label weight.
         std::optional<QFont::Weight> weight;
         int padding = 24;

@@ -56,7 +56,7 @@ QString PlanCardBox::timeText(const QDateTime &start, const QDateTime &end)
 PlanCardBox::PlanCardBox(const PlanCardSpec &spec, QWidget *footer, QWidget *parent)
     : QWidget(parent), m_content(new QWidget(this)), m_title(new TextView(spec.title, kTitleLook)),
       m_date(new TextView(koreanDate(spec.start.date(), u"M월 d일 EEEE"), kBodyLook)),
-      m_time(new TextView(timeText(spec.start, spec.end), kBodyLook)), m_strip(spec.stripColor)
+      m_time(new TextView(spec.time.value_or(timeText(spec.start, spec.end)), kBodyLook)), m_strip(spec.stripColor)
 {
     setMaximumWidth(maximumCardWidth);
     // As tall as its content at the width it is given: its title's lines depend on it.
@@ -67,8 +67,8 @@ PlanCardBox::PlanCardBox(const PlanCardSpec &spec, QWidget *footer, QWidget *par
     m_title->setLineHeight(kTitleLineHeight);
     auto *caption = new QHBoxLayout;
     caption->setSpacing(kIconGap);
-    caption->addWidget(new IconView(Icon::eventAvailable, kIcon, &VeltoColors::inkMuted));
-    caption->addWidget(new TextView(u"약속 제안"_s, kCaptionLook));
+    caption->addWidget(new IconView(spec.captionIcon, kIcon, &VeltoColors::inkMuted));
+    caption->addWidget(new TextView(spec.caption, kCaptionLook));
     caption->addStretch(1);
 
     auto *column = new QVBoxLayout(m_content);

@@ -1,24 +1,32 @@
 #pragma once
 
 #include "widgets/desktop/pressable.h"
+#include "widgets/icons/icon.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QWidget>
 
+#include <optional>
+
 namespace velto {
 
 class TextView;
 
-// What a plan card shows.
+// What a plan card shows. An event card shared in a chat is drawn as one too, with its own
+// caption and time.
 struct PlanCardSpec {
     QString title;
     QDateTime start;
     QDateTime end;
     QColor stripColor;
+    QString caption = QStringLiteral("약속 제안");
+    Icon captionIcon = Icon::eventAvailable;
+    // None: timeText of the start and end.
+    std::optional<QString> time;
 };
 
-// The card of a plan proposal: a coloured strip on the left, then "약속 제안", the title in at most
+// The card of a plan proposal: a coloured strip on the left, then its caption ("약속 제안"), the title in at most
 // three lines, the day and the time, and the footer the caller gives (a join button, a note). At
 // most 260 pixels wide. A long press anywhere on it reports longPressed().
 class PlanCardBox : public QWidget

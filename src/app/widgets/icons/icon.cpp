@@ -73,6 +73,12 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/poll",
     u"outlined/checklist",
     u"outlined/drag_handle",
+    u"outlined/expand_more",
+    u"outlined/flag",
+    u"outlined/hourglass_empty",
+    u"outlined/more_vert",
+    u"outlined/push_pin",
+    u"filled/push_pin",
     u"outlined/wb_sunny",
 };
 

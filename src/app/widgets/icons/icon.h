@@ -67,6 +67,12 @@ enum class Icon {
     poll,
     checklist,
     dragHandle,
+    expandMore,
+    flag,
+    hourglass,
+    moreVert,
+    pushPin,
+    pushPinFilled,
     sun,
 };
 

@@ -1,0 +1,540 @@
+#include "chat_screen.h"
+
+#include "models/chat_rules.h"
+#include "models/chat_texts.h"
+#include "providers/chat/chat_choice_providers.h"
+#include "providers/chat/chat_state_providers.h"
+#include "providers/chat/safety_providers.h"
+#include "providers/data/data_providers.h"
+#include "screens/chat/menu/message_menu.h"
+#include "screens/chat/menu/pinned_banner.h"
+#include "screens/chat/menu/unread_people_dialog.h"
+#include "screens/chat/room/cannot_send_bar.h"
+#include "screens/chat/room/message_row.h"
+#include "screens/chat/room/room_backdrop.h"
+#include "screens/chat/room/room_composer_slot.h"
+#include "screens/chat/room/room_header.h"
+#include "screens/social/block_user.h"
+#include "screens/social/report_sheet.h"
+#include "state/state.h"
+#include "theme/theme_scope.h"
+#include "widgets/dialogs/confirm_deletion.h"
+#include "widgets/dialogs/show_dialog.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/open_route.h"
+#include "widgets/frame/route_keys.h"
+#include "widgets/lists/keyed_list.h"
+#include "widgets/motion/reduced_motion.h"
+#include "widgets/scroll/scroll_pane.h"
+#include "widgets/text_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QTimer>
+#include <QUuid>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kListMargin = 12;
+constexpr int kListBottomMargin = 8;
+// The row height the jump to a message assumes before the row is laid out.
+constexpr int kAssumedRowHeight = 96;
+constexpr std::chrono::milliseconds kFocusScroll{250};
+constexpr double kFocusAlignment = 0.4;
+// Within this many pixels of the end the list counts as following the newest message.
+constexpr int kBottomSlack = 4;
+
+constexpr TextLook kEmptyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
+
+[[nodiscard]] ChatRoomKey keyOf(const ChatRoomRequest &request)
+{
+    return {.conversationId = request.conversationId,
+            .otherId = request.otherUserId,
+            .title = request.title,
+            .isGroup = request.isGroup};
+}
+
+// Sends the report and notes whether it blocked as well, once it went through.
+[[nodiscard]] QCoro::Task<> sendReport(std::shared_ptr<SafetyService> safety, std::optional<QString> messageId,
+                                       QString userId, ReportReason reason, QString detail, bool alsoBlock,
+                                       std::shared_ptr<bool> blocked)
+{
+    if (messageId)
+        co_await safety->reportMessage(*messageId, reason, alsoBlock, detail);
+    else
+        co_await safety->reportUser(userId, reason, alsoBlock, detail);
+    *blocked = alsoBlock;
+}
+
+[[nodiscard]] QString reportedName(const QString &name)
+{
+    return name.isEmpty() ? u"이 사람"_s : name;
+}
+
+} // namespace
+
+ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidget *parent)
+    : Page(parent), m_container(container), m_request(std::move(room)), m_backdrop(new RoomBackdrop(this)),
+      m_header(new RoomHeader(m_request.isGroup,
+                              {.back = [this] { close(); },
+                               .openTitle = {},
+                               .report = [this] { reportPerson(); },
+                               .block = [this] { blockSender(m_request.otherUserId, m_request.title); }})),
+      m_banner(new PinnedBanner), m_scroll(new ScrollPane(ScrollPane::Height::room)), m_rows(new KeyedList),
+      m_empty(new TextView({}, kEmptyLook))
+{
+    setObjectName(u"chat-screen"_s);
+    m_backdrop->lower();
+    m_backdrop->hide();
+
+    m_scroll->setObjectName(u"chat-list"_s);
+    m_scroll->column()->setContentsMargins(kListMargin, kListMargin, kListMargin, kListBottomMargin);
+    m_scroll->column()->addStretch(1);
+    m_scroll->column()->addWidget(m_rows);
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { m_atBottom = value >= bar->maximum() - kBottomSlack; });
+    // Bottom-anchored: while the newest message is in view, a new one keeps it there.
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_atBottom)
+            bar->setValue(maximum);
+    });
+
+    m_empty->setObjectName(u"chat-empty"_s);
+    m_empty->setWrapped(true);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setText(m_request.title +
+                     (m_request.isGroup ? u"에 첫 메시지를 보내 보세요"_s : u" 님에게 첫 메시지를 보내 보세요"_s));
+
+    auto *column = new QVBoxLayout(body());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_header);
+    column->addWidget(m_banner);
+    m_banner->hide();
+    column->addWidget(m_scroll, 1);
+    column->addWidget(m_empty, 1);
+    if (m_request.canSend) {
+        m_composer = new RoomComposerSlot([this] { send(); });
+        column->addWidget(m_composer);
+        setOpeningFocus(m_composer->field());
+    } else {
+        column->addWidget(new CannotSendBar);
+    }
+    connect(m_banner, &QAbstractButton::clicked, this, [this] {
+        if (m_room.pinned)
+            openNotice(*m_room.pinned);
+    });
+
+    container.watcher(this)->watch(chatRoomProvider(keyOf(m_request)),
+                                   [this](const ChatRoom &shown) { showRoom(shown); });
+    // The first read mark waits for the room's first frame.
+    QTimer::singleShot(0, this, [this] { markRead(); });
+}
+
+void ChatScreen::setPollBubble(PollBubbleMaker maker)
+{
+    m_pollBubble = std::move(maker);
+    showRoom(m_room);
+}
+
+void ChatScreen::showRoom(const ChatRoom &room)
+{
+    m_room = room;
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    m_look = roomLook(room.style, room.backgroundPath.has_value(), *theme);
+    m_backdrop->showFile(room.backgroundPath);
+
+    QStringList names;
+    QList<QColor> colors;
+    for (const ChatParticipant &other : room.participants) {
+        names.append(other.nickname);
+        colors.append(room.colorOf(other.userId));
+    }
+    m_header->setSpec({.title = m_request.title,
+                       .isGroup = m_request.isGroup,
+                       .otherColor = room.colorOf(m_request.otherUserId),
+                       .memberNames = names,
+                       .memberColors = colors,
+                       .memberCount = m_request.isGroup && !room.members.isEmpty()
+                                          ? std::optional(int(room.members.size()))
+                                          : std::nullopt,
+                       .fill = m_look.header,
+                       .ink = m_look.headerInk});
+
+    m_banner->setVisible(room.pinned.has_value());
+    if (room.pinned)
+        m_banner->setNotice(messageCopyText(*room.pinned), m_look.myBubble, m_look.page);
+
+    const bool empty = room.messages.isEmpty();
+    m_empty->setInkColor(m_look.overText);
+    m_empty->setVisible(empty);
+    m_scroll->setVisible(!empty);
+    m_rows->setItems(rowsOf(room));
+    update();
+
+    scheduleRead(room);
+    scheduleFocus();
+}
+
+QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room)
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    QList<KeyedItem> items;
+    items.reserve(room.messages.size());
+    const ChatMessage *older = nullptr;
+    for (const ChatMessage &message : room.messages) {
+        const bool mine = message.senderId == room.myId;
+        const QDate day = message.createdAt.toLocalTime().dateTime().date();
+        MessageRowSpec spec;
+        if (older == nullptr || older->createdAt.toLocalTime().dateTime().date() != day)
+            spec.dayLabel = dayLabelText(day);
+        if (m_request.isGroup && !mine && (older == nullptr || older->senderId != message.senderId || spec.dayLabel)) {
+            const QString nickname = room.nicknameOf(message.senderId);
+            spec.sender = nickname.isEmpty() ? u"알 수 없는 사람"_s : nickname;
+        }
+        BubbleSpec &bubble = spec.bubble;
+        bubble.message = message;
+        bubble.mine = mine;
+        bubble.unread = room.unreadCounts.value(message.id, 0);
+        bubble.added = room.addedCards.contains(message.id);
+        bubble.myId = room.myId;
+        bubble.look = m_look.bubbles;
+        bubble.stripe = m_look.stripeFor(mine, *theme);
+        if (!mine && message.card)
+            bubble.cardConflict = cardConflicts(*message.card, room.myEvents);
+        if (!mine && message.plan) {
+            const PlanProposal &plan = *message.plan;
+            bubble.planConflict =
+                cardConflicts(EventCard{.title = plan.title, .start = plan.start, .end = plan.end}, room.myEvents);
+        }
+        if (message.plan) {
+            QStringList accepters;
+            for (const QString &id : message.plan->acceptedBy) {
+                const QString name = m_request.isGroup ? room.nicknameOf(id) : m_request.title;
+                if (!name.isEmpty() && !accepters.contains(name))
+                    accepters.append(name);
+            }
+            bubble.accepterNames = accepters.join(u"·"_s);
+        }
+        items.append(KeyedItem(message.id, spec,
+                               [this, actions = actionsFor(message, mine), theme](const MessageRowSpec &shown) {
+                                   return new MessageRow(shown, actions, *theme, m_pollBubble);
+                               }));
+        older = &message;
+    }
+    return items;
+}
+
+BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine)
+{
+    BubbleActions actions;
+    if (message.deleted)
+        return actions;
+    const QString id = message.id;
+    actions.menu = [this, id] { showMessageMenu(id); };
+    if (!mine && message.card)
+        actions.addCard = [this, id] { addCard(id); };
+    if (!mine && message.plan)
+        actions.accept = [this, id] { acceptPlan(id); };
+    return actions;
+}
+
+QString ChatScreen::senderNameOf(const ChatMessage &message) const
+{
+    return m_request.isGroup ? m_room.nicknameOf(message.senderId) : m_request.title;
+}
+
+std::optional<ChatMessage> ChatScreen::messageById(const QString &id) const
+{
+    for (const ChatMessage &message : m_room.messages) {
+        if (message.id == id)
+            return message;
+    }
+    return std::nullopt;
+}
+
+void ChatScreen::scheduleRead(const ChatRoom &room)
+{
+    if (room.messages.isEmpty())
+        return;
+    const ChatMessage &newest = room.messages.last();
+    if (newest.senderId == room.myId || newest.id == m_lastIncomingId)
+        return;
+    m_lastIncomingId = newest.id;
+    QTimer::singleShot(0, this, [this] { markRead(); });
+}
+
+void ChatScreen::scheduleFocus()
+{
+    if (!m_request.focusMessageId || m_focusDone || m_rows->widget(*m_request.focusMessageId) == nullptr)
+        return;
+    m_focusDone = true;
+    QTimer::singleShot(0, this, &ChatScreen::jumpToFocus);
+}
+
+void ChatScreen::jumpToFocus()
+{
+    QWidget *row = m_rows->widget(*m_request.focusMessageId);
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    m_atBottom = false;
+    // The index from the newest, as the list counts it, at the assumed height of a row.
+    const qsizetype fromNewest = m_rows->widgets().size() - 1 - m_rows->widgets().indexOf(row);
+    bar->setValue(std::clamp(bar->maximum() - int(fromNewest) * kAssumedRowHeight, 0, bar->maximum()));
+    QTimer::singleShot(0, this, [this, bar] {
+        QWidget *target = m_rows->widget(*m_request.focusMessageId);
+        if (target == nullptr)
+            return;
+        const int top = target->mapTo(m_scroll->widget(), QPoint(0, 0)).y();
+        const int viewport = m_scroll->viewport()->height();
+        const int goal = std::clamp(top - int(kFocusAlignment * (viewport - target->height())), 0, bar->maximum());
+        auto *glide = new QPropertyAnimation(bar, "value", bar);
+        glide->setDuration(int(kFocusScroll.count()));
+        glide->setEasingCurve(QEasingCurve::InOutCubic);
+        glide->setEndValue(goal);
+        play(glide);
+    });
+}
+
+void ChatScreen::setSending(bool sending)
+{
+    m_sending = sending;
+    if (m_composer)
+        m_composer->setSending(sending);
+}
+
+void ChatScreen::close()
+{
+    if (Navigator *navigator = Navigator::of(this))
+        (void)navigator->maybePop();
+}
+
+void ChatScreen::paintBackground(QPainter &painter)
+{
+    if (m_room.backgroundPath)
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.fillRect(rect(), m_look.page.isValid() ? m_look.page : themeOf(this)->scaffoldBackground);
+}
+
+void ChatScreen::changeEvent(QEvent *event)
+{
+    Page::changeEvent(event);
+    // A new theme changes the colours every bubble was made with.
+    if (event->type() == QEvent::PaletteChange)
+        showRoom(m_room);
+}
+
+void ChatScreen::resizeEvent(QResizeEvent *event)
+{
+    Page::resizeEvent(event);
+    m_backdrop->setGeometry(rect());
+}
+
+ScreenAction ChatScreen::send()
+{
+    const QString text = m_composer->text().trimmed();
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (text.isEmpty() || !chat || m_sending)
+        co_return;
+    setSending(true);
+    m_composer->clear();
+    m_atBottom = true;
+    try {
+        co_await chat->send(m_request.conversationId, text);
+    } catch (const UserFacingError &failure) {
+        // What was typed meanwhile stays, after the text that did not go.
+        const QString typed = m_composer->text();
+        m_composer->setText(typed.isEmpty() ? text : text + u' ' + typed);
+        MessageBar::of(this)->show(failure.message());
+    }
+    setSending(false);
+}
+
+ScreenAction ChatScreen::markRead()
+{
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (!chat)
+        co_return;
+    try {
+        co_await chat->markRead(m_request.conversationId);
+    } catch (const std::exception &) {
+        // A read mark that did not go is sent again with the next message; nothing to tell.
+        co_return;
+    }
+    m_container.invalidate(conversationsProvider);
+}
+
+ScreenAction ChatScreen::addCard(QString messageId)
+{
+    const std::optional<ChatMessage> message = messageById(messageId);
+    if (!message || !message->card || m_busyMessages.contains(messageId) || m_room.addedCards.contains(messageId))
+        co_return;
+    const EventCard card = *message->card;
+    const Event event{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
+                      .title = card.title,
+                      .startAt = card.start,
+                      .endAt = card.end,
+                      .allDay = card.allDay,
+                      .visibility = EventVisibility::everyone};
+    const std::shared_ptr<EventRepository> events = m_container.read(eventRepositoryProvider);
+    m_busyMessages.insert(messageId);
+    try {
+        co_await events->save(event);
+    } catch (const UserFacingError &) {
+        m_busyMessages.remove(messageId);
+        throw;
+    }
+    m_container.notifier(addedCardsProvider).add(messageId);
+    MessageBar::of(this)->show(u"내 일정에 담았어요"_s);
+}
+
+ScreenAction ChatScreen::acceptPlan(QString messageId)
+{
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (!chat || m_busyMessages.contains(messageId))
+        co_return;
+    m_busyMessages.insert(messageId);
+    try {
+        co_await chat->acceptPlan(messageId);
+    } catch (const UserFacingError &) {
+        m_busyMessages.remove(messageId);
+        throw;
+    }
+    m_busyMessages.remove(messageId);
+    MessageBar::of(this)->show(u"약속을 내 일정에 담았어요"_s);
+}
+
+ScreenAction ChatScreen::showMessageMenu(QString messageId)
+{
+    const std::optional<ChatMessage> found = messageById(messageId);
+    if (!found || found->deleted)
+        co_return;
+    const ChatMessage message = *found;
+    const bool mine = message.senderId == m_room.myId;
+    const bool pinned = m_room.pinned && m_room.pinned->id == message.id;
+    const QString senderName = senderNameOf(message);
+    const std::optional<MessageMenuChoice> choice = co_await velto::showMessageMenu(this, mine, pinned);
+    if (!choice)
+        co_return;
+    switch (*choice) {
+    case MessageMenuChoice::copy:
+        QGuiApplication::clipboard()->setText(messageCopyText(message));
+        MessageBar::of(this)->show(u"복사했어요"_s);
+        break;
+    case MessageMenuChoice::unread:
+        showUnreadPeople(message);
+        break;
+    case MessageMenuChoice::pin:
+    case MessageMenuChoice::unpin:
+        pin(message.id, *choice == MessageMenuChoice::pin);
+        break;
+    case MessageMenuChoice::remove:
+        deleteMessage(message);
+        break;
+    case MessageMenuChoice::report:
+        reportMessage(message, senderName);
+        break;
+    case MessageMenuChoice::block:
+        blockSender(message.senderId, senderName);
+        break;
+    }
+}
+
+ScreenAction ChatScreen::pin(QString messageId, bool pinned)
+{
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (!chat)
+        co_return;
+    if (pinned)
+        co_await chat->pinMessage(m_request.conversationId, messageId);
+    else
+        co_await chat->unpinMessage(m_request.conversationId);
+}
+
+ScreenAction ChatScreen::deleteMessage(ChatMessage message)
+{
+    DeletionQuestion question{.title = u"메시지를 지울까요?"_s,
+                              .text = u"상대에게도 \"삭제된 메시지\"로 보여요."_s,
+                              .action = u"삭제"_s,
+                              .actionKey = u"confirm-delete-message"_s};
+    const bool yes = co_await confirmDeletion(this, std::move(question));
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (!yes || !chat)
+        co_return;
+    co_await chat->deleteMessage(message.id);
+}
+
+ScreenAction ChatScreen::reportMessage(ChatMessage message, QString senderName)
+{
+    const std::shared_ptr<SafetyService> safety = m_container.read(safetyServiceProvider);
+    if (!safety)
+        co_return;
+    auto blocked = std::make_shared<bool>(false);
+    const ReportSubmit submit = [safety, id = message.id, blocked](ReportReason reason, QString detail,
+                                                                   bool alsoBlock) {
+        return sendReport(safety, id, {}, reason, std::move(detail), alsoBlock, blocked);
+    };
+    const bool sent = co_await showReportSheet(this, submit, reportedName(senderName));
+    if (!sent)
+        co_return;
+    refreshAfterBlockChange(m_container);
+    if (*blocked && !m_request.isGroup)
+        close();
+}
+
+ScreenAction ChatScreen::reportPerson()
+{
+    const std::shared_ptr<SafetyService> safety = m_container.read(safetyServiceProvider);
+    if (!safety)
+        co_return;
+    auto blocked = std::make_shared<bool>(false);
+    const ReportSubmit submit = [safety, userId = m_request.otherUserId, blocked](ReportReason reason, QString detail,
+                                                                                  bool alsoBlock) {
+        return sendReport(safety, std::nullopt, userId, reason, std::move(detail), alsoBlock, blocked);
+    };
+    const bool sent = co_await showReportSheet(this, submit, reportedName(m_request.title));
+    if (!sent)
+        co_return;
+    refreshAfterBlockChange(m_container);
+    if (*blocked)
+        close();
+}
+
+ScreenAction ChatScreen::blockSender(QString userId, QString name)
+{
+    const bool blocked = co_await confirmBlockUser(this, m_container, name, userId);
+    if (blocked && !m_request.isGroup)
+        close();
+}
+
+ScreenAction ChatScreen::openNotice(ChatMessage message)
+{
+    // Named before the await: GCC 12 loses braced lists inside one.
+    Alert<bool> notice{.title = u"공지"_s,
+                       .text = messageCopyText(message),
+                       .answers = {{.label = u"공지 해제"_s, .value = true, .key = u"notice-unpin"_s},
+                                   {.label = u"닫기"_s, .value = false, .key = u"notice-close"_s}},
+                       .key = u"notice-dialog"_s};
+    const std::optional<bool> unpin = co_await showAlertDialog<bool>(this, std::move(notice));
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (unpin.value_or(false) && chat)
+        co_await chat->unpinMessage(m_request.conversationId);
+}
+
+ScreenAction ChatScreen::showUnreadPeople(ChatMessage message)
+{
+    co_await showUnreadPeopleDialog(this, unreadParticipants(message, m_room.participants), m_room.friendColors);
+}
+
+} // namespace velto

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "open_chat_room.h"
+#include "providers/chat/chat_room_provider.h"
+#include "screens/chat/bubbles/message_bubble.h"
+#include "screens/chat/room/room_look.h"
+#include "widgets/frame/page.h"
+#include "widgets/frame/screen_action.h"
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+namespace velto {
+
+namespace state {
+class Container;
+} // namespace state
+
+class KeyedItem;
+class KeyedList;
+class PinnedBanner;
+class RoomBackdrop;
+class RoomComposerSlot;
+class RoomHeader;
+class ScrollPane;
+class TextView;
+
+// The room of one conversation, one-to-one or group: the header, the pinned notice, the messages
+// with the newest at the bottom, and the field to write in (or why the user cannot). Everything
+// shown follows the room's live streams; sending, deleting, pinning and accepting take effect when
+// the streams bring the change. The room marks itself read when it opens and whenever a newer
+// message of someone else arrives, and scrolls once to the message it was opened for.
+class ChatScreen : public Page
+{
+    Q_OBJECT
+
+public:
+    ChatScreen(state::Container &container, ChatRoomRequest room, QWidget *parent = nullptr);
+
+    // How poll messages are drawn; without one they show as text.
+    void setPollBubble(PollBubbleMaker maker);
+
+    [[nodiscard]] bool isSending() const { return m_sending; }
+    [[nodiscard]] RoomComposerSlot *composer() const { return m_composer; }
+    [[nodiscard]] ScrollPane *list() const { return m_scroll; }
+
+protected:
+    void paintBackground(QPainter &painter) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void showRoom(const ChatRoom &room);
+    [[nodiscard]] QList<KeyedItem> rowsOf(const ChatRoom &room);
+    [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine);
+    [[nodiscard]] QString senderNameOf(const ChatMessage &message) const;
+    [[nodiscard]] std::optional<ChatMessage> messageById(const QString &id) const;
+    void scheduleRead(const ChatRoom &room);
+    void scheduleFocus();
+    void jumpToFocus();
+    void setSending(bool sending);
+    void close();
+
+    ScreenAction send();
+    ScreenAction markRead();
+    ScreenAction addCard(QString messageId);
+    ScreenAction acceptPlan(QString messageId);
+    ScreenAction showMessageMenu(QString messageId);
+    ScreenAction pin(QString messageId, bool pinned);
+    ScreenAction deleteMessage(ChatMessage message);
+    ScreenAction reportMessage(ChatMessage message, QString senderName);
+    ScreenAction reportPerson();
+    ScreenAction blockSender(QString userId, QString name);
+    ScreenAction openNotice(ChatMessage message);
+    ScreenAction showUnreadPeople(ChatMessage message);
+
+    state::Container &m_container;
+    ChatRoomRequest m_request;
+    ChatRoom m_room;
+    RoomLook m_look;
+    PollBubbleMaker m_pollBubble;
+    std::optional<QString> m_lastIncomingId;
+    bool m_sending = false;
+    bool m_focusDone = false;
+    bool m_atBottom = true;
+    // Cards being added and plans being accepted: a second press waits for the first.
+    QSet<QString> m_busyMessages;
+
+    RoomBackdrop *m_backdrop;
+    RoomHeader *m_header;
+    PinnedBanner *m_banner;
+    ScrollPane *m_scroll;
+    KeyedList *m_rows;
+    TextView *m_empty;
+    RoomComposerSlot *m_composer = nullptr;
+};
+
+} // namespace velto

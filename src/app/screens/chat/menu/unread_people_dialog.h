@@ -1,0 +1,22 @@
+#pragma once
+
+#include "models/chat_records.h"
+#include "services/prefs/friend_color_prefs.h"
+#include "widgets/frame/open_route.h"
+
+#include <QList>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QWidget;
+
+namespace velto {
+
+// Who has not read a message yet, each with their colour and name; "안 읽은 사람이 없어요" when
+// everyone has.
+[[nodiscard]] QCoro::Task<std::optional<NoResult>>
+showUnreadPeopleDialog(const QWidget *context, QList<ChatParticipant> people, FriendColors colors);
+
+} // namespace velto

@@ -1,0 +1,118 @@
+#include "providers/account/account_providers.h"
+#include "providers/chat/chat_state_providers.h"
+#include "providers/data/data_providers.h"
+#include "screens/chat/chat_screen.h"
+#include "screens/chat/room/room_composer_slot.h"
+#include "services/chat/reaction_broadcast.h"
+#include "services/chat/supabase_chat_service.h"
+#include "support/gui/screen_fixture.h"
+#include "support/signed_in_user.h"
+#include "support/stream_recorder.h"
+#include "support/temp_app_data.h"
+#include "support/wait_for_task.h"
+#include "widgets/text_view.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Ana's room with Ben over the local test backend, Ben writing and reading through his own client.
+namespace velto {
+namespace {
+
+class ChatRoomOverBackend : public test::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        test::makeFriends(ana, ben);
+        makeGraph({state::overrideValue(backendClientProvider, &ana.client())});
+        room = test::waitForTask(bensChat.openDm(ana.id()));
+        m_screen =
+            show(new ChatScreen(container(), {.conversationId = room, .otherUserId = ben.id(), .title = u"벤"_s}));
+    }
+
+    // The message of the room with this body, as Ben's client lists it.
+    [[nodiscard]] std::optional<ChatMessage> messageWithBody(const QString &body)
+    {
+        test::StreamRecorder<QList<ChatMessage>> seen(bensChat.watchMessages(room));
+        std::optional<ChatMessage> found;
+        (void)seen.waitFor([&] {
+            for (const QList<ChatMessage> &list : seen.values) {
+                for (const ChatMessage &message : list) {
+                    if (message.body == body)
+                        found = message;
+                }
+            }
+            return found.has_value();
+        });
+        return found;
+    }
+
+    [[nodiscard]] int anasEventsTitled(const QString &title)
+    {
+        const QList<Event> events = container().read(eventsProvider).latestOr({});
+        return int(std::count_if(events.begin(), events.end(), [&](const Event &e) { return e.title == title; }));
+    }
+
+    test::TempAppData m_data;
+    test::SignedInUser ana{u"아나"_s};
+    test::SignedInUser ben{u"벤"_s};
+    test::VirtualScheduler m_bensScheduler;
+    SupabaseChatService bensChat{ben.client(), std::make_shared<ReactionBroadcast>(), m_bensScheduler};
+    QString room;
+    ChatScreen *m_screen = nullptr;
+};
+
+TEST_F(ChatRoomOverBackend, ATextGoesOutCountsOneUntilBenReadsItAndHisTextMarksAnasRoomRead)
+{
+    QLineEdit *field = m_screen->composer()->field();
+    field->setFocus();
+    field->insert(u"안녕 벤"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    const std::optional<ChatMessage> sent = messageWithBody(u"안녕 벤"_s);
+    ASSERT_TRUE(sent);
+    const QString count = u"unread-"_s + sent->id;
+    ASSERT_TRUE(settleUntil([&] { return has(count); }));
+    EXPECT_EQ(find<TextView>(count)->text(), u"1"_s);
+
+    test::waitForTask(bensChat.markRead(room));
+    EXPECT_TRUE(settleUntil([&] { return !has(count); })) << "Ben's read mark reaches Ana's room";
+
+    test::StreamRecorder<std::optional<MicroDateTime>> anasReadTime(bensChat.watchOtherReadAt(room, ana.id()));
+    ASSERT_TRUE(anasReadTime.waitForValues(1));
+    const std::optional<MicroDateTime> before = anasReadTime.values.last();
+    test::waitForTask(bensChat.send(room, u"잘 지냈어?"_s));
+    const std::optional<ChatMessage> answer = messageWithBody(u"잘 지냈어?"_s);
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(settleUntil([&] { return has(u"row-"_s + answer->id); }));
+    EXPECT_TRUE(test::StreamRecorder<std::optional<MicroDateTime>>::waitFor([&] {
+        settle();
+        const std::optional<MicroDateTime> now = anasReadTime.values.last();
+        return now && (!before || *before < *now) && !(*now < answer->createdAt);
+    })) << "Ana's open room marked Ben's message read";
+}
+
+TEST_F(ChatRoomOverBackend, BensCardIsAddedToAnasCalendarOnceOnADoubleClick)
+{
+    const EventCard card{.title = u"저녁 약속"_s,
+                         .start = QDateTime(QDate(2026, 3, 8), QTime(18, 0)),
+                         .end = QDateTime(QDate(2026, 3, 8), QTime(20, 0))};
+    test::waitForTask(bensChat.sendEventCard(room, card));
+    ASSERT_TRUE(settleUntil([&] { return has(u"card-add"_s); }));
+    QWidget *add = find(u"card-add"_s);
+    // A double click: the second press comes while the first save is on its way.
+    m_pointer.tap(add);
+    m_pointer.tap(add);
+    ASSERT_TRUE(settleUntil([&] { return has(u"card-added"_s) && anasEventsTitled(card.title) > 0; }))
+        << m_messages->currentText().toStdString();
+    for (int turn = 0; turn < 20; ++turn)
+        settle();
+    EXPECT_EQ(anasEventsTitled(card.title), 1);
+}
+
+} // namespace
+} // namespace velto

@@ -1,0 +1,137 @@
+#include "base/app_paths.h"
+#include "chat_room_fixture.h"
+#include "providers/chat/chat_style_providers.h"
+#include "screens/chat/room/room_backdrop.h"
+#include "screens/chat/room/room_header.h"
+#include "support/long_texts.h"
+#include "support/wait_for_task.h"
+#include "widgets/scroll/scroll_pane.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+// Rooms with every kind of message, the menu open and over a picture, wide and narrow, light and
+// dark, for a person to look at.
+namespace velto {
+namespace {
+
+using test::at;
+
+class ChatRoomRender : public test::ChatRoomTest, public ::testing::WithParamInterface<test::RenderLook>
+{
+protected:
+    void openGroup()
+    {
+        chat->pinnedId = u"c2"_s;
+        chat->members = {GroupMember{.userId = u"me"_s, .nickname = u"나"_s, .isMe = true},
+                         GroupMember{.userId = u"ana"_s, .nickname = u"아나"_s, .readAt = at(2026, 3, 6, 9)},
+                         GroupMember{.userId = u"ben"_s, .nickname = test::longTexts::nickname}};
+        test::waitForTask(memory.events.save(
+            Event{.id = u"e"_s, .title = u"운동"_s, .startAt = at(2026, 3, 8, 19), .endAt = at(2026, 3, 8, 21)}));
+        open(group(), GetParam().size, themeFor(GetParam()));
+        deliver(messages());
+    }
+
+    [[nodiscard]] static QList<ChatMessage> messages()
+    {
+        ChatMessage deleted = text(u"d1"_s, u"ben"_s, at(2026, 3, 6, 9, 30));
+        deleted.deleted = true;
+        const auto plan = [](const QString &id, const QString &sender, const QDateTime &sent, QStringList accepted) {
+            return ChatMessage{.id = id,
+                               .senderId = sender,
+                               .createdAt = sent,
+                               .kind = MessageKind::plan,
+                               .plan = PlanProposal{.title = u"한강 산책"_s,
+                                                    .start = at(2026, 3, 9, 10),
+                                                    .end = at(2026, 3, 9, 11, 30),
+                                                    .acceptedBy = std::move(accepted)}};
+        };
+        const auto card = [](const QString &id, const QString &sender, const QDateTime &sent, const QString &title) {
+            return ChatMessage{
+                .id = id,
+                .senderId = sender,
+                .createdAt = sent,
+                .kind = MessageKind::eventCard,
+                .card = EventCard{
+                    .title = title, .start = at(2026, 3, 8, 18), .end = at(2026, 3, 8, 20), .color = 0xFF5B8DEF}};
+        };
+        return {text(u"t1"_s, u"ana"_s, at(2026, 3, 6, 9), u"주말에 뭐 해?"_s),
+                text(u"t2"_s, u"ana"_s, at(2026, 3, 6, 9, 1), test::longTexts::dayMemo()),
+                text(u"t3"_s, u"me"_s, at(2026, 3, 6, 9, 5), u"아직 모르겠어. 같이 산책 갈래?"_s),
+                text(u"t4"_s, u"me"_s, at(2026, 3, 6, 9, 6), test::longTexts::unbrokenTitle),
+                deleted,
+                card(u"c1"_s, u"ben"_s, at(2026, 3, 6, 10), test::longTexts::title),
+                card(u"c2"_s, u"me"_s, at(2026, 3, 6, 10, 5), u"저녁 약속"_s),
+                plan(u"p1"_s, u"ana"_s, at(2026, 3, 7, 8), {}),
+                plan(u"p2"_s, u"me"_s, at(2026, 3, 7, 8, 30), {u"ana"_s, u"ben"_s}),
+                text(u"t5"_s, u"ben"_s, at(2026, 3, 7, 12, 7), u"좋아!"_s)};
+    }
+
+    [[nodiscard]] QString suffix() const { return GetParam().suffix(); }
+};
+
+TEST_P(ChatRoomRender, AGroupRoomWithEveryKindOfMessage)
+{
+    openGroup();
+    render(u"chat-room-group"_s + suffix());
+    EXPECT_TRUE(has(u"pinned-banner"_s));
+    EXPECT_TRUE(has(u"event-card-c1"_s));
+    EXPECT_TRUE(has(u"plan-card-p2"_s));
+}
+
+TEST_P(ChatRoomRender, AOneToOneRoomScrolledUpToItsCards)
+{
+    chat->pinnedId = std::nullopt;
+    open(oneToOne(), GetParam().size, themeFor(GetParam()));
+    QList<ChatMessage> list = messages();
+    for (ChatMessage &message : list) {
+        if (message.senderId != u"me"_s)
+            message.senderId = u"ben"_s;
+    }
+    deliver(list);
+    m_screen->list()->ensureWidgetVisible(find(u"event-card-c1"_s));
+    render(u"chat-room-dm"_s + suffix());
+}
+
+TEST_P(ChatRoomRender, TheMenuOfAMessage)
+{
+    openGroup();
+    rightClick(u"bubble-t5"_s);
+    ASSERT_TRUE(has(u"message-menu"_s));
+    render(u"chat-room-menu"_s + suffix());
+}
+
+TEST_P(ChatRoomRender, OverABackgroundPicture)
+{
+    QDir folder(appDataFolder());
+    ASSERT_TRUE(folder.mkpath(u"photos"_s));
+    QImage picture(1600, 1000, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), QColor(0x6FA8DC));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xF6B26B));
+        painter.drawEllipse(QPoint(800, 500), 120, 120);
+    }
+    ASSERT_TRUE(picture.save(folder.filePath(u"photos/chat_bg_1.jpg"_s)));
+    openGroup();
+    container().notifier(chatStyleProvider).update(ChatStyle{.backgroundImage = u"chat_bg_1.jpg"_s});
+    auto *backdrop = m_screen->findChild<RoomBackdrop *>(u"chat-bg-photo"_s);
+    ASSERT_TRUE(settleUntil([&] { return !backdrop->picture().isNull(); }));
+    EXPECT_EQ(backdrop->picture().width(), RoomBackdrop::decodeWidth);
+    const QImage shown = render(u"chat-room-photo"_s + suffix());
+    // The sky, under a black layer at 28 %.
+    const QColor corner = shown.pixelColor(backdrop->mapTo(m_window.get(), QPoint(1, RoomHeader::barHeight + 60)));
+    EXPECT_NEAR(corner.blue(), qRound(0xDC * 0.72), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ChatRoomRender, test::everyRenderLook());
+
+} // namespace
+} // namespace velto
