@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         test::makeFriends(ana, ben);
-        makeGraph({state::overrideValue(backendClientProvider, &ana.client())});
+        makeContainer({state::overrideValue(backendClientProvider, &ana.client())});
         room = test::waitForTask(bensChat.openDm(ana.id()));
         m_screen =
             show(new ChatScreen(container(), {.conversationId = room, .otherUserId = ben.id(), .title = u"벤"_s}));

@@ -44,12 +44,12 @@ protected:
     ChatScreen *open(const ChatRoomRequest &room, QSize size = {1280, 720}, const AppTheme &theme = lightTheme())
     {
         m_window.reset();
-        makeGraph({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
-                   state::overrideValue(safetyServiceProvider, std::shared_ptr<SafetyService>(safety)),
-                   state::overrideValue(chatPrefsProvider, std::shared_ptr<ChatPrefs>(prefs)),
-                   state::overrideValue(signedInUserIdProvider, std::optional<QString>(QStringLiteral("me"))),
-                   state::overrideValue(eventRepositoryProvider,
-                                        std::shared_ptr<EventRepository>(memory.store, &memory.events))});
+        makeContainer({state::overrideValue(chatServiceProvider, std::shared_ptr<ChatService>(chat)),
+                       state::overrideValue(safetyServiceProvider, std::shared_ptr<SafetyService>(safety)),
+                       state::overrideValue(chatPrefsProvider, std::shared_ptr<ChatPrefs>(prefs)),
+                       state::overrideValue(signedInUserIdProvider, std::optional<QString>(QStringLiteral("me"))),
+                       state::overrideValue(eventRepositoryProvider,
+                                            std::shared_ptr<EventRepository>(memory.store, &memory.events))});
         Page *below = show(new Page, size, theme);
         m_closed = std::make_shared<bool>(false);
         (void)noteClosing(openChatRoom(below, container(), room), m_closed);
