@@ -9,7 +9,7 @@ namespace velto {
 
 KeyedItems::KeyedItems(QWidget *owner) : m_owner(owner) {}
 
-QList<QWidget *> KeyedItems::update(QList<KeyedItem> items)
+QList<QWidget *> KeyedItems::update(QList<KeyedItem> items, Making making)
 {
     // Lists mostly keep their order: an item is first looked for at its own place, and the keys
     // are looked up only once one is not there.
@@ -44,7 +44,7 @@ QList<QWidget *> KeyedItems::update(QList<KeyedItem> items)
         QWidget *widget = nullptr;
         if (previous != nullptr && item.showsAs(m_items.at(*old))) {
             widget = previous;
-        } else {
+        } else if (previous != nullptr || making == Making::every) {
             widget = item.make(previous);
             Q_ASSERT(widget != nullptr);
             if (previous != nullptr && widget != previous && !widget->isAncestorOf(previous))
@@ -70,13 +70,34 @@ void KeyedItems::restoreFocus()
     }
 }
 
+QWidget *KeyedItems::make(qsizetype index)
+{
+    if (m_widgets.at(index) == nullptr) {
+        m_widgets[index] = m_items.at(index).make(nullptr);
+        Q_ASSERT(m_widgets.at(index) != nullptr);
+    }
+    return m_widgets.at(index);
+}
+
+void KeyedItems::release(qsizetype index)
+{
+    drop(m_widgets.at(index));
+    m_widgets[index] = nullptr;
+}
+
 QWidget *KeyedItems::widget(const QString &key) const
+{
+    const qsizetype index = indexOf(key);
+    return index < 0 ? nullptr : m_widgets.at(index).data();
+}
+
+qsizetype KeyedItems::indexOf(const QString &key) const
 {
     for (qsizetype index = 0; index < m_items.size(); ++index) {
         if (m_items.at(index).key() == key)
-            return m_widgets.at(index);
+            return index;
     }
-    return nullptr;
+    return -1;
 }
 
 void KeyedItems::replace(QWidget *previous, QWidget *replacement)

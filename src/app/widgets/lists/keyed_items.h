@@ -22,17 +22,29 @@ public:
     // meanwhile is left to it.
     explicit KeyedItems(QWidget *owner);
 
+    // Which items `update` makes widgets for: every one, or only those whose key had one, leaving
+    // the rest to `make` (a list that shows only some of its items).
+    enum class Making { every, kept };
+
     // The widgets for `items`, in their order, each key's once (a repeated key gets a widget of its
-    // own). Those dropped are hidden now and deleted once the event loop comes round, since the tap
-    // that asked for the new list may have come from one of them; the keyboard in one goes to `owner`.
-    [[nodiscard]] QList<QWidget *> update(QList<KeyedItem> items);
+    // own); null for an item left unmade. Those dropped are hidden now and deleted once the event
+    // loop comes round, since the tap that asked for the new list may have come from one of them;
+    // the keyboard in one goes to `owner`.
+    [[nodiscard]] QList<QWidget *> update(QList<KeyedItem> items, Making making = Making::every);
+    // The widget of the item at `index`, made now when it has none.
+    QWidget *make(qsizetype index);
+    // Drops the widget of the item at `index`; `make` makes it again.
+    void release(qsizetype index);
     // Gives the keyboard its place again inside widgets that replaced one holding it; call it once
     // they stand where they are shown.
     void restoreFocus();
 
     [[nodiscard]] const QList<KeyedItem> &items() const { return m_items; }
-    // The widget shown for the key; null when the key is not listed.
+    // The widget shown for the key; null when the key is not listed or its widget is not made.
     [[nodiscard]] QWidget *widget(const QString &key) const;
+    [[nodiscard]] QWidget *widgetAt(qsizetype index) const { return m_widgets.at(index); }
+    // Where the key stands in the list; -1 when it is not listed.
+    [[nodiscard]] qsizetype indexOf(const QString &key) const;
 
 private:
     struct Carried {

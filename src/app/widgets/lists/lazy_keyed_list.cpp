@@ -1,0 +1,307 @@
+#include "lazy_keyed_list.h"
+
+#include "widgets/motion/reduced_motion.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace velto {
+
+namespace {
+constexpr int kDefaultEstimate = 64;
+// Within this many pixels of the end the view counts as showing it.
+constexpr int kEndSlack = 4;
+} // namespace
+
+LazyKeyedList::LazyKeyedList(QAbstractScrollArea *scroll, QWidget *parent)
+    : QWidget(parent), m_scroll(scroll), m_estimate(kDefaultEstimate)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (m_keepingView)
+            return;
+        // Scrolled by the user or an animation: the view stays where they took it.
+        m_followEnd = value >= bar->maximum() - kEndSlack;
+        m_anchor = m_followEnd ? std::nullopt : anchorInView();
+        arrange();
+    });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { keepView(); });
+    m_scroll->viewport()->installEventFilter(this);
+}
+
+void LazyKeyedList::setSpacing(int spacing)
+{
+    m_spacing = spacing;
+    arrange();
+}
+
+void LazyKeyedList::setEstimatedHeight(int height)
+{
+    m_estimate = height;
+    arrange();
+}
+
+void LazyKeyedList::setItems(QList<KeyedItem> items)
+{
+    const QList<QWidget *> widgets = m_items.update(std::move(items), KeyedItems::Making::kept);
+    for (qsizetype index = 0; index < widgets.size(); ++index) {
+        if (widgets.at(index) != nullptr)
+            adopt(index);
+    }
+    arrange();
+    m_items.restoreFocus();
+}
+
+void LazyKeyedList::followEnd()
+{
+    m_followEnd = true;
+    m_anchor.reset();
+    arrange();
+}
+
+bool LazyKeyedList::scrollToKey(const QString &key, double alignment, std::chrono::milliseconds duration)
+{
+    const qsizetype index = m_items.indexOf(key);
+    if (index < 0)
+        return false;
+    const int free = m_scroll->viewport()->height() - heightOf(index);
+    if (duration.count() <= 0) {
+        // Kept on the row itself, the view lands right however the rows before it measure.
+        m_followEnd = false;
+        m_anchor = Anchor{.key = key, .offset = -int(alignment * free)};
+        arrange();
+        return true;
+    }
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    auto *glide = new QPropertyAnimation(bar, "value", bar);
+    glide->setDuration(int(duration.count()));
+    glide->setEasingCurve(QEasingCurve::InOutCubic);
+    glide->setEndValue(
+        std::clamp(listTopInContent() + m_tops.at(index) - int(alignment * free), bar->minimum(), bar->maximum()));
+    play(glide);
+    return true;
+}
+
+QSize LazyKeyedList::sizeHint() const
+{
+    return {0, m_total};
+}
+
+bool LazyKeyedList::event(QEvent *event)
+{
+    // A row asking for another height posts this to the list, which has no layout to ask.
+    if (event->type() == QEvent::LayoutRequest) {
+        bool changed = false;
+        for (qsizetype index = 0; index < count(); ++index) {
+            if (m_items.widgetAt(index) != nullptr)
+                changed = measure(index) || changed;
+        }
+        if (changed)
+            arrange();
+    }
+    return QWidget::event(event);
+}
+
+void LazyKeyedList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+bool LazyKeyedList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        arrange();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LazyKeyedList::arrange()
+{
+    if (m_arranging)
+        return;
+    m_arranging = true;
+    if (width() != m_measuredWidth) {
+        // Rows wrap anew at another width: what was measured no longer holds.
+        m_heights.clear();
+        m_measuredSum = 0;
+        m_measuredCount = 0;
+        m_measuredWidth = width();
+        for (qsizetype index = 0; index < count(); ++index) {
+            if (m_items.widgetAt(index) != nullptr)
+                measure(index);
+        }
+    }
+    const int totalBefore = m_total;
+    layOutTops();
+    const int viewHeight = m_scroll->viewport()->height();
+    const int reach = viewHeight / 2;
+    int viewTop = 0;
+    // The rows the view will show once it is kept on its anchor; made rows measure themselves,
+    // which moves those below, so a few passes settle them.
+    for (int pass = 0; pass < 3 && width() > 0; ++pass) {
+        viewTop = targetViewTop();
+        bool changed = false;
+        for (qsizetype index = firstBelow(viewTop - reach); index < count(); ++index) {
+            if (m_tops.at(index) > viewTop + viewHeight + reach)
+                break;
+            if (m_items.widgetAt(index) == nullptr) {
+                m_items.make(index);
+                changed = adopt(index) || changed;
+            }
+        }
+        if (!changed)
+            break;
+        layOutTops();
+    }
+    // Rows well out of reach go, unless the keyboard is in one.
+    for (qsizetype index = 0; index < count(); ++index) {
+        QWidget *row = m_items.widgetAt(index);
+        if (row == nullptr)
+            continue;
+        const int top = m_tops.at(index);
+        const bool far = top + heightOf(index) < viewTop - 3 * reach || top > viewTop + viewHeight + 3 * reach;
+        if (far && !holdsFocus(row))
+            m_items.release(index);
+        else
+            place(index);
+    }
+    if (m_total != totalBefore)
+        updateGeometry();
+    m_arranging = false;
+    keepView();
+}
+
+bool LazyKeyedList::adopt(qsizetype index)
+{
+    QWidget *row = m_items.widgetAt(index);
+    if (row->parentWidget() != this)
+        row->setParent(this);
+    row->show();
+    return measure(index);
+}
+
+bool LazyKeyedList::measure(qsizetype index)
+{
+    QWidget *row = m_items.widgetAt(index);
+    if (width() <= 0)
+        return false;
+    row->ensurePolished();
+    const int height = row->hasHeightForWidth() ? row->heightForWidth(rowWidth(index)) : row->sizeHint().height();
+    const QString &key = m_items.items().at(index).key();
+    const auto known = m_heights.constFind(key);
+    if (known != m_heights.cend()) {
+        if (*known == height)
+            return false;
+        m_measuredSum -= *known;
+        --m_measuredCount;
+    }
+    m_heights.insert(key, height);
+    m_measuredSum += height;
+    ++m_measuredCount;
+    return true;
+}
+
+int LazyKeyedList::rowWidth(qsizetype index) const
+{
+    const ItemPlace &place = m_items.items().at(index).place();
+    if ((place.alignment & Qt::AlignHorizontal_Mask) == 0)
+        return width();
+    return std::min(width(), m_items.widgetAt(index)->sizeHint().width());
+}
+
+void LazyKeyedList::place(qsizetype index)
+{
+    QWidget *row = m_items.widgetAt(index);
+    const int rowWide = rowWidth(index);
+    const Qt::Alignment alignment = m_items.items().at(index).place().alignment;
+    int x = 0;
+    if (alignment & Qt::AlignRight)
+        x = width() - rowWide;
+    else if (alignment & Qt::AlignHCenter)
+        x = (width() - rowWide) / 2;
+    row->setGeometry(x, m_tops.at(index), rowWide, heightOf(index));
+}
+
+int LazyKeyedList::heightOf(qsizetype index) const
+{
+    const int estimate = m_measuredCount > 0 ? int(m_measuredSum / m_measuredCount) : m_estimate;
+    return m_heights.value(m_items.items().at(index).key(), estimate);
+}
+
+void LazyKeyedList::layOutTops()
+{
+    const QList<KeyedItem> &items = m_items.items();
+    m_tops.resize(items.size());
+    int y = 0;
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        const ItemPlace &place = items.at(index).place();
+        if (index > 0)
+            y += m_spacing;
+        y += place.spaceBefore;
+        m_tops[index] = y;
+        y += heightOf(index) + place.spaceAfter;
+    }
+    m_total = y;
+}
+
+qsizetype LazyKeyedList::firstBelow(int y) const
+{
+    // The first row whose bottom lies below y: the one before the first that starts below it.
+    const auto after = std::upper_bound(m_tops.cbegin(), m_tops.cend(), y);
+    return std::max<qsizetype>(0, std::distance(m_tops.cbegin(), after) - 1);
+}
+
+int LazyKeyedList::listTopInContent() const
+{
+    return mapTo(m_scroll->viewport(), QPoint(0, 0)).y() + m_scroll->verticalScrollBar()->value();
+}
+
+int LazyKeyedList::targetViewTop() const
+{
+    const int viewHeight = m_scroll->viewport()->height();
+    if (m_followEnd)
+        return m_total - viewHeight;
+    if (m_anchor) {
+        if (const qsizetype index = m_items.indexOf(m_anchor->key); index >= 0)
+            return m_tops.at(index) + m_anchor->offset;
+    }
+    return -mapTo(m_scroll->viewport(), QPoint(0, 0)).y();
+}
+
+std::optional<LazyKeyedList::Anchor> LazyKeyedList::anchorInView() const
+{
+    if (count() == 0)
+        return std::nullopt;
+    const int viewTop = -mapTo(m_scroll->viewport(), QPoint(0, 0)).y();
+    const qsizetype index = firstBelow(viewTop);
+    return Anchor{.key = m_items.items().at(index).key(), .offset = viewTop - m_tops.at(index)};
+}
+
+void LazyKeyedList::keepView()
+{
+    if (m_arranging)
+        return;
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    m_keepingView = true;
+    if (m_followEnd)
+        bar->setValue(bar->maximum());
+    else if (m_anchor) {
+        if (const qsizetype index = m_items.indexOf(m_anchor->key); index >= 0)
+            bar->setValue(listTopInContent() + m_tops.at(index) + m_anchor->offset);
+    }
+    m_keepingView = false;
+}
+
+bool LazyKeyedList::holdsFocus(const QWidget *row)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused != nullptr && (focused == row || row->isAncestorOf(focused));
+}
+
+} // namespace velto

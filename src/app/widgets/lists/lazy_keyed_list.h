@@ -1,0 +1,96 @@
+#pragma once
+
+#include "keyed_items.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+class QAbstractScrollArea;
+
+namespace velto {
+
+// A long column of keyed items inside a scroll area that makes widgets only for the items in or
+// near the view; the others stand in by the height their widget last had, or an estimate. Items
+// keep their widgets from one list to the next as in a `KeyedList` while they are made. The row at
+// the top of the view stays where it is when rows above it are added or change height, and while
+// the view shows the end of the list it follows the end as rows come.
+class LazyKeyedList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `scroll` shows the list, itself or inside its content.
+    explicit LazyKeyedList(QAbstractScrollArea *scroll, QWidget *parent = nullptr);
+
+    // The room between two items; none at first.
+    void setSpacing(int spacing);
+    // The height of an item not yet made while none has been measured; later the measured mean.
+    void setEstimatedHeight(int height);
+    void setItems(QList<KeyedItem> items);
+
+    [[nodiscard]] qsizetype count() const { return m_items.items().size(); }
+    [[nodiscard]] bool lists(const QString &key) const { return m_items.indexOf(key) >= 0; }
+    // The widget shown for the key; null when the key is not listed or its row is out of reach.
+    [[nodiscard]] QWidget *widget(const QString &key) const { return m_items.widget(key); }
+    // Whether the view follows the end of the list.
+    [[nodiscard]] bool followsEnd() const { return m_followEnd; }
+    // Shows the end of the list and follows it from now on.
+    void followEnd();
+    // Makes the key's row and scrolls the view so that the row stands at `alignment` of the view's
+    // free height (0 top, 1 bottom): at once, or gliding over `duration`. False when not listed.
+    bool scrollToKey(const QString &key, double alignment, std::chrono::milliseconds duration = {});
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Anchor {
+        QString key;
+        int offset = 0; // from the row's top to the view's top
+    };
+
+    // Makes the rows in reach of the view, drops those far from it, places them and keeps the
+    // view on its anchor.
+    void arrange();
+    // Takes in the made widget at `index` and measures it; true when its height changed.
+    bool adopt(qsizetype index);
+    bool measure(qsizetype index);
+    void place(qsizetype index);
+    [[nodiscard]] int rowWidth(qsizetype index) const;
+    [[nodiscard]] int heightOf(qsizetype index) const;
+    // Sums the heights into the rows' tops and the whole height.
+    void layOutTops();
+    [[nodiscard]] qsizetype firstBelow(int y) const;
+    [[nodiscard]] int listTopInContent() const;
+    // Where the view's top will stand, in the list's coordinates, once it is kept.
+    [[nodiscard]] int targetViewTop() const;
+    [[nodiscard]] std::optional<Anchor> anchorInView() const;
+    // Scrolls to the end or the anchor.
+    void keepView();
+    [[nodiscard]] static bool holdsFocus(const QWidget *row);
+
+    QAbstractScrollArea *m_scroll;
+    KeyedItems m_items{this};
+    int m_spacing = 0;
+    int m_estimate;
+    // Heights measured at the list's width, by key; kept while the key's row is not made.
+    QHash<QString, int> m_heights;
+    qint64 m_measuredSum = 0;
+    qsizetype m_measuredCount = 0;
+    QList<int> m_tops;
+    int m_total = 0;
+    int m_measuredWidth = -1;
+    bool m_followEnd = true;
+    bool m_arranging = false;
+    bool m_keepingView = false;
+    std::optional<Anchor> m_anchor;
+};
+
+} // namespace velto

@@ -1,0 +1,188 @@
+#include "support/settle.h"
+#include "theme/theme_scope.h"
+#include "widgets/buttons/text_button.h"
+#include "widgets/lists/lazy_keyed_list.h"
+#include "widgets/scroll/scroll_pane.h"
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+// A row of the tests' lazy lists: a button as tall as its item asks.
+class LazyListRow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LazyListRow(int height) : m_height(height)
+    {
+        m_button = new TextButton(u"row"_s, &VeltoColors::inkSoft, this);
+        m_button->setObjectName(u"open"_s);
+    }
+
+    [[nodiscard]] TextButton *button() const { return m_button; }
+    [[nodiscard]] QSize sizeHint() const override { return {100, m_height}; }
+
+private:
+    int m_height;
+    TextButton *m_button;
+};
+
+namespace {
+
+constexpr int kViewHeight = 300;
+
+// An item of the tests' lists: its key and its row's height.
+struct Sized {
+    QString key;
+    int height = 40;
+};
+
+class LazyKeyedListTest : public ::testing::Test
+{
+protected:
+    LazyKeyedListTest()
+    {
+        setTheme(&m_window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
+        m_list = new LazyKeyedList(m_pane);
+        m_pane->column()->addStretch(1);
+        m_pane->column()->addWidget(m_list);
+        auto *box = new QVBoxLayout(&m_window);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_pane);
+        m_window.resize(300, kViewHeight);
+        m_window.show();
+        m_window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+
+    // `count` rows keyed "r0", "r1" …, of 30, 50 and 70 px by turns.
+    [[nodiscard]] static QList<Sized> rows(int count, int from = 0)
+    {
+        QList<Sized> list;
+        for (int index = from; index < from + count; ++index)
+            list.append({u"r%1"_s.arg(index), 30 + 20 * (index % 3)});
+        return list;
+    }
+
+    void list(const QList<Sized> &sized)
+    {
+        QList<KeyedItem> items;
+        for (const Sized &entry : sized) {
+            items.append(KeyedItem(entry.key, entry.height, [this, key = entry.key](int height) {
+                ++m_made;
+                auto *row = new LazyListRow(height);
+                row->setObjectName(key);
+                return row;
+            }));
+        }
+        m_list->setItems(std::move(items));
+        test::settleEvents();
+    }
+
+    [[nodiscard]] LazyListRow *row(const QString &key) const { return m_list->findChild<LazyListRow *>(key); }
+    // Where the row's top stands in the view; none when it is not made.
+    [[nodiscard]] std::optional<int> topInView(const QString &key) const
+    {
+        const LazyListRow *shown = row(key);
+        if (shown == nullptr)
+            return std::nullopt;
+        return shown->mapTo(m_pane->viewport(), QPoint(0, 0)).y();
+    }
+    [[nodiscard]] int madeRows() const { return int(m_list->findChildren<LazyListRow *>().size()); }
+    [[nodiscard]] QScrollBar *bar() const { return m_pane->verticalScrollBar(); }
+
+    QWidget m_window;
+    ScrollPane *m_pane = new ScrollPane(ScrollPane::Height::room);
+    LazyKeyedList *m_list = nullptr;
+    int m_made = 0;
+};
+
+TEST_F(LazyKeyedListTest, MakesOnlyTheRowsNearTheViewAndShowsTheEndFirst)
+{
+    list(rows(2000));
+    EXPECT_LT(madeRows(), 40) << "a view of 300 px holds about six rows";
+    ASSERT_TRUE(topInView(u"r1999"_s));
+    EXPECT_EQ(*topInView(u"r1999"_s) + row(u"r1999"_s)->height(), kViewHeight) << "the newest at the bottom";
+    EXPECT_FALSE(row(u"r0"_s));
+
+    // Scrolled to the top, the first rows are made and the last ones go.
+    bar()->setValue(0);
+    test::settleEvents();
+    EXPECT_EQ(topInView(u"r0"_s), 0);
+    EXPECT_FALSE(row(u"r1999"_s));
+    EXPECT_LT(madeRows(), 40);
+}
+
+TEST_F(LazyKeyedListTest, AShortListStandsAtTheBottomOfTheView)
+{
+    list(rows(3));
+    ASSERT_TRUE(topInView(u"r2"_s));
+    EXPECT_EQ(*topInView(u"r2"_s) + 70, kViewHeight);
+    EXPECT_EQ(*topInView(u"r0"_s), kViewHeight - 150);
+}
+
+TEST_F(LazyKeyedListTest, WhileAtTheEndANewRowComesIntoViewAndScrolledUpTheViewStays)
+{
+    list(rows(500));
+    list(rows(501));
+    ASSERT_TRUE(topInView(u"r500"_s)) << "following the end";
+    EXPECT_EQ(*topInView(u"r500"_s) + 70, kViewHeight) << "its bottom at the view's";
+
+    ASSERT_TRUE(m_list->scrollToKey(u"r250"_s, 0));
+    test::settleEvents();
+    EXPECT_EQ(topInView(u"r250"_s), 0);
+    EXPECT_FALSE(m_list->followsEnd());
+    // Rows come below and above (older history): the row at the top stays where it is.
+    list(rows(100, -100) + rows(503));
+    EXPECT_EQ(topInView(u"r250"_s), 0);
+}
+
+TEST_F(LazyKeyedListTest, ScrollingToAKeyFarAwayMakesItsRowAtTheAlignment)
+{
+    list(rows(2000));
+    ASSERT_FALSE(row(u"r7"_s));
+    ASSERT_TRUE(m_list->scrollToKey(u"r7"_s, 0.4));
+    test::settleEvents();
+    ASSERT_TRUE(row(u"r7"_s));
+    EXPECT_EQ(m_list->widget(u"r7"_s), row(u"r7"_s));
+    EXPECT_NEAR(*topInView(u"r7"_s), 0.4 * (kViewHeight - 60), 1);
+    EXPECT_FALSE(m_list->scrollToKey(u"gone"_s, 0.4));
+}
+
+TEST_F(LazyKeyedListTest, RowsWithEqualInputsStayAndTheKeyboardStaysInARowScrolledAway)
+{
+    list(rows(2000));
+    const QPointer<LazyListRow> last = row(u"r1999"_s);
+    ASSERT_TRUE(last);
+    const int made = m_made;
+    list(rows(2000));
+    EXPECT_EQ(row(u"r1999"_s), last.data()) << "kept, not made anew";
+    EXPECT_EQ(m_made, made);
+
+    last->button()->setFocus(Qt::TabFocusReason);
+    bar()->setValue(0);
+    test::settleEvents();
+    ASSERT_TRUE(last) << "the row holding the keyboard stays";
+    EXPECT_TRUE(last->button()->hasFocus());
+
+    // Its inputs change while the keyboard is in it: the new row takes the keyboard.
+    QList<Sized> changed = rows(2000);
+    changed.last().height = 90;
+    list(changed);
+    ASSERT_TRUE(row(u"r1999"_s));
+    EXPECT_NE(row(u"r1999"_s), last.data());
+    EXPECT_TRUE(row(u"r1999"_s)->button()->hasFocus());
+}
+
+} // namespace
+} // namespace velto
+
+#include "lazy_keyed_list_test.moc"
