@@ -1,6 +1,7 @@
 #include "chat_room_fixture.h"
 #include "data/sync_exception.h"
 #include "screens/chat/bubbles/message_stamp.h"
+#include "screens/chat/room/message_row.h"
 #include "screens/chat/room/room_composer_slot.h"
 #include "support/wait_for_task.h"
 #include "widgets/lists/keyed_list.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -162,6 +164,54 @@ TEST_F(ChatRoomBehaviour, RowsThatShowTheSameSurviveTheStreamsReadingAgain)
     deliver(messages + QList<ChatMessage>{text(u"m3"_s, u"ben"_s, at(2026, 3, 7, 10, 2))});
     EXPECT_EQ(find(u"row-m1"_s), first.data()) << "kept, not made anew";
     EXPECT_TRUE(has(u"row-m3"_s));
+}
+
+// A long history, a message a minute from 8:00 on 6 March.
+[[nodiscard]] QList<ChatMessage> history(int count)
+{
+    QList<ChatMessage> messages;
+    for (int index = 0; index < count; ++index) {
+        messages.append({.id = u"h%1"_s.arg(index),
+                         .senderId = index % 2 == 0 ? u"ben"_s : u"me"_s,
+                         .body = u"메시지 %1"_s.arg(index),
+                         .createdAt = at(2026, 3, 6, 8).addSecs(60 * index)});
+    }
+    return messages;
+}
+
+// Whether the keyed widget lies wholly within the list's view.
+[[nodiscard]] bool inView(const ChatScreen &screen, const QWidget *widget)
+{
+    if (widget == nullptr)
+        return false;
+    const QWidget *view = screen.list()->viewport();
+    return view->rect().contains(QRect(widget->mapTo(view, QPoint(0, 0)), widget->size()));
+}
+
+TEST_F(ChatRoomBehaviour, ALongRoomMakesOnlyTheRowsNearTheViewWithTheNewestAtTheBottom)
+{
+    open(oneToOne());
+    deliver(history(1000));
+    EXPECT_LT(m_screen->findChildren<MessageRow *>().size(), 100);
+    EXPECT_TRUE(inView(*m_screen, find(u"msg-h999"_s)));
+    EXPECT_FALSE(has(u"row-h0"_s));
+    deliver(history(1001));
+    EXPECT_TRUE(inView(*m_screen, find(u"msg-h1000"_s))) << "the room follows its newest message";
+}
+
+TEST_F(ChatRoomBehaviour, TheRoomJumpsOnceToItsFocusedMessageWhenItArrives)
+{
+    ChatRoomRequest room = oneToOne();
+    room.focusMessageId = u"h40"_s;
+    open(room);
+    deliver(history(30));
+    deliver(history(1000));
+    ASSERT_TRUE(settleUntil([&] { return inView(*m_screen, find(u"row-h40"_s)); }));
+    // Scrolled away, a later rebuild does not jump again.
+    m_screen->list()->verticalScrollBar()->setValue(m_screen->list()->verticalScrollBar()->maximum());
+    deliver(history(1001));
+    EXPECT_FALSE(has(u"row-h40"_s));
+    EXPECT_TRUE(inView(*m_screen, find(u"msg-h1000"_s)));
 }
 
 TEST_F(ChatRoomBehaviour, ASentTextIsTrimmedAndOnlySpacesSendNothing)

@@ -24,8 +24,7 @@
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/frame/route_keys.h"
-#include "widgets/lists/keyed_list.h"
-#include "widgets/motion/reduced_motion.h"
+#include "widgets/lists/lazy_keyed_list.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
@@ -33,8 +32,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPropertyAnimation>
-#include <QScrollBar>
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -47,12 +44,8 @@ namespace {
 
 constexpr int kListMargin = 12;
 constexpr int kListBottomMargin = 8;
-// The row height the jump to a message assumes before the row is laid out.
-constexpr int kAssumedRowHeight = 96;
 constexpr std::chrono::milliseconds kFocusScroll{250};
 constexpr double kFocusAlignment = 0.4;
-// Within this many pixels of the end the list counts as following the newest message.
-constexpr int kBottomSlack = 4;
 
 constexpr TextLook kEmptyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 
@@ -90,8 +83,8 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
                                .openTitle = {},
                                .report = [this] { reportPerson(); },
                                .block = [this] { blockSender(m_request.otherUserId, m_request.title); }})),
-      m_banner(new PinnedBanner), m_scroll(new ScrollPane(ScrollPane::Height::room)), m_rows(new KeyedList),
-      m_empty(new TextView({}, kEmptyLook))
+      m_banner(new PinnedBanner), m_scroll(new ScrollPane(ScrollPane::Height::room)),
+      m_rows(new LazyKeyedList(m_scroll)), m_empty(new TextView({}, kEmptyLook))
 {
     setObjectName(u"chat-screen"_s);
     m_backdrop->lower();
@@ -101,14 +94,6 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
     m_scroll->column()->setContentsMargins(kListMargin, kListMargin, kListMargin, kListBottomMargin);
     m_scroll->column()->addStretch(1);
     m_scroll->column()->addWidget(m_rows);
-    QScrollBar *bar = m_scroll->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this,
-            [this, bar](int value) { m_atBottom = value >= bar->maximum() - kBottomSlack; });
-    // Bottom-anchored: while the newest message is in view, a new one keeps it there.
-    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
-        if (m_atBottom)
-            bar->setValue(maximum);
-    });
 
     m_empty->setObjectName(u"chat-empty"_s);
     m_empty->setWrapped(true);
@@ -277,7 +262,7 @@ void ChatScreen::scheduleRead(const ChatRoom &room)
 
 void ChatScreen::scheduleFocus()
 {
-    if (!m_request.focusMessageId || m_focusDone || m_rows->widget(*m_request.focusMessageId) == nullptr)
+    if (!m_request.focusMessageId || m_focusDone || !m_rows->lists(*m_request.focusMessageId))
         return;
     m_focusDone = true;
     QTimer::singleShot(0, this, &ChatScreen::jumpToFocus);
@@ -285,25 +270,11 @@ void ChatScreen::scheduleFocus()
 
 void ChatScreen::jumpToFocus()
 {
-    QWidget *row = m_rows->widget(*m_request.focusMessageId);
-    QScrollBar *bar = m_scroll->verticalScrollBar();
-    m_atBottom = false;
-    // The index from the newest, as the list counts it, at the assumed height of a row.
-    const qsizetype fromNewest = m_rows->widgets().size() - 1 - m_rows->widgets().indexOf(row);
-    bar->setValue(std::clamp(bar->maximum() - int(fromNewest) * kAssumedRowHeight, 0, bar->maximum()));
-    QTimer::singleShot(0, this, [this, bar] {
-        QWidget *target = m_rows->widget(*m_request.focusMessageId);
-        if (target == nullptr)
-            return;
-        const int top = target->mapTo(m_scroll->widget(), QPoint(0, 0)).y();
-        const int viewport = m_scroll->viewport()->height();
-        const int goal = std::clamp(top - int(kFocusAlignment * (viewport - target->height())), 0, bar->maximum());
-        auto *glide = new QPropertyAnimation(bar, "value", bar);
-        glide->setDuration(int(kFocusScroll.count()));
-        glide->setEasingCurve(QEasingCurve::InOutCubic);
-        glide->setEndValue(goal);
-        play(glide);
-    });
+    // The list makes the row where it estimates it; once laid out, it glides to its place.
+    if (!m_rows->scrollToKey(*m_request.focusMessageId, kFocusAlignment))
+        return;
+    QTimer::singleShot(0, this,
+                       [this] { (void)m_rows->scrollToKey(*m_request.focusMessageId, kFocusAlignment, kFocusScroll); });
 }
 
 void ChatScreen::setSending(bool sending)
@@ -349,7 +320,7 @@ ScreenAction ChatScreen::send()
         co_return;
     setSending(true);
     m_composer->clear();
-    m_atBottom = true;
+    m_rows->followEnd();
     try {
         co_await chat->send(m_request.conversationId, text);
     } catch (const UserFacingError &failure) {

@@ -19,7 +19,7 @@ class Container;
 } // namespace state
 
 class KeyedItem;
-class KeyedList;
+class LazyKeyedList;
 class PinnedBanner;
 class RoomBackdrop;
 class RoomComposerSlot;
@@ -84,7 +84,6 @@ private:
     std::optional<QString> m_lastIncomingId;
     bool m_sending = false;
     bool m_focusDone = false;
-    bool m_atBottom = true;
     // Cards being added and plans being accepted: a second press waits for the first.
     QSet<QString> m_busyMessages;
 
@@ -92,7 +91,7 @@ private:
     RoomHeader *m_header;
     PinnedBanner *m_banner;
     ScrollPane *m_scroll;
-    KeyedList *m_rows;
+    LazyKeyedList *m_rows;
     TextView *m_empty;
     RoomComposerSlot *m_composer = nullptr;
 };
