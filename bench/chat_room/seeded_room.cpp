@@ -13,7 +13,7 @@ namespace {
 
 const QDateTime firstDay(QDate(2025, 1, 6), QTime(8, 0), QTimeZone("Asia/Seoul"));
 constexpr int kMessagesPerDay = 60;
-constexpr std::array kSenders{u"me", u"ana", u"ben", u"cara"};
+constexpr std::array<QStringView, 4> kSenders{u"me", u"ana", u"ben", u"cara"};
 
 const std::array<QString, 6> kTexts{
     u"응"_s,

@@ -5,6 +5,7 @@
 #include "screens/chat/room/room_composer_slot.h"
 #include "support/wait_for_task.h"
 #include "widgets/lists/keyed_list.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QClipboard>

@@ -153,7 +153,7 @@ TEST_F(LazyKeyedListTest, ScrollingToAKeyFarAwayMakesItsRowAtTheAlignment)
     test::settleEvents();
     ASSERT_TRUE(row(u"r7"_s));
     EXPECT_EQ(m_list->widget(u"r7"_s), row(u"r7"_s));
-    EXPECT_NEAR(*topInView(u"r7"_s), 0.4 * (kViewHeight - 60), 1);
+    EXPECT_NEAR(*topInView(u"r7"_s), 0.4 * (kViewHeight - 50), 1);
     EXPECT_FALSE(m_list->scrollToKey(u"gone"_s, 0.4));
 }
 

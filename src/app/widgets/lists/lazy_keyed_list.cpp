@@ -54,8 +54,15 @@ void LazyKeyedList::setItems(QList<KeyedItem> items)
         if (widgets.at(index) != nullptr)
             adopt(index);
     }
-    arrange();
+    // The keyboard goes back into a remade row while it stands where it is shown, before a row
+    // far from the view could be dropped for not holding it.
+    layOutTops();
+    for (qsizetype index = 0; index < widgets.size(); ++index) {
+        if (widgets.at(index) != nullptr)
+            place(index);
+    }
     m_items.restoreFocus();
+    arrange();
 }
 
 void LazyKeyedList::followEnd()
@@ -90,7 +97,7 @@ bool LazyKeyedList::scrollToKey(const QString &key, double alignment, std::chron
 
 QSize LazyKeyedList::sizeHint() const
 {
-    return {0, m_total};
+    return {0, m_hintedTotal};
 }
 
 bool LazyKeyedList::event(QEvent *event)
@@ -137,7 +144,6 @@ void LazyKeyedList::arrange()
                 measure(index);
         }
     }
-    const int totalBefore = m_total;
     layOutTops();
     const int viewHeight = m_scroll->viewport()->height();
     const int reach = viewHeight / 2;
@@ -171,8 +177,10 @@ void LazyKeyedList::arrange()
         else
             place(index);
     }
-    if (m_total != totalBefore)
+    if (m_total != m_hintedTotal) {
+        m_hintedTotal = m_total;
         updateGeometry();
+    }
     m_arranging = false;
     keepView();
 }

@@ -86,6 +86,8 @@ private:
     qsizetype m_measuredCount = 0;
     QList<int> m_tops;
     int m_total = 0;
+    // The height the layout was last told of.
+    int m_hintedTotal = 0;
     int m_measuredWidth = -1;
     bool m_followEnd = true;
     bool m_arranging = false;
