@@ -1,10 +1,12 @@
 #include "chat_room_fixture.h"
 #include "screens/chat/room/message_row.h"
+#include "screens/chat/room/room_composer_slot.h"
 #include "widgets/gestures/reveal_swipe.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -184,6 +186,11 @@ TEST_F(ChatReactions, TheKeyboardOpensTheStripMovesAmongItsButtonsAndClosesIt)
     EXPECT_EQ(swipe->offset(), 0);
     EXPECT_EQ(QApplication::focusWidget(), swipe);
     EXPECT_EQ(chat->reacted.size(), 1);
+
+    QTest::keyClick(swipe, Qt::Key_Right);
+    m_screen->composer()->field()->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(swipe->offset(), 0) << "the focus went elsewhere";
 }
 
 TEST_F(ChatReactions, PillsCountEachKindInOrderAndBorderMine)

@@ -56,10 +56,6 @@ RevealSwipe::RevealSwipe(QWidget *strip, int revealWidth, QWidget *parent)
         control->installEventFilter(this);
     connect(&m_offset.transition(), &Transition::stepped, this, &RevealSwipe::place);
     connect(&m_offset.transition(), &Transition::ended, this, &RevealSwipe::place);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (isOpen() && !m_dragging && now != nullptr && !holds(now))
-            close();
-    });
 }
 
 void RevealSwipe::setBlock(QWidget *block)
@@ -152,10 +148,16 @@ void RevealSwipe::followOpenness()
     m_shield->setVisible(open);
     if (open != m_watchingOutside) {
         m_watchingOutside = open;
-        if (open)
+        if (open) {
             qApp->installEventFilter(this);
-        else
+            m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+                if (!m_dragging && now != nullptr && !holds(now))
+                    close();
+            });
+        } else {
             qApp->removeEventFilter(this);
+            disconnect(m_focusWatch);
+        }
     }
     if (!open)
         takeFocusFromStrip();

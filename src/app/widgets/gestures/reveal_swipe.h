@@ -82,7 +82,9 @@ private:
     DragVelocity m_velocity;
     double m_draggedTo = 0;
     bool m_dragging = false;
+    // While open: presses anywhere in the application and where the focus goes.
     bool m_watchingOutside = false;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace velto

@@ -10,8 +10,6 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -96,15 +94,6 @@ private:
 };
 
 } // namespace
-
-bool operator==(const ReactionPillsSpec &a, const ReactionPillsSpec &b)
-{
-    const auto same = [](const MessageReaction &x, const MessageReaction &y) {
-        return x.messageId == y.messageId && x.userId == y.userId && x.kind == y.kind;
-    };
-    return a.messageId == b.messageId && a.myKind == b.myKind && a.highlight == b.highlight &&
-           std::equal(a.reactions.begin(), a.reactions.end(), b.reactions.begin(), b.reactions.end(), same);
-}
 
 ReactionPills::ReactionPills(const ReactionPillsSpec &spec, ReactionPillsActions actions, QWidget *parent)
     : WrapRow(gap, gap, parent)

@@ -18,8 +18,6 @@ struct ReactionPillsSpec {
     QList<MessageReaction> reactions; // one per user
     std::optional<ReactionKind> myKind;
     QColor highlight; // the border of my kind's pill
-
-    friend bool operator==(const ReactionPillsSpec &a, const ReactionPillsSpec &b);
 };
 
 struct ReactionPillsActions {

@@ -25,7 +25,7 @@ public:
     void setMyKind(const std::optional<ReactionKind> &kind);
 
 Q_SIGNALS:
-    void chosen(ReactionKind kind);
+    void chosen(velto::ReactionKind kind);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
