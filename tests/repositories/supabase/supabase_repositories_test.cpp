@@ -184,9 +184,10 @@ TEST_F(SupabaseRepositories, AWriteTheServerRefusesCarriesItsMessage)
 TEST_F(SupabaseRepositories, AGatewayThatDoesNotAnswerIsANetworkFailure)
 {
     const test::BackendAccount account;
-    // A device whose requests give up soon, and a gateway that answers too late.
-    const test::BackendAccount impatient(account.user(), {.timeouts = {.request = 300ms}});
-    test::control(u"delays"_s, {{u"path"_s, u"/rest/v1/day_notes"_s}, {u"count"_s, 1}, {u"ms"_s, 1000}});
+    // A device whose requests give up soon, and a gateway that answers too late. The device signs
+    // in under the same limit, which a loaded machine running the sanitizers needs above a second.
+    const test::BackendAccount impatient(account.user(), {.timeouts = {.request = 1500ms}});
+    test::control(u"delays"_s, {{u"path"_s, u"/rest/v1/day_notes"_s}, {u"count"_s, 1}, {u"ms"_s, 4000}});
     EXPECT_EQ(syncMessage(impatient.notes().delete_(QDate(2026, 7, 1))), kNetworkMessage);
 
     // A gateway that has stopped: nothing listens where it was.

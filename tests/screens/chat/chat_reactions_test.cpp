@@ -1,12 +1,12 @@
 #include "chat_room_fixture.h"
+#include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/room/message_row.h"
-#include "screens/chat/room/room_composer_slot.h"
 #include "widgets/gestures/reveal_swipe.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "screens/chat/chat_screen.h"
-#include "screens/chat/room/room_composer_slot.h"
+#include "screens/chat/input/chat_input_bar.h"
 #include "services/chat/reaction_broadcast.h"
 #include "services/chat/supabase_chat_service.h"
 #include "support/gui/screen_fixture.h"
@@ -12,7 +12,7 @@
 #include "support/wait_for_task.h"
 #include "widgets/text_view.h"
 
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,6 +52,22 @@ protected:
         return found;
     }
 
+    // The first message of the room of this kind, as Ben's client lists it.
+    [[nodiscard]] std::optional<ChatMessage> messageOfKind(const QString &kind)
+    {
+        test::StreamRecorder<QList<ChatMessage>> seen(bensChat.watchMessages(room));
+        std::optional<ChatMessage> found;
+        // Ana's side settles as it waits: her room may still be sending.
+        (void)settleUntil([&] {
+            for (const ChatMessage &message : seen.values.isEmpty() ? QList<ChatMessage>{} : seen.values.last()) {
+                if (message.kind == kind && !found)
+                    found = message;
+            }
+            return found.has_value();
+        });
+        return found;
+    }
+
     [[nodiscard]] int anasEventsTitled(const QString &title)
     {
         const QList<Event> events = container().read(eventsProvider).latestOr({});
@@ -69,9 +85,9 @@ protected:
 
 TEST_F(ChatRoomOverBackend, ATextGoesOutCountsOneUntilBenReadsItAndHisTextMarksAnasRoomRead)
 {
-    QLineEdit *field = m_screen->composer()->field();
+    QPlainTextEdit *field = m_screen->composer()->field();
     field->setFocus();
-    field->insert(u"안녕 벤"_s);
+    field->insertPlainText(u"안녕 벤"_s);
     QTest::keyClick(field, Qt::Key_Return);
     const std::optional<ChatMessage> sent = messageWithBody(u"안녕 벤"_s);
     ASSERT_TRUE(sent);
@@ -112,6 +128,47 @@ TEST_F(ChatRoomOverBackend, BensCardIsAddedToAnasCalendarOnceOnADoubleClick)
     for (int turn = 0; turn < 20; ++turn)
         settle();
     EXPECT_EQ(anasEventsTitled(card.title), 1);
+}
+
+TEST_F(ChatRoomOverBackend, BensPlanAndPollShowAsTheirKindsAndAnasTwoQuickVotesBothCount)
+{
+    test::waitForTask(bensChat.sendPlan(room, PlanProposal{.title = u"등산"_s,
+                                                           .start = QDateTime(QDate(2026, 3, 14), QTime(9, 0)),
+                                                           .end = QDateTime(QDate(2026, 3, 14), QTime(15, 0))}));
+    test::waitForTask(bensChat.createPoll(
+        room, PollDraft{.question = u"뭐 먹을까?"_s, .options = {u"김밥"_s, u"라면"_s, u"떡볶이"_s}, .multi = true}));
+    const std::optional<ChatMessage> poll = messageOfKind(MessageKind::poll);
+    ASSERT_TRUE(poll && poll->poll);
+    ASSERT_TRUE(settleUntil([&] { return has(u"plan-accept"_s) && has(u"poll-card-"_s + poll->id); }));
+
+    const QString first = poll->poll->options[0].id;
+    const QString third = poll->poll->options[2].id;
+    // The second tap comes while the first vote is on its way.
+    tap(u"poll-opt-"_s + first);
+    tap(u"poll-opt-"_s + third);
+    EXPECT_TRUE(settleUntil([&] {
+        const PollResults results = test::waitForTask(bensChat.pollResults(poll->id));
+        return results.voterTotal == 1 && results.results.value(first).voteCount == 1 &&
+               results.results.value(third).voteCount == 1;
+    })) << "both of Ana's choices count, once each";
+}
+
+TEST_F(ChatRoomOverBackend, AnasPickedEventReachesBenAsACard)
+{
+    test::waitForTask(container()
+                          .read(eventRepositoryProvider)
+                          ->save(Event{.id = u"e1"_s,
+                                       .title = u"점심"_s,
+                                       .startAt = QDateTime(QDate::currentDate(), QTime(12, 0)),
+                                       .endAt = QDateTime(QDate::currentDate(), QTime(13, 0))}));
+    tap(u"chat-attach"_s);
+    ASSERT_TRUE(settleUntil([&] { return has(u"pick-event-e1"_s); }));
+    tap(u"pick-event-e1"_s);
+    const std::optional<ChatMessage> card = messageOfKind(MessageKind::eventCard);
+    ASSERT_TRUE(card && card->card);
+    EXPECT_EQ(card->senderId, ana.id());
+    EXPECT_EQ(card->card->title, u"점심"_s);
+    EXPECT_TRUE(settleUntil([&] { return has(u"event-card-"_s + card->id); })) << "and shows in Ana's room";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "base/app_paths.h"
 #include "chat_room_fixture.h"
 #include "providers/chat/chat_style_providers.h"
+#include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/room/room_backdrop.h"
 #include "screens/chat/room/room_header.h"
 #include "support/long_texts.h"
@@ -32,6 +33,12 @@ protected:
         chat->members = {GroupMember{.userId = u"me"_s, .nickname = u"나"_s, .isMe = true},
                          GroupMember{.userId = u"ana"_s, .nickname = u"아나"_s, .readAt = at(2026, 3, 6, 9)},
                          GroupMember{.userId = u"ben"_s, .nickname = test::longTexts::nickname}};
+        PollResults votes;
+        votes.results.insert(u"o1"_s,
+                             PollOptionResult{.voteCount = 2, .mine = true, .voters = QStringList{u"me"_s, u"ana"_s}});
+        votes.results.insert(u"o2"_s, PollOptionResult{.voteCount = 1, .voters = QStringList{u"ben"_s}});
+        votes.voterTotal = 3;
+        chat->pollAnswers.insert(u"v1"_s, votes);
         test::waitForTask(memory.events.save(
             Event{.id = u"e"_s, .title = u"운동"_s, .startAt = at(2026, 3, 8, 19), .endAt = at(2026, 3, 8, 21)}));
         open(group(), GetParam().size, themeFor(GetParam()));
@@ -70,7 +77,18 @@ protected:
                 card(u"c2"_s, u"me"_s, at(2026, 3, 6, 10, 5), u"저녁 약속"_s),
                 plan(u"p1"_s, u"ana"_s, at(2026, 3, 7, 8), {}),
                 plan(u"p2"_s, u"me"_s, at(2026, 3, 7, 8, 30), {u"ana"_s, u"ben"_s}),
-                text(u"t5"_s, u"ben"_s, at(2026, 3, 7, 12, 7), u"좋아!"_s)};
+                text(u"t5"_s, u"ben"_s, at(2026, 3, 7, 12, 7), u"좋아!"_s),
+                ChatMessage{
+                    .id = u"v1"_s,
+                    .senderId = u"ana"_s,
+                    .createdAt = at(2026, 3, 7, 12, 10),
+                    .kind = MessageKind::poll,
+                    .poll = Poll{
+                        .question = u"토요일 산책은 어디서 만날까? 편한 곳에 모두 골라 줘"_s,
+                        .options = {{u"o1"_s, u"한강공원 입구"_s},
+                                    {u"o2"_s, u"잠실 한강공원 3번 주차장 앞 편의점 옆 큰 나무 아래 벤치 근처에서 봐"_s},
+                                    {u"o3"_s, u"카페"_s}},
+                        .multi = true}}};
     }
 
     // The chat look with a picture of sky and sun behind the room, once it is decoded; null when
@@ -119,6 +137,15 @@ TEST_P(ChatRoomRender, AGroupRoomWithEveryKindOfMessage)
     EXPECT_TRUE(has(u"pinned-banner"_s));
     EXPECT_TRUE(has(u"event-card-c1"_s));
     EXPECT_TRUE(has(u"plan-card-p2"_s));
+    EXPECT_TRUE(has(u"poll-card-v1"_s));
+}
+
+TEST_P(ChatRoomRender, WritingALongMessage)
+{
+    openGroup();
+    m_screen->composer()->setText(test::longTexts::dayMemo());
+    settle();
+    render(u"chat-room-writing"_s + suffix());
 }
 
 TEST_P(ChatRoomRender, AOneToOneRoomScrolledUpToItsCards)

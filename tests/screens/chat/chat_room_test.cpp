@@ -1,7 +1,8 @@
 #include "chat_room_fixture.h"
 #include "data/sync_exception.h"
 #include "screens/chat/bubbles/message_stamp.h"
-#include "screens/chat/room/room_composer_slot.h"
+#include "screens/chat/input/chat_input_bar.h"
+#include "support/gui/typing.h"
 #include "support/wait_for_task.h"
 #include "widgets/lists/keyed_list.h"
 #include "widgets/text_view.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -33,9 +35,9 @@ protected:
 
     void typeAndSend(const QString &typed)
     {
-        QLineEdit *field = m_screen->composer()->field();
+        QPlainTextEdit *field = m_screen->composer()->field();
         field->setFocus();
-        field->insert(typed);
+        field->insertPlainText(typed);
         QTest::keyClick(field, Qt::Key_Return);
         settle();
     }
@@ -194,6 +196,65 @@ TEST_F(ChatRoomBehaviour, AFailedSendPutsTheTextBackBeforeWhatWasTypedMeanwhile)
     m_screen->composer()->clear();
     typeAndSend(u"셋째"_s);
     EXPECT_EQ(m_screen->composer()->text(), u"셋째"_s) << "into an empty field as it was";
+}
+
+TEST_F(ChatRoomBehaviour, TheAttachButtonsSendAPickedEventAndANewPollAndAFailedSendSaysWhy)
+{
+    test::waitForTask(memory.events.save(
+        Event{.id = u"lunch"_s, .title = u"점심"_s, .startAt = at(2026, 3, 7, 12), .endAt = at(2026, 3, 7, 13)}));
+    open(oneToOne());
+    tap(u"chat-attach"_s);
+    tap(u"pick-event-lunch"_s);
+    // The card waits for the themes, read from the store.
+    ASSERT_TRUE(settleUntil([&] { return chat->sentCards.size() == 1; }));
+    EXPECT_EQ(chat->sentCards[0].first, u"room"_s);
+    EXPECT_EQ(chat->sentCards[0].second.title, u"점심"_s);
+
+    tap(u"chat-poll"_s);
+    const struct {
+        QString key;
+        QString text;
+    } typed[] = {
+        {u"poll-question"_s, u"어디서 볼까?"_s}, {u"poll-option-0"_s, u"카페"_s}, {u"poll-option-1"_s, u"공원"_s}};
+    for (const auto &field : typed) {
+        QWidget *input = find(field.key);
+        ASSERT_NE(input, nullptr) << field.key.toStdString();
+        input->setFocus();
+        test::typeText(input, field.text);
+    }
+    settle();
+    tap(u"poll-submit"_s);
+    ASSERT_TRUE(settleUntil([&] { return chat->createdPolls.size() == 1; }));
+    EXPECT_EQ(chat->createdPolls[0].first, u"room"_s);
+    EXPECT_EQ(chat->createdPolls[0].second.question, u"어디서 볼까?"_s);
+
+    chat->sendFailure = std::make_exception_ptr(SyncException(u"이 대화방에는 메시지를 보낼 수 없어요"_s));
+    tap(u"chat-attach"_s);
+    tap(u"pick-event-lunch"_s);
+    EXPECT_TRUE(settleUntil([&] { return m_messages->currentText() == u"이 대화방에는 메시지를 보낼 수 없어요"_s; }));
+}
+
+TEST_F(ChatRoomBehaviour, APollMessageShowsAsAPollThatVotesAndNamesItsVoters)
+{
+    chat->members = {GroupMember{.userId = u"me"_s, .nickname = u"나나"_s, .isMe = true},
+                     GroupMember{.userId = u"ana"_s, .nickname = u"아나"_s}};
+    PollResults results;
+    results.results.insert(u"o1"_s, PollOptionResult{.voteCount = 2, .voters = QStringList{u"me"_s, u"ana"_s}});
+    results.voterTotal = 2;
+    chat->pollAnswers.insert(u"p1"_s, results);
+    open(group());
+    deliver({ChatMessage{
+        .id = u"p1"_s,
+        .senderId = u"ana"_s,
+        .createdAt = at(2026, 3, 7, 9),
+        .kind = MessageKind::poll,
+        .poll = Poll{.question = u"어디서 볼까?"_s, .options = {{u"o1"_s, u"카페"_s}, {u"o2"_s, u"공원"_s}}}}});
+    ASSERT_TRUE(has(u"poll-card-p1"_s));
+    EXPECT_EQ(shownText(u"poll-voters-o1"_s), u"나, 아나"_s);
+    tap(u"poll-opt-o2"_s);
+    ASSERT_EQ(chat->votes.size(), 1);
+    EXPECT_EQ(chat->votes[0].first, u"p1"_s);
+    EXPECT_EQ(chat->votes[0].second.values(), QStringList{u"o2"_s});
 }
 
 TEST_F(ChatRoomBehaviour, ACardIsAddedToMyCalendarOnceEvenOnADoubleClick)

@@ -6,14 +6,16 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/safety_providers.h"
 #include "providers/data/data_providers.h"
+#include "screens/chat/input/chat_input_bar.h"
+#include "screens/chat/input/room_attachments.h"
 #include "screens/chat/menu/message_menu.h"
 #include "screens/chat/menu/pinned_banner.h"
 #include "screens/chat/menu/unread_people_dialog.h"
+#include "screens/chat/polls/poll_bubble.h"
 #include "screens/chat/reactions/reactions_dialog.h"
 #include "screens/chat/room/cannot_send_bar.h"
 #include "screens/chat/room/message_row.h"
 #include "screens/chat/room/room_backdrop.h"
-#include "screens/chat/room/room_composer_slot.h"
 #include "screens/chat/room/room_header.h"
 #include "screens/social/block_user.h"
 #include "screens/social/report_sheet.h"
@@ -32,8 +34,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QTimer>
@@ -94,6 +96,9 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
       m_banner(new PinnedBanner), m_scroll(new ScrollPane(ScrollPane::Height::room)), m_rows(new KeyedList),
       m_empty(new TextView({}, kEmptyLook))
 {
+    m_pollBubble = [this](const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp) {
+        return pollBubble(spec, actions, stamp);
+    };
     setObjectName(u"chat-screen"_s);
     m_backdrop->lower();
     m_backdrop->hide();
@@ -126,7 +131,9 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
     column->addWidget(m_scroll, 1);
     column->addWidget(m_empty, 1);
     if (m_request.canSend) {
-        m_composer = new RoomComposerSlot([this] { send(); });
+        m_composer = new ChatInputBar({.send = [this] { send(); },
+                                       .attachEvent = [this] { attachEvent(); },
+                                       .attachPoll = [this] { attachPoll(); }});
         column->addWidget(m_composer);
         setOpeningFocus(m_composer->field());
     } else {
@@ -143,18 +150,15 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
     QTimer::singleShot(0, this, [this] { markRead(); });
 }
 
-void ChatScreen::setPollBubble(PollBubbleMaker maker)
-{
-    m_pollBubble = std::move(maker);
-    showRoom(m_room);
-}
-
 void ChatScreen::showRoom(const ChatRoom &room)
 {
     m_room = room;
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     m_look = roomLook(room.style, room.backgroundPath.has_value(), *theme);
     m_backdrop->showFile(room.backgroundPath);
+    if (m_composer)
+        m_composer->setLook(
+            InputLook::from(m_look.page, theme->velto.accent, room.backgroundPath.has_value(), room.style));
 
     QStringList names;
     QList<QColor> colors;
@@ -256,6 +260,20 @@ BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine, cons
     if (!mine && message.plan)
         actions.accept = [this, id] { acceptPlan(id); };
     return actions;
+}
+
+QWidget *ChatScreen::pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp)
+{
+    // Names are looked up when the results come, so members who join later are named too.
+    const VoterNames names = [this](const QString &userId) { return voterName(userId, m_room.myId, m_room.members); };
+    return new PollBubble(m_container, {.messageId = spec.message.id,
+                                        .poll = *spec.message.poll,
+                                        .own = spec.mine,
+                                        .stamp = stamp,
+                                        .onLongPress = actions.menu,
+                                        .stripe = spec.stripe,
+                                        .accent = spec.look.accentOnPage,
+                                        .names = names});
 }
 
 QString ChatScreen::senderNameOf(const ChatMessage &message) const
@@ -367,6 +385,16 @@ ScreenAction ChatScreen::send()
         MessageBar::of(this)->show(failure.message());
     }
     setSending(false);
+}
+
+ScreenAction ChatScreen::attachEvent()
+{
+    co_await sendPickedEvent(this, m_container, m_request.conversationId);
+}
+
+ScreenAction ChatScreen::attachPoll()
+{
+    co_await sendNewPoll(this, m_container, m_request.conversationId);
 }
 
 ScreenAction ChatScreen::markRead()

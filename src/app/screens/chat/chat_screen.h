@@ -22,7 +22,7 @@ class KeyedItem;
 class KeyedList;
 class PinnedBanner;
 class RoomBackdrop;
-class RoomComposerSlot;
+class ChatInputBar;
 class RoomHeader;
 class ScrollPane;
 class TextView;
@@ -39,11 +39,8 @@ class ChatScreen : public Page
 public:
     ChatScreen(state::Container &container, ChatRoomRequest room, QWidget *parent = nullptr);
 
-    // How poll messages are drawn; without one they show as text.
-    void setPollBubble(PollBubbleMaker maker);
-
     [[nodiscard]] bool isSending() const { return m_sending; }
-    [[nodiscard]] RoomComposerSlot *composer() const { return m_composer; }
+    [[nodiscard]] ChatInputBar *composer() const { return m_composer; }
     [[nodiscard]] ScrollPane *list() const { return m_scroll; }
 
 protected:
@@ -56,6 +53,7 @@ private:
     [[nodiscard]] QList<KeyedItem> rowsOf(const ChatRoom &room);
     [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine,
                                            const QList<MessageReaction> &reactions);
+    [[nodiscard]] QWidget *pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp);
     [[nodiscard]] QString senderNameOf(const ChatMessage &message) const;
     [[nodiscard]] std::optional<ChatMessage> messageById(const QString &id) const;
     void scheduleRead(const ChatRoom &room);
@@ -65,6 +63,8 @@ private:
     void close();
 
     ScreenAction send();
+    ScreenAction attachEvent();
+    ScreenAction attachPoll();
     ScreenAction markRead();
     ScreenAction addCard(QString messageId);
     ScreenAction acceptPlan(QString messageId);
@@ -97,7 +97,7 @@ private:
     ScrollPane *m_scroll;
     KeyedList *m_rows;
     TextView *m_empty;
-    RoomComposerSlot *m_composer = nullptr;
+    ChatInputBar *m_composer = nullptr;
 };
 
 } // namespace velto

@@ -1,12 +1,10 @@
 #include "room_attachments.h"
 
-#include "data/sync_exception.h"
 #include "event_pick_sheet.h"
 #include "models/chat_payloads.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "screens/chat/polls/poll_sheet.h"
-#include "widgets/feedback/message_bar.h"
 
 #include <QPointer>
 
@@ -28,17 +26,6 @@ EventCard cardOf(const Event &event, const QList<EventTheme> &themes)
     return {.title = event.title, .start = event.startAt, .end = event.endAt, .allDay = event.allDay, .color = color};
 }
 
-// Sends while the room is open and says why when it fails.
-QCoro::Task<> sendFrom(QPointer<const QWidget> room, QCoro::Task<> send)
-{
-    try {
-        co_await std::move(send);
-    } catch (const SyncException &failure) {
-        if (room)
-            showMessage(room, failure.message());
-    }
-}
-
 } // namespace
 
 QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, QString roomId)
@@ -52,8 +39,9 @@ QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, 
     if (!open)
         co_return;
     EventCard card = cardOf(*picked, themes);
+    // Named before the await: GCC 12 mishandles temporaries inside one.
     QCoro::Task<> send = service->sendEventCard(std::move(roomId), std::move(card));
-    co_await sendFrom(open, std::move(send));
+    co_await std::move(send);
 }
 
 QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QString roomId)
@@ -64,7 +52,7 @@ QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QStr
     if (!draft || !open || !service)
         co_return;
     QCoro::Task<> send = service->createPoll(std::move(roomId), std::move(*draft));
-    co_await sendFrom(open, std::move(send));
+    co_await std::move(send);
 }
 
 } // namespace velto
