@@ -170,6 +170,19 @@ TEST_P(ChatRoomRender, TheMenuOfAMessage)
     render(u"chat-room-menu"_s + suffix());
 }
 
+TEST_P(ChatRoomRender, WhoHasNotReadMyMessageAndThePinnedNotice)
+{
+    openGroup();
+    rightClick(u"bubble-t3"_s);
+    tap(u"menu-unread"_s);
+    ASSERT_TRUE(has(u"unread-person-ben"_s));
+    render(u"chat-room-unread"_s + suffix());
+    tap(u"unread-close"_s);
+    tap(u"pinned-banner"_s);
+    ASSERT_TRUE(has(u"notice-dialog"_s));
+    render(u"chat-room-notice"_s + suffix());
+}
+
 TEST_P(ChatRoomRender, OverABackgroundPicture)
 {
     openGroup();

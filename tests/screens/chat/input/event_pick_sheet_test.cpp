@@ -97,6 +97,7 @@ TEST_F(EventPickSheetTest, OpensOnTodayEachTimeWithTheDaysGroupsAndTapsPickAnEve
         settle();
         EXPECT_TRUE(has(u"pick-event-empty"_s));
         EXPECT_EQ(textOf(u"pick-event-empty"_s), u"이 날은 보낼 일정이 없어요"_s);
+        EXPECT_LE(calendar->height(), calendar->sizeHint().height()) << "the free height stays below the calendar";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         settle();
         ASSERT_TRUE(picked.hasEnded());

@@ -58,6 +58,8 @@ EventPickSheet::EventPickSheet(state::Container &container, RouteResult<Event> r
     m_dayTitle->setObjectName(u"pick-day-title"_s);
     m_empty->setObjectName(u"pick-event-empty"_s);
     m_empty->setAlignment(Qt::AlignCenter);
+    // The sheet's free height goes to the day's part, never to the calendar above it.
+    m_empty->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     m_list->column()->setContentsMargins(kSide, 0, kSide, kSide);
     m_list->column()->addWidget(m_groups);
