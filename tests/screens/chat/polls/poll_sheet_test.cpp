@@ -156,6 +156,29 @@ TEST_F(PollSheetTest, HandlesAndRemoveButtonsComeWithAThirdCardAndKeysFollowTheP
     EXPECT_FALSE(has(u"poll-remove-0"_s)) << "two cards cannot be removed or moved";
 }
 
+TEST_F(PollSheetTest, AHandleDraggedWithTheMouseTakesItsCardToWhereThePointerIs)
+{
+    const test::Awaited<PollDraft> posted = open();
+    type(option(0), u"가"_s);
+    type(option(1), u"나"_s);
+    tap(u"poll-add-option"_s);
+    type(option(2), u"다"_s);
+    QWidget *handle = find(u"poll-handle-0"_s);
+    ASSERT_NE(handle, nullptr);
+    const QPoint belowTheLast = option(2)->mapToGlobal(QPoint(0, option(2)->height() + 20));
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
+    QTest::mouseMove(handle, handle->rect().center() + QPoint(0, QApplication::startDragDistance() + 2));
+    EXPECT_EQ(handle->cursor().shape(), Qt::ClosedHandCursor) << "held";
+    QTest::mouseMove(handle, handle->mapFromGlobal(belowTheLast));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(belowTheLast));
+    settle();
+    EXPECT_EQ(option(0)->text(), u"나"_s);
+    EXPECT_EQ(option(1)->text(), u"다"_s);
+    EXPECT_EQ(option(2)->text(), u"가"_s);
+    EXPECT_EQ(handle->cursor().shape(), Qt::OpenHandCursor) << "let go";
+}
+
 TEST_F(PollSheetTest, ADuplicateIsMarkedOnTheLaterCardAndHoldsPostingBack)
 {
     const test::Awaited<PollDraft> posted = open();

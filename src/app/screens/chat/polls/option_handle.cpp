@@ -29,6 +29,8 @@ void OptionHandle::mouseMoveEvent(QMouseEvent *event)
     if (!m_dragging &&
         (event->position().toPoint() - rect().center()).manhattanLength() < QApplication::startDragDistance())
         return;
+    if (!m_dragging)
+        setCursor(Qt::ClosedHandCursor);
     m_dragging = true;
     Q_EMIT draggedTo(global);
 }
@@ -37,6 +39,7 @@ void OptionHandle::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool dropped = m_dragging;
     m_dragging = false;
+    setCursor(Qt::OpenHandCursor);
     Pressable::mouseReleaseEvent(event);
     if (dropped)
         Q_EMIT droppedAt(event->globalPosition().toPoint());
