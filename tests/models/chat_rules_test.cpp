@@ -133,6 +133,32 @@ TEST(PollVoterNames, MembersByNicknameTheUserAsNaFormerMembersLeftOut)
     EXPECT_EQ(voterNames({}, members), QStringList());
 }
 
+TEST(ReactorName, IsMeTheRoomsTitleAMembersNicknameOrUnknown)
+{
+    const QList<GroupMember> members{{.userId = u"me"_s, .nickname = u"나의 별명"_s, .isMe = true},
+                                     {.userId = u"B"_s, .nickname = u"서준"_s},
+                                     {.userId = u"C"_s, .nickname = QString()}};
+    struct Case {
+        QString userId;
+        QString otherId;
+        QList<GroupMember> members;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"me"_s, u"B"_s, {}, u"나"_s},
+        {u"me"_s, QString(), members, u"나"_s},
+        {u"B"_s, u"B"_s, {}, u"벤"_s},
+        {u"B"_s, QString(), members, u"서준"_s},
+        {u"C"_s, QString(), members, QString()},
+        {u"gone"_s, QString(), members, u"알 수 없는 사람"_s},
+        {u"gone"_s, u"B"_s, {}, u"알 수 없는 사람"_s},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(reactorName(c.userId, u"me"_s, c.otherId, u"벤"_s, c.members), c.expected)
+            << c.userId.toStdString() << " with other " << c.otherId.toStdString();
+    }
+}
+
 } // namespace
 } // namespace velto
 

@@ -117,5 +117,16 @@ TEST(ReactionCounts, CountsKindsInFixedOrderWithoutEmptyOnes)
     EXPECT_EQ(counts.value(ReactionKind::like), 1);
 }
 
+TEST(ReactionOf, IsTheUsersKindOrNone)
+{
+    const QList<MessageReaction> given{reaction(u"m"_s, u"u1"_s, ReactionKind::like),
+                                       reaction(u"m"_s, u"me"_s, ReactionKind::check),
+                                       reaction(u"m"_s, u"me"_s, ReactionKind::heart)};
+    EXPECT_EQ(reactionOf(given, u"u1"_s), ReactionKind::like);
+    EXPECT_EQ(reactionOf(given, u"me"_s), ReactionKind::heart) << "the last one given";
+    EXPECT_EQ(reactionOf(given, u"u2"_s), std::nullopt);
+    EXPECT_EQ(reactionOf({}, u"me"_s), std::nullopt);
+}
+
 } // namespace
 } // namespace velto

@@ -163,9 +163,12 @@ QCoro::Task<PollResults> FakeChatService::pollResults(QString messageId)
     return answered(results);
 }
 
-QCoro::Task<> FakeChatService::react(QString, QString, ReactionKind)
+QCoro::Task<> FakeChatService::react(QString conversationId, QString messageId, ReactionKind kind)
 {
-    return done();
+    reacted.append({.room = conversationId, .messageId = messageId, .kind = kind});
+    if (reactRefusal)
+        throw SyncException(*reactRefusal);
+    co_return;
 }
 
 ListStream<ChatMessage> FakeChatService::watchMessages(const QString &conversationId)

@@ -79,6 +79,14 @@ public:
     QStringList acceptedPlans;
     QStringList deletedMessages;
     QList<std::optional<QString>> pins;
+    // The reactions asked for, in order: room, message and kind; with a refusal each raises it.
+    struct Reacted {
+        QString room;
+        QString messageId;
+        ReactionKind kind;
+    };
+    QList<Reacted> reacted;
+    std::optional<QString> reactRefusal;
 
     // What every room's pinned message, other member's read time and member list are.
     std::optional<QString> pinnedId = QStringLiteral("pinned");

@@ -81,6 +81,18 @@ QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &me
     return names;
 }
 
+QString reactorName(const QString &userId, const QString &myId, const QString &otherId, const QString &title,
+                    const QList<GroupMember> &members)
+{
+    if (userId == myId)
+        return u"나"_s;
+    if (!otherId.isEmpty() && userId == otherId)
+        return title;
+    const auto member = std::find_if(members.cbegin(), members.cend(),
+                                     [&userId](const GroupMember &each) { return each.userId == userId; });
+    return member != members.cend() ? member->nickname : u"알 수 없는 사람"_s;
+}
+
 QList<ChatMessage> sortedMessages(const QList<ChatMessage> &messages)
 {
     QList<ChatMessage> sorted = withoutRepeatedIds(messages);

@@ -28,6 +28,12 @@ namespace velto {
 // user. Voters who are no longer members are left out.
 [[nodiscard]] QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &members);
 
+// The name a reaction's author goes by in a room: "나" for me, the room's title for the other user
+// of a one-to-one room (`otherId`, "" in a group), a member's nickname (which may be empty), and
+// "알 수 없는 사람" for anyone else, a member who left included.
+[[nodiscard]] QString reactorName(const QString &userId, const QString &myId, const QString &otherId,
+                                  const QString &title, const QList<GroupMember> &members);
+
 // Whether any of my entries clashes with a card shared in a room: all-day on either side, an entry
 // covering the card's start date; otherwise overlapping times, where touching ends do not clash.
 [[nodiscard]] bool cardConflicts(const EventCard &card, const QList<Event> &events);

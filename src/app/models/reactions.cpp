@@ -32,6 +32,13 @@ OrderedMap<QString, QList<MessageReaction>> reactionsByMessage(const QList<Messa
     return byMessage;
 }
 
+std::optional<ReactionKind> reactionOf(const QList<MessageReaction> &reactions, const QString &userId)
+{
+    const auto mine = std::find_if(reactions.crbegin(), reactions.crend(),
+                                   [&userId](const MessageReaction &reaction) { return reaction.userId == userId; });
+    return mine == reactions.crend() ? std::nullopt : std::optional(mine->kind);
+}
+
 OrderedMap<ReactionKind, int> reactionCounts(const QList<MessageReaction> &reactions)
 {
     OrderedMap<ReactionKind, int> counts;

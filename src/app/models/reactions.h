@@ -52,6 +52,9 @@ struct MessageReaction {
 // The de-duplicated reactions grouped by message, messages in order of first appearance.
 [[nodiscard]] OrderedMap<QString, QList<MessageReaction>> reactionsByMessage(const QList<MessageReaction> &reactions);
 
+// The kind the user gave among a message's reactions, the last one when there are several.
+[[nodiscard]] std::optional<ReactionKind> reactionOf(const QList<MessageReaction> &reactions, const QString &userId);
+
 // How many reactions of each kind, in like, heart, check order; kinds without any are left out.
 // Counts what it is given: pass the de-duplicated reactions of one message.
 [[nodiscard]] OrderedMap<ReactionKind, int> reactionCounts(const QList<MessageReaction> &reactions);

@@ -6,6 +6,7 @@
 #include "screens/chat/room/room_header.h"
 #include "support/long_texts.h"
 #include "support/wait_for_task.h"
+#include "widgets/gestures/reveal_swipe.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QDir>
@@ -16,8 +17,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// Rooms with every kind of message, the menu open and over a picture, wide and narrow, light and
-// dark, for a person to look at.
+// Rooms with every kind of message, reactions, the menu and the reaction tray open and over a
+// picture, wide and narrow, light and dark, for a person to look at.
 namespace velto {
 namespace {
 
@@ -90,6 +91,42 @@ protected:
                         .multi = true}}};
     }
 
+    // The chat look with a picture of sky and sun behind the room, once it is decoded; null when
+    // it did not come.
+    RoomBackdrop *showPicture()
+    {
+        QDir folder(appDataFolder());
+        QImage picture(1600, 1000, QImage::Format_RGB32);
+        {
+            QPainter painter(&picture);
+            painter.fillRect(picture.rect(), QColor(0x6FA8DC));
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0xF6B26B));
+            painter.drawEllipse(QPoint(800, 500), 120, 120);
+        }
+        if (!folder.mkpath(u"photos"_s) || !picture.save(folder.filePath(u"photos/chat_bg_1.jpg"_s)))
+            return nullptr;
+        container().notifier(chatStyleProvider).update(ChatStyle{.backgroundImage = u"chat_bg_1.jpg"_s});
+        auto *backdrop = m_screen->findChild<RoomBackdrop *>(u"chat-bg-photo"_s);
+        return settleUntil([&] { return !backdrop->picture().isNull(); }) ? backdrop : nullptr;
+    }
+
+    // Reactions on several messages, mine among them, and one of a member who left.
+    void addReactions()
+    {
+        const auto reaction = [](const QString &message, const QString &user, ReactionKind kind) {
+            return MessageReaction{.messageId = message, .userId = user, .kind = kind};
+        };
+        chat->reactions[u"room"_s].add(
+            {reaction(u"t1"_s, u"me"_s, ReactionKind::like), reaction(u"t1"_s, u"ben"_s, ReactionKind::like),
+             reaction(u"t1"_s, u"ana"_s, ReactionKind::heart), reaction(u"t1"_s, u"gone"_s, ReactionKind::check),
+             reaction(u"t3"_s, u"ana"_s, ReactionKind::check), reaction(u"t3"_s, u"ben"_s, ReactionKind::heart),
+             reaction(u"p2"_s, u"ana"_s, ReactionKind::check), reaction(u"t5"_s, u"me"_s, ReactionKind::heart),
+             reaction(u"t5"_s, u"ana"_s, ReactionKind::heart)});
+        settle();
+    }
+
     [[nodiscard]] QString suffix() const { return GetParam().suffix(); }
 };
 
@@ -148,27 +185,38 @@ TEST_P(ChatRoomRender, WhoHasNotReadMyMessageAndThePinnedNotice)
 
 TEST_P(ChatRoomRender, OverABackgroundPicture)
 {
-    QDir folder(appDataFolder());
-    ASSERT_TRUE(folder.mkpath(u"photos"_s));
-    QImage picture(1600, 1000, QImage::Format_RGB32);
-    {
-        QPainter painter(&picture);
-        painter.fillRect(picture.rect(), QColor(0x6FA8DC));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xF6B26B));
-        painter.drawEllipse(QPoint(800, 500), 120, 120);
-    }
-    ASSERT_TRUE(picture.save(folder.filePath(u"photos/chat_bg_1.jpg"_s)));
     openGroup();
-    container().notifier(chatStyleProvider).update(ChatStyle{.backgroundImage = u"chat_bg_1.jpg"_s});
-    auto *backdrop = m_screen->findChild<RoomBackdrop *>(u"chat-bg-photo"_s);
-    ASSERT_TRUE(settleUntil([&] { return !backdrop->picture().isNull(); }));
+    RoomBackdrop *backdrop = showPicture();
+    ASSERT_NE(backdrop, nullptr);
     EXPECT_EQ(backdrop->picture().width(), RoomBackdrop::decodeWidth);
     const QImage shown = render(u"chat-room-photo"_s + suffix());
     // The sky, under a black layer at 28 %.
     const QColor corner = shown.pixelColor(backdrop->mapTo(m_window.get(), QPoint(1, RoomHeader::barHeight + 60)));
     EXPECT_NEAR(corner.blue(), qRound(0xDC * 0.72), 12);
+}
+
+TEST_P(ChatRoomRender, ReactionsUnderMessagesAndTheTrayOpen)
+{
+    openGroup();
+    addReactions();
+    ASSERT_TRUE(has(u"reaction-t5-heart"_s));
+    auto *swipe = find<RevealSwipe>(u"swipe-t5"_s);
+    ASSERT_NE(swipe, nullptr);
+    swipe->open();
+    settle();
+    ASSERT_TRUE(swipe->strip()->isVisible());
+    render(u"chat-room-reactions"_s + suffix());
+    ASSERT_NE(showPicture(), nullptr);
+    render(u"chat-room-reactions-photo"_s + suffix());
+}
+
+TEST_P(ChatRoomRender, WhoReactedHow)
+{
+    openGroup();
+    addReactions();
+    rightClick(u"reaction-t1-like"_s);
+    ASSERT_TRUE(has(u"reaction-dialog"_s));
+    render(u"chat-room-reaction-dialog"_s + suffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ChatRoomRender, test::everyRenderLook());

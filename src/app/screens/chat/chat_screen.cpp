@@ -12,6 +12,7 @@
 #include "screens/chat/menu/pinned_banner.h"
 #include "screens/chat/menu/unread_people_dialog.h"
 #include "screens/chat/polls/poll_bubble.h"
+#include "screens/chat/reactions/reactions_dialog.h"
 #include "screens/chat/room/cannot_send_bar.h"
 #include "screens/chat/room/message_row.h"
 #include "screens/chat/room/room_backdrop.h"
@@ -216,22 +217,29 @@ QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room)
             }
             bubble.accepterNames = accepters.join(u"·"_s);
         }
+        spec.reactions = room.reactionsByMessage.value(message.id);
+        spec.myReaction = reactionOf(spec.reactions, room.myId);
+        spec.reactionHighlight = m_look.myBubble;
+        spec.swipeable = !mine && !message.deleted;
         items.append(KeyedItem(message.id, spec,
-                               [this, actions = actionsFor(message, mine), theme](const MessageRowSpec &shown) {
-                                   return new MessageRow(shown, actions, *theme, m_pollBubble);
+                               [this, actions = actionsFor(message, mine, spec.reactions),
+                                theme](const MessageRowSpec &shown, QWidget *previous) {
+                                   return updatedOrNew<MessageRow>(previous, shown, actions, *theme, m_pollBubble);
                                }));
         older = &message;
     }
     return items;
 }
 
-BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine)
+BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine, const QList<MessageReaction> &reactions)
 {
     BubbleActions actions;
     if (message.deleted)
         return actions;
     const QString id = message.id;
     actions.menu = [this, id] { showMessageMenu(id); };
+    actions.react = [this, message](ReactionKind kind) { react(message, kind); };
+    actions.showReactions = [this, reactions] { showReactions(reactions); };
     if (!mine && message.card)
         actions.addCard = [this, id] { addCard(id); };
     if (!mine && message.plan)
@@ -534,6 +542,24 @@ ScreenAction ChatScreen::openNotice(ChatMessage message)
 ScreenAction ChatScreen::showUnreadPeople(ChatMessage message)
 {
     co_await showUnreadPeopleDialog(this, unreadParticipants(message, m_room.participants), m_room.friendColors);
+}
+
+ScreenAction ChatScreen::react(ChatMessage message, ReactionKind kind)
+{
+    // No change here: the reactions stream brings it.
+    if (const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider))
+        co_await chat->react(m_request.conversationId, message.id, kind);
+}
+
+ScreenAction ChatScreen::showReactions(QList<MessageReaction> reactions)
+{
+    ReactionsDialogSpec spec{.reactions = std::move(reactions),
+                             .myId = m_room.myId,
+                             .otherId = m_request.otherUserId,
+                             .title = m_request.title,
+                             .members = m_room.members,
+                             .friendColors = m_room.friendColors};
+    co_await showReactionsDialog(this, std::move(spec));
 }
 
 } // namespace velto

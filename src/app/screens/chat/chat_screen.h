@@ -51,7 +51,8 @@ protected:
 private:
     void showRoom(const ChatRoom &room);
     [[nodiscard]] QList<KeyedItem> rowsOf(const ChatRoom &room);
-    [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine);
+    [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine,
+                                           const QList<MessageReaction> &reactions);
     [[nodiscard]] QWidget *pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp);
     [[nodiscard]] QString senderNameOf(const ChatMessage &message) const;
     [[nodiscard]] std::optional<ChatMessage> messageById(const QString &id) const;
@@ -75,6 +76,8 @@ private:
     ScreenAction blockSender(QString userId, QString name);
     ScreenAction openNotice(ChatMessage message);
     ScreenAction showUnreadPeople(ChatMessage message);
+    ScreenAction react(ChatMessage message, ReactionKind kind);
+    ScreenAction showReactions(QList<MessageReaction> reactions);
 
     state::Container &m_container;
     ChatRoomRequest m_request;

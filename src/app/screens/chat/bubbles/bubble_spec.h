@@ -2,6 +2,7 @@
 
 #include "bubble_look.h"
 #include "models/chat_records.h"
+#include "models/reactions.h"
 
 #include <QString>
 
@@ -30,6 +31,9 @@ struct BubbleActions {
     std::function<void()> menu;
     std::function<void()> addCard;
     std::function<void()> accept;
+    // Reacting as me, and who reacted how.
+    std::function<void(ReactionKind)> react;
+    std::function<void()> showReactions;
 };
 
 } // namespace velto

@@ -1,19 +1,115 @@
 #include "message_row.h"
 
+#include "models/chat_texts.h"
 #include "models/korean_format.h"
+#include "screens/chat/reactions/reaction_pills.h"
+#include "screens/chat/reactions/reaction_strip.h"
+#include "widgets/gestures/reveal_swipe.h"
 #include "widgets/text_view.h"
+#include "widgets/wanted_height.h"
 
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
 namespace {
+
 constexpr int kDayLabelSpace = 10;
+// The pills are drawn this much higher than their place, tucking under the bubble.
+constexpr int kPillsTuck = 2;
 constexpr TextLook kDayLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kSenderLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft, std::nullopt, QFont::Bold};
+
+[[nodiscard]] bool sameReactions(const QList<MessageReaction> &a, const QList<MessageReaction> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MessageReaction &x, const MessageReaction &y) {
+        return x.messageId == y.messageId && x.userId == y.userId && x.kind == y.kind;
+    });
+}
+
+// What a swipe moves: the sender's name, the bubble and the reaction pills, one under the other,
+// the pills on the sender's side.
+class MessageBlock final : public QWidget
+{
+public:
+    MessageBlock(QWidget *sender, QWidget *bubble, QWidget *pills, bool mine)
+        : m_sender(sender), m_bubble(bubble), m_pills(pills), m_mine(mine)
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        for (QWidget *part : parts())
+            part->setParent(this);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        int width = 0;
+        for (const QWidget *part : parts())
+            width = std::max(width, part->sizeHint().width());
+        return {width, heightForWidth(width)};
+    }
+
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+
+    [[nodiscard]] int heightForWidth(int width) const override
+    {
+        int height = 0;
+        for (const QWidget *part : parts())
+            height += wantedHeight(part, part == m_pills ? pillsWidth(width) : width);
+        return height;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        int y = 0;
+        for (QWidget *part : parts()) {
+            if (part == m_pills) {
+                const int width = pillsWidth(this->width());
+                const int height = wantedHeight(part, width);
+                part->setGeometry(m_mine ? this->width() - width : 0, y - kPillsTuck, width, height);
+                y += height;
+                continue;
+            }
+            const int height = wantedHeight(part, width());
+            part->setGeometry(0, y, width(), height);
+            y += height;
+        }
+    }
+
+private:
+    [[nodiscard]] QList<QWidget *> parts() const
+    {
+        QList<QWidget *> shown;
+        for (QWidget *part : {m_sender, m_bubble, m_pills}) {
+            if (part != nullptr)
+                shown.append(part);
+        }
+        return shown;
+    }
+
+    [[nodiscard]] int pillsWidth(int width) const { return std::min(width, m_pills->sizeHint().width()); }
+
+    QWidget *m_sender;
+    QWidget *m_bubble;
+    QWidget *m_pills;
+    bool m_mine;
+};
+
 } // namespace
+
+bool operator==(const MessageRowSpec &a, const MessageRowSpec &b)
+{
+    return a.bubble == b.bubble && a.dayLabel == b.dayLabel && a.sender == b.sender &&
+           sameReactions(a.reactions, b.reactions) && a.myReaction == b.myReaction &&
+           a.reactionHighlight == b.reactionHighlight && a.swipeable == b.swipeable;
+}
 
 QString dayLabelText(const QDate &day)
 {
@@ -22,30 +118,68 @@ QString dayLabelText(const QDate &day)
 
 MessageRow::MessageRow(const MessageRowSpec &spec, const BubbleActions &actions, const AppTheme &theme,
                        const PollBubbleMaker &pollBubble, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_dayBox(new QWidget), m_day(new TextView({}, kDayLook)), m_strip(new ReactionStrip),
+      m_swipe(new RevealSwipe(m_strip, revealWidth))
 {
     const QString &id = spec.bubble.message.id;
     setObjectName(u"row-"_s + id);
+    m_swipe->setObjectName(u"swipe-"_s + id);
+    m_swipe->setAccessibleDescription(u"오른쪽 화살표로 반응을 남겨요"_s);
+    auto *dayColumn = new QVBoxLayout(m_dayBox);
+    dayColumn->setContentsMargins(0, kDayLabelSpace, 0, kDayLabelSpace);
+    dayColumn->addWidget(m_day, 0, Qt::AlignHCenter);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (spec.dayLabel) {
-        auto *label = new TextView(*spec.dayLabel, kDayLook);
-        label->setObjectName(u"day-"_s + id);
-        column->addSpacing(kDayLabelSpace);
-        column->addWidget(label, 0, Qt::AlignHCenter);
-        column->addSpacing(kDayLabelSpace);
-    }
+    column->addWidget(m_dayBox);
+    column->addWidget(m_swipe);
+    connect(m_strip, &ReactionStrip::chosen, this, [this](ReactionKind kind) {
+        if (m_actions.react)
+            m_actions.react(kind);
+        m_swipe->close();
+    });
+    setData(spec, actions, theme, pollBubble);
+}
+
+void MessageRow::setData(const MessageRowSpec &spec, const BubbleActions &actions, const AppTheme &theme,
+                         const PollBubbleMaker &pollBubble)
+{
+    m_actions = actions;
+    const QString &id = spec.bubble.message.id;
+    m_day->setText(spec.dayLabel.value_or(QString()));
+    m_day->setObjectName(spec.dayLabel ? u"day-"_s + id : QString());
+    m_dayBox->setVisible(spec.dayLabel.has_value());
+
+    TextView *sender = nullptr;
     if (spec.sender) {
-        auto *sender = new TextView(*spec.sender, kSenderLook);
+        sender = new TextView(*spec.sender, kSenderLook);
         sender->setObjectName(u"sender-"_s + id);
         sender->setInkColor(spec.bubble.look.overText);
         sender->setElided(true);
-        column->addWidget(sender);
     }
-    auto *bubble = makeMessageBubble(spec.bubble, actions, theme, pollBubble);
+    QWidget *bubble = makeMessageBubble(spec.bubble, actions, theme, pollBubble);
     bubble->setObjectName(u"msg-"_s + id);
-    column->addWidget(bubble);
+    ReactionPills *pills = nullptr;
+    if (!spec.reactions.isEmpty() && !spec.bubble.message.deleted) {
+        pills = new ReactionPills({.messageId = id,
+                                   .reactions = spec.reactions,
+                                   .myKind = spec.myReaction,
+                                   .highlight = spec.reactionHighlight},
+                                  {.tap =
+                                       [this](ReactionKind kind) {
+                                           if (m_actions.react)
+                                               m_actions.react(kind);
+                                       },
+                                   .longPress =
+                                       [this] {
+                                           if (m_actions.showReactions)
+                                               m_actions.showReactions();
+                                       }});
+    }
+    m_swipe->setBlock(new MessageBlock(sender, bubble, pills, spec.bubble.mine));
+    m_strip->setMyKind(spec.myReaction);
+    m_swipe->setSwipeable(spec.swipeable && static_cast<bool>(actions.react));
+    m_swipe->setAccessibleName(messageCopyText(spec.bubble.message));
 }
 
 } // namespace velto

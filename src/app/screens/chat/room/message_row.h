@@ -2,33 +2,64 @@
 
 #include "screens/chat/bubbles/message_bubble.h"
 
+#include <QColor>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
+class QVBoxLayout;
+
 namespace velto {
+
+class RevealSwipe;
+class ReactionStrip;
+class TextView;
 
 // One row of the room's list: what it shows.
 struct MessageRowSpec {
     BubbleSpec bubble;
     std::optional<QString> dayLabel; // above the first message of a day
     std::optional<QString> sender;   // groups: the sender's name above the first of a run
+    // Reactions: the message's, one per user, and mine; pills show under a message that has any
+    // and is not deleted, bordered in the highlight colour for my kind.
+    QList<MessageReaction> reactions;
+    std::optional<ReactionKind> myReaction;
+    QColor reactionHighlight;
+    bool swipeable = false; // others' messages not deleted: a swipe reveals the reaction buttons
 
-    friend bool operator==(const MessageRowSpec &, const MessageRowSpec &) = default;
+    friend bool operator==(const MessageRowSpec &a, const MessageRowSpec &b);
 };
 
 // "M월 d일 EEEE" of the day, as the label between days says it.
 [[nodiscard]] QString dayLabelText(const QDate &day);
 
-// A message of the room with the day label and the sender's name above it where they belong.
+// A message of the room with the day label and the sender's name above it where they belong and
+// its reactions below. The message swipes right to reveal the reaction buttons (`swipe()`); a row
+// given a new spec keeps its swipe, and with it how far it is open.
 class MessageRow : public QWidget
 {
     Q_OBJECT
 
 public:
+    static constexpr int revealWidth = 156;
+
     MessageRow(const MessageRowSpec &spec, const BubbleActions &actions, const AppTheme &theme,
                const PollBubbleMaker &pollBubble, QWidget *parent = nullptr);
+
+    // Shows another spec of the same message.
+    void setData(const MessageRowSpec &spec, const BubbleActions &actions, const AppTheme &theme,
+                 const PollBubbleMaker &pollBubble);
+
+    [[nodiscard]] RevealSwipe *swipe() const { return m_swipe; }
+
+private:
+    QWidget *m_dayBox;
+    TextView *m_day;
+    ReactionStrip *m_strip;
+    RevealSwipe *m_swipe;
+    BubbleActions m_actions;
 };
 
 } // namespace velto
