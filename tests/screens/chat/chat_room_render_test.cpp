@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -214,6 +215,9 @@ TEST_P(ChatRoomRender, WhoReactedHow)
 {
     openGroup();
     addReactions();
+    // The first message, whose reactions are the most varied, is made once the list is at the top.
+    m_screen->list()->verticalScrollBar()->setValue(0);
+    settle();
     rightClick(u"reaction-t1-like"_s);
     ASSERT_TRUE(has(u"reaction-dialog"_s));
     render(u"chat-room-reaction-dialog"_s + suffix());
