@@ -1,6 +1,7 @@
 #include "providers/calendar/calendar_inputs.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
+#include "providers/photos/photo_providers.h"
 #include "support/scripted_account.h"
 #include "support/state_fixture.h"
 #include "support/temp_app_data.h"
@@ -32,10 +33,15 @@ protected:
         return titles;
     }
 
-    // What the store and the database report on their thread, settled.
+    // What the store, the database and the photo folder report on their threads, settled: a
+    // loaded machine may bring any of them a turn late.
     [[nodiscard]] bool settleStore(state::Container &container)
     {
-        return settleUntil([&] { return !container.read(eventsProvider).isLoading(); });
+        return settleUntil([&] {
+            return !container.read(eventsProvider).isLoading() && !container.read(themesProvider).isLoading() &&
+                   !container.read(photosProvider).isLoading() && !container.read(notesProvider).isLoading() &&
+                   !container.read(photoDirProvider).isLoading();
+        });
     }
 
     test::TempAppData m_data;
