@@ -3,6 +3,7 @@
 #include "poll_form.h"
 #include "theme/theme_scope.h"
 #include "widgets/desktop/enter_key.h"
+#include "widgets/icons/icon_tile.h"
 #include "widgets/text/length_limit.h"
 #include "widgets/text/line_growth.h"
 
@@ -21,30 +22,6 @@ namespace {
 constexpr int kSquare = 32;
 constexpr int kGlyph = 16;
 constexpr int kFieldSize = 20;
-
-// Three rising bars with round caps.
-class BarChartGlyph : public QWidget
-{
-public:
-    BarChartGlyph() { setFixedSize(kSquare, kSquare); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const VeltoColors colors = velto(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colors.accentSoft);
-        painter.drawRoundedRect(QRectF(rect()), 10, 10);
-        const QRectF glyph((kSquare - kGlyph) / 2.0, (kSquare - kGlyph) / 2.0, kGlyph, kGlyph);
-        painter.setPen(QPen(colors.accent, kGlyph * 0.16, Qt::SolidLine, Qt::RoundCap));
-        const std::array<std::pair<double, double>, 3> bars{{{0.2, 0.5}, {0.5, 0.15}, {0.8, 0.65}}};
-        for (const auto &[x, top] : bars)
-            painter.drawLine(QPointF(glyph.left() + x * kGlyph, glyph.top() + 0.9 * kGlyph),
-                             QPointF(glyph.left() + x * kGlyph, glyph.top() + top * kGlyph));
-    }
-};
 
 // 2 px of the accent under the focused field, else 1 px of the text colour at 12 %.
 class QuestionUnderline : public QWidget
@@ -100,7 +77,7 @@ PollQuestionRow::PollQuestionRow(QWidget *parent) : QWidget(parent), m_field(new
 
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(new BarChartGlyph, 0, Qt::AlignTop);
+    row->addWidget(new IconTile(Icon::poll, kSquare, kGlyph, 10), 0, Qt::AlignTop);
     row->addWidget(m_field, 1);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

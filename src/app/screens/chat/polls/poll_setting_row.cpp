@@ -2,6 +2,7 @@
 
 #include "theme/theme_scope.h"
 #include "widgets/buttons/toggle_switch.h"
+#include "widgets/icons/icon_tile.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -16,28 +17,6 @@ namespace {
 constexpr int kSquare = 30;
 constexpr TextLook kTitleLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, std::nullopt, QFont::Bold};
 constexpr TextLook kSubtitleLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
-
-// The icon on its soft square.
-class SettingIcon : public QWidget
-{
-public:
-    explicit SettingIcon(Icon icon) : m_icon(icon) { setFixedSize(kSquare, kSquare); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const VeltoColors colors = velto(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colors.accentSoft);
-        painter.drawRoundedRect(QRectF(rect()), 9, 9);
-        paintIcon(painter, m_icon, QRectF(rect()).adjusted(6, 6, -6, -6), colors.accent);
-    }
-
-private:
-    Icon m_icon;
-};
 
 } // namespace
 
@@ -56,7 +35,7 @@ PollSettingRow::PollSettingRow(Icon icon, const QString &title, QString onText, 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(12);
-    row->addWidget(new SettingIcon(icon));
+    row->addWidget(new IconTile(icon, kSquare, kSquare - 12, 9));
     row->addLayout(titles, 1);
     row->addWidget(m_switch);
     connect(this, &QAbstractButton::clicked, this, &PollSettingRow::flipped);
