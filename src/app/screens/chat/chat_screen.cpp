@@ -183,11 +183,13 @@ QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room)
     QList<KeyedItem> items;
     items.reserve(room.messages.size());
     const ChatMessage *older = nullptr;
+    // Each message's local day is worked out once: the conversion reads the zone every time.
+    QDate olderDay;
     for (const ChatMessage &message : room.messages) {
         const bool mine = message.senderId == room.myId;
         const QDate day = message.createdAt.toLocalTime().dateTime().date();
         MessageRowSpec spec;
-        if (older == nullptr || older->createdAt.toLocalTime().dateTime().date() != day)
+        if (older == nullptr || olderDay != day)
             spec.dayLabel = dayLabelText(day);
         if (m_request.isGroup && !mine && (older == nullptr || older->senderId != message.senderId || spec.dayLabel)) {
             const QString nickname = room.nicknameOf(message.senderId);
@@ -227,6 +229,7 @@ QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room)
                                    return updatedOrNew<MessageRow>(previous, shown, actions, *theme, m_pollBubble);
                                }));
         older = &message;
+        olderDay = day;
     }
     return items;
 }
