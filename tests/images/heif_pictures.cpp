@@ -25,6 +25,10 @@ std::optional<QByteArray> encodedHeic(const QImage &image)
         return std::nullopt;
     const std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> encoder(rawEncoder, heif_encoder_release);
     heif_encoder_set_lossy_quality(rawEncoder, 90);
+    // Without worker threads: the sanitizer leg's leak checker has to stop every thread at exit,
+    // and x265's pool threads are still winding down then.
+    heif_encoder_set_parameter_string(rawEncoder, "x265:pools", "none");
+    heif_encoder_set_parameter_string(rawEncoder, "x265:frame-threads", "1");
 
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     heif_image *rawImage = nullptr;
