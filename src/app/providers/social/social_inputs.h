@@ -12,7 +12,7 @@
 namespace velto {
 
 // Everything the social tab shows of the program's state, taken together.
-struct SocialTab {
+struct SocialInputs {
     // Nobody signed in, or no backend: the tab only tells what signing in brings.
     bool hasService = false;
     QString myId;
@@ -28,9 +28,9 @@ struct SocialTab {
     // The colour of a person in this list: the user's choice for them, else their id's.
     [[nodiscard]] QColor colorOf(const QString &userId) const { return friendColorIn(friendColors, userId); }
 
-    friend bool operator==(const SocialTab &, const SocialTab &) = default;
+    friend bool operator==(const SocialInputs &, const SocialInputs &) = default;
 };
 
-extern const state::Provider<SocialTab> socialTabProvider;
+extern const state::Provider<SocialInputs> socialInputsProvider;
 
 } // namespace velto

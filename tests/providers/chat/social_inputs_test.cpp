@@ -2,7 +2,7 @@
 #include "models/friend.h"
 #include "models/time_range.h"
 #include "providers/chat/chat_choice_providers.h"
-#include "providers/social/social_tab_provider.h"
+#include "providers/social/social_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -175,24 +175,24 @@ TEST(PlanViews, PlansOfUnlistedRoomsAreLeftOutAndEachRoomWaitsOnItsFirstOpenPlan
     EXPECT_EQ(waiting.value(u"d"_s), 1);
 }
 
-class SocialTabProvider : public test::ChatProviderTest
+class SocialInputsProvider : public test::ChatProviderTest
 {
 protected:
     std::unique_ptr<state::Container> container = makeChatContainer();
 };
 
-TEST_F(SocialTabProvider, SignedOutThereIsNoServiceAndSignedInTheTabFollowsHidingAndMuting)
+TEST_F(SocialInputsProvider, SignedOutThereIsNoServiceAndSignedInTheTabFollowsHidingAndMuting)
 {
     const auto kept = container->listen(
-        socialTabProvider, [](const SocialTab &) {}, state::Fire::immediately);
+        socialInputsProvider, [](const SocialInputs &) {}, state::Fire::immediately);
     settle();
-    EXPECT_FALSE(container->read(socialTabProvider).hasService);
+    EXPECT_FALSE(container->read(socialInputsProvider).hasService);
 
     chatOf(u"A"_s).rooms = {withLastAt(dm(u"d"_s, u"Y"_s, u"윤"_s), kHiddenAt), group(u"g"_s, {u"Y"_s, u"Z"_s})};
     const QDateTime tomorrow = veltoNow().addDays(1);
     chatOf(u"A"_s).plans = {plan(u"p"_s, u"d"_s, u"A"_s, {}, tomorrow, tomorrow.addSecs(3600))};
     signIn(*container, u"A"_s);
-    SocialTab tab = container->read(socialTabProvider);
+    SocialInputs tab = container->read(socialInputsProvider);
     EXPECT_TRUE(tab.hasService);
     EXPECT_EQ(tab.myId, u"A"_s);
     EXPECT_FALSE(tab.loading);
@@ -202,7 +202,7 @@ TEST_F(SocialTabProvider, SignedOutThereIsNoServiceAndSignedInTheTabFollowsHidin
     container->notifier(hiddenChatsProvider).hide(u"d"_s, kHiddenAt);
     container->notifier(mutedChatsProvider).toggle(u"g"_s);
     settle();
-    tab = container->read(socialTabProvider);
+    tab = container->read(socialInputsProvider);
     EXPECT_EQ(idsOf(tab.visible), (QStringList{u"g"_s}));
     EXPECT_TRUE(tab.plans.isEmpty()) << "the plan of a hidden room is left out";
     EXPECT_TRUE(tab.muted.contains(u"g"_s));

@@ -1,4 +1,4 @@
-#include "social_tab_provider.h"
+#include "social_inputs.h"
 
 #include "providers/account/account_providers.h"
 #include "providers/chat/chat_choice_providers.h"
@@ -7,11 +7,11 @@
 
 namespace velto {
 
-const state::Provider<SocialTab> socialTabProvider = state::provider<SocialTab>(
-    "socialTabProvider",
+const state::Provider<SocialInputs> socialInputsProvider = state::provider<SocialInputs>(
+    "socialInputsProvider",
     [](state::Ref &ref) {
         const auto rooms = ref.watch(conversationsProvider);
-        SocialTab tab{
+        SocialInputs tab{
             .hasService = ref.watch(chatServiceProvider) != nullptr,
             .myId = ref.watch(signedInUserIdProvider).value_or(QString()),
             .visible = visibleRooms(rooms.latestOr({}), ref.watch(hiddenChatsProvider)),
