@@ -91,9 +91,12 @@ QCoro::Task<QString> FakeChatService::createGroup(QStringList memberIds, std::op
     co_return u"group-new"_s;
 }
 
-QCoro::Task<> FakeChatService::leaveGroup(QString)
+QCoro::Task<> FakeChatService::leaveGroup(QString conversationId)
 {
-    return done();
+    leftGroups.append(conversationId);
+    if (refusedLeaves.contains(conversationId))
+        throw SyncException(refusal);
+    co_return;
 }
 
 QCoro::Task<> FakeChatService::renameGroup(QString, QString)

@@ -65,6 +65,9 @@ public:
     QList<std::pair<QString, PollDraft>> createdPolls;
     std::exception_ptr sendFailure;
     QSet<QString> refusedDms;
+    // The groups left, in order; leaving one of `refusedLeaves` raises `refusal`.
+    QStringList leftGroups;
+    QSet<QString> refusedLeaves;
     QSet<QString> refusedPlanRooms;
     QString refusal = QStringLiteral("보내지 못했어요");
 

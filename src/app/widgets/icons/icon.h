@@ -73,6 +73,13 @@ enum class Icon {
     moreVert,
     pushPin,
     pushPinFilled,
+    groupAdd,
+    addComment,
+    search,
+    notificationsOff,
+    notificationsActive,
+    logout,
+    personAdd,
     sun,
 };
 
