@@ -183,9 +183,11 @@ void ChatScreen::showRoom(const ChatRoom &room)
 
 KeyedItem ChatScreen::rowOf(const MessageRowSpec &spec, const std::shared_ptr<const AppTheme> &theme)
 {
-    const BubbleActions actions = actionsFor(spec.bubble.message, spec.bubble.mine, spec.reactions);
-    return {spec.bubble.message.id, spec, [this, actions, theme](const MessageRowSpec &shown, QWidget *previous) {
-                return updatedOrNew<MessageRow>(previous, shown, actions, *theme, m_pollBubble);
+    // The actions are made with the row's widget: most rows of a long room never get one.
+    return {spec.bubble.message.id, spec, [this, theme](const MessageRowSpec &shown, QWidget *previous) {
+                return updatedOrNew<MessageRow>(previous, shown,
+                                                actionsFor(shown.bubble.message, shown.bubble.mine, shown.reactions),
+                                                *theme, m_pollBubble);
             }};
 }
 

@@ -45,21 +45,22 @@ QList<KeyedItem> RoomRows::rowsOf(const ChatRoom &room, const RoomLook &look, st
     for (const ChatMessage &message : room.messages) {
         Row &row = m_rows[message.id];
         const bool sameMessage = row.item && sameContent(row.message, message);
-        Row next{.message = message,
-                 .day = sameMessage ? row.day : localDayOf(message),
-                 .oldest = oldest,
-                 .olderDay = olderDay,
-                 .olderSender = olderSender,
-                 .unread = room.unreadCounts.value(message.id, 0),
-                 .added = room.addedCards.contains(message.id),
-                 .reactions = room.reactionsByMessage.value(message.id)};
-        const bool same = sameMessage && row.oldest == next.oldest && row.olderDay == next.olderDay &&
-                          row.olderSender == next.olderSender && row.unread == next.unread && row.added == next.added &&
-                          sameReactions(row.reactions, next.reactions) &&
-                          !(eventsChanged && (message.card || message.plan));
+        const int unread = room.unreadCounts.value(message.id, 0);
+        const bool added = room.addedCards.contains(message.id);
+        const QList<MessageReaction> reactions = room.reactionsByMessage.value(message.id);
+        const bool same = sameMessage && row.oldest == oldest && row.olderDay == olderDay &&
+                          row.olderSender == olderSender && row.unread == unread && row.added == added &&
+                          sameReactions(row.reactions, reactions) && !(eventsChanged && (message.card || message.plan));
         if (!same) {
-            next.item = m_make(specOf(next, room), m_shared->theme);
-            row = std::move(next);
+            row = Row{.message = message,
+                      .day = sameMessage ? row.day : localDayOf(message),
+                      .oldest = oldest,
+                      .olderDay = olderDay,
+                      .olderSender = olderSender,
+                      .unread = unread,
+                      .added = added,
+                      .reactions = reactions};
+            row.item = m_make(specOf(row, room), m_shared->theme);
         }
         items.append(*row.item);
         oldest = false;
