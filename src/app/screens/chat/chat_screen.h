@@ -4,6 +4,7 @@
 #include "providers/chat/chat_room_provider.h"
 #include "screens/chat/bubbles/message_bubble.h"
 #include "screens/chat/room/room_look.h"
+#include "screens/chat/room/room_rows.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -50,7 +51,7 @@ protected:
 
 private:
     void showRoom(const ChatRoom &room);
-    [[nodiscard]] QList<KeyedItem> rowsOf(const ChatRoom &room);
+    [[nodiscard]] KeyedItem rowOf(const MessageRowSpec &spec, const std::shared_ptr<const AppTheme> &theme);
     [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine,
                                            const QList<MessageReaction> &reactions);
     [[nodiscard]] QWidget *pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp);
@@ -97,6 +98,7 @@ private:
     LazyKeyedList *m_rows;
     TextView *m_empty;
     ChatInputBar *m_composer = nullptr;
+    RoomRows m_roomRows;
 };
 
 } // namespace velto

@@ -24,13 +24,6 @@ constexpr int kPillsTuck = 2;
 constexpr TextLook kDayLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kSenderLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft, std::nullopt, QFont::Bold};
 
-[[nodiscard]] bool sameReactions(const QList<MessageReaction> &a, const QList<MessageReaction> &b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MessageReaction &x, const MessageReaction &y) {
-        return x.messageId == y.messageId && x.userId == y.userId && x.kind == y.kind;
-    });
-}
-
 // What a swipe moves: the sender's name, the bubble and the reaction pills, one under the other,
 // the pills on the sender's side.
 class MessageBlock final : public QWidget
@@ -109,6 +102,13 @@ bool operator==(const MessageRowSpec &a, const MessageRowSpec &b)
     return a.bubble == b.bubble && a.dayLabel == b.dayLabel && a.sender == b.sender &&
            sameReactions(a.reactions, b.reactions) && a.myReaction == b.myReaction &&
            a.reactionHighlight == b.reactionHighlight && a.swipeable == b.swipeable;
+}
+
+bool sameReactions(const QList<MessageReaction> &a, const QList<MessageReaction> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MessageReaction &x, const MessageReaction &y) {
+        return x.messageId == y.messageId && x.userId == y.userId && x.kind == y.kind;
+    });
 }
 
 QString dayLabelText(const QDate &day)

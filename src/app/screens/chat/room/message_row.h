@@ -32,6 +32,9 @@ struct MessageRowSpec {
     friend bool operator==(const MessageRowSpec &a, const MessageRowSpec &b);
 };
 
+// Whether two lists hold the same reactions in the same order.
+[[nodiscard]] bool sameReactions(const QList<MessageReaction> &a, const QList<MessageReaction> &b);
+
 // "M월 d일 EEEE" of the day, as the label between days says it.
 [[nodiscard]] QString dayLabelText(const QDate &day);
 
