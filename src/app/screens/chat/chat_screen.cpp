@@ -195,6 +195,8 @@ QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room)
             const QString nickname = room.nicknameOf(message.senderId);
             spec.sender = nickname.isEmpty() ? u"알 수 없는 사람"_s : nickname;
         }
+        const QString senderName = mine ? u"나"_s : senderNameOf(message);
+        spec.speaker = senderName.isEmpty() ? u"알 수 없는 사람"_s : senderName;
         BubbleSpec &bubble = spec.bubble;
         bubble.message = message;
         bubble.mine = mine;
@@ -434,7 +436,12 @@ ScreenAction ChatScreen::showMessageMenu(QString messageId)
     const bool mine = message.senderId == m_room.myId;
     const bool pinned = m_room.pinned && m_room.pinned->id == message.id;
     const QString senderName = senderNameOf(message);
+    // The menu key can reach the room twice, as a key and as the context menu it stands for.
+    if (m_menuShown)
+        co_return;
+    m_menuShown = true;
     const std::optional<MessageMenuChoice> choice = co_await velto::showMessageMenu(this, mine, pinned);
+    m_menuShown = false;
     if (!choice)
         co_return;
     switch (*choice) {
