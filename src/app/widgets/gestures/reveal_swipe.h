@@ -18,9 +18,9 @@ class SidewaysDrag;
 // block or anywhere outside it closes it again, and so does the focus leaving it.
 //
 // The keyboard: the swipe is a Tab stop while swipeable, or while its owner gives it keys of its
-// own (`setKeyboardStop`); Right opens it and puts the focus on the
-// strip's first control, the arrows and Tab move among the strip's controls, and Escape (or Left
-// from the first control, or on the swipe itself) closes it and gives the focus back to the swipe.
+// own (`setKeyboardStop`); Right opens it and puts the focus on the strip's first control, the
+// arrows and Tab move among the strip's controls, and Escape (or Left from the first control, or on
+// the swipe itself) closes it and gives the focus back to the swipe.
 class RevealSwipe : public QWidget
 {
     Q_OBJECT
