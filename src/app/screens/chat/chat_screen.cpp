@@ -391,7 +391,12 @@ ScreenAction ChatScreen::showMessageMenu(QString messageId)
     const bool mine = message.senderId == m_room.myId;
     const bool pinned = m_room.pinned && m_room.pinned->id == message.id;
     const QString senderName = senderNameOf(message);
+    // The menu key can reach the room twice, as a key and as the context menu it stands for.
+    if (m_menuShown)
+        co_return;
+    m_menuShown = true;
     const std::optional<MessageMenuChoice> choice = co_await velto::showMessageMenu(this, mine, pinned);
+    m_menuShown = false;
     if (!choice)
         co_return;
     switch (*choice) {

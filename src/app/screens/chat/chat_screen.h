@@ -88,6 +88,7 @@ private:
     std::optional<QString> m_lastIncomingId;
     bool m_sending = false;
     bool m_focusDone = false;
+    bool m_menuShown = false;
     // Cards being added and plans being accepted: a second press waits for the first.
     QSet<QString> m_busyMessages;
 

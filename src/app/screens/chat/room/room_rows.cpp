@@ -90,6 +90,8 @@ MessageRowSpec RoomRows::specOf(const Row &row, const ChatRoom &room) const
         const QString nickname = room.nicknameOf(message.senderId);
         spec.sender = nickname.isEmpty() ? u"알 수 없는 사람"_s : nickname;
     }
+    const QString speaker = mine ? u"나"_s : m_isGroup ? room.nicknameOf(message.senderId) : m_title;
+    spec.speaker = speaker.isEmpty() ? u"알 수 없는 사람"_s : speaker;
     BubbleSpec &bubble = spec.bubble;
     bubble.message = message;
     bubble.mine = mine;
