@@ -22,8 +22,7 @@ constexpr int kCardGap = 10;
 } // namespace
 
 PlansSection::PlansSection(QList<PlanView> plans, Open onOpen, std::function<void()> onOpenAll, QWidget *parent)
-    : QWidget(parent), m_plans(std::move(plans)), m_onOpen(std::move(onOpen)), m_strip(new SidewaysStrip),
-      m_cards(new KeyedList(Qt::Horizontal))
+    : QWidget(parent), m_plans(std::move(plans)), m_onOpen(std::move(onOpen)), m_cards(new KeyedList(Qt::Horizontal))
 {
     setObjectName(u"plans-section"_s);
     auto *all = new TextButton(u"모두 보기"_s, &VeltoColors::inkSoft);
@@ -35,21 +34,22 @@ PlansSection::PlansSection(QList<PlanView> plans, Open onOpen, std::function<voi
     header->addWidget(new TextView(u"다가오는 약속"_s, kHeadingLook), 1);
     header->addWidget(all);
 
-    m_strip->setObjectName(u"plans-strip"_s);
-    m_strip->setFixedHeight(stripHeight);
+    auto *strip = new SidewaysStrip;
+    strip->setObjectName(u"plans-strip"_s);
+    strip->setFixedHeight(stripHeight);
     m_cards->setSpacing(kCardGap);
     auto *content = new QWidget;
     auto *line = new QHBoxLayout(content);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(m_cards);
     line->addStretch(1);
-    m_strip->replaceRow(content);
+    strip->replaceRow(content);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addLayout(header);
-    column->addWidget(m_strip);
+    column->addWidget(strip);
     showPlans();
 }
 

@@ -10,7 +10,6 @@
 namespace velto {
 
 class KeyedList;
-class SidewaysStrip;
 
 // The upcoming plans on the social tab: the heading "다가오는 약속" with "모두 보기", and a strip of
 // plan cards that scrolls sideways. A new list keeps the card of every plan shown as before, so
@@ -34,7 +33,6 @@ private:
 
     QList<PlanView> m_plans;
     Open m_onOpen;
-    SidewaysStrip *m_strip;
     KeyedList *m_cards;
 };
 
