@@ -258,6 +258,45 @@ TEST_F(SocialTabBehaviour, TheNewChatSheetOpensARoomWithTheFriendPicked)
     EXPECT_EQ(m_window->findChildren<ChatScreen *>().size(), 1);
 }
 
+TEST_F(SocialTabBehaviour, PlansOfVisibleRoomsShowAboveTheRoomsAndOpenTheirRoomOrTheWholeList)
+{
+    Conversation hidden = dm(u"d2"_s, u"카이"_s, m_noon.addSecs(-3600));
+    chat->rooms = {group(u"g1"_s, u"산책 모임"_s, {u"도윤"_s, u"민수"_s}, m_noon), hidden};
+    const auto plan = [](const QString &id, const QString &roomId, int day) {
+        return UpcomingPlan{.id = id,
+                            .conversationId = roomId,
+                            .senderId = u"u-도윤"_s,
+                            .title = u"둘레길"_s,
+                            .start = at(2026, 3, day, 9, 0),
+                            .end = at(2026, 3, day, 12, 0)};
+    };
+    chat->plans = {plan(u"p1"_s, u"g1"_s, 8), plan(u"p2"_s, u"d2"_s, 9)};
+    open();
+    container().notifier(hiddenChatsProvider).hide(u"d2"_s, m_noon);
+    settle();
+    EXPECT_TRUE(has(u"plan-card-p1"_s));
+    EXPECT_FALSE(has(u"plan-card-p2"_s)) << "the plan of a hidden room";
+    EXPECT_TRUE(has(u"tag-plan-g1"_s));
+
+    tap(u"plan-card-p1"_s);
+    auto *room = m_window->findChild<ChatScreen *>();
+    ASSERT_NE(room, nullptr);
+    tap(u"chat-back"_s);
+
+    tap(u"plans-all"_s);
+    ASSERT_TRUE(has(u"plan-row-p1"_s));
+    tap(u"plan-row-p1"_s);
+    EXPECT_EQ(m_window->findChildren<ChatScreen *>().size(), 1) << "the room opens over the list";
+    tap(u"chat-back"_s);
+    EXPECT_TRUE(has(u"plan-row-p1"_s)) << "back to the list";
+
+    container().notifier(hiddenChatsProvider).hide(u"g1"_s, m_noon);
+    chat->rooms.clear();
+    container().invalidate(conversationsProvider);
+    settle();
+    EXPECT_TRUE(has(u"plan-row-p1"_s)) << "the list keeps what it was opened with";
+}
+
 TEST_F(SocialTabBehaviour, TheListsAreAskedOnEnteringEveryFifteenSecondsAndOnAPull)
 {
     chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon)};

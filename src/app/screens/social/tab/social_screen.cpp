@@ -9,12 +9,15 @@
 #include "providers/chat/chat_state_providers.h"
 #include "room_menu.h"
 #include "screens/chat/open_chat_room.h"
+#include "screens/social/plans/plans_section.h"
+#include "screens/social/plans/upcoming_plans_screen.h"
 #include "social_empty_state.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/frame/open_route.h"
 #include "widgets/gestures/dismiss_swipe.h"
 #include "widgets/gestures/pull_to_refresh.h"
 #include "widgets/lists/keyed_list.h"
@@ -92,7 +95,10 @@ private:
 SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
     : Page(u"소셜"_s, parent), m_container(container), m_scroll(new ScrollPane(ScrollPane::Height::room)),
       m_spinner(spinnerBox()), m_empty(new SocialEmptyState(container)), m_list(new QWidget), m_searchBox(new QWidget),
-      m_search(new SearchField(u"대화, 친구 이름 찾기"_s)),
+      m_search(new SearchField(u"대화, 친구 이름 찾기"_s)), m_plansBox(new QWidget),
+      m_plans(new PlansSection(
+          {}, [this](const PlanView &plan) { openPlan(plan, m_inputs.visible); },
+          [this] { openAllPlans(m_inputs.plans, m_inputs.visible); })),
       m_card(new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)})), m_rows(new KeyedList),
       m_noMatch(new TextView(u"찾는 대화가 없어요"_s, kNoMatchLook))
 {
@@ -118,6 +124,11 @@ SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
     searchLine->setContentsMargins(0, 0, 0, 14);
     searchLine->addWidget(m_search);
     list->addWidget(m_searchBox);
+    // The plans stand 18 px above the rooms' heading.
+    auto *plansLine = new QVBoxLayout(m_plansBox);
+    plansLine->setContentsMargins(0, 0, 0, 18);
+    plansLine->addWidget(m_plans);
+    list->addWidget(m_plansBox);
     list->addWidget(new TextView(u"대화"_s, kHeadingLook));
     list->addSpacing(8);
     list->addWidget(new TourAnchor(u"social.list"_s, m_card));
@@ -162,6 +173,8 @@ void SocialScreen::showInputs()
     m_empty->setVisible(!m_inputs.loading && !hasRooms);
     m_list->setVisible(hasRooms);
     m_searchBox->setVisible(visible.size() >= kRoomSearchFrom);
+    m_plansBox->setVisible(!m_inputs.plans.isEmpty());
+    m_plans->setPlans(m_inputs.plans);
     const QList<Conversation> shown = shownRooms(visible, m_search->text());
     m_rows->setItems(roomRows(shown));
     m_card->setVisible(!shown.isEmpty());
@@ -244,6 +257,29 @@ ScreenAction SocialScreen::open(Conversation room, std::optional<QString> focusM
     co_await openChatRoom(this, m_container, std::move(request));
     m_opening = false;
     refresh();
+}
+
+void SocialScreen::openPlan(const PlanView &plan, const QList<Conversation> &rooms)
+{
+    const auto room = std::find_if(rooms.cbegin(), rooms.cend(), [&plan](const Conversation &candidate) {
+        return candidate.id == plan.plan.conversationId;
+    });
+    if (room != rooms.cend())
+        open(*room, plan.plan.id);
+}
+
+ScreenAction SocialScreen::openAllPlans(QList<PlanView> plans, QList<Conversation> rooms)
+{
+    // The page keeps the plans and rooms of the moment: it does not follow later changes. Named
+    // before the await: GCC 12 destroys a capturing lambda written inside one twice.
+    auto build = [this, plans = std::move(plans), rooms = std::move(rooms)] {
+        // The page may outlive this screen (a sign-out makes the tab's screen anew under it).
+        return new UpcomingPlansScreen(plans, [screen = QPointer(this), rooms](const PlanView &plan) {
+            if (screen)
+                screen->openPlan(plan, rooms);
+        });
+    };
+    co_await pushPage(this, std::move(build));
 }
 
 ScreenAction SocialScreen::openDmWith(Friendship relation)

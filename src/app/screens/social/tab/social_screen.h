@@ -20,6 +20,7 @@ class Container;
 class KeyedItem;
 class KeyedList;
 class Panel;
+class PlansSection;
 class PullToRefresh;
 class ScrollPane;
 class SearchField;
@@ -47,6 +48,9 @@ private:
     ScreenAction pullRefresh();
     // One room opens at a time: a double click opens it once.
     ScreenAction open(Conversation room, std::optional<QString> focusMessageId);
+    // The plan's room, scrolled to the plan, when it is among `rooms`.
+    void openPlan(const PlanView &plan, const QList<Conversation> &rooms);
+    ScreenAction openAllPlans(QList<PlanView> plans, QList<Conversation> rooms);
     ScreenAction openDmWith(Friendship relation);
     ScreenAction newChat();
     ScreenAction rowMenu(Conversation room);
@@ -66,6 +70,8 @@ private:
     QWidget *m_list;
     QWidget *m_searchBox;
     SearchField *m_search;
+    QWidget *m_plansBox;
+    PlansSection *m_plans;
     Panel *m_card;
     KeyedList *m_rows;
     TextView *m_noMatch;
