@@ -36,6 +36,7 @@ bool LongPress::eventFilter(QObject *watched, QEvent *event)
                                       QApplication::startDragDistance())
             m_hold->stop();
         break;
+    case QEvent::UngrabMouse: // a sideways drag took the press over
     case QEvent::MouseButtonRelease:
         m_hold->stop();
         break;

@@ -39,6 +39,19 @@ void SidewaysDrag::leaveOut(QWidget *child)
         inner->removeEventFilter(this);
 }
 
+void SidewaysDrag::letGoOfPress()
+{
+    // The moves and the release no longer reach them: whatever waits on the press (a long press)
+    // learns here that the pointer went elsewhere.
+    auto *area = static_cast<QWidget *>(parent());
+    for (QWidget *widget = m_pressed; widget != nullptr; widget = widget->parentWidget()) {
+        QEvent ungrab(QEvent::UngrabMouse);
+        QCoreApplication::sendEvent(widget, &ungrab);
+        if (widget == area)
+            break;
+    }
+}
+
 bool SidewaysDrag::isSamePress(const QMouseEvent &press) const
 {
     return m_state != State::none && timeOf(press) == m_pressTime && press.globalPosition() == m_pressAt;
@@ -76,6 +89,7 @@ bool SidewaysDrag::eventFilter(QObject *watched, QEvent *event)
             m_state = State::sideways;
             if (auto *button = qobject_cast<QAbstractButton *>(m_pressed.data()))
                 button->setDown(false);
+            letGoOfPress();
             Q_EMIT started();
         }
         Q_EMIT moved(travelled.x(), timeOf(*move));

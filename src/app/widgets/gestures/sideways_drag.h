@@ -44,6 +44,8 @@ private:
     enum class State { none, undecided, sideways, vertical };
 
     void watch(QObject *object);
+    // Tells the pressed widget and those around it, up to the area, that the press is taken over.
+    void letGoOfPress();
     // A press seen on a child comes by again on its way up to its parents.
     [[nodiscard]] bool isSamePress(const QMouseEvent &press) const;
 
