@@ -79,6 +79,9 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/more_vert",
     u"outlined/push_pin",
     u"filled/push_pin",
+    u"outlined/person_add",
+    u"outlined/logout",
+    u"outlined/search",
     u"outlined/wb_sunny",
 };
 

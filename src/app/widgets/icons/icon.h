@@ -73,6 +73,9 @@ enum class Icon {
     moreVert,
     pushPin,
     pushPinFilled,
+    personAdd,
+    logout,
+    search,
     sun,
 };
 
