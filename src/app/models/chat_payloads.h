@@ -51,6 +51,8 @@ struct UpcomingPlan {
     [[nodiscard]] OrderedSet<QString> attendees() const;
     // Members of the room who have not joined yet.
     [[nodiscard]] int waiting(int memberCount) const;
+
+    friend bool operator==(const UpcomingPlan &, const UpcomingPlan &) = default;
 };
 
 } // namespace velto

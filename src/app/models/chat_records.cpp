@@ -10,6 +10,11 @@ bool Conversation::isGroup() const
     return kind == ConversationKind::group || (memberIds && memberIds->size() >= 2);
 }
 
+QStringList Conversation::memberIdsOrOther() const
+{
+    return memberIds.value_or(QStringList{otherId});
+}
+
 QString Conversation::previewText(const std::optional<QString> &senderName) const
 {
     if (!lastAt)

@@ -46,6 +46,12 @@ struct Conversation {
     [[nodiscard]] bool isGroup() const;
     // The line under the room's name; senderName is the nickname of the last sender, if known.
     [[nodiscard]] QString previewText(const std::optional<QString> &senderName) const;
+    // The member ids, or the other user's alone when the room lists none.
+    [[nodiscard]] QStringList memberIdsOrOther() const;
+    // The people in the room, the user included.
+    [[nodiscard]] int headCount() const { return int(memberIdsOrOther().size()) + 1; }
+
+    friend bool operator==(const Conversation &, const Conversation &) = default;
 };
 
 // One message of a room. Matched by id. Which payload counts is decided by the kind.

@@ -63,7 +63,7 @@ QList<GroupCandidate> groupCandidates(const QList<Conversation> &rooms, const QL
     for (const Conversation &room : rooms) {
         if (!room.isGroup())
             continue;
-        const QStringList members = room.memberIds.value_or(QStringList{room.otherId});
+        const QStringList members = room.memberIdsOrOther();
         const auto present = std::count_if(friends.begin(), friends.end(), [&members](const Friendship &relation) {
             return members.contains(relation.otherId);
         });

@@ -3,7 +3,6 @@
 #include "chat_choice_providers.h"
 #include "chat_style_providers.h"
 #include "models/chat_rules.h"
-#include "models/friend.h"
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/friend_color_providers.h"
@@ -56,9 +55,7 @@ QString ChatRoom::nicknameOf(const QString &userId) const
 
 QColor ChatRoom::colorOf(const QString &userId) const
 {
-    if (friendColors.contains(userId))
-        return QColor::fromRgba(friendColors.value(userId));
-    return friendColorFor(userId);
+    return friendColorIn(friendColors, userId);
 }
 
 OrderedMap<QString, int> unreadCountsOf(const QList<ChatMessage> &messages, const QString &myId, bool isGroup,

@@ -1,11 +1,19 @@
 #include "friend_color_prefs.h"
 
+#include "models/friend.h"
 #include "pref_key.h"
 #include "quiet_prefs.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
+
+QColor friendColorIn(const FriendColors &colors, const QString &userId)
+{
+    if (colors.contains(userId))
+        return QColor::fromRgba(colors.value(userId));
+    return friendColorFor(userId);
+}
 
 QString SharedFriendColorPrefs::key(const QString &userId)
 {

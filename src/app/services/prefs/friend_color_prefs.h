@@ -12,6 +12,9 @@ namespace velto {
 // Friend's user id to the colour the user chose for them, as 32-bit ARGB, in the order chosen.
 using FriendColors = OrderedMap<QString, QRgb>;
 
+// The colour the user chose for the id, else the one the id gives.
+[[nodiscard]] QColor friendColorIn(const FriendColors &colors, const QString &userId);
+
 // Where each user's colour choices for friends are kept between runs. Loads never fail (anything
 // wrong gives no colours); saves write the whole map and ignore failures.
 class FriendColorPrefs

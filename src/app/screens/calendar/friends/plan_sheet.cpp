@@ -482,7 +482,7 @@ void PlanSheet::showGroupList()
     QList<GroupInputs> groups;
     for (const GroupCandidate &candidate : groupCandidates(m_rooms, m_friends)) {
         const Conversation &room = candidate.room;
-        const QStringList memberIds = room.memberIds.value_or(QStringList{room.otherId});
+        const QStringList memberIds = room.memberIdsOrOther();
         QList<QColor> colors;
         for (const QString &memberId : memberIds) {
             const auto known =

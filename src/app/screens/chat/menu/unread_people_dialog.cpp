@@ -1,6 +1,5 @@
 #include "unread_people_dialog.h"
 
-#include "models/friend.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/people/people_dialog.h"
 
@@ -18,9 +17,9 @@ namespace {
     if (people.isEmpty())
         dialog->showNobody(u"unread-none"_s, u"안 읽은 사람이 없어요"_s);
     for (const ChatParticipant &person : people) {
-        const QColor color = colors.contains(person.userId) ? QColor::fromRgba(colors.value(person.userId))
-                                                            : friendColorFor(person.userId);
-        dialog->addPerson({.key = u"unread-person-"_s + person.userId, .name = person.nickname, .color = color});
+        dialog->addPerson({.key = u"unread-person-"_s + person.userId,
+                           .name = person.nickname,
+                           .color = friendColorIn(colors, person.userId)});
     }
     return dialog;
 }

@@ -1,7 +1,6 @@
 #include "reactions_dialog.h"
 
 #include "models/chat_rules.h"
-#include "models/friend.h"
 #include "reaction_glyph.h"
 #include "theme/theme_scope.h"
 #include "widgets/dialogs/show_dialog.h"
@@ -20,9 +19,7 @@ constexpr double kGlyphSize = 24;
 {
     if (userId == spec.myId)
         return mine;
-    if (spec.friendColors.contains(userId))
-        return QColor::fromRgba(spec.friendColors.value(userId));
-    return friendColorFor(userId);
+    return friendColorIn(spec.friendColors, userId);
 }
 
 [[nodiscard]] PeopleDialog *reactionsDialog(const ReactionsDialogSpec &spec, const QColor &mine,
