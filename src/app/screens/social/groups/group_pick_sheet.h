@@ -13,8 +13,6 @@
 
 #include <optional>
 
-class QLineEdit;
-
 namespace velto {
 
 namespace state {
