@@ -93,9 +93,9 @@ QCoro::Task<QString> FakeChatService::createGroup(QStringList memberIds, std::op
 
 QCoro::Task<> FakeChatService::leaveGroup(QString conversationId)
 {
-    if (groupRefusal)
-        throw SyncException(*groupRefusal);
     leftGroups.append(conversationId);
+    if (refusedLeaves.contains(conversationId))
+        throw SyncException(refusal);
     co_return;
 }
 

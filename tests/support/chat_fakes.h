@@ -60,9 +60,8 @@ public:
     QStringList dmCalls;
     QList<std::pair<QStringList, std::optional<QString>>> groupCalls;
     QList<std::pair<QString, PlanProposal>> sentPlans;
-    // The rooms left, the renames (room and title) and the invitations (room and user ids) asked
-    // for, in order; with `groupRefusal` each raises that message.
-    QStringList leftGroups;
+    // The renames (room and title) and the invitations (room and user ids) asked for, in order;
+    // with `groupRefusal` each raises that message.
     QList<std::pair<QString, std::optional<QString>>> renames;
     QList<std::pair<QString, QStringList>> invitations;
     std::optional<QString> groupRefusal;
@@ -71,6 +70,9 @@ public:
     QList<std::pair<QString, PollDraft>> createdPolls;
     std::exception_ptr sendFailure;
     QSet<QString> refusedDms;
+    // The groups left, in order; leaving one of `refusedLeaves` raises `refusal`.
+    QStringList leftGroups;
+    QSet<QString> refusedLeaves;
     QSet<QString> refusedPlanRooms;
     QString refusal = QStringLiteral("보내지 못했어요");
 

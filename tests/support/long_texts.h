@@ -13,6 +13,8 @@ namespace longTexts {
 inline const QString themeName = QStringLiteral("주말아침운동과스트레칭들");
 // A nickname: ten characters at most.
 inline const QString nickname = QStringLiteral("가나다라마바사아자차");
+// A group room's name: thirty characters at most, as a rename allows.
+inline const QString groupName = QStringLiteral("주말마다함께모여산에오르는우리동네등산모임과뒤풀이친구들모두");
 // An entry's title has no limit; this one runs over several lines of a tile.
 inline const QString title =
     QStringLiteral("분기 결산 보고서 초안 검토 회의 및 다음 분기 마케팅 예산 편성을 위한 부서별 의견 취합");

@@ -21,6 +21,12 @@ QString timedSummary(const QString &title, const QDateTime &start, const QDateTi
 
 } // namespace
 
+QString unreadCountText(int count)
+{
+    constexpr int kMostWritten = 99;
+    return count > kMostWritten ? u"99+"_s : QString::number(count);
+}
+
 QString messageCopyText(const ChatMessage &message)
 {
     if (message.kind == MessageKind::eventCard && message.card) {

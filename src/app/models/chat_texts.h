@@ -14,6 +14,9 @@ namespace velto {
 // The time of a room's last message in the room list: the clock today (or later), "어제", else the date.
 [[nodiscard]] QString conversationTimeLabel(const QDateTime &time, const QDateTime &now);
 
+// An unread count as badges write it: "1" to "99", then "99+".
+[[nodiscard]] QString unreadCountText(int count);
+
 // The name of a group room without a title, built from its members' nicknames.
 [[nodiscard]] QString autoGroupName(const QStringList &nicknames);
 

@@ -71,6 +71,16 @@ TEST_F(FriendColorProviders, AColourChosenBeforeTheStoredOnesArriveWinsAndTheSto
     EXPECT_EQ(colorPrefs->saves.last(), std::pair(u"ana"_s, merged)) << "the earlier save held one colour only";
 }
 
+TEST_F(FriendColorProviders, WithoutAStoreTheColoursLiveInMemoryForTheSignedInUser)
+{
+    const auto container = start({state::overrideValue(friendColorPrefsProvider, nullptr)});
+    keep(*container, friendColorsProvider);
+    signIn(u"ana"_s);
+    container->notifier(friendColorsProvider).set(u"ben"_s, QColor::fromRgba(0xFF333333));
+    settle();
+    EXPECT_EQ(container->read(friendColorsProvider), colors({{u"ben"_s, 0xFF333333}}));
+}
+
 TEST_F(FriendColorProviders, StoredColoursOfAUserWhoLeftAreDropped)
 {
     colorPrefs->stored.insert(u"ana"_s, colors({{u"ben"_s, 0xFF111111}}));

@@ -169,6 +169,50 @@ TEST_F(ChatRoomBehaviour, RowsThatShowTheSameSurviveTheStreamsReadingAgain)
     EXPECT_TRUE(has(u"row-m3"_s));
 }
 
+TEST_F(ChatRoomBehaviour, AReReadRemakesOnlyTheBubblesItChangesAndANewMessageJoinsTheRunBeforeIt)
+{
+    chat->members = {GroupMember{.userId = u"me"_s, .nickname = u"나"_s, .isMe = true},
+                     GroupMember{.userId = u"ana"_s, .nickname = u"아나"_s},
+                     GroupMember{.userId = u"ben"_s, .nickname = u"벤"_s}};
+    open(group());
+    QList<ChatMessage> messages{text(u"m1"_s, u"ana"_s, at(2026, 3, 7, 9)),
+                                text(u"m2"_s, u"ben"_s, at(2026, 3, 7, 9, 1)),
+                                text(u"m3"_s, u"ben"_s, at(2026, 3, 7, 9, 2))};
+    deliver(messages);
+    const auto bubbles = [&] {
+        QList<QPointer<QWidget>> shown;
+        for (const ChatMessage &message : std::as_const(messages))
+            shown.append(find(u"msg-"_s + message.id));
+        return shown;
+    };
+    // Which of the bubbles shown before are made anew now.
+    const auto remade = [&](const QList<QPointer<QWidget>> &before) {
+        QStringList ids;
+        for (qsizetype index = 0; index < before.size(); ++index) {
+            if (before.at(index).isNull() || find(u"msg-"_s + messages.at(index).id) != before.at(index).data())
+                ids.append(messages.at(index).id);
+        }
+        return ids;
+    };
+
+    QList<QPointer<QWidget>> before = bubbles();
+    chat->reactions[u"room"_s].add({{.messageId = u"m2"_s, .userId = u"ana"_s, .kind = ReactionKind::heart}});
+    settle();
+    EXPECT_EQ(remade(before), QStringList{u"m2"_s});
+    EXPECT_TRUE(has(u"reaction-m2-heart"_s));
+
+    before = bubbles();
+    messages.append(text(u"m4"_s, u"ben"_s, at(2026, 3, 7, 9, 3)));
+    deliver(messages);
+    EXPECT_TRUE(remade(before.mid(0, 3)).isEmpty());
+    EXPECT_FALSE(has(u"sender-m4"_s)) << "ben goes on";
+    EXPECT_EQ(shownText(u"sender-m2"_s), u"벤"_s);
+    messages.append(text(u"m5"_s, u"ana"_s, at(2026, 3, 8, 7)));
+    deliver(messages);
+    EXPECT_EQ(shownText(u"sender-m5"_s), u"아나"_s);
+    EXPECT_EQ(shownText(u"day-m5"_s), u"3월 8일 일요일"_s);
+}
+
 // A long history, a message a minute from 8:00 on 6 March.
 [[nodiscard]] QList<ChatMessage> history(int count)
 {

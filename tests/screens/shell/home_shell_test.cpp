@@ -430,7 +430,7 @@ TEST(UnreadBadgeText, UpToNinetyNineThenNinetyNinePlus)
     const std::pair<int, QString> cases[] = {{1, u"1"_s},     {7, u"7"_s},     {99, u"99"_s},
                                              {100, u"99+"_s}, {101, u"99+"_s}, {12345, u"99+"_s}};
     for (const auto &[count, text] : cases)
-        EXPECT_EQ(UnreadBadge::textFor(count), text) << count;
+        EXPECT_EQ(unreadCountText(count), text) << count;
 }
 
 } // namespace

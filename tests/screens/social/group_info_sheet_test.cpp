@@ -146,18 +146,19 @@ TEST_F(GroupInfoSheetTest, LeavingAsksFirstAndClosesWithTrueOnlyOnceTheServiceAg
     tap(question->buttons().front());
     EXPECT_TRUE(chat->leftGroups.isEmpty()) << "취소 calls nothing";
 
-    chat->groupRefusal = u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s;
+    chat->refusedLeaves = {u"room"_s};
+    chat->refusal = u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s;
     tap(u"group-leave"_s);
     tap(u"group-leave-ok"_s);
     EXPECT_EQ(messageText(), u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s);
     EXPECT_TRUE(has(u"group-info-sheet"_s)) << "a failed leave keeps the sheet";
     EXPECT_FALSE(left.hasEnded());
 
-    chat->groupRefusal.reset();
+    chat->refusedLeaves.clear();
     const int fetches = chat->conversationFetches;
     tap(u"group-leave"_s);
     tap(u"group-leave-ok"_s);
-    EXPECT_EQ(chat->leftGroups, QStringList{u"room"_s});
+    EXPECT_EQ(chat->leftGroups, (QStringList{u"room"_s, u"room"_s})) << "asked twice, the second went through";
     EXPECT_GT(chat->conversationFetches, fetches);
     ASSERT_TRUE(left.hasEnded());
     EXPECT_EQ(left.value(), true);

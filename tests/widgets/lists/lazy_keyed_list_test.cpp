@@ -4,6 +4,7 @@
 #include "widgets/lists/lazy_keyed_list.h"
 #include "widgets/scroll/scroll_pane.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
@@ -180,6 +181,42 @@ TEST_F(LazyKeyedListTest, RowsWithEqualInputsStayAndTheKeyboardStaysInARowScroll
     ASSERT_TRUE(row(u"r1999"_s));
     EXPECT_NE(row(u"r1999"_s), last.data());
     EXPECT_TRUE(row(u"r1999"_s)->button()->hasFocus());
+}
+
+TEST_F(LazyKeyedListTest, TabGoesThroughTheRowsInTheirOrderMakingThoseNotYetMade)
+{
+    list(rows(2000));
+    // Rows made while scrolling come later in Qt's own chain than those made before them.
+    bar()->setValue(bar()->maximum() / 2);
+    test::settleEvents();
+    bar()->setValue(bar()->maximum());
+    test::settleEvents();
+    row(u"r1999"_s)->button()->setFocus(Qt::TabFocusReason);
+
+    const auto focusedRow = [this]() -> QString {
+        const QWidget *focused = QApplication::focusWidget();
+        return focused != nullptr && focused->parentWidget() != nullptr ? focused->parentWidget()->objectName()
+                                                                        : QString();
+    };
+    const auto inView = [this](const QString &key) {
+        const std::optional<int> top = topInView(key);
+        return top && *top >= 0 && *top + row(key)->height() <= kViewHeight;
+    };
+    for (int step = 1; step <= 60; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        test::settleEvents();
+        const QString expected = u"r%1"_s.arg(1999 - step);
+        ASSERT_EQ(focusedRow(), expected) << "Shift+Tab " << step;
+        EXPECT_TRUE(inView(expected)) << expected.toStdString();
+    }
+    for (int step = 1; step <= 60; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::settleEvents();
+        const QString expected = u"r%1"_s.arg(1939 + step);
+        ASSERT_EQ(focusedRow(), expected) << "Tab " << step;
+        EXPECT_TRUE(inView(expected)) << expected.toStdString();
+    }
+    EXPECT_LT(madeRows(), 40) << "rows left behind go again";
 }
 
 } // namespace

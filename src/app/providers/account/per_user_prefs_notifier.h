@@ -39,8 +39,8 @@ template <typename K, typename V>
 // user's stored one in the background; a change is in effect at once and saved whole without
 // waiting. The stored collection is merged with the changes made before it arrived, and saved
 // again when there were any, so that the store ends with everything. A load that lands after
-// the user changed, or after the provider went, is dropped. Nobody signed in: changes live in
-// memory only.
+// the user changed, or after the provider went, is dropped. Nobody signed in, or no store: changes
+// live in memory only.
 template <typename Prefs, typename Collection>
 class PerUserPrefsNotifier : public state::Notifier<Collection>
 {
@@ -52,7 +52,7 @@ public:
         m_changedSinceBuild = false;
         const quint64 build = ++m_build;
         // After the build: a store that answers at once must not change the state inside it.
-        if (m_userId) {
+        if (m_userId && m_prefs) {
             ref.scheduler().post([this, alive = this->alive(), prefs = m_prefs, userId = *m_userId, build] {
                 if (alive)
                     launchTask(load(prefs, userId, build));
@@ -74,7 +74,7 @@ protected:
     {
         this->setState(next);
         m_changedSinceBuild = true;
-        if (m_userId)
+        if (m_userId && m_prefs)
             save(*m_userId, std::move(next));
     }
 

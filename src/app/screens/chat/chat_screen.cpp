@@ -89,7 +89,11 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
                                .report = [this] { reportPerson(); },
                                .block = [this] { blockSender(m_request.otherUserId, m_request.title); }})),
       m_banner(new PinnedBanner), m_scroll(new ScrollPane(ScrollPane::Height::room)),
-      m_rows(new LazyKeyedList(m_scroll)), m_empty(new TextView({}, kEmptyLook))
+      m_rows(new LazyKeyedList(m_scroll)), m_empty(new TextView({}, kEmptyLook)),
+      m_roomRows(m_request.isGroup, m_request.title,
+                 [this](const MessageRowSpec &spec, const std::shared_ptr<const AppTheme> &theme) {
+                     return rowOf(spec, theme);
+                 })
 {
     m_pollBubble = [this](const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp) {
         return pollBubble(spec, actions, stamp);
@@ -172,68 +176,21 @@ void ChatScreen::showRoom(const ChatRoom &room)
     m_empty->setInkColor(m_look.overText);
     m_empty->setVisible(empty);
     m_scroll->setVisible(!empty);
-    m_rows->setItems(rowsOf(room));
+    m_rows->setItems(m_roomRows.rowsOf(room, m_look, theme));
     update();
 
     scheduleRead(room);
     scheduleFocus();
 }
 
-QList<KeyedItem> ChatScreen::rowsOf(const ChatRoom &room)
+KeyedItem ChatScreen::rowOf(const MessageRowSpec &spec, const std::shared_ptr<const AppTheme> &theme)
 {
-    const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    QList<KeyedItem> items;
-    items.reserve(room.messages.size());
-    const ChatMessage *older = nullptr;
-    // Each message's local day is worked out once: the conversion reads the zone every time.
-    QDate olderDay;
-    for (const ChatMessage &message : room.messages) {
-        const bool mine = message.senderId == room.myId;
-        const QDate day = message.createdAt.toLocalTime().dateTime().date();
-        MessageRowSpec spec;
-        if (older == nullptr || olderDay != day)
-            spec.dayLabel = dayLabelText(day);
-        if (m_request.isGroup && !mine && (older == nullptr || older->senderId != message.senderId || spec.dayLabel)) {
-            const QString nickname = room.nicknameOf(message.senderId);
-            spec.sender = nickname.isEmpty() ? u"알 수 없는 사람"_s : nickname;
-        }
-        BubbleSpec &bubble = spec.bubble;
-        bubble.message = message;
-        bubble.mine = mine;
-        bubble.unread = room.unreadCounts.value(message.id, 0);
-        bubble.added = room.addedCards.contains(message.id);
-        bubble.myId = room.myId;
-        bubble.look = m_look.bubbles;
-        bubble.stripe = m_look.stripeFor(mine, *theme);
-        if (!mine && message.card)
-            bubble.cardConflict = cardConflicts(*message.card, room.myEvents);
-        if (!mine && message.plan) {
-            const PlanProposal &plan = *message.plan;
-            bubble.planConflict =
-                cardConflicts(EventCard{.title = plan.title, .start = plan.start, .end = plan.end}, room.myEvents);
-        }
-        if (message.plan) {
-            QStringList accepters;
-            for (const QString &id : message.plan->acceptedBy) {
-                const QString name = m_request.isGroup ? room.nicknameOf(id) : m_request.title;
-                if (!name.isEmpty() && !accepters.contains(name))
-                    accepters.append(name);
-            }
-            bubble.accepterNames = accepters.join(u"·"_s);
-        }
-        spec.reactions = room.reactionsByMessage.value(message.id);
-        spec.myReaction = reactionOf(spec.reactions, room.myId);
-        spec.reactionHighlight = m_look.myBubble;
-        spec.swipeable = !mine && !message.deleted;
-        items.append(KeyedItem(message.id, spec,
-                               [this, actions = actionsFor(message, mine, spec.reactions),
-                                theme](const MessageRowSpec &shown, QWidget *previous) {
-                                   return updatedOrNew<MessageRow>(previous, shown, actions, *theme, m_pollBubble);
-                               }));
-        older = &message;
-        olderDay = day;
-    }
-    return items;
+    // The actions are made with the row's widget: most rows of a long room never get one.
+    return {spec.bubble.message.id, spec, [this, theme](const MessageRowSpec &shown, QWidget *previous) {
+                return updatedOrNew<MessageRow>(previous, shown,
+                                                actionsFor(shown.bubble.message, shown.bubble.mine, shown.reactions),
+                                                *theme, m_pollBubble);
+            }};
 }
 
 BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine, const QList<MessageReaction> &reactions)
@@ -436,7 +393,12 @@ ScreenAction ChatScreen::showMessageMenu(QString messageId)
     const bool mine = message.senderId == m_room.myId;
     const bool pinned = m_room.pinned && m_room.pinned->id == message.id;
     const QString senderName = senderNameOf(message);
+    // The menu key can reach the room twice, as a key and as the context menu it stands for.
+    if (m_menuShown)
+        co_return;
+    m_menuShown = true;
     const std::optional<MessageMenuChoice> choice = co_await velto::showMessageMenu(this, mine, pinned);
+    m_menuShown = false;
     if (!choice)
         co_return;
     switch (*choice) {

@@ -4,6 +4,7 @@
 #include "providers/chat/chat_room_provider.h"
 #include "screens/chat/bubbles/message_bubble.h"
 #include "screens/chat/room/room_look.h"
+#include "screens/chat/room/room_rows.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -50,7 +51,7 @@ protected:
 
 private:
     void showRoom(const ChatRoom &room);
-    [[nodiscard]] QList<KeyedItem> rowsOf(const ChatRoom &room);
+    [[nodiscard]] KeyedItem rowOf(const MessageRowSpec &spec, const std::shared_ptr<const AppTheme> &theme);
     [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine,
                                            const QList<MessageReaction> &reactions);
     [[nodiscard]] QWidget *pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp);
@@ -89,6 +90,7 @@ private:
     std::optional<QString> m_lastIncomingId;
     bool m_sending = false;
     bool m_focusDone = false;
+    bool m_menuShown = false;
     // Cards being added and plans being accepted: a second press waits for the first.
     QSet<QString> m_busyMessages;
 
@@ -99,6 +101,7 @@ private:
     LazyKeyedList *m_rows;
     TextView *m_empty;
     ChatInputBar *m_composer = nullptr;
+    RoomRows m_roomRows;
 };
 
 } // namespace velto

@@ -6,7 +6,7 @@
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/text_button.h"
-#include "widgets/desktop/pressable.h"
+#include "widgets/desktop/pressable_area.h"
 #include "widgets/divider_line.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/people/friend_avatar.h"
@@ -14,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,22 +28,6 @@ constexpr int kDot = 7;
 constexpr TextLook kNameLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 15, QFont::ExtraBold};
 constexpr TextLook kStatusLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft, 12};
 constexpr TextLook kCodeLook{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted, 12};
-
-// The tappable part of a row; it draws only the pointer's and the keyboard's states.
-class RowArea final : public Pressable
-{
-public:
-    using Pressable::Pressable;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QPainterPath shape;
-        shape.addRect(QRectF(rect()));
-        paintStates(painter, shape, themeOf(this)->colorScheme.onSurface);
-    }
-};
 
 // The dot of today's status in the colour of its kind.
 class StatusDot final : public QWidget
@@ -94,7 +77,7 @@ FriendRow::FriendRow(state::Container &container, const Friendship &relation, Op
     : QWidget(parent)
 {
     setObjectName(u"friend-"_s + relation.id);
-    auto *area = new RowArea;
+    auto *area = new PressableArea;
     area->setObjectName(u"friend-row-"_s + relation.id);
     area->setAccessibleName(relation.nickname);
     area->setMinimumHeight(minimumRowHeight);

@@ -4,6 +4,7 @@
 #include "screens/calendar/screen/calendar_screen.h"
 #include "screens/friends/friends_tab.h"
 #include "screens/placeholder/placeholder_screen.h"
+#include "screens/social/tab/social_tab.h"
 
 namespace velto {
 
@@ -15,7 +16,7 @@ QWidget *createTabScreen(NavTab tab, state::Container &container)
     case NavTab::capture:
         return new PlaceholderScreen(PlaceholderNotice::capture());
     case NavTab::social:
-        return new PlaceholderScreen(PlaceholderNotice::social());
+        return new SocialTab(container);
     case NavTab::calendar:
         return new CalendarScreen(container);
     case NavTab::settings:

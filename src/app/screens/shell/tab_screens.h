@@ -10,9 +10,9 @@ namespace state {
 class Container;
 } // namespace state
 
-// The screen of a tab, made when the tab is selected. Without a backend the capture and social
-// tabs can only tell what signing in would bring, as the friends tab does while nobody is signed
-// in; the settings show their page until their screen is part of the program.
+// The screen of a tab, made when the tab is selected. The friends and social tabs tell what
+// signing in would bring while their services are missing; without a backend the capture tab can
+// only tell that; the settings show their page until their screen is part of the program.
 [[nodiscard]] QWidget *createTabScreen(NavTab tab, state::Container &container);
 
 } // namespace velto

@@ -12,7 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 namespace {
-constexpr int kMaxShown = 99;
 constexpr int kPadding = 5;
 } // namespace
 
@@ -23,11 +22,6 @@ UnreadBadge::UnreadBadge(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     hide();
-}
-
-QString UnreadBadge::textFor(int count)
-{
-    return count > kMaxShown ? u"99+"_s : QString::number(count);
 }
 
 void UnreadBadge::setCount(int count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/chat_texts.h"
+
 #include <QWidget>
 
 namespace velto {
@@ -15,12 +17,9 @@ public:
 
     explicit UnreadBadge(QWidget *parent = nullptr);
 
-    // "1" to "99", then "99+".
-    [[nodiscard]] static QString textFor(int count);
-
     void setCount(int count);
     [[nodiscard]] int count() const { return m_count; }
-    [[nodiscard]] QString text() const { return textFor(m_count); }
+    [[nodiscard]] QString text() const { return unreadCountText(m_count); }
     // Takes the size of the count's text; a badge with nothing to show keeps whatever size it has.
     void fitToText();
 

@@ -1,5 +1,6 @@
 #include "icon_button.h"
 
+#include "models/friend.h"
 #include "theme/theme_scope.h"
 
 #include <QPainter>
@@ -39,14 +40,16 @@ void IconButton::setInkColor(const std::optional<QColor> &color)
 void IconButton::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    const QColor ink = m_look.inkColor.value_or(m_look.ink.resolve(*theme));
+    const std::optional<QColor> fill = m_look.fill ? std::optional(m_look.fill->resolve(*theme)) : std::nullopt;
+    const QColor ink =
+        m_look.inkColor.value_or(m_look.inkOnFill && fill ? friendInk(*fill) : m_look.ink.resolve(*theme));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(enabledOpacity());
     QPainterPath shape;
     shape.addEllipse(QRectF(rect()));
-    if (m_look.fill)
-        painter.fillPath(shape, m_look.fill->resolve(*theme));
+    if (fill)
+        painter.fillPath(shape, *fill);
     paintStates(painter, shape, ink);
     // Centred in whatever size the button was finally given.
     QRectF box(0, 0, m_look.iconSize, m_look.iconSize);

@@ -25,6 +25,8 @@ public:
         std::optional<QColor> inkColor;
         // A disc behind the icon; none: the icon alone.
         std::optional<ThemeColor> fill;
+        // The ink that reads on the fill, dark or white, in place of `ink`.
+        bool inkOnFill = false;
     };
 
     IconButton(Icon icon, const QString &tooltip, QWidget *parent = nullptr);

@@ -48,6 +48,7 @@ RevealSwipe::RevealSwipe(QWidget *strip, int revealWidth, QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    makeFocusable(this, Qt::NoFocus);
     m_shield->hide();
     m_strip->setParent(this);
     m_strip->hide();
@@ -82,14 +83,14 @@ void RevealSwipe::setSwipeable(bool swipeable)
         delete m_drag;
         m_drag = nullptr;
         m_dragging = false;
-        setFocusPolicy(Qt::NoFocus);
+        chooseFocusPolicy();
         m_offset.jumpTo(0);
         followOpenness();
         place();
         return;
     }
-    makeFocusable(this, Qt::TabFocus);
     m_drag = new SidewaysDrag(this);
+    chooseFocusPolicy();
     connect(m_drag, &SidewaysDrag::pressed, this, [this] { m_velocity.reset(); });
     connect(m_drag, &SidewaysDrag::started, this, [this] {
         m_dragging = true;
@@ -107,6 +108,17 @@ void RevealSwipe::setSwipeable(bool swipeable)
         dragBy(dx - m_draggedTo);
         letGo(m_velocity.perSecond());
     });
+}
+
+void RevealSwipe::setKeyboardStop(bool stop)
+{
+    m_keyboardStop = stop;
+    chooseFocusPolicy();
+}
+
+void RevealSwipe::chooseFocusPolicy()
+{
+    setFocusPolicy(isSwipeable() || m_keyboardStop ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void RevealSwipe::open()

@@ -17,9 +17,10 @@ class SidewaysDrag;
 // faster than `flingSpeed`, opens it wholly; anything less closes it. While open, a tap on the
 // block or anywhere outside it closes it again, and so does the focus leaving it.
 //
-// The keyboard: the swipe is a Tab stop while swipeable; Right opens it and puts the focus on the
-// strip's first control, the arrows and Tab move among the strip's controls, and Escape (or Left
-// from the first control, or on the swipe itself) closes it and gives the focus back to the swipe.
+// The keyboard: the swipe is a Tab stop while swipeable, or while its owner gives it keys of its
+// own (`setKeyboardStop`); Right opens it and puts the focus on the strip's first control, the
+// arrows and Tab move among the strip's controls, and Escape (or Left from the first control, or on
+// the swipe itself) closes it and gives the focus back to the swipe.
 class RevealSwipe : public QWidget
 {
     Q_OBJECT
@@ -35,9 +36,11 @@ public:
     [[nodiscard]] QWidget *block() const { return m_block; }
     [[nodiscard]] QWidget *strip() const { return m_strip; }
 
-    // Not swipeable: closed at once, only the block, no gestures and no Tab stop.
+    // Not swipeable: closed at once, only the block, no gestures and no Tab stop of its own.
     void setSwipeable(bool swipeable);
     [[nodiscard]] bool isSwipeable() const { return m_drag != nullptr; }
+    // Whether it is a Tab stop, with its ring, even while not swipeable.
+    void setKeyboardStop(bool stop);
 
     // Where the block is heading: 0 closed, the reveal width open.
     [[nodiscard]] double offset() const { return m_offset.target(); }
@@ -68,6 +71,7 @@ private:
     void letGo(double velocity);
     void place();
     void followOpenness();
+    void chooseFocusPolicy();
     void takeFocusFromStrip();
     void focusFromStrip(QWidget *from, int step);
     [[nodiscard]] QList<QWidget *> stripControls() const;
@@ -82,6 +86,7 @@ private:
     DragVelocity m_velocity;
     double m_draggedTo = 0;
     bool m_dragging = false;
+    bool m_keyboardStop = false;
     // While open: presses anywhere in the application and where the focus goes.
     bool m_watchingOutside = false;
     QMetaObject::Connection m_focusWatch;

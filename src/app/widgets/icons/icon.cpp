@@ -79,9 +79,13 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/more_vert",
     u"outlined/push_pin",
     u"filled/push_pin",
-    u"outlined/person_add",
-    u"outlined/logout",
+    u"outlined/group_add",
+    u"outlined/add_comment",
     u"outlined/search",
+    u"outlined/notifications_off",
+    u"outlined/notifications_active",
+    u"outlined/logout",
+    u"outlined/person_add",
     u"outlined/wb_sunny",
 };
 

@@ -73,9 +73,13 @@ enum class Icon {
     moreVert,
     pushPin,
     pushPinFilled,
-    personAdd,
-    logout,
+    groupAdd,
+    addComment,
     search,
+    notificationsOff,
+    notificationsActive,
+    logout,
+    personAdd,
     sun,
 };
 

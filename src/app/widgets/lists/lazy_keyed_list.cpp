@@ -1,5 +1,6 @@
 #include "lazy_keyed_list.h"
 
+#include "widgets/desktop/reading_order.h"
 #include "widgets/motion/reduced_motion.h"
 
 #include <QAbstractScrollArea>
@@ -115,6 +116,35 @@ bool LazyKeyedList::event(QEvent *event)
     return QWidget::event(event);
 }
 
+bool LazyKeyedList::focusNextPrevChild(bool next)
+{
+    // The rows' widgets are made as they come near the view, so Qt's chain, which follows the order
+    // widgets were made in, has them out of order and lacks the rows not made yet.
+    QWidget *focused = QApplication::focusWidget();
+    const qsizetype from = rowHolding(focused);
+    if (from < 0)
+        return QWidget::focusNextPrevChild(next);
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const QList<QWidget *> inRow = tabStopsInReadingOrder(m_items.widgetAt(from));
+    qsizetype at = -1;
+    for (const QWidget *walk = focused; walk != nullptr && walk != this && at < 0; walk = walk->parentWidget())
+        at = inRow.indexOf(walk);
+    const qsizetype within = at < 0 ? (next ? 0 : inRow.size() - 1) : at + (next ? 1 : -1);
+    if (within >= 0 && within < inRow.size()) {
+        inRow.at(within)->setFocus(reason);
+        return true;
+    }
+    for (qsizetype index = from + (next ? 1 : -1); index >= 0 && index < count(); index += next ? 1 : -1) {
+        const QList<QWidget *> stops = tabStopsInReadingOrder(madeRow(index));
+        if (stops.isEmpty())
+            continue;
+        (next ? stops.first() : stops.last())->setFocus(reason);
+        bringIntoView(index, next);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void LazyKeyedList::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -213,6 +243,48 @@ bool LazyKeyedList::measure(qsizetype index)
     m_measuredSum += height;
     ++m_measuredCount;
     return true;
+}
+
+void LazyKeyedList::bringIntoView(qsizetype index, bool fromAbove)
+{
+    const QWidget *row = m_items.widgetAt(index);
+    const QRect shown(row->mapTo(m_scroll->viewport(), QPoint(0, 0)), row->size());
+    if (m_scroll->viewport()->rect().contains(shown)) {
+        arrange();
+        return;
+    }
+    // Reached going down, the row comes in at the bottom of the view; going up, at the top.
+    if (fromAbove && index == count() - 1)
+        followEnd();
+    else
+        (void)scrollToKey(m_items.items().at(index).key(), fromAbove ? 1 : 0);
+}
+
+QWidget *LazyKeyedList::madeRow(qsizetype index)
+{
+    if (m_items.widgetAt(index) == nullptr) {
+        m_items.make(index);
+        adopt(index);
+        layOutTops();
+        for (qsizetype shown = 0; shown < count(); ++shown) {
+            if (m_items.widgetAt(shown) != nullptr)
+                place(shown);
+        }
+    }
+    return m_items.widgetAt(index);
+}
+
+qsizetype LazyKeyedList::rowHolding(const QWidget *widget) const
+{
+    while (widget != nullptr && widget->parentWidget() != this)
+        widget = widget->parentWidget();
+    if (widget == nullptr)
+        return -1;
+    for (qsizetype index = 0; index < count(); ++index) {
+        if (m_items.widgetAt(index) == widget)
+            return index;
+    }
+    return -1;
 }
 
 int LazyKeyedList::rowWidth(qsizetype index) const

@@ -16,7 +16,8 @@ namespace velto {
 // near the view; the others stand in by the height their widget last had, or an estimate. Items
 // keep their widgets from one list to the next as in a `KeyedList` while they are made. The row at
 // the top of the view stays where it is when rows above it are added or change height, and while
-// the view shows the end of the list it follows the end as rows come.
+// the view shows the end of the list it follows the end as rows come. Tab and Shift+Tab go through
+// the rows in the list's order, making a row not yet made when they reach it.
 class LazyKeyedList : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -62,6 +64,12 @@ private:
     // Takes in the made widget at `index` and measures it; true when its height changed.
     bool adopt(qsizetype index);
     bool measure(qsizetype index);
+    // The row at `index`, made and placed now when it was not.
+    QWidget *madeRow(qsizetype index);
+    // Scrolls the made row at `index` wholly into view where it is not, from the side Tab came.
+    void bringIntoView(qsizetype index, bool fromAbove);
+    // The index of the made row that holds `widget`; -1 when none does.
+    [[nodiscard]] qsizetype rowHolding(const QWidget *widget) const;
     void place(qsizetype index);
     [[nodiscard]] int rowWidth(qsizetype index) const;
     [[nodiscard]] int heightOf(qsizetype index) const;

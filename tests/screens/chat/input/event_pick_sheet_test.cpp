@@ -3,11 +3,14 @@
 #include "providers/data/data_providers.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/chat/input/event_pick_sheet.h"
+#include "screens/chat/input/pick_event_tile.h"
 #include "screens/chat/input/pick_groups.h"
 #include "screens/chat/input/room_attachments.h"
 #include "support/chat_fakes.h"
 #include "support/fixed_now.h"
+#include "support/gui/animation_clock.h"
 #include "support/gui/screen_fixture.h"
+#include "theme/theme_scope.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/text_view.h"
@@ -110,6 +113,34 @@ TEST_F(EventPickSheetTest, OpensOnTodayEachTimeWithTheDaysGroupsAndTapsPickAnEve
     ASSERT_TRUE(again.hasEnded());
     ASSERT_TRUE(again.value().has_value());
     EXPECT_EQ(again.value()->id, u"e1"_s);
+}
+
+TEST_F(EventPickSheetTest, ATilesColourGlidesToANewLookOverTwoHundredMilliseconds)
+{
+    using namespace std::chrono_literals;
+    test::AnimationClock clock;
+    const test::Awaited<Event> picked(showEventPickSheet(m_page));
+    settle();
+    setReducedMotion(false);
+    auto *tile = find<PickEventTile>(u"pick-event-e1"_s);
+    ASSERT_NE(tile, nullptr);
+    // Drawn where nothing of the tile's content covers its fill.
+    const auto drawn = [tile] { return tile->grab().toImage().pixelColor(tile->width() / 2, 3); };
+    const QColor light = drawn();
+    EXPECT_EQ(light, tile->shownFill()) << "shown at once when the sheet opens";
+
+    setTheme(m_window.get(), darkTheme());
+    clock.advance(PickEventTile::glide / 2);
+    const QColor halfway = drawn();
+    clock.advance(PickEventTile::glide / 2 + 16ms);
+    const QColor dark = drawn();
+    ASSERT_NE(light, dark);
+    const auto between = [](int from, int at, int to) { return std::min(from, to) < at && at < std::max(from, to); };
+    EXPECT_TRUE(between(light.red(), halfway.red(), dark.red()) ||
+                between(light.lightness(), halfway.lightness(), dark.lightness()))
+        << "halfway " << halfway.name().toStdString() << " between " << light.name().toStdString() << " and "
+        << dark.name().toStdString();
+    EXPECT_EQ(dark, tile->shownFill());
 }
 
 TEST_F(EventPickSheetTest, ThePickedEventGoesAsACardInItsThemesColourAndWithoutOneForADeletedTheme)

@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -48,7 +47,7 @@ protected:
 } // namespace
 
 PlanGroupRow::PlanGroupRow(const Spec &spec, QWidget *parent)
-    : Pressable(parent), m_mark(new RoundMark(spec.selected, true, kMark))
+    : PressableArea(parent), m_mark(new RoundMark(spec.selected, true, kMark))
 {
     setCheckable(true);
     setChecked(spec.selected);
@@ -91,14 +90,6 @@ void PlanGroupRow::setSelected(bool selected)
 QSize PlanGroupRow::sizeHint() const
 {
     return layout()->sizeHint().expandedTo({0, kMinHeight});
-}
-
-void PlanGroupRow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    QPainterPath shape;
-    shape.addRect(QRectF(rect()));
-    paintStates(painter, shape, themeOf(this)->colorScheme.onSurface);
 }
 
 } // namespace velto

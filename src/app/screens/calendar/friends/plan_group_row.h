@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/desktop/pressable.h"
+#include "widgets/desktop/pressable_area.h"
 
 #include <QColor>
 #include <QStringList>
@@ -11,7 +11,7 @@ class RoundMark;
 
 // One group destination of the plan sheet: the group's avatar, its title over a line of names,
 // and a radio mark.
-class PlanGroupRow : public Pressable
+class PlanGroupRow : public PressableArea
 {
     Q_OBJECT
 
@@ -34,7 +34,6 @@ public:
 
 protected:
     void nextCheckState() override {}
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     RoundMark *m_mark;

@@ -2,15 +2,11 @@
 
 namespace velto {
 
-namespace {
-
-[[nodiscard]] bool sameContent(const ChatMessage &a, const ChatMessage &b)
+bool sameContent(const ChatMessage &a, const ChatMessage &b)
 {
     return a.id == b.id && a.senderId == b.senderId && a.body == b.body && a.createdAt == b.createdAt &&
            a.kind == b.kind && a.deleted == b.deleted && a.card == b.card && a.plan == b.plan && a.poll == b.poll;
 }
-
-} // namespace
 
 bool operator==(const BubbleSpec &a, const BubbleSpec &b)
 {

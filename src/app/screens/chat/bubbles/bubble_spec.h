@@ -26,6 +26,9 @@ struct BubbleSpec {
     friend bool operator==(const BubbleSpec &a, const BubbleSpec &b);
 };
 
+// Whether two values of a message show the same: every field alike.
+[[nodiscard]] bool sameContent(const ChatMessage &a, const ChatMessage &b);
+
 // What the view of one message can ask of its room. An action left empty is not offered.
 struct BubbleActions {
     std::function<void()> menu;

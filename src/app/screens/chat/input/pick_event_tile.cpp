@@ -40,7 +40,7 @@ QString pickTimeText(const Event &event)
 }
 
 PickEventTile::PickEventTile(const Event &event, const std::optional<EventTheme> &theme, QWidget *parent)
-    : Pressable(parent), m_theme(theme)
+    : Pressable(parent), m_theme(theme), m_fill(QColor(), glide, QEasingCurve::InOutQuad, this)
 {
     setObjectName(u"pick-event-"_s + event.id);
     setAccessibleName(event.title + u", "_s + pickTimeText(event));
@@ -84,16 +84,27 @@ QColor PickEventTile::tint() const
     return m_theme ? m_theme->colorFor(look->brightness) : look->velto.secondaryAccent;
 }
 
+QColor PickEventTile::fillFor() const
+{
+    return alphaBlend(withOpacity(tint(), kFillOpacity), themeOf(this)->cardColor);
+}
+
 void PickEventTile::applyTint()
 {
     if (m_chipName != nullptr)
         m_chipName->setInkColor(tint());
+    // Before it is first shown the tile takes its sheet's look at once.
+    if (isVisible())
+        m_fill.setTarget(fillFor());
+    else
+        m_fill.jumpTo(fillFor());
 }
 
 void PickEventTile::changeEvent(QEvent *event)
 {
     Pressable::changeEvent(event);
-    if (event->type() == QEvent::StyleChange)
+    // A new look comes as a new palette.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         applyTint();
 }
 
@@ -104,7 +115,7 @@ void PickEventTile::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    painter.fillPath(shape, alphaBlend(withOpacity(tint(), kFillOpacity), look->cardColor));
+    painter.fillPath(shape, m_fill.value());
     paintStates(painter, shape, look->colorScheme.onSurface);
 }
 

@@ -1,10 +1,6 @@
 #include "message_menu.h"
 
-#include "screens/friends/friend_action_row.h"
-#include "widgets/sheets/handle_drag_sheet.h"
-#include "widgets/sheets/show_handle_drag_sheet.h"
-
-#include <QVBoxLayout>
+#include "screens/menu/menu_sheet.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,16 +8,7 @@ namespace velto {
 
 namespace {
 
-constexpr int kSidePadding = 20;
-constexpr int kRowGap = 8;
-
-struct MenuItem {
-    Icon icon;
-    QString label;
-    ThemeColor color;
-    QString key;
-    MessageMenuChoice choice;
-};
+using MenuItem = MenuSheetItem<MessageMenuChoice>;
 
 [[nodiscard]] QList<MenuItem> itemsFor(bool mine, bool pinned)
 {
@@ -44,31 +31,11 @@ struct MenuItem {
     return items;
 }
 
-[[nodiscard]] QWidget *menuContent(bool mine, bool pinned, const RouteResult<MessageMenuChoice> &result)
-{
-    auto *content = new QWidget;
-    content->setObjectName(u"message-menu"_s);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(kSidePadding, 0, kSidePadding, kSidePadding);
-    column->setSpacing(kRowGap);
-    const QList<MenuItem> items = itemsFor(mine, pinned);
-    for (const MenuItem &item : items) {
-        auto *row = new FriendActionRow(item.icon, item.label, item.color);
-        row->setObjectName(item.key);
-        QObject::connect(row, &QAbstractButton::clicked, content,
-                         [result, choice = item.choice] { result.close(choice); });
-        column->addWidget(row);
-    }
-    return content;
-}
-
 } // namespace
 
 QCoro::Task<std::optional<MessageMenuChoice>> showMessageMenu(const QWidget *context, bool mine, bool pinned)
 {
-    return showHandleDragSheet<MessageMenuChoice>(context, [mine, pinned](RouteResult<MessageMenuChoice> result) {
-        return new HandleDragSheet(menuContent(mine, pinned, result));
-    });
+    return showMenuSheet(context, u"message-menu"_s, itemsFor(mine, pinned));
 }
 
 } // namespace velto

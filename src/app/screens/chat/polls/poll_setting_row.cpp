@@ -1,13 +1,10 @@
 #include "poll_setting_row.h"
 
-#include "theme/theme_scope.h"
 #include "widgets/buttons/toggle_switch.h"
 #include "widgets/icons/icon_tile.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -21,7 +18,7 @@ constexpr TextLook kSubtitleLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft
 } // namespace
 
 PollSettingRow::PollSettingRow(Icon icon, const QString &title, QString onText, QString offText, QWidget *parent)
-    : Pressable(parent), m_onText(std::move(onText)), m_offText(std::move(offText)),
+    : PressableArea(parent), m_onText(std::move(onText)), m_offText(std::move(offText)),
       m_subtitle(new TextView({}, kSubtitleLook)), m_switch(new ToggleSwitch(false, title))
 {
     setText(title);
@@ -47,15 +44,6 @@ void PollSettingRow::setOn(bool on)
 {
     m_switch->setOn(on);
     m_subtitle->setText(on ? m_onText : m_offText);
-}
-
-void PollSettingRow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRect(QRectF(rect()));
-    paintStates(painter, shape, themeOf(this)->colorScheme.onSurface);
 }
 
 } // namespace velto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/desktop/pressable.h"
+#include "widgets/desktop/pressable_area.h"
 #include "widgets/icons/icon.h"
 
 namespace velto {
@@ -10,7 +10,7 @@ class ToggleSwitch;
 
 // One setting of the poll composer: an icon in a soft square, a title, a subtitle that follows the
 // switch and the switch; a press anywhere on the row flips it.
-class PollSettingRow : public Pressable
+class PollSettingRow : public PressableArea
 {
     Q_OBJECT
 
@@ -22,9 +22,6 @@ public:
 
 Q_SIGNALS:
     void flipped();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_onText;

@@ -2,12 +2,15 @@
 
 #include "models/chat_texts.h"
 #include "models/korean_format.h"
+#include "screens/chat/bubbles/message_stamp.h"
 #include "screens/chat/reactions/reaction_pills.h"
 #include "screens/chat/reactions/reaction_strip.h"
 #include "widgets/gestures/reveal_swipe.h"
 #include "widgets/text_view.h"
 #include "widgets/wanted_height.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,11 +27,17 @@ constexpr int kPillsTuck = 2;
 constexpr TextLook kDayLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kSenderLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft, std::nullopt, QFont::Bold};
 
-[[nodiscard]] bool sameReactions(const QList<MessageReaction> &a, const QList<MessageReaction> &b)
+// The desktop's other key for a context menu besides the menu key, which reaches a widget as a
+// context-menu event.
+[[nodiscard]] bool isShiftF10(const QKeyEvent &key)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MessageReaction &x, const MessageReaction &y) {
-        return x.messageId == y.messageId && x.userId == y.userId && x.kind == y.kind;
-    });
+    return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier;
+}
+
+[[nodiscard]] bool isEnter(const QKeyEvent &key)
+{
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+           (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 // What a swipe moves: the sender's name, the bubble and the reaction pills, one under the other,
@@ -111,6 +120,13 @@ bool operator==(const MessageRowSpec &a, const MessageRowSpec &b)
            a.reactionHighlight == b.reactionHighlight && a.swipeable == b.swipeable;
 }
 
+bool sameReactions(const QList<MessageReaction> &a, const QList<MessageReaction> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const MessageReaction &x, const MessageReaction &y) {
+        return x.messageId == y.messageId && x.userId == y.userId && x.kind == y.kind;
+    });
+}
+
 QString dayLabelText(const QDate &day)
 {
     return koreanDate(day, u"M월 d일 EEEE");
@@ -124,7 +140,7 @@ MessageRow::MessageRow(const MessageRowSpec &spec, const BubbleActions &actions,
     const QString &id = spec.bubble.message.id;
     setObjectName(u"row-"_s + id);
     m_swipe->setObjectName(u"swipe-"_s + id);
-    m_swipe->setAccessibleDescription(u"오른쪽 화살표로 반응을 남겨요"_s);
+    m_swipe->installEventFilter(this);
     auto *dayColumn = new QVBoxLayout(m_dayBox);
     dayColumn->setContentsMargins(0, kDayLabelSpace, 0, kDayLabelSpace);
     dayColumn->addWidget(m_day, 0, Qt::AlignHCenter);
@@ -179,7 +195,43 @@ void MessageRow::setData(const MessageRowSpec &spec, const BubbleActions &action
     m_swipe->setBlock(new MessageBlock(sender, bubble, pills, spec.bubble.mine));
     m_strip->setMyKind(spec.myReaction);
     m_swipe->setSwipeable(spec.swipeable && static_cast<bool>(actions.react));
-    m_swipe->setAccessibleName(messageCopyText(spec.bubble.message));
+    m_swipe->setKeyboardStop(static_cast<bool>(actions.menu));
+    describe(spec);
+}
+
+void MessageRow::describe(const MessageRowSpec &spec)
+{
+    const ChatMessage &message = spec.bubble.message;
+    const QString text = message.deleted ? u"삭제된 메시지"_s : messageCopyText(message);
+    m_swipe->setAccessibleName(spec.speaker.isEmpty() ? text : spec.speaker + u", "_s + text);
+    QStringList about{stampText(message.createdAt.toLocalTime().dateTime().time())};
+    if (spec.bubble.mine && spec.bubble.unread > 0)
+        about.append(u"안 읽은 사람 %1명"_s.arg(spec.bubble.unread));
+    if (m_actions.menu)
+        about.append(u"메뉴 키나 Shift+F10으로 메뉴를 열어요"_s);
+    if (m_swipe->isSwipeable())
+        about.append(u"오른쪽 화살표로 반응을 남겨요"_s);
+    m_swipe->setAccessibleDescription(about.join(u". "_s));
+}
+
+bool MessageRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_swipe)
+        return QWidget::eventFilter(watched, event);
+    // From the pointer the bubble itself opens the menu; from the keyboard the focused message does.
+    const bool menuAsked = (event->type() == QEvent::ContextMenu &&
+                            static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) ||
+                           (event->type() == QEvent::KeyPress && isShiftF10(*static_cast<QKeyEvent *>(event)));
+    if (menuAsked && m_actions.menu) {
+        m_swipe->close();
+        m_actions.menu();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress && isEnter(*static_cast<QKeyEvent *>(event)) && m_swipe->isOpen()) {
+        m_swipe->close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace velto

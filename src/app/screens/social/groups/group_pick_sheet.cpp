@@ -14,10 +14,10 @@
 #include "widgets/people/dashed_box.h"
 #include "widgets/people/friend_pick_row.h"
 #include "widgets/scroll/scroll_pane.h"
+#include "widgets/search_field.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/pill_sheet_header.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
-#include "widgets/text/search_field.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -78,7 +78,7 @@ GroupPickView::GroupPickView(state::Container &container, GroupPickSheet sheet, 
                                    {.actionKey = u"group-pick-confirm"_s, .countKey = u"group-pick-count"_s})),
       m_placeholder(emptyPicks()), m_chips(new PickedChips([this](const QString &id) { toggle(id); })),
       m_friendCount(new TextView({}, kCountLook)), m_toggleAll(new TextButton({}, &VeltoColors::accent)),
-      m_search(new SearchField(u"이름으로 찾기"_s, u"group-search"_s)),
+      m_search(new SearchField(u"이름으로 찾기"_s)),
       m_card(new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)})), m_rows(new KeyedList),
       m_noCandidates(new TextView(u"초대할 수 있는 친구가 없어요."_s, kMutedLook)),
       m_hint(new TextView(u"친구를 %1명 이상 골라 주세요"_s.arg(m_sheet.minPick), kMutedLook))
@@ -118,6 +118,7 @@ GroupPickView::GroupPickView(state::Container &container, GroupPickSheet sheet, 
     column->addLayout(countRow);
     column->addSpacing(6);
 
+    m_search->lineEdit()->setObjectName(u"group-search"_s);
     connect(m_search, &SearchField::textChanged, this, [this] { showRows(); });
     column->addWidget(m_search);
     column->addSpacing(10);

@@ -1,0 +1,311 @@
+#include "social_screen.h"
+
+#include "conversation_row.h"
+#include "data/sync_exception.h"
+#include "models/chat_texts.h"
+#include "models/time_range.h"
+#include "new_chat_sheet.h"
+#include "providers/chat/chat_choice_providers.h"
+#include "providers/chat/chat_state_providers.h"
+#include "room_menu.h"
+#include "screens/chat/open_chat_room.h"
+#include "social_empty_state.h"
+#include "state/state.h"
+#include "theme/theme_scope.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/dialogs/confirm_deletion.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/gestures/dismiss_swipe.h"
+#include "widgets/gestures/pull_to_refresh.h"
+#include "widgets/lists/keyed_list.h"
+#include "widgets/marks/progress_circle.h"
+#include "widgets/page_top_bar.h"
+#include "widgets/panel.h"
+#include "widgets/scroll/scroll_pane.h"
+#include "widgets/search_field.h"
+#include "widgets/text_view.h"
+#include "widgets/tour/tour_anchor.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kSide = 16;
+constexpr TextLook kHeadingLook{&AppTextTheme::titleSmall, &AppColorScheme::onSurface, std::nullopt, QFont::ExtraBold};
+constexpr TextLook kNoMatchLook{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted};
+
+// What shows behind a row swiped aside: what letting go does, at the end, on the error colour.
+class LeaveStrip final : public QWidget
+{
+public:
+    explicit LeaveStrip(QString label) : m_label(std::move(label)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const std::shared_ptr<const AppTheme> theme = themeOf(this);
+        QPainter painter(this);
+        painter.fillRect(rect(), theme->colorScheme.error);
+        QFont font = theme->textTheme.labelLarge.toFont(theme->textScale);
+        font.setWeight(QFont::ExtraBold);
+        painter.setFont(font);
+        painter.setPen(theme->colorScheme.onError);
+        painter.drawText(rect().adjusted(0, 0, -24, 0), Qt::AlignRight | Qt::AlignVCenter, m_label);
+    }
+
+private:
+    QString m_label;
+};
+
+[[nodiscard]] QWidget *spinnerBox()
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 80, 0, 80);
+    column->addWidget(new ProgressCircle(28, 2.5, &AppColorScheme::onSurface), 0, Qt::AlignCenter);
+    return box;
+}
+
+[[nodiscard]] DeletionQuestion leaveQuestion(bool group)
+{
+    if (group)
+        return {.title = u"단체방에서 나갈까요?"_s,
+                .text = u"나가면 이 방의 대화를 더 볼 수 없어요."_s,
+                .action = u"나가기"_s,
+                .actionKey = u"row-leave-ok"_s,
+                .dialogKey = u"row-leave-dialog"_s};
+    return {.title = u"대화를 목록에서 지울까요?"_s,
+            .text = u"상대에게는 영향이 없고, 새 메시지가 오면 다시 나타나요."_s,
+            .action = u"지우기"_s,
+            .actionKey = u"row-leave-ok"_s,
+            .dialogKey = u"row-leave-dialog"_s};
+}
+
+} // namespace
+
+SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
+    : Page(u"소셜"_s, parent), m_container(container), m_scroll(new ScrollPane(ScrollPane::Height::room)),
+      m_spinner(spinnerBox()), m_empty(new SocialEmptyState(container)), m_list(new QWidget), m_searchBox(new QWidget),
+      m_search(new SearchField(u"대화, 친구 이름 찾기"_s)),
+      m_card(new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)})), m_rows(new KeyedList),
+      m_noMatch(new TextView(u"찾는 대화가 없어요"_s, kNoMatchLook))
+{
+    auto *newChatButton = new IconButton(Icon::addComment, u"새 대화"_s,
+                                         {.iconSize = 20, .fill = ThemeColor(&VeltoColors::accent), .inkOnFill = true});
+    newChatButton->setObjectName(u"new-chat"_s);
+    connect(newChatButton, &QAbstractButton::clicked, this, [this] { newChat(); });
+    topBar()->addAction(new TourAnchor(u"social.newChat"_s, newChatButton));
+
+    m_search->setObjectName(u"social-search"_s);
+    m_noMatch->setObjectName(u"social-no-match"_s);
+    m_noMatch->setAlignment(Qt::AlignHCenter);
+    m_noMatch->setContentsMargins(0, 40, 0, 40);
+    auto *cardRows = new QVBoxLayout(m_card);
+    cardRows->setContentsMargins(0, 0, 0, 0);
+    cardRows->addWidget(m_rows);
+
+    auto *list = new QVBoxLayout(m_list);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    // The search stands 14 px above the rest, and leaves no gap when it is not there.
+    auto *searchLine = new QVBoxLayout(m_searchBox);
+    searchLine->setContentsMargins(0, 0, 0, 14);
+    searchLine->addWidget(m_search);
+    list->addWidget(m_searchBox);
+    list->addWidget(new TextView(u"대화"_s, kHeadingLook));
+    list->addSpacing(8);
+    list->addWidget(new TourAnchor(u"social.list"_s, m_card));
+    list->addWidget(m_noMatch);
+
+    QVBoxLayout *column = m_scroll->column();
+    column->setContentsMargins(kSide, 4, kSide, 24);
+    column->setSpacing(0);
+    column->addWidget(m_spinner);
+    column->addWidget(new TourAnchor(u"social.list"_s, m_empty));
+    column->addWidget(m_list);
+    column->addStretch(1);
+    auto *page = new QVBoxLayout(body());
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(m_scroll);
+    m_pull = new PullToRefresh(m_scroll);
+    connect(m_pull, &PullToRefresh::pulled, this, [this] { pullRefresh(); });
+
+    connect(m_search, &SearchField::textChanged, this, [this] { showInputs(); });
+    connect(m_empty, &SocialEmptyState::newChatRequested, this, [this] { newChat(); });
+    connect(m_empty, &SocialEmptyState::talkRequested, this,
+            [this](const Friendship &relation) { openDmWith(relation); });
+
+    container.watcher(this)->watch(socialInputsProvider, [this](const SocialInputs &inputs) {
+        m_inputs = inputs;
+        showInputs();
+    });
+    // The time labels ("어제") age with the clock even when the lists come back the same.
+    m_refreshTimer = container.scheduler().every(refreshEvery, [this] {
+        refresh();
+        showInputs();
+    });
+    QMetaObject::invokeMethod(
+        this, [this] { refresh(); }, Qt::QueuedConnection);
+}
+
+void SocialScreen::showInputs()
+{
+    const QList<Conversation> &visible = m_inputs.visible;
+    const bool hasRooms = !visible.isEmpty();
+    m_spinner->setVisible(m_inputs.loading);
+    m_empty->setVisible(!m_inputs.loading && !hasRooms);
+    m_list->setVisible(hasRooms);
+    m_searchBox->setVisible(visible.size() >= kRoomSearchFrom);
+    const QList<Conversation> shown = shownRooms(visible, m_search->text());
+    m_rows->setItems(roomRows(shown));
+    m_card->setVisible(!shown.isEmpty());
+    m_noMatch->setVisible(shown.isEmpty());
+}
+
+QList<KeyedItem> SocialScreen::roomRows(const QList<Conversation> &shown)
+{
+    const QDateTime now = veltoNow();
+    QList<KeyedItem> rows;
+    rows.reserve(shown.size());
+    for (qsizetype index = 0; index < shown.size(); ++index) {
+        const Conversation &room = shown.at(index);
+        QList<QColor> memberColors;
+        for (const QString &id : room.memberIdsOrOther())
+            memberColors.append(m_inputs.colorOf(id));
+        std::optional<QString> lastSender;
+        if (room.lastSenderId && m_inputs.people.contains(*room.lastSenderId))
+            lastSender = m_inputs.people.value(*room.lastSenderId).name;
+        const ConversationRowSpec spec{
+            .room = room,
+            .color = m_inputs.colorOf(room.otherId),
+            .memberColors = memberColors,
+            .lastSenderName = lastSender,
+            .muted = m_inputs.muted.contains(room.id),
+            .planWaiting =
+                m_inputs.waiting.contains(room.id) ? std::optional(m_inputs.waiting.value(room.id)) : std::nullopt,
+            .timeLabel = room.lastAt ? conversationTimeLabel(room.lastAt->dateTime(), now) : QString(),
+            .dividerAbove = index > 0,
+        };
+        rows.append(KeyedItem(room.id, spec, [this](const ConversationRowSpec &row) {
+            auto *made = new ConversationRow(m_container, row);
+            auto *swipe = new DismissSwipe(new LeaveStrip(row.room.isGroup() ? u"나가기"_s : u"지우기"_s), made);
+            swipe->setObjectName(u"dismiss-"_s + row.room.id);
+            connect(made, &ConversationRow::openRequested, this, [this, room = row.room] { open(room, std::nullopt); });
+            connect(made, &ConversationRow::menuRequested, this, [this, room = row.room] { rowMenu(room); });
+            // Always refused: the row comes back, and leaves only when the lists change.
+            connect(swipe, &DismissSwipe::swiped, this, [this, room = row.room, back = QPointer(swipe)] {
+                leaveOrHide(room, [back] {
+                    if (back)
+                        back->comeBack();
+                });
+            });
+            return swipe;
+        }));
+    }
+    return rows;
+}
+
+void SocialScreen::refresh()
+{
+    m_container.invalidate(conversationsProvider);
+    m_container.invalidate(upcomingPlansProvider);
+}
+
+ScreenAction SocialScreen::pullRefresh()
+{
+    m_pull->setRefreshing(true);
+    refresh();
+    try {
+        (void)co_await m_container.future(conversationsProvider);
+    } catch (const SyncException &) {
+        // Not a message: the list keeps what it showed, and another pull asks again.
+    }
+    m_pull->setRefreshing(false);
+}
+
+ScreenAction SocialScreen::open(Conversation room, std::optional<QString> focusMessageId)
+{
+    if (m_opening)
+        co_return;
+    m_opening = true;
+    ChatRoomRequest request{.conversationId = room.id,
+                            .otherUserId = room.isGroup() ? QString() : room.otherId,
+                            .title = room.name,
+                            .isGroup = room.isGroup(),
+                            .canSend = room.canSend,
+                            .focusMessageId = std::move(focusMessageId),
+                            .groupName = room.isGroup() ? room.title : std::nullopt};
+    co_await openChatRoom(this, m_container, std::move(request));
+    m_opening = false;
+    refresh();
+}
+
+ScreenAction SocialScreen::openDmWith(Friendship relation)
+{
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (!chat || m_opening)
+        co_return;
+    m_opening = true;
+    QString roomId;
+    try {
+        QString otherId = relation.otherId;
+        roomId = co_await chat->openDm(std::move(otherId));
+    } catch (const SyncException &error) {
+        m_opening = false;
+        MessageBar::of(this)->enqueue(error.message());
+        co_return;
+    }
+    ChatRoomRequest request{.conversationId = std::move(roomId),
+                            .otherUserId = relation.otherId,
+                            .title = relation.nickname,
+                            .isGroup = false,
+                            .canSend = true};
+    co_await openChatRoom(this, m_container, std::move(request));
+    m_opening = false;
+    refresh();
+}
+
+ScreenAction SocialScreen::newChat()
+{
+    std::optional<Friendship> picked = co_await showNewChatSheet(this);
+    if (picked)
+        openDmWith(std::move(*picked));
+}
+
+ScreenAction SocialScreen::rowMenu(Conversation room)
+{
+    const bool muted = m_container.read(mutedChatsProvider).contains(room.id);
+    const std::optional<RoomMenuChoice> choice = co_await showRoomMenu(this, muted, room.isGroup());
+    if (choice == RoomMenuChoice::mute)
+        m_container.notifier(mutedChatsProvider).toggle(room.id);
+    else if (choice == RoomMenuChoice::leave)
+        leaveOrHide(std::move(room), {});
+}
+
+ScreenAction SocialScreen::leaveOrHide(Conversation room, std::function<void()> then)
+{
+    const bool group = room.isGroup();
+    const bool sure = co_await confirmDeletion(this, leaveQuestion(group));
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (sure && !group) {
+        m_container.notifier(hiddenChatsProvider).hide(room.id, veltoNow());
+    } else if (sure && chat) {
+        try {
+            QString roomId = room.id;
+            co_await chat->leaveGroup(std::move(roomId));
+            refresh();
+        } catch (const SyncException &error) {
+            MessageBar::of(this)->enqueue(error.message());
+        }
+    }
+    if (then)
+        then();
+}
+
+} // namespace velto

@@ -1,0 +1,278 @@
+#include "providers/chat/chat_choice_providers.h"
+#include "providers/shell/shell_providers.h"
+#include "screens/chat/chat_screen.h"
+#include "screens/placeholder/placeholder_screen.h"
+#include "screens/social/tab/conversation_row.h"
+#include "screens/social/tab/social_screen.h"
+#include "social_tab_fixture.h"
+#include "widgets/gestures/dismiss_swipe.h"
+#include "widgets/gestures/pull_to_refresh.h"
+#include "widgets/search_field.h"
+#include "widgets/text_view.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace velto {
+namespace {
+
+using test::at;
+
+class SocialTabBehaviour : public test::SocialTabTest
+{
+protected:
+    [[nodiscard]] QString textOf(const QString &key) const { return find<TextView>(key)->text(); }
+    [[nodiscard]] QList<QString> rowOrder() const
+    {
+        QList<std::pair<int, QString>> rows;
+        for (const ConversationRow *row : m_window->findChildren<ConversationRow *>()) {
+            if (row->isVisibleTo(m_window.get()))
+                rows.append({row->mapTo(m_window.get(), QPoint()).y(), row->objectName()});
+        }
+        std::sort(rows.begin(), rows.end());
+        QList<QString> keys;
+        for (const auto &row : rows)
+            keys.append(row.second);
+        return keys;
+    }
+    void search(const QString &text)
+    {
+        QLineEdit *field = find<SearchField>(u"social-search"_s)->lineEdit();
+        field->setFocus();
+        // As an input method commits it: Korean has no key of its own here.
+        field->setText(text);
+        settle();
+    }
+    // A left swipe on the room's row, past where letting go leaves it.
+    void swipeAway(const QString &roomId)
+    {
+        QWidget *row = find(u"conv-row-"_s + roomId);
+        ASSERT_NE(row, nullptr);
+        const QPoint from(row->width() - 20, row->height() / 2);
+        m_pointer.drag(row, from, from - QPoint(row->width() * 2 / 3, 0), 300ms);
+        settle();
+    }
+    void answer(const QString &key)
+    {
+        tap(key);
+        settle();
+    }
+    // A right click on the room's row: the desktop's long press.
+    void rightClickRow(const QString &roomId)
+    {
+        QWidget *row = find(u"conv-row-"_s + roomId);
+        ASSERT_NE(row, nullptr);
+        const QPoint centre = row->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, row->mapToGlobal(centre));
+        QApplication::sendEvent(row, &event);
+        settle();
+    }
+    // The words a keyed control shows.
+    [[nodiscard]] QString textIn(const QString &key) const
+    {
+        QStringList words;
+        for (const TextView *text : find(key)->findChildren<TextView *>())
+            words.append(text->text());
+        return words.join(u' ');
+    }
+
+    QDateTime m_noon = at(2026, 3, 7, 12, 0);
+};
+
+TEST_F(SocialTabBehaviour, SignedOutTheTabOnlyTellsWhatSigningInBringsAndAsksNothing)
+{
+    chat = nullptr;
+    open();
+    EXPECT_NE(m_window->findChild<PlaceholderScreen *>(), nullptr);
+    EXPECT_EQ(m_window->findChild<SocialScreen *>(), nullptr);
+}
+
+TEST_F(SocialTabBehaviour, RoomsShowNameCountsMarksPreviewTimeAndUnreadBadge)
+{
+    Conversation nameless = dm(u"d2"_s, u""_s, at(2026, 3, 6, 21, 0), u"어제 고마웠어"_s, 100);
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon, u"내일 봐"_s, 1),
+                   group(u"g1"_s, u"산책 모임"_s, {u"도윤"_s, u"민수"_s, u"서연"_s}, at(2026, 3, 7, 9, 5), 99),
+                   nameless, dm(u"d3"_s, u"카이"_s, at(2026, 3, 1, 8, 0))};
+    chat->rooms[3].lastAt.reset();
+    open();
+    container().notifier(mutedChatsProvider).toggle(u"g1"_s);
+    settle();
+
+    EXPECT_EQ(rowOrder(), (QList<QString>{u"conv-d1"_s, u"conv-g1"_s, u"conv-d2"_s, u"conv-d3"_s}));
+    const struct {
+        QString room;
+        QString unread; // "" for no badge
+    } badges[] = {{u"d1"_s, u"1"_s}, {u"g1"_s, u"99"_s}, {u"d2"_s, u"99+"_s}, {u"d3"_s, u""_s}};
+    for (const auto &badge : badges) {
+        EXPECT_EQ(has(u"unread-"_s + badge.room), !badge.unread.isEmpty()) << badge.room.toStdString();
+        if (!badge.unread.isEmpty()) {
+            EXPECT_TRUE(find(u"unread-"_s + badge.room)->accessibleName().contains(badge.unread));
+        }
+    }
+    EXPECT_EQ(textOf(u"headcount-g1"_s), u"4"_s);
+    EXPECT_TRUE(has(u"muted-g1"_s));
+    EXPECT_FALSE(has(u"muted-d1"_s));
+    EXPECT_EQ(textOf(u"preview-g1"_s), u"도윤: 좋아요"_s) << "a group names its last sender";
+    EXPECT_EQ(textOf(u"preview-d3"_s), u"대화를 시작해 보세요"_s);
+    EXPECT_EQ(textOf(u"time-d1"_s), u"오후 12:00"_s);
+    EXPECT_EQ(textOf(u"time-d2"_s), u"어제"_s);
+    EXPECT_FALSE(has(u"time-d3"_s));
+    EXPECT_EQ(find(u"conv-row-d2"_s)->accessibleName(), u"이름 없음"_s);
+}
+
+TEST_F(SocialTabBehaviour, TheSearchComesWithFiveVisibleRoomsAndFiltersOnTheTrimmedText)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon), dm(u"d2"_s, u"민지"_s, m_noon.addSecs(-60)),
+                   group(u"g1"_s, u"산책 모임"_s, {u"도윤"_s, u"민수"_s}, m_noon.addSecs(-120)),
+                   dm(u"d3"_s, u"카이"_s, m_noon.addSecs(-180))};
+    open();
+    EXPECT_FALSE(has(u"social-search"_s)) << "four rooms";
+
+    chat->rooms.append(dm(u"d4"_s, u"하준"_s, m_noon.addSecs(-240)));
+    container().invalidate(conversationsProvider);
+    settle();
+    ASSERT_TRUE(has(u"social-search"_s));
+    search(u" 민 "_s);
+    EXPECT_EQ(rowOrder(), (QList<QString>{u"conv-d2"_s, u"conv-g1"_s})) << "a group by a member's nickname";
+    search(u"없는 사람"_s);
+    EXPECT_TRUE(has(u"social-no-match"_s));
+    EXPECT_TRUE(rowOrder().isEmpty());
+
+    container().notifier(hiddenChatsProvider).hide(u"d4"_s, m_noon);
+    settle();
+    EXPECT_FALSE(has(u"social-search"_s)) << "hidden rooms do not count";
+    EXPECT_EQ(rowOrder().size(), 4) << "the text left in the field no longer filters";
+}
+
+TEST_F(SocialTabBehaviour, SwipingAOneToOneRoomAsksThenHidesItUntilANewMessage)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon), group(u"g1"_s, u"산책 모임"_s, {u"도윤"_s, u"민수"_s}, m_noon)};
+    open();
+
+    swipeAway(u"d1"_s);
+    ASSERT_TRUE(has(u"row-leave-dialog"_s));
+    QTest::keyClick(find(u"row-leave-dialog"_s), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(has(u"conv-d1"_s)) << "no: the room stays";
+    EXPECT_FALSE(find<DismissSwipe>(u"dismiss-d1"_s)->isOut()) << "and slides back";
+
+    swipeAway(u"d1"_s);
+    answer(u"row-leave-ok"_s);
+    EXPECT_FALSE(has(u"conv-d1"_s)) << "hidden at once";
+    EXPECT_TRUE(chat->leftGroups.isEmpty()) << "nothing goes to the backend";
+
+    chat->rooms[0].lastAt = MicroDateTime(at(2026, 3, 7, 12, 31)); // hidden at 12:30, now
+    container().invalidate(conversationsProvider);
+    settle();
+    EXPECT_TRUE(has(u"conv-d1"_s)) << "a later message brings it back";
+}
+
+TEST_F(SocialTabBehaviour, LeavingAGroupGoesThroughTheServiceAndAFailureKeepsTheRoom)
+{
+    chat->rooms = {group(u"g1"_s, u"산책 모임"_s, {u"도윤"_s, u"민수"_s}, m_noon)};
+    chat->refusedLeaves = {u"g1"_s};
+    open();
+
+    rightClickRow(u"g1"_s);
+    ASSERT_TRUE(has(u"row-leave"_s));
+    answer(u"row-leave"_s);
+    answer(u"row-leave-ok"_s);
+    EXPECT_EQ(chat->leftGroups, QStringList{u"g1"_s});
+    EXPECT_EQ(messageText(), chat->refusal);
+    EXPECT_TRUE(has(u"conv-g1"_s));
+
+    chat->refusedLeaves.clear();
+    const int fetches = chat->conversationFetches;
+    swipeAway(u"g1"_s);
+    answer(u"row-leave-ok"_s);
+    EXPECT_EQ(chat->leftGroups.size(), 2);
+    EXPECT_GT(chat->conversationFetches, fetches) << "the lists are asked anew";
+}
+
+TEST_F(SocialTabBehaviour, TheRowMenuMutesAndUnmutes)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon)};
+    open();
+    rightClickRow(u"d1"_s);
+    EXPECT_EQ(textIn(u"row-leave"_s), u"대화 지우기"_s);
+    answer(u"row-mute"_s);
+    EXPECT_TRUE(has(u"muted-d1"_s));
+    rightClickRow(u"d1"_s);
+    EXPECT_EQ(textIn(u"row-mute"_s), u"알림 켜기"_s);
+    answer(u"row-mute"_s);
+    EXPECT_FALSE(has(u"muted-d1"_s));
+}
+
+TEST_F(SocialTabBehaviour, ADoubleClickOpensTheRoomOnceAndClosingItAsksTheListsAgain)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon)};
+    open();
+    QWidget *row = find(u"conv-row-d1"_s);
+    m_pointer.tap(row);
+    m_pointer.tap(row);
+    settle();
+    ASSERT_EQ(m_window->findChildren<ChatScreen *>().size(), 1);
+
+    const int fetches = chat->conversationFetches;
+    tap(u"chat-back"_s);
+    EXPECT_TRUE(m_window->findChildren<ChatScreen *>().isEmpty());
+    EXPECT_GT(chat->conversationFetches, fetches);
+    tap(u"conv-row-d1"_s);
+    EXPECT_EQ(m_window->findChildren<ChatScreen *>().size(), 1) << "the room opens again";
+}
+
+TEST_F(SocialTabBehaviour, WithoutRoomsTheEmptyStateOffersFriendsOrTheWayToTheFriendsTab)
+{
+    open();
+    ASSERT_TRUE(has(u"social-empty"_s));
+    ASSERT_TRUE(has(u"empty-no-friends"_s));
+    tap(u"empty-go-friends"_s);
+    EXPECT_EQ(container().read(navTabRequestProvider), std::optional(NavTab::friends));
+
+    friends->relations = {test::namedRelation(u"ben"_s, u"벤"_s), test::relation(u"dana"_s, FriendshipState::incoming)};
+    container().invalidate(friendshipsProvider);
+    settle();
+    EXPECT_TRUE(has(u"talk-ben"_s));
+    EXPECT_FALSE(has(u"talk-dana"_s)) << "a request is no friend yet";
+    tap(u"talk-ben"_s);
+    EXPECT_EQ(chat->dmCalls, QStringList{u"ben"_s});
+    ASSERT_EQ(m_window->findChildren<ChatScreen *>().size(), 1);
+}
+
+TEST_F(SocialTabBehaviour, TheNewChatSheetOpensARoomWithTheFriendPicked)
+{
+    friends->relations = {test::namedRelation(u"ben"_s, u"벤"_s), test::namedRelation(u"cy"_s, u"시우"_s)};
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon)};
+    open();
+    tap(u"new-chat"_s);
+    ASSERT_TRUE(has(u"new-chat-sheet"_s));
+    tap(u"pick-cy"_s);
+    EXPECT_EQ(chat->dmCalls, QStringList{u"cy"_s});
+    EXPECT_EQ(m_window->findChildren<ChatScreen *>().size(), 1);
+}
+
+TEST_F(SocialTabBehaviour, TheListsAreAskedOnEnteringEveryFifteenSecondsAndOnAPull)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon)};
+    open();
+    const int entered = chat->conversationFetches;
+    EXPECT_GE(entered, 1);
+    advance(SocialScreen::refreshEvery);
+    EXPECT_EQ(chat->conversationFetches, entered + 1);
+
+    auto *screen = m_window->findChild<SocialScreen *>();
+    Q_EMIT screen->pull()->pulled();
+    settle();
+    EXPECT_EQ(chat->conversationFetches, entered + 2);
+    EXPECT_FALSE(screen->pull()->isRefreshing());
+}
+
+} // namespace
+} // namespace velto
