@@ -99,14 +99,20 @@ QCoro::Task<> FakeChatService::leaveGroup(QString conversationId)
     co_return;
 }
 
-QCoro::Task<> FakeChatService::renameGroup(QString, QString)
+QCoro::Task<> FakeChatService::renameGroup(QString conversationId, std::optional<QString> title)
 {
-    return done();
+    if (groupRefusal)
+        throw SyncException(*groupRefusal);
+    renames.append({conversationId, title});
+    co_return;
 }
 
-QCoro::Task<> FakeChatService::addGroupMembers(QString, QStringList)
+QCoro::Task<> FakeChatService::addGroupMembers(QString conversationId, QStringList memberIds)
 {
-    return done();
+    if (groupRefusal)
+        throw SyncException(*groupRefusal);
+    invitations.append({conversationId, memberIds});
+    co_return;
 }
 
 QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal plan)
@@ -197,6 +203,8 @@ ValueStream<std::optional<MicroDateTime>> FakeChatService::watchOtherReadAt(cons
 
 ListStream<GroupMember> FakeChatService::watchGroupMembers(const QString &)
 {
+    if (memberSource)
+        return memberSource->stream();
     return ListStream<GroupMember>::just(members);
 }
 

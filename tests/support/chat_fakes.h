@@ -31,7 +31,7 @@ public:
     [[nodiscard]] QCoro::Task<> markRead(QString conversationId) override;
     [[nodiscard]] QCoro::Task<QString> createGroup(QStringList memberIds, std::optional<QString> title) override;
     [[nodiscard]] QCoro::Task<> leaveGroup(QString conversationId) override;
-    [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, QString title) override;
+    [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, std::optional<QString> title) override;
     [[nodiscard]] QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) override;
     [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan) override;
     [[nodiscard]] QCoro::Task<> acceptPlan(QString messageId) override;
@@ -60,6 +60,11 @@ public:
     QStringList dmCalls;
     QList<std::pair<QStringList, std::optional<QString>>> groupCalls;
     QList<std::pair<QString, PlanProposal>> sentPlans;
+    // The renames (room and title) and the invitations (room and user ids) asked for, in order;
+    // with `groupRefusal` each raises that message.
+    QList<std::pair<QString, std::optional<QString>>> renames;
+    QList<std::pair<QString, QStringList>> invitations;
+    std::optional<QString> groupRefusal;
     // Cards and polls sent, by room; `sendFailure` refuses both.
     QList<std::pair<QString, EventCard>> sentCards;
     QList<std::pair<QString, PollDraft>> createdPolls;
@@ -95,6 +100,8 @@ public:
     std::optional<QString> pinnedId = QStringLiteral("pinned");
     std::optional<MicroDateTime> otherReadAt;
     QList<GroupMember> members{GroupMember{.userId = QStringLiteral("member")}};
+    // Once set, every room's member list follows this source instead.
+    std::optional<ListStream<GroupMember>::Source> memberSource;
 
     QList<UpcomingPlan> plans;
     QList<QDateTime> plansAskedFrom;

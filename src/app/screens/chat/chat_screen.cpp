@@ -18,6 +18,7 @@
 #include "screens/chat/room/room_backdrop.h"
 #include "screens/chat/room/room_header.h"
 #include "screens/social/block_user.h"
+#include "screens/social/groups/group_info_sheet.h"
 #include "screens/social/report_sheet.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
@@ -83,7 +84,8 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
     : Page(parent), m_container(container), m_request(std::move(room)), m_backdrop(new RoomBackdrop(this)),
       m_header(new RoomHeader(m_request.isGroup,
                               {.back = [this] { close(); },
-                               .openTitle = {},
+                               .openTitle = m_request.isGroup ? std::function<void()>([this] { openGroupInfo(); })
+                                                              : std::function<void()>(),
                                .report = [this] { reportPerson(); },
                                .block = [this] { blockSender(m_request.otherUserId, m_request.title); }})),
       m_banner(new PinnedBanner), m_scroll(new ScrollPane(ScrollPane::Height::room)),
@@ -487,6 +489,13 @@ ScreenAction ChatScreen::blockSender(QString userId, QString name)
 {
     const bool blocked = co_await confirmBlockUser(this, m_container, name, userId);
     if (blocked && !m_request.isGroup)
+        close();
+}
+
+ScreenAction ChatScreen::openGroupInfo()
+{
+    const bool left = co_await showGroupInfoSheet(this, m_request.conversationId, m_request.groupName, m_request.title);
+    if (left)
         close();
 }
 

@@ -76,6 +76,8 @@ private:
     ScreenAction reportPerson();
     ScreenAction blockSender(QString userId, QString name);
     ScreenAction openNotice(ChatMessage message);
+    // The group's members and actions; leaving the group there closes the room.
+    ScreenAction openGroupInfo();
     ScreenAction showUnreadPeople(ChatMessage message);
     ScreenAction react(ChatMessage message, ReactionKind kind);
     ScreenAction showReactions(QList<MessageReaction> reactions);

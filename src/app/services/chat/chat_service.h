@@ -49,7 +49,8 @@ public:
     // A new group of the user and the members; without a title the room is named after them.
     [[nodiscard]] virtual QCoro::Task<QString> createGroup(QStringList memberIds, std::optional<QString> title) = 0;
     [[nodiscard]] virtual QCoro::Task<> leaveGroup(QString conversationId) = 0;
-    [[nodiscard]] virtual QCoro::Task<> renameGroup(QString conversationId, QString title) = 0;
+    // Without a title the room goes back to being named after its members.
+    [[nodiscard]] virtual QCoro::Task<> renameGroup(QString conversationId, std::optional<QString> title) = 0;
     [[nodiscard]] virtual QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) = 0;
 
     // The proposal's accepted list is not sent: a plan starts with nobody.

@@ -220,9 +220,10 @@ QCoro::Task<> SupabaseChatService::leaveGroup(QString conversationId)
     return call(u"leave_group"_s, {{u"p_conv"_s, conversationId}});
 }
 
-QCoro::Task<> SupabaseChatService::renameGroup(QString conversationId, QString title)
+QCoro::Task<> SupabaseChatService::renameGroup(QString conversationId, std::optional<QString> title)
 {
-    return call(u"rename_group"_s, {{u"p_conv"_s, conversationId}, {u"p_title"_s, title}});
+    return call(u"rename_group"_s, {{u"p_conv"_s, conversationId},
+                                    {u"p_title"_s, title ? QJsonValue(*title) : QJsonValue(QJsonValue::Null)}});
 }
 
 QCoro::Task<> SupabaseChatService::addGroupMembers(QString conversationId, QStringList memberIds)

@@ -37,7 +37,7 @@ public:
 
     [[nodiscard]] QCoro::Task<QString> createGroup(QStringList memberIds, std::optional<QString> title) override;
     [[nodiscard]] QCoro::Task<> leaveGroup(QString conversationId) override;
-    [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, QString title) override;
+    [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, std::optional<QString> title) override;
     [[nodiscard]] QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) override;
 
     [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan) override;

@@ -5,13 +5,15 @@
 
 namespace velto {
 
-QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> messages)
+QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> messages, FailureShown shown)
 {
     try {
         co_await std::move(write);
         co_return true;
     } catch (const UserFacingError &failure) {
-        if (messages)
+        if (messages && shown == FailureShown::behind)
+            messages->enqueue(failure.message());
+        else if (messages)
             messages->show(failure.message());
     }
     co_return false;

@@ -8,12 +8,20 @@ namespace velto {
 
 class MessageBar;
 
+// How a failure's message meets the one on screen.
+enum class FailureShown {
+    replacing, // takes its place, the program's usual way
+    behind,    // waits until it has gone
+};
+
 // Awaits a write and reports it: a failure meant for the user (a `UserFacingError`: the backend's,
 // the local store's) shows its message in `messages`, while that exists, instead of ending the
 // caller; any other failure passes on. Whether the write went through.
 //
-// For a step that must finish after its screen has gone (keep the bar before the first await); a
-// `ScreenAction` reports such failures by itself.
-[[nodiscard]] QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> messages);
+// For a step that must finish after its screen has gone (keep the bar before the first await), or
+// a screen whose failures queue behind the message on screen; a `ScreenAction` reports failures
+// by itself the usual way.
+[[nodiscard]] QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> messages,
+                                                 FailureShown shown = FailureShown::replacing);
 
 } // namespace velto

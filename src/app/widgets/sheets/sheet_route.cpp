@@ -4,6 +4,7 @@
 #include "widgets/wanted_height.h"
 
 #include <QWidget>
+#include <QtMath>
 
 namespace velto {
 
@@ -12,7 +13,7 @@ constexpr std::chrono::milliseconds kEnter{250};
 constexpr std::chrono::milliseconds kLeave{200};
 } // namespace
 
-SheetRoute::SheetRoute() : ModalRoute(kEnter, kLeave) {}
+SheetRoute::SheetRoute(double heightShare) : ModalRoute(kEnter, kLeave), m_heightShare(heightShare) {}
 
 QRect SheetRoute::contentPlace(const QRect &area) const
 {
@@ -20,7 +21,7 @@ QRect SheetRoute::contentPlace(const QRect &area) const
     if (shown == nullptr)
         return {};
     const int width = qMin(area.width(), qRound(themeOf(view())->bottomSheet.maxWidth));
-    const int height = qMin(area.height(), wantedHeight(shown, width));
+    const int height = qMin(qFloor(area.height() * m_heightShare), wantedHeight(shown, width));
     return {area.left() + (area.width() - width) / 2, area.bottom() + 1 - height, width, height};
 }
 
