@@ -1,3 +1,4 @@
+#include "models/chat_texts.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "screens/chat/chat_screen.h"
@@ -295,6 +296,23 @@ TEST_F(SocialTabBehaviour, PlansOfVisibleRoomsShowAboveTheRoomsAndOpenTheirRoomO
     container().invalidate(conversationsProvider);
     settle();
     EXPECT_TRUE(has(u"plan-row-p1"_s)) << "the list keeps what it was opened with";
+}
+
+TEST_F(SocialTabBehaviour, ANewGroupWithoutANameOpensTitledByItsMembersInPickOrder)
+{
+    friends->relations = {test::namedRelation(u"ben"_s, u"벤"_s), test::namedRelation(u"cy"_s, u"시우"_s),
+                          test::namedRelation(u"dan"_s, u"단"_s)};
+    open();
+    tap(u"new-group-button"_s);
+    tap(u"group-pick-cy"_s);
+    tap(u"group-pick-ben"_s);
+    tap(u"group-pick-confirm"_s);
+    ASSERT_EQ(chat->groupCalls.size(), 1);
+    EXPECT_EQ(chat->groupCalls.front().first, (QStringList{u"cy"_s, u"ben"_s})) << "in pick order";
+    EXPECT_EQ(chat->groupCalls.front().second, std::nullopt);
+    auto *room = m_window->findChild<ChatScreen *>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(find(u"chat-title"_s)->findChildren<TextView *>().front()->text(), autoGroupName({u"시우"_s, u"벤"_s}));
 }
 
 TEST_F(SocialTabBehaviour, TheListsAreAskedOnEnteringEveryFifteenSecondsAndOnAPull)

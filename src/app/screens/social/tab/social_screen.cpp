@@ -9,6 +9,7 @@
 #include "providers/chat/chat_state_providers.h"
 #include "room_menu.h"
 #include "screens/chat/open_chat_room.h"
+#include "screens/social/groups/group_pick_sheet.h"
 #include "screens/social/plans/plans_section.h"
 #include "screens/social/plans/upcoming_plans_screen.h"
 #include "social_empty_state.h"
@@ -102,6 +103,11 @@ SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
       m_card(new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)})), m_rows(new KeyedList),
       m_noMatch(new TextView(u"찾는 대화가 없어요"_s, kNoMatchLook))
 {
+    auto *newGroupButton = new IconButton(Icon::groupAdd, u"단체방 만들기"_s,
+                                          {.iconSize = 20, .fill = ThemeColor(&VeltoColors::chipFill)});
+    newGroupButton->setObjectName(u"new-group-button"_s);
+    connect(newGroupButton, &QAbstractButton::clicked, this, [this] { newGroup(); });
+    topBar()->addAction(new TourAnchor(u"social.newGroup"_s, newGroupButton));
     auto *newChatButton = new IconButton(Icon::addComment, u"새 대화"_s,
                                          {.iconSize = 20, .fill = ThemeColor(&VeltoColors::accent), .inkOnFill = true});
     newChatButton->setObjectName(u"new-chat"_s);
@@ -149,6 +155,7 @@ SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
 
     connect(m_search, &SearchField::textChanged, this, [this] { showInputs(); });
     connect(m_empty, &SocialEmptyState::newChatRequested, this, [this] { newChat(); });
+    connect(m_empty, &SocialEmptyState::newGroupRequested, this, [this] { newGroup(); });
     connect(m_empty, &SocialEmptyState::talkRequested, this,
             [this](const Friendship &relation) { openDmWith(relation); });
 
@@ -312,6 +319,36 @@ ScreenAction SocialScreen::newChat()
     std::optional<Friendship> picked = co_await showNewChatSheet(this);
     if (picked)
         openDmWith(std::move(*picked));
+}
+
+ScreenAction SocialScreen::newGroup()
+{
+    GroupPickSheet sheet{.title = u"단체방 만들기"_s, .actionLabel = u"만들기"_s, .askName = true, .minPick = 2};
+    const std::optional<GroupPickResult> picked = co_await showGroupPickSheet(this, std::move(sheet));
+    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
+    if (!picked || !chat)
+        co_return;
+    QStringList memberIds;
+    QStringList nicknames;
+    for (const Friendship &relation : picked->friends) {
+        memberIds.append(relation.otherId);
+        nicknames.append(relation.nickname);
+    }
+    QString roomId;
+    try {
+        roomId = co_await chat->createGroup(memberIds, picked->name);
+    } catch (const SyncException &error) {
+        // The server's limits ("단체방은 최대 20명까지예요") reach the user this way.
+        MessageBar::of(this)->enqueue(error.message());
+        co_return;
+    }
+    ChatRoomRequest request{.conversationId = std::move(roomId),
+                            .title = picked->name.value_or(autoGroupName(nicknames)),
+                            .isGroup = true,
+                            .canSend = true,
+                            .groupName = picked->name};
+    co_await openChatRoom(this, m_container, std::move(request));
+    refresh();
 }
 
 ScreenAction SocialScreen::rowMenu(Conversation room)

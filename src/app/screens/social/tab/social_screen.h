@@ -53,6 +53,8 @@ private:
     ScreenAction openAllPlans(QList<PlanView> plans, QList<Conversation> rooms);
     ScreenAction openDmWith(Friendship relation);
     ScreenAction newChat();
+    // Picks at least two friends and a name, makes the room and opens it.
+    ScreenAction newGroup();
     ScreenAction rowMenu(Conversation room);
     // Asks first; a group is left through the service, a one-to-one room hidden on this computer.
     // `then` runs once the question is answered and whatever followed is done.
