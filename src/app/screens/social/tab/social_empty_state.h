@@ -25,7 +25,7 @@ public:
 Q_SIGNALS:
     void newGroupRequested();
     void newChatRequested();
-    void talkRequested(const Friendship &relation);
+    void talkRequested(const velto::Friendship &relation);
 
 private:
     void showFriends(const QList<Friendship> &friends);
