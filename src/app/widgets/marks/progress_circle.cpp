@@ -4,6 +4,7 @@
 #include "widgets/motion/reduced_motion.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 namespace velto {
@@ -50,6 +51,15 @@ void ProgressCircle::paintEvent(QPaintEvent *)
     const QRectF circle = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     const int start = 90 * 16 - qRound(m_turn->currentValue().toDouble() * 16);
     painter.drawArc(circle, start, -kArcSpan);
+}
+
+QWidget *loadingBox(int margin)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, margin, 0, margin);
+    column->addWidget(new ProgressCircle(28, 2.5, &AppColorScheme::onSurface), 0, Qt::AlignCenter);
+    return box;
 }
 
 } // namespace velto

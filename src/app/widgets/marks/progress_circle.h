@@ -31,4 +31,8 @@ private:
     QVariantAnimation *m_turn;
 };
 
+// What a list shows while its first load is on its way: a 28-px circle in the middle of a box
+// with `margin` above and below it.
+[[nodiscard]] QWidget *loadingBox(int margin);
+
 } // namespace velto

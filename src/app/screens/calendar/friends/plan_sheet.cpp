@@ -21,6 +21,7 @@
 #include "widgets/people/friend_pick_row.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
+#include "widgets/sheets/header_over_scroll.h"
 #include "widgets/sheets/pill_sheet_header.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
@@ -171,15 +172,7 @@ PlanSheet::PlanSheet(state::Container &container, QDate day, FreeDay free, QList
     note->setWrapped(true);
     column->addWidget(note);
 
-    auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    // The header keeps the sheet's side room; the scroll area reaches the edges for its bar.
-    auto *headerRow = new QHBoxLayout;
-    headerRow->setContentsMargins(kSide, 0, kSide, 0);
-    headerRow->addWidget(m_header);
-    box->addLayout(headerRow);
-    box->addWidget(scroll, 1);
+    layOutHeaderOverScroll(this, m_header, scroll, kSide);
 
     state::Watcher *watcher = container.watcher(this);
     watcher->watch(conversationsProvider, [this](const state::AsyncValue<QList<Conversation>> &rooms) {

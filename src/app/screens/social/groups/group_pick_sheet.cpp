@@ -16,6 +16,7 @@
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/search_field.h"
 #include "widgets/sheets/handle_drag_sheet.h"
+#include "widgets/sheets/header_over_scroll.h"
 #include "widgets/sheets/pill_sheet_header.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 #include "widgets/text_view.h"
@@ -138,15 +139,7 @@ GroupPickView::GroupPickView(state::Container &container, GroupPickSheet sheet, 
     m_hint->setContentsMargins(0, 14, 0, 0);
     column->addWidget(m_hint);
 
-    auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    // The header keeps the sheet's side room; the scroll area reaches the edges for its bar.
-    auto *headerRow = new QHBoxLayout;
-    headerRow->setContentsMargins(kSide, 0, kSide, 0);
-    headerRow->addWidget(m_header);
-    box->addLayout(headerRow);
-    box->addWidget(scroll, 1);
+    layOutHeaderOverScroll(this, m_header, scroll, kSide);
 
     container.watcher(this)->watch(overlayFriendsProvider,
                                    [this](const QList<Friendship> &friends) { setFriends(friends); });

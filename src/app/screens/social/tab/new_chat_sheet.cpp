@@ -24,15 +24,6 @@ constexpr int kAvatar = 42;
 constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, std::nullopt, QFont::ExtraBold};
 constexpr TextLook kNoneLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 
-[[nodiscard]] QWidget *spinner()
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(32, 32, 32, 32);
-    column->addWidget(new ProgressCircle(28, 2.5, &AppColorScheme::onSurface), 0, Qt::AlignCenter);
-    return box;
-}
-
 [[nodiscard]] QWidget *noFriends()
 {
     auto *text = new TextView(u"아직 친구가 없어요. 친구 탭에서 친구 코드로 친구를 추가해 보세요."_s, kNoneLook);
@@ -63,7 +54,7 @@ constexpr TextLook kNoneLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
         overlayFriendsProvider, friendshipsProvider,
         [list, result](const QList<Friendship> &friends, const state::AsyncValue<QList<Friendship>> &relations) {
             if (relations.isLoading() && friends.isEmpty()) {
-                list->setItems({KeyedItem(u"loading"_s, spinner)});
+                list->setItems({KeyedItem(u"loading"_s, [] { return loadingBox(32); })});
                 return;
             }
             if (friends.isEmpty()) {

@@ -67,15 +67,6 @@ private:
     QString m_label;
 };
 
-[[nodiscard]] QWidget *spinnerBox()
-{
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 80, 0, 80);
-    column->addWidget(new ProgressCircle(28, 2.5, &AppColorScheme::onSurface), 0, Qt::AlignCenter);
-    return box;
-}
-
 [[nodiscard]] DeletionQuestion leaveQuestion(bool group)
 {
     if (group)
@@ -95,8 +86,8 @@ private:
 
 SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
     : Page(u"소셜"_s, parent), m_container(container), m_scroll(new ScrollPane(ScrollPane::Height::room)),
-      m_spinner(spinnerBox()), m_empty(new SocialEmptyState(container)), m_list(new QWidget), m_searchBox(new QWidget),
-      m_search(new SearchField(u"대화, 친구 이름 찾기"_s)), m_plansBox(new QWidget),
+      m_spinner(loadingBox(80)), m_empty(new SocialEmptyState(container)), m_list(new QWidget),
+      m_searchBox(new QWidget), m_search(new SearchField(u"대화, 친구 이름 찾기"_s)), m_plansBox(new QWidget),
       m_plans(new PlansSection(
           {}, [this](const PlanView &plan) { openPlan(plan, m_inputs.visible); },
           [this] { openAllPlans(m_inputs.plans, m_inputs.visible); })),
