@@ -1,16 +1,20 @@
 #include "theme_scope.h"
 
 #include <QApplication>
-#include <QVariant>
+#include <QHash>
 #include <QWidget>
-
-Q_DECLARE_METATYPE(std::shared_ptr<const velto::AppTheme>)
 
 namespace velto {
 
 namespace {
 
-constexpr char kThemeProperty[] = "veltoTheme";
+// The widgets with a theme of their own. Looked up on every paint and size hint up a deep tree,
+// so a hash by address rather than a property, whose lookup scans the class's properties first.
+QHash<const QWidget *, std::shared_ptr<const AppTheme>> &scopes()
+{
+    static QHash<const QWidget *, std::shared_ptr<const AppTheme>> themes;
+    return themes;
+}
 
 std::shared_ptr<const AppTheme> &appTheme()
 {
@@ -23,10 +27,12 @@ std::shared_ptr<const AppTheme> &appTheme()
 
 std::shared_ptr<const AppTheme> themeOf(const QWidget *widget)
 {
-    for (const QWidget *scope = widget; scope != nullptr; scope = scope->parentWidget()) {
-        const QVariant theme = scope->property(kThemeProperty);
-        if (theme.isValid())
-            return theme.value<std::shared_ptr<const AppTheme>>();
+    const auto &themes = scopes();
+    if (!themes.isEmpty()) {
+        for (const QWidget *scope = widget; scope != nullptr; scope = scope->parentWidget()) {
+            if (const auto theme = themes.constFind(scope); theme != themes.cend())
+                return *theme;
+        }
     }
     return appTheme();
 }
@@ -38,7 +44,10 @@ VeltoColors velto(const QWidget *widget)
 
 void setTheme(QWidget *widget, const AppTheme &theme)
 {
-    widget->setProperty(kThemeProperty, QVariant::fromValue(std::make_shared<const AppTheme>(theme)));
+    auto &themes = scopes();
+    if (!themes.contains(widget))
+        QObject::connect(widget, &QObject::destroyed, [widget] { scopes().remove(widget); });
+    themes.insert(widget, std::make_shared<const AppTheme>(theme));
     widget->setPalette(theme.palette());
     widget->setFont(theme.baseFont());
 }

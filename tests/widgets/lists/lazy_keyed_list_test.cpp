@@ -39,6 +39,7 @@ private:
 namespace {
 
 constexpr int kViewHeight = 300;
+constexpr int kHeading = 100;
 
 // An item of the tests' lists: its key and its row's height.
 struct Sized {
@@ -49,12 +50,19 @@ struct Sized {
 class LazyKeyedListTest : public ::testing::Test
 {
 protected:
-    LazyKeyedListTest()
+    // A history stands at the bottom of its view; a plain list under a heading of 100 px.
+    explicit LazyKeyedListTest(LazyKeyedList::Keeping keeping = LazyKeyedList::Keeping::rowInView)
     {
         setTheme(&m_window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
-        m_list = new LazyKeyedList(m_pane);
-        m_pane->column()->addStretch(1);
-        m_pane->column()->addWidget(m_list);
+        m_list = new LazyKeyedList(m_pane, keeping);
+        if (keeping == LazyKeyedList::Keeping::rowInView) {
+            m_pane->column()->addStretch(1);
+            m_pane->column()->addWidget(m_list);
+        } else {
+            m_pane->column()->addSpacing(kHeading);
+            m_pane->column()->addWidget(m_list);
+            m_pane->column()->addStretch(1);
+        }
         auto *box = new QVBoxLayout(&m_window);
         box->setContentsMargins(0, 0, 0, 0);
         box->addWidget(m_pane);
@@ -144,6 +152,42 @@ TEST_F(LazyKeyedListTest, WhileAtTheEndANewRowComesIntoViewAndScrolledUpTheViewS
     // Rows come below and above (older history): the row at the top stays where it is.
     list(rows(100, -100) + rows(503));
     EXPECT_EQ(topInView(u"r250"_s), 0);
+}
+
+class PlainLazyKeyedListTest : public LazyKeyedListTest
+{
+protected:
+    PlainLazyKeyedListTest() : LazyKeyedListTest(LazyKeyedList::Keeping::scrollValue) {}
+};
+
+TEST_F(PlainLazyKeyedListTest, StandsAtTheTopMakingOnlyRowsNearTheViewAndKeepsTheScrollValue)
+{
+    list(rows(2000));
+    EXPECT_EQ(bar()->value(), 0) << "not taken to the end";
+    EXPECT_EQ(topInView(u"r0"_s), kHeading);
+    EXPECT_LT(madeRows(), 40);
+
+    // A row coming first while the view is at the top shows there.
+    list(rows(1, -1) + rows(2000));
+    EXPECT_EQ(bar()->value(), 0);
+    EXPECT_EQ(topInView(u"r-1"_s), kHeading);
+
+    // Taken to a row once, the view then stays where the user scrolls it, rows coming or not.
+    ASSERT_TRUE(m_list->scrollToKey(u"r700"_s, 0));
+    test::settleEvents();
+    EXPECT_EQ(topInView(u"r700"_s), 0);
+    bar()->setValue(bar()->value() - 200);
+    test::settleEvents();
+    const int value = bar()->value();
+    list(rows(2, -3) + rows(2000));
+    EXPECT_EQ(bar()->value(), value);
+    EXPECT_FALSE(m_list->followsEnd());
+    m_list->followEnd();
+    test::settleEvents();
+    ASSERT_TRUE(topInView(u"r1999"_s));
+    EXPECT_EQ(*topInView(u"r1999"_s) + 50, kViewHeight) << "the last row's bottom at the view's";
+    list(rows(2, -3) + rows(2001));
+    EXPECT_TRUE(topInView(u"r1999"_s)) << "the row before the new last one is still in view";
 }
 
 TEST_F(LazyKeyedListTest, ScrollingToAKeyFarAwayMakesItsRowAtTheAlignment)

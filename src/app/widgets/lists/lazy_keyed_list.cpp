@@ -19,14 +19,21 @@ constexpr int kDefaultEstimate = 64;
 constexpr int kEndSlack = 4;
 } // namespace
 
-LazyKeyedList::LazyKeyedList(QAbstractScrollArea *scroll, QWidget *parent)
-    : QWidget(parent), m_scroll(scroll), m_estimate(kDefaultEstimate)
+LazyKeyedList::LazyKeyedList(QAbstractScrollArea *scroll, Keeping keeping, QWidget *parent)
+    : QWidget(parent), m_scroll(scroll), m_keeping(keeping), m_estimate(kDefaultEstimate),
+      m_followEnd(keeping == Keeping::rowInView)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QScrollBar *bar = m_scroll->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
         if (m_keepingView)
             return;
+        if (m_keeping == Keeping::scrollValue) {
+            // A plain list stays on a row it was taken to only until the user scrolls.
+            m_anchor.reset();
+            arrange();
+            return;
+        }
         // Scrolled by the user or an animation: the view stays where they took it.
         m_followEnd = value >= bar->maximum() - kEndSlack;
         m_anchor = m_followEnd ? std::nullopt : anchorInView();
@@ -68,6 +75,12 @@ void LazyKeyedList::setItems(QList<KeyedItem> items)
 
 void LazyKeyedList::followEnd()
 {
+    if (m_keeping == Keeping::scrollValue) {
+        // Kept on the last row, so that the rows made near the end measure before the view lands.
+        if (count() > 0)
+            (void)scrollToKey(m_items.items().constLast().key(), 1);
+        return;
+    }
     m_followEnd = true;
     m_anchor.reset();
     arrange();
@@ -78,6 +91,8 @@ bool LazyKeyedList::scrollToKey(const QString &key, double alignment, std::chron
     const qsizetype index = m_items.indexOf(key);
     if (index < 0)
         return false;
+    // Measured, not estimated, so that the row lands right at any alignment.
+    (void)madeRow(index);
     const int free = m_scroll->viewport()->height() - heightOf(index);
     if (duration.count() <= 0) {
         // Kept on the row itself, the view lands right however the rows before it measure.

@@ -16,15 +16,19 @@ namespace velto {
 // near the view; the others stand in by the height their widget last had, or an estimate. Items
 // keep their widgets from one list to the next as in a `KeyedList` while they are made. The row at
 // the top of the view stays where it is when rows above it are added or change height, and while
-// the view shows the end of the list it follows the end as rows come. Tab and Shift+Tab go through
-// the rows in the list's order, making a row not yet made when they reach it.
+// the view shows the end of the list it follows the end as rows come (a history read from its end);
+// or the view keeps its scroll value, as a plain list does. Tab and Shift+Tab go through the rows in
+// the list's order, making a row not yet made when they reach it.
 class LazyKeyedList : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum class Keeping { rowInView, scrollValue };
+
     // `scroll` shows the list, itself or inside its content.
-    explicit LazyKeyedList(QAbstractScrollArea *scroll, QWidget *parent = nullptr);
+    explicit LazyKeyedList(QAbstractScrollArea *scroll, Keeping keeping = Keeping::rowInView,
+                           QWidget *parent = nullptr);
 
     // The room between two items; none at first.
     void setSpacing(int spacing);
@@ -38,7 +42,7 @@ public:
     [[nodiscard]] QWidget *widget(const QString &key) const { return m_items.widget(key); }
     // Whether the view follows the end of the list.
     [[nodiscard]] bool followsEnd() const { return m_followEnd; }
-    // Shows the end of the list and follows it from now on.
+    // Shows the end of the list, and follows it from now on while the view keeps a row.
     void followEnd();
     // Makes the key's row and scrolls the view so that the row stands at `alignment` of the view's
     // free height (0 top, 1 bottom): at once, or gliding over `duration`. False when not listed.
@@ -85,6 +89,7 @@ private:
     [[nodiscard]] static bool holdsFocus(const QWidget *row);
 
     QAbstractScrollArea *m_scroll;
+    Keeping m_keeping;
     KeyedItems m_items{this};
     int m_spacing = 0;
     int m_estimate;
@@ -97,7 +102,7 @@ private:
     // The height the layout was last told of.
     int m_hintedTotal = 0;
     int m_measuredWidth = -1;
-    bool m_followEnd = true;
+    bool m_followEnd;
     bool m_arranging = false;
     bool m_keepingView = false;
     std::optional<Anchor> m_anchor;

@@ -21,7 +21,7 @@
 #include "widgets/frame/open_route.h"
 #include "widgets/gestures/dismiss_swipe.h"
 #include "widgets/gestures/pull_to_refresh.h"
-#include "widgets/lists/keyed_list.h"
+#include "widgets/lists/lazy_keyed_list.h"
 #include "widgets/marks/progress_circle.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/panel.h"
@@ -91,7 +91,8 @@ SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
       m_plans(new PlansSection(
           {}, [this](const PlanView &plan) { openPlan(plan, m_inputs.visible); },
           [this] { openAllPlans(m_inputs.plans, m_inputs.visible); })),
-      m_card(new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)})), m_rows(new KeyedList),
+      m_card(new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)})),
+      m_rows(new LazyKeyedList(m_scroll, LazyKeyedList::Keeping::scrollValue)),
       m_noMatch(new TextView(u"찾는 대화가 없어요"_s, kNoMatchLook))
 {
     auto *newGroupButton = new IconButton(Icon::groupAdd, u"단체방 만들기"_s,

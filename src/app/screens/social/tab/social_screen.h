@@ -18,7 +18,7 @@ class Container;
 } // namespace state
 
 class KeyedItem;
-class KeyedList;
+class LazyKeyedList;
 class Panel;
 class PlansSection;
 class PullToRefresh;
@@ -75,7 +75,7 @@ private:
     QWidget *m_plansBox;
     PlansSection *m_plans;
     Panel *m_card;
-    KeyedList *m_rows;
+    LazyKeyedList *m_rows;
     TextView *m_noMatch;
 };
 
