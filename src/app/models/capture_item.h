@@ -24,7 +24,7 @@ struct CaptureItem {
 
     // Saving takes it: ticked, not saved yet, and dated.
     [[nodiscard]] bool savable() const { return selected && !saved && candidate.date.has_value(); }
-    // The select-all button may tick it.
+    // A tap on its card, or the select-all button, may tick it.
     [[nodiscard]] bool selectable() const { return !saved && candidate.date.has_value(); }
 };
 

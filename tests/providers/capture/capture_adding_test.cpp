@@ -40,6 +40,26 @@ TEST_F(CaptureAdding, DropsTakeOnlyPicturesAndOnlyAsManyAsTodayLeavesRoomFor)
     EXPECT_EQ(toasts.size(), toastsBefore) << "no room: nothing, and no message";
 }
 
+// The consent promises that a picture's place and camera never leave with it.
+TEST_F(CaptureAdding, HeldPicturesCarryNoMetadata)
+{
+    start();
+    const QByteArray tagged =
+        test::withExif(test::encoded(test::quarters({40, 30}), "JPEG"),
+                       test::exifBlock({{.tag = test::kDateTimeTag, .value = QByteArray("2025:05:05 10:00:00")},
+                                        {.tag = test::kGpsInfoTag, .value = quint16(0)}}));
+    const QString path = files.filePath(u"camera.jpg"_s);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(tagged);
+    file.close();
+    controller->drop({path});
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(vm().images.size(), 1);
+    EXPECT_FALSE(vm().images.first().contains("Exif"));
+    EXPECT_FALSE(vm().images.first().contains("2025:05:05"));
+}
+
 TEST_F(CaptureAdding, ADropThatCannotBeReadSaysSoAndKeepsWhatCameBefore)
 {
     start();

@@ -158,5 +158,23 @@ TEST_F(CaptureReview, HighlightRedrawsOnlyOnChangeButAMarkerTapAlways)
     EXPECT_EQ(vm().phase, CapturePhase::home);
 }
 
+TEST_F(CaptureReview, TheKeyboardTicksOnlyWhatATapCould)
+{
+    review(kThree);
+    controller->highlight(2);
+    controller->toggleHighlighted();
+    EXPECT_FALSE(vm().items[2].selected) << "undated: saving would leave it out";
+    controller->highlight(0);
+    controller->toggleHighlighted();
+    EXPECT_FALSE(vm().items[0].selected);
+    controller->toggleHighlighted();
+    EXPECT_TRUE(vm().items[0].selected);
+    controller->save();
+    ASSERT_TRUE(idle());
+    controller->toggleHighlighted();
+    EXPECT_TRUE(vm().items[0].saved);
+    EXPECT_TRUE(vm().items[0].selected) << "a saved one stays as it is";
+}
+
 } // namespace
 } // namespace velto

@@ -376,6 +376,17 @@ void CaptureController::toggle(const QString &candidateId)
     }
 }
 
+void CaptureController::toggleHighlighted()
+{
+    if (!m_highlight || *m_highlight < 0 || *m_highlight >= m_items.size())
+        return;
+    CaptureItem &item = m_items[*m_highlight];
+    if (!item.selectable())
+        return;
+    item.selected = !item.selected;
+    Q_EMIT changed();
+}
+
 void CaptureController::selectAll(bool selected)
 {
     for (CaptureItem &item : m_items) {

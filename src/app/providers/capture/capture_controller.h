@@ -71,6 +71,9 @@ public:
 
     // Selection in the review, by the candidate's id.
     void toggle(const QString &candidateId);
+    // The keyboard's toggle: the highlighted candidate, only when a tap on its card could mark
+    // it (dated and not saved), so that nothing is ticked that saving would then leave out.
+    void toggleHighlighted();
     void selectAll(bool selected);
     void highlight(std::optional<int> index);
     // A box on a picture was tapped: highlights its candidate even when it is highlighted.

@@ -41,4 +41,25 @@ QList<int> CaptureVm::itemsOfImage(int image) const
     return positions;
 }
 
+CapturePrimaryAction CaptureVm::primaryAction() const
+{
+    if (busy)
+        return CapturePrimaryAction::none;
+    if (!shownStatus().consented)
+        return CapturePrimaryAction::consent;
+    if (phase == CapturePhase::review)
+        return selectedCount() > 0 ? CapturePrimaryAction::save : CapturePrimaryAction::none;
+    return images.isEmpty() ? CapturePrimaryAction::none : CapturePrimaryAction::analyse;
+}
+
+std::optional<int> CaptureVm::highlightMovedBy(int step) const
+{
+    if (phase != CapturePhase::review || items.isEmpty())
+        return std::nullopt;
+    const int last = int(items.size()) - 1;
+    if (!highlight)
+        return step > 0 ? 0 : last;
+    return std::clamp(*highlight + step, 0, last);
+}
+
 } // namespace velto

@@ -12,6 +12,9 @@
 
 namespace velto {
 
+// What Enter and the bottom bar's button do on the wide layout, if anything.
+enum class CapturePrimaryAction { none, consent, save, analyse };
+
 // What the capture views show, made afresh on every change of the controller.
 struct CaptureVm {
     // Without it (nobody signed in, or no backend) the tab shows only its signed-in notice.
@@ -51,6 +54,14 @@ struct CaptureVm {
     [[nodiscard]] int needCheckCount() const;
     // Positions in `items` of the candidates read from picture `image`, for its markers.
     [[nodiscard]] QList<int> itemsOfImage(int image) const;
+
+    // Consent first; in the review, saving what is ticked; otherwise reading the held pictures;
+    // none while busy or with nothing to act on.
+    [[nodiscard]] CapturePrimaryAction primaryAction() const;
+    // Where the arrow keys take the highlight in the review: from none, Down goes to the first
+    // candidate and Up to the last; otherwise one step, staying within the list. None outside the
+    // review or without candidates.
+    [[nodiscard]] std::optional<int> highlightMovedBy(int step) const;
 };
 
 } // namespace velto
