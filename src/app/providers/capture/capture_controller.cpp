@@ -163,30 +163,8 @@ void CaptureController::pick()
 {
     if (m_busy || room() <= 0)
         return;
-    launchTask(pickImages(), this);
-}
-
-QCoro::Task<> CaptureController::pickImages()
-{
-    const QPointer<CaptureController> self(this);
-    const quint64 run = m_run;
     const std::shared_ptr<PhotoPicker> picker = m_container.read(photoPickerProvider);
-    m_error.reset();
-    setBusy(true);
-    try {
-        auto picking = picker->pickFromLibrary();
-        const QStringList paths = co_await std::move(picking);
-        if (self) {
-            auto adding = addImages(paths, run);
-            co_await std::move(adding);
-        }
-    } catch (const std::exception &error) {
-        qCInfo(captureLog, "picking failed: %s", error.what());
-        if (self && current(run))
-            m_error = kLoadFailed;
-    }
-    if (self)
-        setBusy(false);
+    launchTask(addFrom(picker->pickFromLibrary()), this);
 }
 
 void CaptureController::drop(const QStringList &paths)
@@ -199,20 +177,28 @@ void CaptureController::drop(const QStringList &paths)
         Q_EMIT toast(kOnlyImages);
         return;
     }
-    launchTask(dropImages(pictures), this);
+    launchTask(addFrom(given(pictures)), this);
 }
 
-QCoro::Task<> CaptureController::dropImages(QStringList paths)
+QCoro::Task<QStringList> CaptureController::given(QStringList paths)
+{
+    co_return paths;
+}
+
+QCoro::Task<> CaptureController::addFrom(QCoro::Task<QStringList> source)
 {
     const QPointer<CaptureController> self(this);
     const quint64 run = m_run;
     m_error.reset();
     setBusy(true);
     try {
-        auto adding = addImages(paths, run);
-        co_await std::move(adding);
+        const QStringList paths = co_await std::move(source);
+        if (self) {
+            auto adding = addImages(paths, run);
+            co_await std::move(adding);
+        }
     } catch (const std::exception &error) {
-        qCInfo(captureLog, "a dropped picture could not be read: %s", error.what());
+        qCInfo(captureLog, "pictures could not be added: %s", error.what());
         if (self && current(run))
             m_error = kLoadFailed;
     }

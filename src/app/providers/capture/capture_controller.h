@@ -98,8 +98,9 @@ private:
     void markEditedSaved();
 
     [[nodiscard]] QCoro::Task<> addImages(QStringList paths, quint64 run);
-    [[nodiscard]] QCoro::Task<> pickImages();
-    [[nodiscard]] QCoro::Task<> dropImages(QStringList paths);
+    // Picked or dropped pictures: a failure of the source or of a picture is "사진을 불러오지 못했어요".
+    [[nodiscard]] QCoro::Task<> addFrom(QCoro::Task<QStringList> source);
+    [[nodiscard]] static QCoro::Task<QStringList> given(QStringList paths);
     [[nodiscard]] QCoro::Task<> pasteImage();
     [[nodiscard]] QCoro::Task<> analyse();
     [[nodiscard]] QCoro::Task<QList<Event>> firstEventList();
