@@ -76,6 +76,7 @@ public:
             return std::nullopt;
         return m_clipboard->imageBytes();
     }
+    [[nodiscard]] bool offersImage() override { return !m_clipboard.isNull() && m_clipboard->offersImage(); }
 
 private:
     QPointer<engine::ClipboardImages> m_clipboard;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "held_clipboard.h"
 #include "providers/capture/capture_controller.h"
+#include "support/held_clipboard.h"
 #include "support/in_memory_repositories.h"
 #include "support/signed_in_user.h"
 #include "support/state_fixture.h"

@@ -2,6 +2,7 @@
 #include "services/capture/paste_file.h"
 #include "services/system/system_sharers.h"
 #include "support/full_disk.h"
+#include "support/held_clipboard.h"
 #include "support/scoped_umask.h"
 #include "support/wait_for_task.h"
 
@@ -13,29 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using namespace Qt::Literals::StringLiterals;
 
 // The clipboard source: whether the clipboard holds a picture, and the picture as a private
 // paste file in the temporary folder.
 namespace velto {
 namespace {
-
-// A clipboard the test fills.
-class HeldClipboard final : public ClipboardImageFacility
-{
-public:
-    [[nodiscard]] std::optional<QByteArray> imageBytes() override
-    {
-        if (fails)
-            throw std::runtime_error("the selection owner went away");
-        return bytes;
-    }
-
-    std::optional<QByteArray> bytes;
-    bool fails = false;
-};
 
 class ClipboardSource : public ::testing::Test
 {
@@ -46,7 +30,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    std::shared_ptr<HeldClipboard> m_clipboard = std::make_shared<HeldClipboard>();
+    std::shared_ptr<test::HeldClipboard> m_clipboard = std::make_shared<test::HeldClipboard>();
     PasteboardClipboardImages m_source{m_clipboard, m_folder.path()};
 };
 
@@ -56,11 +40,14 @@ TEST_F(ClipboardSource, WithoutAPictureOrWhenTheReadFailsThereIsNone)
         const char *name;
         std::optional<QByteArray> bytes;
         bool fails;
-    } cases[] = {{"nothing", std::nullopt, false}, {"empty", QByteArray(), false}, {"failing", QByteArray("x"), true}};
+        bool offered;
+    } cases[] = {{"nothing", std::nullopt, false, false},
+                 {"an empty offer", QByteArray(), false, true},
+                 {"failing", QByteArray("x"), true, false}};
     for (const auto &c : cases) {
         m_clipboard->bytes = c.bytes;
         m_clipboard->fails = c.fails;
-        EXPECT_FALSE(test::waitForTask(m_source.hasImage())) << c.name;
+        EXPECT_EQ(test::waitForTask(m_source.hasImage()), c.offered) << c.name;
         EXPECT_EQ(test::waitForTask(m_source.readToTempFile()), std::nullopt) << c.name;
     }
     EXPECT_TRUE(pasteFiles().isEmpty());

@@ -17,6 +17,19 @@ namespace {
 
 Q_LOGGING_CATEGORY(clipboardLog, "velto.capture.clipboard")
 
+// What the clipboard answers, or `fallback` when asking it failed: another program's selection
+// can go away while it is read.
+template <typename T, typename Ask>
+[[nodiscard]] T askQuietly(T fallback, Ask ask)
+{
+    try {
+        return ask();
+    } catch (const std::exception &error) {
+        qCDebug(clipboardLog, "the clipboard could not be read: %s", error.what());
+        return fallback;
+    }
+}
+
 } // namespace
 
 PasteboardClipboardImages::PasteboardClipboardImages(std::shared_ptr<ClipboardImageFacility> clipboard, QString folder)
@@ -26,20 +39,17 @@ PasteboardClipboardImages::PasteboardClipboardImages(std::shared_ptr<ClipboardIm
 
 std::optional<QByteArray> PasteboardClipboardImages::imageBytes() const
 {
-    try {
-        std::optional<QByteArray> bytes = m_clipboard->imageBytes();
-        if (!bytes || bytes->isEmpty())
-            return std::nullopt;
-        return bytes;
-    } catch (const std::exception &error) {
-        qCDebug(clipboardLog, "the clipboard could not be read: %s", error.what());
+    std::optional<QByteArray> bytes =
+        askQuietly(std::optional<QByteArray>(), [this] { return m_clipboard->imageBytes(); });
+    if (!bytes || bytes->isEmpty())
         return std::nullopt;
-    }
+    return bytes;
 }
 
+// Asked every 2 s while the capture tab waits for pictures: only the formats on offer are read.
 QCoro::Task<bool> PasteboardClipboardImages::hasImage()
 {
-    co_return imageBytes().has_value();
+    co_return askQuietly(false, [this] { return m_clipboard->offersImage(); });
 }
 
 QCoro::Task<std::optional<QString>> PasteboardClipboardImages::readToTempFile()

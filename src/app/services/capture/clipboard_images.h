@@ -19,6 +19,7 @@ class ClipboardImages
 public:
     virtual ~ClipboardImages() = default;
 
+    // By what the clipboard offers, without fetching the picture.
     [[nodiscard]] virtual QCoro::Task<bool> hasImage() = 0;
     // The clipboard's picture, its bytes unchanged, in a new temporary file; none without one.
     [[nodiscard]] virtual QCoro::Task<std::optional<QString>> readToTempFile() = 0;

@@ -17,6 +17,7 @@ class NoClipboardImages : public ClipboardImageFacility
 {
 public:
     [[nodiscard]] std::optional<QByteArray> imageBytes() override { return std::nullopt; }
+    [[nodiscard]] bool offersImage() override { return false; }
 };
 
 class NoImagePicker : public ImagePicker

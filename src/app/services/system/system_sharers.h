@@ -87,6 +87,8 @@ public:
     // The picture on the clipboard as encoded bytes (a file format as offered, else PNG); none
     // without one. Reads on the UI thread, where the clipboard lives.
     [[nodiscard]] virtual std::optional<QByteArray> imageBytes() = 0;
+    // Whether a picture is on offer, by the formats alone, without fetching it.
+    [[nodiscard]] virtual bool offersImage() = 0;
 };
 
 // The platform's pieces, as the host provides them; without a host, a chooser and a share
