@@ -3,6 +3,7 @@
 #include "services/system/photo_picker.h"
 
 // The engine and its plugins are the host's library, not a layer of ours.
+#include <clipboard_images.h>
 #include <engine.h>
 #include <file_dialogs.h>
 #include <system_share.h>
@@ -63,6 +64,24 @@ private:
     QPointer<engine::SystemShare> m_share;
 };
 
+// The host's clipboard-images plugin.
+class EngineClipboardImages : public ClipboardImageFacility
+{
+public:
+    explicit EngineClipboardImages(engine::ClipboardImages *clipboard) : m_clipboard(clipboard) {}
+
+    [[nodiscard]] std::optional<QByteArray> imageBytes() override
+    {
+        if (m_clipboard.isNull())
+            return std::nullopt;
+        return m_clipboard->imageBytes();
+    }
+    [[nodiscard]] bool offersImage() override { return !m_clipboard.isNull() && m_clipboard->offersImage(); }
+
+private:
+    QPointer<engine::ClipboardImages> m_clipboard;
+};
+
 } // namespace
 
 SystemFacilities engineFacilities(engine::Engine &engine)
@@ -75,6 +94,8 @@ SystemFacilities engineFacilities(engine::Engine &engine)
     }
     if (auto *share = engine.plugin<engine::SystemShare>())
         facilities.share = std::make_shared<EngineShareFacility>(share);
+    if (auto *clipboard = engine.plugin<engine::ClipboardImages>())
+        facilities.clipboardImages = std::make_shared<EngineClipboardImages>(clipboard);
     return facilities;
 }
 

@@ -8,8 +8,8 @@ class Engine;
 
 namespace velto {
 
-// The host's file dialogs and system share, as the engine's plugins give them; a plugin the host
-// did not register leaves that facility unavailable.
+// The host's file dialogs, system share and clipboard pictures, as the engine's plugins give them;
+// a plugin the host did not register leaves that facility unavailable.
 [[nodiscard]] SystemFacilities engineFacilities(engine::Engine &engine);
 
 } // namespace velto

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace velto::engine {
 
 namespace {
@@ -36,6 +38,11 @@ std::optional<QByteArray> ClipboardImages::imageBytes() const
     return encodedImageIn(QGuiApplication::clipboard()->mimeData());
 }
 
+bool ClipboardImages::offersImage() const
+{
+    return offersImageIn(QGuiApplication::clipboard()->mimeData());
+}
+
 std::optional<QByteArray> encodedImageIn(const QMimeData *data)
 {
     if (data == nullptr)
@@ -56,6 +63,16 @@ std::optional<QByteArray> encodedImageIn(const QMimeData *data)
     if (!image.save(&buffer, "PNG"))
         return std::nullopt;
     return png;
+}
+
+bool offersImageIn(const QMimeData *data)
+{
+    if (data == nullptr)
+        return false;
+    const QStringList offered = data->formats();
+    return data->hasImage() || std::ranges::any_of(kEncodedFormats, [&offered](QLatin1StringView format) {
+               return offered.contains(format);
+           });
 }
 
 } // namespace velto::engine

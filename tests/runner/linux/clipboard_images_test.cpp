@@ -14,6 +14,7 @@ namespace {
 
 using velto::engine::ClipboardImages;
 using velto::engine::encodedImageIn;
+using velto::engine::offersImageIn;
 
 QImage redSquare()
 {
@@ -68,14 +69,30 @@ TEST(ClipboardImages, GivesNothingWithoutAnImage)
     EXPECT_EQ(encodedImageIn(nullptr), std::nullopt);
 }
 
+TEST(ClipboardImages, TellsAnOfferOfAPictureByItsFormats)
+{
+    QMimeData encodedOffer;
+    encodedOffer.setData(u"image/webp"_s, "webp");
+    QMimeData decodedOffer;
+    decodedOffer.setImageData(redSquare());
+    QMimeData text;
+    text.setText(u"일정"_s);
+    EXPECT_TRUE(offersImageIn(&encodedOffer));
+    EXPECT_TRUE(offersImageIn(&decodedOffer));
+    EXPECT_FALSE(offersImageIn(&text));
+    EXPECT_FALSE(offersImageIn(nullptr));
+}
+
 TEST(ClipboardImages, ReadsTheSystemClipboard)
 {
     QGuiApplication::clipboard()->setImage(redSquare());
     const std::optional<QByteArray> bytes = ClipboardImages().imageBytes();
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(QImage::fromData(*bytes).size(), QSize(4, 3));
+    EXPECT_TRUE(ClipboardImages().offersImage());
     QGuiApplication::clipboard()->setText(u"글"_s);
     EXPECT_EQ(ClipboardImages().imageBytes(), std::nullopt);
+    EXPECT_FALSE(ClipboardImages().offersImage());
 }
 
 } // namespace

@@ -13,6 +13,13 @@ public:
     [[nodiscard]] SharedFile shareFile(const QString &) override { return {}; }
 };
 
+class NoClipboardImages : public ClipboardImageFacility
+{
+public:
+    [[nodiscard]] std::optional<QByteArray> imageBytes() override { return std::nullopt; }
+    [[nodiscard]] bool offersImage() override { return false; }
+};
+
 class NoImagePicker : public ImagePicker
 {
 public:
@@ -43,7 +50,8 @@ QCoro::Task<> SystemTextSharer::share(QString text)
 SystemFacilities SystemFacilities::unavailable()
 {
     return {.newImagePicker = [] { return std::unique_ptr<ImagePicker>(std::make_unique<NoImagePicker>()); },
-            .share = std::make_shared<NoShareFacility>()};
+            .share = std::make_shared<NoShareFacility>(),
+            .clipboardImages = std::make_shared<NoClipboardImages>()};
 }
 
 } // namespace velto

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace velto {
@@ -77,11 +79,24 @@ private:
     std::shared_ptr<ShareFacility> m_facility;
 };
 
+// The platform's clipboard, as far as pictures go.
+class ClipboardImageFacility
+{
+public:
+    virtual ~ClipboardImageFacility() = default;
+    // The picture on the clipboard as encoded bytes (a file format as offered, else PNG); none
+    // without one. Reads on the UI thread, where the clipboard lives.
+    [[nodiscard]] virtual std::optional<QByteArray> imageBytes() = 0;
+    // Whether a picture is on offer, by the formats alone, without fetching it.
+    [[nodiscard]] virtual bool offersImage() = 0;
+};
+
 // The platform's pieces, as the host provides them; without a host, a chooser and a share
-// facility that can do nothing and say so.
+// facility that can do nothing and say so, and a clipboard that never holds a picture.
 struct SystemFacilities {
     std::function<std::unique_ptr<ImagePicker>()> newImagePicker;
     std::shared_ptr<ShareFacility> share;
+    std::shared_ptr<ClipboardImageFacility> clipboardImages;
 
     [[nodiscard]] static SystemFacilities unavailable();
 };
