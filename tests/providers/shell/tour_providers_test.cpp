@@ -184,6 +184,18 @@ TEST_F(TourProviders, TheStoredSwitchDecidesNotTheHolder)
     EXPECT_TRUE(tour().active());
 }
 
+TEST_F(TourProviders, SwitchingWhileTheStoredSwitchLoadsKeepsTheUsersChoice)
+{
+    m_prefs->heldAuto.emplace();
+    EXPECT_TRUE(m_container->read(tourAutoProvider));
+    settle();
+    m_container->notifier(tourAutoProvider).set(false);
+    m_prefs->heldAuto->resolve(true);
+    settle();
+    EXPECT_FALSE(m_container->read(tourAutoProvider));
+    EXPECT_FALSE(m_prefs->autoOn);
+}
+
 TEST_F(TourProviders, AReplayedTabShowsAllItsStepsOnceWhateverTheSwitchAndSeenIds)
 {
     mount(idsOf(u"friends"));

@@ -1,6 +1,7 @@
 #include "base/task_launcher.h"
 #include "providers/shell/tour_providers.h"
 #include "screens/shell/tour_overlay.h"
+#include "support/gui/animation_clock.h"
 #include "support/gui/screen_fixture.h"
 #include "support/memory_tour_prefs.h"
 #include "widgets/buttons/text_button.h"
@@ -131,6 +132,35 @@ TEST_F(TourOverlayTest, AControlFarDownIsScrolledTo35PercentBeforeItIsCutOut)
     EXPECT_NEAR(list.top() - boxOf(m_pane->viewport()).top(), 0.35 * (m_pane->viewport()->height() - m_list->height()),
                 1);
     EXPECT_EQ(m_overlay->target(), tourGeometry::hole(list, QSizeF(m_overlay->size())));
+}
+
+TEST_F(TourOverlayTest, TheHoleGlidesToTheNextControlOnceItsScrollIsDone)
+{
+    setReducedMotion(false);
+    test::AnimationClock clock;
+    startTour();
+    const QRectF code = *m_overlay->target();
+    controller().next();
+    settle();
+    const QRectF add = *m_overlay->target();
+    ASSERT_NE(add, code);
+    clock.advance(std::chrono::milliseconds(112));
+    const QRectF midway = m_overlay->scrim()->shownHole();
+    EXPECT_NE(midway, code);
+    EXPECT_NE(midway, add);
+    // Eased out: well past half the way after 40 % of the time.
+    EXPECT_GT(std::abs(midway.top() - code.top()), 0.5 * std::abs(add.top() - code.top()));
+    clock.advance(std::chrono::milliseconds(200));
+    EXPECT_EQ(m_overlay->scrim()->shownHole(), add);
+
+    controller().next();
+    settle();
+    clock.advance(std::chrono::milliseconds(160));
+    settle();
+    EXPECT_EQ(m_overlay->target(), add) << "the list is measured once its scroll has ended";
+    clock.advance(std::chrono::milliseconds(160));
+    settle();
+    EXPECT_EQ(m_overlay->target(), tourGeometry::hole(boxOf(m_list), QSizeF(m_overlay->size())));
 }
 
 TEST_F(TourOverlayTest, KeysMoveTheTourOnKeyDownOnlyOneStepPerPress)

@@ -100,5 +100,19 @@ TEST_F(TourMarkTest, OutsideAScopeNothingRegisters)
     EXPECT_TRUE(anchor->isVisible());
 }
 
+TEST_F(TourMarkTest, AScopeSetAroundViewsAlreadyShownTakesThemIn)
+{
+    QWidget elsewhere;
+    auto *anchor = new TourAnchor(u"friends.code"_s, new QWidget, &elsewhere);
+    elsewhere.show();
+    test::settleEvents();
+    auto registry = std::make_shared<TourRegistry>();
+    setTourScope(&elsewhere, registry);
+    EXPECT_EQ(registry->contextOf(u"friends.code"_s), anchor);
+    setTourScope(&elsewhere, m_registry);
+    EXPECT_EQ(registry->contextOf(u"friends.code"_s), nullptr) << "out of the scope it left";
+    EXPECT_EQ(target(u"friends.code"_s), anchor);
+}
+
 } // namespace
 } // namespace velto

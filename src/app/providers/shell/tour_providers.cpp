@@ -42,6 +42,7 @@ bool TourAutoNotifier::build(state::Ref &)
 
 void TourAutoNotifier::set(bool enabled)
 {
+    m_switched = true;
     setState(enabled);
     const std::shared_ptr<TourPrefs> prefs = container().read(tourPrefsProvider);
     runInBackground(prefs, prefs->setAutoEnabled(enabled));
@@ -52,7 +53,8 @@ QCoro::Task<> TourAutoNotifier::load()
     const state::AliveToken alive = this->alive();
     const std::shared_ptr<TourPrefs> prefs = container().read(tourPrefsProvider);
     const bool stored = co_await prefs->autoEnabled();
-    if (alive)
+    // The user's switch is newer than the stored one.
+    if (alive && !m_switched)
         setState(stored);
 }
 

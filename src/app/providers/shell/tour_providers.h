@@ -22,8 +22,8 @@ namespace velto {
 extern const state::Provider<std::shared_ptr<TourRegistry>> tourRegistryProvider;
 extern const state::Provider<std::shared_ptr<TourPrefs>> tourPrefsProvider;
 
-// Whether tours start by themselves: true until the stored switch is loaded. A change is in effect
-// at once and saved without waiting.
+// Whether tours start by themselves: true until the stored switch is loaded, unless the user
+// switched it meanwhile. A change is in effect at once and saved without waiting.
 class TourAutoNotifier final : public state::Notifier<bool>
 {
 public:
@@ -32,6 +32,8 @@ public:
 
 private:
     [[nodiscard]] QCoro::Task<> load();
+
+    bool m_switched = false;
 };
 
 extern const state::NotifierProvider<TourAutoNotifier> tourAutoProvider;

@@ -5,6 +5,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/desktop/accessible_role.h"
 #include "widgets/paint/tinted_box.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
@@ -69,6 +70,7 @@ TourCard::TourCard(QWidget *parent)
       m_next(new StadiumButton(u"다음"_s, {.fill = &VeltoColors::accent, .padding = 20}))
 {
     setObjectName(u"tour-card"_s);
+    setAccessibleRole(this, QAccessible::Dialog);
     m_progress->setObjectName(u"tour-progress"_s);
     m_skip->setObjectName(u"tour-skip"_s);
     m_back->setObjectName(u"tour-back"_s);
@@ -122,6 +124,7 @@ void TourCard::setState(const TourState &state)
     m_progress->setText(u"%1 / %2"_s.arg(state.index + 1).arg(state.steps.size()));
     m_newBadge->setVisible(state.onlyNew);
     m_title->setText(step->title);
+    setAccessibleName(step->title);
     m_body->setText(step->body);
     m_howTo->setVisible(step->detail.has_value());
     m_detail->setText(step->detail.value_or(QString()));

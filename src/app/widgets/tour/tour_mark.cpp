@@ -31,6 +31,13 @@ TourMark::~TourMark()
     leave();
 }
 
+void TourMark::refresh()
+{
+    leave();
+    if (m_target->isVisible())
+        enter();
+}
+
 bool TourMark::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_target && event->type() == QEvent::Show)

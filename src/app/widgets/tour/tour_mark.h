@@ -16,10 +16,15 @@ class TourRegistry;
 // that only some layouts show is therefore found only where it is shown.
 class TourMark final : public QObject
 {
+    Q_OBJECT
+
 public:
     // The mark lives as the widget's child.
     static void on(QWidget *target);
     ~TourMark() override;
+
+    // Registers again in the scope around the widget now, for a scope set after it was shown.
+    void refresh();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "tour_scope.h"
 
 #include "models/tour_registry.h"
+#include "tour_mark.h"
 
 #include <QObject>
 #include <QWidget>
@@ -38,6 +39,9 @@ void setTourScope(QWidget *root, std::shared_ptr<TourRegistry> registry)
 {
     delete scopeOn(root);
     new TourScope(std::move(registry), root);
+    // Views already shown inside register now rather than at their next showing.
+    for (TourMark *mark : root->findChildren<TourMark *>())
+        mark->refresh();
 }
 
 std::shared_ptr<TourRegistry> tourRegistryOf(const QWidget *widget)

@@ -8,7 +8,8 @@ namespace velto {
 
 class TourRegistry;
 
-// The registry the tour's marked views inside `root` register in while they are shown.
+// The registry the tour's marked views inside `root` register in while they are shown, those shown
+// already included.
 void setTourScope(QWidget *root, std::shared_ptr<TourRegistry> registry);
 
 // The registry of the nearest scope around the widget; none outside every scope.
