@@ -17,7 +17,7 @@ void TourRegistry::remove(const QString &id, QObject *view)
     // Views destroyed without a word go with it.
     found->removeIf([view](const QPointer<QObject> &held) { return held.isNull() || held == view; });
     if (found->isEmpty())
-        m_views.erase(found);
+        m_views.remove(id);
 }
 
 QObject *TourRegistry::contextOf(const QString &id) const
