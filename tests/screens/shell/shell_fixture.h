@@ -4,6 +4,7 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "screens/shell/home_shell.h"
+#include "support/quiet_tours.h"
 #include "support/settle.h"
 #include "support/state_fixture.h"
 #include "theme/theme_scope.h"
@@ -46,6 +47,7 @@ protected:
 
     std::shared_ptr<MemorySidebarPrefs> m_sidebarPrefs = std::make_shared<MemorySidebarPrefs>();
     std::unique_ptr<state::Container> m_container = std::make_unique<state::Container>(std::vector<state::Override>{
+        withoutAutomaticTours(),
         state::overrideWith(unreadTotalProvider, [](state::Ref &ref) { return ref.watch(unreadCell); }),
         state::overrideWith(sidebarPrefsProvider,
                             [this](state::Ref &) -> std::shared_ptr<SidebarPrefs> { return m_sidebarPrefs; })});

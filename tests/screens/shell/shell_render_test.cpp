@@ -11,6 +11,7 @@
 #include "screens/shell/unread_badge.h"
 #include "state/container.h"
 #include "support/gui/render_file.h"
+#include "support/quiet_tours.h"
 #include "support/settle.h"
 #include "support/temp_app_data.h"
 #include "velto_app.h"
@@ -113,7 +114,8 @@ protected:
         return *m_views;
     }
 
-    std::vector<state::Override> m_overrides;
+    // The shell as it stands, without a tour over it.
+    std::vector<state::Override> m_overrides{test::withoutAutomaticTours()};
     VeltoViews *m_views = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "state/container.h"
 #include "support/gui/pointer.h"
 #include "support/local_backend.h"
+#include "support/quiet_tours.h"
 #include "support/settle.h"
 #include "support/tcp_relay.h"
 #include "support/temp_app_data.h"
@@ -73,6 +74,8 @@ protected:
         overrides.push_back(state::overrideValue(supabaseConfiguredProvider, backend != Backend::none));
         m_database = std::make_shared<LocalDatabase>([folder = m_data.path()] { return folder; });
         overrides.push_back(state::overrideValue(databaseProvider, m_database));
+        // No tour over the screens the tests go through.
+        overrides.push_back(withoutAutomaticTours());
         m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
         m_app = std::make_unique<VeltoApp>(*m_container);
         // After the root view has put the desktop's wish in force: every glide at its end at once.

@@ -6,6 +6,7 @@
 #include "support/gui/reduced_motion.h"
 #include "support/gui/render_file.h"
 #include "support/gui/render_look.h"
+#include "support/quiet_tours.h"
 #include "support/settle.h"
 #include "support/test_values.h"
 #include "support/virtual_scheduler.h"
@@ -52,9 +53,12 @@ protected:
     void TearDown() override { closeContainer(); }
 
     // The container the views are built over, in place of an earlier one, whose window goes first.
+    // Guided tours stay off unless the test gives tour prefs of its own, so that none covers the
+    // screen under test once its time has come.
     state::Container &makeContainer(std::vector<state::Override> overrides = {})
     {
         closeWindow();
+        overrides.insert(overrides.begin(), withoutAutomaticTours());
         m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
         return *m_container;
     }

@@ -1,23 +1,51 @@
 #include "home_shell.h"
 
+#include "base/task_launcher.h"
 #include "bottom_bar.h"
 #include "home_sidebar.h"
 #include "providers/chat/chat_inbox_provider.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/shell/shell_providers.h"
+#include "providers/shell/tour_providers.h"
 #include "state/state.h"
 #include "tab_screens.h"
+#include "tour_overlay.h"
 #include "widgets/divider_line.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
+#include "widgets/tour/tour_mark.h"
+#include "widgets/tour/tour_scope.h"
 
 #include <QBoxLayout>
 
+#include <chrono>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
 namespace velto {
 
-HomeShell::HomeShell(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_stack(new Navigator(createTabScreen(m_tab, container), this))
+namespace {
+
+// From a tab being shown to its tour.
+constexpr std::chrono::milliseconds tourDelay = 600ms;
+
+// The tour's step for the navigation is whichever bar is shown.
+void markAsMenu(QWidget *bar)
 {
+    bar->setObjectName(u"shell.menu"_s);
+    TourMark::on(bar);
+}
+
+} // namespace
+
+HomeShell::HomeShell(state::Container &container, QWidget *parent)
+    : QWidget(parent), m_container(container), m_stack(new Navigator(createTabScreen(m_tab, container), this)),
+      m_tour(new TourOverlay(container, this))
+{
+    setTourScope(this, container.read(tourRegistryProvider));
+    // A tour left running by a shell before this one points at controls that are gone.
+    container.notifier(tourControllerProvider).dismiss();
     arrange();
     state::Watcher *watcher = container.watcher(this);
     watcher->watch(navTabRequestProvider, [this](const std::optional<NavTab> &request) {
@@ -30,6 +58,7 @@ HomeShell::HomeShell(state::Container &container, QWidget *parent)
     watcher->watch(chatInboxProvider, [](std::monostate) {});
     watcher->watchAll(unreadTotalProvider, sidebarCollapsedProvider,
                       [this](int unread, bool collapsed) { showBars(unread, collapsed); });
+    scheduleTour();
 }
 
 HomeShell::~HomeShell() = default;
@@ -53,6 +82,7 @@ void HomeShell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange();
+    m_tour->setGeometry(rect());
     // Messages stand above the bottom bar, not over it.
     if (MessageBar *messages = MessageBar::of(this))
         messages->keepAbove(m_bottomBar);
@@ -75,6 +105,7 @@ void HomeShell::arrange()
     box->setSpacing(0);
     if (wide) {
         m_sidebar = new HomeSidebar(m_collapsed, this);
+        markAsMenu(m_sidebar);
         m_sidebar->setSelected(m_tab);
         m_sidebar->setUnread(m_unread);
         connect(m_sidebar, &HomeSidebar::tabChosen, this, &HomeShell::setTab);
@@ -88,6 +119,7 @@ void HomeShell::arrange()
         m_divider->show();
     } else {
         m_bottomBar = new BottomBar(this);
+        markAsMenu(m_bottomBar);
         m_bottomBar->setSelected(m_tab);
         m_bottomBar->setUnread(m_unread);
         connect(m_bottomBar, &BottomBar::tabChosen, this, &HomeShell::setTab);
@@ -96,12 +128,14 @@ void HomeShell::arrange()
         m_bottomBar->show();
     }
     box->activate();
+    m_tour->raise();
 }
 
 void HomeShell::setTab(NavTab tab)
 {
     if (tab == m_tab)
         return;
+    m_container.notifier(tourControllerProvider).dismiss();
     m_tab = tab;
     auto *next = new Navigator(createTabScreen(tab, m_container), this);
     delete layout()->replaceWidget(m_stack, next);
@@ -112,6 +146,18 @@ void HomeShell::setTab(NavTab tab)
         m_sidebar->setSelected(tab);
     if (m_bottomBar)
         m_bottomBar->setSelected(tab);
+    m_tour->raise();
+    scheduleTour();
+}
+
+void HomeShell::scheduleTour()
+{
+    // The timer ends with the shell.
+    m_tourTimer = m_container.scheduler().once(tourDelay, [this, tab = m_tab] {
+        if (m_tab != tab || !Navigator::isInFront(m_stack->firstPage()))
+            return;
+        launchTask(m_container.notifier(tourControllerProvider).maybeStart(tab.name()));
+    });
 }
 
 void HomeShell::showBars(int unread, bool collapsed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/scheduler.h"
 #include "models/nav_tab.h"
 
 #include <QPointer>
@@ -16,12 +17,14 @@ namespace velto {
 class BottomBar;
 class HomeSidebar;
 class Navigator;
+class TourOverlay;
 
 // The frame around the five main screens once the user is let in: one tab at a time, chosen from
 // a side bar in a wide window or a bottom bar in a narrow one, or by a screen's tab request. Each
 // tab is a stack of pages with its screen at the bottom; only the selected tab's stack exists, made
 // when its tab is chosen and dropped when another is. Crossing the width at which the bars change
-// moves the stack over, so that work in it is not lost.
+// moves the stack over, so that work in it is not lost. A tab's guided tour starts shortly after the
+// tab is shown, over the whole shell, and ends when the user leaves the tab.
 class HomeShell : public QWidget
 {
     Q_OBJECT
@@ -41,12 +44,16 @@ public:
     // The bar in use; the other one does not exist.
     [[nodiscard]] HomeSidebar *sidebar() const;
     [[nodiscard]] BottomBar *bottomBar() const;
+    [[nodiscard]] TourOverlay *tourOverlay() const { return m_tour; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setTab(NavTab tab);
+    // Starts the tab's tour after a moment, unless by then another tab is shown or something
+    // covers the tab; a later scheduling replaces it.
+    void scheduleTour();
     void arrange();
     // The unread count and whether the side bar is folded, in the bar in use and for the next one.
     void showBars(int unread, bool collapsed);
@@ -60,6 +67,8 @@ private:
     QPointer<HomeSidebar> m_sidebar;
     QPointer<QWidget> m_divider;
     QPointer<BottomBar> m_bottomBar;
+    TourOverlay *m_tour;
+    Timer m_tourTimer;
 };
 
 } // namespace velto

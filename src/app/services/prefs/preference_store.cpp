@@ -144,4 +144,17 @@ QCoro::Task<bool> PreferenceStore::remove(const QString &key) const
     });
 }
 
+QCoro::Task<bool> PreferenceStore::editStringList(const QString &key,
+                                                  std::function<QStringList(QStringList)> edit) const
+{
+    return change([key, edit = std::move(edit)](PreferenceDocument &values) {
+        PrefEntry edited = edit(prefValueOf<QStringList>(values, key).valueOr({}));
+        const auto found = values.constFind(key);
+        if (found != values.constEnd() && found.value() == edited)
+            return false;
+        values.insert(key, std::move(edited));
+        return true;
+    });
+}
+
 } // namespace velto

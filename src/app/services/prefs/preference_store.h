@@ -51,6 +51,11 @@ public:
     [[nodiscard]] QCoro::Task<bool> setString(const QString &key, const QString &value) const;
     [[nodiscard]] QCoro::Task<bool> setStringList(const QString &key, const QStringList &value) const;
     [[nodiscard]] QCoro::Task<bool> remove(const QString &key) const;
+    // Reads the list under `key` (absent or of another type: empty) and stores what `edit` makes
+    // of it, as one job of the queue: edits handed in one after another each see the one before,
+    // so none is lost. `edit` runs on the queue's thread and must touch nothing else.
+    [[nodiscard]] QCoro::Task<bool> editStringList(const QString &key,
+                                                   std::function<QStringList(QStringList)> edit) const;
 
 private:
     template <typename T>

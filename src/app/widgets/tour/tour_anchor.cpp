@@ -1,5 +1,7 @@
 #include "tour_anchor.h"
 
+#include "tour_mark.h"
+
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -29,6 +31,7 @@ TourAnchor::TourAnchor(const QString &name, QWidget *child, QWidget *parent) : Q
         follow(false);
     }
     child->installEventFilter(this);
+    TourMark::on(this);
 }
 
 QWidget *TourAnchor::takeChild()

@@ -7,7 +7,8 @@ namespace velto {
 
 // Marks its one child as the control a step of the guided tour points at: the anchor carries the
 // step's name as its key, takes the child's place in a layout and its size, draws nothing of its
-// own and is shown exactly while the child is.
+// own and is shown exactly while the child is. While shown it is a target the tour can find (see
+// TourMark); a control that keeps the step's name as its own key is marked with TourMark alone.
 class TourAnchor : public QWidget
 {
     Q_OBJECT

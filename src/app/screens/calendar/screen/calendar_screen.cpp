@@ -42,6 +42,7 @@
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_anchor.h"
+#include "widgets/tour/tour_mark.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -103,6 +104,10 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
 {
     auto *today = new TextButton(u"오늘"_s, &AppColorScheme::primary);
     today->setObjectName(u"calendar.today"_s);
+    // The tour's targets that keep the step's name as their own key.
+    for (QWidget *target :
+         {static_cast<QWidget *>(today), static_cast<QWidget *>(m_newButton), static_cast<QWidget *>(m_addButton)})
+        TourMark::on(target);
     topBar()->addAction(new TourAnchor(u"calendar.freeDay"_s, m_freeDayButton));
     topBar()->addAction(today);
     topBar()->addAction(m_newButton);
@@ -225,6 +230,7 @@ QWidget *CalendarScreen::makeOwnView()
 {
     m_grid = new MonthGrid(gridData(), m_pointer);
     m_grid->setObjectName(u"calendar.grid"_s);
+    TourMark::on(m_grid);
     m_panel =
         new DayEventList(panelData(),
                          {.openMemo = [this](QPointF at) { (void)showDayMemoPad(this, selectedDay(), at.toPoint()); },
@@ -248,6 +254,7 @@ QWidget *CalendarScreen::makeOwnView()
                               }},
                          m_container.scheduler());
     m_panel->setObjectName(u"calendar.dayList"_s);
+    TourMark::on(m_panel);
     connect(m_grid, &MonthGrid::daySelected, this, [this](const QDate &day, const QDate &focused) {
         m_focused = focused;
         selectDay(day);

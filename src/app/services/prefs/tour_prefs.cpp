@@ -1,0 +1,85 @@
+#include "tour_prefs.h"
+
+#include "pref_key.h"
+#include "preference_store.h"
+#include "quiet_prefs.h"
+
+#include <functional>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+// A coroutine of its own, holding its store and edit until the queue has run it.
+[[nodiscard]] QCoro::Task<> editList(QString key, std::function<QStringList(QStringList)> edit)
+{
+    const PreferenceStore store;
+    (void)co_await store.editStringList(key, std::move(edit));
+}
+
+[[nodiscard]] QCoro::Task<> removed(QString key)
+{
+    const PreferenceStore store;
+    (void)co_await store.remove(key);
+}
+
+} // namespace
+
+QString SharedTourPrefs::seenKey(const QString &user)
+{
+    return u"tour_seen_"_s + user;
+}
+
+QString SharedTourPrefs::legacyKey(const QString &user, const QString &tab)
+{
+    return u"tour_done_"_s + user + u'_' + tab;
+}
+
+QCoro::Task<bool> SharedTourPrefs::autoEnabled()
+{
+    return PrefKey<bool>(autoKey, true).load();
+}
+
+QCoro::Task<> SharedTourPrefs::setAutoEnabled(bool enabled)
+{
+    return PrefKey<bool>(autoKey).save(enabled);
+}
+
+QCoro::Task<OrderedSet<QString>> SharedTourPrefs::seen(QString user)
+{
+    return storedSet(seenKey(user));
+}
+
+QCoro::Task<> SharedTourPrefs::addSeen(QString user, QStringList ids)
+{
+    return editList(seenKey(user), [ids = std::move(ids)](QStringList stored) {
+        for (const QString &id : ids) {
+            if (!stored.contains(id))
+                stored.append(id);
+        }
+        return stored;
+    });
+}
+
+QCoro::Task<> SharedTourPrefs::removeSeen(QString user, QStringList ids)
+{
+    return editList(seenKey(user), [ids = std::move(ids)](QStringList stored) {
+        stored.removeIf([&ids](const QString &id) { return ids.contains(id); });
+        return stored;
+    });
+}
+
+QCoro::Task<bool> SharedTourPrefs::legacyDone(QString user, QString tab)
+{
+    return PrefKey<bool>(legacyKey(user, tab), false).load();
+}
+
+QCoro::Task<> SharedTourPrefs::clearLegacy(QString user, QString tab)
+{
+    return removed(legacyKey(user, tab));
+}
+
+} // namespace velto

@@ -1,0 +1,125 @@
+#include "widgets/tour/tour_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace velto {
+namespace {
+
+namespace geometry = tourGeometry;
+
+const QMarginsF kMargins = geometry::margins();
+const QSizeF kWide(1280, 720);
+const QSizeF kNarrow(400, 800);
+
+TEST(TourGeometry, TheHoleGrowsBySixAndIsClippedOnlyWhereItOverlaps)
+{
+    const struct {
+        const char *what;
+        QRectF control;
+        QSizeF area;
+        QRectF hole;
+        double radius;
+    } cases[] = {
+        {"a small control: fully rounded", {100, 100, 20, 20}, kWide, {94, 94, 32, 32}, 16},
+        {"a wide control: the radius is capped", {100, 100, 200, 60}, kWide, {94, 94, 212, 72}, 16},
+        {"a thin control: half its short side", {100, 100, 200, 8}, kWide, {94, 94, 212, 20}, 10},
+        {"past the left and top edges", {-10, 2, 100, 40}, kWide, {0, 0, 96, 48}, 16},
+        {"past the right and bottom edges", {1200, 700, 100, 40}, kWide, {1194, 694, 86, 26}, 13},
+        {"wholly outside: kept whole", {1400, 100, 20, 20}, kWide, {1394, 94, 32, 32}, 16},
+    };
+    for (const auto &c : cases) {
+        const QRectF hole = geometry::hole(c.control, c.area);
+        EXPECT_EQ(hole, c.hole) << c.what;
+        EXPECT_DOUBLE_EQ(geometry::holeRadius(hole), c.radius) << c.what;
+    }
+}
+
+TEST(TourGeometry, TheCardIsAtMost340WideAndNeverLeavesTheMargins)
+{
+    EXPECT_EQ(kMargins, QMarginsF(16, 12, 16, 12));
+    EXPECT_DOUBLE_EQ(geometry::cardWidth(1280, kMargins), 340);
+    EXPECT_DOUBLE_EQ(geometry::cardWidth(372, kMargins), 340);
+    EXPECT_DOUBLE_EQ(geometry::cardWidth(371, kMargins), 339) << "narrower than 372: the room between the margins";
+    EXPECT_DOUBLE_EQ(geometry::cardWidth(300, kMargins), 268);
+    EXPECT_DOUBLE_EQ(geometry::cardWidth(20, kMargins), 0);
+}
+
+TEST(TourGeometry, TheCardGoesBelowAboveOrToAnEdgeOfTheArea)
+{
+    const struct {
+        const char *what;
+        QSizeF area;
+        QRectF hole;
+        QSizeF card;
+        double maxHeight;
+        QPointF at;
+    } cases[] = {
+        // Room below: 720 - 12 - (100 + 14) = 594, above: 60 - 14 - 12 = 34.
+        {"below the hole, centred on it", kWide, {500, 60, 100, 40}, {340, 200}, 594, {380, 114}},
+        {"centred but kept inside the left margin", kWide, {0, 60, 40, 40}, {340, 200}, 594, {16, 114}},
+        {"centred but kept inside the right margin", kWide, {1240, 60, 40, 40}, {340, 200}, 594, {924, 114}},
+        // Below: 720 - 12 - 694 = 14, above: 600 - 14 - 12 = 574.
+        {"above the hole when there is no room below", kWide, {500, 600, 100, 80}, {340, 200}, 574, {380, 386}},
+        // Below: 800 - 12 - 514 = 274, above: 280 - 26 = 254; a card of 290 fits neither.
+        {"neither fits: on the bottom margin, below being larger",
+         kNarrow,
+         {50, 280, 300, 220},
+         {340, 290},
+         274,
+         {30, 498}},
+        {"neither fits: on the top margin, above being larger",
+         kNarrow,
+         {50, 300, 300, 220},
+         {340, 290},
+         274,
+         {30, 12}},
+        // Big: 500 > 0.4 × 720 = 288, rooms 74 below and 94 above, both below 300.
+        {"a big hole in the lower half: the card at the top", kWide, {100, 120, 300, 500}, {340, 250}, 340, {80, 12}},
+        {"a big hole in the upper half: the card at the bottom",
+         kWide,
+         {100, 80, 300, 500},
+         {340, 250},
+         340,
+         {80, 458}},
+        // Big, but 600 - 26 = 574 of room above.
+        {"a big hole with room beside it is placed as any", kWide, {100, 600, 300, 300}, {340, 250}, 574, {80, 336}},
+        {"the height limit is at least 150", QSizeF(400, 300), {50, 100, 300, 100}, {340, 150}, 150, {30, 138}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(geometry::cardMaxHeight(c.hole, c.area, kMargins), c.maxHeight) << c.what;
+        EXPECT_EQ(geometry::cardPosition(c.hole, c.area, kMargins, c.card), c.at) << c.what;
+    }
+}
+
+TEST(TourGeometry, ABigHoleInACrampedAreaLeavesTheCardTheHeightBetweenTheMarginsWithinBounds)
+{
+    // Heights between the margins of 96, 276 and 476, each with a hole filling most of it.
+    EXPECT_DOUBLE_EQ(geometry::cardMaxHeight({0, 10, 100, 90}, QSizeF(400, 120), kMargins), 120)
+        << "at least 150, but never more than the area";
+    EXPECT_DOUBLE_EQ(geometry::cardMaxHeight({0, 20, 100, 260}, QSizeF(400, 300), kMargins), 276);
+    EXPECT_DOUBLE_EQ(geometry::cardMaxHeight({0, 40, 100, 430}, QSizeF(400, 500), kMargins), 340);
+}
+
+TEST(TourGeometry, AControlScrollsTo35PercentOfTheViewAsFarAsTheListAllows)
+{
+    const struct {
+        const char *what;
+        int start;
+        int extent;
+        int view;
+        int maximum;
+        int value;
+    } cases[] = {
+        {"far down a long list", 2000, 100, 600, 5000, 2000 - 175},
+        {"near the top: stops at 0", 100, 40, 600, 5000, 0},
+        {"near the end: stops at the maximum", 5300, 100, 600, 5000, 5000},
+        {"taller than the view: its start moves past the top", 1000, 1000, 600, 5000, 1140},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(geometry::revealScrollValue(c.start, c.extent, c.view, c.maximum), c.value) << c.what;
+}
+
+} // namespace
+} // namespace velto
