@@ -1,15 +1,20 @@
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
+#include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/screen/calendar_screen.h"
 #include "screens/settings/background_preview.h"
 #include "screens/settings/calendar_background_settings_body.h"
 #include "screens/settings/mini_month.h"
 #include "services/prefs/preference_store.h"
 #include "settings_fixture.h"
+#include "support/gui/render_look.h"
 #include "support/gui/scripted_picker.h"
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
 #include "support/wait_for_task.h"
 #include "widgets/buttons/value_slider.h"
+#include "widgets/photo/calendar_backdrop.h"
+#include "widgets/photo/calendar_photo_layer.h"
 #include "widgets/text_view.h"
 
 #include <QDir>
@@ -155,6 +160,25 @@ TEST_F(CalendarBackgroundPage, TheDesktopWidgetAsksForTheCalendarsPictureFirstOr
     tap(u"wphoto-desktop-remove"_s);
     EXPECT_TRUE(settleUntil([&] { return !inFolder(own); }));
     EXPECT_TRUE(inFolder(*background().fileName)) << "the calendar's picture is the calendar's";
+}
+
+TEST_F(CalendarBackgroundPage, RendersOfThePictureOnThePageAndBehindTheCalendar)
+{
+    auto *page = openPage();
+    pick(u"cal-bg-pick"_s, [&] { return background().fileName.has_value() && !page->isBusy(); });
+    container().notifier(calendarBackgroundProvider).update(background().copyWith({.dim = 0.45, .zoom = 1.4}));
+    for (const test::RenderLook &look : test::kRenderLooks) {
+        show(new CalendarBackgroundSettingsBody(container()), look.size, themeFor(look));
+        ASSERT_TRUE(settleUntil([&] { return has(u"cal-bg-preview"_s); }));
+        render(u"settings-calendarBg-picture"_s + look.suffix());
+
+        const CalendarScreen *calendar = show(new CalendarScreen(container()), look.size, themeFor(look));
+        ASSERT_TRUE(settleUntil([&] {
+            return calendar->grid() != nullptr && calendar->grid()->backdrop()->layer() != nullptr &&
+                   !calendar->grid()->backdrop()->layer()->picture().isNull();
+        }));
+        render(u"calendar-background-picture"_s + look.suffix());
+    }
 }
 
 TEST(BackgroundGesture, DraggingFollowsThePointerAndZoomStaysInRange)

@@ -91,7 +91,7 @@ void MiniMonth::resizeEvent(QResizeEvent *event)
     for (const Ring &ring : m_rings) {
         const int index = ring.day + 3;
         const QPointF centre = cellIn(size(), index / 7, index % 7).center();
-        const QSize size = ring.ring->sizeHint();
+        const QSize size = ring.ring->size();
         ring.ring->setGeometry(qRound(centre.x() - size.width() / 2.0), qRound(centre.y() - size.height() / 2.0),
                                size.width(), size.height());
     }
