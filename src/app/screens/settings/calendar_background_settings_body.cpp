@@ -93,8 +93,10 @@ ScreenAction CalendarBackgroundSettingsBody::pickCalendar()
     const std::optional<QString> name = co_await std::move(taking);
     m_busy = false;
     if (name) {
-        const std::optional<QString> old = m_calendar.fileName;
-        CalendarBackground next = m_calendar;
+        // The background as it is now: it may have changed while the picture came in.
+        const CalendarBackground current = m_container.read(calendarBackgroundProvider);
+        const std::optional<QString> old = current.fileName;
+        CalendarBackground next = current;
         next.fileName = name;
         next.zoom = 1.0;
         next.alignX = 0;
@@ -107,7 +109,7 @@ ScreenAction CalendarBackgroundSettingsBody::pickCalendar()
 
 void CalendarBackgroundSettingsBody::removeCalendar()
 {
-    const std::optional<QString> old = m_calendar.fileName;
+    const std::optional<QString> old = m_container.read(calendarBackgroundProvider).fileName;
     m_container.notifier(calendarBackgroundProvider).clear();
     deletePicture(m_container, old);
 }
@@ -123,7 +125,7 @@ ScreenAction CalendarBackgroundSettingsBody::pickWidget(WidgetKind kind)
     const std::optional<QString> name = co_await std::move(taking);
     m_busy = false;
     if (name) {
-        const WidgetPhoto photo = m_widgets.of(kind);
+        const WidgetPhoto photo = m_container.read(widgetPhotosProvider).of(kind);
         CalendarBackground own = photo.own;
         own.fileName = name;
         own.zoom = 1.0;
@@ -137,7 +139,7 @@ ScreenAction CalendarBackgroundSettingsBody::pickWidget(WidgetKind kind)
 
 void CalendarBackgroundSettingsBody::removeWidget(WidgetKind kind)
 {
-    const WidgetPhoto photo = m_widgets.of(kind);
+    const WidgetPhoto photo = m_container.read(widgetPhotosProvider).of(kind);
     m_container.notifier(widgetPhotosProvider).update(kind, photo.copyWith({.own = CalendarBackground{}}));
     deletePicture(m_container, photo.own.fileName);
 }

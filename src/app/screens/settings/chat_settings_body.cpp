@@ -51,7 +51,6 @@ constexpr auto kInkFade = 200ms;
 constexpr int kSwatchesPerRow = 6;
 constexpr int kSwatchGap = 8;
 constexpr int kCodeLength = 6;
-constexpr QRgb kFreeYellow = 0xFFE8C25C;
 
 constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 17, QFont::Bold};
 constexpr TextLook kLabelLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 14, QFont::Bold};
@@ -131,8 +130,7 @@ struct SwatchSpec {
 class TargetTab final : public Pressable
 {
 public:
-    explicit TargetTab(Target target)
-        : m_target(target), m_label(new TextView(QString::fromUtf16(infoOf(target).label), kTabLook))
+    explicit TargetTab(Target target) : m_label(new TextView(QString::fromUtf16(infoOf(target).label), kTabLook))
     {
         setObjectName(u"chat-tab-"_s + QString::fromUtf16(infoOf(target).name));
         setAccessibleName(m_label->text());
@@ -175,7 +173,6 @@ protected:
     }
 
 private:
-    Target m_target;
     TextView *m_label;
     QColor m_dot;
 };
@@ -456,6 +453,7 @@ void ChatSettingsBody::store(const ChatStyle &style)
 
 void ChatSettingsBody::apply(quint32 color)
 {
+    m_style = m_container.read(chatStyleProvider);
     const Target target = m_target;
     switch (target) {
     case Target::mine:
@@ -486,6 +484,7 @@ void ChatSettingsBody::apply(quint32 color)
 
 void ChatSettingsBody::chooseDefault()
 {
+    m_style = m_container.read(chatStyleProvider);
     switch (m_target) {
     case Target::mine:
         store(m_style.copyWith({.clearMine = true}));
@@ -551,6 +550,8 @@ ScreenAction ChatSettingsBody::pickPicture()
     m_busy = false;
     if (!name)
         co_return;
+    // The look as it is now: it may have changed while the picture came in.
+    m_style = m_container.read(chatStyleProvider);
     const std::optional<QString> old = m_style.backgroundImage;
     store(m_style.copyWith({.backgroundImage = *name, .clearBackground = true}));
     deletePicture(m_container, old);
@@ -560,6 +561,7 @@ ScreenAction ChatSettingsBody::pickPicture()
 
 void ChatSettingsBody::removePicture()
 {
+    m_style = m_container.read(chatStyleProvider);
     const std::optional<QString> old = m_style.backgroundImage;
     store(m_style.copyWith({.clearBackgroundImage = true}));
     deletePicture(m_container, old);
@@ -577,7 +579,7 @@ ScreenAction ChatSettingsBody::reset()
     QCoro::Task<std::optional<bool>> asking = showAlertDialog<bool>(this, std::move(question));
     if (!(co_await std::move(asking)).value_or(false))
         co_return;
-    const std::optional<QString> old = m_style.backgroundImage;
+    const std::optional<QString> old = m_container.read(chatStyleProvider).backgroundImage;
     m_container.notifier(chatStyleProvider).reset();
     m_style = m_container.read(chatStyleProvider);
     deletePicture(m_container, old);
