@@ -1,6 +1,7 @@
 #include "app_startup.h"
 
 #include "base/app_paths.h"
+#include "base/library_licenses.h"
 #include "base/private_files.h"
 #include "data/backend/supabase_setup.h"
 #include "models/korean_format.h"
@@ -30,6 +31,7 @@ StartupSteps StartupSteps::standard()
         .useKorean = &velto::useKorean,
         .registerLicenses =
             [] {
+                registerLibraryLicenses();
                 registerFontLicenses();
                 registerIconLicense();
             },

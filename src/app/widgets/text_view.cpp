@@ -135,11 +135,21 @@ void TextView::setStruckOut(bool struckOut)
     update();
 }
 
+void TextView::setLetterSpacing(double pixels)
+{
+    if (pixels == m_letterSpacing)
+        return;
+    m_letterSpacing = pixels;
+    changed();
+}
+
 QFont TextView::textFont() const
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     QFont font = theme->font(m_look.styleIn(*theme));
     font.setStrikeOut(m_struckOut);
+    if (m_letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, m_letterSpacing);
     return font;
 }
 

@@ -31,6 +31,8 @@ public:
     void setInkColor(const std::optional<QColor> &color);
     // A line through the text, as a done entry's title has.
     void setStruckOut(bool struckOut);
+    // Extra room between letters, in pixels, as a code shown for reading out has.
+    void setLetterSpacing(double pixels);
     void setAlignment(Qt::Alignment alignment);
     void setElided(bool elided);
     // Breaks lines between words (inside a word too long for a line too) to fit its width, its
@@ -75,6 +77,7 @@ private:
     int m_maxLines = 0;
     std::optional<double> m_lineHeight;
     bool m_struckOut = false;
+    double m_letterSpacing = 0;
     std::optional<QColor> m_ink;
     QPointer<QWidget> m_toolTipOwner;
 };

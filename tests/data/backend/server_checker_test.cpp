@@ -115,6 +115,19 @@ TEST(ServerCheck, MapsTheStatusCode)
     }
 }
 
+TEST(ServerCheck, FailureTextsNeverNameTheServersAddress)
+{
+    test::FakeBackendServer server;
+    const QString address = server.url().toString();
+    const QString host = server.url().host();
+    const QString port = QString::number(server.port());
+    const QByteArray body =
+        (u"no route to "_s + address + u"/x via "_s + host + u':' + port + u" ("_s + host + u')').toUtf8();
+    server.setHandler(
+        [body](const test::RecordedRequest &) { return test::FakeResponse{.status = 500, .body = body}; });
+    EXPECT_EQ(checkWith(address.toUtf8(), "key").detail, u"서버 응답 500 · no route to 서버/x via 서버 (서버)"_s);
+}
+
 TEST(ServerCheck, BodyThatIsNotUtf8IsAFailureOfItsOwn)
 {
     test::FakeBackendServer server;

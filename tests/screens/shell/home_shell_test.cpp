@@ -1,10 +1,10 @@
 #include "providers/shell/shell_providers.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "screens/placeholder/placeholder_screen.h"
+#include "screens/settings/settings_screen.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/bottom_item.h"
 #include "screens/shell/capture_button.h"
-#include "screens/shell/empty_tab_page.h"
 #include "screens/shell/home_sidebar.h"
 #include "screens/shell/sidebar_item.h"
 #include "screens/shell/unread_badge.h"
@@ -29,7 +29,7 @@ namespace {
 [[nodiscard]] int screensAlive(const HomeShell &shell)
 {
     return static_cast<int>(shell.findChildren<PlaceholderScreen *>().size() +
-                            shell.findChildren<EmptyTabPage *>().size() +
+                            shell.findChildren<SettingsScreen *>().size() +
                             shell.findChildren<CalendarScreen *>().size());
 }
 

@@ -5,6 +5,8 @@
 #include "supabase_setup.h"
 
 #include <QStringDecoder>
+#include <QStringList>
+#include <QUrl>
 
 #include <chrono>
 #include <functional>
@@ -37,6 +39,20 @@ ServerStatus unchecked(const QString &error)
 }
 
 enum class Limit { none, connect, answer };
+
+// Qt's error texts and a server's error pages name the host ("Host xyz not found"); the card that
+// shows the status never shows where the backend lives.
+[[nodiscard]] QString withoutAddress(QString text, const QUrl &url)
+{
+    const QString host = url.host();
+    const QStringList forms{url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString(),
+                            host + u':' + QString::number(url.port()), host};
+    for (const QString &form : forms) {
+        if (!form.isEmpty())
+            text.replace(form, u"서버"_s, Qt::CaseInsensitive);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -91,7 +107,7 @@ QCoro::Task<ServerStatus> SupabaseServerChecker::check()
     if (reply.failure) {
         if (*reply.failure == backend::BackendFailure::socket)
             co_return unreachable();
-        co_return unchecked(reply.errorText);
+        co_return unchecked(withoutAddress(reply.errorText, url));
     }
 
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -105,7 +121,7 @@ QCoro::Task<ServerStatus> SupabaseServerChecker::check()
         co_return failed(u"Publishable key 가 올바르지 않아요"_s);
     QString detail = u"서버 응답 "_s + QString::number(code);
     if (!body.isEmpty())
-        detail += u" · "_s + body;
+        detail += u" · "_s + withoutAddress(body, url);
     co_return failed(detail);
 }
 

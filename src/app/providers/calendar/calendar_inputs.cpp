@@ -3,6 +3,7 @@
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
+#include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 
 namespace velto {
@@ -33,6 +34,7 @@ const state::Provider<CalendarInputs> calendarInputsProvider = state::provider<C
             .photoFolder =
                 ref.watch(photoDirProvider, [](const state::AsyncValue<QString> &folder) { return folder.latest(); }),
             .photoFilesVersion = ref.watch(photoFilesVersionProvider),
+            .background = ref.watch(activeCalendarBackgroundProvider),
             .friends = heldCalendarFriends(ref),
         };
     },

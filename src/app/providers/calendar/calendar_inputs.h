@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/birthday.h"
+#include "models/calendar_background.h"
 #include "models/day_photo.h"
 #include "models/day_view_mode.h"
 #include "models/event.h"
@@ -31,6 +32,8 @@ struct CalendarInputs {
     // None until the folder is known.
     std::optional<QString> photoFolder;
     int photoFilesVersion = 0;
+    // The picture behind the month, while one is chosen.
+    std::optional<CalendarBackground> background;
     CalendarFriends friends;
 
     // The day panel's view: the schedule unless photo mode is on.

@@ -1,9 +1,9 @@
 #include "tab_screens.h"
 
-#include "empty_tab_page.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "screens/friends/friends_tab.h"
 #include "screens/placeholder/placeholder_screen.h"
+#include "screens/settings/settings_screen.h"
 #include "screens/social/tab/social_tab.h"
 
 namespace velto {
@@ -22,7 +22,7 @@ QWidget *createTabScreen(NavTab tab, state::Container &container)
     case NavTab::settings:
         break;
     }
-    return new EmptyTabPage(tab);
+    return new SettingsScreen(container);
 }
 
 } // namespace velto

@@ -59,6 +59,8 @@ QFont Segment::labelFont(bool chosen) const
 
 double Segment::iconShown(double selection) const
 {
+    if (m_look.shows == SegmentedLook::Shows::labelOnly)
+        return 0;
     return m_look.shows == SegmentedLook::Shows::labelAlone ? selection : 1.0;
 }
 

@@ -26,6 +26,8 @@ struct SegmentedLook {
         both,
         iconAlone,
         labelAlone,
+        // The label, chosen or not: the choices' icons are never drawn.
+        labelOnly,
     };
 
     Width width = Width::shared;

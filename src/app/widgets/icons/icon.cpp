@@ -87,6 +87,15 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/logout",
     u"outlined/person_add",
     u"outlined/wb_sunny",
+    u"outlined/brightness_6",
+    u"outlined/wallpaper",
+    u"outlined/auto_awesome",
+    u"outlined/notifications_none",
+    u"outlined/widgets",
+    u"outlined/help_outline",
+    u"outlined/favorite_border",
+    u"outlined/sync",
+    u"outlined/error_outline",
 };
 
 struct PixmapKey {

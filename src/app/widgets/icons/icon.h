@@ -81,9 +81,18 @@ enum class Icon {
     logout,
     personAdd,
     sun,
+    brightness,
+    wallpaper,
+    autoAwesome,
+    notificationsNone,
+    widgets,
+    help,
+    favorite,
+    sync,
+    error,
 };
 
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::sun) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::error) + 1;
 
 // Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
 [[nodiscard]] QString iconAssetKey(Icon icon);

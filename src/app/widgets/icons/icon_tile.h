@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icon.h"
+#include "theme/theme_color.h"
 
 #include <QWidget>
 
@@ -11,7 +12,14 @@ namespace velto {
 class IconTile : public QWidget
 {
 public:
+    // The square's fill and the icon's colour; the soft accent and the accent unless told.
+    struct Look {
+        ThemeColor fill = &VeltoColors::accentSoft;
+        ThemeColor ink = &VeltoColors::accent;
+    };
+
     IconTile(Icon icon, int side, int iconSize, double radius, QWidget *parent = nullptr);
+    IconTile(Icon icon, int side, int iconSize, double radius, Look look, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -20,6 +28,7 @@ private:
     Icon m_icon;
     int m_iconSize;
     double m_radius;
+    Look m_look;
 };
 
 } // namespace velto

@@ -39,6 +39,7 @@
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/page_top_bar.h"
+#include "widgets/photo/calendar_backdrop.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_anchor.h"
@@ -323,6 +324,8 @@ void CalendarScreen::refresh()
     if (!own)
         return;
     m_grid->setData(gridData());
+    m_grid->backdrop()->setBackground(m_inputs.background);
+    m_grid->backdrop()->setPhotoFolder(m_inputs.photoFolder);
     showPhotosView();
     m_panel->setData(panelData());
     showTogetherCard();

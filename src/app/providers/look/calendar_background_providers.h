@@ -1,0 +1,62 @@
+#pragma once
+
+#include "models/calendar_background.h"
+#include "models/widget_photo.h"
+#include "services/prefs/calendar_background_prefs.h"
+#include "services/prefs/widget_photo_prefs.h"
+#include "state/state.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+// The calendar's background picture and each widget's picture choice: settings of the
+// installation, the same whoever is signed in.
+namespace velto {
+
+extern const state::Provider<std::shared_ptr<CalendarBackgroundPrefs>> calendarBackgroundPrefsProvider;
+extern const state::Provider<std::shared_ptr<WidgetPhotoPrefs>> widgetPhotoPrefsProvider;
+
+// The calendar's background. It starts as the default and takes the stored one once that has
+// loaded, unless the stored one is the default too.
+class CalendarBackgroundNotifier final : public state::Notifier<CalendarBackground>
+{
+public:
+    CalendarBackground build(state::Ref &ref) override;
+    // Takes and saves a background that differs from the current one.
+    void update(const CalendarBackground &background);
+    // Back to no picture and the default settings; deleting the picture's file is the caller's.
+    void clear();
+
+private:
+    [[nodiscard]] QCoro::Task<> load(std::shared_ptr<CalendarBackgroundPrefs> prefs);
+
+    std::shared_ptr<CalendarBackgroundPrefs> m_prefs;
+};
+
+extern const state::NotifierProvider<CalendarBackgroundNotifier> calendarBackgroundProvider;
+
+// Each widget kind's picture choice, loaded as the calendar's background is.
+class WidgetPhotosNotifier final : public state::Notifier<WidgetPhotos>
+{
+public:
+    WidgetPhotos build(state::Ref &ref) override;
+    // Takes and saves, with every kind, a choice for `kind` that differs from its current one.
+    void update(WidgetKind kind, const WidgetPhoto &photo);
+
+private:
+    [[nodiscard]] QCoro::Task<> load(std::shared_ptr<WidgetPhotoPrefs> prefs);
+
+    std::shared_ptr<WidgetPhotoPrefs> m_prefs;
+};
+
+extern const state::NotifierProvider<WidgetPhotosNotifier> widgetPhotosProvider;
+
+// The calendar's background while it has a picture.
+extern const state::Provider<std::optional<CalendarBackground>> activeCalendarBackgroundProvider;
+
+// The background a widget of this kind draws, none when its choice comes to no picture.
+extern const state::Family<state::Provider<std::optional<CalendarBackground>>, WidgetKind> widgetBackgroundProvider;
+
+} // namespace velto

@@ -1,0 +1,191 @@
+#include "display_settings_body.h"
+
+#include "font_settings_body.h"
+#include "font_settings_screen.h"
+#include "models/appearance.h"
+#include "providers/look/look_providers.h"
+#include "state/state.h"
+#include "theme/theme_scope.h"
+#include "theme_choice_tile.h"
+#include "widgets/buttons/segmented_control.h"
+#include "widgets/desktop/pressable_area.h"
+#include "widgets/frame/open_route.h"
+#include "widgets/icons/icon_view.h"
+#include "widgets/panel.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kBadge = 30;
+
+constexpr TextLook kHeadingLook{&AppTextTheme::titleSmall, &AppColorScheme::onSurface, 14, QFont::Bold};
+constexpr TextLook kRowLook{&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, 15, QFont::DemiBold};
+constexpr TextLook kFontNameLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
+
+const SegmentedLook kModeLook{
+    .shows = SegmentedLook::Shows::labelOnly,
+    .ink = &VeltoColors::inkSoft,
+    .weight = QFont::Normal,
+    .chosenWeight = QFont::Bold,
+};
+
+// "가" in the font in use on a small square, as the font row's badge.
+class FontBadge final : public QWidget
+{
+public:
+    FontBadge() { setFixedSize(kBadge, kBadge); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const AppTheme &theme = *themeOf(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(theme.velto.accentSoft);
+        painter.drawRoundedRect(QRectF(rect()), 8, 8);
+        AppTextStyle style = theme.textTheme.titleMedium;
+        style.weight = QFont::Bold;
+        painter.setFont(theme.font(style));
+        painter.setPen(theme.velto.accent);
+        painter.drawText(rect(), Qt::AlignCenter, u"가"_s);
+    }
+};
+
+[[nodiscard]] QList<SegmentChoice> modeChoices()
+{
+    QList<SegmentChoice> choices;
+    for (const ThemeMode mode : ThemeMode::values())
+        choices.append({.key = u"mode-"_s + mode.name(), .icon = Icon::settings, .label = mode.label()});
+    return choices;
+}
+
+[[nodiscard]] int indexOf(ThemeMode mode)
+{
+    const auto &modes = ThemeMode::values();
+    return static_cast<int>(std::ranges::find(modes, static_cast<ThemeMode::Value>(mode)) - modes.begin());
+}
+
+} // namespace
+
+DisplaySettingsBody::DisplaySettingsBody(state::Container &container, QWidget *parent)
+    : QWidget(parent), m_container(container), m_settings(new QWidget), m_box(new QVBoxLayout(this))
+{
+    setObjectName(u"display-settings"_s);
+    auto *tiles = new QHBoxLayout;
+    tiles->setSpacing(10);
+    QList<ThemeChoiceTile *> tileList;
+    for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
+        auto *tile = new ThemeChoiceTile(choice);
+        connect(tile, &QAbstractButton::clicked, this,
+                [&container, choice] { container.notifier(appearanceProvider).setChoice(choice); });
+        tiles->addWidget(tile, 1);
+        tileList.append(tile);
+    }
+    auto *modes = new SegmentedControl(kModeLook, modeChoices(), 0);
+    modes->setObjectName(u"display-mode"_s);
+    connect(modes, &SegmentedControl::picked, this, [&container](int index) {
+        container.notifier(appearanceProvider).setMode(ThemeMode::values().at(static_cast<std::size_t>(index)));
+    });
+
+    auto *card = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
+    card->setObjectName(u"appearance-card"_s);
+    auto *cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(16, 16, 16, 16);
+    cardColumn->setSpacing(10);
+    cardColumn->addWidget(new TextView(u"색 테마"_s, kHeadingLook));
+    cardColumn->addLayout(tiles);
+    cardColumn->addSpacing(6);
+    cardColumn->addWidget(new TextView(u"화면 모드"_s, kHeadingLook));
+    cardColumn->addWidget(modes);
+
+    auto *fontRow = new PressableArea;
+    fontRow->setObjectName(u"display-font-row"_s);
+    fontRow->setAccessibleName(u"글꼴"_s);
+    fontRow->setMinimumHeight(56);
+    auto *fontName = new TextView({}, kFontNameLook);
+    fontName->setObjectName(u"display-font-name"_s);
+    fontName->setElided(true);
+    fontName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fontName->setToolTipOwner(fontRow);
+    auto *fontLine = new QHBoxLayout(fontRow);
+    fontLine->setContentsMargins(16, 10, 12, 10);
+    fontLine->setSpacing(12);
+    fontLine->addWidget(new FontBadge);
+    fontLine->addWidget(new TextView(u"글꼴"_s, kRowLook));
+    fontLine->addWidget(fontName, 1);
+    fontLine->addWidget(new IconView(Icon::chevronRight, 22, &VeltoColors::inkMuted));
+    connect(fontRow, &QAbstractButton::clicked, this, [this] { openFont(); });
+    auto *fontCard = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
+    auto *fontBox = new QVBoxLayout(fontCard);
+    fontBox->setContentsMargins(0, 4, 0, 4);
+    fontBox->addWidget(fontRow);
+
+    auto *column = new QVBoxLayout(m_settings);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(card);
+    column->addWidget(fontCard);
+    m_box->setContentsMargins(0, 0, 0, 0);
+    m_box->addWidget(m_settings);
+
+    container.watcher(this)->watchAll(appearanceProvider, appFontProvider,
+                                      [tileList, modes, fontName](const Appearance &appearance, const AppFont &font) {
+                                          for (ThemeChoiceTile *tile : tileList)
+                                              tile->setSelected(tile->choice() == appearance.choice);
+                                          modes->setChosen(indexOf(appearance.mode));
+                                          fontName->setText(font.spec().label);
+                                      });
+}
+
+void DisplaySettingsBody::openFont()
+{
+    if (window()->width() >= fontInPlaceFrom) {
+        m_fontWanted = true;
+        arrange();
+        return;
+    }
+    auto build = [&container = m_container] { return new FontSettingsScreen(container); };
+    (void)pushPage(this, build);
+}
+
+void DisplaySettingsBody::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_fontWanted && (window()->width() >= fontInPlaceFrom) != showsFontInPlace())
+        arrange();
+}
+
+void DisplaySettingsBody::arrange()
+{
+    const bool inPlace = m_fontWanted && window()->width() >= fontInPlaceFrom;
+    m_settings->setVisible(!inPlace);
+    if (!inPlace) {
+        // The back button asking for this is still in its click.
+        if (QWidget *font = m_fontInPlace.data()) {
+            m_fontInPlace = nullptr;
+            font->hide();
+            font->deleteLater();
+        }
+        return;
+    }
+    if (m_fontInPlace)
+        return;
+    m_fontInPlace = new FontSettingsBody(m_container, [this] {
+        m_fontWanted = false;
+        arrange();
+    });
+    m_box->addWidget(m_fontInPlace);
+}
+
+} // namespace velto

@@ -1,0 +1,113 @@
+#include "help_settings_body.h"
+
+#include "base/scheduler_wait.h"
+#include "base/task_launcher.h"
+#include "link_row.h"
+#include "models/nav_tab.h"
+#include "providers/shell/shell_providers.h"
+#include "providers/shell/tour_hooks.h"
+#include "state/state.h"
+#include "switch_row.h"
+#include "widgets/divider_line.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/panel.h"
+#include "widgets/text_view.h"
+
+#include <QVBoxLayout>
+
+#include <chrono>
+
+using namespace Qt::Literals::StringLiterals;
+
+using namespace std::chrono_literals;
+
+namespace velto {
+
+namespace {
+
+constexpr auto kSettingsTourDelay = 500ms;
+
+constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
+
+// The settings tab is shown already: its tour starts once the page stack has settled.
+[[nodiscard]] QCoro::Task<> startLater(Scheduler &scheduler, TourHooks hooks, QString screenKey)
+{
+    co_await waitOn(scheduler, kSettingsTourDelay);
+    hooks.maybeStart(screenKey);
+}
+
+[[nodiscard]] DividerLine *divider()
+{
+    return new DividerLine(Qt::Horizontal, {.color = ThemeColor(&AppColorScheme::onSurface, 0.07), .onPage = false});
+}
+
+} // namespace
+
+HelpSettingsBody::HelpSettingsBody(state::Container &container, QWidget *parent)
+    : QWidget(parent), m_container(container),
+      m_auto(new SwitchRow(u"탭마다 사용법 안내 보기"_s,
+                           u"각 탭에 처음 들어갈 때 버튼을 하나씩 짚어서 쓰는 법을 알려 줘요."_s))
+{
+    setObjectName(u"help-settings"_s);
+    m_auto->setObjectName(u"tour-auto-switch"_s);
+    auto *card = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
+    auto *cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(0, 4, 0, 4);
+    cardColumn->setSpacing(0);
+    cardColumn->addWidget(m_auto);
+    QList<QWidget *> replays;
+    for (const NavTab tab : NavTab::values()) {
+        const QString key = NavTab(tab).name();
+        auto *row = new LinkRow(u"tour-replay-"_s + key, NavTab(tab).label() + u" 사용법 다시 보기"_s);
+        connect(row, &QAbstractButton::clicked, this, [this, key] { replay(key); });
+        cardColumn->addWidget(divider());
+        cardColumn->addWidget(row);
+        replays.append(row);
+    }
+    auto *note = new TextView(
+        u"안내 도중에 \"건너뛰기\"를 누르면 그 탭의 안내는 다시 뜨지 않아요. 여기에서 언제든 다시 볼 수 있어요."_s,
+        kNoteLook);
+    note->setWrapped(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(card);
+    column->addWidget(note);
+
+    connect(m_auto, &SwitchRow::switched, this, [this](bool wanted) {
+        const std::optional<TourHooks> hooks = m_container.read(tourHooksProvider);
+        if (!hooks)
+            return;
+        hooks->setAutoEnabled(wanted);
+        m_auto->setOn(hooks->autoEnabled());
+    });
+    container.watcher(this)->watch(tourHooksProvider, [this, replays](const std::optional<TourHooks> &hooks) {
+        // Without the tour there is nothing to switch or to see again.
+        m_auto->setEnabled(hooks.has_value());
+        m_auto->setOn(hooks ? hooks->autoEnabled() : true);
+        for (QWidget *row : replays)
+            row->setEnabled(hooks.has_value());
+    });
+}
+
+ScreenAction HelpSettingsBody::replay(QString screenKey)
+{
+    const std::optional<TourHooks> hooks = m_container.read(tourHooksProvider);
+    const std::optional<NavTab> tab = NavTab::byName(screenKey);
+    if (!hooks || !tab)
+        co_return;
+    QCoro::Task<> marking = hooks->replay(screenKey);
+    co_await std::move(marking);
+    state::Container &container = m_container;
+    // A settings page pushed in a narrow window goes with this page, so the tour shows over the
+    // list or the tab.
+    Navigator *navigator = Navigator::of(this);
+    while (navigator->canPop() && navigator->maybePop()) {
+    }
+    if (*tab != NavTab::settings)
+        container.notifier(navTabRequestProvider).request(*tab);
+    else
+        launchTask(startLater(container.scheduler(), *hooks, screenKey));
+}
+
+} // namespace velto

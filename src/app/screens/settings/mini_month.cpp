@@ -1,0 +1,114 @@
+#include "mini_month.h"
+
+#include "theme/text_look.h"
+#include "theme/theme_scope.h"
+#include "widgets/marks/progress_ring.h"
+
+#include <QPainter>
+
+#include <array>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr int kWeeks = 5;
+constexpr double kPadding = 12;
+constexpr double kTitleHeight = 30;
+constexpr double kHeaderHeight = 22;
+constexpr double kRing = 26;
+constexpr double kRingStroke = 2.4;
+
+constexpr std::array<std::pair<int, double>, 7> kDone{
+    {{2, 1.0}, {5, 0.4}, {9, 0.0}, {12, 0.5}, {15, 1.0}, {19, 0.7}, {22, 0.3}}};
+
+constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 16, QFont::Bold};
+constexpr TextLook kWeekdayLook{&AppTextTheme::labelSmall, &AppColorScheme::onSurface, 11};
+constexpr TextLook kDayLook{&AppTextTheme::labelMedium, &AppColorScheme::onSurface, 12, QFont::DemiBold};
+
+const std::array<QString, 7> kWeekdays{u"일"_s, u"월"_s, u"화"_s, u"수"_s, u"목"_s, u"금"_s, u"토"_s};
+
+// The cell of a day in a month of this size.
+[[nodiscard]] QRectF cellIn(QSizeF size, int row, int column)
+{
+    const double top = kPadding + kTitleHeight + kHeaderHeight;
+    const double width = (size.width() - 2 * kPadding) / 7;
+    const double height = (size.height() - top - kPadding) / kWeeks;
+    return {kPadding + column * width, top + row * height, width, height};
+}
+
+void drawText(QPainter &painter, const AppTheme &theme, const TextLook &look, const QRectF &box,
+              Qt::Alignment alignment, const QString &text)
+{
+    painter.setFont(theme.font(look.styleIn(theme)));
+    painter.setPen(look.color.resolve(theme));
+    painter.drawText(box, alignment, text);
+}
+
+// The day numbers, above the rings that stand behind them.
+class DayNumbers final : public QWidget
+{
+public:
+    explicit DayNumbers(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const AppTheme &theme = *themeOf(this);
+        QPainter painter(this);
+        for (int row = 0; row < kWeeks; ++row) {
+            for (int column = 0; column < 7; ++column) {
+                const int day = MiniMonth::dayAt(row, column);
+                if (day >= 1 && day <= 31)
+                    drawText(painter, theme, kDayLook, cellIn(size(), row, column), Qt::AlignCenter,
+                             QString::number(day));
+            }
+        }
+    }
+};
+
+} // namespace
+
+MiniMonth::MiniMonth(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(u"mini-month"_s);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (const auto &[day, progress] : kDone) {
+        auto *ring = new ProgressRing(kRing, RingDoneMark::badge, progress, kRingStroke, 0, this);
+        ring->setObjectName(u"mini-month-ring-"_s + QString::number(day));
+        m_rings.push_back({day, ring});
+    }
+    m_numbers = new DayNumbers(this);
+}
+
+void MiniMonth::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_numbers->setGeometry(rect());
+    for (const Ring &ring : m_rings) {
+        const int index = ring.day + 3;
+        const QPointF centre = cellIn(size(), index / 7, index % 7).center();
+        const QSize size = ring.ring->size();
+        ring.ring->setGeometry(qRound(centre.x() - size.width() / 2.0), qRound(centre.y() - size.height() / 2.0),
+                               size.width(), size.height());
+    }
+}
+
+void MiniMonth::paintEvent(QPaintEvent *)
+{
+    const AppTheme &theme = *themeOf(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawText(painter, theme, kTitleLook, QRectF(kPadding, kPadding, width() - 2 * kPadding, kTitleHeight),
+             Qt::AlignLeft | Qt::AlignVCenter, u"2026년 10월"_s);
+    const double columnWidth = (width() - 2 * kPadding) / 7;
+    for (int column = 0; column < 7; ++column)
+        drawText(painter, theme, kWeekdayLook,
+                 QRectF(kPadding + column * columnWidth, kPadding + kTitleHeight, columnWidth, kHeaderHeight),
+                 Qt::AlignCenter, kWeekdays.at(static_cast<std::size_t>(column)));
+}
+
+} // namespace velto

@@ -1,0 +1,115 @@
+#include "notification_settings_body.h"
+
+#include "providers/account/account_providers.h"
+#include "providers/friends/birthday_providers.h"
+#include "screens/auth/birthday_dialog.h"
+#include "state/state.h"
+#include "switch_row.h"
+#include "widgets/desktop/pressable_area.h"
+#include "widgets/divider_line.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/panel.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+
+constexpr TextLook kTitleLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 15, QFont::Bold};
+constexpr TextLook kSubtitleLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
+constexpr TextLook kValueLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 15, QFont::Bold};
+constexpr TextLook kMissingLook{&AppTextTheme::bodyMedium, &VeltoColors::accent, 15, QFont::Bold};
+constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
+
+} // namespace
+
+NotificationSettingsBody::NotificationSettingsBody(state::Container &container, QWidget *parent)
+    : QWidget(parent), m_container(container)
+{
+    setObjectName(u"notification-settings"_s);
+    auto *alerts = new SwitchRow(u"생일 알림"_s, u"친구가 입력한 생일이 내 캘린더에 표시돼요."_s);
+    alerts->setObjectName(u"birthday-alert-switch"_s);
+    connect(alerts, &SwitchRow::switched, this,
+            [&container](bool wanted) { container.notifier(birthdayAlertProvider).set(wanted); });
+
+    auto *divider =
+        new DividerLine(Qt::Horizontal, {.color = ThemeColor(&AppColorScheme::onSurface, 0.07), .onPage = false});
+    auto *mine = new PressableArea;
+    mine->setObjectName(u"my-birthday-row"_s);
+    mine->setAccessibleName(u"내 생일"_s);
+    auto *subtitle = new TextView({}, kSubtitleLook);
+    subtitle->setWrapped(true);
+    auto *value = new TextView({}, kValueLook);
+    value->setObjectName(u"my-birthday-value"_s);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(new TextView(u"내 생일"_s, kTitleLook));
+    texts->addWidget(subtitle);
+    auto *mineRow = new QHBoxLayout(mine);
+    mineRow->setContentsMargins(16, 12, 16, 12);
+    mineRow->setSpacing(12);
+    mineRow->addLayout(texts, 1);
+    mineRow->addWidget(value);
+    connect(mine, &QAbstractButton::clicked, this, [this] { editMyBirthday(); });
+
+    auto *card = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
+    auto *cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(0, 4, 0, 4);
+    cardColumn->setSpacing(0);
+    cardColumn->addWidget(alerts);
+    cardColumn->addWidget(divider);
+    cardColumn->addWidget(mine);
+    auto *note = new TextView(u"다른 알림 설정은 앞으로 여기에 들어와요."_s, kNoteLook);
+    note->setWrapped(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(card);
+    column->addWidget(note);
+
+    container.watcher(this)->watch(birthdayAlertProvider, [alerts](bool on) { alerts->setOn(on); });
+    container.watcher(this)->watchAll(
+        authUserProvider, profileProvider,
+        [this, divider, mine, subtitle, value](const state::AsyncValue<std::optional<AppUser>> &user,
+                                               const state::AsyncValue<std::optional<Profile>> &profile) {
+            const bool signedIn = user.latestOr(std::nullopt).has_value();
+            divider->setVisible(signedIn);
+            mine->setVisible(signedIn);
+            m_profile = profile.latestOr(std::nullopt);
+            const std::optional<Birthday> birthday = m_profile ? m_profile->birthday : std::nullopt;
+            subtitle->setText(birthday ? u"친구 캘린더에 표시돼요."_s
+                                       : u"입력하지 않았어요. 입력하면 친구 캘린더에 표시돼요."_s);
+            value->setText(birthday ? birthday->label() : u"입력하기"_s);
+            value->setLook(birthday ? kValueLook : kMissingLook);
+        });
+}
+
+ScreenAction NotificationSettingsBody::editMyBirthday()
+{
+    const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
+    if (!service)
+        co_return;
+    const std::optional<Birthday> current = m_profile ? m_profile->birthday : std::nullopt;
+    QCoro::Task<std::optional<BirthdayPick>> picking = showBirthdayPicker(this, current);
+    const std::optional<BirthdayPick> pick = co_await std::move(picking);
+    if (!pick)
+        co_return;
+    try {
+        QCoro::Task<> saving = service->setBirthday(pick->birthday);
+        co_await std::move(saving);
+    } catch (const std::exception &failure) {
+        qWarning("velto: the birthday could not be saved: %s", failure.what());
+        MessageBar *bar = MessageBar::of(this);
+        bar->hideCurrent();
+        bar->show(u"생일을 저장하지 못했어요"_s);
+        co_return;
+    }
+    m_container.invalidate(profileProvider);
+}
+
+} // namespace velto

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "services/account/app_user.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QVBoxLayout;
+
+namespace velto {
+
+namespace state {
+class Container;
+} // namespace state
+
+class CategoryRow;
+
+// The hub's column: the account card while someone is signed in, the categories, the server card,
+// a note and the version line.
+class SettingsList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsList(state::Container &container, QWidget *parent = nullptr);
+
+    // Highlights the category with this id; none highlights nothing.
+    void setSelected(const std::optional<QString> &id);
+
+Q_SIGNALS:
+    void openRequested(const QString &id);
+
+private:
+    void showAccount(const std::optional<AppUser> &user);
+
+    state::Container &m_container;
+    QVBoxLayout *m_accountSlot;
+    std::optional<AppUser> m_user;
+    std::vector<CategoryRow *> m_rows;
+};
+
+} // namespace velto

@@ -1,0 +1,22 @@
+#include "calendar_background_prefs.h"
+
+#include "background_keys.h"
+#include "whole_record.h"
+
+namespace velto {
+
+QCoro::Task<CalendarBackground> SharedCalendarBackgroundPrefs::load()
+{
+    try {
+        co_return co_await readBackground(PreferenceStore(), prefix);
+    } catch (const WrongPrefKind &) {
+        co_return CalendarBackground{};
+    }
+}
+
+QCoro::Task<> SharedCalendarBackgroundPrefs::save(CalendarBackground background)
+{
+    (void)co_await writeBackground(PreferenceStore(), prefix, background);
+}
+
+} // namespace velto

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/widget_photo.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+namespace velto {
+
+// Where each widget kind's picture choice is kept between runs, once for the installation.
+class WidgetPhotoPrefs
+{
+public:
+    virtual ~WidgetPhotoPrefs() = default;
+
+    // Never fails: a broken store or a value of the wrong kind gives no entries (every kind off).
+    [[nodiscard]] virtual QCoro::Task<WidgetPhotos> load() = 0;
+    // Writes every kind, each key in turn; a failure stops the rest and is ignored.
+    [[nodiscard]] virtual QCoro::Task<> save(WidgetPhotos photos) = 0;
+};
+
+// The choices in the preference store under "wphoto_<kind>_*". "cal_bg_widget" is the older
+// on/off form, when all widgets showed the calendar's picture: it is read for a kind without a
+// stored mode, and never written.
+class SharedWidgetPhotoPrefs final : public WidgetPhotoPrefs
+{
+public:
+    static inline const QString legacyKey = QStringLiteral("cal_bg_widget");
+
+    [[nodiscard]] QCoro::Task<WidgetPhotos> load() override;
+    [[nodiscard]] QCoro::Task<> save(WidgetPhotos photos) override;
+};
+
+} // namespace velto

@@ -1,0 +1,129 @@
+#include "providers/look/calendar_background_providers.h"
+#include "support/pending.h"
+#include "support/state_fixture.h"
+
+#include <QList>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// Answers the load with what the test stored, once the test lets it; keeps what it was asked to save.
+template <typename Base, typename Value>
+class StoredPrefs final : public Base
+{
+public:
+    [[nodiscard]] QCoro::Task<Value> load() override
+    {
+        if (gate)
+            co_await *gate;
+        co_return stored;
+    }
+    [[nodiscard]] QCoro::Task<> save(Value value) override
+    {
+        saved.append(value);
+        co_return;
+    }
+
+    Value stored{};
+    std::optional<test::Pending<bool>> gate;
+    QList<Value> saved;
+};
+
+using CalendarPrefs = StoredPrefs<CalendarBackgroundPrefs, CalendarBackground>;
+using WidgetPrefs = StoredPrefs<WidgetPhotoPrefs, WidgetPhotos>;
+
+const CalendarBackground kPicture{.fileName = u"cal_bg_1.jpg"_s, .dim = 0.5};
+const CalendarBackground kOwn{.fileName = u"wphoto_desktop_2.jpg"_s, .zoom = 2};
+
+class BackgroundProviders : public test::StateTest
+{
+protected:
+    [[nodiscard]] std::unique_ptr<state::Container> open()
+    {
+        auto container = makeContainer(
+            {state::overrideValue(calendarBackgroundPrefsProvider,
+                                  std::shared_ptr<CalendarBackgroundPrefs>(m_calendar)),
+             state::overrideValue(widgetPhotoPrefsProvider, std::shared_ptr<WidgetPhotoPrefs>(m_widgets))});
+        (void)container->read(calendarBackgroundProvider);
+        (void)container->read(widgetPhotosProvider);
+        settle();
+        return container;
+    }
+
+    [[nodiscard]] static std::optional<CalendarBackground> widget(state::Container &container, WidgetKind kind)
+    {
+        return container.read(widgetBackgroundProvider(kind));
+    }
+
+    std::shared_ptr<CalendarPrefs> m_calendar = std::make_shared<CalendarPrefs>();
+    std::shared_ptr<WidgetPrefs> m_widgets = std::make_shared<WidgetPrefs>();
+};
+
+TEST_F(BackgroundProviders, WithNothingStoredNothingIsDrawn)
+{
+    const auto container = open();
+    EXPECT_EQ(container->read(activeCalendarBackgroundProvider), std::nullopt);
+    for (const WidgetKind kind : WidgetKind::values())
+        EXPECT_EQ(widget(*container, kind), std::nullopt);
+}
+
+TEST_F(BackgroundProviders, TheStoredValuesBecomeTheState)
+{
+    m_calendar->stored = kPicture;
+    m_widgets->stored = WidgetPhotos{}.with_(WidgetKind::month, {.mode = WidgetPhotoMode::same});
+    const auto container = open();
+    EXPECT_EQ(container->read(activeCalendarBackgroundProvider), kPicture);
+    EXPECT_EQ(widget(*container, WidgetKind::month), kPicture);
+    EXPECT_EQ(widget(*container, WidgetKind::list), std::nullopt);
+    EXPECT_TRUE(m_calendar->saved.isEmpty());
+}
+
+TEST_F(BackgroundProviders, AChangeBeforeTheLoadGivesWayToAStoredValue)
+{
+    m_calendar->stored = kPicture;
+    m_calendar->gate.emplace();
+    const auto container = open();
+    container->notifier(calendarBackgroundProvider).update(CalendarBackground{.dim = 0.7});
+    m_calendar->gate->resolve(true);
+    settle();
+    EXPECT_EQ(container->read(calendarBackgroundProvider), kPicture);
+}
+
+TEST_F(BackgroundProviders, UpdateSavesOnlyWhatDiffersAndClearGoesBackToTheDefault)
+{
+    const auto container = open();
+    auto &calendar = container->notifier(calendarBackgroundProvider);
+    calendar.update(CalendarBackground{});
+    EXPECT_TRUE(m_calendar->saved.isEmpty());
+    calendar.update(kPicture);
+    calendar.update(kPicture);
+    calendar.clear();
+    EXPECT_EQ(m_calendar->saved, (QList<CalendarBackground>{kPicture, CalendarBackground{}}));
+    EXPECT_EQ(container->read(activeCalendarBackgroundProvider), std::nullopt);
+}
+
+TEST_F(BackgroundProviders, AWidgetFollowsItsModeAndSavesEveryKind)
+{
+    const auto container = open();
+    auto &widgets = container->notifier(widgetPhotosProvider);
+    widgets.update(WidgetKind::desktop, WidgetPhoto{});
+    EXPECT_TRUE(m_widgets->saved.isEmpty()) << "equal to the default of a missing kind";
+
+    widgets.update(WidgetKind::desktop, {.mode = WidgetPhotoMode::own});
+    EXPECT_EQ(widget(*container, WidgetKind::desktop), std::nullopt) << "its own background has no picture";
+    widgets.update(WidgetKind::desktop, {.mode = WidgetPhotoMode::own, .own = kOwn});
+    EXPECT_EQ(widget(*container, WidgetKind::desktop), kOwn);
+    widgets.update(WidgetKind::desktop, {.mode = WidgetPhotoMode::same, .own = kOwn});
+    EXPECT_EQ(widget(*container, WidgetKind::desktop), std::nullopt) << "the calendar has no picture";
+    container->notifier(calendarBackgroundProvider).update(kPicture);
+    EXPECT_EQ(widget(*container, WidgetKind::desktop), kPicture);
+    ASSERT_EQ(m_widgets->saved.size(), 3);
+    EXPECT_EQ(m_widgets->saved.last().of(WidgetKind::desktop).own, kOwn);
+}
+
+} // namespace
+} // namespace velto

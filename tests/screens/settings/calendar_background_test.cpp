@@ -1,0 +1,220 @@
+#include "providers/look/calendar_background_providers.h"
+#include "providers/photos/photo_providers.h"
+#include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/screen/calendar_screen.h"
+#include "screens/settings/background_preview.h"
+#include "screens/settings/calendar_background_settings_body.h"
+#include "screens/settings/mini_month.h"
+#include "services/prefs/preference_store.h"
+#include "settings_fixture.h"
+#include "support/gui/render_look.h"
+#include "support/gui/scripted_picker.h"
+#include "support/temp_app_data.h"
+#include "support/test_pictures.h"
+#include "support/wait_for_task.h"
+#include "widgets/buttons/value_slider.h"
+#include "widgets/photo/calendar_backdrop.h"
+#include "widgets/photo/calendar_photo_layer.h"
+#include "widgets/text_view.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// The page over the program's own stores in a temporary data folder, with a picture library the
+// test scripts.
+class CalendarBackgroundPage : public test::SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_data.isValid());
+        ASSERT_TRUE(m_pictures.isValid());
+        m_picture = m_pictures.filePath(u"camera.jpg"_s);
+        QFile file(m_picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(test::encoded(test::quarters({640, 480}), "JPEG"));
+    }
+
+    CalendarBackgroundSettingsBody *openPage()
+    {
+        useLocalStore(false);
+        makeSettingsContainer(std::nullopt,
+                              {state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker))});
+        auto *page = show(new CalendarBackgroundSettingsBody(container()));
+        EXPECT_TRUE(settleUntil([&] { return container().read(photoDirProvider).hasValue(); }));
+        settle();
+        return page;
+    }
+
+    [[nodiscard]] CalendarBackground background() const { return container().read(calendarBackgroundProvider); }
+    [[nodiscard]] QString photoFolder() const { return *container().read(photoDirProvider).latest(); }
+    [[nodiscard]] bool inFolder(const QString &name) const { return QFile::exists(QDir(photoFolder()).filePath(name)); }
+
+    // Taps the pick button and waits until the picture is stored.
+    void pick(const QString &key, const std::function<bool()> &stored)
+    {
+        m_picker->next = {m_picture};
+        tap(key);
+        ASSERT_TRUE(settleUntil(stored));
+        settle();
+    }
+
+    test::TempAppData m_data;
+    QTemporaryDir m_pictures;
+    QString m_picture;
+    std::shared_ptr<test::ScriptedPicker> m_picker = std::make_shared<test::ScriptedPicker>();
+};
+
+TEST_F(CalendarBackgroundPage, ANewPictureIsStoredAndTheOldFileGoesWhileDimAndBlurStay)
+{
+    auto *page = openPage();
+    EXPECT_TRUE(has(u"cal-bg-empty"_s));
+    EXPECT_FALSE(has(u"cal-bg-remove"_s));
+    pick(u"cal-bg-pick"_s, [&] { return background().fileName.has_value() && !page->isBusy(); });
+    const QString first = *background().fileName;
+    EXPECT_TRUE(QRegularExpression(u"^cal_bg_[0-9]{16}\\.jpg$"_s).match(first).hasMatch()) << first.toStdString();
+    EXPECT_TRUE(inFolder(first));
+    EXPECT_TRUE(has(u"cal-bg-preview"_s));
+    EXPECT_TRUE(has(u"cal-bg-remove"_s));
+
+    container()
+        .notifier(calendarBackgroundProvider)
+        .update(background().copyWith({.dim = 0.6, .blur = true, .zoom = 2.0, .alignX = 0.5}));
+    pick(u"cal-bg-pick"_s, [&] { return background().fileName != first && !page->isBusy(); });
+    const CalendarBackground now = background();
+    EXPECT_DOUBLE_EQ(now.dim, 0.6);
+    EXPECT_TRUE(now.blur);
+    EXPECT_DOUBLE_EQ(now.zoom, 1.0);
+    EXPECT_DOUBLE_EQ(now.alignX, 0.0);
+    EXPECT_TRUE(settleUntil([&] { return !inFolder(first); })) << "the replaced file is deleted";
+
+    const QString second = *now.fileName;
+    tap(u"cal-bg-remove"_s);
+    EXPECT_EQ(background(), CalendarBackground{}) << "dim back to 35 % and blur off as well";
+    EXPECT_TRUE(settleUntil([&] { return !inFolder(second); }));
+    const PreferenceStore store;
+    EXPECT_TRUE(test::waitForTask(store.getString(u"cal_bg_file"_s)).isAbsent());
+}
+
+TEST_F(CalendarBackgroundPage, ACancelledOrFailedPickChangesNothing)
+{
+    openPage();
+    m_picker->next = {};
+    tap(u"cal-bg-pick"_s);
+    EXPECT_EQ(background(), CalendarBackground{});
+    EXPECT_EQ(messageText(), QString());
+
+    m_picker->fails = true;
+    tap(u"cal-bg-pick"_s);
+    EXPECT_EQ(background(), CalendarBackground{});
+    EXPECT_EQ(messageText(), u"사진을 불러오지 못했어요."_s);
+    EXPECT_TRUE(find(u"cal-bg-pick"_s)->isEnabled()) << "no longer busy";
+}
+
+TEST_F(CalendarBackgroundPage, TheSlidersStoreEveryMovementAndShowPercents)
+{
+    auto *page = openPage();
+    pick(u"cal-bg-pick"_s, [&] { return background().fileName.has_value() && !page->isBusy(); });
+    EXPECT_EQ(find<TextView>(u"cal-bg-dim-value"_s)->text(), u"35%"_s);
+    EXPECT_EQ(find<TextView>(u"cal-bg-zoom-value"_s)->text(), u"100%"_s);
+    auto *dim = find<ValueSlider>(u"cal-bg-dim-slider"_s);
+    dim->setValue(dim->maximum());
+    EXPECT_DOUBLE_EQ(background().dim, 0.8);
+    EXPECT_EQ(find<TextView>(u"cal-bg-dim-value"_s)->text(), u"80%"_s);
+    auto *zoom = find<ValueSlider>(u"cal-bg-zoom-slider"_s);
+    zoom->setValue(250);
+    EXPECT_DOUBLE_EQ(background().zoom, 2.5);
+    tap(u"cal-bg-blur"_s);
+    EXPECT_TRUE(background().blur);
+}
+
+TEST_F(CalendarBackgroundPage, TheDesktopWidgetAsksForTheCalendarsPictureFirstOrTakesItsOwn)
+{
+    auto *page = openPage();
+    EXPECT_FALSE(has(u"wphoto-month"_s));
+    EXPECT_FALSE(has(u"wphoto-list"_s));
+    tap(u"wphoto-desktop-same"_s);
+    EXPECT_EQ(container().read(widgetPhotosProvider).of(WidgetKind::desktop).mode, WidgetPhotoMode::same);
+    EXPECT_TRUE(has(u"wphoto-desktop-notice"_s));
+    EXPECT_FALSE(has(u"wphoto-desktop-empty"_s));
+    pick(u"cal-bg-pick"_s, [&] { return background().fileName.has_value() && !page->isBusy(); });
+    EXPECT_FALSE(has(u"wphoto-desktop-notice"_s));
+
+    tap(u"wphoto-desktop-own"_s);
+    EXPECT_TRUE(has(u"wphoto-desktop-empty"_s));
+    pick(u"wphoto-desktop-pick"_s, [&] {
+        return container().read(widgetPhotosProvider).of(WidgetKind::desktop).own.fileName.has_value() &&
+               !page->isBusy();
+    });
+    const QString own = *container().read(widgetPhotosProvider).of(WidgetKind::desktop).own.fileName;
+    EXPECT_TRUE(own.startsWith(u"wphoto_desktop_"_s)) << own.toStdString();
+    EXPECT_EQ(container().read(widgetBackgroundProvider(WidgetKind::desktop))->fileName, own);
+    tap(u"wphoto-desktop-remove"_s);
+    EXPECT_TRUE(settleUntil([&] { return !inFolder(own); }));
+    EXPECT_TRUE(inFolder(*background().fileName)) << "the calendar's picture is the calendar's";
+}
+
+TEST_F(CalendarBackgroundPage, RendersOfThePictureOnThePageAndBehindTheCalendar)
+{
+    auto *page = openPage();
+    pick(u"cal-bg-pick"_s, [&] { return background().fileName.has_value() && !page->isBusy(); });
+    container().notifier(calendarBackgroundProvider).update(background().copyWith({.dim = 0.45, .zoom = 1.4}));
+    for (const test::RenderLook &look : test::kRenderLooks) {
+        show(new CalendarBackgroundSettingsBody(container()), look.size, themeFor(look));
+        ASSERT_TRUE(settleUntil([&] { return has(u"cal-bg-preview"_s); }));
+        render(u"settings-calendarBg-picture"_s + look.suffix());
+
+        const CalendarScreen *calendar = show(new CalendarScreen(container()), look.size, themeFor(look));
+        ASSERT_TRUE(settleUntil([&] {
+            return calendar->grid() != nullptr && calendar->grid()->backdrop()->layer() != nullptr &&
+                   !calendar->grid()->backdrop()->layer()->picture().isNull();
+        }));
+        render(u"calendar-background-picture"_s + look.suffix());
+    }
+}
+
+TEST(BackgroundGesture, DraggingFollowsThePointerAndZoomStaysInRange)
+{
+    struct Case {
+        const char *name;
+        CalendarBackground start;
+        QPointF moved;
+        double scale;
+        double alignX;
+        double alignY;
+        double zoom;
+    };
+    const QSizeF size(400, 328);
+    const Case cases[] = {
+        {"right by a quarter", {}, {50, 0}, 1.0, -0.25, 0, 1.0},
+        {"slower when zoomed in", {.zoom = 2}, {50, 0}, 1.0, -0.125, 0, 2.0},
+        {"down to the edge", {}, {0, 400}, 1.0, 0, -1, 1.0},
+        {"pinched out", {}, {}, 1.5, 0, 0, 1.5},
+        {"no further than 300 %", {.zoom = 2}, {}, 2.0, 0, 0, 3.0},
+        {"no smaller than 100 %", {}, {}, 0.5, 0, 0, 1.0},
+    };
+    for (const Case &c : cases) {
+        const CalendarBackground next = BackgroundPreview::afterGesture(c.start, size, c.moved, c.start.zoom, c.scale);
+        EXPECT_DOUBLE_EQ(next.alignX, c.alignX) << c.name;
+        EXPECT_DOUBLE_EQ(next.alignY, c.alignY) << c.name;
+        EXPECT_DOUBLE_EQ(next.zoom, c.zoom) << c.name;
+    }
+}
+
+TEST(MiniMonthCells, OctoberStartsOnThursdayAndEndsInTheFifthRow)
+{
+    EXPECT_EQ(MiniMonth::dayAt(0, 4), 1);
+    EXPECT_EQ(MiniMonth::dayAt(0, 3), 0);
+    EXPECT_EQ(MiniMonth::dayAt(4, 6), 31);
+}
+
+} // namespace
+} // namespace velto

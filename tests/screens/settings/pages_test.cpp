@@ -1,0 +1,211 @@
+#include "data/sync_exception.h"
+#include "providers/chat/safety_providers.h"
+#include "providers/friends/birthday_providers.h"
+#include "providers/shell/shell_providers.h"
+#include "providers/shell/tour_hooks.h"
+#include "screens/settings/blocked_settings_body.h"
+#include "screens/settings/help_settings_body.h"
+#include "screens/settings/notification_settings_body.h"
+#include "screens/settings/support_settings_body.h"
+#include "screens/settings/widget_settings_body.h"
+#include "services/safety/safety_service.h"
+#include "settings_fixture.h"
+#include "widgets/buttons/toggle_switch.h"
+#include "widgets/text_view.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+using namespace std::chrono_literals;
+
+namespace velto {
+namespace {
+
+// The blocks of a user the test sets, lifted on request unless the test makes that fail.
+class BlockList final : public SafetyService
+{
+public:
+    [[nodiscard]] QCoro::Task<QList<BlockedUser>> blocks() override
+    {
+        // A copy: QCoro 0.8 moves out of an lvalue handed to co_return.
+        co_return QList<BlockedUser>(blocked);
+    }
+    [[nodiscard]] QCoro::Task<> block(QString) override { co_return; }
+    [[nodiscard]] QCoro::Task<> unblock(QString userId) override
+    {
+        if (refusal)
+            throw SyncException(*refusal);
+        lifted.append(userId);
+        blocked.removeIf([&](const BlockedUser &user) { return user.userId == userId; });
+        co_return;
+    }
+    [[nodiscard]] QCoro::Task<> reportUser(QString, ReportReason, bool, QString) override { co_return; }
+    [[nodiscard]] QCoro::Task<> reportMessage(QString, ReportReason, bool, QString) override { co_return; }
+
+    QList<BlockedUser> blocked;
+    QStringList lifted;
+    std::optional<QString> refusal;
+};
+
+class SettingsPages : public test::SettingsTest
+{
+protected:
+    template <typename Body>
+    Body *open(std::optional<AppUser> user, std::vector<state::Override> more = {})
+    {
+        useLocalStore(false);
+        makeSettingsContainer(std::move(user), std::move(more));
+        return show(new Body(container()));
+    }
+
+    [[nodiscard]] QString textOf(const QString &key) const { return find<TextView>(key)->text(); }
+
+    std::shared_ptr<BlockList> m_blocks = std::make_shared<BlockList>();
+};
+
+TEST_F(SettingsPages, BlockedSignedOutShowsOnlyTheHint)
+{
+    open<BlockedSettingsBody>(std::nullopt, {state::overrideWith(safetyServiceProvider, [](state::Ref &) {
+                                  return std::shared_ptr<SafetyService>();
+                              })});
+    EXPECT_TRUE(has(u"blocked-login-hint"_s));
+    EXPECT_FALSE(has(u"blocked-list"_s));
+}
+
+TEST_F(SettingsPages, BlockedListsPeopleWithTheDayAndLiftsABlockAfterAsking)
+{
+    m_blocks->blocked = {{u"b1"_s, QString(), QDateTime(QDate(2026, 3, 5), QTime(10, 0))},
+                         {u"b2"_s, u"민지"_s, QDateTime(QDate(2026, 11, 20), QTime(9, 0))}};
+    open<BlockedSettingsBody>(kUser, {state::overrideWith(safetyServiceProvider, [this](state::Ref &) {
+                                  return std::shared_ptr<SafetyService>(m_blocks);
+                              })});
+    ASSERT_TRUE(settleUntil([&] { return has(u"blocked-b1"_s); }));
+    QStringList texts;
+    for (const TextView *view : find(u"blocked-b1"_s)->findChildren<TextView *>())
+        texts.append(view->text());
+    EXPECT_TRUE(texts.contains(u"이름 없음"_s));
+    EXPECT_TRUE(texts.contains(u"2026.3.5 차단"_s)) << texts.join(u" / "_s).toStdString();
+
+    tap(u"unblock-b1"_s);
+    ASSERT_TRUE(has(u"unblock-dialog"_s));
+    EXPECT_EQ(find(u"unblock-dialog"_s)->accessibleName(), u"이 사람 님의 차단을 풀까요?"_s);
+    tap(u"unblock-cancel"_s);
+    EXPECT_TRUE(m_blocks->lifted.isEmpty());
+    EXPECT_EQ(messageText(), QString());
+
+    m_blocks->refusal = u"차단을 풀지 못했어요"_s;
+    tap(u"unblock-b2"_s);
+    tap(u"unblock-confirm"_s);
+    EXPECT_EQ(messageText(), u"차단을 풀지 못했어요"_s);
+    EXPECT_TRUE(has(u"blocked-b2"_s));
+
+    m_blocks->refusal.reset();
+    tap(u"unblock-b2"_s);
+    tap(u"unblock-confirm"_s);
+    EXPECT_EQ(m_blocks->lifted, QStringList{u"b2"_s});
+    EXPECT_EQ(messageText(), u"차단을 풀었어요"_s);
+    EXPECT_TRUE(settleUntil([&] { return !has(u"blocked-b2"_s) && has(u"blocked-b1"_s); }));
+}
+
+TEST_F(SettingsPages, BlockedWithNobodyShowsTheEmptyBox)
+{
+    open<BlockedSettingsBody>(kUser, {state::overrideWith(safetyServiceProvider, [this](state::Ref &) {
+                                  return std::shared_ptr<SafetyService>(m_blocks);
+                              })});
+    ASSERT_TRUE(settleUntil([&] { return has(u"blocked-empty"_s); }));
+}
+
+TEST_F(SettingsPages, NotificationsShowTheOwnBirthdayOnlyWhenSignedIn)
+{
+    open<NotificationSettingsBody>(std::nullopt);
+    EXPECT_TRUE(has(u"birthday-alert-switch"_s));
+    EXPECT_FALSE(has(u"my-birthday-row"_s));
+    const bool before = container().read(birthdayAlertProvider);
+    tap(u"birthday-alert-switch"_s);
+    EXPECT_EQ(container().read(birthdayAlertProvider), !before);
+
+    open<NotificationSettingsBody>(kUser);
+    ASSERT_TRUE(settleUntil([&] { return has(u"my-birthday-row"_s); }));
+    EXPECT_EQ(textOf(u"my-birthday-value"_s), u"입력하기"_s);
+}
+
+TEST_F(SettingsPages, ASavedBirthdayIsFetchedAgainAndAFailureSaysSo)
+{
+    open<NotificationSettingsBody>(kUser);
+    ASSERT_TRUE(settleUntil([&] { return has(u"my-birthday-row"_s); }));
+    tap(u"my-birthday-row"_s);
+    ASSERT_TRUE(has(u"birthday-dialog"_s));
+    tap(u"birthday-confirm"_s);
+    ASSERT_TRUE(settleUntil([&] { return textOf(u"my-birthday-value"_s) != u"입력하기"_s; }));
+    EXPECT_EQ(textOf(u"my-birthday-value"_s), (Birthday{1, 1}.label()));
+
+    m_account->failure = std::make_exception_ptr(AuthFailure(AuthFailureKind::offline));
+    tap(u"my-birthday-row"_s);
+    tap(u"birthday-confirm"_s);
+    EXPECT_EQ(messageText(), u"생일을 저장하지 못했어요"_s);
+}
+
+TEST_F(SettingsPages, HelpWithoutTheTourOffersNothingAndWithItReplays)
+{
+    open<HelpSettingsBody>(std::nullopt);
+    EXPECT_FALSE(find(u"tour-replay-calendar"_s)->isEnabled());
+    EXPECT_FALSE(find(u"tour-auto-switch"_s)->isEnabled());
+
+    bool autoOn = false;
+    QStringList replayed;
+    QStringList started;
+    const TourHooks hooks{
+        .autoEnabled = [&] { return autoOn; },
+        .setAutoEnabled = [&](bool on) { autoOn = on; },
+        .replay = [&](QString key) -> QCoro::Task<> {
+            replayed.append(key);
+            co_return;
+        },
+        .maybeStart = [&](QString key) { started.append(key); },
+    };
+    open<HelpSettingsBody>(std::nullopt, {state::overrideValue(tourHooksProvider, std::optional(hooks))});
+    EXPECT_FALSE(find(u"tour-auto-switch"_s)->findChild<ToggleSwitch *>()->isOn());
+    tap(u"tour-auto-switch"_s);
+    EXPECT_TRUE(autoOn);
+
+    tap(u"tour-replay-calendar"_s);
+    EXPECT_EQ(replayed, QStringList{u"calendar"_s});
+    EXPECT_EQ(container().read(navTabRequestProvider), std::optional<NavTab>(NavTab::calendar));
+
+    tap(u"tour-replay-settings"_s);
+    EXPECT_TRUE(started.isEmpty());
+    advance(499ms);
+    EXPECT_TRUE(started.isEmpty());
+    advance(1ms);
+    EXPECT_EQ(started, QStringList{u"settings"_s}) << "half a second later, even with tours switched off";
+}
+
+TEST_F(SettingsPages, SupportCopiesTheAccountNumberOrSaysThereIsNone)
+{
+    useLocalStore(false);
+    makeSettingsContainer(std::nullopt);
+    show(new SupportSettingsBody(SupportAccount{u"벨토은행"_s, u"벨토"_s, u"123-456-7890"_s}));
+    QGuiApplication::clipboard()->clear();
+    tap(u"support-copy"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"123-456-7890"_s);
+    EXPECT_EQ(messageText(), u"계좌번호를 복사했어요"_s);
+
+    show(new SupportSettingsBody(SupportAccount{}));
+    EXPECT_TRUE(has(u"support-missing"_s));
+    EXPECT_FALSE(has(u"support-copy"_s));
+}
+
+TEST_F(SettingsPages, TheWidgetPageSaysWhereTheWidgetIs)
+{
+    makeSettingsContainer(std::nullopt);
+    show(new WidgetSettingsBody);
+    EXPECT_EQ(textOf(u"widget-unsupported"_s),
+              u"바탕화면 위젯은 지금 맥에서 쓸 수 있어요.\n윈도우·갤럭시·아이폰 위젯은 준비하고 있어요."_s);
+}
+
+} // namespace
+} // namespace velto

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "data/backend/server_checker.h"
+#include "providers/account/account_providers.h"
+#include "providers/photos/photo_providers.h"
+#include "providers/server/server_status_providers.h"
+#include "services/auth_failure.h"
+#include "services/photos/local_importer.h"
+#include "state/override.h"
+#include "support/gui/screen_fixture.h"
+#include "support/in_memory_repositories.h"
+#include "support/pending.h"
+#include "support/scripted_account.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace velto::test {
+
+// An account the test steers: who is signed in, the profile and how sign-out and deletion go.
+class FakeAccount final : public AuthService
+{
+public:
+    ValueStream<std::optional<AppUser>> userChanges() override { return m_users.stream(); }
+    std::optional<AppUser> currentUser() const override { return m_current; }
+
+    void report(std::optional<AppUser> user)
+    {
+        m_current = user;
+        m_users.add(std::move(user));
+    }
+
+    [[nodiscard]] QCoro::Task<> signIn(QString, QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<SignUpOutcome> signUp(SignUpForm) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> resendConfirmation(QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> sendPasswordReset(QString) override { throw unused(); }
+    [[nodiscard]] QCoro::Task<> cancelDeletion() override { throw unused(); }
+    [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestedAt() override { co_return std::nullopt; }
+
+    [[nodiscard]] QCoro::Task<> signOut() override
+    {
+        ++signOuts;
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return;
+    }
+    [[nodiscard]] QCoro::Task<> deleteAccount() override
+    {
+        ++deletions;
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return;
+    }
+    [[nodiscard]] QCoro::Task<> setBirthday(std::optional<Birthday> birthday) override
+    {
+        if (failure)
+            std::rethrow_exception(failure);
+        profile.birthday = birthday;
+        co_return;
+    }
+    // Answers with `profile` once the test resolves `profileAnswer`, at once when it is unset.
+    [[nodiscard]] QCoro::Task<std::optional<Profile>> fetchProfile() override
+    {
+        if (profileAnswer)
+            co_await *profileAnswer;
+        // A copy: QCoro 0.8 moves out of an lvalue handed to co_return.
+        co_return Profile(profile);
+    }
+
+    Profile profile{.nickname = QStringLiteral("소연"), .friendCode = QStringLiteral("VELTO7")};
+    std::optional<Pending<bool>> profileAnswer;
+    std::exception_ptr failure;
+    int signOuts = 0;
+    int deletions = 0;
+
+private:
+    static std::logic_error unused() { return std::logic_error("not used by the settings"); }
+
+    ValueStream<std::optional<AppUser>>::Source m_users;
+    std::optional<AppUser> m_current;
+};
+
+// A health check that answers what the test set, or waits for `answer`.
+class FakeChecker final : public ServerChecker
+{
+public:
+    [[nodiscard]] QCoro::Task<ServerStatus> check() override
+    {
+        ++checks;
+        if (answer)
+            co_return co_await *answer;
+        co_return ServerStatus(status);
+    }
+
+    ServerStatus status{.kind = ServerStatusKind::ok, .detail = QStringLiteral("example.test")};
+    std::optional<Pending<ServerStatus>> answer;
+    int checks = 0;
+};
+
+// The settings over a fake account, a fake health check and an in-memory local store.
+class SettingsTest : public ScreenTest
+{
+protected:
+    static inline const AppUser kUser{.id = QStringLiteral("u1"), .email = QStringLiteral("soyeon@example.com")};
+
+    // The container with `user` signed in (none: local-only use).
+    state::Container &makeSettingsContainer(std::optional<AppUser> user, std::vector<state::Override> more = {})
+    {
+        m_account->report(std::move(user));
+        std::vector<state::Override> overrides{
+            state::overrideValue(authServiceProvider, std::shared_ptr<AuthService>(m_account)),
+            state::overrideValue(serverCheckerProvider, std::shared_ptr<ServerChecker>(m_checker)),
+            state::overrideValue(localImporterProvider, m_importer),
+            state::overrideValue(remoteTableFactoryProvider, RemoteTableFactory([](const TableKey &, const QString &) {
+                                     return std::unique_ptr<RemoteTable>(std::make_unique<NamedTable>());
+                                 })),
+        };
+        overrides.insert(overrides.end(), more.begin(), more.end());
+        return makeContainer(std::move(overrides));
+    }
+
+    // An importer over the in-memory local store; none: the device has no local store.
+    void useLocalStore(bool present)
+    {
+        LocalImporter::Parts parts{.account = repositoriesOver(m_accountStore)};
+        if (present)
+            parts.local = repositoriesOver(m_localStore);
+        m_importer = std::make_shared<LocalImporter>(parts);
+    }
+
+    [[nodiscard]] static CalendarRepositories repositoriesOver(const std::shared_ptr<InMemoryStore> &store)
+    {
+        return {.events = std::make_shared<InMemoryEventRepository>(store),
+                .themes = std::make_shared<InMemoryThemeRepository>(store),
+                .notes = std::make_shared<InMemoryNoteRepository>(store),
+                .photos = std::make_shared<InMemoryPhotoRepository>(store)};
+    }
+
+    std::shared_ptr<FakeAccount> m_account = std::make_shared<FakeAccount>();
+    std::shared_ptr<FakeChecker> m_checker = std::make_shared<FakeChecker>();
+    std::shared_ptr<InMemoryStore> m_localStore = std::make_shared<InMemoryStore>();
+    std::shared_ptr<InMemoryStore> m_accountStore = std::make_shared<InMemoryStore>();
+    std::shared_ptr<LocalImporter> m_importer;
+};
+
+} // namespace velto::test

@@ -1,0 +1,63 @@
+#include "screens/settings/settings_category.h"
+#include "screens/settings/settings_screen.h"
+#include "settings_fixture.h"
+#include "support/gui/render_look.h"
+#include "support/long_texts.h"
+#include "widgets/text_view.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+// The settings hub and every page, wide (two panes) and narrow, light and dark, for a person to
+// look at.
+class SettingsRender : public test::SettingsTest, public ::testing::WithParamInterface<test::RenderLook>
+{
+protected:
+    SettingsScreen *openHub(std::optional<AppUser> user = kUser)
+    {
+        useLocalStore(false);
+        makeSettingsContainer(std::move(user));
+        return show(new SettingsScreen(container()), GetParam().size, themeFor(GetParam()));
+    }
+
+    [[nodiscard]] QString suffix() const { return GetParam().suffix(); }
+    [[nodiscard]] bool wide() const { return GetParam().size.width() >= SettingsScreen::twoPanesFrom; }
+};
+
+TEST_P(SettingsRender, TheHub)
+{
+    openHub();
+    render(u"settings-hub"_s + suffix());
+    EXPECT_TRUE(has(u"account-card"_s));
+}
+
+TEST_P(SettingsRender, TheHubWithTheLongestNameAndNobodySignedIn)
+{
+    m_account->profile.nickname = test::longTexts::nickname;
+    openHub(AppUser{.id = u"u2"_s, .email = u"a.very.long.address.of.someone@mail.example.com"_s});
+    render(u"settings-hub-long"_s + suffix());
+    EXPECT_FALSE(find<TextView>(u"account-nickname"_s)->isCut());
+
+    openHub(std::nullopt);
+    render(u"settings-hub-signed-out"_s + suffix());
+}
+
+TEST_P(SettingsRender, EveryPage)
+{
+    for (const SettingsCategory &category : settingsCategories()) {
+        openHub();
+        tap(u"settings-"_s + category.id);
+        const QString page = wide() ? u"settings-detail-"_s + category.id : u"settings-page-"_s + category.id;
+        ASSERT_TRUE(has(page)) << page.toStdString();
+        render(u"settings-"_s + category.id + suffix());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SettingsRender, test::everyRenderLook());
+
+} // namespace
+} // namespace velto
