@@ -1,4 +1,5 @@
 #include "screens/calendar/month/narrow_day_cell.h"
+#include "support/long_texts.h"
 #include "widget_screen_fixture.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/slider/value_slider.h"
@@ -273,6 +274,24 @@ INSTANTIATE_TEST_SUITE_P(DesktopWidget, DesktopWidgetMemo,
                          [](const testing::TestParamInfo<MemoCase> &testCase) {
                              return std::string(testCase.param.name);
                          });
+
+TEST_F(DesktopWidgetCard, KeepsTheLongestTextsInsideTheCard)
+{
+    Event event = todayAt(u"e"_s, test::longTexts::unbrokenTitle, 9);
+    event.memo = test::longTexts::entryMemo();
+    showCard(
+        {.events = {event}, .notes = {DayNote{.day = kToday, .text = test::longTexts::dayMemo(), .updatedAt = {}}}});
+    const QWidget *card = find(u"desktop-widget"_s);
+    const int cardRight = card->mapTo(m_window.get(), QPoint(card->width(), 0)).x();
+    for (const QString &key : {u"widget-event-e"_s, u"widget-check-e"_s, u"widget-memo"_s}) {
+        const QWidget *shown = find(key);
+        ASSERT_NE(shown, nullptr) << key.toStdString();
+        EXPECT_LE(shown->mapTo(m_window.get(), QPoint(shown->width(), 0)).x(), cardRight) << key.toStdString();
+    }
+    // The entry's memo gets its two lines.
+    const auto *memo = find<TextView>(u"widget-event-memo-e"_s);
+    EXPECT_GE(memo->height(), memo->heightForWidth(memo->width()));
+}
 
 TEST_F(DesktopWidgetCard, ShowsAnEntryMemoInTwoLinesUntilPressed)
 {

@@ -42,7 +42,8 @@ WidgetDayLine::WidgetDayLine(const WidgetDayLineData &line, std::function<void()
 {
     setRoundedSurface(this, kRadius);
     setAccessibleName(m_data.title);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The texts inside elide and wrap: the line never asks for more width than the list has.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(this, &Pressable::clicked, this, [open = std::move(open)] { open(); });
 
     auto *title = new TextView(m_data.title, m_data.done ? kDoneTitleLook : kTitleLook);
@@ -61,6 +62,8 @@ WidgetDayLine::WidgetDayLine(const WidgetDayLineData &line, std::function<void()
         auto *memoTap = new PressableArea;
         memoTap->setObjectName(u"widget-event-memo-tap-"_s + m_data.id);
         memoTap->setAccessibleName(u"메모 펼치기"_s);
+        // As high as its wrapped memo, not one line.
+        memoTap->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         m_memo = new TextView(m_data.memo.trimmed(), m_data.done ? kDoneMemoLook : kMemoLook, memoTap);
         m_memo->setObjectName(u"widget-event-memo-"_s + m_data.id);
         m_memo->setLineHeight(1.35);

@@ -34,6 +34,8 @@ WidgetMemoLine::WidgetMemoLine(const QString &text, double opacity, QWidget *par
 {
     setObjectName(u"widget-memo"_s);
     setRoundedSurface(this, kRadius);
+    // The text wraps: the line never asks for more width than the list has.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_text->setObjectName(u"widget-memo-text"_s);
     m_text->setLineHeight(kTextLineHeight);
     m_text->setMaximumLines(collapsedLines);
