@@ -188,6 +188,16 @@ TEST_F(WidgetProviders, ReopeningFromAReplacingCardBringsTheProgramBack)
     EXPECT_EQ(prefs->saved[0].mode, WidgetMode::off);
 }
 
+TEST_F(WidgetProviders, ThePhoneWidgetPublisherIsKeptWithPublishingOff)
+{
+    const auto container = start(kStored, false);
+    const state::Subscription publisher =
+        container->listen(phoneWidgetPublisherProvider, [](const std::monostate &) {});
+    const auto sync = std::dynamic_pointer_cast<HomeWidgetSync>(container->read(phoneWidgetSyncProvider));
+    ASSERT_NE(sync, nullptr);
+    EXPECT_FALSE(sync->isPublishing());
+}
+
 TEST(UnsupportedWidgetWindowTest, AnswersAtOnceAndReportsNothing)
 {
     UnsupportedWidgetWindow window;

@@ -78,4 +78,14 @@ void WidgetModeNotifier::onFrame(const WidgetFrame &frame)
 const state::NotifierProvider<WidgetModeNotifier> widgetModeProvider =
     state::notifierProvider<WidgetModeNotifier>("widgetModeProvider");
 
+const state::Provider<std::shared_ptr<PhoneWidgetSync>> phoneWidgetSyncProvider =
+    state::provider<std::shared_ptr<PhoneWidgetSync>>("phoneWidgetSyncProvider",
+                                                      [](state::Ref &) { return std::make_shared<HomeWidgetSync>(); });
+
+const state::Provider<std::monostate> phoneWidgetPublisherProvider =
+    state::provider<std::monostate>("phoneWidgetPublisherProvider", [](state::Ref &ref) {
+        ref.watch(phoneWidgetSyncProvider);
+        return std::monostate();
+    });
+
 } // namespace velto

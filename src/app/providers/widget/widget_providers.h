@@ -2,6 +2,7 @@
 
 #include "base/scheduler.h"
 #include "models/widget_settings.h"
+#include "services/phone_widget/phone_widget_sync.h"
 #include "services/prefs/widget_prefs.h"
 #include "services/window/widget_window.h"
 #include "state/state.h"
@@ -9,6 +10,7 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <variant>
 
 // The desktop widget's window service and its stored settings.
 namespace velto {
@@ -46,5 +48,10 @@ private:
 };
 
 extern const state::NotifierProvider<WidgetModeNotifier> widgetModeProvider;
+
+// The phone widgets' publisher, with publishing off.
+extern const state::Provider<std::shared_ptr<PhoneWidgetSync>> phoneWidgetSyncProvider;
+// Keeps the publisher alive while the home shell watches it.
+extern const state::Provider<std::monostate> phoneWidgetPublisherProvider;
 
 } // namespace velto

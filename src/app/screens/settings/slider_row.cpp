@@ -1,6 +1,6 @@
 #include "slider_row.h"
 
-#include "widgets/buttons/value_slider.h"
+#include "widgets/slider/value_slider.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>

@@ -7,6 +7,7 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "providers/shell/tour_providers.h"
+#include "providers/widget/widget_providers.h"
 #include "state/state.h"
 #include "tab_screens.h"
 #include "tour_overlay.h"
@@ -56,6 +57,8 @@ HomeShell::HomeShell(state::Container &container, QWidget *parent)
     });
     // Watched only so that the room list, and with it the badge, stays fresh while the shell exists.
     watcher->watch(chatInboxProvider, [](std::monostate) {});
+    // Keeps the phone widgets' publisher alive while the shell exists.
+    watcher->watch(phoneWidgetPublisherProvider, [](std::monostate) {});
     watcher->watchAll(unreadTotalProvider, sidebarCollapsedProvider,
                       [this](int unread, bool collapsed) { showBars(unread, collapsed); });
     scheduleTour();

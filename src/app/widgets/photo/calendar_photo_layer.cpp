@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -60,6 +62,7 @@ CalendarPhotoLayer::CalendarPhotoLayer(const CalendarBackground &background, std
             if (m_picture.isNull())
                 return;
             clip(painter);
+            painter.setOpacity(m_pictureOpacity);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(pictureRect(), m_picture);
         },
@@ -68,11 +71,22 @@ CalendarPhotoLayer::CalendarPhotoLayer(const CalendarBackground &background, std
         u"calendar-bg-dim"_s,
         [this, clip](QPainter &painter) {
             clip(painter);
+            painter.setOpacity(m_pictureOpacity);
             painter.fillRect(rect(), QColor(0, 0, 0, qRound(255 * m_background.dim)));
         },
         this);
     m_onPhoto = new OnPhoto(content, this);
     applyTheme();
+}
+
+void CalendarPhotoLayer::setPictureOpacity(double opacity)
+{
+    const double clamped = std::clamp(opacity, 0.0, 1.0);
+    if (clamped == m_pictureOpacity)
+        return;
+    m_pictureOpacity = clamped;
+    m_photo->update();
+    m_dim->update();
 }
 
 QSize CalendarPhotoLayer::sizeHint() const

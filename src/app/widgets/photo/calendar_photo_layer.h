@@ -27,6 +27,8 @@ public:
 
     void setBackground(const CalendarBackground &background);
     void setFile(const std::optional<QString> &file, int version = 0);
+    // The picture and its veil drawn at this opacity, 0 to 1, the content above staying whole.
+    void setPictureOpacity(double opacity);
     [[nodiscard]] const CalendarBackground &background() const { return m_background; }
     // The picture drawn now and where, in the layer's coordinates.
     [[nodiscard]] const QImage &picture() const { return m_picture; }
@@ -46,6 +48,7 @@ private:
     std::optional<QString> m_file;
     int m_version = 0;
     double m_radius;
+    double m_pictureOpacity = 1;
     QImage m_picture;
     QWidget *m_photo;
     QWidget *m_dim;
