@@ -2,7 +2,7 @@
 #include "providers/chat/safety_providers.h"
 #include "providers/friends/birthday_providers.h"
 #include "providers/shell/shell_providers.h"
-#include "providers/shell/tour_hooks.h"
+#include "providers/shell/tour_providers.h"
 #include "screens/settings/blocked_settings_body.h"
 #include "screens/settings/help_settings_body.h"
 #include "screens/settings/notification_settings_body.h"
@@ -10,6 +10,7 @@
 #include "screens/settings/widget_settings_body.h"
 #include "services/safety/safety_service.h"
 #include "settings_fixture.h"
+#include "support/memory_tour_prefs.h"
 #include "widgets/buttons/toggle_switch.h"
 #include "widgets/text_view.h"
 
@@ -149,39 +150,21 @@ TEST_F(SettingsPages, ASavedBirthdayIsFetchedAgainAndAFailureSaysSo)
     EXPECT_EQ(messageText(), u"생일을 저장하지 못했어요"_s);
 }
 
-TEST_F(SettingsPages, HelpWithoutTheTourOffersNothingAndWithItReplays)
+TEST_F(SettingsPages, HelpSwitchesTheToursAndReplaysATabsTour)
 {
-    open<HelpSettingsBody>(std::nullopt);
-    EXPECT_FALSE(find(u"tour-replay-calendar"_s)->isEnabled());
-    EXPECT_FALSE(find(u"tour-auto-switch"_s)->isEnabled());
-
-    bool autoOn = false;
-    QStringList replayed;
-    QStringList started;
-    const TourHooks hooks{
-        .autoEnabled = [&] { return autoOn; },
-        .setAutoEnabled = [&](bool on) { autoOn = on; },
-        .replay = [&](QString key) -> QCoro::Task<> {
-            replayed.append(key);
-            co_return;
-        },
-        .maybeStart = [&](QString key) { started.append(key); },
-    };
-    open<HelpSettingsBody>(std::nullopt, {state::overrideValue(tourHooksProvider, std::optional(hooks))});
-    EXPECT_FALSE(find(u"tour-auto-switch"_s)->findChild<ToggleSwitch *>()->isOn());
+    auto prefs = std::make_shared<test::MemoryTourPrefs>();
+    prefs->autoOn = false;
+    prefs->stored.insert(u"local"_s, {u"calendar.new"_s, u"settings.list"_s});
+    open<HelpSettingsBody>(std::nullopt, {state::overrideValue(tourPrefsProvider, std::shared_ptr<TourPrefs>(prefs))});
+    ASSERT_TRUE(settleUntil([&] { return !find(u"tour-auto-switch"_s)->findChild<ToggleSwitch *>()->isOn(); }));
     tap(u"tour-auto-switch"_s);
-    EXPECT_TRUE(autoOn);
+    EXPECT_TRUE(container().read(tourAutoProvider));
+    ASSERT_TRUE(settleUntil([&] { return prefs->autoOn; })) << "saved";
 
     tap(u"tour-replay-calendar"_s);
-    EXPECT_EQ(replayed, QStringList{u"calendar"_s});
+    ASSERT_TRUE(settleUntil([&] { return !prefs->stored.value(u"local"_s).contains(u"calendar.new"_s); }));
     EXPECT_EQ(container().read(navTabRequestProvider), std::optional<NavTab>(NavTab::calendar));
-
-    tap(u"tour-replay-settings"_s);
-    EXPECT_TRUE(started.isEmpty());
-    advance(499ms);
-    EXPECT_TRUE(started.isEmpty());
-    advance(1ms);
-    EXPECT_EQ(started, QStringList{u"settings"_s}) << "half a second later, even with tours switched off";
+    EXPECT_TRUE(prefs->stored.value(u"local"_s).contains(u"settings.list"_s)) << "other tabs' steps stay seen";
 }
 
 TEST_F(SettingsPages, SupportCopiesTheAccountNumberOrSaysThereIsNone)

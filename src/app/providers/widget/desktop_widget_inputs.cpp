@@ -3,6 +3,7 @@
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
+#include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "providers/widget/widget_providers.h"
 
@@ -29,8 +30,9 @@ template <typename T>
 } // namespace
 
 const state::Provider<std::optional<CalendarBackground>> desktopWidgetBackgroundProvider =
-    state::provider<std::optional<CalendarBackground>>("desktopWidgetBackgroundProvider",
-                                                       [](state::Ref &) { return std::nullopt; });
+    state::provider<std::optional<CalendarBackground>>("desktopWidgetBackgroundProvider", [](state::Ref &ref) {
+        return ref.watch(widgetBackgroundProvider(WidgetKind::desktop));
+    });
 
 const state::Provider<DesktopWidgetInputs> desktopWidgetInputsProvider = state::provider<DesktopWidgetInputs>(
     "desktopWidgetInputsProvider",

@@ -14,8 +14,7 @@
 
 namespace velto {
 
-// The desktop card's background setting. The photo settings answer it where they are kept; until
-// then the card has no photo.
+// The desktop card's background: the widget photo chosen for the desktop widget, if any.
 extern const state::Provider<std::optional<CalendarBackground>> desktopWidgetBackgroundProvider;
 
 // What the desktop widget's card shows of the program's state, taken together.

@@ -1,11 +1,10 @@
 #include "help_settings_body.h"
 
-#include "base/scheduler_wait.h"
 #include "base/task_launcher.h"
 #include "link_row.h"
 #include "models/nav_tab.h"
 #include "providers/shell/shell_providers.h"
-#include "providers/shell/tour_hooks.h"
+#include "providers/shell/tour_providers.h"
 #include "state/state.h"
 #include "switch_row.h"
 #include "widgets/divider_line.h"
@@ -15,26 +14,13 @@
 
 #include <QVBoxLayout>
 
-#include <chrono>
-
 using namespace Qt::Literals::StringLiterals;
-
-using namespace std::chrono_literals;
 
 namespace velto {
 
 namespace {
 
-constexpr auto kSettingsTourDelay = 500ms;
-
 constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
-
-// The settings tab is shown already: its tour starts once the page stack has settled.
-[[nodiscard]] QCoro::Task<> startLater(Scheduler &scheduler, TourHooks hooks, QString screenKey)
-{
-    co_await waitOn(scheduler, kSettingsTourDelay);
-    hooks.maybeStart(screenKey);
-}
 
 [[nodiscard]] DividerLine *divider()
 {
@@ -55,14 +41,12 @@ HelpSettingsBody::HelpSettingsBody(state::Container &container, QWidget *parent)
     cardColumn->setContentsMargins(0, 4, 0, 4);
     cardColumn->setSpacing(0);
     cardColumn->addWidget(m_auto);
-    QList<QWidget *> replays;
     for (const NavTab tab : NavTab::values()) {
         const QString key = NavTab(tab).name();
         auto *row = new LinkRow(u"tour-replay-"_s + key, NavTab(tab).label() + u" 사용법 다시 보기"_s);
         connect(row, &QAbstractButton::clicked, this, [this, key] { replay(key); });
         cardColumn->addWidget(divider());
         cardColumn->addWidget(row);
-        replays.append(row);
     }
     auto *note = new TextView(
         u"안내 도중에 \"건너뛰기\"를 누르면 그 탭의 안내는 다시 뜨지 않아요. 여기에서 언제든 다시 볼 수 있어요."_s,
@@ -74,29 +58,17 @@ HelpSettingsBody::HelpSettingsBody(state::Container &container, QWidget *parent)
     column->addWidget(card);
     column->addWidget(note);
 
-    connect(m_auto, &SwitchRow::switched, this, [this](bool wanted) {
-        const std::optional<TourHooks> hooks = m_container.read(tourHooksProvider);
-        if (!hooks)
-            return;
-        hooks->setAutoEnabled(wanted);
-        m_auto->setOn(hooks->autoEnabled());
-    });
-    container.watcher(this)->watch(tourHooksProvider, [this, replays](const std::optional<TourHooks> &hooks) {
-        // Without the tour there is nothing to switch or to see again.
-        m_auto->setEnabled(hooks.has_value());
-        m_auto->setOn(hooks ? hooks->autoEnabled() : true);
-        for (QWidget *row : replays)
-            row->setEnabled(hooks.has_value());
-    });
+    connect(m_auto, &SwitchRow::switched, this,
+            [this](bool wanted) { m_container.notifier(tourAutoProvider).set(wanted); });
+    container.watcher(this)->watch(tourAutoProvider, [this](bool on) { m_auto->setOn(on); });
 }
 
 ScreenAction HelpSettingsBody::replay(QString screenKey)
 {
-    const std::optional<TourHooks> hooks = m_container.read(tourHooksProvider);
     const std::optional<NavTab> tab = NavTab::byName(screenKey);
-    if (!hooks || !tab)
+    if (!tab)
         co_return;
-    QCoro::Task<> marking = hooks->replay(screenKey);
+    QCoro::Task<> marking = m_container.notifier(tourControllerProvider).replay(screenKey);
     co_await std::move(marking);
     state::Container &container = m_container;
     // A settings page pushed in a narrow window goes with this page, so the tour shows over the
@@ -104,10 +76,7 @@ ScreenAction HelpSettingsBody::replay(QString screenKey)
     Navigator *navigator = Navigator::of(this);
     while (navigator->canPop() && navigator->maybePop()) {
     }
-    if (*tab != NavTab::settings)
-        container.notifier(navTabRequestProvider).request(*tab);
-    else
-        launchTask(startLater(container.scheduler(), *hooks, screenKey));
+    launchTask(startReplayedTour(container, *tab));
 }
 
 } // namespace velto
