@@ -12,9 +12,9 @@
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
 #include "support/wait_for_task.h"
-#include "widgets/slider/value_slider.h"
 #include "widgets/photo/calendar_backdrop.h"
 #include "widgets/photo/calendar_photo_layer.h"
+#include "widgets/slider/value_slider.h"
 #include "widgets/text_view.h"
 
 #include <QDir>

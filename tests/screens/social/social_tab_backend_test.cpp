@@ -12,6 +12,8 @@
 #include "widgets/gestures/dismiss_swipe.h"
 #include "widgets/text_view.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -36,11 +38,21 @@ protected:
 
     void openTab() { show(new SocialTab(container())); }
 
-    // Lets the tab's 15-second refresh run once, then waits until `done` holds.
+    // Waits until `done` holds, letting the tab's 15-second refresh run every half second of real
+    // time: the backend's room summaries can trail the writes, and a fetch needs time to answer.
     [[nodiscard]] bool refreshedUntil(const std::function<bool()> &done)
     {
-        m_scheduler->advance(SocialScreen::refreshEvery);
-        return settleUntil(done);
+        QElapsedTimer since;
+        since.start();
+        return settleUntil([&] {
+            if (done())
+                return true;
+            if (since.elapsed() > 500) {
+                m_scheduler->advance(SocialScreen::refreshEvery);
+                since.restart();
+            }
+            return false;
+        });
     }
 
     // What the room's unread pill says to a screen reader; "" without one.
@@ -110,7 +122,10 @@ TEST_F(SocialTabOverBackend, RoomsAppearWithTheirUnreadHideUntilTheNextMessageAn
     test::waitForTask(cleosChat.send(walk, u"오후 두 시"_s));
     openTab();
 
-    ASSERT_TRUE(refreshedUntil([&] { return has(u"conv-"_s + dm) && has(u"conv-"_s + walk); }));
+    ASSERT_TRUE(refreshedUntil([&] {
+        return container().read(unreadTotalProvider) == 3 && has(u"unread-"_s + dm) &&
+               textIn(u"conv-"_s + walk, u"preview-"_s + walk) == u"클레오: 오후 두 시"_s;
+    }));
     EXPECT_EQ(unreadOf(walk), u"안 읽은 메시지 2개"_s);
     EXPECT_EQ(unreadOf(dm), u"안 읽은 메시지 1개"_s);
     EXPECT_EQ(textIn(u"conv-"_s + walk, u"preview-"_s + walk), u"클레오: 오후 두 시"_s);
