@@ -87,6 +87,13 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/logout",
     u"outlined/person_add",
     u"outlined/wb_sunny",
+    u"outlined/cloud_upload",
+    u"outlined/cloud_off",
+    u"outlined/verified_user",
+    u"outlined/timer",
+    u"outlined/auto_awesome",
+    u"outlined/content_paste",
+    u"outlined/search_off",
 };
 
 struct PixmapKey {

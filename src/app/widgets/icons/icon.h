@@ -81,9 +81,16 @@ enum class Icon {
     logout,
     personAdd,
     sun,
+    cloudUpload,
+    cloudOff,
+    verifiedUser,
+    timer,
+    sparkle,
+    paste,
+    searchOff,
 };
 
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::sun) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::searchOff) + 1;
 
 // Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
 [[nodiscard]] QString iconAssetKey(Icon icon);
