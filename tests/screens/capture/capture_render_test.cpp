@@ -80,6 +80,22 @@ TEST_P(CaptureRender, Unavailable)
     render(u"capture-unavailable"_s + suffix());
 }
 
+TEST_P(CaptureRender, ReviewWithDuplicatesAndLooksWanted)
+{
+    consent();
+    openInLook();
+    QJsonObject doubtful{
+        {u"title"_s, u"저녁 약속"_s}, {u"date"_s, u"2025-5-6"_s},         {u"time"_s, u"19:00"_s},
+        {u"needs_check"_s, true},     {u"evidence"_s, u"6일 7시 어때"_s}, {u"check_reason"_s, u"시간이 흐릿해요"_s}};
+    review({QJsonObject{{u"title"_s, u"팀 회의"_s}, {u"date"_s, u"2025-5-5"_s}},
+            QJsonObject{{u"title"_s, u"점심"_s},
+                        {u"date"_s, u"2025-5-5"_s},
+                        {u"time"_s, u"12:30"_s},
+                        {u"place"_s, u"성수 카페"_s}},
+            doubtful, QJsonObject{{u"title"_s, u"언젠가 여행"_s}}});
+    render(u"capture-review"_s + suffix());
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, CaptureRender, test::everyRenderLook());
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/gui/scripted_picker.h"
 #include "support/local_backend.h"
 #include "support/test_pictures.h"
+#include "support/test_values.h"
 #include "support/wait_for_task.h"
 
 #include <QFile>
@@ -91,6 +92,19 @@ void CaptureScreenTest::hold(int count)
 int CaptureScreenTest::usedToday()
 {
     return waitForTask(SupabaseCaptureService(user.client()).status()).used;
+}
+
+void CaptureScreenTest::review(const QJsonArray &events)
+{
+    store->events().update([](QList<Event> &rows) {
+        rows.append(Event{
+            .id = u"e1"_s, .title = u"팀회의"_s, .startAt = at(2025, 5, 5), .endAt = at(2025, 5, 5), .allDay = true});
+    });
+    hold(1);
+    queueEvents(events);
+    tap(u"capture-analyze"_s);
+    ASSERT_TRUE(settleUntil([&] { return vm().phase == CapturePhase::review && !vm().busy; }));
+    settle();
 }
 
 bool CaptureScreenTest::idle()

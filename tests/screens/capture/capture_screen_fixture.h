@@ -38,6 +38,9 @@ protected:
     [[nodiscard]] CaptureController &controller() const;
     [[nodiscard]] CaptureVm vm() const { return controller().vm(); }
     [[nodiscard]] bool idle();
+    // Holds one picture, reads it with the function giving these events, and waits for the review;
+    // a stored all-day "팀회의" on 5 May 2025 makes "팀 회의" that day a duplicate.
+    void review(const QJsonArray &events);
 
     SignedInUser user{QStringLiteral("캡처")};
     std::shared_ptr<InMemoryStore> store = std::make_shared<InMemoryStore>();

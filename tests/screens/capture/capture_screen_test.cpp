@@ -3,6 +3,7 @@
 #include "screens/capture/capture_consent_view.h"
 #include "support/local_backend.h"
 #include "widgets/capture/capture_quota_pill.h"
+#include "widgets/capture/capture_result_card.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
@@ -120,6 +121,69 @@ TEST_F(CaptureScreen, AnExhaustedDayDisablesPickingAndSaysWhenItComesBack)
     EXPECT_EQ(find<CaptureQuotaPill>(u"capture-quota"_s)->label(), u"내일 다시 쓸 수 있어요"_s);
     EXPECT_EQ(textOf(find(u"capture-pick-line"_s)), u"오늘은 모두 썼어요 · 내일 다시 쓸 수 있어요"_s);
     EXPECT_FALSE(find(u"capture-pick"_s)->isEnabled());
+}
+
+[[nodiscard]] QJsonObject found(const QString &title, const QString &date = u"2025-5-5"_s)
+{
+    return {{u"title"_s, title}, {u"date"_s, date}};
+}
+
+TEST_F(CaptureScreen, TheReviewMarksDuplicatesAndWhatWantsALookAndSavesTheTicked)
+{
+    consent();
+    open();
+    QJsonObject doubtful = found(u"확인"_s, u"2025-5-6"_s);
+    doubtful.insert(u"needs_check"_s, true);
+    doubtful.insert(u"evidence"_s, u"6일에 봐"_s);
+    review({found(u"팀 회의"_s), found(u"점심"_s), doubtful, QJsonObject{{u"title"_s, u"언젠가"_s}}});
+    ASSERT_TRUE(has(u"capture-review"_s));
+    ASSERT_EQ(vm().items.size(), 4);
+    const auto idOf = [&](int i) { return vm().items[i].candidate.id; };
+    EXPECT_EQ(textOf(find(u"candidate-tag-"_s + idOf(0))->findChild<TextView *>()), u"이미 있어요"_s);
+    EXPECT_TRUE(has(u"candidate-evidence-"_s + idOf(2)));
+    EXPECT_TRUE(find(u"candidate-check-badge-"_s + idOf(2)) != nullptr);
+    EXPECT_EQ(textOf(find(u"capture-selected-info"_s)), u"1개 선택됨 · 노란 표시는 한 번 확인해 주세요"_s);
+
+    tap(u"candidate-"_s + idOf(3));
+    EXPECT_FALSE(vm().items[3].selected) << "an undated candidate cannot be ticked";
+    tap(u"capture-select-all"_s);
+    EXPECT_EQ(vm().selectedCount(), 3);
+    EXPECT_EQ(textOf(find(u"capture-selected-info"_s)), u"3개 선택됨 · 노란 표시는 한 번 확인해 주세요"_s);
+    EXPECT_EQ(find<QAbstractButton>(u"capture-select-all"_s)->text(), u"모두 해제"_s);
+    EXPECT_EQ(find<QAbstractButton>(u"capture-save"_s)->text(), u"선택한 3개 담기"_s);
+
+    tap(u"capture-save"_s);
+    ASSERT_TRUE(settleUntil([&] { return vm().items[1].saved && !vm().busy; }));
+    settle();
+    EXPECT_EQ(find<QAbstractButton>(u"capture-save"_s)->text(), u"담을 일정을 골라 주세요"_s);
+    EXPECT_FALSE(find(u"capture-save"_s)->isEnabled());
+    EXPECT_FALSE(has(u"candidate-edit-"_s + idOf(1))) << "a saved candidate is not edited again";
+    EXPECT_FALSE(find(u"capture-select-all"_s)->isEnabled());
+}
+
+TEST_F(CaptureScreen, HoveringACardHighlightsItAndLeavingItClearsTheHighlight)
+{
+    consent();
+    open();
+    review({found(u"점심"_s), found(u"저녁"_s)});
+    const QString second = u"candidate-"_s + vm().items[1].candidate.id;
+    m_pointer.hover(find(second));
+    settle();
+    EXPECT_EQ(vm().highlight, 1);
+    EXPECT_TRUE(find<CaptureResultCard>(second)->isHighlighted());
+    m_pointer.leave(find(second));
+    settle();
+    EXPECT_EQ(vm().highlight, std::nullopt);
+}
+
+TEST_F(CaptureScreen, TheBackButtonOfTheReviewStartsAgain)
+{
+    consent();
+    open();
+    review({found(u"점심"_s)});
+    tap(u"capture-reset"_s);
+    EXPECT_EQ(vm().phase, CapturePhase::home);
+    EXPECT_TRUE(has(u"capture-home"_s));
 }
 
 } // namespace
