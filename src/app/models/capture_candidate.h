@@ -39,6 +39,8 @@ struct CaptureCandidate {
     // everyone, with the place as its memo.
     [[nodiscard]] Event toEvent(const std::optional<QString> &themeId,
                                 const std::optional<QDateTime> &fallbackDay = std::nullopt) const;
+
+    friend bool operator==(const CaptureCandidate &, const CaptureCandidate &) = default;
 };
 
 // The analysis of one picture: its candidates in the reply's order.

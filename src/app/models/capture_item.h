@@ -26,6 +26,8 @@ struct CaptureItem {
     [[nodiscard]] bool savable() const { return selected && !saved && candidate.date.has_value(); }
     // A tap on its card, or the select-all button, may tick it.
     [[nodiscard]] bool selectable() const { return !saved && candidate.date.has_value(); }
+
+    friend bool operator==(const CaptureItem &, const CaptureItem &) = default;
 };
 
 // Whether one of `events` looks like the candidate: on the same day, both timed at the same

@@ -62,6 +62,8 @@ struct CaptureVm {
     // candidate and Up to the last; otherwise one step, staying within the list. None outside the
     // review or without candidates.
     [[nodiscard]] std::optional<int> highlightMovedBy(int step) const;
+
+    friend bool operator==(const CaptureVm &, const CaptureVm &) = default;
 };
 
 } // namespace velto

@@ -1,8 +1,8 @@
 #include "tab_screens.h"
 
 #include "screens/calendar/screen/calendar_screen.h"
+#include "screens/capture/capture_tab.h"
 #include "screens/friends/friends_tab.h"
-#include "screens/placeholder/placeholder_screen.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/social/tab/social_tab.h"
 
@@ -14,7 +14,7 @@ QWidget *createTabScreen(NavTab tab, state::Container &container)
     case NavTab::friends:
         return new FriendsTab(container);
     case NavTab::capture:
-        return new PlaceholderScreen(PlaceholderNotice::capture());
+        return new CaptureTab(container);
     case NavTab::social:
         return new SocialTab(container);
     case NavTab::calendar:

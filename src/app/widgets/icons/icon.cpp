@@ -96,6 +96,12 @@ constexpr std::array<const char16_t *, kIconCount> kIconFiles{
     u"outlined/favorite_border",
     u"outlined/sync",
     u"outlined/error_outline",
+    u"outlined/cloud_upload",
+    u"outlined/cloud_off",
+    u"outlined/verified_user",
+    u"outlined/timer",
+    u"outlined/content_paste",
+    u"outlined/search_off",
 };
 
 struct PixmapKey {

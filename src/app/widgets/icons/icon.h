@@ -90,9 +90,15 @@ enum class Icon {
     favorite,
     sync,
     error,
+    cloudUpload,
+    cloudOff,
+    verifiedUser,
+    timer,
+    paste,
+    searchOff,
 };
 
-inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::error) + 1;
+inline constexpr std::size_t kIconCount = static_cast<std::size_t>(Icon::searchOff) + 1;
 
 // Where the icon lies in the program's assets ("assets/icons/outlined/check.svg").
 [[nodiscard]] QString iconAssetKey(Icon icon);

@@ -1,0 +1,53 @@
+#include "capture_find_bar.h"
+
+#include "providers/capture/capture_controller.h"
+#include "theme/text_look.h"
+#include "widgets/capture/capture_bottom_bar.h"
+#include "widgets/capture/capture_primary_button.h"
+#include "widgets/text_view.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+constexpr TextLook kNote{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 12.5};
+} // namespace
+
+QString CaptureFindBar::note(const CaptureVm &vm)
+{
+    if (vm.phase != CapturePhase::analyzing)
+        return u"찾지 못하면 횟수는 돌려드려요"_s;
+    const qsizetype count = vm.images.size();
+    if (count <= 1)
+        return u"몇 초 걸릴 수 있어요"_s;
+    return u"%1/%2장을 읽었어요 · 몇 초 걸릴 수 있어요"_s.arg(vm.readCount).arg(count);
+}
+
+CaptureFindBar::CaptureFindBar(const CaptureVm &vm, CaptureController &controller, QWidget *parent) : QWidget(parent)
+{
+    const bool analysing = vm.phase == CapturePhase::analyzing;
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto *button = new CapturePrimaryButton(analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome);
+    button->setObjectName(u"capture-analyze"_s);
+    button->setLoading(analysing);
+    button->setEnabled(!vm.busy && !vm.images.isEmpty());
+    connect(button, &QAbstractButton::clicked, &controller, &CaptureController::startAnalysis);
+    column->addWidget(button);
+    auto *text = new TextView(note(vm), kNote);
+    if (analysing)
+        text->setObjectName(u"capture-analyzing"_s);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWrapped(true);
+    column->addWidget(text);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new CaptureBottomBar(content));
+}
+
+} // namespace velto

@@ -1,0 +1,144 @@
+#include "capture_screen.h"
+
+#include "capture_consent_view.h"
+#include "capture_pick_view.h"
+#include "capture_review_view.h"
+#include "capture_unavailable_view.h"
+#include "providers/capture/capture_controller.h"
+#include "screens/calendar/editor/event_editor.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/capture/capture_quota_pill.h"
+#include "widgets/capture/capture_result_card.h"
+#include "widgets/desktop/focus_carry.h"
+#include "widgets/feedback/message_bar.h"
+#include "widgets/marks/progress_circle.h"
+#include "widgets/page_top_bar.h"
+#include "widgets/scroll/scroll_pane.h"
+
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+constexpr int kQuotaInset = 16;
+
+// Where the view's list stands: a redraw on hovering a card must not move it.
+int scrollOf(const QWidget *view)
+{
+    const auto *list = view == nullptr ? nullptr : view->findChild<const ScrollPane *>();
+    return list == nullptr ? 0 : list->verticalScrollBar()->value();
+}
+
+void keepScroll(QWidget *view, int value)
+{
+    if (value == 0)
+        return;
+    view->layout()->activate();
+    if (auto *list = view->findChild<ScrollPane *>()) {
+        list->widget()->adjustSize();
+        list->verticalScrollBar()->setValue(value);
+    }
+}
+} // namespace
+
+CaptureScreen::CaptureScreen(state::Container &container, QWidget *parent)
+    : Page(parent), m_controller(new CaptureController(container, this))
+{
+    setObjectName(u"capture-screen"_s);
+    auto *column = new QVBoxLayout(body());
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_controller->setEventEditor(
+        [this](QDate day, Event event) { return showEventEditor(this, day, std::move(event)); });
+    connect(m_controller, &CaptureController::changed, this, &CaptureScreen::redraw);
+    connect(m_controller, &CaptureController::toast, this, [this](const QString &text) {
+        // Capture messages wait their turn: a run can end with two.
+        if (MessageBar *bar = MessageBar::of(this))
+            bar->enqueue(text);
+    });
+    redraw();
+}
+
+QWidget *CaptureScreen::topBarFor(const CaptureVm &vm) const
+{
+    if (vm.phase == CapturePhase::review) {
+        auto *bar = new PageTopBar(u"찾은 일정 %1개"_s.arg(vm.items.size()));
+        auto *back = new IconButton(Icon::arrowBack, u"처음으로"_s);
+        back->setObjectName(u"capture-reset"_s);
+        connect(back, &QAbstractButton::clicked, m_controller, &CaptureController::reset);
+        bar->addLeading(back);
+        return bar;
+    }
+    auto *bar = new PageTopBar(u"캡처 등록"_s);
+    if (vm.status && vm.status->consented) {
+        auto *pill = new QWidget;
+        auto *line = new QHBoxLayout(pill);
+        line->setContentsMargins(0, 0, kQuotaInset, 0);
+        line->addWidget(new CaptureQuotaPill(vm.remaining(), vm.status->dailyLimit));
+        bar->addAction(pill);
+    }
+    return bar;
+}
+
+QWidget *CaptureScreen::viewFor(const CaptureVm &vm)
+{
+    if (vm.phase == CapturePhase::review)
+        return new CaptureReviewView(vm, *m_controller);
+    if (!vm.status && vm.statusFailed)
+        return new CaptureUnavailableView([controller = m_controller] { controller->retryStatus(); });
+    if (!vm.status)
+        return loadingBox(0);
+    if (vm.status->consented)
+        return new CapturePickView(vm, *m_controller);
+    return new CaptureConsentView(vm.status->dailyLimit, vm.busy,
+                                  [controller = m_controller] { controller->consent(); });
+}
+
+bool CaptureScreen::onlyHighlightMoved(const CaptureVm &vm) const
+{
+    if (!m_drawn)
+        return false;
+    CaptureVm unmoved = vm;
+    unmoved.highlight = m_drawn->highlight;
+    return unmoved == *m_drawn;
+}
+
+void CaptureScreen::redraw()
+{
+    const CaptureVm vm = m_controller->vm();
+    if (onlyHighlightMoved(vm)) {
+        for (int i = 0; i < vm.items.size(); ++i) {
+            if (auto *card = m_shown->findChild<CaptureResultCard *>(u"candidate-"_s + vm.items[i].candidate.id))
+                card->setHighlighted(vm.highlight == i);
+        }
+        m_drawn = vm;
+        return;
+    }
+    m_drawn = vm;
+    // The old view may be what was pressed: it goes once its signal has returned.
+    std::optional<FocusCarry> carry;
+    const int scrolled = scrollOf(m_shown);
+    if (m_shown != nullptr) {
+        carry.emplace(m_shown);
+        m_shown->hide();
+        m_shown->deleteLater();
+    }
+    auto *shown = new QWidget;
+    auto *column = new QVBoxLayout(shown);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(topBarFor(vm));
+    column->addWidget(viewFor(vm), 1);
+    body()->layout()->addWidget(shown);
+    m_shown = shown;
+    keepScroll(shown, scrolled);
+    if (carry)
+        carry->restore(shown);
+}
+
+} // namespace velto

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widgets/desktop/pressable.h"
+#include "widgets/icons/icon.h"
+
+#include <optional>
+
+namespace velto {
+
+class BusyRing;
+
+// The capture tab's main action: a full-width accent button 54 high with an optional icon before
+// its label, or a turning ring in its place while the step runs. Disabled, it takes the theme's
+// disabled colours.
+class CapturePrimaryButton : public Pressable
+{
+    Q_OBJECT
+
+public:
+    CapturePrimaryButton(const QString &label, std::optional<Icon> icon, QWidget *parent = nullptr);
+
+    void setLoading(bool loading);
+    [[nodiscard]] bool isLoading() const { return m_loading; }
+    [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<Icon> m_icon;
+    BusyRing *m_ring;
+    bool m_loading = false;
+};
+
+} // namespace velto
