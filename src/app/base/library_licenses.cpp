@@ -11,12 +11,7 @@ namespace velto {
 
 namespace {
 
-struct LibraryLicense {
-    const char16_t *name;
-    const char16_t *asset;
-};
-
-constexpr std::array<LibraryLicense, 5> kLibraryLicenses{{
+constexpr std::array<BundledLicense, 5> kLibraryLicenses{{
     {u"Qt", u"assets/licenses/qt.txt"},
     {u"QCoro", u"assets/licenses/qcoro.txt"},
     {u"SQLite", u"assets/licenses/sqlite.txt"},
@@ -28,13 +23,7 @@ constexpr std::array<LibraryLicense, 5> kLibraryLicenses{{
 
 void registerLibraryLicenses(LicenseRegistry &registry, AssetBundle &bundle)
 {
-    for (const LibraryLicense &license : kLibraryLicenses) {
-        const QString asset = QString::fromUtf16(license.asset);
-        registry.add(LicenseEntry{
-            .packages = {u"라이브러리 · "_s + QString::fromUtf16(license.name)},
-            .text = [&bundle, asset] { return bundle.loadString(asset); },
-        });
-    }
+    addBundledLicenses(registry, bundle, u"라이브러리"_s, kLibraryLicenses);
 }
 
 void registerLibraryLicenses()

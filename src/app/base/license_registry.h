@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 
 namespace velto {
 
@@ -24,6 +25,19 @@ public:
 private:
     QList<LicenseEntry> m_entries;
 };
+
+class AssetBundle;
+
+// A licence text the program carries among its assets.
+struct BundledLicense {
+    const char16_t *name;
+    const char16_t *asset;
+};
+
+// Adds each licence under the package `kind` + " · " + its name; a text is read from `bundle` only
+// when the licences page asks for it.
+void addBundledLicenses(LicenseRegistry &registry, AssetBundle &bundle, const QString &kind,
+                        std::span<const BundledLicense> licenses);
 
 // The program's registry, which the licences page lists.
 [[nodiscard]] LicenseRegistry &licenseRegistry();

@@ -11,12 +11,7 @@ namespace velto {
 
 namespace {
 
-struct FontLicense {
-    const char16_t *name;
-    const char16_t *asset;
-};
-
-constexpr std::array<FontLicense, 5> kFontLicenses{{
+constexpr std::array<BundledLicense, 5> kFontLicenses{{
     {u"고운바탕 (Gowun Batang)", u"assets/fonts/licenses/GowunBatang-OFL.txt"},
     {u"Pretendard", u"assets/fonts/licenses/Pretendard-OFL.txt"},
     {u"썬플라워 (Sunflower)", u"assets/fonts/licenses/Sunflower-OFL.txt"},
@@ -28,13 +23,7 @@ constexpr std::array<FontLicense, 5> kFontLicenses{{
 
 void registerFontLicenses(LicenseRegistry &registry, AssetBundle &bundle)
 {
-    for (const FontLicense &license : kFontLicenses) {
-        const QString asset = QString::fromUtf16(license.asset);
-        registry.add(LicenseEntry{
-            .packages = {u"글꼴 · "_s + QString::fromUtf16(license.name)},
-            .text = [&bundle, asset] { return bundle.loadString(asset); },
-        });
-    }
+    addBundledLicenses(registry, bundle, u"글꼴"_s, kFontLicenses);
 }
 
 void registerFontLicenses()

@@ -154,6 +154,7 @@ TEST_F(CalendarBackgroundPage, TheDesktopWidgetAsksForTheCalendarsPictureFirstOr
         return container().read(widgetPhotosProvider).of(WidgetKind::desktop).own.fileName.has_value() &&
                !page->isBusy();
     });
+    ASSERT_FALSE(HasFatalFailure()) << "the widget's own picture was never stored";
     const QString own = *container().read(widgetPhotosProvider).of(WidgetKind::desktop).own.fileName;
     EXPECT_TRUE(own.startsWith(u"wphoto_desktop_"_s)) << own.toStdString();
     EXPECT_EQ(container().read(widgetBackgroundProvider(WidgetKind::desktop))->fileName, own);
