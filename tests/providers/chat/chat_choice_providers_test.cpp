@@ -129,13 +129,22 @@ protected:
         makeChatContainer({state::overrideValue(chatStylePrefsProvider, std::shared_ptr<ChatStylePrefs>(stylePrefs))});
 };
 
-TEST_F(ChatLook, AStoredLookWithAnythingSetReplacesTheStateEvenALookSetMeanwhile)
+TEST_F(ChatLook, AStoredLookWithAnythingSetReplacesTheDefault)
 {
     EXPECT_EQ(container->read(chatStyleProvider), ChatStyle{});
-    container->notifier(chatStyleProvider).update(ChatStyle{.mine = 1});
     stylePrefs->stored.resolve(ChatStyle{.backgroundImage = u"bg.jpg"_s});
     settle();
     EXPECT_EQ(container->read(chatStyleProvider), ChatStyle{.backgroundImage = u"bg.jpg"_s});
+    EXPECT_TRUE(stylePrefs->saved.isEmpty());
+}
+
+TEST_F(ChatLook, ALookSetWhileTheStoreLoadsIsNewerThanTheStoredOne)
+{
+    (void)container->read(chatStyleProvider);
+    container->notifier(chatStyleProvider).update(ChatStyle{.mine = 1});
+    stylePrefs->stored.resolve(ChatStyle{.backgroundImage = u"bg.jpg"_s});
+    settle();
+    EXPECT_EQ(container->read(chatStyleProvider), ChatStyle{.mine = 1}) << "what the screen shows is what was saved";
     EXPECT_EQ(stylePrefs->saved, QList<ChatStyle>{ChatStyle{.mine = 1}});
 }
 

@@ -82,15 +82,23 @@ TEST_F(BackgroundProviders, TheStoredValuesBecomeTheState)
     EXPECT_TRUE(m_calendar->saved.isEmpty());
 }
 
-TEST_F(BackgroundProviders, AChangeBeforeTheLoadGivesWayToAStoredValue)
+TEST_F(BackgroundProviders, AChangeMadeWhileTheStoreLoadsIsNewerThanTheStoredValue)
 {
     m_calendar->stored = kPicture;
     m_calendar->gate.emplace();
+    m_widgets->stored = WidgetPhotos{}.with_(WidgetKind::desktop, {.mode = WidgetPhotoMode::same});
+    m_widgets->gate.emplace();
     const auto container = open();
-    container->notifier(calendarBackgroundProvider).update(CalendarBackground{.dim = 0.7});
+    const CalendarBackground changed{.dim = 0.7};
+    const WidgetPhoto own{.mode = WidgetPhotoMode::own, .own = kOwn};
+    container->notifier(calendarBackgroundProvider).update(changed);
+    container->notifier(widgetPhotosProvider).update(WidgetKind::desktop, own);
     m_calendar->gate->resolve(true);
+    m_widgets->gate->resolve(true);
     settle();
-    EXPECT_EQ(container->read(calendarBackgroundProvider), kPicture);
+    EXPECT_EQ(container->read(calendarBackgroundProvider), changed) << "what the screen shows is what was saved";
+    EXPECT_EQ(m_calendar->saved, QList<CalendarBackground>{changed});
+    EXPECT_EQ(widget(*container, WidgetKind::desktop), kOwn);
 }
 
 TEST_F(BackgroundProviders, UpdateSavesOnlyWhatDiffersAndClearGoesBackToTheDefault)

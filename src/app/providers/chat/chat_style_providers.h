@@ -1,19 +1,14 @@
 #pragma once
 
 #include "models/chat_style.h"
+#include "providers/look/stored_setting_notifier.h"
 #include "services/prefs/chat_style_prefs.h"
 #include "state/state.h"
 
-#include <QCoro/QCoroTask>
-
-#include <memory>
-
 namespace velto {
 
-// The chat look, shared by every account on this computer. It starts with nothing set and loads
-// the stored look once, at its first use; a stored look with anything set replaces the state,
-// even a look set meanwhile.
-class ChatStyleNotifier final : public state::Notifier<ChatStyle>
+// The chat look, shared by every account on this computer, loaded at its first use.
+class ChatStyleNotifier final : public StoredSettingNotifier<ChatStyle, ChatStylePrefs>
 {
 public:
     ChatStyle build(state::Ref &ref) override;
@@ -21,11 +16,6 @@ public:
     void update(const ChatStyle &style);
     // Back to the theme's colours and no picture.
     void reset();
-
-private:
-    [[nodiscard]] QCoro::Task<> load(std::shared_ptr<ChatStylePrefs> prefs);
-
-    std::shared_ptr<ChatStylePrefs> m_prefs;
 };
 
 extern const state::NotifierProvider<ChatStyleNotifier> chatStyleProvider;

@@ -1,8 +1,5 @@
 #include "calendar_background_providers.h"
 
-#include "background_save.h"
-#include "base/scheduler.h"
-
 namespace velto {
 
 const state::Provider<std::shared_ptr<CalendarBackgroundPrefs>> calendarBackgroundPrefsProvider =
@@ -16,21 +13,12 @@ const state::Provider<std::shared_ptr<WidgetPhotoPrefs>> widgetPhotoPrefsProvide
 
 CalendarBackground CalendarBackgroundNotifier::build(state::Ref &ref)
 {
-    m_prefs = ref.read(calendarBackgroundPrefsProvider);
-    // After the build: a store that answers at once must not change the state inside it.
-    ref.scheduler().post([this, alive = alive(), prefs = m_prefs] {
-        if (alive)
-            launchTask(load(prefs));
-    });
-    return CalendarBackground{};
+    return buildFrom(ref, calendarBackgroundPrefsProvider);
 }
 
 void CalendarBackgroundNotifier::update(const CalendarBackground &background)
 {
-    if (background == state())
-        return;
-    setState(background);
-    saveInBackground(m_prefs, background);
+    store(background);
 }
 
 void CalendarBackgroundNotifier::clear()
@@ -38,44 +26,19 @@ void CalendarBackgroundNotifier::clear()
     update(CalendarBackground{});
 }
 
-QCoro::Task<> CalendarBackgroundNotifier::load(std::shared_ptr<CalendarBackgroundPrefs> prefs)
-{
-    const state::AliveToken alive = this->alive();
-    const CalendarBackground stored = co_await prefs->load();
-    if (!alive || stored == CalendarBackground{})
-        co_return;
-    setState(stored);
-}
-
 const state::NotifierProvider<CalendarBackgroundNotifier> calendarBackgroundProvider =
     state::notifierProvider<CalendarBackgroundNotifier>("calendarBackgroundProvider");
 
 WidgetPhotos WidgetPhotosNotifier::build(state::Ref &ref)
 {
-    m_prefs = ref.read(widgetPhotoPrefsProvider);
-    ref.scheduler().post([this, alive = alive(), prefs = m_prefs] {
-        if (alive)
-            launchTask(load(prefs));
-    });
-    return WidgetPhotos{};
+    return buildFrom(ref, widgetPhotoPrefsProvider);
 }
 
 void WidgetPhotosNotifier::update(WidgetKind kind, const WidgetPhoto &photo)
 {
     if (photo == state().of(kind))
         return;
-    const WidgetPhotos next = state().with_(kind, photo);
-    setState(next);
-    saveInBackground(m_prefs, next);
-}
-
-QCoro::Task<> WidgetPhotosNotifier::load(std::shared_ptr<WidgetPhotoPrefs> prefs)
-{
-    const state::AliveToken alive = this->alive();
-    const WidgetPhotos stored = co_await prefs->load();
-    if (!alive || stored == WidgetPhotos{})
-        co_return;
-    setState(stored);
+    store(state().with_(kind, photo));
 }
 
 const state::NotifierProvider<WidgetPhotosNotifier> widgetPhotosProvider =

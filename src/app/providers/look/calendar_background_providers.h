@@ -5,8 +5,7 @@
 #include "services/prefs/calendar_background_prefs.h"
 #include "services/prefs/widget_photo_prefs.h"
 #include "state/state.h"
-
-#include <QCoro/QCoroTask>
+#include "stored_setting_notifier.h"
 
 #include <memory>
 #include <optional>
@@ -18,9 +17,8 @@ namespace velto {
 extern const state::Provider<std::shared_ptr<CalendarBackgroundPrefs>> calendarBackgroundPrefsProvider;
 extern const state::Provider<std::shared_ptr<WidgetPhotoPrefs>> widgetPhotoPrefsProvider;
 
-// The calendar's background. It starts as the default and takes the stored one once that has
-// loaded, unless the stored one is the default too.
-class CalendarBackgroundNotifier final : public state::Notifier<CalendarBackground>
+// The calendar's background.
+class CalendarBackgroundNotifier final : public StoredSettingNotifier<CalendarBackground, CalendarBackgroundPrefs>
 {
 public:
     CalendarBackground build(state::Ref &ref) override;
@@ -28,27 +26,17 @@ public:
     void update(const CalendarBackground &background);
     // Back to no picture and the default settings; deleting the picture's file is the caller's.
     void clear();
-
-private:
-    [[nodiscard]] QCoro::Task<> load(std::shared_ptr<CalendarBackgroundPrefs> prefs);
-
-    std::shared_ptr<CalendarBackgroundPrefs> m_prefs;
 };
 
 extern const state::NotifierProvider<CalendarBackgroundNotifier> calendarBackgroundProvider;
 
-// Each widget kind's picture choice, loaded as the calendar's background is.
-class WidgetPhotosNotifier final : public state::Notifier<WidgetPhotos>
+// Each widget kind's picture choice.
+class WidgetPhotosNotifier final : public StoredSettingNotifier<WidgetPhotos, WidgetPhotoPrefs>
 {
 public:
     WidgetPhotos build(state::Ref &ref) override;
     // Takes and saves, with every kind, a choice for `kind` that differs from its current one.
     void update(WidgetKind kind, const WidgetPhoto &photo);
-
-private:
-    [[nodiscard]] QCoro::Task<> load(std::shared_ptr<WidgetPhotoPrefs> prefs);
-
-    std::shared_ptr<WidgetPhotoPrefs> m_prefs;
 };
 
 extern const state::NotifierProvider<WidgetPhotosNotifier> widgetPhotosProvider;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/nav_tab.h"
+#include "providers/look/stored_setting_notifier.h"
 #include "services/prefs/sidebar_prefs.h"
 #include "state/state.h"
 
@@ -25,18 +26,12 @@ extern const state::Provider<std::shared_ptr<SidebarPrefs>> sidebarPrefsProvider
 // Whether the side bar is collapsed: false until the stored flag is loaded, then the stored flag,
 // unless the user toggled it meanwhile. Dropped with the shell that watches it, so the next shell
 // loads the flag again.
-class SidebarCollapsedNotifier final : public state::Notifier<bool>
+class SidebarCollapsedNotifier final : public StoredSettingNotifier<bool, SidebarPrefs>
 {
 public:
     bool build(state::Ref &ref) override;
     // Takes effect at once and is saved without waiting.
     void toggle();
-
-private:
-    [[nodiscard]] QCoro::Task<> load();
-
-    std::shared_ptr<SidebarPrefs> m_prefs;
-    bool m_toggled = false;
 };
 
 extern const state::NotifierProvider<SidebarCollapsedNotifier> sidebarCollapsedProvider;
