@@ -13,8 +13,8 @@
 
 namespace velto::test {
 
-// The account as the test moves it: users arrive when the test says, and every question is counted.
-class ScriptedAuthService final : public AuthService
+// An account whose users arrive when the test says. Every call a test does not override fails.
+class StubAuthService : public AuthService
 {
 public:
     ValueStream<std::optional<AppUser>> userChanges() override { return m_users.stream(); }
@@ -34,16 +34,31 @@ public:
     [[nodiscard]] QCoro::Task<> setBirthday(std::optional<Birthday>) override { throw unused(); }
     [[nodiscard]] QCoro::Task<> deleteAccount() override { throw unused(); }
     [[nodiscard]] QCoro::Task<> cancelDeletion() override { throw unused(); }
+    [[nodiscard]] QCoro::Task<std::optional<Profile>> fetchProfile() override { throw unused(); }
+    [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestedAt() override { throw unused(); }
 
+private:
+    static std::logic_error unused() { return std::logic_error("not used by this test"); }
+
+    ValueStream<std::optional<AppUser>>::Source m_users;
+    std::optional<AppUser> m_current;
+};
+
+// The account as the test moves it, with every question counted.
+class ScriptedAuthService final : public StubAuthService
+{
+public:
     // The profile of whoever is signed in, named after the user's id.
     [[nodiscard]] QCoro::Task<std::optional<Profile>> fetchProfile() override
     {
-        profileQuestions.append(m_current ? m_current->id : QString());
-        co_return m_current ? std::optional(Profile{.nickname = m_current->id}) : std::nullopt;
+        const std::optional<AppUser> user = currentUser();
+        profileQuestions.append(user ? user->id : QString());
+        co_return user ? std::optional(Profile{.nickname = user->id}) : std::nullopt;
     }
     [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestedAt() override
     {
-        deletionQuestions.append(m_current ? m_current->id : QString());
+        const std::optional<AppUser> user = currentUser();
+        deletionQuestions.append(user ? user->id : QString());
         if (deletionFailures != 0) {
             --deletionFailures;
             throw AuthFailure(AuthFailureKind::offline);
@@ -56,12 +71,6 @@ public:
     std::optional<QDateTime> deletionRequested;
     // How many questions fail before one is answered; below 0, all of them.
     int deletionFailures = 0;
-
-private:
-    static std::logic_error unused() { return std::logic_error("not used by the providers"); }
-
-    ValueStream<std::optional<AppUser>>::Source m_users;
-    std::optional<AppUser> m_current;
 };
 
 // A backend table that only remembers whose table it is.

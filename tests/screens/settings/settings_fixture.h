@@ -15,28 +15,13 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 namespace velto::test {
 
 // An account the test steers: who is signed in, the profile and how sign-out and deletion go.
-class FakeAccount final : public AuthService
+class FakeAccount final : public StubAuthService
 {
 public:
-    ValueStream<std::optional<AppUser>> userChanges() override { return m_users.stream(); }
-    std::optional<AppUser> currentUser() const override { return m_current; }
-
-    void report(std::optional<AppUser> user)
-    {
-        m_current = user;
-        m_users.add(std::move(user));
-    }
-
-    [[nodiscard]] QCoro::Task<> signIn(QString, QString) override { throw unused(); }
-    [[nodiscard]] QCoro::Task<SignUpOutcome> signUp(SignUpForm) override { throw unused(); }
-    [[nodiscard]] QCoro::Task<> resendConfirmation(QString) override { throw unused(); }
-    [[nodiscard]] QCoro::Task<> sendPasswordReset(QString) override { throw unused(); }
-    [[nodiscard]] QCoro::Task<> cancelDeletion() override { throw unused(); }
     [[nodiscard]] QCoro::Task<std::optional<QDateTime>> deletionRequestedAt() override { co_return std::nullopt; }
 
     [[nodiscard]] QCoro::Task<> signOut() override
@@ -74,12 +59,6 @@ public:
     std::exception_ptr failure;
     int signOuts = 0;
     int deletions = 0;
-
-private:
-    static std::logic_error unused() { return std::logic_error("not used by the settings"); }
-
-    ValueStream<std::optional<AppUser>>::Source m_users;
-    std::optional<AppUser> m_current;
 };
 
 // A health check that answers what the test set, or waits for `answer`.
