@@ -64,8 +64,10 @@ protected:
     }
     void press(int key, bool repeat = false)
     {
+        // As the window system does: to the focus widget, else to the window.
+        QWidget *target = QApplication::focusWidget();
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
-        QApplication::sendEvent(QApplication::focusWidget(), &event);
+        QApplication::sendEvent(target != nullptr ? target : m_window.get(), &event);
         settle();
     }
     [[nodiscard]] QRectF boxOf(const QWidget *widget) const
@@ -198,6 +200,34 @@ TEST_F(TourOverlayTest, EscapeEndsTheTourOnAnyStepAndMarksItSeen)
     press(Qt::Key_Escape);
     EXPECT_FALSE(tour().active());
     EXPECT_EQ(m_prefs->stored.value(u"local"_s), tourStepIds(tourStepsOf(u"friends")));
+}
+
+TEST_F(TourOverlayTest, WhenATourEndsTheKeysGoBackToTheScreen)
+{
+    const auto focusIsOnTheScreen = [this] {
+        QWidget *focused = QApplication::focusWidget();
+        return focused == nullptr ||
+               (focused->isVisible() && focused != m_overlay && !m_overlay->isAncestorOf(focused));
+    };
+    m_code->setFocus(Qt::OtherFocusReason);
+    startTour();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), m_code) << "the control that had the focus has it again";
+
+    // Nothing focused before the first tour and, after it, a second one: the keys must not stay
+    // with the hidden overlay or its card.
+    m_code->clearFocus();
+    for (const int end : {Qt::Key_Escape, Qt::Key_Return}) {
+        launchTask(controller().replay(u"friends"_s));
+        startTour();
+        ASSERT_TRUE(tour().active());
+        while (tour().active())
+            press(end);
+        EXPECT_TRUE(focusIsOnTheScreen()) << QApplication::focusWidget();
+    }
+    press(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "Tab reaches the screen's controls";
+    EXPECT_TRUE(focusIsOnTheScreen()) << QApplication::focusWidget();
 }
 
 TEST_F(TourOverlayTest, ClicksAndWheelTurnsNeverReachTheScreenAlsoInsideTheHole)

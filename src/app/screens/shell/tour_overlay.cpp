@@ -89,7 +89,8 @@ void TourOverlay::showState(const TourState &state)
 
 void TourOverlay::start()
 {
-    m_focusBefore = QApplication::focusWidget();
+    QWidget *focused = QApplication::focusWidget();
+    m_focusBefore = focused == this || isAncestorOf(focused) ? nullptr : focused;
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
@@ -248,6 +249,9 @@ void TourOverlay::keyPressEvent(QKeyEvent *event)
 
 bool TourOverlay::focusNextPrevChild(bool next)
 {
+    // Qt asks while it hides the overlay with the focus: then the focus goes on to the screen.
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
     // Tab goes round the card's buttons and the overlay itself, never to the screen under it.
     QList<QWidget *> stops{this};
     for (Pressable *button : m_card->buttons())
