@@ -20,8 +20,8 @@ constexpr double kSwatch = 18;
 constexpr double kSwatchGap = 5;
 constexpr double kCheck = 18;
 constexpr int kHeight = 78;
-// Narrower than this, the swatches shrink to fit.
-constexpr double kRoomyWidth = 96;
+// The swatches and the check in one row; narrower, the row shrinks to fit beside the padding.
+constexpr double kRowWidth = 3 * kSwatch + 3 * kSwatchGap + kCheck;
 // The yellow of free days, the same in every theme.
 constexpr QRgb kFreeYellow = 0xFFE8C25C;
 
@@ -70,7 +70,7 @@ void ThemeChoiceTile::paintEvent(QPaintEvent *)
     painter.setPen(QPen(selected ? theme.velto.accent : theme.velto.outline, border));
     painter.drawPath(shape);
 
-    const double scale = qMin(1.0, width() / kRoomyWidth);
+    const double scale = qMin(1.0, (width() - 2 * kPadding) / kRowWidth);
     const double swatch = kSwatch * scale;
     const double gap = kSwatchGap * scale;
     QPointF at(kPadding, kPadding);
@@ -80,10 +80,12 @@ void ThemeChoiceTile::paintEvent(QPaintEvent *)
         painter.drawEllipse(QRectF(at, QSizeF(swatch, swatch)));
         at.rx() += swatch + gap;
     }
-    if (selected)
+    if (selected) {
+        const double check = kCheck * scale;
         paintIcon(painter, Icon::checkCircleFilled,
-                  QRectF(width() - kPadding - kCheck, kPadding + (swatch - kCheck) / 2, kCheck, kCheck),
+                  QRectF(width() - kPadding - check, kPadding + (swatch - check) / 2, check, check),
                   theme.velto.accent);
+    }
 
     const QFont font = theme.font(kLabelLook.styleIn(theme));
     painter.setFont(font);
