@@ -19,7 +19,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +140,50 @@ TEST_F(CalendarBackgroundPage, TheSlidersStoreEveryMovementAndShowPercents)
     EXPECT_TRUE(background().blur);
 }
 
+TEST_F(CalendarBackgroundPage, TrackpadZoomCtrlWheelAndKeysZoomThePreviewWithinTheSlidersRange)
+{
+    auto *page = openPage();
+    pick(u"cal-bg-pick"_s, [&] { return background().fileName.has_value() && !page->isBusy(); });
+    QWidget *preview = find(u"cal-bg-preview"_s);
+    ASSERT_NE(preview, nullptr);
+    const QPointF centre = QRectF(preview->rect()).center();
+    const auto gesture = [&](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, centre, centre,
+                                  preview->mapToGlobal(centre), value, {});
+        QCoreApplication::sendEvent(preview, &event);
+        settle();
+    };
+    gesture(Qt::BeginNativeGesture, 0);
+    gesture(Qt::ZoomNativeGesture, 0.5);
+    gesture(Qt::ZoomNativeGesture, 0.2);
+    EXPECT_DOUBLE_EQ(background().zoom, 1.8) << "the steps of one pinch multiply";
+    gesture(Qt::EndNativeGesture, 0);
+
+    const auto wheel = [&](int eighths, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(centre, preview->mapToGlobal(centre), {}, {0, eighths}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(preview, &event);
+        settle();
+    };
+    wheel(120, Qt::NoModifier);
+    EXPECT_DOUBLE_EQ(background().zoom, 1.8) << "the wheel alone scrolls the page";
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(background().zoom, 1.8 / 1.1, 1e-9);
+    wheel(60, Qt::ControlModifier);
+    wheel(60, Qt::ControlModifier);
+    EXPECT_NEAR(background().zoom, 1.8, 1e-9) << "a touchpad's half notches add up to one";
+
+    preview->setFocus();
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(preview, Qt::Key_Plus);
+    settle();
+    EXPECT_DOUBLE_EQ(background().zoom, 3.0);
+    EXPECT_EQ(find<TextView>(u"cal-bg-zoom-value"_s)->text(), u"300%"_s);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(preview, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(background().zoom, 1.0);
+}
+
 TEST_F(CalendarBackgroundPage, TheDesktopWidgetAsksForTheCalendarsPictureFirstOrTakesItsOwn)
 {
     auto *page = openPage();
@@ -186,7 +234,8 @@ TEST(BackgroundGesture, DraggingFollowsThePointerAndZoomStaysInRange)
 {
     struct Case {
         const char *name;
-        CalendarBackground start;
+        CalendarBackground now;
+        double startZoom; // the zoom when the gesture began
         QPointF moved;
         double scale;
         double alignX;
@@ -195,15 +244,18 @@ TEST(BackgroundGesture, DraggingFollowsThePointerAndZoomStaysInRange)
     };
     const QSizeF size(400, 328);
     const Case cases[] = {
-        {"right by a quarter", {}, {50, 0}, 1.0, -0.25, 0, 1.0},
-        {"slower when zoomed in", {.zoom = 2}, {50, 0}, 1.0, -0.125, 0, 2.0},
-        {"down to the edge", {}, {0, 400}, 1.0, 0, -1, 1.0},
-        {"pinched out", {}, {}, 1.5, 0, 0, 1.5},
-        {"no further than 300 %", {.zoom = 2}, {}, 2.0, 0, 0, 3.0},
-        {"no smaller than 100 %", {}, {}, 0.5, 0, 0, 1.0},
+        {"right by a quarter", {}, 1, {50, 0}, 1.0, -0.25, 0, 1.0},
+        {"slower when zoomed in", {.zoom = 2}, 2, {50, 0}, 1.0, -0.125, 0, 2.0},
+        {"down to the edge", {}, 1, {0, 400}, 1.0, 0, -1, 1.0},
+        {"pinched out", {}, 1, {}, 1.5, 0, 0, 1.5},
+        {"pinched from the zoom at the start", {.zoom = 1.8}, 1.2, {}, 2.0, 0, 0, 2.4},
+        {"pinched and moved at once", {.zoom = 2}, 2, {100, 0}, 1.25, -0.25, 0, 2.5},
+        {"a scale of 1 leaves the zoom", {.zoom = 2.2}, 1, {}, 1.0, 0, 0, 2.2},
+        {"no further than 300 %", {.zoom = 2}, 2, {}, 2.0, 0, 0, 3.0},
+        {"no smaller than 100 %", {}, 1, {}, 0.5, 0, 0, 1.0},
     };
     for (const Case &c : cases) {
-        const CalendarBackground next = BackgroundPreview::afterGesture(c.start, size, c.moved, c.start.zoom, c.scale);
+        const CalendarBackground next = BackgroundPreview::afterGesture(c.now, size, c.moved, c.startZoom, c.scale);
         EXPECT_DOUBLE_EQ(next.alignX, c.alignX) << c.name;
         EXPECT_DOUBLE_EQ(next.alignY, c.alignY) << c.name;
         EXPECT_DOUBLE_EQ(next.zoom, c.zoom) << c.name;

@@ -1,6 +1,7 @@
 #include "providers/shell/shell_providers.h"
 #include "support/gui/program_fixture.h"
 #include "support/scoped_environment.h"
+#include "widgets/buttons/toggle_switch.h"
 #include "widgets/text_view.h"
 
 #include <QLineEdit>
@@ -55,6 +56,19 @@ TEST_F(SettingsOverBackend, SignOutAsksAndLeavesForTheSignInPages)
     ASSERT_TRUE(has(u"signout-dialog"_s));
     tap(u"signout-confirm"_s);
     ASSERT_TRUE(shows(u"auth-screen"_s));
+}
+
+TEST_F(SettingsOverBackend, TheAiPageGivesAndWithdrawsTheSignedInUsersConsent)
+{
+    openSettings();
+    tap(u"settings-ai"_s);
+    ASSERT_TRUE(waitFor([&] { return has(u"ai-consent-switch"_s); }));
+    auto *consent = find<ToggleSwitch>(u"ai-consent-switch"_s);
+    EXPECT_FALSE(consent->isOn());
+    tap(u"ai-consent-switch"_s);
+    ASSERT_TRUE(waitFor([&] { return consent->isOn() && consent->isEnabled(); }));
+    tap(u"ai-consent-switch"_s);
+    ASSERT_TRUE(waitFor([&] { return !consent->isOn() && consent->isEnabled(); }));
 }
 
 TEST_F(SettingsOverBackend, TheServerCardFollowsTheGatewayWithoutNamingIt)

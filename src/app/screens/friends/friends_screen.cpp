@@ -19,6 +19,7 @@
 #include "screens/social/block_user.h"
 #include "section_title.h"
 #include "state/state.h"
+#include "widgets/auth/copy_to_clipboard.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
@@ -31,8 +32,6 @@
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_anchor.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -462,11 +461,12 @@ void FriendsScreen::share(const QString &code)
                u"초대 메시지를 복사했어요. 친구에게 붙여 넣어 보내 주세요"_s);
 }
 
-void FriendsScreen::copyCode()
+ScreenAction FriendsScreen::copyCode()
 {
     if (!m_profile)
-        return;
-    QGuiApplication::clipboard()->setText(m_profile->friendCode);
+        co_return;
+    QCoro::Task<> copying = copyToClipboard(m_profile->friendCode);
+    co_await std::move(copying);
     showMessage(this, u"친구 코드를 복사했어요"_s);
 }
 

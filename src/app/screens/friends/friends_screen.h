@@ -67,7 +67,7 @@ private:
     ScreenAction run(Write action, std::function<void()> then);
     void setBusy(bool busy);
     void showBusy();
-    void copyCode();
+    ScreenAction copyCode();
 
     void showProfile();
     void showLists();

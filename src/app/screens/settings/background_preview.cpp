@@ -4,6 +4,7 @@
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/photo/calendar_photo_layer.h"
 
+#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -20,8 +21,10 @@ namespace {
 
 constexpr double kHeightShare = 0.82;
 constexpr double kRadius = 16;
-// A wheel notch zooms this much.
-constexpr double kWheelZoom = 1.1;
+// A wheel notch (120 eighths of a degree) or a key zooms this much; a touchpad's finer steps
+// zoom by their share of it.
+constexpr double kNotchZoom = 1.1;
+constexpr double kNotch = 120;
 // An arrow key moves the picture this far of the preview's width or height.
 constexpr double kKeyStep = 0.05;
 
@@ -33,6 +36,7 @@ BackgroundPreview::BackgroundPreview(const QString &id, QWidget *parent)
     setObjectName(id + u"-preview"_s);
     setAccessibleName(u"배경 미리보기"_s);
     setAttribute(Qt::WA_AcceptTouchEvents);
+    grabGesture(Qt::PinchGesture);
     makeFocusable(this, Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -87,9 +91,32 @@ void BackgroundPreview::step(QPointF moved, double scale)
     Q_EMIT changed(next);
 }
 
+void BackgroundPreview::zoomBy(double scale)
+{
+    m_startZoom = m_background.zoom;
+    step({}, scale);
+}
+
+void BackgroundPreview::pinch(const QPinchGesture &gesture)
+{
+    switch (gesture.state()) {
+    case Qt::GestureStarted:
+        m_dragFrom.reset();
+        m_pinching = true;
+        m_startZoom = m_background.zoom;
+        [[fallthrough]];
+    case Qt::GestureUpdated:
+        step(gesture.centerPoint() - gesture.lastCenterPoint(), gesture.totalScaleFactor());
+        break;
+    default:
+        m_pinching = false;
+        break;
+    }
+}
+
 void BackgroundPreview::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton || m_pinching) {
         event->ignore();
         return;
     }
@@ -100,7 +127,7 @@ void BackgroundPreview::mousePressEvent(QMouseEvent *event)
 
 void BackgroundPreview::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_dragFrom)
+    if (!m_dragFrom || m_pinching)
         return;
     const QPointF at = event->position();
     step(at - *m_dragFrom, 1.0);
@@ -119,12 +146,19 @@ void BackgroundPreview::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    m_startZoom = m_background.zoom;
-    step({}, event->angleDelta().y() > 0 ? kWheelZoom : 1 / kWheelZoom);
+    zoomBy(qPow(kNotchZoom, event->angleDelta().y() / kNotch));
 }
 
 bool BackgroundPreview::event(QEvent *event)
 {
+    if (event->type() == QEvent::Gesture) {
+        auto *gestures = static_cast<QGestureEvent *>(event);
+        if (auto *pinching = static_cast<QPinchGesture *>(gestures->gesture(Qt::PinchGesture))) {
+            pinch(*pinching);
+            gestures->accept(pinching);
+            return true;
+        }
+    }
     if (event->type() == QEvent::NativeGesture) {
         const auto *gesture = static_cast<QNativeGestureEvent *>(event);
         switch (gesture->gestureType()) {
@@ -159,6 +193,13 @@ void BackgroundPreview::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down:
         moved = {0, height() * kKeyStep};
         break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomBy(kNotchZoom);
+        return;
+    case Qt::Key_Minus:
+        zoomBy(1 / kNotchZoom);
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;

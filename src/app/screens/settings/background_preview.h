@@ -7,13 +7,15 @@
 
 #include <optional>
 
+class QPinchGesture;
+
 namespace velto {
 
 class CalendarPhotoLayer;
 
 // The picture of a background under the sample month, as wide as its place and 0.82 times as
-// tall. Dragging moves the picture with the pointer (more slowly when zoomed in); a pinch, a
-// trackpad's zoom or Ctrl and the wheel zoom it; the arrow keys move it too.
+// tall. Dragging moves the picture with the pointer (more slowly when zoomed in); a pinch on a touch
+// screen, a trackpad's zoom or Ctrl and the wheel zoom it; the arrow keys move it and + and - zoom it.
 class BackgroundPreview : public QWidget
 {
     Q_OBJECT
@@ -47,10 +49,15 @@ protected:
 
 private:
     void step(QPointF moved, double scale);
+    // A step that zooms from the current zoom by `scale`, as a wheel notch or a key does.
+    void zoomBy(double scale);
+    void pinch(const QPinchGesture &gesture);
 
     CalendarBackground m_background;
     CalendarPhotoLayer *m_layer;
     std::optional<QPointF> m_dragFrom;
+    // While two fingers pinch, the first finger's mouse events move nothing.
+    bool m_pinching = false;
     double m_startZoom = 1.0;
     double m_pinch = 1.0;
 };

@@ -29,6 +29,7 @@ constexpr int kPictureWidth = 800;
 constexpr double kVeil = 0.28;
 constexpr double kMetaOpacity = 0.65;
 constexpr int kAvatar = 30;
+constexpr std::chrono::milliseconds kGlide{250};
 
 constexpr TextLook kMetaLook{&AppTextTheme::labelSmall, &AppColorScheme::onSurface, 11};
 
@@ -39,7 +40,9 @@ ChatStylePreview::ChatStylePreview(QWidget *parent)
       m_time(new TextView(koreanDateTime(QDateTime(QDate(2026, 10, 17), QTime(14, 31)), u"a h:mm"), kMetaLook)),
       m_avatar(new FriendAvatar(u"소"_s, QColor(), kAvatar)),
       m_theirs(new ChatTextBubble({.text = u"오늘 저녁에 시간 돼?"_s, .bordered = true, .maxWidth = kBubbleWidth})),
-      m_mine(new ChatTextBubble({.text = u"응! 6시에 보자"_s, .mine = true, .maxWidth = kBubbleWidth}))
+      m_mine(new ChatTextBubble({.text = u"응! 6시에 보자"_s, .mine = true, .maxWidth = kBubbleWidth})),
+      m_fill(QColor(), kGlide, QEasingCurve::InOutCubic, this),
+      m_pictureShown(0, kGlide, QEasingCurve::InOutCubic, this)
 {
     setObjectName(u"chat-preview"_s);
     m_date->setAlignment(Qt::AlignCenter);
@@ -56,7 +59,7 @@ ChatStylePreview::ChatStylePreview(QWidget *parent)
     column->addLayout(theirsRow);
     column->addWidget(m_mine, 0, Qt::AlignRight);
     column->addWidget(m_time, 0, Qt::AlignRight);
-    refresh();
+    refresh(false);
 }
 
 void ChatStylePreview::setStyle(const ChatStyle &style, const std::optional<QString> &file)
@@ -64,15 +67,16 @@ void ChatStylePreview::setStyle(const ChatStyle &style, const std::optional<QStr
     m_style = style;
     if (file != m_file) {
         m_file = file;
-        m_picture = QImage();
+        // Without a new picture the old one stays for the fade that takes it away.
         if (file) {
+            m_picture = QImage();
             PictureLoader::shared().load({.path = *file, .width = kPictureWidth}, this, [this](const QImage &image) {
                 m_picture = image;
                 update();
             });
         }
     }
-    refresh();
+    refresh(isVisible());
 }
 
 QColor ChatStylePreview::background() const
@@ -80,9 +84,18 @@ QColor ChatStylePreview::background() const
     return m_style.backgroundColor().value_or(themeOf(this)->scaffoldBackground);
 }
 
-void ChatStylePreview::refresh()
+void ChatStylePreview::refresh(bool glide)
 {
     const AppTheme &theme = *themeOf(this);
+    const QColor fill = m_file ? theme.velto.chipFill : background();
+    const double pictureShown = m_file ? 1 : 0;
+    if (glide) {
+        m_fill.setTarget(fill);
+        m_pictureShown.setTarget(pictureShown);
+    } else {
+        m_fill.jumpTo(fill);
+        m_pictureShown.jumpTo(pictureShown);
+    }
     QColor meta = m_file ? QColor(Qt::white) : friendInk(background());
     meta.setAlphaF(kMetaOpacity);
     m_date->setInkColor(meta);
@@ -107,12 +120,11 @@ void ChatStylePreview::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        refresh();
+        refresh(false);
 }
 
 void ChatStylePreview::paintEvent(QPaintEvent *)
 {
-    const AppTheme &theme = *themeOf(this);
     const QRectF card = QRectF(rect()).adjusted(kShadowRoom, kShadowRoom, -kShadowRoom, -kShadowRoom);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -120,11 +132,11 @@ void ChatStylePreview::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(card, kRadius, kRadius);
     painter.setClipPath(shape);
-    if (!m_file) {
-        painter.fillPath(shape, background());
+    painter.fillPath(shape, m_fill.value());
+    const double pictureShown = m_pictureShown.value();
+    if (pictureShown <= 0)
         return;
-    }
-    painter.fillPath(shape, theme.velto.chipFill);
+    painter.setOpacity(pictureShown);
     if (!m_picture.isNull()) {
         const QSizeF picture = m_picture.deviceIndependentSize();
         const double scale = qMax(card.width() / picture.width(), card.height() / picture.height());

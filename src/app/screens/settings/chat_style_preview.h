@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/chat_style.h"
+#include "widgets/motion/animated.h"
 
 #include <QImage>
 #include <QWidget>
@@ -15,7 +16,7 @@ class TextView;
 
 // A short sample conversation in a chat look: the room's background (its colour, or its picture
 // under a dark veil), the other person's bubble and the user's own, with the date and the time in
-// a colour that reads on the background.
+// a colour that reads on the background. A change while it is shown glides from the look before.
 class ChatStylePreview : public QWidget
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void refresh();
+    // `glide`: the backdrop moves to the new look over a short time instead of at once.
+    void refresh(bool glide);
     [[nodiscard]] QColor background() const;
 
     ChatStyle m_style;
@@ -42,6 +44,9 @@ private:
     FriendAvatar *m_avatar;
     ChatTextBubble *m_theirs;
     ChatTextBubble *m_mine;
+    // The colour under the picture, or the background alone, and how much of the picture shows.
+    Animated<QColor> m_fill;
+    Animated<double> m_pictureShown;
 };
 
 } // namespace velto

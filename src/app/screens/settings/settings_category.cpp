@@ -1,6 +1,7 @@
 #include "settings_category.h"
 
 #include "about_settings_body.h"
+#include "ai_settings_body.h"
 #include "blocked_settings_body.h"
 #include "calendar_background_settings_body.h"
 #include "chat_settings_body.h"
@@ -19,12 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 namespace {
-
-// A category whose page this version of the program does not have yet shows an empty page.
-QWidget *noPageYet(state::Container &)
-{
-    return new QWidget;
-}
 
 template <typename Body>
 QWidget *page(state::Container &container)
@@ -46,7 +41,7 @@ const std::vector<SettingsCategory> &settingsCategories()
     static const std::vector<SettingsCategory> categories{
         {u"display"_s, u"디스플레이"_s, Icon::brightness, page<DisplaySettingsBody>},
         {u"calendarBg"_s, u"달력 배경"_s, Icon::wallpaper, page<CalendarBackgroundSettingsBody>},
-        {u"ai"_s, u"AI 캡처"_s, Icon::autoAwesome, noPageYet},
+        {u"ai"_s, u"AI 캡처"_s, Icon::autoAwesome, page<AiSettingsBody>},
         {u"chat"_s, u"채팅"_s, Icon::chatBubble, page<ChatSettingsBody>, true},
         {u"notifications"_s, u"알림"_s, Icon::notificationsNone, page<NotificationSettingsBody>},
         {u"widget"_s, u"위젯"_s, Icon::widgets, fixedPage<WidgetSettingsBody>},

@@ -1,8 +1,10 @@
 #include "theme_swatches.h"
 
+#include "models/friend.h"
 #include "theme/theme_scope.h"
 #include "theme_rules.h"
 #include "widgets/icons/icon.h"
+#include "widgets/pills/category_pill_style.h"
 
 #include <QConicalGradient>
 #include <QPainter>
@@ -17,6 +19,9 @@ namespace {
 constexpr double kChosenRing = 2;
 constexpr double kChosenGap = 3.5;
 constexpr double kCheck = 18;
+constexpr double kHairline = 1;
+// Below this contrast with the card a disc loses its edge (white on a white card).
+constexpr double kVisibleContrast = 1.5;
 constexpr double kWheelRing = 3;
 constexpr double kPlus = 18;
 constexpr std::array<QRgb, 7> kWheelHues{0xFFE8C25C, 0xFFD9784B, 0xFFC24B7D, 0xFF8A5BA8,
@@ -47,27 +52,30 @@ void ThemeSwatch::setChosen(bool chosen)
 
 void ThemeSwatch::paintEvent(QPaintEvent *)
 {
+    const AppTheme &theme = *themeOf(this);
     const QColor color = QColor::fromRgba(m_color);
+    const bool faint = CategoryPillStyle::contrast(color, theme.cardColor) < kVisibleContrast;
+    const QPen hairline(theme.velto.outline, kHairline);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(enabledOpacity());
     const QRectF box(rect());
-    painter.setPen(Qt::NoPen);
+    double inset = 0;
     if (m_chosen) {
         const double half = kChosenRing / 2;
-        painter.setPen(QPen(color, kChosenRing));
+        painter.setPen(QPen(faint ? theme.velto.outline : color, kChosenRing));
         painter.drawEllipse(box.adjusted(half, half, -half, -half));
-        painter.setPen(Qt::NoPen);
-        const double inset = kChosenRing + kChosenGap;
-        painter.setBrush(color);
-        painter.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
-        const QRectF check(box.center().x() - kCheck / 2, box.center().y() - kCheck / 2, kCheck, kCheck);
-        paintIcon(painter, Icon::check, check, Qt::white);
-    } else {
-        painter.setBrush(color);
-        painter.drawEllipse(box);
+        inset = kChosenRing + kChosenGap;
     }
-    paintStates(painter, discOf(*this), themeOf(this)->colorScheme.onSurface);
+    const double edge = faint ? kHairline / 2 : 0;
+    painter.setPen(faint ? hairline : QPen(Qt::NoPen));
+    painter.setBrush(color);
+    painter.drawEllipse(box.adjusted(inset + edge, inset + edge, -inset - edge, -inset - edge));
+    if (m_chosen) {
+        const QRectF check(box.center().x() - kCheck / 2, box.center().y() - kCheck / 2, kCheck, kCheck);
+        paintIcon(painter, Icon::check, check, friendInk(color));
+    }
+    paintStates(painter, discOf(*this), theme.colorScheme.onSurface);
 }
 
 WheelSwatch::WheelSwatch(QWidget *parent) : Pressable(parent)

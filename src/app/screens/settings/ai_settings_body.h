@@ -1,0 +1,41 @@
+#pragma once
+
+#include "models/capture_status.h"
+#include "widgets/frame/screen_action.h"
+
+#include <QWidget>
+
+namespace velto {
+
+namespace state {
+class Container;
+} // namespace state
+
+class Panel;
+class TextView;
+class ToggleSwitch;
+
+// The capture analysis in the settings: the consent, switched only through the backend, today's use
+// of the daily quota and the privacy notes. The switch shows the fetched status, never the wish.
+class AiSettingsBody : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AiSettingsBody(state::Container &container, QWidget *parent = nullptr);
+
+    // "오늘 3/5장 사용 · 2장 남았어요".
+    [[nodiscard]] static QString usageText(const CaptureStatus &status);
+
+private:
+    ScreenAction changeConsent(bool agree);
+    void setBusy(bool busy);
+
+    state::Container &m_container;
+    bool m_busy = false;
+    ToggleSwitch *m_switch;
+    TextView *m_consentNote;
+    TextView *m_usage;
+};
+
+} // namespace velto
