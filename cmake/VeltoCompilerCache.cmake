@@ -4,9 +4,17 @@
 # writes the same relative paths into debug info and __FILE__, so the cached objects are right
 # for any clone. Precompiled headers stay cacheable with the two sloppiness settings.
 get_filename_component(velto_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+# The settings go in through env where there is one: starting cmake -E env for every compile took
+# half of the processor time of a cache hit.
 find_program(CCACHE_PROGRAM ccache)
+find_program(VELTO_ENV_PROGRAM env)
 if(CCACHE_PROGRAM)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${velto_root} CCACHE_NOHASHDIR=true
+  if(VELTO_ENV_PROGRAM)
+    set(velto_env ${VELTO_ENV_PROGRAM})
+  else()
+    set(velto_env ${CMAKE_COMMAND} -E env)
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${velto_env} CCACHE_BASEDIR=${velto_root} CCACHE_NOHASHDIR=true
     CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
 endif()
 # The build folder's own map comes last, so that it wins over the root's for a build inside it.

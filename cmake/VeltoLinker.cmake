@@ -1,0 +1,22 @@
+# Every test executable links the application's layers with their debug information, which GNU ld
+# reads several times slower than lld. VELTO_LINKER names the linker for -fuse-ld=; one the
+# compiler cannot use (not installed) leaves the compiler's default in place.
+set(VELTO_LINKER "lld" CACHE STRING "Linker to use through -fuse-ld= when the compiler can (empty: its default)")
+if(VELTO_LINKER)
+  include(CheckLinkerFlag)
+  string(MAKE_C_IDENTIFIER "VELTO_LINKER_WORKS_${VELTO_LINKER}" works)
+  check_linker_flag(CXX -fuse-ld=${VELTO_LINKER} ${works})
+  if(${works})
+    add_link_options(-fuse-ld=${VELTO_LINKER})
+  else()
+    message(STATUS "Linking with the compiler's default linker: -fuse-ld=${VELTO_LINKER} does not link here")
+  endif()
+endif()
+
+# The objects always carry their debug information; VELTO_LINK_DEBUG_INFO=OFF leaves it out of
+# what the links write, which then take half the time. CI turns it off for the executables nobody
+# steps through (.ci/run), and changes no compile, so the compiler cache serves both kinds of build.
+option(VELTO_LINK_DEBUG_INFO "Keep the debug information in the linked programs and libraries" ON)
+if(NOT VELTO_LINK_DEBUG_INFO)
+  add_link_options(-Wl,--strip-debug)
+endif()
