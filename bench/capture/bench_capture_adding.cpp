@@ -1,20 +1,17 @@
 // Times ten 12-megapixel pictures from their drop on the capture tab until the analysis starts,
 // and the longest the UI thread went without turning meanwhile: each picture is normalised on a
 // worker, so the UI thread should stay free for frames (16 ms).
+#include "camera_picture.h"
 #include "providers/capture/capture_controller.h"
 #include "providers/capture/capture_providers.h"
 #include "providers/data/data_providers.h"
+#include "ready_service.h"
 #include "samples.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QImage>
-#include <QImageWriter>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -29,39 +26,6 @@ using velto::bench::Samples;
 namespace {
 
 constexpr int kPictures = 10;
-
-// A camera-like 4000 × 3000 picture with detail, different for each index.
-QByteArray cameraPicture(int index)
-{
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 4000, 3000);
-    gradient.setColorAt(0, QColor::fromHsv((index * 37) % 360, 120, 160));
-    gradient.setColorAt(1, QColor(230, 180, 90));
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 400; ++i)
-        painter.fillRect((i * 97) % 4000, (i * 61) % 3000, 60, 40, QColor::fromHsv((i * 7 + index) % 360, 160, 200));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(92);
-    writer.write(image);
-    return bytes;
-}
-
-// Consented with room for every picture; the analysis itself is not what is timed.
-class ReadyService final : public velto::CaptureService
-{
-public:
-    [[nodiscard]] QCoro::Task<velto::CaptureStatus> status() override
-    {
-        co_return velto::CaptureStatus{.consented = true, .used = 0, .dailyLimit = kPictures};
-    }
-    [[nodiscard]] QCoro::Task<> setConsent(bool) override { co_return; }
-    [[nodiscard]] QCoro::Task<velto::CaptureResult> analyze(QByteArray, QDateTime) override { co_return {}; }
-};
 
 // Runs the event loop until `done` holds, noting the longest gap between two turns.
 double longestStall(const std::function<bool()> &done)
@@ -97,7 +61,7 @@ int main(int argc, char **argv)
         const QString path = folder.filePath(u"camera-%1.jpg"_s.arg(i));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(cameraPicture(i));
+        file.write(velto::bench::cameraPicture(i, {4000, 3000}));
         paths.append(path);
     }
 
@@ -105,8 +69,9 @@ int main(int argc, char **argv)
     Samples stalls;
     for (int run = 0; run <= runs; ++run) {
         velto::state::Container container({
-            velto::state::overrideValue(velto::captureServiceProvider,
-                                        std::shared_ptr<velto::CaptureService>(std::make_shared<ReadyService>())),
+            velto::state::overrideValue(
+                velto::captureServiceProvider,
+                std::shared_ptr<velto::CaptureService>(std::make_shared<velto::bench::ReadyService>(kPictures, 0))),
             velto::state::overrideValue(velto::eventsProvider, velto::state::AsyncValue<QList<velto::Event>>::data({})),
             velto::state::overrideValue(velto::themesProvider,
                                         velto::state::AsyncValue<QList<velto::EventTheme>>::data({})),

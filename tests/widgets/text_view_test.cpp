@@ -1,3 +1,4 @@
+#include "theme/theme_scope.h"
 #include "widget_fixture.h"
 #include "widgets/text_view.h"
 
@@ -92,6 +93,28 @@ TEST_F(TextViewTest, ACutTextAsksForNoWidthAndShowsItsWholeTextAsItsTooltip)
         shortText->resize(150, shortText->heightForWidth(150));
         EXPECT_TRUE(shortText->toolTip().isEmpty()) << wrapped;
     }
+}
+
+TEST_F(TextViewTest, ItsLinesFollowANewWidthAndANewFontAtOnce)
+{
+    const QString text = u"다음 주 화요일 오전 열 시에 강남역 2번 출구 앞에서 만나요, 늦으면 연락 주세요"_s;
+    const auto wrapped = [&](const AppTheme &theme) {
+        auto *view = show(new TextView(text, kLook), theme);
+        view->setWrapped(true);
+        return view;
+    };
+    const AppTheme batang = AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
+    const AppTheme gaegu = AppTheme::light(VeltoThemeChoice::morning, AppFont::gaegu);
+    TextView *view = wrapped(batang);
+    const QStringList narrow = view->linesAt(160);
+    EXPECT_NE(view->linesAt(320), narrow);
+    EXPECT_EQ(view->linesAt(160), narrow);
+
+    // A new look of the window reaches the text without a word to the view.
+    const QStringList inGaegu = wrapped(gaegu)->linesAt(160);
+    ASSERT_NE(inGaegu, narrow) << "the two fonts must break the text differently";
+    setTheme(view, gaegu);
+    EXPECT_EQ(view->linesAt(160), inGaegu);
 }
 
 } // namespace

@@ -93,29 +93,33 @@ Paragraph TextView::paragraph() const
     return {m_text, textFont(), m_lineHeight, m_elided ? 1 : m_maxLines};
 }
 
+const Paragraph &TextView::laidOut(int width) const
+{
+    Paragraph wanted = paragraph();
+    if (!m_laidOut || m_laidOutWidth != width || !m_laidOut->sameInputs(wanted)) {
+        wanted.layout(width);
+        m_laidOut = std::move(wanted);
+        m_laidOutWidth = width;
+    }
+    return *m_laidOut;
+}
+
 bool TextView::isCut() const
 {
-    if (!isParagraph())
-        return false;
-    Paragraph shown = paragraph();
-    shown.layout(contentsRect().width());
-    return shown.isCut();
+    return isParagraph() && laidOut(contentsRect().width()).isCut();
 }
 
 QStringList TextView::linesAt(int width) const
 {
     if (!isParagraph())
         return m_text.split(u'\n');
-    Paragraph shown = paragraph();
-    shown.layout(width);
-    return shown.lines();
+    return laidOut(width).lines();
 }
 
 int TextView::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    Paragraph shown = paragraph();
-    const int text = qCeil(shown.layout(width - margins.left() - margins.right()).height());
+    const int text = qCeil(laidOut(width - margins.left() - margins.right()).size().height());
     return qMax(text, QFontMetrics(textFont()).height()) + margins.top() + margins.bottom();
 }
 
@@ -188,9 +192,7 @@ void TextView::paintEvent(QPaintEvent *)
     const QColor ink = m_ink.value_or(m_look.colorIn(*theme));
     QPainter painter(this);
     if (isParagraph()) {
-        Paragraph shown = paragraph();
-        shown.layout(contentsRect().width());
-        shown.draw(painter, contentsRect(), m_alignment, ink, style.shadows);
+        laidOut(contentsRect().width()).draw(painter, contentsRect(), m_alignment, ink, style.shadows);
         return;
     }
     painter.setFont(textFont());

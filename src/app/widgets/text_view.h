@@ -65,6 +65,10 @@ protected:
 private:
     [[nodiscard]] bool isParagraph() const { return m_elided || m_wrapped; }
     [[nodiscard]] Paragraph paragraph() const;
+    // The paragraph broken at `width`. Breaking is the costly part of drawing a text, and a paint,
+    // the height for the view's width and the cut check all ask for the same one, so the last is
+    // kept until the text, its font or the width changes.
+    [[nodiscard]] const Paragraph &laidOut(int width) const;
     // A new text, look or width: a new size and, when cut now, the whole text as the tooltip.
     void changed();
     void showWholeTextWhenCut();
@@ -80,6 +84,8 @@ private:
     double m_letterSpacing = 0;
     std::optional<QColor> m_ink;
     QPointer<QWidget> m_toolTipOwner;
+    mutable std::optional<Paragraph> m_laidOut;
+    mutable int m_laidOutWidth = 0;
 };
 
 } // namespace velto

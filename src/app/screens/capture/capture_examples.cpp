@@ -4,6 +4,7 @@
 #include "theme/text_look.h"
 #include "widgets/capture/capture_notice.h"
 #include "widgets/text_view.h"
+#include "widgets/tour/tour_mark.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -32,6 +33,9 @@ CaptureExamples::CaptureExamples(QWidget *parent) : QWidget(parent)
                      1);
     column->addLayout(cards);
     column->addWidget(new CaptureNotice(u"월간 달력 화면은 제목이 잘려서 덜 정확할 수 있어요"_s));
+    // The guided tour points at the examples wherever a layout shows them.
+    setObjectName(u"capture.examples"_s);
+    TourMark::on(this);
 }
 
 } // namespace velto

@@ -7,6 +7,7 @@
 #include "widgets/icons/icon_tile.h"
 #include "widgets/lists/wrap_row.h"
 #include "widgets/text_view.h"
+#include "widgets/tour/tour_mark.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
@@ -84,6 +85,9 @@ CapturePickBox::CapturePickBox(const CaptureVm &vm, std::optional<int> height, b
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(box);
+    // The guided tour points at the box wherever a layout shows it.
+    setObjectName(u"capture.pick"_s);
+    TourMark::on(this);
 }
 
 } // namespace velto

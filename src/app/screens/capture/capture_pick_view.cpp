@@ -8,7 +8,6 @@
 #include "capture_selection.h"
 #include "providers/capture/capture_controller.h"
 #include "widgets/scroll/scroll_pane.h"
-#include "widgets/tour/tour_anchor.h"
 
 #include <QVBoxLayout>
 
@@ -33,8 +32,8 @@ CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &control
     if (vm.images.isEmpty()) {
         const CapturePickBox::Actions actions{[&controller] { controller.pick(); },
                                               [&controller] { controller.paste(); }};
-        items->addWidget(new TourAnchor(u"capture.pick"_s, new CapturePickBox(vm, kPickBoxHeight, false, actions)));
-        items->addWidget(new TourAnchor(u"capture.examples"_s, new CaptureExamples));
+        items->addWidget(new CapturePickBox(vm, kPickBoxHeight, false, actions));
+        items->addWidget(new CaptureExamples);
     } else {
         items->addWidget(new CaptureSelection(vm, controller));
         items->addWidget(new CaptureConfirmCard(vm));

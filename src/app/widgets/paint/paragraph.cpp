@@ -40,6 +40,12 @@ double Paragraph::lineStep() const
     return QFontMetricsF(m_font).lineSpacing();
 }
 
+bool Paragraph::sameInputs(const Paragraph &other) const
+{
+    return m_text == other.m_text && m_font == other.m_font && m_lineHeight == other.m_lineHeight &&
+           m_maxLines == other.m_maxLines;
+}
+
 QSizeF Paragraph::layout(double width)
 {
     m_lines.clear();

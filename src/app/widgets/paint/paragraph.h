@@ -26,6 +26,8 @@ public:
 
     // Breaks the text for this width; gives the size it takes.
     QSizeF layout(double width);
+    // Whether the other paragraph breaks the same text in the same font and line height.
+    [[nodiscard]] bool sameInputs(const Paragraph &other) const;
     [[nodiscard]] QSizeF size() const { return m_size; }
     [[nodiscard]] int lineCount() const { return static_cast<int>(m_lines.size()); }
     // Whether some of the text is left out at the width laid out.

@@ -1,0 +1,179 @@
+#include "review_window.h"
+
+#include "frame_times.h"
+#include "ready_service.h"
+
+#include "models/time_range.h"
+#include "providers/capture/capture_controller.h"
+#include "providers/capture/capture_providers.h"
+#include "providers/data/data_providers.h"
+#include "screens/capture/capture_screen.h"
+#include "theme/theme_scope.h"
+#include "widgets/capture/capture_result_card.h"
+#include "widgets/frame/navigator.h"
+#include "widgets/frame/state_scope.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto::bench {
+
+namespace {
+
+constexpr qint64 kPatienceMs = 120'000;
+
+void waitUntil(const std::function<bool()> &done, const char *what)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+        if (waited.elapsed() > kPatienceMs)
+            throw std::runtime_error(what);
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The scroll area the candidates' cards stand in, whichever layout shows them.
+QScrollArea *cardList(const QWidget &window)
+{
+    const auto *card = window.findChild<CaptureResultCard *>();
+    for (QWidget *up = card == nullptr ? nullptr : card->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up))
+            return area;
+    }
+    throw std::runtime_error("the review shows no scrolling list of candidates");
+}
+
+// Counts the paints of one widget, to make sure a timed frame drew what it changed.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintCount() override { m_widget->removeEventFilter(this); }
+    PaintCount(const PaintCount &) = delete;
+    PaintCount &operator=(const PaintCount &) = delete;
+
+    [[nodiscard]] int paints() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    int m_paints = 0;
+};
+
+// Events already in the calendar that every tenth candidate repeats, so that the review shows
+// duplicates, drawn faded, as a real one does.
+QList<Event> eventsLike(const ReadyService &service, int candidates)
+{
+    QList<Event> events;
+    const QDate today = veltoNow().date();
+    for (int n = 7; n < candidates; n += 10) {
+        const CaptureCandidate candidate = service.candidateAt(n, today);
+        const QDateTime start(*candidate.date, QTime(0, 0).addSecs(*candidate.startMinutes * 60));
+        events.append(Event{.id = u"event-%1"_s.arg(n),
+                            .title = candidate.title,
+                            .startAt = start,
+                            .endAt = start.addSecs(3600),
+                            .allDay = false});
+    }
+    return events;
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(int pictures, int perPicture, QSize size)
+{
+    auto service = std::make_shared<ReadyService>(pictures, perPicture);
+    m_container = std::make_unique<state::Container>(std::vector<state::Override>{
+        state::overrideValue(captureServiceProvider, std::shared_ptr<CaptureService>(service)),
+        state::overrideValue(eventsProvider,
+                             state::AsyncValue<QList<Event>>::data(eventsLike(*service, pictures * perPicture))),
+        state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data({})),
+    });
+    m_window = std::make_unique<QWidget>();
+    setStateScope(m_window.get(), *m_container);
+    setTheme(m_window.get(), AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang));
+    m_window->resize(size);
+    auto *box = new QVBoxLayout(m_window.get());
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(new Navigator(new CaptureScreen(*m_container)));
+    m_window->show();
+}
+
+ReviewWindow::~ReviewWindow()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+CaptureController &ReviewWindow::controller() const
+{
+    auto *screen = m_window->findChild<CaptureScreen *>();
+    if (screen == nullptr)
+        throw std::logic_error("no capture screen shown");
+    return screen->controller();
+}
+
+qsizetype ReviewWindow::candidates() const
+{
+    return controller().vm().items.size();
+}
+
+void ReviewWindow::openReview(const QStringList &paths)
+{
+    waitUntil([this] { return controller().vm().status.has_value(); }, "the capture status never came");
+    controller().drop(paths);
+    waitUntil([&] { return !controller().vm().busy && controller().vm().images.size() == paths.size(); },
+              "the pictures were not all held");
+    controller().startAnalysis();
+    waitUntil([this] { return controller().vm().phase == CapturePhase::review && !controller().vm().busy; },
+              "the review never opened");
+    m_window->repaint();
+}
+
+double ReviewWindow::highlight(int index)
+{
+    // As the pointer does: the card comes into view first, untimed.
+    const QList<CaptureResultCard *> cards = m_window->findChildren<CaptureResultCard *>();
+    CaptureResultCard *card = cards.value(index);
+    if (card == nullptr)
+        throw std::runtime_error("no card for a candidate");
+    cardList(*m_window)->ensureWidgetVisible(card);
+    (void)timeFrame([] {});
+    const PaintCount painted(card);
+    const double frame = timeFrame([&] { controller().highlight(index); });
+    if (painted.paints() == 0)
+        throw std::runtime_error("the highlighted card was not drawn in its frame");
+    return frame;
+}
+
+Samples ReviewWindow::scrollThrough(int step)
+{
+    QScrollBar *bar = cardList(*m_window)->verticalScrollBar();
+    Samples frames;
+    for (int offset = bar->minimum() + step; offset < bar->maximum() + step; offset += step)
+        frames.add(timeFrame([&] { bar->setValue(offset); }));
+    for (int offset = bar->maximum() - step; offset > bar->minimum() - step; offset -= step)
+        frames.add(timeFrame([&] { bar->setValue(offset); }));
+    return frames;
+}
+
+} // namespace velto::bench
