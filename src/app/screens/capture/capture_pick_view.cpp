@@ -20,7 +20,9 @@ namespace {
 constexpr int kPickBoxHeight = 250;
 } // namespace
 
-CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &controller, QWidget *parent) : QWidget(parent)
+CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+                                 QWidget *parent)
+    : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -36,7 +38,7 @@ CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &control
         items->addWidget(new TourAnchor(u"capture.pick"_s, new CapturePickBox(vm, kPickBoxHeight, false, actions)));
         items->addWidget(new TourAnchor(u"capture.examples"_s, new CaptureExamples));
     } else {
-        items->addWidget(new CaptureSelection(vm, controller));
+        items->addWidget(new CaptureSelection(vm, controller, pictures));
         items->addWidget(new CaptureConfirmCard(vm));
     }
     if (vm.error)
