@@ -7,6 +7,7 @@
 #include "widgets/capture/capture_marker_box.h"
 #include "widgets/capture/capture_result_card.h"
 #include "widgets/dialogs/alert_dialog.h"
+#include "widgets/scroll/scroll_pane.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,7 +16,10 @@
 #include <QJsonArray>
 #include <QLayout>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QUrl>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +182,38 @@ TEST_F(CaptureWide, MarkersStandWhereTheirEventsWereReadAndPointAtTheirCards)
     settle();
     EXPECT_TRUE(find<CaptureMarkerBox>(u"capture-marker-1"_s)->isHighlighted()) << "hovering a card lights its box";
     EXPECT_FALSE(find<CaptureMarkerBox>(u"capture-marker-3"_s)->isHighlighted());
+}
+
+TEST_F(CaptureWide, AMarkerOrTheArrowsBringTheirCardThirtyPercentDownTheList)
+{
+    openWide();
+    QJsonArray events;
+    for (int i = 0; i < 12; ++i)
+        events.append(boxed(u"일정 %1"_s.arg(i + 1), 0.1, 0.07 * i, 0.5, 0.05));
+    review(events);
+    auto *list = find<ScrollPane>(u"capture-review-list"_s);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "twelve cards need scrolling";
+    const auto expectedFor = [&](int index) {
+        const QWidget *row = find(cardKey(index));
+        const int top = row->mapTo(list->widget(), QPoint()).y();
+        return std::clamp(top - int(0.3 * list->viewport()->height()), 0, list->verticalScrollBar()->maximum());
+    };
+
+    m_pointer.tap(find(u"capture-marker-8"_s));
+    settle();
+    EXPECT_EQ(vm().highlight, 7);
+    EXPECT_EQ(list->verticalScrollBar()->value(), expectedFor(7));
+
+    press(Qt::Key_Up);
+    EXPECT_EQ(vm().highlight, 6);
+    EXPECT_EQ(list->verticalScrollBar()->value(), expectedFor(6));
+
+    controller().highlight(std::nullopt);
+    settle();
+    press(Qt::Key_Up);
+    EXPECT_EQ(vm().highlight, 11);
+    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum()) << "the last card at the end";
 }
 
 TEST_F(CaptureWide, OnlyThePageChipsTurnTheReviewsPictures)
