@@ -20,6 +20,8 @@ namespace velto {
 
 namespace {
 constexpr int kEmptyHeight = 8;
+// With the bar's own inset, the row lines up with the panels above.
+constexpr int kRowInset = 12;
 constexpr TextLook kLabel{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft, 13};
 constexpr TextLook kNote{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 12.5};
 
@@ -40,7 +42,7 @@ QWidget *reviewRow(const CaptureVm &vm, CaptureController &controller, const Cap
 {
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    line->setContentsMargins(kRowInset, 0, kRowInset, 0);
     line->setSpacing(12);
     line->addWidget(new TextView(u"담을 빛깔"_s, kLabel));
     line->addWidget(captureColorRow(vm, controller, false), 1);
@@ -62,7 +64,7 @@ QWidget *homeRow(const CaptureVm &vm, const CaptureWideBar::Actions &actions)
     const bool analysing = vm.phase == CapturePhase::analyzing;
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
+    line->setContentsMargins(kRowInset, 0, kRowInset, 0);
     line->setSpacing(16);
     auto *note = new TextView(CaptureFindBar::note(vm), kNote);
     note->setWrapped(true);
