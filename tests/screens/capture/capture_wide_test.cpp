@@ -191,29 +191,31 @@ TEST_F(CaptureWide, AMarkerOrTheArrowsBringTheirCardThirtyPercentDownTheList)
     for (int i = 0; i < 12; ++i)
         events.append(boxed(u"일정 %1"_s.arg(i + 1), 0.1, 0.07 * i, 0.5, 0.05));
     review(events);
-    auto *list = find<ScrollPane>(u"capture-review-list"_s);
-    ASSERT_NE(list, nullptr);
-    ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << "twelve cards need scrolling";
+    // Found again each time: a status fetched meanwhile builds the layout anew.
+    const auto bar = [&] { return find<ScrollPane>(u"capture-review-list"_s)->verticalScrollBar(); };
+    ASSERT_TRUE(idle());
+    settle();
+    ASSERT_GT(bar()->maximum(), 0) << "twelve cards need scrolling";
     const auto expectedFor = [&](int index) {
-        const QWidget *row = find(cardKey(index));
-        const int top = row->mapTo(list->widget(), QPoint()).y();
-        return std::clamp(top - int(0.3 * list->viewport()->height()), 0, list->verticalScrollBar()->maximum());
+        const auto *list = find<ScrollPane>(u"capture-review-list"_s);
+        const int top = find(cardKey(index))->mapTo(list->widget(), QPoint()).y();
+        return std::clamp(top - int(0.3 * list->viewport()->height()), 0, bar()->maximum());
     };
 
     m_pointer.tap(find(u"capture-marker-8"_s));
     settle();
     EXPECT_EQ(vm().highlight, 7);
-    EXPECT_EQ(list->verticalScrollBar()->value(), expectedFor(7));
+    EXPECT_EQ(bar()->value(), expectedFor(7));
 
     press(Qt::Key_Up);
     EXPECT_EQ(vm().highlight, 6);
-    EXPECT_EQ(list->verticalScrollBar()->value(), expectedFor(6));
+    EXPECT_EQ(bar()->value(), expectedFor(6));
 
     controller().highlight(std::nullopt);
     settle();
     press(Qt::Key_Up);
     EXPECT_EQ(vm().highlight, 11);
-    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum()) << "the last card at the end";
+    EXPECT_EQ(bar()->value(), bar()->maximum()) << "the last card at the end";
 }
 
 TEST_F(CaptureWide, OnlyThePageChipsTurnTheReviewsPictures)

@@ -98,15 +98,6 @@ QWidget *CaptureScreen::viewFor(const CaptureVm &vm)
                                   [controller = m_controller] { controller->consent(); });
 }
 
-bool CaptureScreen::onlyHighlightMoved(const CaptureVm &vm) const
-{
-    if (!m_drawn)
-        return false;
-    CaptureVm unmoved = vm;
-    unmoved.highlight = m_drawn->highlight;
-    return unmoved == *m_drawn;
-}
-
 ScreenAction CaptureScreen::openImages()
 {
     QList<QImage> pictures;
@@ -138,7 +129,7 @@ void CaptureScreen::redraw()
         m_drawn = vm;
         return;
     }
-    if (!wide && m_wide == nullptr && onlyHighlightMoved(vm)) {
+    if (!wide && m_wide == nullptr && m_drawn && m_drawn->sameButHighlight(vm)) {
         for (int i = 0; i < vm.items.size(); ++i) {
             if (auto *card = m_shown->findChild<CaptureResultCard *>(u"candidate-"_s + vm.items[i].candidate.id))
                 card->setHighlighted(vm.highlight == i);

@@ -34,8 +34,6 @@ private:
     void redraw();
     // Whether the window and the room the tab has call for the wide layout of `vm`.
     [[nodiscard]] bool wideFor(const CaptureVm &vm) const;
-    // Moves the highlight on the cards shown, when nothing else changed.
-    [[nodiscard]] bool onlyHighlightMoved(const CaptureVm &vm) const;
     [[nodiscard]] QWidget *topBarFor(const CaptureVm &vm);
     // The held pictures large.
     ScreenAction openImages();

@@ -75,8 +75,6 @@ CaptureWideView::CaptureWideView(CaptureController &controller, CapturePictures 
     makeKeys();
 }
 
-CaptureWideView::~CaptureWideView() = default;
-
 double CaptureWideView::leftPanelWidth(int available)
 {
     return std::clamp((available - 2 * kInset - kPanelGap) * kLeftShare, kLeftMin, kLeftMax);
@@ -118,11 +116,7 @@ void CaptureWideView::updateKeys()
 
 void CaptureWideView::setVm(const CaptureVm &vm)
 {
-    const bool highlightOnly = m_vm && m_content != nullptr && [&] {
-        CaptureVm unmoved = vm;
-        unmoved.highlight = m_vm->highlight;
-        return unmoved == *m_vm;
-    }();
+    const bool highlightOnly = m_vm && m_content != nullptr && m_vm->sameButHighlight(vm);
     m_vm = vm;
     updateKeys();
     if (highlightOnly) {
@@ -164,6 +158,9 @@ void CaptureWideView::rebuild()
     column->addWidget(
         new CaptureWideBar(vm, m_controller, {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }}));
     m_column->addWidget(m_content);
+    // Shown now rather than at the next turn, so the list has its height to scroll back in.
+    if (isVisible())
+        m_content->show();
     m_overlay->raise();
     m_column->activate();
     keepCaptureScroll(m_right, scrolled);

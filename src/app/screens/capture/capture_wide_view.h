@@ -31,7 +31,6 @@ class CaptureWideView : public QWidget
 
 public:
     CaptureWideView(CaptureController &controller, CapturePictures &pictures, QWidget *parent = nullptr);
-    ~CaptureWideView() override;
 
     // Draws `vm`; a change of the highlight alone only restyles the cards and boxes.
     void setVm(const CaptureVm &vm);
