@@ -23,6 +23,12 @@ QString PageTopBar::title() const
     return m_title->text();
 }
 
+void PageTopBar::setTitlePiece(QWidget *piece)
+{
+    delete m_row->replaceWidget(m_title, piece);
+    m_title->hide();
+}
+
 void PageTopBar::addLeading(QWidget *piece)
 {
     m_row->insertWidget(m_leading++, piece);

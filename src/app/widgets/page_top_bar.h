@@ -21,6 +21,9 @@ public:
     explicit PageTopBar(const QString &title, QWidget *parent = nullptr);
 
     [[nodiscard]] QString title() const;
+    // Draws the title with a piece of the page's own (a count in the accent) in place of the plain
+    // text, which title() still gives.
+    void setTitlePiece(QWidget *piece);
     void addLeading(QWidget *piece);
     void addAction(QWidget *action);
 

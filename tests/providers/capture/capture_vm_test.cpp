@@ -78,5 +78,32 @@ TEST(CaptureVmKeys, TheArrowsMoveTheHighlightWithinTheReview)
     EXPECT_EQ(vm.highlightMovedBy(1), std::nullopt);
 }
 
+TEST(CaptureVmLayout, TheWideLayoutNeedsRoomAndAStatusOrAReview)
+{
+    const CaptureStatus known{.consented = true, .dailyLimit = 5};
+    const struct {
+        const char *name;
+        int window;
+        int tab;
+        std::optional<CaptureStatus> status;
+        CapturePhase phase;
+        bool wide;
+    } cases[] = {
+        {"room and a status", 800, 760, known, CapturePhase::home, true},
+        {"a window one short", 799, 760, known, CapturePhase::home, false},
+        {"a tab one short", 1280, 759, known, CapturePhase::home, false},
+        {"both short", 400, 400, known, CapturePhase::home, false},
+        {"a big window, its tab squeezed", 1600, 700, known, CapturePhase::review, false},
+        {"no status yet", 1280, 1280, std::nullopt, CapturePhase::home, false},
+        {"no status while reading", 1280, 1280, std::nullopt, CapturePhase::analyzing, false},
+        {"no status in the review", 1280, 1280, std::nullopt, CapturePhase::review, true},
+        {"reading with a status", 1280, 1280, known, CapturePhase::analyzing, true},
+    };
+    for (const auto &c : cases) {
+        const CaptureVm vm{.status = c.status, .phase = c.phase};
+        EXPECT_EQ(vm.showsWide(c.window, c.tab), c.wide) << c.name;
+    }
+}
+
 } // namespace
 } // namespace velto

@@ -1,6 +1,9 @@
 #include "capture_screen_fixture.h"
 #include "support/gui/render_look.h"
 #include "support/local_backend.h"
+#include "support/long_texts.h"
+#include "widgets/capture/capture_result_card.h"
+#include "widgets/text_view.h"
 
 #include <QJsonArray>
 
@@ -32,7 +35,7 @@ TEST_P(CaptureRender, HomeWithThreePictures)
     openInLook();
     render(u"capture-home-empty"_s + suffix());
     hold(3);
-    ASSERT_TRUE(has(u"capture-preview-2"_s));
+    ASSERT_EQ(vm().images.size(), 3);
     render(u"capture-home-3"_s + suffix());
 }
 
@@ -94,6 +97,56 @@ TEST_P(CaptureRender, ReviewWithDuplicatesAndLooksWanted)
                         {u"place"_s, u"성수 카페"_s}},
             doubtful, QJsonObject{{u"title"_s, u"언젠가 여행"_s}}});
     render(u"capture-review"_s + suffix());
+}
+
+[[nodiscard]] QJsonObject boxedAt(const QString &title, const QString &time, double y)
+{
+    return {{u"title"_s, title},
+            {u"date"_s, u"2025-5-6"_s},
+            {u"time"_s, time},
+            {u"box"_s, QJsonObject{{u"x"_s, 0.08}, {u"y"_s, y}, {u"w"_s, 0.8}, {u"h"_s, 0.12}}}};
+}
+
+// The wide layout's pictures with the found events boxed on them, one highlighted; the narrow
+// window shows the narrow review instead.
+TEST_P(CaptureRender, ReviewWithMarkers)
+{
+    consent();
+    openInLook();
+    reviewEach({{boxedAt(u"점심"_s, u"12:30"_s, 0.1), boxedAt(u"스터디"_s, u"15:00"_s, 0.4)},
+                {boxedAt(u"저녁 약속"_s, u"19:00"_s, 0.3)}});
+    controller().highlight(1);
+    settle();
+    render(u"capture-review-markers"_s + suffix());
+}
+
+// Texts at their longest: a title and a place as long as a screenshot may hold, the reason and
+// the words it was read from, and the longest theme name among the colours.
+TEST_P(CaptureRender, ReviewWithTheLongestTexts)
+{
+    consent();
+    store->themes().update([](QList<EventTheme> &themes) {
+        themes.append({.id = u"theme-long"_s, .name = test::longTexts::themeName, .colorValue = 0xFF5B8DEF});
+    });
+    openInLook();
+    QJsonObject doubtful = boxedAt(test::longTexts::title, u"19:00"_s, 0.2);
+    doubtful.insert(u"place"_s, test::longTexts::title);
+    doubtful.insert(u"needs_check"_s, true);
+    doubtful.insert(u"evidence"_s, test::longTexts::entryMemo());
+    doubtful.insert(u"check_reason"_s, test::longTexts::title);
+    review({doubtful, boxedAt(test::longTexts::unbrokenTitle, u"09:00"_s, 0.5)});
+    render(u"capture-review-long"_s + suffix());
+
+    const QWidget *card = find(u"candidate-"_s + vm().items[0].candidate.id);
+    ASSERT_NE(card, nullptr);
+    const QWidget *list = find(u"capture-review-list"_s);
+    EXPECT_LE(card->width(), list->width()) << "the longest title does not widen the list";
+    if (GetParam().size.width() < 800) {
+        bool titleCut = false;
+        for (const TextView *text : card->findChildren<TextView *>())
+            titleCut = titleCut || (text->text() == test::longTexts::title && text->isCut());
+        EXPECT_TRUE(titleCut) << "the title is cut with an ellipsis";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CaptureRender, test::everyRenderLook());

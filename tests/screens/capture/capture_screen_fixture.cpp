@@ -96,12 +96,18 @@ int CaptureScreenTest::usedToday()
 
 void CaptureScreenTest::review(const QJsonArray &events)
 {
+    reviewEach({events});
+}
+
+void CaptureScreenTest::reviewEach(const QList<QJsonArray> &eventsPerPicture)
+{
     store->events().update([](QList<Event> &rows) {
         rows.append(Event{
             .id = u"e1"_s, .title = u"팀회의"_s, .startAt = at(2025, 5, 5), .endAt = at(2025, 5, 5), .allDay = true});
     });
-    hold(1);
-    queueEvents(events);
+    hold(int(eventsPerPicture.size()));
+    for (const QJsonArray &events : eventsPerPicture)
+        queueEvents(events);
     tap(u"capture-analyze"_s);
     ASSERT_TRUE(settleUntil([&] { return vm().phase == CapturePhase::review && !vm().busy; }));
     settle();

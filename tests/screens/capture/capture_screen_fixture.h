@@ -41,6 +41,8 @@ protected:
     // Holds one picture, reads it with the function giving these events, and waits for the review;
     // a stored all-day "팀회의" on 5 May 2025 makes "팀 회의" that day a duplicate.
     void review(const QJsonArray &events);
+    // The same over one picture for each list, each read giving its own events.
+    void reviewEach(const QList<QJsonArray> &eventsPerPicture);
 
     SignedInUser user{QStringLiteral("캡처")};
     std::shared_ptr<InMemoryStore> store = std::make_shared<InMemoryStore>();

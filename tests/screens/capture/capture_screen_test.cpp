@@ -2,12 +2,15 @@
 #include "screens/auth/terms_screen.h"
 #include "screens/capture/capture_consent_view.h"
 #include "support/local_backend.h"
+#include "widgets/capture/capture_found_title.h"
 #include "widgets/capture/capture_quota_pill.h"
 #include "widgets/capture/capture_result_card.h"
+#include "widgets/capture/capture_zoom_view.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
+#include <QTest>
 
 #include <algorithm>
 
@@ -174,6 +177,25 @@ TEST_F(CaptureScreen, HoveringACardHighlightsItAndLeavingItClearsTheHighlight)
     m_pointer.leave(find(second));
     settle();
     EXPECT_EQ(vm().highlight, std::nullopt);
+}
+
+TEST_F(CaptureScreen, TheReviewsTitleCountsWhatWasFoundAndItsThumbShowsThePicturesLarge)
+{
+    consent();
+    open();
+    review({found(u"점심"_s), found(u"저녁"_s)});
+    EXPECT_EQ(find<CaptureFoundTitle>(u"capture-found-title"_s)->text(), u"찾은 일정 2개"_s);
+    tap(u"capture-thumb"_s);
+    ASSERT_TRUE(settleUntil([&] { return has(u"capture-images"_s); }));
+    auto *page = find<CaptureZoomView>(u"capture-images-page-0"_s);
+    ASSERT_NE(page, nullptr);
+    m_pointer.turnWheel(page, 2);
+    EXPECT_GT(page->zoom(), 1) << "the wheel zooms in";
+    page->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page, Qt::Key_0);
+    EXPECT_EQ(page->zoom(), 1) << "0 shows the whole picture again";
+    tap(u"capture-images-close"_s);
+    EXPECT_TRUE(settleUntil([&] { return !has(u"capture-images"_s); }));
 }
 
 TEST_F(CaptureScreen, TheBackButtonOfTheReviewStartsAgain)

@@ -41,6 +41,23 @@ QList<int> CaptureVm::itemsOfImage(int image) const
     return positions;
 }
 
+bool CaptureVm::sameButHighlight(const CaptureVm &other) const
+{
+    CaptureVm unmoved = other;
+    unmoved.highlight = highlight;
+    return unmoved == *this;
+}
+
+bool CaptureVm::fitsWide(int windowWidth, int tabWidth)
+{
+    return windowWidth >= 800 && tabWidth >= 760;
+}
+
+bool CaptureVm::showsWide(int windowWidth, int tabWidth) const
+{
+    return fitsWide(windowWidth, tabWidth) && (status.has_value() || phase == CapturePhase::review);
+}
+
 CapturePrimaryAction CaptureVm::primaryAction() const
 {
     if (busy)

@@ -55,6 +55,16 @@ struct CaptureVm {
     // Positions in `items` of the candidates read from picture `image`, for its markers.
     [[nodiscard]] QList<int> itemsOfImage(int image) const;
 
+    // Whether `other` shows the same but for the highlight: the views then only restyle what is
+    // shown, keeping what the pointer is over.
+    [[nodiscard]] bool sameButHighlight(const CaptureVm &other) const;
+
+    // Whether a window `windowWidth` wide giving the tab `tabWidth` has room for the wide layout.
+    [[nodiscard]] static bool fitsWide(int windowWidth, int tabWidth);
+    // The wide layout where it fits, once there is a status to show or a review to keep; a status
+    // still loading or failed outside the review leaves the narrow views to say so.
+    [[nodiscard]] bool showsWide(int windowWidth, int tabWidth) const;
+
     // Consent first; in the review, saving what is ticked; otherwise reading the held pictures;
     // none while busy or with nothing to act on.
     [[nodiscard]] CapturePrimaryAction primaryAction() const;

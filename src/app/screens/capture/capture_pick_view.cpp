@@ -19,7 +19,9 @@ namespace {
 constexpr int kPickBoxHeight = 250;
 } // namespace
 
-CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &controller, QWidget *parent) : QWidget(parent)
+CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+                                 QWidget *parent)
+    : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -35,7 +37,7 @@ CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &control
         items->addWidget(new CapturePickBox(vm, kPickBoxHeight, false, actions));
         items->addWidget(new CaptureExamples);
     } else {
-        items->addWidget(new CaptureSelection(vm, controller));
+        items->addWidget(new CaptureSelection(vm, controller, pictures));
         items->addWidget(new CaptureConfirmCard(vm));
     }
     if (vm.error)

@@ -7,6 +7,7 @@
 namespace velto {
 
 class CaptureController;
+class CapturePictures;
 
 // The narrow tab once agreed: picking or pasting pictures, what reading them costs today, and
 // starting the analysis, shown as progress while it runs.
@@ -15,7 +16,8 @@ class CapturePickView : public QWidget
     Q_OBJECT
 
 public:
-    CapturePickView(const CaptureVm &vm, CaptureController &controller, QWidget *parent = nullptr);
+    CapturePickView(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+                    QWidget *parent = nullptr);
 };
 
 } // namespace velto

@@ -1,21 +1,25 @@
 #include "capture_screen.h"
 
 #include "capture_consent_view.h"
+#include "capture_images_dialog.h"
 #include "capture_pick_view.h"
 #include "capture_review_view.h"
+#include "capture_scroll.h"
 #include "capture_unavailable_view.h"
+#include "capture_wide_view.h"
 #include "providers/capture/capture_controller.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/capture/capture_found_title.h"
 #include "widgets/capture/capture_quota_pill.h"
 #include "widgets/capture/capture_result_card.h"
+#include "widgets/capture/capture_thumb.h"
 #include "widgets/desktop/focus_carry.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/marks/progress_circle.h"
 #include "widgets/page_top_bar.h"
-#include "widgets/scroll/scroll_pane.h"
 
-#include <QScrollBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -26,23 +30,16 @@ namespace velto {
 
 namespace {
 constexpr int kQuotaInset = 16;
+constexpr double kReviewTitleSize = 21;
 
-// Where the view's list stands: a redraw on hovering a card must not move it.
-int scrollOf(const QWidget *view)
+// The bar's last action keeps clear of the window's edge.
+QWidget *inset(QWidget *action)
 {
-    const auto *list = view == nullptr ? nullptr : view->findChild<const ScrollPane *>();
-    return list == nullptr ? 0 : list->verticalScrollBar()->value();
-}
-
-void keepScroll(QWidget *view, int value)
-{
-    if (value == 0)
-        return;
-    view->layout()->activate();
-    if (auto *list = view->findChild<ScrollPane *>()) {
-        list->widget()->adjustSize();
-        list->verticalScrollBar()->setValue(value);
-    }
+    auto *box = new QWidget;
+    auto *line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, kQuotaInset, 0);
+    line->addWidget(action);
+    return box;
 }
 } // namespace
 
@@ -64,23 +61,25 @@ CaptureScreen::CaptureScreen(state::Container &container, QWidget *parent)
     redraw();
 }
 
-QWidget *CaptureScreen::topBarFor(const CaptureVm &vm) const
+QWidget *CaptureScreen::topBarFor(const CaptureVm &vm)
 {
     if (vm.phase == CapturePhase::review) {
         auto *bar = new PageTopBar(u"찾은 일정 %1개"_s.arg(vm.items.size()));
+        bar->setTitlePiece(new CaptureFoundTitle(int(vm.items.size()), kReviewTitleSize));
         auto *back = new IconButton(Icon::arrowBack, u"처음으로"_s);
         back->setObjectName(u"capture-reset"_s);
         connect(back, &QAbstractButton::clicked, m_controller, &CaptureController::reset);
         bar->addLeading(back);
+        if (!vm.images.isEmpty()) {
+            auto *thumb = new CaptureThumb(m_pictures.imageOf(vm.images.first()));
+            connect(thumb, &QAbstractButton::clicked, this, [this] { openImages(); });
+            bar->addAction(inset(thumb));
+        }
         return bar;
     }
     auto *bar = new PageTopBar(u"캡처 등록"_s);
     if (vm.status && vm.status->consented) {
-        auto *pill = new QWidget;
-        auto *line = new QHBoxLayout(pill);
-        line->setContentsMargins(0, 0, kQuotaInset, 0);
-        line->addWidget(new CaptureQuotaPill(vm.remaining(), vm.status->dailyLimit));
-        bar->addAction(pill);
+        bar->addAction(inset(new CaptureQuotaPill(vm.remaining(), vm.status->dailyLimit)));
     }
     return bar;
 }
@@ -94,24 +93,43 @@ QWidget *CaptureScreen::viewFor(const CaptureVm &vm)
     if (!vm.status)
         return loadingBox(0);
     if (vm.status->consented)
-        return new CapturePickView(vm, *m_controller);
+        return new CapturePickView(vm, *m_controller, m_pictures);
     return new CaptureConsentView(vm.status->dailyLimit, vm.busy,
                                   [controller = m_controller] { controller->consent(); });
 }
 
-bool CaptureScreen::onlyHighlightMoved(const CaptureVm &vm) const
+ScreenAction CaptureScreen::openImages()
 {
-    if (!m_drawn)
-        return false;
-    CaptureVm unmoved = vm;
-    unmoved.highlight = m_drawn->highlight;
-    return unmoved == *m_drawn;
+    QList<QImage> pictures;
+    for (const QByteArray &bytes : m_controller->vm().images)
+        pictures.append(m_pictures.imageOf(bytes));
+    auto showing = showCaptureImages(this, std::move(pictures));
+    co_await std::move(showing);
+}
+
+bool CaptureScreen::wideFor(const CaptureVm &vm) const
+{
+    return vm.showsWide(window()->width(), width());
+}
+
+void CaptureScreen::resizeEvent(QResizeEvent *event)
+{
+    Page::resizeEvent(event);
+    if (m_drawn && wideFor(*m_drawn) != (m_wide != nullptr))
+        redraw();
 }
 
 void CaptureScreen::redraw()
 {
     const CaptureVm vm = m_controller->vm();
-    if (onlyHighlightMoved(vm)) {
+    m_pictures.keepOnly(vm.images);
+    const bool wide = wideFor(vm);
+    if (wide && m_wide != nullptr) {
+        m_wide->setVm(vm);
+        m_drawn = vm;
+        return;
+    }
+    if (!wide && m_wide == nullptr && m_drawn && m_drawn->sameButHighlight(vm)) {
         for (int i = 0; i < vm.items.size(); ++i) {
             if (auto *card = m_shown->findChild<CaptureResultCard *>(u"candidate-"_s + vm.items[i].candidate.id))
                 card->setHighlighted(vm.highlight == i);
@@ -122,21 +140,31 @@ void CaptureScreen::redraw()
     m_drawn = vm;
     // The old view may be what was pressed: it goes once its signal has returned.
     std::optional<FocusCarry> carry;
-    const int scrolled = scrollOf(m_shown);
+    const int scrolled = m_wide == nullptr ? captureScrollOf(m_shown) : 0;
     if (m_shown != nullptr) {
         carry.emplace(m_shown);
         m_shown->hide();
         m_shown->deleteLater();
     }
-    auto *shown = new QWidget;
-    auto *column = new QVBoxLayout(shown);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(topBarFor(vm));
-    column->addWidget(viewFor(vm), 1);
+    QWidget *shown = nullptr;
+    if (wide) {
+        // The wide layout starts with its own state; the narrow list's place means nothing to it.
+        m_wide = new CaptureWideView(*m_controller, m_pictures);
+        m_wide->setVm(vm);
+        shown = m_wide;
+    } else {
+        m_wide = nullptr;
+        shown = new QWidget;
+        auto *column = new QVBoxLayout(shown);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        column->addWidget(topBarFor(vm));
+        column->addWidget(viewFor(vm), 1);
+    }
     body()->layout()->addWidget(shown);
     m_shown = shown;
-    keepScroll(shown, scrolled);
+    if (!wide)
+        keepCaptureScroll(shown, scrolled);
     if (carry)
         carry->restore(shown);
 }

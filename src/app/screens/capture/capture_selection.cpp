@@ -3,6 +3,7 @@
 #include "providers/capture/capture_controller.h"
 #include "theme/text_look.h"
 #include "widgets/capture/capture_dashed_box.h"
+#include "widgets/capture/capture_pictures.h"
 #include "widgets/capture/capture_preview.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/scroll/sideways_strip.h"
@@ -41,7 +42,8 @@ QWidget *addMoreTile(int remaining, CaptureController &controller)
 }
 } // namespace
 
-CaptureSelection::CaptureSelection(const CaptureVm &vm, CaptureController &controller, QWidget *parent)
+CaptureSelection::CaptureSelection(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+                                   QWidget *parent)
     : QWidget(parent)
 {
     auto *row = new QWidget;
@@ -52,7 +54,8 @@ CaptureSelection::CaptureSelection(const CaptureVm &vm, CaptureController &contr
         std::function<void()> remove;
         if (!vm.busy)
             remove = [&controller, i] { controller.removeImage(i); };
-        line->addWidget(new CapturePreview(vm.images[i], u"캡처 %1"_s.arg(i + 1), i, std::move(remove)));
+        line->addWidget(
+            new CapturePreview(pictures.imageOf(vm.images[i]), u"캡처 %1"_s.arg(i + 1), i, std::move(remove)));
     }
     if (vm.slotsLeft() > 0 && !vm.busy)
         line->addWidget(addMoreTile(vm.remaining(), controller));

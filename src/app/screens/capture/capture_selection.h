@@ -7,6 +7,7 @@
 namespace velto {
 
 class CaptureController;
+class CapturePictures;
 
 // The held pictures in a sideways strip, each removable while nothing runs, and the tile that
 // adds more while there is room today.
@@ -15,7 +16,8 @@ class CaptureSelection : public QWidget
     Q_OBJECT
 
 public:
-    CaptureSelection(const CaptureVm &vm, CaptureController &controller, QWidget *parent = nullptr);
+    CaptureSelection(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+                     QWidget *parent = nullptr);
 };
 
 } // namespace velto

@@ -20,6 +20,8 @@ CaptureDashedBox::CaptureDashedBox(QWidget *content, double radius, bool tappabl
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->addWidget(content, 0, Qt::AlignCenter);
+    // As high as it is made or, without a height of its own, as its parent allows.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (!tappable) {
         setFocusPolicy(Qt::NoFocus);
         setAccessibleName(QString());

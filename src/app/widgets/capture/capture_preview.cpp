@@ -4,8 +4,6 @@
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,23 +17,11 @@ constexpr int kHeight = 250;
 constexpr int kRemoveSide = 26;
 constexpr int kRemoveInset = 8;
 constexpr double kLabelSize = 11.5;
-
-// Decoded at about the tile's size: the held pictures are large and only a tile of them shows.
-QImage decodedFor(const QByteArray &bytes, QSize tile)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    const QSize full = reader.size();
-    if (full.isValid() && full.width() > 2 * tile.width())
-        reader.setScaledSize(full.scaled(tile * 2, Qt::KeepAspectRatioByExpanding));
-    return reader.read();
-}
 } // namespace
 
-CapturePreview::CapturePreview(const QByteArray &bytes, const QString &label, int index, std::function<void()> remove,
+CapturePreview::CapturePreview(QImage picture, const QString &label, int index, std::function<void()> remove,
                                QWidget *parent)
-    : QWidget(parent), m_picture(decodedFor(bytes, sizeHint())), m_label(label)
+    : QWidget(parent), m_picture(std::move(picture)), m_label(label)
 {
     setObjectName(u"capture-preview-%1"_s.arg(index));
     setFixedSize(sizeHint());

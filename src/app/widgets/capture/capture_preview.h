@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <QWidget>
 
@@ -18,8 +17,8 @@ class CapturePreview : public QWidget
 public:
     static constexpr double aspect = 0.6;
 
-    // No `remove`: no close button.
-    CapturePreview(const QByteArray &bytes, const QString &label, int index, std::function<void()> remove,
+    // A null `picture`: a plain tile. No `remove`: no close button.
+    CapturePreview(QImage picture, const QString &label, int index, std::function<void()> remove,
                    QWidget *parent = nullptr);
 
     [[nodiscard]] bool hasPicture() const { return !m_picture.isNull(); }

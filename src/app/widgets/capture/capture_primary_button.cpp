@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velto {
 
 namespace {
@@ -18,6 +21,8 @@ constexpr double kRingSize = 18;
 constexpr double kRingStroke = 2.4;
 constexpr int kIconSize = 20;
 constexpr int kGap = 8;
+constexpr int kMinWidth = 200;
+constexpr int kPadding = 28;
 } // namespace
 
 CapturePrimaryButton::CapturePrimaryButton(const QString &label, std::optional<Icon> icon, QWidget *parent)
@@ -34,12 +39,55 @@ void CapturePrimaryButton::setLoading(bool loading)
         return;
     m_loading = loading;
     m_ring->setSpinning(loading);
+    placeTrailing();
     update();
+}
+
+void CapturePrimaryButton::setTrailing(QWidget *trailing)
+{
+    m_trailing = trailing;
+    trailing->setParent(this);
+    trailing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeTrailing();
+    updateGeometry();
+}
+
+QFont CapturePrimaryButton::labelFont() const
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    return theme->font(kLabel.styleIn(*theme));
+}
+
+double CapturePrimaryButton::leadWidth() const
+{
+    if (!hasLead())
+        return 0;
+    return (m_loading ? kRingSize : kIconSize) + kGap;
+}
+
+double CapturePrimaryButton::contentWidth() const
+{
+    const double trailing = m_trailing == nullptr ? 0 : kGap + m_trailing->sizeHint().width();
+    return leadWidth() + QFontMetricsF(labelFont()).horizontalAdvance(text()) + trailing;
 }
 
 QSize CapturePrimaryButton::sizeHint() const
 {
-    return {200, kHeight};
+    return {std::max(kMinWidth, int(std::ceil(contentWidth())) + 2 * kPadding), kHeight};
+}
+
+void CapturePrimaryButton::resizeEvent(QResizeEvent *)
+{
+    placeTrailing();
+}
+
+void CapturePrimaryButton::placeTrailing()
+{
+    if (m_trailing == nullptr)
+        return;
+    const QSize size = m_trailing->sizeHint();
+    const double right = (width() + contentWidth()) / 2;
+    m_trailing->setGeometry(qRound(right) - size.width(), (height() - size.height()) / 2, size.width(), size.height());
 }
 
 void CapturePrimaryButton::paintEvent(QPaintEvent *)
@@ -56,19 +104,17 @@ void CapturePrimaryButton::paintEvent(QPaintEvent *)
     painter.fillPath(shape, shownFill);
     paintStates(painter, shape, ink);
 
-    const QFont font = theme->font(kLabel.styleIn(*theme));
+    const QFont font = labelFont();
     const double labelWidth = QFontMetricsF(font).horizontalAdvance(text());
-    const bool leading = m_loading || m_icon.has_value();
-    const double leadWidth = m_loading ? kRingSize : kIconSize;
-    const double total = labelWidth + (leading ? leadWidth + kGap : 0);
-    double x = (width() - total) / 2;
-    if (leading) {
-        const QRectF box(x, (height() - leadWidth) / 2, leadWidth, leadWidth);
+    double x = (width() - contentWidth()) / 2;
+    if (hasLead()) {
+        const double side = m_loading ? kRingSize : kIconSize;
+        const QRectF box(x, (height() - side) / 2, side, side);
         if (m_loading)
             m_ring->paint(painter, box, ink, kRingStroke);
         else
             paintIcon(painter, *m_icon, box, ink);
-        x += leadWidth + kGap;
+        x += leadWidth();
     }
     painter.setFont(font);
     painter.setPen(ink);

@@ -20,15 +20,26 @@ public:
     CapturePrimaryButton(const QString &label, std::optional<Icon> icon, QWidget *parent = nullptr);
 
     void setLoading(bool loading);
+    // Takes `trailing` into the button, 8 after the label, centred with it.
+    void setTrailing(QWidget *trailing);
     [[nodiscard]] bool isLoading() const { return m_loading; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    [[nodiscard]] QFont labelFont() const;
+    [[nodiscard]] bool hasLead() const { return m_loading || m_icon.has_value(); }
+    [[nodiscard]] double leadWidth() const;
+    // The width of everything centred on the button: the ring or icon, the label, the trailing view.
+    [[nodiscard]] double contentWidth() const;
+    void placeTrailing();
+
     std::optional<Icon> m_icon;
     BusyRing *m_ring;
+    QWidget *m_trailing = nullptr;
     bool m_loading = false;
 };
 

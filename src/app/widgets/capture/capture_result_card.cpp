@@ -1,5 +1,6 @@
 #include "capture_result_card.h"
 
+#include "capture_number_badge.h"
 #include "models/free_day.h"
 #include "models/friend.h"
 #include "models/korean_format.h"
@@ -37,19 +38,6 @@ QWidget *tagView(const QString &label, QColor VeltoColors::*color)
     line->setContentsMargins(7, 2, 7, 2);
     line->addWidget(new TextView(label, {&AppTextTheme::bodySmall, color, 11.5, QFont::ExtraBold}));
     return tag;
-}
-
-QWidget *numberBadge(int number)
-{
-    auto *badge = new Panel({.fill = &VeltoColors::highlight, .radius = kBadge / 2.0});
-    badge->setFixedSize(kBadge, kBadge);
-    auto *line = new QHBoxLayout(badge);
-    line->setContentsMargins(0, 0, 0, 0);
-    auto *digit = new TextView(QString::number(number),
-                               {&AppTextTheme::bodySmall, &AppColorScheme::onSurface, 0.58 * kBadge, QFont::ExtraBold});
-    digit->setAlignment(Qt::AlignCenter);
-    line->addWidget(digit);
-    return badge;
 }
 } // namespace
 
@@ -99,6 +87,9 @@ CaptureResultCard::CaptureResultCard(const CaptureItem &item, int number, bool h
     const CaptureCandidate &candidate = item.candidate;
     setAccessibleName(candidate.title);
     setCheckable(false);
+    // Not a button's fixed size: a long title or place would widen the list, and wrapped lines
+    // need the height their width gives them.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (!item.selectable())
         setFocusPolicy(Qt::NoFocus);
 
@@ -115,7 +106,7 @@ CaptureResultCard::CaptureResultCard(const CaptureItem &item, int number, bool h
     column->setSpacing(4);
     auto *first = new QHBoxLayout;
     first->setSpacing(8);
-    first->addWidget(numberBadge(number));
+    first->addWidget(new CaptureNumberBadge(number, kBadge));
     auto *title = new TextView(candidate.title, kTitle);
     title->setElided(true);
     title->setToolTipOwner(this);

@@ -1,0 +1,98 @@
+#include "capture_wide_bar.h"
+
+#include "capture_consent_parts.h"
+#include "capture_find_bar.h"
+#include "capture_review_view.h"
+#include "providers/capture/capture_controller.h"
+#include "theme/text_look.h"
+#include "widgets/buttons/stadium_button.h"
+#include "widgets/capture/capture_bottom_bar.h"
+#include "widgets/capture/capture_enter_chip.h"
+#include "widgets/capture/capture_primary_button.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+constexpr int kEmptyHeight = 8;
+// With the bar's own inset, the row lines up with the panels above.
+constexpr int kRowInset = 12;
+constexpr TextLook kLabel{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft, 13};
+constexpr TextLook kNote{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 12.5};
+
+CapturePrimaryButton *primaryButton(const QString &key, const QString &label, std::optional<Icon> icon, bool enabled,
+                                    bool enterChip, const std::function<void()> &primary)
+{
+    auto *button = new CapturePrimaryButton(label, icon);
+    button->setObjectName(key);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setEnabled(enabled);
+    if (enterChip)
+        button->setTrailing(new CaptureEnterChip);
+    QObject::connect(button, &QAbstractButton::clicked, button, [primary] { primary(); });
+    return button;
+}
+
+QWidget *reviewRow(const CaptureVm &vm, CaptureController &controller, const CaptureWideBar::Actions &actions)
+{
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(kRowInset, 0, kRowInset, 0);
+    line->setSpacing(12);
+    line->addWidget(new TextView(u"담을 빛깔"_s, kLabel));
+    line->addWidget(captureColorRow(vm, controller, false), 1);
+    auto *reset = new StadiumButton(
+        u"다른 캡처"_s,
+        {.fill = &VeltoColors::chipFill, .ink = ThemeColor(&VeltoColors::inkSoft), .padding = 20, .cornerRadius = 16});
+    reset->setObjectName(u"capture-reset"_s);
+    reset->setMinimumHeight(50);
+    QObject::connect(reset, &QAbstractButton::clicked, reset, [confirm = actions.reset] { confirm(); });
+    line->addWidget(reset);
+    const bool selected = vm.selectedCount() > 0;
+    line->addWidget(primaryButton(u"capture-save"_s, CaptureReviewView::saveLabel(vm), std::nullopt,
+                                  vm.primaryAction() == CapturePrimaryAction::save, selected, actions.primary));
+    return row;
+}
+
+QWidget *homeRow(const CaptureVm &vm, const CaptureWideBar::Actions &actions)
+{
+    const bool analysing = vm.phase == CapturePhase::analyzing;
+    auto *row = new QWidget;
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(kRowInset, 0, kRowInset, 0);
+    line->setSpacing(16);
+    auto *note = new TextView(CaptureFindBar::note(vm), kNote);
+    note->setWrapped(true);
+    if (analysing)
+        note->setObjectName(u"capture-analyzing"_s);
+    line->addWidget(note, 1);
+    auto *button = primaryButton(u"capture-analyze"_s, analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome,
+                                 vm.primaryAction() == CapturePrimaryAction::analyse, !analysing, actions.primary);
+    button->setLoading(analysing);
+    line->addWidget(button);
+    return row;
+}
+} // namespace
+
+CaptureWideBar::CaptureWideBar(const CaptureVm &vm, CaptureController &controller, Actions actions, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    const bool review = vm.phase == CapturePhase::review;
+    if (!vm.shownStatus().consented)
+        column->addWidget(new CaptureConsentBar(vm.busy, [&controller] { controller.consent(); }));
+    else if (review && !vm.items.isEmpty())
+        column->addWidget(new CaptureBottomBar(reviewRow(vm, controller, actions)));
+    else if (review || vm.images.isEmpty())
+        column->addSpacing(kEmptyHeight);
+    else
+        column->addWidget(new CaptureBottomBar(homeRow(vm, actions)));
+}
+
+} // namespace velto

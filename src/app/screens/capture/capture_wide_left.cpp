@@ -1,0 +1,174 @@
+#include "capture_wide_left.h"
+
+#include "capture_consent_parts.h"
+#include "capture_pick_box.h"
+#include "providers/capture/capture_controller.h"
+#include "theme/text_look.h"
+#include "widgets/buttons/icon_button.h"
+#include "widgets/buttons/stadium_button.h"
+#include "widgets/capture/capture_boxed_image.h"
+#include "widgets/capture/capture_dashed_box.h"
+#include "widgets/capture/capture_drop_hint.h"
+#include "widgets/capture/capture_hero_card.h"
+#include "widgets/capture/capture_pictures.h"
+#include "widgets/lists/wrap_row.h"
+#include "widgets/panel.h"
+#include "widgets/scroll/scroll_pane.h"
+#include "widgets/text_view.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+
+namespace {
+constexpr int kGap = 12;
+constexpr int kAddMoreHeight = 64;
+constexpr TextLook kChipLabel{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft, 13, QFont::DemiBold};
+
+[[nodiscard]] QString pictureName(int index)
+{
+    return u"캡처 %1"_s.arg(index + 1);
+}
+
+// A held picture after the first, with the mark that takes it away while nothing runs.
+QWidget *heldChip(int index, bool busy, CaptureController &controller)
+{
+    auto *chip = new Panel({.fill = &VeltoColors::chipFill, .radius = 16});
+    chip->setObjectName(u"capture-chip-%1"_s.arg(index));
+    chip->setAccessibleName(pictureName(index));
+    auto *line = new QHBoxLayout(chip);
+    line->setContentsMargins(14, 6, busy ? 14 : 6, 6);
+    line->setSpacing(4);
+    line->addWidget(new TextView(pictureName(index), kChipLabel));
+    if (!busy) {
+        auto *remove = new IconButton(Icon::close, u"%1 빼기"_s.arg(pictureName(index)),
+                                      {.size = 24, .iconSize = 16, .ink = &VeltoColors::inkSoft});
+        remove->setObjectName(u"capture-remove-%1"_s.arg(index));
+        QObject::connect(remove, &QAbstractButton::clicked, &controller,
+                         [&controller, index] { controller.removeImage(index); });
+        line->addWidget(remove);
+    }
+    return chip;
+}
+
+// A page of the review's pictures to show, chosen or not.
+QWidget *pageChip(int index, bool chosen, const std::function<void(int)> &choose)
+{
+    StadiumButton::Look look{.fill = chosen ? &VeltoColors::accentSoft : &VeltoColors::chipFill,
+                             .ink = ThemeColor(chosen ? &VeltoColors::accent : &VeltoColors::inkSoft),
+                             .weight = chosen ? QFont::ExtraBold : QFont::DemiBold,
+                             .padding = 14,
+                             .cornerRadius = 16};
+    auto *chip = new StadiumButton(pictureName(index), look);
+    chip->setObjectName(u"capture-page-%1"_s.arg(index));
+    chip->setCheckable(true);
+    chip->setChecked(chosen);
+    chip->setMinimumHeight(36);
+    QObject::connect(chip, &QAbstractButton::clicked, chip, [choose, index] { choose(index); });
+    return chip;
+}
+
+QWidget *chipRow(const QList<QWidget *> &chips)
+{
+    auto *row = new WrapRow(8, 8);
+    QList<KeyedItem> items;
+    for (QWidget *chip : chips)
+        items.append(KeyedItem(chip->objectName(), [chip] { return chip; }));
+    row->setItems(items);
+    return row;
+}
+
+QWidget *consentSketch()
+{
+    auto *list = new ScrollPane(ScrollPane::Height::room);
+    QVBoxLayout *items = list->column();
+    items->setContentsMargins(0, 0, 0, 16);
+    items->setSpacing(16);
+    items->addWidget(new CaptureHeroCard);
+    items->addWidget(captureStepRow());
+    items->addStretch(1);
+    return list;
+}
+
+QWidget *addMoreBox(CaptureController &controller)
+{
+    auto *box = new CaptureDashedBox(new CaptureDropHint(true), 16, true);
+    box->setObjectName(u"capture-add-more"_s);
+    box->setAccessibleName(u"한 장 더 고르기"_s);
+    box->setFixedHeight(kAddMoreHeight);
+    QObject::connect(box, &QAbstractButton::clicked, &controller, &CaptureController::pick);
+    return box;
+}
+} // namespace
+
+CaptureWideLeft::CaptureWideLeft(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+                                 Pages pages, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"capture-wide-left"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kGap);
+    if (!vm.shownStatus().consented) {
+        column->addWidget(consentSketch());
+        return;
+    }
+    if (vm.images.isEmpty()) {
+        const CapturePickBox::Actions actions{[&controller] { controller.pick(); },
+                                              [&controller] { controller.paste(); }};
+        column->addWidget(new CapturePickBox(vm, std::nullopt, true, actions), 1);
+        return;
+    }
+    const int count = int(vm.images.size());
+    if (vm.phase == CapturePhase::review) {
+        const int page = std::clamp(pages.page, 0, count - 1);
+        QList<CaptureBoxedImage::Marker> markers;
+        for (const int index : vm.itemsOfImage(page)) {
+            if (const std::optional<CaptureBox> &box = vm.items[index].candidate.box)
+                markers.append({.index = index, .box = *box});
+        }
+        const QByteArray &bytes = vm.images[page];
+        auto *image = new CaptureBoxedImage(pictures.imageOf(bytes), pictures.sizeOf(bytes), markers, vm.highlight,
+                                            pages.markerTapped, {});
+        image->setObjectName(u"capture-wide-image-%1"_s.arg(page));
+        image->setAccessibleName(pictureName(page));
+        column->addWidget(image, 1);
+        if (count >= 2) {
+            QList<QWidget *> chips;
+            for (int e = 0; e < count; ++e)
+                chips.append(pageChip(e, e == page, pages.choose));
+            column->addWidget(chipRow(chips));
+        }
+        return;
+    }
+    std::function<void()> removeFirst;
+    if (!vm.busy)
+        removeFirst = [&controller] { controller.removeImage(0); };
+    const QByteArray &first = vm.images.first();
+    auto *preview = new CaptureBoxedImage(pictures.imageOf(first), pictures.sizeOf(first), {}, std::nullopt, {},
+                                          std::move(removeFirst));
+    preview->setObjectName(u"capture-wide-preview"_s);
+    preview->setAccessibleName(pictureName(0));
+    column->addWidget(preview, 1);
+    if (count >= 2) {
+        QList<QWidget *> chips;
+        for (int i = 1; i < count; ++i)
+            chips.append(heldChip(i, vm.busy, controller));
+        column->addWidget(chipRow(chips));
+    }
+    if (vm.slotsLeft() > 0 && !vm.busy)
+        column->addWidget(addMoreBox(controller));
+}
+
+void CaptureWideLeft::setHighlight(std::optional<int> highlight)
+{
+    if (auto *image = findChild<CaptureBoxedImage *>())
+        image->setHighlight(highlight);
+}
+
+} // namespace velto
