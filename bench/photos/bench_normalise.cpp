@@ -1,15 +1,11 @@
 // Times normalising a 4000 × 3000 JPEG into the kept photo and its thumbnail, next to
 // ImageMagick's convert doing the same two resizes and qualities from the command line.
+#include "camera_picture.h"
 #include "images/image_package_processor.h"
 #include "samples.h"
 #include "support/wait_for_task.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImage>
-#include <QImageWriter>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -22,27 +18,6 @@ using velto::bench::BenchClock;
 using velto::bench::Samples;
 
 namespace {
-
-// A camera-like picture: smooth gradients with detail, so the encoder has real work.
-QByteArray cameraPicture()
-{
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 4000, 3000);
-    gradient.setColorAt(0, QColor(40, 90, 160));
-    gradient.setColorAt(1, QColor(230, 180, 90));
-    painter.fillRect(image.rect(), gradient);
-    for (int i = 0; i < 400; ++i)
-        painter.fillRect((i * 97) % 4000, (i * 61) % 3000, 60, 40, QColor::fromHsv((i * 7) % 360, 160, 200));
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(92);
-    writer.write(image);
-    return bytes;
-}
 
 // ImageMagick's convert, not the stand-in some machines carry under the same name.
 QString imageMagick()
@@ -67,7 +42,7 @@ int main(int argc, char **argv)
     {
         QFile file(source);
         file.open(QIODevice::WriteOnly);
-        file.write(cameraPicture());
+        file.write(velto::bench::cameraPicture(0, QSize(4000, 3000)));
     }
 
     velto::ImagePackageProcessor processor;

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -37,33 +36,15 @@ ZoomablePhoto::ZoomablePhoto(const QString &path, int filesVersion, QWidget *par
     });
 }
 
-QRectF ZoomablePhoto::pictureRect() const
-{
-    if (m_picture.isNull() || width() == 0 || height() == 0)
-        return {};
-    const QSizeF fitted = QSizeF(m_picture.size()).scaled(size(), Qt::KeepAspectRatio) * m_zoom;
-    const QPointF centre = QRectF(rect()).center() + m_pan;
-    return {centre - QPointF(fitted.width() / 2, fitted.height() / 2), fitted};
-}
-
 void ZoomablePhoto::zoomAt(double zoom, QPointF at)
 {
-    const double next = std::clamp(zoom, 1.0, maxZoom);
-    // The point under the pointer stays under it.
-    const QPointF fromCentre = at - QRectF(rect()).center() - m_pan;
-    m_pan += fromCentre - fromCentre * (next / m_zoom);
-    m_zoom = next;
-    panBy({});
+    m_view.zoomAt(zoom, at, m_picture.size(), size());
+    update();
 }
 
 void ZoomablePhoto::panBy(QPointF delta)
 {
-    m_pan += delta;
-    // The picture never leaves a gap on a side it overhangs, and stays centred where it fits.
-    const QSizeF shown = pictureRect().size();
-    const double roomX = std::max(0.0, (shown.width() - width()) / 2);
-    const double roomY = std::max(0.0, (shown.height() - height()) / 2);
-    m_pan = {std::clamp(m_pan.x(), -roomX, roomX), std::clamp(m_pan.y(), -roomY, roomY)};
+    m_view.panBy(delta, m_picture.size(), size());
     update();
 }
 
@@ -81,17 +62,17 @@ void ZoomablePhoto::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(pictureRect(), m_picture);
+    painter.drawImage(m_view.pictureRect(m_picture.size(), size()), m_picture);
 }
 
 void ZoomablePhoto::wheelEvent(QWheelEvent *event)
 {
     if (event->modifiers().testFlag(Qt::ControlModifier)) {
-        zoomAt(m_zoom * std::pow(kNotchZoom, event->angleDelta().y() / 120.0), event->position());
+        zoomAt(zoom() * std::pow(kNotchZoom, event->angleDelta().y() / 120.0), event->position());
         event->accept();
         return;
     }
-    if (m_zoom <= 1) {
+    if (zoom() <= 1) {
         // Not zoomed: the wheel belongs to the pages.
         event->ignore();
         return;
@@ -105,7 +86,7 @@ bool ZoomablePhoto::event(QEvent *event)
     if (event->type() == QEvent::NativeGesture) {
         auto *gesture = static_cast<QNativeGestureEvent *>(event);
         if (gesture->gestureType() == Qt::ZoomNativeGesture) {
-            zoomAt(m_zoom * (1 + gesture->value()), gesture->position());
+            zoomAt(zoom() * (1 + gesture->value()), gesture->position());
             return true;
         }
     }
@@ -114,7 +95,7 @@ bool ZoomablePhoto::event(QEvent *event)
 
 void ZoomablePhoto::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    zoomAt(m_zoom > 1 ? 1 : kDoubleClickZoom, event->position());
+    zoomAt(zoom() > 1 ? 1 : kDoubleClickZoom, event->position());
 }
 
 void ZoomablePhoto::mousePressEvent(QMouseEvent *event)
@@ -125,7 +106,7 @@ void ZoomablePhoto::mousePressEvent(QMouseEvent *event)
 
 void ZoomablePhoto::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_zoom > 1 && (event->buttons() & Qt::LeftButton)) {
+    if (zoom() > 1 && (event->buttons() & Qt::LeftButton)) {
         panBy(event->position() - m_lastDrag);
         event->accept();
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/photo/zoom_pan.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
@@ -22,7 +24,7 @@ public:
 
     [[nodiscard]] bool isUnreadable() const { return m_unreadable; }
     [[nodiscard]] bool isLoaded() const { return m_unreadable || !m_picture.isNull(); }
-    [[nodiscard]] double zoom() const { return m_zoom; }
+    [[nodiscard]] double zoom() const { return m_view.zoom(); }
     // Zooms around a point of the page, within 1 and maxZoom.
     void zoomAt(double zoom, QPointF at);
 
@@ -35,15 +37,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    // Where the picture stands at the zoom and pan of now.
-    [[nodiscard]] QRectF pictureRect() const;
     void panBy(QPointF delta);
 
     QImage m_picture;
     bool m_unreadable = false;
-    double m_zoom = 1;
-    // The picture's centre away from the page's centre, in pixels.
-    QPointF m_pan;
+    ZoomPan m_view{maxZoom};
     QPointF m_lastDrag;
 };
 

@@ -8,8 +8,6 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -25,36 +23,9 @@ CaptureZoomView::CaptureZoomView(QImage picture, QWidget *parent) : QWidget(pare
     setAccessibleName(u"캡처"_s);
 }
 
-QRectF CaptureZoomView::fitted() const
-{
-    if (m_picture.isNull())
-        return {};
-    const QSizeF size = QSizeF(m_picture.size()).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
-    return {QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size};
-}
-
-QRectF CaptureZoomView::shown() const
-{
-    const QRectF whole = fitted();
-    const QPointF centre = QRectF(rect()).center();
-    const QSizeF size = whole.size() * m_zoom;
-    return {centre + (whole.topLeft() - centre) * m_zoom + m_offset, size};
-}
-
 void CaptureZoomView::zoomTo(double zoom, QPointF at)
 {
-    const double next = std::clamp(zoom, 1.0, maxZoom);
-    const QRectF before = shown();
-    if (before.isEmpty())
-        return;
-    // The point under `at`, as a share of the picture, stays under `at`.
-    const QPointF share((at.x() - before.left()) / before.width(), (at.y() - before.top()) / before.height());
-    m_zoom = next;
-    m_offset = {};
-    const QRectF plain = shown();
-    m_offset = at - (plain.topLeft() + QPointF(share.x() * plain.width(), share.y() * plain.height()));
-    if (m_zoom == 1)
-        m_offset = {};
+    m_view.zoomAt(zoom, at, m_picture.size(), size());
     update();
 }
 
@@ -65,12 +36,12 @@ void CaptureZoomView::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    zoomTo(delta > 0 ? m_zoom * kStep : m_zoom / kStep, event->position());
+    zoomTo(delta > 0 ? zoom() * kStep : zoom() / kStep, event->position());
 }
 
 void CaptureZoomView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    zoomTo(m_zoom > 1 ? 1 : kDoubleClickZoom, event->position());
+    zoomTo(zoom() > 1 ? 1 : kDoubleClickZoom, event->position());
 }
 
 void CaptureZoomView::keyPressEvent(QKeyEvent *event)
@@ -79,10 +50,10 @@ void CaptureZoomView::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        zoomTo(m_zoom * kStep, middle);
+        zoomTo(zoom() * kStep, middle);
         break;
     case Qt::Key_Minus:
-        zoomTo(m_zoom / kStep, middle);
+        zoomTo(zoom() / kStep, middle);
         break;
     case Qt::Key_0:
         zoomTo(1, middle);
@@ -100,7 +71,7 @@ void CaptureZoomView::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         painter.fillRect(rect(), velto(this).paper);
     else
-        painter.drawImage(shown(), m_picture);
+        painter.drawImage(m_view.pictureRect(m_picture.size(), size()), m_picture);
     QPainterPath edge;
     edge.addRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     paintFocusRing(painter, *this, edge);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/photo/zoom_pan.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -16,8 +18,8 @@ public:
 
     explicit CaptureZoomView(QImage picture, QWidget *parent = nullptr);
 
-    [[nodiscard]] double zoom() const { return m_zoom; }
-    // Zooms to `zoom`, within 1 and maxZoom, keeping the picture's point under `at` where it is.
+    [[nodiscard]] double zoom() const { return m_view.zoom(); }
+    // Zooms to `zoom`, within 1 and maxZoom, around the point `at`.
     void zoomTo(double zoom, QPointF at);
 
 protected:
@@ -27,14 +29,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The picture fitted whole into the view, before zooming.
-    [[nodiscard]] QRectF fitted() const;
-    [[nodiscard]] QRectF shown() const;
-
     QImage m_picture;
-    double m_zoom = 1;
-    // Where the fitted picture's point at the view's centre has moved, in view pixels.
-    QPointF m_offset;
+    ZoomPan m_view{maxZoom};
 };
 
 } // namespace velto
