@@ -286,6 +286,17 @@ TEST_F(ServerCardStates, ShowsEachStateAndNeverTheAddress)
             EXPECT_EQ(textOf(u"server-status-detail"_s), c.detail);
         }
         EXPECT_TRUE(retryShown());
+        const QWidget *card = find(u"server-status-card"_s);
+        const QWidget *icon = find(u"server-status-icon"_s);
+        const QWidget *title = find(u"server-status-title"_s);
+        const int iconMiddle = icon->mapTo(card, icon->rect().center()).y();
+        const int titleMiddle = title->mapTo(card, title->rect().center()).y();
+        const int titleTop = title->mapTo(card, QPoint()).y();
+        if (c.detail.isEmpty()) {
+            EXPECT_NEAR(iconMiddle, titleMiddle, 1) << "beside a title alone, on its middle";
+        } else {
+            EXPECT_LE(icon->mapTo(card, QPoint()).y(), titleTop + 4) << "above a detail, at the top";
+        }
     }
 }
 

@@ -89,12 +89,12 @@ ServerCard::ServerCard(state::Container &container, QWidget *parent)
     texts->addWidget(m_title);
     texts->addWidget(m_detail);
     auto *panel = new Panel({.fill = &AppColorScheme::surface, .radius = 16});
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(16, 12, 8, 12);
-    row->setSpacing(12);
-    row->addWidget(m_iconSlot, 0, Qt::AlignTop);
-    row->addLayout(texts, 1);
-    row->addWidget(m_retry, 0, Qt::AlignVCenter);
+    m_row = new QHBoxLayout(panel);
+    m_row->setContentsMargins(16, 12, 8, 12);
+    m_row->setSpacing(12);
+    m_row->addWidget(m_iconSlot);
+    m_row->addLayout(texts, 1);
+    m_row->addWidget(m_retry, 0, Qt::AlignVCenter);
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(panel);
@@ -114,6 +114,8 @@ void ServerCard::showStatus(const state::AsyncValue<ServerStatus> &status)
     m_title->setText(shown.title);
     m_detail->setText(shown.detail);
     m_detail->setVisible(!shown.detail.isEmpty());
+    // Beside a title alone the icon sits on its middle; above a detail, at the top by the title.
+    m_row->setAlignment(m_iconSlot, shown.detail.isEmpty() ? Qt::AlignVCenter : Qt::AlignTop);
     m_retry->setVisible(shown.retry);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
+
 namespace velto {
 
 namespace state {
@@ -32,6 +34,7 @@ private:
     TextView *m_detail;
     TextButton *m_retry;
     QWidget *m_iconSlot;
+    QHBoxLayout *m_row = nullptr;
 };
 
 } // namespace velto
