@@ -32,36 +32,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-// The page over the program's own stores in a temporary data folder, with a picture library the
-// test scripts.
-class CalendarBackgroundPage : public test::SettingsTest
+class CalendarBackgroundPage : public test::PictureSettingsTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_data.isValid());
-        ASSERT_TRUE(m_pictures.isValid());
-        m_picture = m_pictures.filePath(u"camera.jpg"_s);
-        QFile file(m_picture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(test::encoded(test::quarters({640, 480}), "JPEG"));
-    }
+    void SetUp() override { writePicture(u"camera.jpg"_s, {640, 480}); }
 
-    CalendarBackgroundSettingsBody *openPage()
-    {
-        useLocalStore(false);
-        makeSettingsContainer(std::nullopt,
-                              {state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker))});
-        auto *page = show(new CalendarBackgroundSettingsBody(container()));
-        EXPECT_TRUE(settleUntil([&] { return container().read(photoDirProvider).hasValue(); }));
-        settle();
-        return page;
-    }
+    CalendarBackgroundSettingsBody *openPage() { return openBody<CalendarBackgroundSettingsBody>(); }
 
     [[nodiscard]] CalendarBackground background() const { return container().read(calendarBackgroundProvider); }
-    [[nodiscard]] QString photoFolder() const { return *container().read(photoDirProvider).latest(); }
-    [[nodiscard]] bool inFolder(const QString &name) const { return QFile::exists(QDir(photoFolder()).filePath(name)); }
-
     // Taps the pick button and waits until the picture is stored.
     void pick(const QString &key, const std::function<bool()> &stored)
     {
@@ -70,11 +48,6 @@ protected:
         ASSERT_TRUE(settleUntil(stored));
         settle();
     }
-
-    test::TempAppData m_data;
-    QTemporaryDir m_pictures;
-    QString m_picture;
-    std::shared_ptr<test::ScriptedPicker> m_picker = std::make_shared<test::ScriptedPicker>();
 };
 
 TEST_F(CalendarBackgroundPage, ANewPictureIsStoredAndTheOldFileGoesWhileDimAndBlurStay)

@@ -36,29 +36,15 @@ public:
     QList<ChatStyle> saved;
 };
 
-class ChatSettings : public test::SettingsTest
+class ChatSettings : public test::PictureSettingsTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_data.isValid());
-        ASSERT_TRUE(m_pictures.isValid());
-        m_picture = m_pictures.filePath(u"room.jpg"_s);
-        QFile file(m_picture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(test::encoded(test::quarters({320, 240}), "JPEG"));
-    }
+    void SetUp() override { writePicture(u"room.jpg"_s, {320, 240}); }
 
     ChatSettingsBody *openPage()
     {
-        useLocalStore(false);
-        makeSettingsContainer(std::nullopt,
-                              {state::overrideValue(chatStylePrefsProvider, std::shared_ptr<ChatStylePrefs>(m_prefs)),
-                               state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker))});
-        auto *page = show(new ChatSettingsBody(container()));
-        EXPECT_TRUE(settleUntil([&] { return container().read(photoDirProvider).hasValue(); }));
-        settle();
-        return page;
+        return openBody<ChatSettingsBody>(
+            {state::overrideValue(chatStylePrefsProvider, std::shared_ptr<ChatStylePrefs>(m_prefs))});
     }
 
     [[nodiscard]] ChatStyle style() const { return container().read(chatStyleProvider); }
@@ -78,16 +64,7 @@ protected:
         }
         settle();
     }
-    [[nodiscard]] bool inFolder(const QString &name) const
-    {
-        return QFile::exists(QDir(*container().read(photoDirProvider).latest()).filePath(name));
-    }
-
-    test::TempAppData m_data;
-    QTemporaryDir m_pictures;
-    QString m_picture;
     std::shared_ptr<ChatStyleRecorder> m_prefs = std::make_shared<ChatStyleRecorder>();
-    std::shared_ptr<test::ScriptedPicker> m_picker = std::make_shared<test::ScriptedPicker>();
 };
 
 TEST_F(ChatSettings, StartsOnTheBackgroundWithTheDefaultChosenAndNoBackButtonOnAFirstPage)

@@ -8,9 +8,16 @@
 #include "services/photos/local_importer.h"
 #include "state/override.h"
 #include "support/gui/screen_fixture.h"
+#include "support/gui/scripted_picker.h"
 #include "support/in_memory_repositories.h"
 #include "support/pending.h"
 #include "support/scripted_account.h"
+#include "support/temp_app_data.h"
+#include "support/test_pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <exception>
 #include <memory>
@@ -122,6 +129,43 @@ protected:
     std::shared_ptr<InMemoryStore> m_localStore = std::make_shared<InMemoryStore>();
     std::shared_ptr<InMemoryStore> m_accountStore = std::make_shared<InMemoryStore>();
     std::shared_ptr<LocalImporter> m_importer;
+};
+
+// A settings page that takes pictures in: the program's own stores in a temporary data folder, and
+// a picture library the test scripts, holding one JPEG.
+class PictureSettingsTest : public SettingsTest
+{
+protected:
+    void writePicture(const QString &name, QSize size)
+    {
+        ASSERT_TRUE(m_data.isValid());
+        ASSERT_TRUE(m_pictures.isValid());
+        m_picture = m_pictures.filePath(name);
+        QFile file(m_picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(encoded(quarters(size), "JPEG"));
+    }
+
+    // The page, once the photo folder is known.
+    template <typename Body>
+    Body *openBody(std::vector<state::Override> more = {})
+    {
+        useLocalStore(false);
+        more.push_back(state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(m_picker)));
+        makeSettingsContainer(std::nullopt, std::move(more));
+        auto *page = show(new Body(container()));
+        EXPECT_TRUE(settleUntil([&] { return container().read(photoDirProvider).hasValue(); }));
+        settle();
+        return page;
+    }
+
+    [[nodiscard]] QString photoFolder() const { return *container().read(photoDirProvider).latest(); }
+    [[nodiscard]] bool inFolder(const QString &name) const { return QFile::exists(QDir(photoFolder()).filePath(name)); }
+
+    TempAppData m_data;
+    QTemporaryDir m_pictures;
+    QString m_picture;
+    std::shared_ptr<ScriptedPicker> m_picker = std::make_shared<ScriptedPicker>();
 };
 
 } // namespace velto::test
