@@ -172,11 +172,11 @@ TEST_F(DayPhotosViewTest, ALongPressStartsASelectionThatIsDeletedAfterAsking)
     EXPECT_EQ(question->title()->text(), u"사진 2장을 삭제할까요?"_s);
     EXPECT_EQ(question->text()->text(), u"이 날짜에서 사진이 지워져요."_s);
     m_pointer.tap(question->buttons().at(1));
-    settle();
+    // The files go on the store's own thread, one photo after another.
+    ASSERT_TRUE(settleUntil([this] { return m_view->selection().isEmpty(); }));
     const QList<DayPhoto> left = storedPhotos();
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(left.front().id, photos[2].id);
-    EXPECT_TRUE(m_view->selection().isEmpty());
     EXPECT_FALSE(test::findByKey(m_view, u"day-photos-select-count"_s)->isVisible());
 }
 

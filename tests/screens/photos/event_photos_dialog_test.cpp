@@ -9,6 +9,8 @@
 #include "widgets/lists/keyed_grid.h"
 #include "widgets/text_view.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -67,7 +69,7 @@ protected:
     }
     [[nodiscard]] bool closed() const { return *m_done; }
 
-    EventPhotosDialog *m_dialog = nullptr;
+    QPointer<EventPhotosDialog> m_dialog;
     std::optional<DayPhoto> m_opened;
     int m_addMore = 0;
     std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
@@ -191,6 +193,8 @@ TEST_F(EventPhotosDialogTest, DeletingAsksFirstAndTheLastPhotoGoneClosesTheDialo
         EXPECT_EQ(remove->text(), u"삭제"_s);
         m_pointer.tap(confirm ? remove : question->buttons().at(0));
         settle();
+        // The files go on the store's own thread; the last photo gone takes the dialog with it.
+        ASSERT_TRUE(settleUntil([this] { return m_dialog.isNull() || !m_dialog->isBusy(); }));
     };
 
     deleteAnswering(false);
