@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <optional>
 #include <vector>
 
 namespace velto::gateway {
@@ -32,6 +33,33 @@ PgError nulInText()
                    .message = u"invalid byte sequence for encoding \"UTF8\": 0x00"_s,
                    .detail = {},
                    .hint = {}};
+}
+
+// The values as libpq takes them, pointing into `values`, which must outlive them.
+struct ParameterTexts {
+    std::vector<const char *> texts;
+    std::vector<int> lengths;
+};
+
+ParameterTexts parameterTexts(const QList<PgValue> &values)
+{
+    ParameterTexts parameters;
+    parameters.texts.reserve(values.size());
+    parameters.lengths.reserve(values.size());
+    for (const PgValue &value : values) {
+        if (value && value->contains('\0')) {
+            throw PgException(nulInText());
+        }
+        parameters.texts.push_back(value ? value->constData() : nullptr);
+        parameters.lengths.push_back(value ? int(value->size()) : 0);
+    }
+    return parameters;
+}
+
+bool succeeded(const PGresult *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
 } // namespace
@@ -93,7 +121,7 @@ QString PgConnection::errorMessage() const
     return QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
 }
 
-PgResult PgConnection::exec(const QByteArray &sql, const QList<PgValue> &values)
+void PgConnection::reopenIfLost()
 {
     if (!isOpen()) {
         PQreset(m_connection);
@@ -101,31 +129,86 @@ PgResult PgConnection::exec(const QByteArray &sql, const QList<PgValue> &values)
             throw PgException(connectionError(m_connection));
         }
     }
-    std::vector<const char *> texts;
-    std::vector<int> lengths;
-    texts.reserve(values.size());
-    lengths.reserve(values.size());
-    for (const PgValue &value : values) {
-        if (value && value->contains('\0')) {
-            throw PgException(nulInText());
-        }
-        texts.push_back(value ? value->constData() : nullptr);
-        lengths.push_back(value ? int(value->size()) : 0);
+}
+
+PgException PgConnection::failure(const PgResult &result) const
+{
+    const PGresult *raw = result.m_result.get();
+    if (raw == nullptr || errorField(raw, PG_DIAG_SQLSTATE).isEmpty()) {
+        return PgException(connectionError(m_connection));
     }
-    PgResult result(PQexecParams(m_connection, sql.constData(), int(values.size()), nullptr, texts.data(),
-                                 lengths.data(), nullptr, 0));
-    const ExecStatusType status = PQresultStatus(result.m_result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const PGresult *raw = result.m_result.get();
-        if (raw == nullptr || errorField(raw, PG_DIAG_SQLSTATE).isEmpty()) {
-            throw PgException(connectionError(m_connection));
-        }
-        throw PgException(PgError{.sqlState = errorField(raw, PG_DIAG_SQLSTATE).toLatin1(),
-                                  .message = errorField(raw, PG_DIAG_MESSAGE_PRIMARY),
-                                  .detail = errorField(raw, PG_DIAG_MESSAGE_DETAIL),
-                                  .hint = errorField(raw, PG_DIAG_MESSAGE_HINT)});
+    return PgException(PgError{.sqlState = errorField(raw, PG_DIAG_SQLSTATE).toLatin1(),
+                               .message = errorField(raw, PG_DIAG_MESSAGE_PRIMARY),
+                               .detail = errorField(raw, PG_DIAG_MESSAGE_DETAIL),
+                               .hint = errorField(raw, PG_DIAG_MESSAGE_HINT)});
+}
+
+PgResult PgConnection::exec(const QByteArray &sql, const QList<PgValue> &values)
+{
+    reopenIfLost();
+    const ParameterTexts parameters = parameterTexts(values);
+    PgResult result(PQexecParams(m_connection, sql.constData(), int(values.size()), nullptr, parameters.texts.data(),
+                                 parameters.lengths.data(), nullptr, 0));
+    if (!succeeded(result.m_result.get())) {
+        throw failure(result);
     }
     return result;
+}
+
+std::vector<PgResult> PgConnection::execAll(const QList<PgStatement> &statements)
+{
+    reopenIfLost();
+    // Every value is checked before anything is sent.
+    std::vector<ParameterTexts> parameters;
+    parameters.reserve(statements.size());
+    for (const PgStatement &statement : statements) {
+        parameters.push_back(parameterTexts(statement.values));
+    }
+    if (PQenterPipelineMode(m_connection) == 0) {
+        throw PgException(connectionError(m_connection));
+    }
+    qsizetype sent = 0;
+    while (sent < statements.size() &&
+           PQsendQueryParams(m_connection, statements[sent].sql.constData(), int(statements[sent].values.size()),
+                             nullptr, parameters[sent].texts.data(), parameters[sent].lengths.data(), nullptr,
+                             0) == 1) {
+        ++sent;
+    }
+    const bool synced = PQpipelineSync(m_connection) == 1;
+    std::vector<PgResult> results;
+    std::optional<PgException> failed;
+    if (sent < statements.size() || !synced) {
+        failed.emplace(connectionError(m_connection));
+    }
+    for (qsizetype index = 0; index < sent; ++index) {
+        PgResult result(PQgetResult(m_connection));
+        if (result.m_result == nullptr) {
+            if (!failed) {
+                failed.emplace(connectionError(m_connection));
+            }
+            break;
+        }
+        // Each statement's answer ends with a null.
+        while (PGresult *more = PQgetResult(m_connection)) {
+            PQclear(more);
+        }
+        // After a failure the rest come back aborted; the first failure is the one to tell.
+        if (!failed && !succeeded(result.m_result.get())) {
+            failed = failure(result);
+        }
+        results.push_back(std::move(result));
+    }
+    if (synced) {
+        PQclear(PQgetResult(m_connection));
+    }
+    if (PQexitPipelineMode(m_connection) == 0) {
+        // Answers are still due on a connection that broke half-way; a fresh one owes none.
+        PQreset(m_connection);
+    }
+    if (failed) {
+        throw *failed;
+    }
+    return results;
 }
 
 } // namespace velto::gateway
