@@ -121,10 +121,17 @@ QString PgConnection::errorMessage() const
     return QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
 }
 
+void PgConnection::reset()
+{
+    PQreset(m_connection);
+    // The server forgets a session's prepared statements with the session.
+    m_prepared.clear();
+}
+
 void PgConnection::reopenIfLost()
 {
     if (!isOpen()) {
-        PQreset(m_connection);
+        reset();
         if (!isOpen()) {
             throw PgException(connectionError(m_connection));
         }
@@ -167,20 +174,41 @@ std::vector<PgResult> PgConnection::execAll(const QList<PgStatement> &statements
     if (PQenterPipelineMode(m_connection) == 0) {
         throw PgException(connectionError(m_connection));
     }
-    qsizetype sent = 0;
-    while (sent < statements.size() &&
-           PQsendQueryParams(m_connection, statements[sent].sql.constData(), int(statements[sent].values.size()),
-                             nullptr, parameters[sent].texts.data(), parameters[sent].lengths.data(), nullptr,
-                             0) == 1) {
-        ++sent;
+    // What went out, in order: a statement's preparation (its first use on this connection) or its run.
+    struct Sent {
+        qsizetype statement;
+        QByteArray preparedAs; // set for a preparation
+    };
+    std::vector<Sent> sent;
+    QHash<QByteArray, QByteArray> preparing; // by statement text, the names prepared in this pipeline
+    bool sending = true;
+    for (qsizetype index = 0; sending && index < statements.size(); ++index) {
+        const PgStatement &statement = statements[index];
+        QByteArray name = m_prepared.value(statement.sql, preparing.value(statement.sql));
+        if (name.isEmpty()) {
+            name = "velto_" + QByteArray::number(++m_lastPrepared);
+            preparing.insert(statement.sql, name);
+            sending = PQsendPrepare(m_connection, name.constData(), statement.sql.constData(),
+                                    int(statement.values.size()), nullptr) == 1;
+            if (!sending) {
+                break;
+            }
+            sent.push_back(Sent{.statement = index, .preparedAs = name});
+        }
+        sending = PQsendQueryPrepared(m_connection, name.constData(), int(statement.values.size()),
+                                      parameters[std::size_t(index)].texts.data(),
+                                      parameters[std::size_t(index)].lengths.data(), nullptr, 0) == 1;
+        if (sending) {
+            sent.push_back(Sent{.statement = index, .preparedAs = {}});
+        }
     }
     const bool synced = PQpipelineSync(m_connection) == 1;
     std::vector<PgResult> results;
     std::optional<PgException> failed;
-    if (sent < statements.size() || !synced) {
+    if (!sending || !synced) {
         failed.emplace(connectionError(m_connection));
     }
-    for (qsizetype index = 0; index < sent; ++index) {
+    for (const Sent &item : sent) {
         PgResult result(PQgetResult(m_connection));
         if (result.m_result == nullptr) {
             if (!failed) {
@@ -188,22 +216,27 @@ std::vector<PgResult> PgConnection::execAll(const QList<PgStatement> &statements
             }
             break;
         }
-        // Each statement's answer ends with a null.
+        // Each answer ends with a null.
         while (PGresult *more = PQgetResult(m_connection)) {
             PQclear(more);
         }
+        const bool done = succeeded(result.m_result.get());
         // After a failure the rest come back aborted; the first failure is the one to tell.
-        if (!failed && !succeeded(result.m_result.get())) {
+        if (!failed && !done) {
             failed = failure(result);
         }
-        results.push_back(std::move(result));
+        if (item.preparedAs.isEmpty()) {
+            results.push_back(std::move(result));
+        } else if (done) {
+            m_prepared.insert(statements[item.statement].sql, item.preparedAs);
+        }
     }
     if (synced) {
         PQclear(PQgetResult(m_connection));
     }
     if (PQexitPipelineMode(m_connection) == 0) {
         // Answers are still due on a connection that broke half-way; a fresh one owes none.
-        PQreset(m_connection);
+        reset();
     }
     if (failed) {
         throw *failed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -89,16 +90,20 @@ public:
     // which no text value may. Reconnects first when the connection was lost.
     PgResult exec(const QByteArray &sql, const QList<PgValue> &values = {});
     // Runs the statements in order, sent together and answered together: one round trip to the
-    // server instead of one each. Throws PgException for the first that fails; those after it
-    // are not run. An explicit transaction a failed statement was in is left failed, for the
+    // server instead of one each. Each statement text is prepared on its first run on this
+    // connection and its plan kept, so callers pass a bounded set of texts. Throws PgException for the first that
+    // fails; those after it are not run. An explicit transaction a failed statement was in is left failed, for the
     // caller to roll back.
     std::vector<PgResult> execAll(const QList<PgStatement> &statements);
 
 private:
+    void reset();
     void reopenIfLost();
     [[nodiscard]] PgException failure(const PgResult &result) const;
 
     pg_conn *m_connection = nullptr;
+    QHash<QByteArray, QByteArray> m_prepared; // statement names by their texts
+    quint64 m_lastPrepared = 0;
 };
 
 } // namespace velto::gateway

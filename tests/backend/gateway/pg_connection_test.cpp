@@ -90,5 +90,19 @@ TEST(PgConnectionTest, ANulByteInAnyValueSendsNothing)
     EXPECT_EQ(rowsSent(connection), std::nullopt);
 }
 
+TEST(PgConnectionTest, AStatementRunsAgainInTheSessionThatReplacesALostOne)
+{
+    PgConnection connection(test::LocalBackend::shared().databaseUrl());
+    const PgStatement echo{"select $1::int"_ba, {"1"_ba}};
+    ASSERT_EQ(connection.execAll({echo})[0].value(0, 0), "1");
+    const QByteArray pid = connection.exec("select pg_backend_pid()"_ba).value(0, 0);
+    (void)ownerConnection().exec("select pg_terminate_backend($1::int)"_ba, {pid});
+    // The loss shows on the next use; the one after it starts a new session, which has to
+    // prepare the statement again.
+    EXPECT_THROW((void)connection.execAll({echo}), PgException);
+    EXPECT_EQ(connection.execAll({echo})[0].value(0, 0), "1");
+    EXPECT_NE(connection.exec("select pg_backend_pid()"_ba).value(0, 0), pid);
+}
+
 } // namespace
 } // namespace velto::gateway

@@ -51,8 +51,9 @@ QJsonObject changePayload(const RowChange &change, const QJsonArray &columns, co
 
 } // namespace
 
-ChangeFanOut::ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions)
-    : m_conninfo(conninfo), m_subscriptions(subscriptions)
+ChangeFanOut::ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions,
+                           QHash<qint64, QByteArray> stages)
+    : m_conninfo(conninfo), m_subscriptions(subscriptions), m_stages(std::move(stages))
 {
 }
 
@@ -146,7 +147,7 @@ void ChangeFanOut::fanOut(const QList<RowChange> &batch)
         handOn(batch);
         return;
     }
-    const ChangeViews views(*m_database, batch, identities);
+    const ChangeViews views(*m_database, m_stages, batch, identities);
     ConnectionFrames frames;
     for (const Wanted &each : std::as_const(wanted)) {
         const ChannelSubscription &subscription = *each.subscription;

@@ -30,9 +30,21 @@ void rollBack(PgConnection &database)
     }
 }
 
+// Puts the shown row of each of these changes of the table (the new row; the old one of a delete)
+// on the table's stage, as the owner. One text per stage, so its plan is kept.
+PgStatement staging(const QByteArray &stage, const QList<qint64> &changeIds, qint64 tableId)
+{
+    return {"insert into "_ba + stage +
+                " select r.* from localbase_realtime.changes c, jsonb_populate_record(null::"_ba + stage +
+                ", coalesce(c.record, c.old_record) || jsonb_build_object('localbase_change_id', c.id)) r "
+                "where c.id = any ($1::bigint[]) and c.table_id::oid = $2::oid"_ba,
+            {sqlArray(changeIds), QByteArray::number(tableId)}};
+}
+
 } // namespace
 
-ChangeViews::ChangeViews(PgConnection &database, const QList<RowChange> &changes, const QList<Identity> &identities)
+ChangeViews::ChangeViews(PgConnection &database, const QHash<qint64, QByteArray> &stages,
+                         const QList<RowChange> &changes, const QList<Identity> &identities)
 {
     QList<qint64> changeIds;
     QList<qint64> tableIds;
@@ -42,8 +54,13 @@ ChangeViews::ChangeViews(PgConnection &database, const QList<RowChange> &changes
             tableIds.append(change.tableId);
         }
     }
-    QList<PgStatement> statements{{"begin"_ba, {}},
-                                  {"select localbase_realtime.stage_changes($1::bigint[])"_ba, {sqlArray(changeIds)}}};
+    QList<PgStatement> statements{{"begin"_ba, {}}};
+    for (const qint64 tableId : std::as_const(tableIds)) {
+        // Without a stage (a table published after the start) no one sees the table's changes.
+        if (const QByteArray stage = stages.value(tableId); !stage.isEmpty()) {
+            statements.append(staging(stage, changeIds, tableId));
+        }
+    }
     QHash<QByteArray, qsizetype> visibleAt; // each identity's answer among the statements'
     for (const Identity &identity : identities) {
         const QByteArray key = identityKey(identity);

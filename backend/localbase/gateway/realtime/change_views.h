@@ -15,15 +15,16 @@
 namespace velto::gateway {
 
 // What each identity may see of a batch of changes, judged once per identity. Row-level security
-// decides: the shown rows wait on their tables' stages in a transaction that is rolled back, and
-// are read there as each subscriber. The statements travel together, so a batch costs one round
-// trip to the database however many identities judge it.
+// decides: the shown rows wait on their tables' stages (backend/localbase/shim/after/) in a
+// transaction that is rolled back, and are read there as each subscriber. The statements travel
+// together, so a batch costs one round trip to the database however many identities judge it.
 class ChangeViews
 {
 public:
-    // Judges the changes for each of the identities; throws PgException when the database cannot
-    // tell.
-    ChangeViews(PgConnection &database, const QList<RowChange> &changes, const QList<Identity> &identities);
+    // Judges the changes for each of the identities, staging them on the stages of their tables
+    // (by the tables' oids); throws PgException when the database cannot tell.
+    ChangeViews(PgConnection &database, const QHash<qint64, QByteArray> &stages, const QList<RowChange> &changes,
+                const QList<Identity> &identities);
 
     // The {name, type} of each column of the change's table that the identity may read; none
     // when it may not see the change's row, or was not among those judged.
