@@ -45,7 +45,11 @@ public:
         }
         QEventLoop loop;
         QTimer::singleShot(subscribeTimeout, &loop, &QEventLoop::quit);
-        m_wake = [&loop] { loop.quit(); };
+        // Each channel answers on its own turn of the loop; the wait ends with the last, or a failure.
+        m_wake = [&] {
+            if (m_subscribed == watches.size() || !m_failure.isEmpty())
+                loop.quit();
+        };
         if (m_subscribed < watches.size() && m_failure.isEmpty())
             loop.exec();
         m_wake = nullptr;

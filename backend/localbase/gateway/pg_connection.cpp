@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <optional>
 #include <vector>
 
 namespace velto::gateway {
@@ -32,6 +33,33 @@ PgError nulInText()
                    .message = u"invalid byte sequence for encoding \"UTF8\": 0x00"_s,
                    .detail = {},
                    .hint = {}};
+}
+
+// The values as libpq takes them, pointing into `values`, which must outlive them.
+struct ParameterTexts {
+    std::vector<const char *> texts;
+    std::vector<int> lengths;
+};
+
+ParameterTexts parameterTexts(const QList<PgValue> &values)
+{
+    ParameterTexts parameters;
+    parameters.texts.reserve(values.size());
+    parameters.lengths.reserve(values.size());
+    for (const PgValue &value : values) {
+        if (value && value->contains('\0')) {
+            throw PgException(nulInText());
+        }
+        parameters.texts.push_back(value ? value->constData() : nullptr);
+        parameters.lengths.push_back(value ? int(value->size()) : 0);
+    }
+    return parameters;
+}
+
+bool succeeded(const PGresult *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
 } // namespace
@@ -93,39 +121,127 @@ QString PgConnection::errorMessage() const
     return QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
 }
 
-PgResult PgConnection::exec(const QByteArray &sql, const QList<PgValue> &values)
+void PgConnection::reset()
+{
+    PQreset(m_connection);
+    // The server forgets a session's prepared statements with the session.
+    m_prepared.clear();
+}
+
+void PgConnection::reopenIfLost()
 {
     if (!isOpen()) {
-        PQreset(m_connection);
+        reset();
         if (!isOpen()) {
             throw PgException(connectionError(m_connection));
         }
     }
-    std::vector<const char *> texts;
-    std::vector<int> lengths;
-    texts.reserve(values.size());
-    lengths.reserve(values.size());
-    for (const PgValue &value : values) {
-        if (value && value->contains('\0')) {
-            throw PgException(nulInText());
-        }
-        texts.push_back(value ? value->constData() : nullptr);
-        lengths.push_back(value ? int(value->size()) : 0);
+}
+
+PgException PgConnection::failure(const PgResult &result) const
+{
+    const PGresult *raw = result.m_result.get();
+    if (raw == nullptr || errorField(raw, PG_DIAG_SQLSTATE).isEmpty()) {
+        return PgException(connectionError(m_connection));
     }
-    PgResult result(PQexecParams(m_connection, sql.constData(), int(values.size()), nullptr, texts.data(),
-                                 lengths.data(), nullptr, 0));
-    const ExecStatusType status = PQresultStatus(result.m_result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-        const PGresult *raw = result.m_result.get();
-        if (raw == nullptr || errorField(raw, PG_DIAG_SQLSTATE).isEmpty()) {
-            throw PgException(connectionError(m_connection));
-        }
-        throw PgException(PgError{.sqlState = errorField(raw, PG_DIAG_SQLSTATE).toLatin1(),
-                                  .message = errorField(raw, PG_DIAG_MESSAGE_PRIMARY),
-                                  .detail = errorField(raw, PG_DIAG_MESSAGE_DETAIL),
-                                  .hint = errorField(raw, PG_DIAG_MESSAGE_HINT)});
+    return PgException(PgError{.sqlState = errorField(raw, PG_DIAG_SQLSTATE).toLatin1(),
+                               .message = errorField(raw, PG_DIAG_MESSAGE_PRIMARY),
+                               .detail = errorField(raw, PG_DIAG_MESSAGE_DETAIL),
+                               .hint = errorField(raw, PG_DIAG_MESSAGE_HINT)});
+}
+
+PgResult PgConnection::exec(const QByteArray &sql, const QList<PgValue> &values)
+{
+    reopenIfLost();
+    const ParameterTexts parameters = parameterTexts(values);
+    PgResult result(PQexecParams(m_connection, sql.constData(), int(values.size()), nullptr, parameters.texts.data(),
+                                 parameters.lengths.data(), nullptr, 0));
+    if (!succeeded(result.m_result.get())) {
+        throw failure(result);
     }
     return result;
+}
+
+std::vector<PgResult> PgConnection::execAll(const QList<PgStatement> &statements)
+{
+    reopenIfLost();
+    // Every value is checked before anything is sent.
+    std::vector<ParameterTexts> parameters;
+    parameters.reserve(statements.size());
+    for (const PgStatement &statement : statements) {
+        parameters.push_back(parameterTexts(statement.values));
+    }
+    if (PQenterPipelineMode(m_connection) == 0) {
+        throw PgException(connectionError(m_connection));
+    }
+    // What went out, in order: a statement's preparation (its first use on this connection) or its run.
+    struct Sent {
+        qsizetype statement;
+        QByteArray preparedAs; // set for a preparation
+    };
+    std::vector<Sent> sent;
+    QHash<QByteArray, QByteArray> preparing; // by statement text, the names prepared in this pipeline
+    bool sending = true;
+    for (qsizetype index = 0; sending && index < statements.size(); ++index) {
+        const PgStatement &statement = statements[index];
+        QByteArray name = m_prepared.value(statement.sql, preparing.value(statement.sql));
+        if (name.isEmpty()) {
+            name = "velto_" + QByteArray::number(++m_lastPrepared);
+            preparing.insert(statement.sql, name);
+            sending = PQsendPrepare(m_connection, name.constData(), statement.sql.constData(),
+                                    int(statement.values.size()), nullptr) == 1;
+            if (!sending) {
+                break;
+            }
+            sent.push_back(Sent{.statement = index, .preparedAs = name});
+        }
+        sending = PQsendQueryPrepared(m_connection, name.constData(), int(statement.values.size()),
+                                      parameters[std::size_t(index)].texts.data(),
+                                      parameters[std::size_t(index)].lengths.data(), nullptr, 0) == 1;
+        if (sending) {
+            sent.push_back(Sent{.statement = index, .preparedAs = {}});
+        }
+    }
+    const bool synced = PQpipelineSync(m_connection) == 1;
+    std::vector<PgResult> results;
+    std::optional<PgException> failed;
+    if (!sending || !synced) {
+        failed.emplace(connectionError(m_connection));
+    }
+    for (const Sent &item : sent) {
+        PgResult result(PQgetResult(m_connection));
+        if (result.m_result == nullptr) {
+            if (!failed) {
+                failed.emplace(connectionError(m_connection));
+            }
+            break;
+        }
+        // Each answer ends with a null.
+        while (PGresult *more = PQgetResult(m_connection)) {
+            PQclear(more);
+        }
+        const bool done = succeeded(result.m_result.get());
+        // After a failure the rest come back aborted; the first failure is the one to tell.
+        if (!failed && !done) {
+            failed = failure(result);
+        }
+        if (item.preparedAs.isEmpty()) {
+            results.push_back(std::move(result));
+        } else if (done) {
+            m_prepared.insert(statements[item.statement].sql, item.preparedAs);
+        }
+    }
+    if (synced) {
+        PQclear(PQgetResult(m_connection));
+    }
+    if (PQexitPipelineMode(m_connection) == 0) {
+        // Answers are still due on a connection that broke half-way; a fresh one owes none.
+        reset();
+    }
+    if (failed) {
+        throw *failed;
+    }
+    return results;
 }
 
 } // namespace velto::gateway

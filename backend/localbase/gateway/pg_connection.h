@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
@@ -36,6 +38,12 @@ private:
 
 // A statement parameter: its text form, or SQL null.
 using PgValue = std::optional<QByteArray>;
+
+// One statement with its values, for a pipeline.
+struct PgStatement {
+    QByteArray sql;
+    QList<PgValue> values;
+};
 
 // The rows of one statement, every value in text form.
 class PgResult
@@ -81,9 +89,21 @@ public:
     // Runs one statement; throws PgException when it fails, or when a value holds a NUL byte,
     // which no text value may. Reconnects first when the connection was lost.
     PgResult exec(const QByteArray &sql, const QList<PgValue> &values = {});
+    // Runs the statements in order, sent together and answered together: one round trip to the
+    // server instead of one each. Each statement text is prepared on its first run on this
+    // connection and its plan kept, so callers pass a bounded set of texts. Throws PgException for the first that
+    // fails; those after it are not run. An explicit transaction a failed statement was in is left failed, for the
+    // caller to roll back.
+    std::vector<PgResult> execAll(const QList<PgStatement> &statements);
 
 private:
+    void reset();
+    void reopenIfLost();
+    [[nodiscard]] PgException failure(const PgResult &result) const;
+
     pg_conn *m_connection = nullptr;
+    QHash<QByteArray, QByteArray> m_prepared; // statement names by their texts
+    quint64 m_lastPrepared = 0;
 };
 
 } // namespace velto::gateway

@@ -6,6 +6,13 @@ namespace velto::gateway {
 
 using namespace Qt::Literals::StringLiterals;
 
+PgStatement actingAs(const Identity &identity)
+{
+    // Both settings are local to the transaction, so the next one starts clean.
+    return {"select set_config('role', $1, true), set_config('request.jwt.claims', $2, true)"_ba,
+            {dbRoleName(identity.role), QJsonDocument(identity.claims).toJson(QJsonDocument::Compact)}};
+}
+
 PgTransaction::PgTransaction(PgConnection &connection) : m_connection(connection)
 {
     m_connection.exec("begin"_ba);
@@ -26,9 +33,8 @@ PgTransaction::~PgTransaction()
 
 void PgTransaction::actAs(const Identity &identity)
 {
-    // Both settings are local to the transaction, so the next request starts clean.
-    m_connection.exec("select set_config('role', $1, true), set_config('request.jwt.claims', $2, true)"_ba,
-                      {dbRoleName(identity.role), QJsonDocument(identity.claims).toJson(QJsonDocument::Compact)});
+    const PgStatement statement = actingAs(identity);
+    m_connection.exec(statement.sql, statement.values);
 }
 
 void PgTransaction::actAsOwner()

@@ -5,6 +5,10 @@
 
 namespace velto::gateway {
 
+// The statement that makes the rest of a transaction run with the identity's role and see its
+// claims, as under PostgREST, so that row-level security applies.
+[[nodiscard]] PgStatement actingAs(const Identity &identity);
+
 // One transaction on a connection: rolled back when it goes out of scope uncommitted, so a
 // request that fails half-way changes nothing.
 class PgTransaction
@@ -15,8 +19,7 @@ public:
     PgTransaction(const PgTransaction &) = delete;
     PgTransaction &operator=(const PgTransaction &) = delete;
 
-    // From here on statements run with the identity's role and see its claims, as under
-    // PostgREST, so row-level security applies. Until then they run as the connection's owner.
+    // From here on statements run as actingAs says. Until then they run as the connection's owner.
     void actAs(const Identity &identity);
     // Statements from here on run as the connection's owner again, past row-level security.
     void actAsOwner();

@@ -57,6 +57,20 @@ TEST_F(RowsReader, AnUnchangedRowKeepsItsMessageAndAChangedOneIsReadAgain)
     EXPECT_EQ(messages[0].createdAt, MicroDateTime(test::at(2026, 3, 5, 10)));
 }
 
+TEST_F(RowsReader, RowsThatMoveToAnotherPlaceKeepTheirMessages)
+{
+    setNow(test::at(2026, 3, 5, 9));
+    const QJsonObject undated = row(u"a"_s, u"처음"_s);
+    const QJsonObject dated = row(u"b"_s, u"둘째"_s, u"2026-03-07T01:00:00Z"_s);
+    (void)reader.read({undated, dated});
+
+    setNow(test::at(2026, 3, 5, 10));
+    const QList<ChatMessage> messages = reader.read({row(u"x"_s, u"새로"_s), undated, dated});
+    ASSERT_EQ(test::idsOf(messages), (QStringList{u"a"_s, u"x"_s, u"b"_s}));
+    EXPECT_EQ(messages[0].createdAt, MicroDateTime(test::at(2026, 3, 5, 9))) << "moved, and still read once";
+    EXPECT_EQ(messages[1].createdAt, MicroDateTime(test::at(2026, 3, 5, 10)));
+}
+
 TEST_F(RowsReader, RowsThatLeftTheRoomAreForgotten)
 {
     setNow(test::at(2026, 3, 5, 9));

@@ -51,8 +51,9 @@ QJsonObject changePayload(const RowChange &change, const QJsonArray &columns, co
 
 } // namespace
 
-ChangeFanOut::ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions)
-    : m_conninfo(conninfo), m_subscriptions(subscriptions)
+ChangeFanOut::ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions,
+                           QHash<qint64, QByteArray> stages)
+    : m_conninfo(conninfo), m_subscriptions(subscriptions), m_stages(std::move(stages))
 {
 }
 
@@ -84,11 +85,14 @@ void ChangeFanOut::step()
     m_stepScheduled = false;
     QList<RowChange> batch;
     try {
+        // The removal and the read travel together, one transaction: a failed read keeps both.
+        QList<PgStatement> statements;
         if (!m_handedOn.isEmpty()) {
-            removeRowChanges(*m_database, m_handedOn);
-            m_handedOn.clear();
+            statements.append(removeRowChanges(m_handedOn));
         }
-        batch = oldestRowChanges(*m_database, batchSize);
+        statements.append(oldestRowChanges(batchSize));
+        batch = rowChangesOf(m_database->execAll(statements).back());
+        m_handedOn.clear();
         if (!batch.isEmpty()) {
             fanOut(batch);
         }
@@ -118,29 +122,45 @@ void ChangeFanOut::fanOut(const QList<RowChange> &batch)
 {
     // Taken after the batch, so that a channel joined before a change's commit is in it.
     const SubscriptionRegistry::Snapshot subscriptions = m_subscriptions.snapshot();
-    ChangeViews views(*m_database, batch);
-    ConnectionFrames frames;
+    // Who wants which change comes first, so that only their identities are judged.
+    struct Wanted {
+        const RowChange *change;
+        const ChannelSubscription *subscription;
+        QJsonArray ids;
+    };
+    QList<Wanted> wanted;
+    QList<Identity> identities;
     for (const RowChange &change : batch) {
         for (const ChannelSubscription &subscription : *subscriptions) {
             // An expired channel gets nothing more; its connection ends it.
             if (subscription.tokenExpired()) {
                 continue;
             }
-            const QJsonArray ids = subscription.matchingIds(change);
-            if (ids.isEmpty()) {
-                continue;
+            QJsonArray ids = subscription.matchingIds(change);
+            if (!ids.isEmpty()) {
+                wanted.append(Wanted{.change = &change, .subscription = &subscription, .ids = std::move(ids)});
+                identities.append(subscription.identity);
             }
-            const std::optional<QJsonArray> columns = views.columnsFor(subscription.identity, change);
-            if (!columns) {
-                continue;
-            }
-            const PhoenixMessage message{.topic = subscription.topic,
-                                         .event = u"postgres_changes"_s,
-                                         .payload = changePayload(change, *columns, ids),
-                                         .ref = QJsonValue::Null};
-            frames[subscription.key.connectionId].append(
-                ChannelFrame{.channelId = subscription.key.channelId, .text = QString::fromUtf8(message.toJson())});
         }
+    }
+    if (wanted.isEmpty()) {
+        handOn(batch);
+        return;
+    }
+    const ChangeViews views(*m_database, m_stages, batch, identities);
+    ConnectionFrames frames;
+    for (const Wanted &each : std::as_const(wanted)) {
+        const ChannelSubscription &subscription = *each.subscription;
+        const std::optional<QJsonArray> columns = views.columnsFor(subscription.identity, *each.change);
+        if (!columns) {
+            continue;
+        }
+        const PhoenixMessage message{.topic = subscription.topic,
+                                     .event = u"postgres_changes"_s,
+                                     .payload = changePayload(*each.change, *columns, each.ids),
+                                     .ref = QJsonValue::Null};
+        frames[subscription.key.connectionId].append(
+            ChannelFrame{.channelId = subscription.key.channelId, .text = QString::fromUtf8(message.toJson())});
     }
     handOn(batch);
     if (!frames.isEmpty()) {

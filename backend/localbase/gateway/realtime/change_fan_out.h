@@ -7,6 +7,7 @@
 #include "subscription_registry.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -30,7 +31,9 @@ public:
     // Names its connections in pg_stat_activity.
     static constexpr const char *applicationName = "velto-localbase realtime";
 
-    ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions);
+    // stages: each published table's stage by the table's oid.
+    ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions,
+                 QHash<qint64, QByteArray> stages);
 
     // Connects and starts listening; runs on the fan-out's thread.
     void start();
@@ -50,6 +53,7 @@ private:
 
     QByteArray m_conninfo;
     const SubscriptionRegistry &m_subscriptions;
+    QHash<qint64, QByteArray> m_stages;
     std::optional<PgConnection> m_database;
     std::unique_ptr<PgListener> m_listener;
     std::unique_ptr<QTimer> m_retryTimer;

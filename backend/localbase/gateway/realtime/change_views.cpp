@@ -1,6 +1,10 @@
 #include "change_views.h"
 
+#include "pg_transaction.h"
+
 #include <QJsonDocument>
+
+#include <vector>
 
 namespace velto::gateway {
 
@@ -13,9 +17,34 @@ QByteArray identityKey(const Identity &identity)
     return dbRoleName(identity.role) + ' ' + QJsonDocument(identity.claims).toJson(QJsonDocument::Compact);
 }
 
+// Ends a transaction that a failed statement left open; a lost connection has ended it already.
+void rollBack(PgConnection &database)
+{
+    if (!database.isOpen()) {
+        return;
+    }
+    try {
+        database.exec("rollback"_ba);
+    } catch (const PgException &) {
+        // Lost during the rollback: ended all the same.
+    }
+}
+
+// Puts the shown row of each of these changes of the table (the new row; the old one of a delete)
+// on the table's stage, as the owner. One text per stage, so its plan is kept.
+PgStatement staging(const QByteArray &stage, const QList<qint64> &changeIds, qint64 tableId)
+{
+    return {"insert into "_ba + stage +
+                " select r.* from localbase_realtime.changes c, jsonb_populate_record(null::"_ba + stage +
+                ", coalesce(c.record, c.old_record) || jsonb_build_object('localbase_change_id', c.id)) r "
+                "where c.id = any ($1::bigint[]) and c.table_id::oid = $2::oid"_ba,
+            {sqlArray(changeIds), QByteArray::number(tableId)}};
+}
+
 } // namespace
 
-ChangeViews::ChangeViews(PgConnection &database, const QList<RowChange> &changes) : m_database(database)
+ChangeViews::ChangeViews(PgConnection &database, const QHash<qint64, QByteArray> &stages,
+                         const QList<RowChange> &changes, const QList<Identity> &identities)
 {
     QList<qint64> changeIds;
     QList<qint64> tableIds;
@@ -25,41 +54,57 @@ ChangeViews::ChangeViews(PgConnection &database, const QList<RowChange> &changes
             tableIds.append(change.tableId);
         }
     }
-    m_changeIds = sqlArray(changeIds);
-    m_tableIds = sqlArray(tableIds);
+    QList<PgStatement> statements{{"begin"_ba, {}}};
+    for (const qint64 tableId : std::as_const(tableIds)) {
+        // Without a stage (a table published after the start) no one sees the table's changes.
+        if (const QByteArray stage = stages.value(tableId); !stage.isEmpty()) {
+            statements.append(staging(stage, changeIds, tableId));
+        }
+    }
+    QHash<QByteArray, qsizetype> visibleAt; // each identity's answer among the statements'
+    for (const Identity &identity : identities) {
+        const QByteArray key = identityKey(identity);
+        if (visibleAt.contains(key)) {
+            continue;
+        }
+        // Each identity's role and claims replace the last one's; the rollback ends them all.
+        statements.append(actingAs(identity));
+        visibleAt.insert(key, statements.size());
+        statements.append({"select table_id, array_to_string(change_ids, ','), columns "
+                           "from localbase_realtime.visible_changes($1::oid[])"_ba,
+                           {sqlArray(tableIds)}});
+    }
+    statements.append({"rollback"_ba, {}});
+    std::vector<PgResult> results;
+    try {
+        results = database.execAll(statements);
+    } catch (const PgException &) {
+        rollBack(database);
+        throw;
+    }
+    for (auto entry = visibleAt.cbegin(); entry != visibleAt.cend(); ++entry) {
+        m_judgements.insert(entry.key(), judgementOf(results[std::size_t(entry.value())]));
+    }
 }
 
-std::optional<QJsonArray> ChangeViews::columnsFor(const Identity &identity, const RowChange &change)
+std::optional<QJsonArray> ChangeViews::columnsFor(const Identity &identity, const RowChange &change) const
 {
-    const QByteArray key = identityKey(identity);
-    auto found = m_judgements.constFind(key);
-    if (found == m_judgements.constEnd()) {
-        found = m_judgements.insert(key, judge(identity));
-    }
-    if (!found->visibleChanges.contains(change.id)) {
+    const auto found = m_judgements.constFind(identityKey(identity));
+    if (found == m_judgements.constEnd() || !found->visibleChanges.contains(change.id)) {
         return std::nullopt;
     }
     return found->columnsByTable.value(change.tableId);
 }
 
-ChangeViews::Judgement ChangeViews::judge(const Identity &identity)
+ChangeViews::Judgement ChangeViews::judgementOf(const PgResult &visible)
 {
-    if (!m_transaction) {
-        m_transaction.emplace(m_database);
-        m_transaction->exec("select localbase_realtime.stage_changes($1::bigint[])"_ba, {m_changeIds});
-    }
-    // Each identity's role and claims replace the last one's; the rollback ends them all.
-    m_transaction->actAs(identity);
-    const PgResult result = m_transaction->exec("select table_id, array_to_string(change_ids, ','), columns "
-                                                "from localbase_realtime.visible_changes($1::oid[])"_ba,
-                                                {m_tableIds});
     Judgement judgement;
-    for (int row = 0; row < result.rowCount(); ++row) {
-        for (const QByteArray &changeId : result.value(row, 1).split(',')) {
+    for (int row = 0; row < visible.rowCount(); ++row) {
+        for (const QByteArray &changeId : visible.value(row, 1).split(',')) {
             judgement.visibleChanges.insert(changeId.toLongLong());
         }
-        judgement.columnsByTable.insert(result.value(row, 0).toLongLong(),
-                                        QJsonDocument::fromJson(result.value(row, 2)).array());
+        judgement.columnsByTable.insert(visible.value(row, 0).toLongLong(),
+                                        QJsonDocument::fromJson(visible.value(row, 2)).array());
     }
     return judgement;
 }

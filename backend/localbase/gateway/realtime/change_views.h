@@ -2,7 +2,6 @@
 
 #include "identity.h"
 #include "pg_connection.h"
-#include "pg_transaction.h"
 #include "row_change.h"
 
 #include <QByteArray>
@@ -15,19 +14,21 @@
 
 namespace velto::gateway {
 
-// What each identity may see of a batch of changes, judged once per identity in one query.
-// Row-level security decides: the shown rows wait on their tables' stages in a transaction that
-// is rolled back when this object goes, and are read there as each subscriber.
+// What each identity may see of a batch of changes, judged once per identity. Row-level security
+// decides: the shown rows wait on their tables' stages (backend/localbase/shim/after/) in a
+// transaction that is rolled back, and are read there as each subscriber. The statements travel
+// together, so a batch costs one round trip to the database however many identities judge it.
 class ChangeViews
 {
 public:
-    ChangeViews(PgConnection &database, const QList<RowChange> &changes);
-    ChangeViews(const ChangeViews &) = delete;
-    ChangeViews &operator=(const ChangeViews &) = delete;
+    // Judges the changes for each of the identities, staging them on the stages of their tables
+    // (by the tables' oids); throws PgException when the database cannot tell.
+    ChangeViews(PgConnection &database, const QHash<qint64, QByteArray> &stages, const QList<RowChange> &changes,
+                const QList<Identity> &identities);
 
     // The {name, type} of each column of the change's table that the identity may read; none
-    // when it may not see the change's row. Throws PgException when the database cannot tell.
-    [[nodiscard]] std::optional<QJsonArray> columnsFor(const Identity &identity, const RowChange &change);
+    // when it may not see the change's row, or was not among those judged.
+    [[nodiscard]] std::optional<QJsonArray> columnsFor(const Identity &identity, const RowChange &change) const;
 
 private:
     struct Judgement {
@@ -35,12 +36,8 @@ private:
         QHash<qint64, QJsonArray> columnsByTable;
     };
 
-    [[nodiscard]] Judgement judge(const Identity &identity);
+    [[nodiscard]] static Judgement judgementOf(const PgResult &visible);
 
-    PgConnection &m_database;
-    QByteArray m_changeIds; // as SQL arrays
-    QByteArray m_tableIds;
-    std::optional<PgTransaction> m_transaction;
     QHash<QByteArray, Judgement> m_judgements; // by identity
 };
 

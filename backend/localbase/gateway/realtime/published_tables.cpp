@@ -9,10 +9,12 @@ using namespace Qt::Literals::StringLiterals;
 PublishedTables PublishedTables::load(PgConnection &database)
 {
     const PgResult result = database.exec(R"(
-        select n.nspname, c.relname, a.attname
+        select n.nspname, c.relname, a.attname, c.oid, format('%I.%I', sn.nspname, sc.relname)
           from localbase_realtime.stages s
           join pg_catalog.pg_class c on c.oid = s.table_id
           join pg_catalog.pg_namespace n on n.oid = c.relnamespace
+          join pg_catalog.pg_class sc on sc.oid = s.stage
+          join pg_catalog.pg_namespace sn on sn.oid = sc.relnamespace
           join pg_catalog.pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
          order by n.nspname, c.relname, a.attnum)"_ba);
     PublishedTables tables;
@@ -21,7 +23,11 @@ PublishedTables PublishedTables::load(PgConnection &database)
         const QString name = result.text(row, 1);
         if (tables.m_tables.isEmpty() || tables.m_tables.last().schema != schema ||
             tables.m_tables.last().name != name) {
-            tables.m_tables.append(Table{.schema = schema, .name = name, .columns = {}});
+            tables.m_tables.append(Table{.schema = schema,
+                                         .name = name,
+                                         .columns = {},
+                                         .oid = result.value(row, 3).toLongLong(),
+                                         .stage = result.value(row, 4)});
         }
         tables.m_tables.last().columns.append(result.text(row, 2));
     }
@@ -41,6 +47,15 @@ std::optional<QString> PublishedTables::problemWith(const ChangeBinding &binding
         return u"table %1.%2 has no column %3"_s.arg(binding.schema, binding.table, binding.filter->column);
     }
     return std::nullopt;
+}
+
+QHash<qint64, QByteArray> PublishedTables::stages() const
+{
+    QHash<qint64, QByteArray> stages;
+    for (const Table &table : m_tables) {
+        stages.insert(table.oid, table.stage);
+    }
+    return stages;
 }
 
 } // namespace velto::gateway

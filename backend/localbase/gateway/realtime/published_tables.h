@@ -3,6 +3,8 @@
 #include "change_binding.h"
 #include "pg_connection.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@
 namespace velto::gateway {
 
 // The tables whose changes are streamed (the publication "supabase_realtime") with their
-// columns, read once when the gateway starts.
+// columns and stages, read once when the gateway starts.
 class PublishedTables
 {
 public:
@@ -20,12 +22,16 @@ public:
 
     // Why a subscription cannot be served by these tables, or nothing when it can.
     [[nodiscard]] std::optional<QString> problemWith(const ChangeBinding &binding) const;
+    // Each table's stage (backend/localbase/shim/after/), a quoted name, by the table's oid.
+    [[nodiscard]] QHash<qint64, QByteArray> stages() const;
 
 private:
     struct Table {
         QString schema;
         QString name;
         QStringList columns;
+        qint64 oid = 0;
+        QByteArray stage;
     };
     QList<Table> m_tables;
 };

@@ -62,6 +62,8 @@ void RealtimeConnection::sendChanges(const QList<ChannelFrame> &frames)
             m_socket->sendTextMessage(frame.text);
         }
     }
+    // Out now rather than on the event loop's next turn.
+    m_socket->flush();
 }
 
 void RealtimeConnection::endChannel(quint64 channelId, const QString &reason)

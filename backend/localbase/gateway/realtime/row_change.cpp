@@ -6,9 +6,9 @@ namespace velto::gateway {
 
 using namespace Qt::Literals::StringLiterals;
 
-QList<RowChange> oldestRowChanges(PgConnection &database, int limit)
+PgStatement oldestRowChanges(int limit)
 {
-    const PgResult result = database.exec(R"(
+    return {R"(
         select c.id, c.table_id::oid, n.nspname, t.relname, c.type, c.record,
                case when c.type <> 'INSERT' then coalesce(
                  (select jsonb_object_agg(e.key, e.value) from jsonb_each(c.old_record) e
@@ -26,7 +26,11 @@ QList<RowChange> oldestRowChanges(PgConnection &database, int limit)
           join pg_catalog.pg_namespace n on n.oid = t.relnamespace
          order by c.id
          limit $1)"_ba,
-                                          {QByteArray::number(limit)});
+            {QByteArray::number(limit)}};
+}
+
+QList<RowChange> rowChangesOf(const PgResult &result)
+{
     const auto object = [&](int row, int column) {
         return QJsonDocument::fromJson(result.value(row, column)).object();
     };
@@ -46,9 +50,9 @@ QList<RowChange> oldestRowChanges(PgConnection &database, int limit)
     return changes;
 }
 
-void removeRowChanges(PgConnection &database, const QList<qint64> &ids)
+PgStatement removeRowChanges(const QList<qint64> &ids)
 {
-    database.exec("delete from localbase_realtime.changes where id = any ($1::bigint[])"_ba, {sqlArray(ids)});
+    return {"delete from localbase_realtime.changes where id = any ($1::bigint[])"_ba, {sqlArray(ids)}};
 }
 
 QByteArray sqlArray(const QList<qint64> &values)

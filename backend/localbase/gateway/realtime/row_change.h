@@ -24,9 +24,11 @@ struct RowChange {
     QString commitTimestamp; // UTC, milliseconds, "Z"
 };
 
-// The oldest queued changes, at most `limit`, oldest first. They stay queued until removed.
-[[nodiscard]] QList<RowChange> oldestRowChanges(PgConnection &database, int limit);
-void removeRowChanges(PgConnection &database, const QList<qint64> &ids);
+// Reads the oldest queued changes, at most `limit`, oldest first; rowChangesOf reads its answer.
+// They stay queued until removed.
+[[nodiscard]] PgStatement oldestRowChanges(int limit);
+[[nodiscard]] QList<RowChange> rowChangesOf(const PgResult &oldest);
+[[nodiscard]] PgStatement removeRowChanges(const QList<qint64> &ids);
 
 // A list as the text of an SQL array parameter.
 [[nodiscard]] QByteArray sqlArray(const QList<qint64> &values);

@@ -35,9 +35,9 @@ revoke all on function localbase_realtime.queue_change() from public;
 
 -- Each published table has a stage: an empty copy with the same readers and the same select
 -- policies, and a column naming the change each staged row comes from. The gateway puts a batch
--- of changed rows there inside a transaction that it rolls back, and reads them as each
--- subscriber, so row-level security judges each row as it was changed, deleted rows included,
--- exactly as it judges the table's own rows.
+-- of changed rows there (the new row; the old one of a delete) as the owner inside a transaction
+-- that it rolls back, and reads them as each subscriber, so row-level security judges each row
+-- as it was changed, deleted rows included, exactly as it judges the table's own rows.
 create table localbase_realtime.stages (
   table_id regclass primary key,
   stage regclass not null unique
@@ -91,31 +91,6 @@ begin
   end loop;
 end
 $$;
-
--- Puts the shown row of each of these queued changes (the new row; the old one of a delete) on
--- its table's stage; the gateway calls it as the owner and rolls it back.
-create function localbase_realtime.stage_changes(p_ids bigint[]) returns void
-language plpgsql
-set search_path = ''
-as $$
-declare
-  staged record;
-begin
-  for staged in
-    select distinct s.table_id, s.stage
-      from localbase_realtime.changes c
-      join localbase_realtime.stages s on s.table_id = c.table_id
-     where c.id = any (p_ids)
-  loop
-    execute format('insert into %1$s select r.* from localbase_realtime.changes c, '
-                   'jsonb_populate_record(null::%1$s, coalesce(c.record, c.old_record) '
-                   '|| jsonb_build_object(''localbase_change_id'', c.id)) r '
-                   'where c.id = any ($1) and c.table_id = $2', staged.stage)
-      using p_ids, staged.table_id;
-  end loop;
-end
-$$;
-revoke all on function localbase_realtime.stage_changes(bigint[]) from public;
 
 -- Which staged changes of these tables the caller, acting as a subscriber with its role and
 -- claims, may see, and the {name, type} of each column of the table that it may read: one row

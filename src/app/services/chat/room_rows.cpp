@@ -17,6 +17,12 @@ QList<ChatMessage> MessageRowsReader::read(const QList<QJsonObject> &rows)
     QList<ChatMessage> messages;
     messages.reserve(rows.size());
     for (const QJsonObject &row : rows) {
+        const qsizetype place = messages.size();
+        // Equal rows that share their data compare at once.
+        if (place < m_lastRows.size() && m_lastRows.at(place) == row) {
+            messages.append(m_lastMessages.at(place));
+            continue;
+        }
         auto known = m_read.find(row.value("id"_L1).toString());
         if (known == m_read.end() || known->row != row) {
             ChatMessage message = chat_rows::messageOf(row);
@@ -27,6 +33,8 @@ QList<ChatMessage> MessageRowsReader::read(const QList<QJsonObject> &rows)
     }
     if (m_read.size() != rows.size())
         forgetAllBut(messages);
+    m_lastRows = rows;
+    m_lastMessages = messages;
     return sortedMessages(messages);
 }
 

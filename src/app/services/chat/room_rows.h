@@ -31,6 +31,10 @@ private:
     };
 
     QHash<QString, Read> m_read; // by message id
+    // The last delivery's rows and their messages, place by place: a row delivered again in the
+    // same place is mostly the very same row, found without reading its id.
+    QList<QJsonObject> m_lastRows;
+    QList<ChatMessage> m_lastMessages;
 };
 
 // The pinned message of a room's conversations row; none without a row.
