@@ -2,6 +2,7 @@
 
 #include "base/overloaded.h"
 #include "calendar_days.h"
+#include "entries_shown_report.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
@@ -127,6 +128,7 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     });
     listenToCandidates();
     arrange();
+    reportEntriesShown(*this);
 }
 
 MonthGrid *CalendarScreen::grid() const
