@@ -9,6 +9,7 @@
 //   bench_calendar_month [--runs N]
 
 #include "base/app_paths.h"
+#include "base/system_zone.h"
 #include "build_note.h"
 #include "count_option.h"
 #include "editor_series.h"
@@ -97,6 +98,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // As the program does at its start.
+    velto::followSystemZone(application);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Times the calendar's month grid over 10,000 and 100,000 entries."_s);
     parser.addHelpOption();
