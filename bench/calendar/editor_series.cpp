@@ -83,11 +83,11 @@ template <typename W>
 }
 
 // The grid holds every copy, and each cell of the shown month from today on draws its own.
-[[nodiscard]] bool gridShowsEveryCopy(const CalendarScreen &screen, const QString &title)
+[[nodiscard]] bool gridShowsEveryCopy(const CalendarScreen &screen, const QString &title, int entries)
 {
     const MonthGrid &grid = *screen.grid();
     // The size first: the wait asks this between every two events and must not slow the program.
-    if (grid.gridData().events.size() != kEntries + kCopies || copiesIn(grid.gridData().events, title) != kCopies)
+    if (grid.gridData().events.size() != entries + kCopies || copiesIn(grid.gridData().events, title) != kCopies)
         return false;
     for (QDate day = kToday; day.month() == kToday.month(); day = day.addDays(1)) {
         const auto *cell =
@@ -159,7 +159,7 @@ template <typename W>
 
 } // namespace
 
-void timeEditorSeries(QTextStream &out, int runs)
+void timeEditorSeries(QTextStream &out, int runs, int entries)
 {
     QTemporaryDir folder;
     setAppDataFolder(folder.path());
@@ -167,7 +167,7 @@ void timeEditorSeries(QTextStream &out, int runs)
     setReducedMotion(true);
     state::Container container;
     const std::shared_ptr<EventRepository> events = container.read(eventRepositoryProvider);
-    test::waitForTask(events->saveAll(seededEntries()));
+    test::waitForTask(events->saveAll(seededEntries(entries)));
 
     QWidget window;
     setTheme(&window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
@@ -179,7 +179,7 @@ void timeEditorSeries(QTextStream &out, int runs)
     setStateScope(&window, container);
     window.resize(1280, 720);
     window.show();
-    pumpUntil([&] { return screen->grid()->gridData().events.size() == kEntries; });
+    pumpUntil([&] { return screen->grid()->gridData().events.size() == entries; });
 
     const auto seriesOf = [&](const QString &title) {
         const QList<Event> all = container.read(eventsProvider).latestOr({});
@@ -189,7 +189,7 @@ void timeEditorSeries(QTextStream &out, int runs)
     };
     const auto restore = [&](const QString &seriesId) {
         test::waitForTask(removeSeries(events, seriesId));
-        pumpUntil([&] { return screen->grid()->gridData().events.size() == kEntries; });
+        pumpUntil([&] { return screen->grid()->gridData().events.size() == entries; });
     };
 
     Samples tapToGrid;
@@ -198,7 +198,7 @@ void timeEditorSeries(QTextStream &out, int runs)
         QAbstractButton *save = fillEditor(window, title);
         const auto start = BenchClock::now();
         save->click();
-        pumpUntil([&] { return gridShowsEveryCopy(*screen, title); });
+        pumpUntil([&] { return gridShowsEveryCopy(*screen, title, entries); });
         const auto took = BenchClock::now() - start;
         if (run >= 2)
             tapToGrid.add(took);
@@ -231,7 +231,8 @@ void timeEditorSeries(QTextStream &out, int runs)
     }
     follow.cancel();
 
-    report(out, u"(c) \"담기\" with a 100-date weekly series until the grid shows every copy"_s, tapToGrid);
+    report(out, u"(c) \"담기\" with a 100-date weekly series until the grid shows every copy, %1 stored"_s.arg(entries),
+           tapToGrid);
     report(out, u"    the store's saveAll of the same 100 rows"_s, saveAll);
     report(out, u"    that saveAll until the new list reaches a listener"_s, saveAllToList);
     out << "    the screen adds " << tapToGrid.median() - saveAll.median()

@@ -1,14 +1,15 @@
 // bench_calendar_month: the calendar's month grid over a full store. 10,000 entries, 300 of them
 // in the shown month and a tenth of all in repeating series: (a) the shown month rebuilt from the
 // whole list, its entries sorted by day once and every cell of the month and its neighbours
-// brought up to date; (b) one entry saved to the local store until the grid's cell for its day
-// holds it, through the store's watch, the events provider and the grid; (c) a tap on "담기" in the
+// brought up to date; over 10,000 and over 100,000 entries, (b) one entry saved to the local store until the grid's
+// cell for its day holds it, through the store's watch, the events provider and the grid; (c) a tap on "담기" in the
 // editor with a 100-date weekly series until the calendar screen's grid shows every copy, next to
 // the store's own saveAll of 100 such rows. Offscreen.
 //
 //   bench_calendar_month [--runs N]
 
 #include "base/app_paths.h"
+#include "base/system_zone.h"
 #include "build_note.h"
 #include "count_option.h"
 #include "editor_series.h"
@@ -34,7 +35,6 @@
 using namespace Qt::Literals::StringLiterals;
 using velto::bench::BenchClock;
 using velto::bench::entryOn;
-using velto::bench::kEntries;
 using velto::bench::kMonth;
 using velto::bench::pumpUntil;
 using velto::bench::report;
@@ -52,6 +52,45 @@ namespace {
     return std::any_of(events.begin(), events.end(), [&id](const velto::Event &event) { return event.id == id; });
 }
 
+// (b) over a store of `entries`: the grid follows the events provider as the calendar screen makes
+// it; the moment the new list arrives splits the time into the store's part and the grid's.
+void timeOneSave(QTextStream &out, velto::MonthGrid &grid, int runs, int entries)
+{
+    QTemporaryDir folder;
+    velto::setAppDataFolder(folder.path());
+    auto container = std::make_unique<velto::state::Container>();
+    BenchClock::time_point listArrived;
+    velto::test::waitForTask(
+        container->read(velto::eventRepositoryProvider)->saveAll(velto::bench::seededEntries(entries)));
+    velto::state::Subscription follow =
+        container->listen(velto::eventsProvider, [&](const velto::state::AsyncValue<QList<velto::Event>> &list) {
+            listArrived = BenchClock::now();
+            velto::MonthGridData next = grid.gridData();
+            next.events = list.latestOr({});
+            grid.setData(std::move(next));
+        });
+    pumpUntil([&] { return grid.gridData().events.size() == entries; });
+
+    Samples saved;
+    Samples storeToList;
+    for (int run = 0; run < runs + 2; ++run) {
+        const velto::Event fresh = entryOn(kMonth.addDays(run % 28), entries + run);
+        const auto start = BenchClock::now();
+        auto saving = container->read(velto::eventRepositoryProvider)->save(fresh);
+        pumpUntil([&] { return cellHolds(grid, fresh.startAt.date(), fresh.id); });
+        const auto took = BenchClock::now() - start;
+        velto::test::waitForTask(std::move(saving));
+        if (run >= 2) {
+            saved.add(took);
+            storeToList.add(listArrived - start);
+        }
+    }
+    report(out, u"(b) one saved entry until its cell shows it, %1 stored"_s.arg(entries), saved, 16);
+    report(out, u"    of which the store until the new list arrives"_s, storeToList);
+    follow.cancel();
+    velto::test::waitForTask(container->read(velto::databaseProvider)->close());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -59,8 +98,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // As the program does at its start.
+    velto::followSystemZone(application);
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Times the calendar's month grid over 10,000 entries."_s);
+    parser.setApplicationDescription(u"Times the calendar's month grid over 10,000 and 100,000 entries."_s);
     parser.addHelpOption();
     const QCommandLineOption runsOption(u"runs"_s, u"Timed runs of each measure (default 30)."_s, u"N"_s);
     parser.addOption(runsOption);
@@ -101,40 +142,9 @@ int main(int argc, char **argv)
     }
     report(out, u"(a) month rebuilt from 10,000 entries"_s, rebuild, 4);
 
-    // The grid follows the events provider as the calendar screen will make it; the moment the new
-    // list arrives splits (b) into the store's part and the grid's.
-    auto container = std::make_unique<velto::state::Container>();
-    BenchClock::time_point listArrived;
-    velto::test::waitForTask(container->read(velto::eventRepositoryProvider)->saveAll(events));
-    velto::state::Subscription follow =
-        container->listen(velto::eventsProvider, [&](const velto::state::AsyncValue<QList<velto::Event>> &list) {
-            listArrived = BenchClock::now();
-            velto::MonthGridData next = grid->gridData();
-            next.events = list.latestOr({});
-            grid->setData(std::move(next));
-        });
-    pumpUntil([&] { return grid->gridData().events.size() == kEntries; });
-
-    Samples saved;
-    Samples storeToList;
-    for (int run = 0; run < runs + 2; ++run) {
-        const velto::Event fresh = entryOn(kMonth.addDays(run % 28), 100'000 + run);
-        const auto start = BenchClock::now();
-        auto saving = container->read(velto::eventRepositoryProvider)->save(fresh);
-        pumpUntil([&] { return cellHolds(*grid, fresh.startAt.date(), fresh.id); });
-        const auto took = BenchClock::now() - start;
-        velto::test::waitForTask(std::move(saving));
-        if (run >= 2) {
-            saved.add(took);
-            storeToList.add(listArrived - start);
-        }
-    }
-    report(out, u"(b) one saved entry until its cell shows it"_s, saved, 16);
-    report(out, u"    of which the store until the new list arrives"_s, storeToList);
-    follow.cancel();
-    velto::test::waitForTask(container->read(velto::databaseProvider)->close());
-    container.reset();
-
-    velto::bench::timeEditorSeries(out, runs);
+    for (const int entries : {velto::bench::kEntries, 100'000})
+        timeOneSave(out, *grid, runs, entries);
+    for (const int entries : {velto::bench::kEntries, 100'000})
+        velto::bench::timeEditorSeries(out, runs, entries);
     return 0;
 }

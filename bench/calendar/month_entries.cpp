@@ -20,16 +20,16 @@ Event entryOn(const QDate &day, int index)
     return event;
 }
 
-QList<Event> seededEntries()
+QList<Event> seededEntries(int count, const QDate &month)
 {
     QList<Event> events;
-    events.reserve(kEntries);
+    events.reserve(count);
     for (int index = 0; index < kInMonth; ++index)
-        events.append(entryOn(kMonth.addDays(index % kMonth.daysInMonth()), index));
-    const QDate first(2015, 1, 1);
-    for (int index = kInMonth; index < kEntries; ++index) {
+        events.append(entryOn(month.addDays(index % month.daysInMonth()), index));
+    const QDate first(month.year() - 10, 1, 1);
+    for (int index = kInMonth; index < count; ++index) {
         QDate day = first.addDays((index * 37) % (365 * 20));
-        if (day.year() == kMonth.year() && day.month() == kMonth.month())
+        if (day.year() == month.year() && day.month() == month.month())
             day = day.addMonths(2);
         events.append(entryOn(day, index));
     }

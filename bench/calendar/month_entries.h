@@ -20,8 +20,9 @@ inline const QDate kMonth(2025, 3, 1);
 
 // The index-th entry on `day`, timed, a third of them done and a tenth in weekly series.
 [[nodiscard]] Event entryOn(const QDate &day, int index);
-// 300 entries in the shown month, the rest spread over the years around it.
-[[nodiscard]] QList<Event> seededEntries();
+// `count` entries: 300 in `month` (its first day), the rest spread over the twenty years from the
+// start of the tenth year before it.
+[[nodiscard]] QList<Event> seededEntries(int count = kEntries, const QDate &month = kMonth);
 
 // Lets the program work until `done` holds.
 void pumpUntil(const std::function<bool()> &done);

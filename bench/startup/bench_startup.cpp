@@ -1,7 +1,8 @@
 // bench_startup: the time from process start to the main window's first frame, for the host
 // (empty local-only store), for the fair floor (a Qt Widgets window drawing one line of Korean text
 // in a registered bundled font) and for a plain empty Qt Widgets window, launched in turn in one
-// run, each on the offscreen platform with a new empty home.
+// run, each on the offscreen platform with a new empty home; then the host's start until its
+// calendar shows the entries of a store of 10,000 and of 100,000, next to an empty data folder.
 //
 //   bench_startup [--quick] [--runs N]
 
@@ -9,6 +10,7 @@
 #include "count_option.h"
 #include "first_frame_launch.h"
 #include "samples.h"
+#include "stored_entries.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -106,6 +108,7 @@ int run(int argc, char **argv)
             << "velto / empty window: " << figure(host.times.median() / empty.times.median(), 2) << Qt::endl
             << "aim, at most " << figure(kAim, 2) << "x the fair floor: " << (ratio <= kAim ? "met" : "missed")
             << Qt::endl;
+        timeStoredEntries(out, host.path, runs);
         return 0;
     } catch (const std::exception &error) {
         QTextStream(stderr) << "bench_startup: " << error.what() << Qt::endl;

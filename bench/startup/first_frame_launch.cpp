@@ -26,9 +26,8 @@ QProcessEnvironment firstStartEnvironment(const QString &home)
     return environment;
 }
 
-std::optional<std::int64_t> readFirstFrame(QProcess &process, QDeadlineTimer deadline)
+std::optional<std::int64_t> readStamp(QProcess &process, const QByteArray &prefix, QDeadlineTimer deadline)
 {
-    const QByteArray prefix(kFirstFramePrefix);
     while (process.canReadLine() || process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
         while (process.canReadLine()) {
             const QByteArray line = process.readLine().trimmed();
@@ -41,6 +40,11 @@ std::optional<std::int64_t> readFirstFrame(QProcess &process, QDeadlineTimer dea
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::int64_t> readFirstFrame(QProcess &process, QDeadlineTimer deadline)
+{
+    return readStamp(process, QByteArray(kFirstFramePrefix), deadline);
 }
 
 double timeToFirstFrame(const QString &program, std::chrono::milliseconds limit)

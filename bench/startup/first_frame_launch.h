@@ -14,8 +14,11 @@ namespace velto::bench {
 // backend, and the first frame reported.
 [[nodiscard]] QProcessEnvironment firstStartEnvironment(const QString &home);
 
-// Reads the program's output up to its first-frame line and gives the monotonic nanoseconds on
-// it; none when the program ends or `deadline` passes first.
+// Reads the program's output up to its first line that starts with `prefix` and gives the
+// monotonic nanoseconds on it; none when the program ends or `deadline` passes first.
+[[nodiscard]] std::optional<std::int64_t> readStamp(QProcess &process, const QByteArray &prefix,
+                                                    QDeadlineTimer deadline);
+// The stamp of the first-frame line.
 [[nodiscard]] std::optional<std::int64_t> readFirstFrame(QProcess &process, QDeadlineTimer deadline);
 
 // Starts the program for a first start in a temporary home, waits for its first frame and ends it.

@@ -2,6 +2,7 @@
 
 #include "app_startup.h"
 #include "base/pending_writes.h"
+#include "base/system_zone.h"
 #include "engine_facilities.h"
 #include "providers/photos/photo_providers.h"
 #include "state/container.h"
@@ -54,6 +55,8 @@ extern "C" int veltoAppMain(velto::engine::Engine *engine)
 {
     if (engine == nullptr)
         return 1;
+    // Before the first date is read: rows and days convert many times, each one cheap this way.
+    velto::followSystemZone(*engine);
     velto::launchTask(startApp(engine), engine);
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
+
 namespace velto {
 
 // Events of the local store or of the signed-in user. Writes complete once stored (or
@@ -16,6 +18,10 @@ public:
 
     // The whole list, again after every change. The order is the backing's own.
     [[nodiscard]] virtual ListStream<Event> watchAll() = 0;
+    // The entries that take up a day from `first` to `last` (and maybe a few that end as the first
+    // begins), in the whole list's order: read apart from it, so that a screen can show those days
+    // before the whole list is in. None where the backing reads only whole lists.
+    [[nodiscard]] virtual QCoro::Task<std::optional<QList<Event>>> readDays(QDate first, QDate last);
     // Adds the event, or replaces every field of the stored one with the same id.
     [[nodiscard]] virtual QCoro::Task<> save(Event event) = 0;
     // As save for each element; an empty list changes nothing.

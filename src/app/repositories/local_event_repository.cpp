@@ -2,6 +2,7 @@
 
 #include "data/database/local_database.h"
 #include "data/database/sql_text.h"
+#include "models/local_time.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +16,10 @@ const QStringList kColumns = {
     u"visibility"_s, u"theme_id"_s, u"done"_s,     u"series_id"_s, u"started_at"_s, u"ended_at"_s,
 };
 const WatchedTable kAll{LocalSchema::events, kColumns, {u"start_at"_s}, u"id"_s};
+// The entries starting before ?2 and ending at ?1 or later, in the watched list's order.
+const QString kDays =
+    uR"(SELECT %1 FROM "events" WHERE "start_at" < ?2 AND "end_at" >= ?1 ORDER BY "start_at", "rowid")"_s.arg(
+        SqlText::columnList(kColumns));
 const QString kSave = SqlText::insertOrUpdate(LocalSchema::events, kColumns, u"id"_s);
 const QString kDelete = uR"(DELETE FROM "events" WHERE "id" = ?1)"_s;
 const QString kDeleteSeries = uR"(DELETE FROM "events" WHERE "series_id" = ?1)"_s;
@@ -57,6 +62,16 @@ LocalEventRepository::LocalEventRepository(std::shared_ptr<LocalDatabase> databa
 ListStream<Event> LocalEventRepository::watchAll()
 {
     return m_database->watch<Event>(kAll, toEvent);
+}
+
+QCoro::Task<std::optional<QList<Event>>> LocalEventRepository::readDays(QDate first, QDate last)
+{
+    // An entry takes up its end's day unless it ends as that day begins: those few are read too.
+    const qint64 from = dayStart(first).toSecsSinceEpoch();
+    const qint64 to = dayStart(last.addDays(1)).toSecsSinceEpoch();
+    auto read =
+        m_database->run([from, to](Connection &connection) { return connection.select(kDays, toEvent, from, to); });
+    co_return co_await std::move(read);
 }
 
 QCoro::Task<> LocalEventRepository::save(Event event)

@@ -2,6 +2,7 @@
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
+#include "support/fixed_now.h"
 #include "support/scripted_account.h"
 #include "support/state_fixture.h"
 #include "support/temp_app_data.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -92,6 +94,31 @@ TEST_F(CalendarInputsTest, AListLoadingAgainIsNoChangeAndAnEditIsOneDelivery)
     const CalendarInputs inputs = container->read(calendarInputsProvider);
     EXPECT_EQ(inputs.selected, QDate(2025, 3, 14));
     EXPECT_EQ(inputs.themeFilter, u"work"_s);
+}
+
+TEST_F(CalendarInputsTest, TheMonthsTheCalendarOpensOnComeBeforeTheWholeList)
+{
+    const test::FixedNow now(QDateTime(QDate(2025, 3, 12), QTime(14, 0)));
+    const auto container = makeContainer();
+    QList<Event> stored;
+    for (const auto &[title, start] : {std::pair(u"작년"_s, QDateTime(QDate(2024, 3, 12), QTime(9, 0))),
+                                       std::pair(u"이월"_s, QDateTime(QDate(2025, 2, 1), QTime(0, 0))),
+                                       std::pair(u"삼월"_s, QDateTime(QDate(2025, 3, 12), QTime(9, 0))),
+                                       std::pair(u"사월"_s, QDateTime(QDate(2025, 4, 30), QTime(23, 0))),
+                                       std::pair(u"오월"_s, QDateTime(QDate(2025, 5, 1), QTime(0, 0)))})
+        stored.append(test::plainEvent(title, start));
+    test::waitForTask(container->read(eventRepositoryProvider)->saveAll(stored));
+
+    std::vector<QStringList> heard;
+    const state::Subscription subscription = container->listen(
+        calendarInputsProvider, [&](const CalendarInputs &inputs) { heard.push_back(titlesOf(inputs)); },
+        state::Fire::immediately);
+    const QStringList all{u"작년"_s, u"이월"_s, u"삼월"_s, u"사월"_s, u"오월"_s};
+    ASSERT_TRUE(settleUntil([&] { return !heard.empty() && heard.back() == all; }));
+    const QStringList opening{u"이월"_s, u"삼월"_s, u"사월"_s};
+    EXPECT_NE(std::find(heard.begin(), heard.end(), opening), heard.end())
+        << "last month, this one and the next shown before the whole list";
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), all), 1) << "the whole list once, and nothing after it";
 }
 
 } // namespace

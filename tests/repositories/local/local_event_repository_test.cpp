@@ -1,5 +1,6 @@
 #include "local_store_fixture.h"
 
+#include "models/local_time.h"
 #include "repositories/local_event_repository.h"
 #include "repositories/local_photo_repository.h"
 
@@ -163,6 +164,45 @@ TEST_F(LocalEventRepositoryTest, ListIsOrderedByStart)
     for (const Event &e : recorder.lists().front())
         ids.append(e.id);
     EXPECT_EQ(ids, (QStringList{u"early"_s, u"middle"_s, u"late"_s}));
+}
+
+TEST_F(LocalEventRepositoryTest, ReadDaysGivesTheEntriesOnThoseDaysInTheListsOrder)
+{
+    const QDate first(2026, 3, 1);
+    const QDate last(2026, 3, 31);
+    const auto timed = [](const QString &id, const QDateTime &start, const QDateTime &end) {
+        return Event{.id = id, .title = id, .startAt = start, .endAt = end};
+    };
+    Event allDay = timed(u"allDayOnTheLast"_s, dayStart(last), dayStart(last));
+    allDay.allDay = true;
+    // Saved out of order; "tieB" after "tieA", with the same start.
+    const QList<Event> stored{
+        timed(u"tieB"_s, localWallClock(QDate(2026, 3, 15), QTime(9, 0)), at(2026, 3, 15, 10)),
+        timed(u"before"_s, at(2026, 2, 27, 10), at(2026, 2, 27, 11)),
+        allDay,
+        timed(u"startsTheDayAfter"_s, dayStart(last.addDays(1)), at(2026, 4, 1, 1)),
+        timed(u"across"_s, at(2026, 2, 27, 10), at(2026, 3, 2, 9)),
+        timed(u"tieA"_s, localWallClock(QDate(2026, 3, 15), QTime(9, 0)), at(2026, 3, 15, 11)),
+        timed(u"endsAsTheFirstBegins"_s, at(2026, 2, 28, 22), dayStart(first)),
+    };
+    test::waitForTask(m_events.saveAll(QList<Event>{stored.at(0)}));
+    test::waitForTask(m_events.saveAll(stored.sliced(1)));
+
+    const std::optional<QList<Event>> days = test::waitForTask(m_events.readDays(first, last));
+    ASSERT_TRUE(days);
+    QStringList ids;
+    for (const Event &e : *days)
+        ids.append(e.id);
+    EXPECT_EQ(ids, (QStringList{u"across"_s, u"endsAsTheFirstBegins"_s, u"tieB"_s, u"tieA"_s, u"allDayOnTheLast"_s}));
+    // The same records the whole list holds, in its order.
+    test::ListRecorder<Event> recorder(m_events.watchAll());
+    ASSERT_TRUE(recorder.waitForLists(1));
+    QList<Event> shared;
+    for (const Event &e : recorder.lists().front()) {
+        if (ids.contains(e.id))
+            shared.append(e);
+    }
+    EXPECT_EQ(describe(*days), describe(shared));
 }
 
 TEST_F(LocalEventRepositoryTest, SaveAllStoresEveryCopyInOneListOrNoneAtAll)

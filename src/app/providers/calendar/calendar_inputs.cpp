@@ -1,5 +1,6 @@
 #include "calendar_inputs.h"
 
+#include "models/time_range.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
@@ -16,6 +17,45 @@ template <typename T>
     return ref.watch(provider, [](const state::AsyncValue<T> &value) { return value.latestOr({}); });
 }
 
+[[nodiscard]] QCoro::Task<std::optional<QList<Event>>> daysOf(std::shared_ptr<EventRepository> events, QDate first,
+                                                              QDate last)
+{
+    auto read = events->readDays(first, last);
+    co_return co_await std::move(read);
+}
+
+// The entries of the months the calendar opens on: today's and the two beside it, as its grid keeps
+// them built.
+const state::AsyncProvider<std::optional<QList<Event>>> openingEventsProvider =
+    state::asyncProvider<std::optional<QList<Event>>>(
+        "openingEventsProvider",
+        [](state::Ref &ref) {
+            const QDate today = veltoNow().date();
+            const QDate month(today.year(), today.month(), 1);
+            return daysOf(ref.watch(eventRepositoryProvider), month.addMonths(-1), month.addMonths(2).addDays(-1));
+        },
+        state::Options{.autoDispose = true});
+
+// The whole list once it is in. Before, the opening months' entries: read first, and the whole
+// list only asked for then, so the calendar shows them without waiting for every row.
+[[nodiscard]] QList<Event> calendarEvents(state::Ref &ref)
+{
+    // Only whether they came: their reading again for another user is no change here.
+    const bool openingRead =
+        ref.watch(openingEventsProvider, [](const state::AsyncValue<std::optional<QList<Event>>> &value) {
+            return value.hasValue() || value.hasError();
+        });
+    if (!openingRead)
+        return {};
+    const std::optional<QList<Event>> all =
+        ref.watch(eventsProvider, [](const state::AsyncValue<QList<Event>> &value) { return value.latest(); });
+    if (all)
+        return *all;
+    return ref.watch(openingEventsProvider, [](const state::AsyncValue<std::optional<QList<Event>>> &value) {
+        return value.latest().value_or(std::nullopt).value_or(QList<Event>());
+    });
+}
+
 } // namespace
 
 const state::Provider<CalendarInputs> calendarInputsProvider = state::provider<CalendarInputs>(
@@ -23,7 +63,7 @@ const state::Provider<CalendarInputs> calendarInputsProvider = state::provider<C
     [](state::Ref &ref) {
         return CalendarInputs{
             .selected = ref.watch(selectedDayProvider),
-            .events = latestOf(ref, eventsProvider),
+            .events = calendarEvents(ref),
             .themes = latestOf(ref, themesProvider),
             .themeFilter = ref.watch(themeFilterProvider),
             .photoMode = ref.watch(photoModeEnabledProvider),

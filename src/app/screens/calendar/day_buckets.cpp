@@ -33,7 +33,7 @@ DayBuckets::DayBuckets(const QList<Event> &events, const QDate &first, const QDa
 const QList<Event> &DayBuckets::on(const QDate &day) const
 {
     static const QList<Event> none;
-    if (!day.isValid() || day < m_first || day > m_last)
+    if (!spans(day))
         return none;
     return m_days[static_cast<std::size_t>(m_first.daysTo(day))];
 }

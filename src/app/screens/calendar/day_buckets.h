@@ -20,6 +20,7 @@ public:
 
     // The day's entries in display order; empty outside the span.
     [[nodiscard]] const QList<Event> &on(const QDate &day) const;
+    [[nodiscard]] bool spans(const QDate &day) const { return day.isValid() && m_first <= day && day <= m_last; }
     [[nodiscard]] const QDate &first() const { return m_first; }
     [[nodiscard]] const QDate &last() const { return m_last; }
 

@@ -57,6 +57,11 @@ void MonthGrid::setData(MonthGridData grid)
         m_view->refreshCells();
 }
 
+std::optional<QList<Event>> MonthGrid::entriesOn(const QDate &day) const
+{
+    return m_buckets.spans(day) ? std::optional(m_buckets.on(day)) : std::nullopt;
+}
+
 void MonthGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -67,7 +72,12 @@ void MonthGrid::bucket()
 {
     // The shown month and its neighbours, which the view keeps built.
     const QDate month(m_data.focused.year(), m_data.focused.month(), 1);
-    m_buckets = DayBuckets(m_data.events, month.addMonths(-1), month.addMonths(2).addDays(-1));
+    const QDate first = month.addMonths(-1);
+    // Most new data (a selection, a resize, another input) holds the very list sorted last time.
+    if (m_bucketed.isSharedWith(m_data.events) && m_buckets.first() == first)
+        return;
+    m_bucketed = m_data.events;
+    m_buckets = DayBuckets(m_data.events, first, month.addMonths(2).addDays(-1));
 }
 
 void MonthGrid::arrange()

@@ -62,6 +62,9 @@ public:
 
     void setData(MonthGridData grid);
     [[nodiscard]] const MonthGridData &gridData() const { return m_data; }
+    // The day's entries in display order, as its cell has them, while the grid keeps the day
+    // sorted: the shown month and its neighbours. None for another day.
+    [[nodiscard]] std::optional<QList<Event>> entriesOn(const QDate &day) const;
     [[nodiscard]] MonthCalendarView *view() const { return m_view; }
     [[nodiscard]] CalendarBackdrop *backdrop() const { return m_backdrop; }
     // Wide cells: the wide layout with columns of at least 66 px.
@@ -85,6 +88,8 @@ private:
     MonthGridData m_data;
     std::shared_ptr<PointerHolder> m_pointer;
     DayBuckets m_buckets;
+    // The list m_buckets sorted, shared with the data it came in.
+    QList<Event> m_bucketed;
     bool m_wideCells = false;
     bool m_freeCells = false;
     MonthCalendarView *m_view;

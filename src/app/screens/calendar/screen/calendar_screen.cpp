@@ -2,6 +2,7 @@
 
 #include "base/overloaded.h"
 #include "calendar_days.h"
+#include "entries_shown_report.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
@@ -9,6 +10,7 @@
 #include "providers/friends/friend_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "providers/shell/shell_providers.h"
+#include "screens/calendar/day_buckets.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "screens/calendar/friends/free_day_button.h"
@@ -127,6 +129,7 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
     });
     listenToCandidates();
     arrange();
+    reportEntriesShown(*this);
 }
 
 MonthGrid *CalendarScreen::grid() const
@@ -512,19 +515,23 @@ MonthGridData CalendarScreen::gridData() const
 DayEventListData CalendarScreen::panelData() const
 {
     const QDate day = selectedDay();
+    // The grid has the day sorted from the same list when it shows it; else one pass over every
+    // entry. The filter takes its share of the day's.
+    const std::optional<QList<Event>> sorted = m_grid ? m_grid->entriesOn(day) : std::nullopt;
+    const QList<Event> dayEvents = sorted ? *sorted : eventsOn(m_inputs.events, day);
     const auto memo = std::find_if(m_inputs.notes.begin(), m_inputs.notes.end(),
                                    [&day](const DayNote &note) { return note.day == day; });
     return {.embedded = !m_wide,
             .birthdays = birthdaysOn(m_inputs.birthdays, day),
             .memo = memo == m_inputs.notes.end() ? std::nullopt : std::optional<QString>(memo->text),
             .day = day,
-            .events = eventsOn(m_inputs.events, day, m_inputs.themeFilter),
+            .events = filteredByTheme(dayEvents, m_inputs.themeFilter),
             .themes = m_inputs.themes,
             .themeFilter = m_inputs.themeFilter,
             .photosByEvent = photosByEvent(m_inputs.photos),
             .photoFolder = m_inputs.photoFolder,
             .photoFilesVersion = m_inputs.photoFilesVersion,
-            .counts = DayEventCounts::of(eventsOn(m_inputs.events, day), m_inputs.themes),
+            .counts = DayEventCounts::of(dayEvents, m_inputs.themes),
             .mode = m_inputs.dayViewMode(),
             .modeToggle = m_inputs.photoMode,
             .photoCount = static_cast<int>(photosOfDay(m_inputs.photos, day).size())};

@@ -1,0 +1,117 @@
+#include "stored_entries.h"
+
+#include "base/app_paths.h"
+#include "data/database/local_database.h"
+#include "first_frame_launch.h"
+#include "first_frame_report.h"
+#include "month_entries.h"
+#include "repositories/local_event_repository.h"
+#include "samples.h"
+#include "screens/calendar/screen/entries_shown_report.h"
+#include "support/wait_for_task.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto::bench {
+namespace {
+
+constexpr std::chrono::seconds kLaunchLimit{60};
+
+// A store file of `count` entries around the month the program opens on.
+class StoredEntries
+{
+public:
+    explicit StoredEntries(int count) : m_count(count)
+    {
+        if (count == 0)
+            return;
+        if (!m_folder.isValid())
+            throw std::runtime_error("no temporary folder for the store");
+        setAppDataFolder(m_folder.path());
+        const auto database = std::make_shared<LocalDatabase>();
+        LocalEventRepository events(database);
+        const QDate today = QDate::currentDate();
+        test::waitForTask(events.saveAll(seededEntries(count, QDate(today.year(), today.month(), 1))));
+        test::waitForTask(database->close());
+        setAppDataFolder(QString());
+    }
+
+    [[nodiscard]] int count() const { return m_count; }
+
+    // Starts the program in a new home holding a copy of the store and gives the milliseconds from
+    // just before the start to the calendar's first day cell drawn with entries, or over no store
+    // to its first day cell drawn.
+    [[nodiscard]] double timeToShown(const QString &program) const
+    {
+        QTemporaryDir home;
+        if (!home.isValid())
+            throw std::runtime_error("no temporary folder for the program's home");
+        const QString data = home.filePath(u".local/share/velto"_s);
+        if (m_count > 0 && (!QDir().mkpath(data) || !QFile::copy(m_folder.filePath(LocalDatabase::fileName),
+                                                                 QDir(data).filePath(LocalDatabase::fileName))))
+            throw std::runtime_error("cannot copy the store into the program's home");
+        QProcessEnvironment environment = firstStartEnvironment(home.path());
+        environment.insert(QString::fromLatin1(kEntriesShownVariable), u"1"_s);
+        QProcess process;
+        process.setProgram(program);
+        process.setProcessEnvironment(environment);
+        process.setStandardErrorFile(QProcess::nullDevice());
+        const std::int64_t started = monotonicNanoseconds();
+        process.start();
+        const std::optional<std::int64_t> shown =
+            readStamp(process, m_count > 0 ? kEntriesShownPrefix : kCalendarDrawnPrefix, QDeadlineTimer(kLaunchLimit));
+        process.kill();
+        process.waitForFinished();
+        if (!shown)
+            throw std::runtime_error(program.toStdString() + " showed no calendar");
+        return static_cast<double>(*shown - started) / 1e6;
+    }
+
+private:
+    int m_count;
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+void timeStoredEntries(QTextStream &out, const QString &host, int runs)
+{
+    const std::array<StoredEntries, 3> stores{StoredEntries(0), StoredEntries(10'000), StoredEntries(100'000)};
+    std::array<Samples, 3> times;
+    for (const StoredEntries &store : stores)
+        (void)store.timeToShown(host);
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t at = 0; at < stores.size(); ++at)
+            times[at].add(stores[at].timeToShown(host));
+    }
+    out << Qt::endl
+        << "Process start until the calendar shows its entries (offscreen, a new home with the store for every"
+        << " launch), in ms" << Qt::endl;
+    const double empty = times[0].median();
+    constexpr std::array<double, 3> kAims{1.0, 1.2, 1.5};
+    for (std::size_t at = 0; at < stores.size(); ++at) {
+        const int count = stores[at].count();
+        out << qSetFieldWidth(24) << Qt::left
+            << (count == 0 ? u"empty data folder"_s : u"%1 stored"_s.arg(QLocale(QLocale::English).toString(count)))
+            << qSetFieldWidth(10) << Qt::right << QString::number(times[at].median(), 'f', 1)
+            << QString::number(times[at].min(), 'f', 1) << QString::number(times[at].max(), 'f', 1)
+            << qSetFieldWidth(0);
+        if (count > 0) {
+            const double ratio = times[at].median() / empty;
+            out << "   " << QString::number(ratio, 'f', 2) << "x empty; aim at most " << kAims[at]
+                << "x: " << (ratio <= kAims[at] ? "met" : "missed");
+        }
+        out << Qt::endl;
+    }
+}
+
+} // namespace velto::bench

@@ -1,0 +1,10 @@
+#include "event_repository.h"
+
+namespace velto {
+
+QCoro::Task<std::optional<QList<Event>>> EventRepository::readDays(QDate, QDate)
+{
+    co_return std::nullopt;
+}
+
+} // namespace velto
