@@ -55,9 +55,10 @@ TEST(DayBuckets, EachDayOfTheSpanHoldsWhatAScanOfEveryEntryFindsInTheSameOrder)
     const DayBuckets buckets(events, first, last);
     for (QDate day = first.addDays(-1); day <= last.addDays(1); day = day.addDays(1)) {
         EXPECT_EQ(buckets.spans(day), first <= day && day <= last) << day.toString(Qt::ISODate).toStdString();
-        if (buckets.spans(day))
+        if (buckets.spans(day)) {
             EXPECT_EQ(titles(buckets.on(day)), titles(eventsOn(events, day)))
                 << day.toString(Qt::ISODate).toStdString();
+        }
     }
 }
 
