@@ -1,8 +1,9 @@
-// bench_startup: the time from process start to the main window's first frame, for the host
-// (empty local-only store), for the fair floor (a Qt Widgets window drawing one line of Korean text
-// in a registered bundled font) and for a plain empty Qt Widgets window, launched in turn in one
-// run, each on the offscreen platform with a new empty home; then the host's start until its
-// calendar shows the entries of a store of 10,000 and of 100,000, next to an empty data folder.
+// bench_startup: the time from process start to the main window's first frame, and the resident
+// memory then, for the host (empty local-only store), for the fair floor (a Qt Widgets window
+// drawing one line of Korean text in a registered bundled font) and for a plain empty Qt Widgets
+// window, launched in turn in one run, each on the offscreen platform with a new empty home; then
+// the host's start until its calendar shows the entries of a store of 10,000 and of 100,000, next
+// to an empty data folder.
 //
 //   bench_startup [--quick] [--runs N]
 
@@ -25,8 +26,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto::bench {
 namespace {
 
-// How much slower than the fair floor the host may start.
+// How much slower than the fair floor the host may start, and how much more memory it may hold then.
 constexpr double kAim = 1.15;
+constexpr double kMemoryAim = 1.2;
 constexpr std::chrono::seconds kLaunchLimit{30};
 
 int parseRuns(const QCoreApplication &application)
@@ -55,16 +57,17 @@ void printLine(QTextStream &out, const QString &name, const QStringList &columns
     out << qSetFieldWidth(0) << Qt::endl;
 }
 
-void printTimes(QTextStream &out, const QString &name, const Samples &times)
+void printSamples(QTextStream &out, const QString &name, const Samples &samples)
 {
-    printLine(out, name, {figure(times.median()), figure(times.min()), figure(times.max())});
+    printLine(out, name, {figure(samples.median()), figure(samples.min()), figure(samples.max())});
 }
 
-// One program launched in turn with the others, and its times.
+// One program launched in turn with the others, its times and its resident megabytes.
 struct Contender {
     QString name;
     QString path;
     Samples times;
+    Samples memory;
 };
 
 int run(int argc, char **argv)
@@ -72,9 +75,10 @@ int run(int argc, char **argv)
     QCoreApplication application(argc, argv);
     const int runs = parseRuns(application);
     const QDir bin(QCoreApplication::applicationDirPath());
-    std::array contenders{Contender{u"velto"_s, bin.absoluteFilePath(QStringLiteral(VELTO_HOST_FILE)), {}},
-                          Contender{u"fair floor"_s, bin.absoluteFilePath(QStringLiteral(VELTO_FAIR_FLOOR_FILE)), {}},
-                          Contender{u"empty window"_s, bin.absoluteFilePath(QStringLiteral(VELTO_MINIMAL_FILE)), {}}};
+    std::array contenders{
+        Contender{u"velto"_s, bin.absoluteFilePath(QStringLiteral(VELTO_HOST_FILE)), {}, {}},
+        Contender{u"fair floor"_s, bin.absoluteFilePath(QStringLiteral(VELTO_FAIR_FLOOR_FILE)), {}, {}},
+        Contender{u"empty window"_s, bin.absoluteFilePath(QStringLiteral(VELTO_MINIMAL_FILE)), {}, {}}};
     Contender &host = contenders[0];
     Contender &floor = contenders[1];
     Contender &empty = contenders[2];
@@ -86,20 +90,22 @@ int run(int argc, char **argv)
         velto::bench::noteUnoptimisedBuild(out, QStringLiteral(VELTO_BENCH_BUILD_TYPE));
         // The warm-up puts every program's files in the page cache.
         for (const Contender &contender : contenders)
-            (void)timeToFirstFrame(contender.path, kLaunchLimit);
+            (void)launchToFirstFrame(contender.path, kLaunchLimit);
         Samples floorRatios;
         for (int run = 0; run < runs; ++run) {
             std::array<double, contenders.size()> times{};
             for (std::size_t at = 0; at < contenders.size(); ++at) {
-                times[at] = timeToFirstFrame(contenders[at].path, kLaunchLimit);
-                contenders[at].times.add(times[at]);
+                const FirstFrame frame = launchToFirstFrame(contenders[at].path, kLaunchLimit);
+                times[at] = frame.milliseconds;
+                contenders[at].times.add(frame.milliseconds);
+                contenders[at].memory.add(frame.residentMegabytes);
             }
             floorRatios.add(times[0] / times[1]);
         }
         out << Qt::endl;
         printLine(out, u"ms"_s, {u"median"_s, u"min"_s, u"max"_s});
         for (const Contender &contender : contenders)
-            printTimes(out, contender.name, contender.times);
+            printSamples(out, contender.name, contender.times);
         const double ratio = host.times.median() / floor.times.median();
         out << Qt::endl
             << "velto / fair floor: " << figure(ratio, 2) << " (launch by launch: median "
@@ -107,7 +113,15 @@ int run(int argc, char **argv)
             << figure(floorRatios.max(), 2) << ")" << Qt::endl
             << "velto / empty window: " << figure(host.times.median() / empty.times.median(), 2) << Qt::endl
             << "aim, at most " << figure(kAim, 2) << "x the fair floor: " << (ratio <= kAim ? "met" : "missed")
+            << Qt::endl
             << Qt::endl;
+        printLine(out, u"MB resident"_s, {u"median"_s, u"min"_s, u"max"_s});
+        for (const Contender &contender : contenders)
+            printSamples(out, contender.name, contender.memory);
+        const double memoryRatio = host.memory.median() / floor.memory.median();
+        out << Qt::endl
+            << "velto / fair floor: " << figure(memoryRatio, 2) << "; aim, at most " << figure(kMemoryAim, 2)
+            << "x: " << (memoryRatio <= kMemoryAim ? "met" : "missed") << Qt::endl;
         timeStoredEntries(out, host.path, runs);
         return 0;
     } catch (const std::exception &error) {

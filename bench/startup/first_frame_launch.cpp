@@ -2,6 +2,7 @@
 
 #include "first_frame_report.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -47,7 +48,24 @@ std::optional<std::int64_t> readFirstFrame(QProcess &process, QDeadlineTimer dea
     return readStamp(process, QByteArray(kFirstFramePrefix), deadline);
 }
 
-double timeToFirstFrame(const QString &program, std::chrono::milliseconds limit)
+namespace {
+
+// The process's resident memory in megabytes, from its status; 0 when it cannot be read.
+double residentMegabytes(qint64 processId)
+{
+    QFile status(u"/proc/%1/status"_s.arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.sliced(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+FirstFrame launchToFirstFrame(const QString &program, std::chrono::milliseconds limit)
 {
     QTemporaryDir home;
     if (!home.isValid())
@@ -59,11 +77,12 @@ double timeToFirstFrame(const QString &program, std::chrono::milliseconds limit)
     const std::int64_t started = monotonicNanoseconds();
     process.start();
     const std::optional<std::int64_t> frame = readFirstFrame(process, QDeadlineTimer(limit));
+    const double resident = frame ? residentMegabytes(process.processId()) : 0;
     process.kill();
     process.waitForFinished();
     if (!frame)
         throw std::runtime_error(program.toStdString() + " drew no first frame");
-    return static_cast<double>(*frame - started) / 1e6;
+    return {.milliseconds = static_cast<double>(*frame - started) / 1e6, .residentMegabytes = resident};
 }
 
 } // namespace velto::bench

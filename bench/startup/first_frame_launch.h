@@ -21,9 +21,14 @@ namespace velto::bench {
 // The stamp of the first-frame line.
 [[nodiscard]] std::optional<std::int64_t> readFirstFrame(QProcess &process, QDeadlineTimer deadline);
 
+// A program's first frame: when it came and how much memory the program held then.
+struct FirstFrame {
+    double milliseconds = 0;      // from just before the start
+    double residentMegabytes = 0; // VmRSS as the frame was reported
+};
+
 // Starts the program for a first start in a temporary home, waits for its first frame and ends it.
-// Gives the milliseconds from just before the start to that frame. Throws when the program ends, or
-// stays silent for `limit`, first.
-[[nodiscard]] double timeToFirstFrame(const QString &program, std::chrono::milliseconds limit);
+// Throws when the program ends, or stays silent for `limit`, first.
+[[nodiscard]] FirstFrame launchToFirstFrame(const QString &program, std::chrono::milliseconds limit);
 
 } // namespace velto::bench

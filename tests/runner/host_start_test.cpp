@@ -157,6 +157,19 @@ TEST_F(HostProgramTest, DrawsItsFirstFrameWithoutLoadingImagePlugins)
     EXPECT_EQ(closeAndWait(*host), 0);
 }
 
+// The picture codecs (libheif with its HEVC and AV1 codecs, OpenEXR, libexif) wait for the first
+// picture read: the first frame shows none.
+TEST_F(HostProgramTest, DrawsItsFirstFrameWithoutLoadingThePictureCodecs)
+{
+    const auto host = start(hostProgram());
+    ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
+    const QByteArray files = mappedFiles(*host);
+    EXPECT_TRUE(files.contains("libQt6Gui.so")) << "the map was read";
+    for (const char *library : {"libvelto_codecs.so", "libheif.so", "libOpenEXR", "libexif.so"})
+        EXPECT_FALSE(files.contains(library)) << library;
+    EXPECT_EQ(closeAndWait(*host), 0);
+}
+
 // A library planted in the working folder, where a relative "data/app.so" would be looked up, is
 // never loaded: the host takes the one beside itself.
 TEST_F(HostProgramTest, LoadsItsOwnLibraryWhateverTheWorkingFolderHolds)

@@ -46,7 +46,8 @@ TEST_F(InstalledProgram, LaysOutTheProgramItsLibraryAndAssetsInOneFolder)
     const QFileInfo command(installed(u"bin/velto"_s));
     EXPECT_TRUE(command.isSymLink());
     EXPECT_EQ(command.canonicalFilePath(), QFileInfo(installed(u"lib/velto/velto"_s)).canonicalFilePath());
-    for (const QString &file : {u"lib/velto/app.so"_s, u"lib/velto/libvelto_engine.so"_s})
+    for (const QString &file :
+         {u"lib/velto/app.so"_s, u"lib/velto/libvelto_engine.so"_s, u"lib/velto/libvelto_codecs.so"_s})
         EXPECT_TRUE(QFileInfo(installed(file)).isFile()) << file.toStdString();
     EXPECT_TRUE(QFileInfo(installed(u"lib/velto/assets/fonts"_s)).isDir());
 }

@@ -99,7 +99,12 @@ QCoro::Task<std::optional<QDateTime>> ImagePackageProcessor::readTakenAt(QString
             qCDebug(imagesLog, "no taken time: %s", error.what());
             return std::optional<QDateTime>();
         }
-        return readExifTags(exifBlockOfJpeg(file)).takenAt;
+        try {
+            return readExifTags(exifBlockOfJpeg(file)).takenAt;
+        } catch (const std::exception &error) {
+            qCDebug(imagesLog, "no taken time: %s", error.what());
+            return std::optional<QDateTime>();
+        }
     };
     co_return co_await onWorkerThread(std::move(work));
 }

@@ -2,9 +2,9 @@
 
 #include "deep_png_decoding.h"
 #include "exr_decoding.h"
-#include "heif_decoding.h"
 #include "image_format_error.h"
 #include "image_transforms.h"
+#include "picture_codecs.h"
 #include "picture_kind.h"
 #include "picture_limits.h"
 #include "png_chunks.h"
@@ -121,7 +121,7 @@ DecodedPicture decodePicture(const QByteArray &bytes, const DecodeSize &decodeSi
         return decodePng(bytes, decodeSize);
     case PictureKind::heif:
         // libheif turns and mirrors the picture as the file says.
-        return wholePicture(decodeHeif(bytes), true);
+        return wholePicture(decodedOrRaise(pictureCodecs().decodeHeif(bytes)), true);
     case PictureKind::psd:
         return wholePicture(decodePsd(bytes), false);
     case PictureKind::exr:

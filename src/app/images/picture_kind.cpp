@@ -1,8 +1,8 @@
 #include "picture_kind.h"
 
-#include <QtEndian>
+#include "picture_codecs.h"
 
-#include <libheif/heif.h>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -56,15 +56,6 @@ const std::array kSignatures = {
     return bytes.size() > kHeaderSize && bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18));
 }
 
-// A HEIF file's type box names its brands; libheif knows which of them are HEIF.
-[[nodiscard]] bool isHeif(QByteArrayView bytes)
-{
-    constexpr qsizetype kTypeBoxBytes = 4096;
-    const heif_filetype_result result = heif_check_filetype(reinterpret_cast<const uint8_t *>(bytes.data()),
-                                                            int(std::min(bytes.size(), kTypeBoxBytes)));
-    return result == heif_filetype_yes_supported || result == heif_filetype_yes_unsupported;
-}
-
 } // namespace
 
 std::optional<PictureKind> pictureKindOf(QByteArrayView bytes)
@@ -79,7 +70,7 @@ std::optional<PictureKind> pictureKindOf(QByteArrayView bytes)
         return PictureKind::pnm;
     if (isIco(bytes))
         return PictureKind::ico;
-    if (isHeif(bytes))
+    if (pictureCodecs().isHeif(bytes))
         return PictureKind::heif;
     if (isTga(bytes))
         return PictureKind::tga;

@@ -11,7 +11,8 @@ namespace velto {
 enum class PictureKind { jpeg, png, gif, webp, tiff, bmp, pnm, tga, ico, heif, psd, exr, pvr };
 
 // The kind a picture's bytes say they are, by their signature alone, never by the file's name;
-// none for anything else.
+// none for anything else. Raises ImageFormatError when the picture codecs, which know the HEIF
+// brands, cannot be loaded for bytes of no other kind.
 [[nodiscard]] std::optional<PictureKind> pictureKindOf(QByteArrayView bytes);
 
 } // namespace velto

@@ -47,7 +47,8 @@ HomeShell::HomeShell(state::Container &container, QWidget *parent)
     setTourScope(this, container.read(tourRegistryProvider));
     // A tour left running by a shell before this one points at controls that are gone.
     container.notifier(tourControllerProvider).dismiss();
-    arrange();
+    // The bars wait for the shell's first size (resizeEvent): made here, they would be made for a
+    // shell of no width yet, the bottom bar, and at once again for the real width.
     state::Watcher *watcher = container.watcher(this);
     watcher->watch(navTabRequestProvider, [this](const std::optional<NavTab> &request) {
         if (!request)
@@ -141,7 +142,8 @@ void HomeShell::setTab(NavTab tab)
     m_container.notifier(tourControllerProvider).dismiss();
     m_tab = tab;
     auto *next = new Navigator(createTabScreen(tab, m_container), this);
-    delete layout()->replaceWidget(m_stack, next);
+    if (QLayout *box = layout())
+        delete box->replaceWidget(m_stack, next);
     delete m_stack;
     m_stack = next;
     m_stack->show();

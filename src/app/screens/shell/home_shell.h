@@ -41,7 +41,7 @@ public:
     [[nodiscard]] QWidget *tabScreen() const;
     [[nodiscard]] Navigator *tabStack() const { return m_stack; }
     [[nodiscard]] bool isSidebarCollapsed() const { return m_collapsed; }
-    // The bar in use; the other one does not exist.
+    // The bar in use; the other one does not exist, and neither does before the shell's first size.
     [[nodiscard]] HomeSidebar *sidebar() const;
     [[nodiscard]] BottomBar *bottomBar() const;
     [[nodiscard]] TourOverlay *tourOverlay() const { return m_tour; }

@@ -264,7 +264,10 @@ TEST_F(CalendarScreenTest, APagedMonthIsForgottenWithTheScreenButTheSelectedDayI
     EXPECT_EQ(m_container->read(selectedDayProvider), QDate(2025, 4, 9));
     EXPECT_EQ(m_screen->dayPanel()->listData().day, QDate(2025, 4, 9));
 
-    const CalendarScreen again(*m_container);
+    // Its body is built once it has its size, as when the program shows it.
+    CalendarScreen again(*m_container);
+    again.resize(kWideWindow);
+    again.show();
     EXPECT_EQ(again.focusedDay(), kToday);
     EXPECT_EQ(again.dayPanel()->listData().day, QDate(2025, 4, 9));
 

@@ -128,8 +128,9 @@ CalendarScreen::CalendarScreen(state::Container &container, QWidget *parent)
         refresh();
     });
     listenToCandidates();
-    arrange();
     reportEntriesShown(*this);
+    // The body waits for the screen's first size: built here, it would be built for a window of no
+    // width yet, the narrow layout, and at once again for the real one.
 }
 
 MonthGrid *CalendarScreen::grid() const
@@ -153,7 +154,7 @@ void CalendarScreen::listenToCandidates()
 void CalendarScreen::resizeEvent(QResizeEvent *event)
 {
     Page::resizeEvent(event);
-    if (windowIsWide() != m_wide)
+    if (m_content == nullptr || windowIsWide() != m_wide)
         arrange();
     placeAddButton();
 }

@@ -56,7 +56,8 @@ public:
     explicit CalendarScreen(state::Container &container, QWidget *parent = nullptr);
 
     [[nodiscard]] bool isWide() const { return m_wide; }
-    // The own calendar's grid and day panel; none while a friend's calendar is shown.
+    // The own calendar's grid and day panel; none while a friend's calendar is shown, and none
+    // before the screen has its first size.
     [[nodiscard]] MonthGrid *grid() const;
     [[nodiscard]] DayEventList *dayPanel() const;
     // The day whose month the grid shows; forgotten with the screen.
@@ -77,7 +78,8 @@ private:
     // Without anybody left to compare with, free-day mode has nothing to show.
     void listenToCandidates();
     [[nodiscard]] bool windowIsWide() const;
-    // Builds the body for the width, with a new picker row and the calendar shown.
+    // Builds the body for the width, with a new picker row and the calendar shown. First called
+    // with the screen's first size.
     void arrange();
     // The own calendar (a new grid and panel) or the viewed friend's, keyed for the switcher.
     [[nodiscard]] QWidget *makeView();

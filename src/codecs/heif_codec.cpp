@@ -1,15 +1,11 @@
-#include "heif_decoding.h"
-
-#include "image_format_error.h"
-#include "picture_limits.h"
+#include "codecs.h"
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <memory>
 
-using namespace Qt::Literals::StringLiterals;
-
-namespace velto {
+namespace velto::codecs {
 
 namespace {
 
@@ -26,7 +22,7 @@ struct ImageRelease {
 void check(const heif_error &error)
 {
     if (error.code != heif_error_Ok)
-        throw ImageFormatError(QString::fromUtf8(error.message));
+        throw CodecFailure(error.message);
 }
 
 void releaseImage(void *image)
@@ -36,18 +32,26 @@ void releaseImage(void *image)
 
 } // namespace
 
-QImage decodeHeif(const QByteArray &bytes)
+bool isHeif(QByteArrayView bytes)
+{
+    constexpr qsizetype kTypeBoxBytes = 4096;
+    const heif_filetype_result result = heif_check_filetype(reinterpret_cast<const uint8_t *>(bytes.data()),
+                                                            int(std::min(bytes.size(), kTypeBoxBytes)));
+    return result == heif_filetype_yes_supported || result == heif_filetype_yes_unsupported;
+}
+
+QImage readHeif(const QByteArray &bytes)
 {
     const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
     if (heif_check_filetype(data, static_cast<int>(bytes.size())) == heif_filetype_yes_unsupported)
-        throw ImageFormatError(u"a HEIF picture of a kind this machine cannot decode"_s);
+        throw CodecFailure("a HEIF picture of a kind this machine cannot decode");
 
     const std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
     check(heif_context_read_from_memory_without_copy(context.get(), data, static_cast<size_t>(bytes.size()), nullptr));
     heif_image_handle *primary = nullptr;
     check(heif_context_get_primary_image_handle(context.get(), &primary));
     const std::unique_ptr<heif_image_handle, HandleRelease> handle(primary);
-    requireDecodable(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary));
+    requireWithinLimits(heif_image_handle_get_width(primary), heif_image_handle_get_height(primary));
     const bool hasAlpha = heif_image_handle_has_alpha_channel(primary) != 0;
 
     // Without options libheif applies the file's rotation and mirroring, so the picture is upright.
@@ -59,11 +63,12 @@ QImage decodeHeif(const QByteArray &bytes)
     const int width = heif_image_get_width(decodedImage, heif_channel_interleaved);
     const int height = heif_image_get_height(decodedImage, heif_channel_interleaved);
     if (pixels == nullptr || width <= 0 || height <= 0)
-        throw ImageFormatError(u"the HEIF picture holds no image"_s);
-    // The picture keeps libheif's pixels rather than a copy of them; an opaque one is marked so,
-    // which spares the scaling a conversion of the whole picture.
+        throw CodecFailure("the HEIF picture holds no image");
+    // The picture keeps libheif's pixels rather than a copy of them (the module is never unloaded,
+    // so the release outlives any picture); an opaque one is marked so, which spares the scaling
+    // a conversion of the whole picture.
     const QImage::Format format = hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;
     return QImage(pixels, width, height, stride, format, releaseImage, image.release());
 }
 
-} // namespace velto
+} // namespace velto::codecs
