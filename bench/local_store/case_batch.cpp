@@ -106,7 +106,7 @@ BenchCase batchCase(const BenchSizes &sizes, const QString &root)
         .label = u"(b) %1-date saveAll, %2 stored, watched"_s.arg(sizes.batch).arg(sizes.stored),
         .layer = [watched, batch](Stopwatch &stopwatch, int) { return watched->run(stopwatch, *batch); },
         .raw = [reread, batch](Stopwatch &stopwatch, int) { return reread->run(stopwatch, *batch); },
-        .aim = {u"< 50 ms"_s, [](double layerMs, double) { return layerMs < 50; }},
+        .aim = {u"<= 1.5x raw"_s, [](double layerMs, double rawMs) { return layerMs <= 1.5 * rawMs; }},
     };
 }
 

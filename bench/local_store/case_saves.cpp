@@ -105,7 +105,7 @@ BenchCase savesCase(const BenchSizes &sizes, const QString &root)
         .label = u"(a) %1 saves, each awaited"_s.arg(sizes.saves),
         .layer = [layer](Stopwatch &stopwatch, int part) { return layer->run(stopwatch, part); },
         .raw = [raw](Stopwatch &stopwatch, int part) { return raw->run(stopwatch, part); },
-        .aim = {u"<= 2x raw"_s, [](double layerMs, double rawMs) { return layerMs <= 2 * rawMs; }},
+        .aim = {u"<= 1.1x raw"_s, [](double layerMs, double rawMs) { return layerMs <= 1.1 * rawMs; }},
         .parts = kParts,
     };
 }

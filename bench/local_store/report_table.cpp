@@ -11,7 +11,7 @@ namespace {
 constexpr int kCaseWidth = 44;
 constexpr int kFigureWidth = 25;
 constexpr int kRatioWidth = 6;
-constexpr int kAimWidth = 10;
+constexpr int kAimWidth = 11;
 
 QString figure(const Samples &samples)
 {

@@ -178,7 +178,9 @@ private:
         template <typename Item>
         void publish(const Item &item)
         {
-            latest = item;
+            // The value replaced is let go only after the handlers ran: freeing a long list need
+            // not keep them waiting.
+            const auto replaced = std::exchange(latest, item);
             // Handlers may subscribe or cancel while we deliver: walk ids, not iterators.
             std::vector<quint64> ids;
             for (const Subscriber &s : subscribers)

@@ -129,6 +129,27 @@ INSTANTIATE_TEST_SUITE_P(
                                 3}),
     [](const ::testing::TestParamInfo<DeltaCase> &param) { return std::string(param.param.name); });
 
+// Rowids 8192 apart, and keys with many neighbours, look alike to the merge's first quick test;
+// only the rows a change names may leave the list.
+TEST_F(WatchedTableTest, RowsThatOnlyLookLikeChangedOnesStay)
+{
+    QStringList statements{uR"(INSERT INTO "items" ("rowid", "id", "rank", "label") VALUES (8193, 'z', 35, 'Z'))"_s};
+    for (int i = 0; i < 2000; ++i)
+        statements.append(uR"(INSERT INTO "items" VALUES ('k%1', %2, 'K'))"_s.arg(i).arg(i % 50));
+    run(statements);
+    EXPECT_EQ(watched(), fullRead());
+    conversions = 0;
+
+    run({uR"(UPDATE "items" SET "label" = 'Z2' WHERE "id" = 'z')"_s});
+    EXPECT_EQ(watched(), fullRead());
+    EXPECT_EQ(conversions.load(), 1);
+
+    run({uR"(INSERT OR REPLACE INTO "items" VALUES ('k7', 12, 'K7'), ('k1999', 3, 'K1999'))"_s,
+         uR"(INSERT INTO "items" VALUES ('new', 20, 'N'))"_s});
+    EXPECT_EQ(watched(), fullRead());
+    EXPECT_EQ(conversions.load(), 4);
+}
+
 TEST_F(WatchedTableTest, RolledBackRowsNeitherShowNorLingerForTheNextChange)
 {
     const qsizetype lists = m_recorder->lists().size();

@@ -1,5 +1,7 @@
 #include "sql_value.h"
 
+#include <QHashFunctions>
+
 #include <sqlite3.h>
 
 #include <cmath>
@@ -8,14 +10,15 @@ namespace velto {
 
 namespace {
 
+constexpr double kIntegerLimit = 9223372036854775808.0; // 2^63
+
 // An integer against a real as SQLite compares them: by value, without losing the integer's
 // low digits to a conversion.
 std::weak_ordering compareNumbers(qint64 integer, double real)
 {
-    constexpr double kLimit = 9223372036854775808.0; // 2^63
-    if (real >= kLimit)
+    if (real >= kIntegerLimit)
         return std::weak_ordering::less;
-    if (real < -kLimit)
+    if (real < -kIntegerLimit)
         return std::weak_ordering::greater;
     const double whole = std::floor(real);
     const auto truncated = static_cast<qint64>(whole);
@@ -76,6 +79,25 @@ std::weak_ordering operator<=>(const SqlValue &a, const SqlValue &b)
         return a.m_bytes.compare(b.m_bytes) <=> 0;
     }
     return std::weak_ordering::equivalent;
+}
+
+std::size_t qHash(const SqlValue &value, std::size_t seed)
+{
+    using Kind = SqlValue::Kind;
+    switch (value.m_kind) {
+    case Kind::null:
+        return seed;
+    case Kind::integer:
+        return ::qHash(value.m_integer, seed);
+    case Kind::real:
+        if (value.m_real >= -kIntegerLimit && value.m_real < kIntegerLimit && std::floor(value.m_real) == value.m_real)
+            return ::qHash(static_cast<qint64>(value.m_real), seed);
+        return ::qHash(value.m_real, seed);
+    case Kind::text:
+    case Kind::blob:
+        return ::qHash(value.m_bytes, seed);
+    }
+    return seed;
 }
 
 } // namespace velto

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <compare>
+#include <cstddef>
 
 struct sqlite3_stmt;
 
@@ -20,6 +21,8 @@ public:
 
     friend std::weak_ordering operator<=>(const SqlValue &a, const SqlValue &b);
     friend bool operator==(const SqlValue &a, const SqlValue &b) { return (a <=> b) == std::weak_ordering::equivalent; }
+    // Equal values hash alike: a real that holds a whole number hashes as that integer.
+    friend std::size_t qHash(const SqlValue &value, std::size_t seed);
 
 private:
     // In the order the kinds sort among each other; integers and reals share their rank.

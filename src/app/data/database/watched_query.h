@@ -58,7 +58,7 @@ public:
 private:
     struct Rows {
         QList<T> rows;
-        QList<RowPlace> places; // of a watched table's rows
+        RowPlaces places; // of a watched table's rows
     };
     using Outcome = std::variant<std::monostate, Rows, std::exception_ptr>;
     // The rowids a read asks for; none for every row.
@@ -113,7 +113,7 @@ private:
                 m_asked.reset();
             Rows read;
             const auto convert = [&](const Row &row) {
-                read.places.append(query.table->placeOf(row));
+                read.places.push_back(query.table->placeOf(row));
                 return query.convert(row);
             };
             read.rows = m_asked ? connection.select(query.rowsSql, convert, rowidList(*m_asked))
@@ -242,13 +242,16 @@ private:
             return;
         }
         const std::vector<RowPick> picks = WatchedTable::merge(m_places, asked, read.places);
+        // The kept rows are copied, as the last list may still be held by subscribers; their
+        // places are the watch's own and move.
         QList<T> rows;
-        QList<RowPlace> places;
+        RowPlaces places;
         rows.reserve(static_cast<qsizetype>(picks.size()));
-        places.reserve(static_cast<qsizetype>(picks.size()));
+        places.reserve(picks.size());
         for (const RowPick &pick : picks) {
+            const auto at = static_cast<std::size_t>(pick.index);
             rows.append(pick.fresh ? std::move(read.rows[pick.index]) : m_rows.at(pick.index));
-            places.append(pick.fresh ? std::move(read.places[pick.index]) : m_places.at(pick.index));
+            places.push_back(std::move(pick.fresh ? read.places[at] : m_places[at]));
         }
         m_rows = std::move(rows);
         m_places = std::move(places);
@@ -270,7 +273,7 @@ private:
     // Whether m_rows and m_places are the table's rows, to merge a change into.
     bool m_haveRows = false;
     QList<T> m_rows;
-    QList<RowPlace> m_places;
+    RowPlaces m_places;
     Pending m_pending;
     // Application thread only; the worker sees the newest value through m_query->latest.
     quint64 m_generation = 0;

@@ -3,6 +3,7 @@
 #include "sql_text.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +20,21 @@ QString select(const WatchedTable &table, const QString &where)
     return u"SELECT %1 FROM %2%3 ORDER BY %4"_s.arg(SqlText::columnList(columns), SqlText::quoted(table.table), where,
                                                     SqlText::columnList(order));
 }
+
+// A quick "certainly not among them" for many lookups in a few numbers; a maybe is checked exactly.
+class NumberSieve
+{
+public:
+    void add(std::size_t number) { m_words[word(number)] |= bit(number); }
+    [[nodiscard]] bool mayHold(std::size_t number) const { return (m_words[word(number)] & bit(number)) != 0; }
+
+private:
+    static constexpr std::size_t kWords = 128;
+    static std::size_t word(std::size_t number) { return (number >> 6) % kWords; }
+    static quint64 bit(std::size_t number) { return quint64(1) << (number & 63); }
+
+    std::array<quint64, kWords> m_words{};
+};
 
 } // namespace
 
@@ -47,38 +63,56 @@ RowPlace WatchedTable::placeOf(const Row &row) const
     for (qsizetype i = 0; i < orderBy.size(); ++i)
         place.order.append(row.value(column++));
     place.key = row.value(column++);
+    place.keyHash = qHash(place.key, 0);
     place.rowid = row.integer(column);
     return place;
 }
 
-std::vector<RowPick> WatchedTable::merge(const QList<RowPlace> &kept, const QSet<qint64> &asked,
-                                         const QList<RowPlace> &fresh)
+std::vector<RowPick> WatchedTable::merge(const RowPlaces &kept, const QSet<qint64> &asked, const RowPlaces &fresh)
 {
-    std::vector<SqlValue> freshKeys;
-    freshKeys.reserve(fresh.size());
-    for (const RowPlace &place : fresh)
-        freshKeys.push_back(place.key);
-    std::ranges::sort(freshKeys);
+    // Most kept rows are none of these: the sieves turn them away without a hash lookup.
+    NumberSieve askedSieve;
+    for (const qint64 rowid : asked)
+        askedSieve.add(static_cast<std::size_t>(rowid));
+    NumberSieve keySieve;
+    QSet<SqlValue> freshKeys;
+    freshKeys.reserve(static_cast<qsizetype>(fresh.size()));
+    for (const RowPlace &place : fresh) {
+        keySieve.add(place.keyHash);
+        freshKeys.insert(place.key);
+    }
     const auto stays = [&](const RowPlace &place) {
-        return !asked.contains(place.rowid) && !std::ranges::binary_search(freshKeys, place.key);
+        if (askedSieve.mayHold(static_cast<std::size_t>(place.rowid)) && asked.contains(place.rowid))
+            return false;
+        return !keySieve.mayHold(place.keyHash) || !freshKeys.contains(place.key);
     };
+
+    // A fresh row goes before the first kept row it is placed before; in order, so are these.
+    std::vector<std::size_t> before;
+    before.reserve(fresh.size());
+    for (const RowPlace &place : fresh) {
+        const auto found = std::ranges::partition_point(
+            kept, [&place](const RowPlace &keptPlace) { return !placedBefore(place, keptPlace); });
+        before.push_back(static_cast<std::size_t>(found - kept.begin()));
+    }
 
     std::vector<RowPick> picks;
     picks.reserve(kept.size() + fresh.size());
-    qsizetype next = 0;
-    for (qsizetype index = 0; index < kept.size(); ++index) {
-        if (!stays(kept[index]))
-            continue;
-        for (; next < fresh.size() && placedBefore(fresh[next], kept[index]); ++next)
-            picks.push_back(RowPick{.fresh = true, .index = next});
-        picks.push_back(RowPick{.fresh = false, .index = index});
+    std::size_t next = 0;
+    const auto pickFreshBefore = [&](std::size_t index) {
+        for (; next < fresh.size() && before[next] <= index; ++next)
+            picks.push_back(RowPick{.fresh = true, .index = static_cast<qsizetype>(next)});
+    };
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        pickFreshBefore(index);
+        if (stays(kept[index]))
+            picks.push_back(RowPick{.fresh = false, .index = static_cast<qsizetype>(index)});
     }
-    for (; next < fresh.size(); ++next)
-        picks.push_back(RowPick{.fresh = true, .index = next});
+    pickFreshBefore(kept.size());
     return picks;
 }
 
-bool WatchedTable::inOrder(const QList<RowPlace> &places)
+bool WatchedTable::inOrder(const RowPlaces &places)
 {
     return std::ranges::adjacent_find(
                places, [](const RowPlace &a, const RowPlace &b) { return !placedBefore(a, b); }) == places.end();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 namespace velto {
@@ -18,7 +19,10 @@ struct RowPlace {
     QList<SqlValue> order;
     qint64 rowid = 0;
     SqlValue key;
+    // qHash(key), worked out once when the row is read.
+    std::size_t keyHash = 0;
 };
+using RowPlaces = std::vector<RowPlace>;
 
 [[nodiscard]] bool placedBefore(const RowPlace &a, const RowPlace &b);
 
@@ -46,9 +50,9 @@ struct WatchedTable {
 
     // The rows of the list after a change of the `asked` rows, whose present rows are `fresh`: the
     // kept rows of `kept` and all of `fresh`, in order. Both come in order.
-    [[nodiscard]] static std::vector<RowPick> merge(const QList<RowPlace> &kept, const QSet<qint64> &asked,
-                                                    const QList<RowPlace> &fresh);
-    [[nodiscard]] static bool inOrder(const QList<RowPlace> &places);
+    [[nodiscard]] static std::vector<RowPick> merge(const RowPlaces &kept, const QSet<qint64> &asked,
+                                                    const RowPlaces &fresh);
+    [[nodiscard]] static bool inOrder(const RowPlaces &places);
 };
 
 } // namespace velto
