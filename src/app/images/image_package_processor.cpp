@@ -92,14 +92,10 @@ QCoro::Task<std::optional<QByteArray>> ImagePackageProcessor::makeThumbnail(QByt
 QCoro::Task<std::optional<QDateTime>> ImagePackageProcessor::readTakenAt(QString path)
 {
     auto work = [path] {
-        QFile file;
+        // A file that cannot be read, or codecs that cannot be loaded, leave the picture untimed.
         try {
+            QFile file;
             openPictureFile(file, path);
-        } catch (const std::exception &error) {
-            qCDebug(imagesLog, "no taken time: %s", error.what());
-            return std::optional<QDateTime>();
-        }
-        try {
             return readExifTags(exifBlockOfJpeg(file)).takenAt;
         } catch (const std::exception &error) {
             qCDebug(imagesLog, "no taken time: %s", error.what());

@@ -56,6 +56,13 @@ const std::array kSignatures = {
     return bytes.size() > kHeaderSize && bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18));
 }
 
+// A HEIF file opens with its file type box ("ftyp" after the box's size); only then is libheif
+// asked which of the box's brands are HEIF, so other bytes never load the picture codecs.
+[[nodiscard]] bool isHeif(QByteArrayView bytes)
+{
+    return bytes.size() >= 12 && bytes.sliced(4, 4) == QByteArrayView("ftyp") && pictureCodecs().isHeif(bytes);
+}
+
 } // namespace
 
 std::optional<PictureKind> pictureKindOf(QByteArrayView bytes)
@@ -70,7 +77,7 @@ std::optional<PictureKind> pictureKindOf(QByteArrayView bytes)
         return PictureKind::pnm;
     if (isIco(bytes))
         return PictureKind::ico;
-    if (pictureCodecs().isHeif(bytes))
+    if (isHeif(bytes))
         return PictureKind::heif;
     if (isTga(bytes))
         return PictureKind::tga;

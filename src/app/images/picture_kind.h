@@ -12,7 +12,7 @@ enum class PictureKind { jpeg, png, gif, webp, tiff, bmp, pnm, tga, ico, heif, p
 
 // The kind a picture's bytes say they are, by their signature alone, never by the file's name;
 // none for anything else. Raises ImageFormatError when the picture codecs, which know the HEIF
-// brands, cannot be loaded for bytes of no other kind.
+// brands, cannot be loaded for bytes that open with a file type box.
 [[nodiscard]] std::optional<PictureKind> pictureKindOf(QByteArrayView bytes);
 
 } // namespace velto
