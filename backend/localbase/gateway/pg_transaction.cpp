@@ -13,6 +13,18 @@ PgStatement actingAs(const Identity &identity)
             {dbRoleName(identity.role), QJsonDocument(identity.claims).toJson(QJsonDocument::Compact)}};
 }
 
+void rollBack(PgConnection &connection)
+{
+    if (!connection.isOpen()) {
+        return;
+    }
+    try {
+        connection.exec("rollback"_ba);
+    } catch (const PgException &) {
+        // Lost during the rollback: ended all the same.
+    }
+}
+
 PgTransaction::PgTransaction(PgConnection &connection) : m_connection(connection)
 {
     m_connection.exec("begin"_ba);
@@ -20,14 +32,8 @@ PgTransaction::PgTransaction(PgConnection &connection) : m_connection(connection
 
 PgTransaction::~PgTransaction()
 {
-    // A lost connection has ended the transaction already.
-    if (!m_open || !m_connection.isOpen()) {
-        return;
-    }
-    try {
-        m_connection.exec("rollback"_ba);
-    } catch (const PgException &) {
-        // Lost during the rollback: ended all the same.
+    if (m_open) {
+        rollBack(m_connection);
     }
 }
 

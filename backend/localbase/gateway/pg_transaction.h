@@ -9,6 +9,9 @@ namespace velto::gateway {
 // claims, as under PostgREST, so that row-level security applies.
 [[nodiscard]] PgStatement actingAs(const Identity &identity);
 
+// Ends the transaction open on the connection, if any; a lost connection has ended it already.
+void rollBack(PgConnection &connection);
+
 // One transaction on a connection: rolled back when it goes out of scope uncommitted, so a
 // request that fails half-way changes nothing.
 class PgTransaction

@@ -17,19 +17,6 @@ QByteArray identityKey(const Identity &identity)
     return dbRoleName(identity.role) + ' ' + QJsonDocument(identity.claims).toJson(QJsonDocument::Compact);
 }
 
-// Ends a transaction that a failed statement left open; a lost connection has ended it already.
-void rollBack(PgConnection &database)
-{
-    if (!database.isOpen()) {
-        return;
-    }
-    try {
-        database.exec("rollback"_ba);
-    } catch (const PgException &) {
-        // Lost during the rollback: ended all the same.
-    }
-}
-
 // Puts the shown row of each of these changes of the table (the new row; the old one of a delete)
 // on the table's stage, as the owner. One text per stage, so its plan is kept.
 PgStatement staging(const QByteArray &stage, const QList<qint64> &changeIds, qint64 tableId)
