@@ -39,7 +39,7 @@ void requireOneRow(qint64 rows)
 }
 
 // Rows as answered: the JSON array, or its one row as an object when asked for one. The array
-// comes from json_agg, which writes one row as "[<row>]".
+// is written as "[<row>,<row>...]", so one row is "[<row>]".
 HttpResponse rowsResponse(int status, const QByteArray &rows, bool singular)
 {
     if (!singular) {

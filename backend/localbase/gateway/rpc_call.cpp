@@ -111,7 +111,7 @@ SqlStatement setStatement(const FunctionInfo &function, const QJsonObject &argum
                             built.statement.bind(QString::number(range.limit)) + " offset "_ba +
                             built.statement.bind(QString::number(range.offset));
     built.statement.sql = "with _all as materialized ("_ba + all +
-                          ") select coalesce(json_agg(_p._v order by _p._n), '[]')::text, count(*), "
+                          ") select '[' || coalesce(string_agg(_p._v::text, ',' order by _p._n), '') || ']', count(*), "
                           "(select count(*) from _all) from ("_ba +
                           page + ") _p"_ba;
     return built.statement;

@@ -1,11 +1,15 @@
 #include "data/backend/paged_read.h"
 #include "paged_table.h"
 #include "support/backend_test_support.h"
+#include "support/settle.h"
+#include "support/virtual_scheduler.h"
 
 #include <QJsonDocument>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,7 +86,10 @@ TEST(PagedRead, EveryRowOnceAtEveryPageEdge)
         f.table.rows = numberedRows(c.rows);
         f.table.counted = c.counted;
         EXPECT_EQ(test::waitForTask(f.read()), f.table.rows) << c.what;
-        EXPECT_EQ(test::offsetsOf(f.server.requests()), c.offsets) << c.what;
+        // Later pages are asked for together and may reach the server in any order.
+        QList<qint64> offsets = test::offsetsOf(f.server.requests());
+        std::sort(offsets.begin(), offsets.end());
+        EXPECT_EQ(offsets, c.offsets) << c.what;
     }
 }
 
@@ -163,7 +170,8 @@ TEST(PagedRead, RowsThatKeepMovingEndInAnError)
     f.between = [&f](qsizetype) { f.table.rows.removeFirst(); };
     const BackendError error = test::failureOf(f.read());
     EXPECT_EQ(error.failure, BackendFailure::badReply);
-    EXPECT_EQ(f.server.requests().size(), 8);
+    // Each read starts at the first page.
+    EXPECT_EQ(test::offsetsOf(f.server.requests()).count(0), 4);
 }
 
 TEST(PagedRead, AFailedPageFailsTheRead)
@@ -188,13 +196,137 @@ TEST(PagedRead, AProcedureIsCalledAgainFromTheLastRowWithTheSameArguments)
         f.table.rows.append(QJsonObject{{"key"_L1, key}, {"title"_L1, "t"_L1}});
     const QJsonObject params{{"p_conv"_L1, "c1"_L1}};
     EXPECT_EQ(test::waitForTask(readAllProcedureRows(f.client, u"my_rows"_s, params, {u"key"_s})), f.table.rows);
-    EXPECT_EQ(test::offsetsOf(f.server.requests()), (QList<qint64>{0, 6, 12}));
+    QList<qint64> offsets = test::offsetsOf(f.server.requests());
+    std::sort(offsets.begin(), offsets.end());
+    EXPECT_EQ(offsets, (QList<qint64>{0, 6, 12}));
     for (const test::RecordedRequest &request : f.server.requests()) {
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path(), "/rest/v1/rpc/my_rows");
-        EXPECT_EQ(request.header("prefer"), "count=exact");
+        // The first page counts the rows, the last whether rows were added meanwhile.
+        const bool middle = test::offsetsOf({request}).first() == 6;
+        EXPECT_EQ(request.header("prefer"), middle ? "" : "count=exact");
         EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), params);
     }
+}
+
+// A capped server on virtual time: the first page is answered at once, every later one after
+// the delay `delayOf` gives its offset, so that answers can arrive in any order.
+struct HeldPagesFixture {
+    std::shared_ptr<test::VirtualScheduler> time = std::make_shared<test::VirtualScheduler>();
+    test::FakeBackendServer server{time};
+    BackendClient client{server.url(), u"k"_s};
+    test::PagedTable table;
+    std::function<std::chrono::milliseconds(qint64)> delayOf = [](qint64 offset) {
+        return std::chrono::milliseconds(offset);
+    };
+    std::function<test::FakeResponse(const test::RecordedRequest &)> answer =
+        [this](const test::RecordedRequest &request) { return table.answer(request); };
+
+    HeldPagesFixture()
+    {
+        table.rows = numberedRows(30);
+        server.setHandler([this](const test::RecordedRequest &request) {
+            test::FakeResponse response = answer(request);
+            response.delay = delayOf(test::offsetsOf({request}).first());
+            return response;
+        });
+    }
+
+    // Lets virtual time run until the read is over.
+    template <typename T>
+    void finish(const QCoro::Task<T> &reading)
+    {
+        ASSERT_TRUE(test::settleUntil([&] {
+            time->advance(std::chrono::milliseconds(1));
+            return reading.isReady();
+        }));
+    }
+};
+
+TEST(PagedReadAhead, LaterPagesAreAskedForTogetherOnceTheFirstTellsTheCount)
+{
+    HeldPagesFixture f;
+    QCoro::Task<QJsonArray> reading = readAllRows(PostgrestQuery(f.client, u"events"_s).select(u"*"_s), byId);
+    // No later page is answered yet, and all of them are asked for.
+    ASSERT_TRUE(test::settleUntil([&] { return f.server.requests().size() == 5; }));
+    QList<qint64> offsets = test::offsetsOf(f.server.requests());
+    std::sort(offsets.begin(), offsets.end());
+    EXPECT_EQ(offsets, (QList<qint64>{0, 6, 12, 18, 24}));
+    for (const test::RecordedRequest &request : f.server.requests()) {
+        const qint64 offset = test::offsetsOf({request}).first();
+        EXPECT_EQ(request.header("prefer"), offset == 0 || offset == 24 ? "count=exact" : "") << offset;
+    }
+    f.finish(reading);
+    EXPECT_EQ(test::waitForTask(std::move(reading)), f.table.rows);
+    EXPECT_EQ(f.server.requests().size(), 5);
+}
+
+TEST(PagedReadAhead, PagesAnsweredOutOfOrderGiveTheRowsInOrder)
+{
+    const struct {
+        const char *what;
+        std::function<std::chrono::milliseconds(qint64)> delayOf;
+    } cases[] = {
+        {"the last page first",
+         [](qint64 offset) { return std::chrono::milliseconds(offset == 0 ? 0 : 100 - offset); }},
+        {"the middle page last", [](qint64 offset) { return std::chrono::milliseconds(offset == 12 ? 50 : 0); }},
+        {"all at the same moment", [](qint64 offset) { return std::chrono::milliseconds(offset == 0 ? 0 : 10); }},
+    };
+    for (const auto &c : cases) {
+        HeldPagesFixture f;
+        f.delayOf = c.delayOf;
+        QCoro::Task<QJsonArray> reading = readAllRows(PostgrestQuery(f.client, u"events"_s).select(u"*"_s), byId);
+        f.finish(reading);
+        EXPECT_EQ(test::waitForTask(std::move(reading)), f.table.rows) << c.what;
+        EXPECT_EQ(f.server.requests().size(), 5) << c.what;
+    }
+}
+
+TEST(PagedReadAhead, AFailedPageFailsTheReadWhicheverArrivesFirst)
+{
+    const struct {
+        const char *what;
+        qint64 failing;
+        std::function<std::chrono::milliseconds(qint64)> delayOf;
+    } cases[] = {
+        {"a middle page, answered before the pages around it", 12,
+         [](qint64 offset) { return std::chrono::milliseconds(offset == 12 ? 1 : offset); }},
+        {"a middle page, answered after the later ones", 12,
+         [](qint64 offset) { return std::chrono::milliseconds(offset == 12 ? 90 : offset); }},
+        {"the last page, answered first", 24,
+         [](qint64 offset) { return std::chrono::milliseconds(offset == 24 ? 1 : offset); }},
+    };
+    for (const auto &c : cases) {
+        HeldPagesFixture f;
+        f.delayOf = c.delayOf;
+        f.answer = [&f, &c](const test::RecordedRequest &request) {
+            if (test::offsetsOf({request}).first() == c.failing)
+                return test::FakeResponse{.status = 500, .body = R"({"message":"down"})"};
+            return f.table.answer(request);
+        };
+        QCoro::Task<QJsonArray> reading = readAllRows(PostgrestQuery(f.client, u"events"_s).select(u"*"_s), byId);
+        f.finish(reading);
+        const BackendError error = test::failureOf(std::move(reading));
+        EXPECT_EQ(error.failure, BackendFailure::http) << c.what;
+        EXPECT_EQ(error.message, u"down"_s) << c.what;
+        // The read is not tried again.
+        EXPECT_EQ(test::offsetsOf(f.server.requests()).count(0), 1) << c.what;
+    }
+}
+
+TEST(PagedReadAhead, ARowDeletedWhileLaterPagesWaitStartsTheReadOver)
+{
+    HeldPagesFixture f;
+    // The delete comes after the first page and the page at 6, before those after it.
+    f.answer = [&f](const test::RecordedRequest &request) {
+        if (test::offsetsOf({request}).first() == 12 && f.table.rows.size() == 30)
+            f.table.rows.removeAt(3);
+        return f.table.answer(request);
+    };
+    QCoro::Task<QJsonArray> reading = readAllRows(PostgrestQuery(f.client, u"events"_s).select(u"*"_s), byId);
+    f.finish(reading);
+    EXPECT_EQ(test::waitForTask(std::move(reading)), f.table.rows);
+    EXPECT_EQ(test::offsetsOf(f.server.requests()).count(0), 2);
 }
 
 } // namespace

@@ -50,20 +50,22 @@ TEST(PostgrestQuery, OrderColumnsGoInOneParameter)
     EXPECT_EQ(f.server.requests().first().query(), "order=start_at.desc%2Cid.asc&user_id=eq.u");
 }
 
-TEST(PostgrestQuery, APageAsksForACountAndTellsTheTotal)
+TEST(PostgrestQuery, APageAsksForACountWhenToldAndTellsTheTotal)
 {
     const struct {
         const char *what;
         qint64 offset;
+        bool counted;
         QByteArray body;
         QByteArray contentRange;
         std::optional<qint64> total;
     } cases[] = {
-        {"a first page", 0, R"([{"id":"a"},{"id":"b"}])", "0-1/2500", 2500},
-        {"a later page", 10, R"([{"id":"a"},{"id":"b"}])", "10-11/2500", 2500},
-        {"no rows", 0, "[]", "*/0", 0},
-        {"an uncounted answer", 10, R"([{"id":"a"},{"id":"b"}])", "10-11/*", std::nullopt},
-        {"an answer without a range holds all there is", 10, R"([{"id":"a"},{"id":"b"}])", {}, 12},
+        {"a first page", 0, true, R"([{"id":"a"},{"id":"b"}])", "0-1/2500", 2500},
+        {"a later page", 10, true, R"([{"id":"a"},{"id":"b"}])", "10-11/2500", 2500},
+        {"no rows", 0, true, "[]", "*/0", 0},
+        {"an uncounted answer", 10, true, R"([{"id":"a"},{"id":"b"}])", "10-11/*", std::nullopt},
+        {"a page asked for without a count", 10, false, R"([{"id":"a"},{"id":"b"}])", "10-11/*", std::nullopt},
+        {"an answer without a range holds all there is", 10, true, R"([{"id":"a"},{"id":"b"}])", {}, 12},
     };
     for (const auto &c : cases) {
         RestFixture f;
@@ -73,11 +75,12 @@ TEST(PostgrestQuery, APageAsksForACountAndTellsTheTotal)
                 response.headers.append({"Content-Range", c.contentRange});
             return response;
         });
-        const RowPage page = test::waitForTask(PostgrestQuery(f.client, u"events"_s).select(u"id"_s).getPage(c.offset));
+        const RowPage page =
+            test::waitForTask(PostgrestQuery(f.client, u"events"_s).select(u"id"_s).getPage(c.offset, c.counted));
         EXPECT_EQ(page.rows, QJsonDocument::fromJson(c.body).array()) << c.what;
         EXPECT_EQ(page.total, c.total) << c.what;
         const test::RecordedRequest &request = f.server.requests().first();
-        EXPECT_EQ(request.header("prefer"), "count=exact") << c.what;
+        EXPECT_EQ(request.header("prefer"), c.counted ? "count=exact" : "") << c.what;
         EXPECT_EQ(request.query(),
                   c.offset == 0 ? QByteArray("select=id") : "select=id&offset=" + QByteArray::number(c.offset))
             << c.what;

@@ -17,7 +17,8 @@ namespace velto::backend {
 // answers short (a hosted project's max_rows). The order must end with a key, so that no two
 // rows tie and pages neither skip nor repeat a row. Each page after the first starts at the
 // last row of the one before: when that row is no longer there, rows before it were deleted or
-// moved during the read, a later row would slip by, and the read starts over. Rows that change
+// moved during the read, a later row would slip by, and the read starts over. Once the first
+// page says how many rows there are, the later pages are asked for together. Rows that change
 // otherwise are the caller's to catch, as changes reported meanwhile. Raises BackendError as
 // the query does, and (badReply) when the rows keep moving through several reads.
 [[nodiscard]] QCoro::Task<QJsonArray> readAllRows(PostgrestQuery query, QList<RowOrder> order);

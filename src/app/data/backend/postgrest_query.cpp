@@ -121,13 +121,14 @@ QCoro::Task<QJsonArray> PostgrestQuery::get() const
     return readRows(*m_http, request("GET"));
 }
 
-QCoro::Task<RowPage> PostgrestQuery::getPage(qint64 offset) const
+QCoro::Task<RowPage> PostgrestQuery::getPage(qint64 offset, bool counted) const
 {
     PostgrestQuery paged(*this);
     if (offset > 0)
         paged.add(u"offset"_s, QString::number(offset));
     HttpRequest sending = paged.request("GET");
-    sending.headers = {{"Prefer", "count=exact"}};
+    if (counted)
+        sending.headers = {{"Prefer", "count=exact"}};
     return readPage(*m_http, std::move(sending), offset);
 }
 
@@ -161,12 +162,14 @@ QCoro::Task<QJsonValue> callProcedure(BackendClient &http, QString name, QJsonOb
     co_return parseJsonBody(BackendApi::rest, reply.body);
 }
 
-QCoro::Task<RowPage> callProcedurePage(BackendClient &http, QString name, QJsonObject params, qint64 offset)
+QCoro::Task<RowPage> callProcedurePage(BackendClient &http, QString name, QJsonObject params, qint64 offset,
+                                       bool counted)
 {
     HttpRequest request = jsonRequest("POST", u"/rest/v1/rpc/"_s + name, QJsonDocument(params));
     if (offset > 0)
         request.query = "offset=" + QByteArray::number(offset);
-    request.headers.append(std::pair<QByteArray, QByteArray>("Prefer", "count=exact"));
+    if (counted)
+        request.headers.append(std::pair<QByteArray, QByteArray>("Prefer", "count=exact"));
     return readPage(http, std::move(request), offset);
 }
 

@@ -41,8 +41,9 @@ public:
 
     // The rows the filters select, each an object of column names and JSON values.
     [[nodiscard]] QCoro::Task<QJsonArray> get() const;
-    // The rows from the place `offset` on, as many as the server gives in one answer, counted.
-    [[nodiscard]] QCoro::Task<RowPage> getPage(qint64 offset) const;
+    // The rows from the place `offset` on, as many as the server gives in one answer, with the
+    // count of all rows when `counted`.
+    [[nodiscard]] QCoro::Task<RowPage> getPage(qint64 offset, bool counted) const;
     // Inserts the rows, replacing those with the same primary key, in one request.
     [[nodiscard]] QCoro::Task<> upsert(const QJsonArray &rows) const;
     // Sets the given columns on every row the filters select.
@@ -65,8 +66,8 @@ private:
 // JSON value: a row list, an object, a bare text or number, or null for a void procedure.
 [[nodiscard]] QCoro::Task<QJsonValue> callProcedure(BackendClient &http, QString name, QJsonObject params);
 // Calls a procedure that returns a set and gives its rows from the place `offset` on, as many as
-// the server gives in one answer, counted.
+// the server gives in one answer, with the count of all rows when `counted`.
 [[nodiscard]] QCoro::Task<RowPage> callProcedurePage(BackendClient &http, QString name, QJsonObject params,
-                                                     qint64 offset);
+                                                     qint64 offset, bool counted);
 
 } // namespace velto::backend
