@@ -2,11 +2,11 @@
 
 #include "base/value_stream.h"
 #include "record_fields.h"
+#include "wait_until.h"
 
 #include <QEventLoop>
 #include <QObject>
 #include <QStringList>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -113,7 +113,7 @@ private:
     template <typename Done>
     [[nodiscard]] static bool waitUntil(Done done)
     {
-        return QTest::qWaitFor(done, static_cast<int>(kListTimeout.count()));
+        return test::waitUntil(done, kListTimeout);
     }
 
     void wake() const

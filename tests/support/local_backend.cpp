@@ -81,6 +81,10 @@ void LocalBackend::startCluster()
 {
     QProcess start;
     start.setProcessChannelMode(QProcess::SeparateChannels);
+    // The cluster goes with this process even when it is killed before stop() runs.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"VELTO_PG_OWNER_PID"_s, QString::number(QCoreApplication::applicationPid()));
+    start.setProcessEnvironment(environment);
     start.start(localbaseScript(u"start"_s), {});
     if (!start.waitForFinished(kClusterStartMs) || start.exitStatus() != QProcess::NormalExit ||
         start.exitCode() != 0) {

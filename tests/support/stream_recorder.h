@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/value_stream.h"
+#include "support/wait_until.h"
 
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QTest>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 
@@ -27,7 +28,7 @@ public:
     // Waits up to five seconds for the condition; whether it came.
     [[nodiscard]] static bool waitFor(const std::function<bool()> &condition)
     {
-        return QTest::qWaitFor(condition, 5'000);
+        return waitUntil(condition, std::chrono::milliseconds(5'000));
     }
     [[nodiscard]] bool waitForValues(qsizetype count)
     {

@@ -1,9 +1,9 @@
 #include "phoenix_test_client.h"
 
 #include "support/local_backend.h"
+#include "support/wait_until.h"
 
 #include <QJsonDocument>
-#include <QTest>
 #include <QUrlQuery>
 
 #include <stdexcept>
@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kWaitMs = 10'000;
+constexpr std::chrono::milliseconds kWait{10'000};
 
 } // namespace
 
@@ -38,14 +38,14 @@ PhoenixTestClient::PhoenixTestClient(const QByteArray &apiKey, const QByteArray 
     QObject::connect(&m_socket, &QWebSocket::connected, &waiting, [&answered] { answered = true; });
     QObject::connect(&m_socket, &QWebSocket::disconnected, &waiting, [&answered] { answered = true; });
     m_socket.open(url);
-    if (!QTest::qWaitFor([&answered] { return answered; }, kWaitMs)) {
+    if (!waitUntil([&answered] { return answered; }, kWait)) {
         throw std::runtime_error("the realtime socket neither opened nor closed");
     }
 }
 
 std::optional<QWebSocketProtocol::CloseCode> PhoenixTestClient::waitForClose()
 {
-    if (!QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, kWaitMs)) {
+    if (!waitUntil([this] { return m_socket.state() == QAbstractSocket::UnconnectedState; }, kWait)) {
         return std::nullopt;
     }
     return m_socket.closeCode();
@@ -89,7 +89,7 @@ QJsonObject PhoenixTestClient::replyTo(const QString &ref)
 std::optional<QJsonObject> PhoenixTestClient::take(const FrameTest &test)
 {
     std::optional<QJsonObject> taken;
-    const bool found = QTest::qWaitFor(
+    const bool found = waitUntil(
         [&] {
             const auto match = std::find_if(m_frames.begin(), m_frames.end(), test);
             if (match != m_frames.end()) {
@@ -98,7 +98,7 @@ std::optional<QJsonObject> PhoenixTestClient::take(const FrameTest &test)
             }
             return taken.has_value();
         },
-        kWaitMs);
+        kWait);
     return found ? taken : std::nullopt;
 }
 
@@ -112,8 +112,7 @@ QList<QJsonObject> PhoenixTestClient::takeAll(const FrameTest &test)
 
 bool PhoenixTestClient::waitFor(const FrameTest &test, qsizetype count, std::chrono::milliseconds time)
 {
-    return QTest::qWaitFor([&] { return std::count_if(m_frames.begin(), m_frames.end(), test) >= count; },
-                           int(time.count()));
+    return waitUntil([&] { return std::count_if(m_frames.begin(), m_frames.end(), test) >= count; }, time);
 }
 
 PhoenixTestClient::FrameTest onTopic(const QString &topic, const QString &event)

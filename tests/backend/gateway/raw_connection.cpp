@@ -1,7 +1,8 @@
 #include "raw_connection.h"
 
+#include "support/wait_until.h"
+
 #include <QDeadlineTimer>
-#include <QTest>
 
 namespace velto::test {
 
@@ -62,12 +63,12 @@ std::optional<RawResponse> RawConnection::read(int timeoutMs)
 
 bool RawConnection::waitForClose(int timeoutMs)
 {
-    return QTest::qWaitFor(
+    return waitUntil(
         [this] {
             m_received += m_socket.readAll();
             return m_socket.state() == QAbstractSocket::UnconnectedState;
         },
-        timeoutMs);
+        std::chrono::milliseconds(timeoutMs));
 }
 
 QByteArray requestHead(const QByteArray &requestLine, const QList<QByteArray> &headers)
