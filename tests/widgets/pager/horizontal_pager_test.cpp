@@ -27,6 +27,14 @@ class PagerTest : public ::testing::Test
 protected:
     void open(int count, int index)
     {
+        build(count, index);
+        m_pager->show();
+        test::settleEvents();
+    }
+
+    // The pager, sized but not shown yet.
+    void build(int count, int index)
+    {
         m_pager = std::make_unique<HorizontalPager>(count, index, [this](int at) {
             ++m_built;
             auto *page = new QWidget;
@@ -39,8 +47,6 @@ protected:
             return page;
         });
         m_pager->resize(400, 300);
-        m_pager->show();
-        test::settleEvents();
     }
 
     [[nodiscard]] std::vector<int> builtIndexes() const
@@ -91,6 +97,24 @@ TEST_F(PagerTest, OnlyTheShownPageAndItsNeighboursExist)
     EXPECT_EQ(builtIndexes(), (std::vector<int>{0, 1})) << "nothing before the first page";
     EXPECT_EQ(m_pager->page(0)->geometry(), QRect(0, 0, 400, 300));
     EXPECT_EQ(m_pager->page(1)->geometry(), QRect(400, 0, 400, 300));
+}
+
+TEST_F(PagerTest, TheNeighboursWaitForTheFirstFrameUnlessAPageTurnsBefore)
+{
+    build(5, 2);
+    EXPECT_EQ(builtIndexes(), (std::vector<int>{2})) << "nothing drawn yet";
+    m_pager->show();
+    test::settleEvents();
+    EXPECT_EQ(builtIndexes(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(m_pager->page(1)->geometry(), QRect(-400, 0, 400, 300));
+    EXPECT_EQ(m_pager->page(3)->geometry(), QRect(400, 0, 400, 300));
+
+    build(5, 2);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(m_pager.get(), &right);
+    EXPECT_EQ(m_pager->currentIndex(), 3);
+    EXPECT_EQ(builtIndexes(), (std::vector<int>{2, 3, 4})) << "a turn before the first frame";
+    EXPECT_EQ(m_pager->page(4)->geometry(), QRect(400, 0, 400, 300));
 }
 
 TEST_F(PagerTest, ADragPastAQuarterTurnsOnePageAndLessSpringsBack)

@@ -4,6 +4,7 @@
 #include "widgets/gestures/sideways_drag.h"
 #include "widgets/motion/reduced_motion.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -47,6 +48,7 @@ HorizontalPager::HorizontalPager(int count, int index, PageFactory factory, QWid
     connect(drag, &SidewaysDrag::pressed, this, [this](QPointF global, std::chrono::milliseconds time) {
         // A press during a slide catches the page where it is.
         m_slide->stop();
+        buildNeighbours();
         m_dragStartOffset = m_offset;
         m_pressX = global.x();
         m_velocity.reset();
@@ -64,6 +66,40 @@ HorizontalPager::HorizontalPager(int count, int index, PageFactory factory, QWid
         place();
     });
     ensurePages();
+}
+
+void HorizontalPager::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Any paint in the window: the pager's own is left out when its pages cover it.
+    if (m_neighboursHeldBack)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool HorizontalPager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == window()) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Queued: the paint pass that sent this event hands its frame over first.
+        QMetaObject::invokeMethod(this, &HorizontalPager::buildNeighbours, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void HorizontalPager::buildNeighbours()
+{
+    if (!m_neighboursHeldBack)
+        return;
+    stopHoldingNeighbours();
+    ensurePages();
+    place();
+}
+
+void HorizontalPager::stopHoldingNeighbours()
+{
+    m_neighboursHeldBack = false;
+    QCoreApplication::instance()->removeEventFilter(this);
 }
 
 QWidget *HorizontalPager::page(int index) const
@@ -88,6 +124,7 @@ void HorizontalPager::setCurrentIndex(int index, bool animated)
     m_slide->stop();
     m_index = index;
     m_offset = 0;
+    stopHoldingNeighbours();
     ensurePages();
     place();
     updateGeometry();
@@ -138,7 +175,8 @@ void HorizontalPager::ensurePages()
             ++it;
         }
     }
-    for (int index = m_index - 1; index <= m_index + 1; ++index) {
+    const int reach = m_neighboursHeldBack ? 0 : 1;
+    for (int index = m_index - reach; index <= m_index + reach; ++index) {
         if (index < 0 || index >= m_count || m_pages.contains(index))
             continue;
         QWidget *built = m_factory(index);
@@ -180,6 +218,7 @@ void HorizontalPager::step(int step)
         slideTo(0);
         return;
     }
+    buildNeighbours();
     // The page that comes in keeps where it is drawn now and slides from there to rest.
     m_index += step;
     m_offset += step * width();

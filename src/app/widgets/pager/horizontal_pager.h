@@ -16,8 +16,10 @@ namespace velto {
 // Pages side by side that the user turns by dragging sideways, with the mouse wheel or the arrow
 // keys, one page at a time. Only the page shown and its two neighbours exist: a page is built by the
 // factory when it comes next to the shown one and deleted when it moves further away, so a pager of
-// thousands of pages costs three. A drag that starts vertically is left to the widgets around the
-// pager (a scroll area), and a drag that turns a page takes the press away from the page under it.
+// thousands of pages costs three. The neighbours of the first page wait until the window has drawn
+// it, or until the user turns or drags before that, so they cost its first frame nothing. A drag that starts vertically
+// is left to the widgets around the pager (a scroll area), and a drag that turns a page takes the press away from the
+// page under it.
 class HorizontalPager : public QWidget
 {
     Q_OBJECT
@@ -66,6 +68,8 @@ Q_SIGNALS:
     void dragStarted();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -73,6 +77,9 @@ protected:
 private:
     // Builds the pages next to the index and drops the rest.
     void ensurePages();
+    // Builds the neighbours held back for the first frame.
+    void buildNeighbours();
+    void stopHoldingNeighbours();
     void place();
     // Slides the shown offset from where it is to `target`.
     void slideTo(double target);
@@ -94,6 +101,7 @@ private:
     QWidget *m_ring;
     bool m_wheelTurnsPages = true;
     bool m_keysTurnPages = true;
+    bool m_neighboursHeldBack = true;
     WheelNotches m_notches;
 
     double m_dragStartOffset = 0;
