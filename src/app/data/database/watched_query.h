@@ -242,19 +242,18 @@ private:
             return;
         }
         const std::vector<RowPick> picks = WatchedTable::merge(m_places, asked, read.places);
-        // The kept rows are copied, as the last list may still be held by subscribers; their
-        // places are the watch's own and move.
+        // The places are the watch's own: they change where the picks say. The rows may still be
+        // held by subscribers, so the kept ones are copied into a new list, each once.
+        placePicks(m_places, read.places, picks);
         QList<T> rows;
-        RowPlaces places;
         rows.reserve(static_cast<qsizetype>(picks.size()));
-        places.reserve(picks.size());
         for (const RowPick &pick : picks) {
-            const auto at = static_cast<std::size_t>(pick.index);
-            rows.append(pick.fresh ? std::move(read.rows[pick.index]) : m_rows.at(pick.index));
-            places.push_back(std::move(pick.fresh ? read.places[at] : m_places[at]));
+            if (pick.fresh)
+                rows.append(std::move(read.rows[pick.index]));
+            else
+                rows.append(m_rows.at(pick.index));
         }
         m_rows = std::move(rows);
-        m_places = std::move(places);
     }
 
     void forgetRows()
