@@ -150,6 +150,40 @@ TEST_F(WatchedTableTest, RowsThatOnlyLookLikeChangedOnesStay)
     EXPECT_EQ(conversions.load(), 4);
 }
 
+// A subscriber that keeps only the newest list lets the watch write the next list over the one
+// before; a list somebody still holds stays as it was delivered.
+TEST_F(WatchedTableTest, ListsWrittenOverAreOnlyThoseNobodyHolds)
+{
+    m_recorder.reset();
+    QObject owner;
+    QStringList newest;
+    const auto subscription =
+        m_database.watch<QString>(kItems, describe).listen(&owner, [&newest](const QStringList &list) {
+            newest = list;
+        });
+    settle(m_database);
+    ASSERT_EQ(newest, fullRead());
+
+    const QStringList held = newest;
+    QStringList heldAsDelivered = held;
+    heldAsDelivered.detach();
+    const QStringList changes = {
+        uR"(INSERT INTO "items" VALUES ('f', 25, 'F'))"_s,
+        uR"(UPDATE "items" SET "label" = 'C2' WHERE "id" = 'c')"_s,
+        uR"(DELETE FROM "items" WHERE "id" = 'a')"_s,
+        uR"(INSERT INTO "items" VALUES ('g', 5, 'G'), ('h', 45, 'H'))"_s,
+        uR"(UPDATE "items" SET "rank" = 50 WHERE "id" = 'b')"_s,
+        uR"(DELETE FROM "items" WHERE "rank" > 20)"_s,
+        uR"(INSERT INTO "items" VALUES ('i', 20, 'I'))"_s,
+    };
+    for (const QString &change : changes) {
+        run({change});
+        settle(m_database);
+        EXPECT_EQ(newest, fullRead()) << change.toStdString();
+    }
+    EXPECT_EQ(held, heldAsDelivered);
+}
+
 TEST_F(WatchedTableTest, RolledBackRowsNeitherShowNorLingerForTheNextChange)
 {
     const qsizetype lists = m_recorder->lists().size();

@@ -228,7 +228,7 @@ private:
 
     void keep(Rows read)
     {
-        m_rows = std::move(read.rows);
+        m_spare = std::exchange(m_rows, std::move(read.rows));
         m_places = std::move(read.places);
         // Rows the database orders otherwise than the merge would (mixed kinds of values) are read whole.
         m_haveRows = m_query->table && WatchedTable::inOrder(m_places);
@@ -242,25 +242,34 @@ private:
             return;
         }
         const std::vector<RowPick> picks = WatchedTable::merge(m_places, asked, read.places);
-        // The kept rows are copied, as the last list may still be held by subscribers; their
-        // places are the watch's own and move.
-        QList<T> rows;
-        RowPlaces places;
-        rows.reserve(static_cast<qsizetype>(picks.size()));
-        places.reserve(picks.size());
-        for (const RowPick &pick : picks) {
-            const auto at = static_cast<std::size_t>(pick.index);
-            rows.append(pick.fresh ? std::move(read.rows[pick.index]) : m_rows.at(pick.index));
-            places.push_back(std::move(pick.fresh ? read.places[at] : m_places[at]));
+        // The places are the watch's own: they change where the picks say. The rows may still be
+        // held by subscribers, so the kept ones are copied into a new list, each once. Its buffer is
+        // the list before last's, which subscribers have let go by now: a fresh one would be faulted
+        // in page by page on every write.
+        placePicks(m_places, read.places, picks);
+        const auto needed = static_cast<qsizetype>(picks.size());
+        QList<T> rows = std::move(m_spare);
+        if (rows.isDetached() && rows.capacity() >= needed) {
+            rows.clear();
+        } else {
+            // With room for the rows of writes to come, which mostly add a few.
+            rows = {};
+            rows.reserve(needed + needed / 16);
         }
-        m_rows = std::move(rows);
-        m_places = std::move(places);
+        for (const RowPick &pick : picks) {
+            if (pick.fresh)
+                rows.append(std::move(read.rows[pick.index]));
+            else
+                rows.append(m_rows.at(pick.index));
+        }
+        m_spare = std::exchange(m_rows, std::move(rows));
     }
 
     void forgetRows()
     {
         m_haveRows = false;
         m_rows.clear();
+        m_spare.clear();
         m_places.clear();
     }
 
@@ -273,6 +282,8 @@ private:
     // Whether m_rows and m_places are the table's rows, to merge a change into.
     bool m_haveRows = false;
     QList<T> m_rows;
+    // The list before m_rows, whose buffer the next merge writes over.
+    QList<T> m_spare;
     RowPlaces m_places;
     Pending m_pending;
     // Application thread only; the worker sees the newest value through m_query->latest.

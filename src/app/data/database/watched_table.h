@@ -32,6 +32,33 @@ struct RowPick {
     qsizetype index = 0;
 };
 
+// Makes `kept` the list the picks describe, moving the kept entries within it and the fresh ones
+// out of `fresh`. Only entries from the first change on move.
+template <typename List>
+void placePicks(List &kept, List &fresh, const std::vector<RowPick> &picks)
+{
+    const auto at = [](List & list, qsizetype index) -> auto &
+    {
+        return list[static_cast<typename List::size_type>(index)];
+    };
+    // The kept entries close up over the dropped ones, then spread out to their places from the
+    // back, where the fresh ones fill the gaps.
+    qsizetype stay = 0;
+    for (const RowPick &pick : picks) {
+        if (pick.fresh)
+            continue;
+        if (pick.index != stay)
+            at(kept, stay) = std::move(at(kept, pick.index));
+        ++stay;
+    }
+    const auto size = static_cast<qsizetype>(picks.size());
+    kept.resize(static_cast<typename List::size_type>(size));
+    for (qsizetype to = size - 1, from = stay - 1; to > from; --to) {
+        const RowPick &pick = picks[static_cast<std::size_t>(to)];
+        at(kept, to) = std::move(pick.fresh ? at(fresh, pick.index) : at(kept, from--));
+    }
+}
+
 // All rows of one table, in ascending order of some of its columns (BINARY collation), watched so
 // that a change reads again only the rows it changed. The converter reads `columns` by their
 // positions; the columns for placing rows follow them.
