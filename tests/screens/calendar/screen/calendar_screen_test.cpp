@@ -2,6 +2,7 @@
 #include "models/local_time.h"
 #include "models/photo_file_name.h"
 #include "providers/calendar/calendar_state_providers.h"
+#include "screens/calendar/day_buckets.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/day_list/event_tile.h"
 #include "screens/calendar/day_list/inline_add.h"
@@ -418,7 +419,8 @@ TEST(CalendarDays, ADaysEntriesAreThoseSpanningItAllDayFirst)
           Case{kToday, u"work"_s, {u"past-midnight"_s, u"morning"_s}},
           Case{before, std::nullopt, {u"trip"_s, u"to-midnight"_s, u"past-midnight"_s}},
           Case{kToday.addDays(1), std::nullopt, {u"trip"_s, u"tomorrow"_s}}, Case{kToday.addDays(2), std::nullopt, {}}})
-        EXPECT_EQ(ids(eventsOn(events, c.day, c.theme)), c.expected) << c.day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(ids(filteredByTheme(eventsOn(events, c.day), c.theme)), c.expected)
+            << c.day.toString(Qt::ISODate).toStdString();
 }
 
 TEST(CalendarDays, DaysWhoseClockSkipsOrRepeatsMidnightTakeTheirOwnEntries)

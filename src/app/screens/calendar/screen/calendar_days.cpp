@@ -10,12 +10,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
-QList<Event> eventsOn(const QList<Event> &events, const QDate &day, const std::optional<QString> &themeFilter)
+QList<Event> eventsOn(const QList<Event> &events, const QDate &day)
 {
     QList<Event> onDay;
-    // Const, so that walking the list shared with the provider does not copy all of it.
-    const QList<Event> candidates = filteredByTheme(events, themeFilter);
-    for (const Event &event : candidates) {
+    for (const Event &event : events) {
         if (event.occursOn(day))
             onDay.append(event);
     }

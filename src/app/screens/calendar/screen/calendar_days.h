@@ -13,9 +13,8 @@
 // What the calendar screen derives from the stored lists for one day.
 namespace velto {
 
-// The entries on `day` in display order, narrowed to the theme when one is given.
-[[nodiscard]] QList<Event> eventsOn(const QList<Event> &events, const QDate &day,
-                                    const std::optional<QString> &themeFilter = std::nullopt);
+// The entries on `day` in display order.
+[[nodiscard]] QList<Event> eventsOn(const QList<Event> &events, const QDate &day);
 
 // An all-day entry on `day` with only a title and a theme, as the day panel's add row makes it.
 [[nodiscard]] Event quickAddEntry(const QDate &day, const std::optional<QString> &themeId, const QString &title);
