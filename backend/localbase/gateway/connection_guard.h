@@ -31,8 +31,8 @@ public:
 
     // A refused connection still takes in what the client sends, so that the client reads the
     // refusal instead of losing it to a reset: until the client pauses that long, or at most for
-    // the lingering time.
-    static constexpr std::chrono::milliseconds lingeringPause{250};
+    // the lingering time. A loaded client can stall mid-upload for a few hundred milliseconds.
+    static constexpr std::chrono::milliseconds lingeringPause{1000};
     static constexpr std::chrono::milliseconds lingering{5000};
 
     // Call before the HTTP server takes the socket, so the guard sees each arrival first. The
