@@ -22,20 +22,27 @@ public:
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget *>(watched)->window() == &m_window) {
             QCoreApplication::instance()->removeEventFilter(this);
-            // Queued: the paint pass that sent this event draws the rest of the window and hands the
-            // frame over before the event loop comes back here.
-            QMetaObject::invokeMethod(this, &FirstFrameReport::print, Qt::QueuedConnection);
+            // Posted: the paint pass that sent this event draws the rest of the window and hands the
+            // frame over before the event loop comes back here. Ahead of the work queued before it,
+            // which would otherwise be counted in the frame's time.
+            QCoreApplication::postEvent(this, new QEvent(kPrint), Qt::HighEventPriority);
         }
         return false;
     }
 
-private:
-    void print()
+protected:
+    bool event(QEvent *event) override
     {
+        if (event->type() != kPrint)
+            return QObject::event(event);
         std::printf("%s%lld\n", kFirstFramePrefix, static_cast<long long>(monotonicNanoseconds()));
         std::fflush(stdout);
         deleteLater();
+        return true;
     }
+
+private:
+    static constexpr auto kPrint = QEvent::Type(QEvent::User);
 
     QWidget &m_window;
 };
