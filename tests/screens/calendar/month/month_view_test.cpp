@@ -243,6 +243,60 @@ protected:
     std::shared_ptr<PointerHolder> m_pointer = std::make_shared<PointerHolder>();
 };
 
+// Counts the month pages put into a pager while it lives.
+class PagesBuilt : public QObject
+{
+public:
+    PagesBuilt() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PagesBuilt() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PagesBuilt(const PagesBuilt &) = delete;
+    PagesBuilt &operator=(const PagesBuilt &) = delete;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded &&
+            qobject_cast<MonthPage *>(static_cast<QChildEvent *>(event)->child()) != nullptr)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};
+
+TEST_F(MonthGridTest, BuildsItsMonthOnceWithTheCellsAndRowsOfItsFirstSize)
+{
+    struct Case {
+        const char *name;
+        MonthGridData data;
+        bool wideCells;
+        double rowHeight;
+        QString cellKey;
+    };
+    const Case cases[] = {
+        {"wide layout",
+         {.availableHeight = 600, .focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true},
+         true,
+         84,
+         u"wide-cell-2025-3-7"_s},
+        {"narrow layout", {.focused = {2025, 3, 17}, .selected = {2025, 3, 17}}, false, 62, u"narrow-cell-2025-3-7"_s},
+        {"free days",
+         {.focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true, .freeMode = true},
+         true,
+         104,
+         u"free-cell-2025-03-07"_s},
+    };
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.name);
+        PagesBuilt built;
+        // Made without a parent, as the calendar screen makes it: 640 px wide until it is placed.
+        const auto made = std::make_unique<MonthGrid>(row.data, m_pointer);
+        EXPECT_EQ(built.count, 1) << "the shown month alone, once; its neighbours wait for the first frame";
+        EXPECT_EQ(made->usesWideCells(), row.wideCells);
+        EXPECT_EQ(made->view()->rowHeight(), row.rowHeight);
+        EXPECT_NE(test::findByKey(made.get(), row.cellKey), nullptr);
+    }
+}
+
 TEST_F(MonthGridTest, TheWideLayoutTakesNarrowCellsBelow66PixelsAColumn)
 {
     const MonthGridData data{.focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true, .today = {2025, 3, 10}};

@@ -37,8 +37,9 @@ struct PlainCellInputs {
 } // namespace
 
 MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWidget *parent)
-    : QWidget(parent), m_options(std::move(options)), m_focused(std::clamp(focused, calendarFirstDay, calendarLastDay)),
-      m_selected(m_focused), m_today(QDate::currentDate()), m_previous(new IconButton(Icon::chevronLeft, u"이전 달"_s)),
+    : QWidget(parent), m_options(std::move(options)), m_rowHeights(std::move(m_options.rowHeights)),
+      m_focused(std::clamp(focused, calendarFirstDay, calendarLastDay)), m_selected(m_focused),
+      m_today(QDate::currentDate()), m_previous(new IconButton(Icon::chevronLeft, u"이전 달"_s)),
       m_title(new TextView(title(), kTitleLook)), m_next(new IconButton(Icon::chevronRight, u"다음 달"_s)),
       m_weekdays(new WeekdayRow(m_options.weekdays)),
       m_pager(new HorizontalPager(monthCount(), monthIndex(m_focused), [this](int index) { return buildPage(index); }))

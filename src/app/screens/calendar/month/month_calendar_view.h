@@ -36,6 +36,8 @@ public:
 
     struct Options {
         double rowHeight = 52;
+        // Rows as high as each month asks, as setRowHeights gives them; none: rowHeight for all.
+        RowHeights rowHeights;
         WeekdayRowLook weekdays;
         bool longPress = false;
         // None: plain cells.

@@ -18,17 +18,23 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 MonthGrid::MonthGrid(MonthGridData grid, std::shared_ptr<PointerHolder> pointer, QWidget *parent)
-    : QWidget(parent), m_data(std::move(grid)), m_pointer(std::move(pointer)),
-      m_view(new MonthCalendarView(m_data.focused, {.longPress = true})), m_backdrop(new CalendarBackdrop(m_view))
+    : QWidget(parent), m_data(std::move(grid)), m_pointer(std::move(pointer))
 {
+    // The view starts with the cells, rows and labels of the grid's first size, so that it builds
+    // its month once.
+    bucket();
+    m_wideCells = wantsWideCells();
+    m_freeCells = m_data.freeMode;
+    m_view = new MonthCalendarView(m_data.focused, {.rowHeights = rowHeights(),
+                                                    .weekdays = weekdayLook(),
+                                                    .longPress = true,
+                                                    .cells = [this](const DayState &state) { return cellFor(state); }});
+    m_backdrop = new CalendarBackdrop(m_view);
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(m_backdrop);
     m_view->setSelectedDay(m_data.selected);
     m_view->setToday(m_data.today);
-    bucket();
-    arrange();
-    m_view->setCellFactory([this](const DayState &state) { return cellFor(state); });
 
     connect(m_view, &MonthCalendarView::pointerDown, this, [this](QPointF global) { m_pointer->position = global; });
     connect(m_view, &MonthCalendarView::daySelected, this, &MonthGrid::daySelected);
@@ -80,23 +86,33 @@ void MonthGrid::bucket()
     m_buckets = DayBuckets(m_data.events, first, month.addMonths(2).addDays(-1));
 }
 
+bool MonthGrid::wantsWideCells() const
+{
+    return m_data.wide && !isCompactGrid(width());
+}
+
+WeekdayRowLook MonthGrid::weekdayLook() const
+{
+    if (m_wideCells)
+        return {.labels = WeekdayLabels::wide, .height = wideWeekdayRowHeight};
+    return {.labels = OnPhoto::of(this) ? WeekdayLabels::onPhoto : WeekdayLabels::plain,
+            .height = plainWeekdayRowHeight};
+}
+
+std::function<double(const QDate &month)> MonthGrid::rowHeights() const
+{
+    if (m_wideCells)
+        return [available = m_data.availableHeight](const QDate &month) { return wideRowHeight(available, month); };
+    return [](const QDate &) { return narrowRowHeight; };
+}
+
 void MonthGrid::arrange()
 {
-    const bool wideCells = m_data.wide && !isCompactGrid(width());
+    const bool wideCells = wantsWideCells();
     const bool kindChanged = wideCells != std::exchange(m_wideCells, wideCells) ||
                              m_data.freeMode != std::exchange(m_freeCells, m_data.freeMode);
-    WeekdayRowLook weekdays;
-    if (wideCells)
-        weekdays = {.labels = WeekdayLabels::wide, .height = wideWeekdayRowHeight};
-    else
-        weekdays = {.labels = OnPhoto::of(this) ? WeekdayLabels::onPhoto : WeekdayLabels::plain,
-                    .height = plainWeekdayRowHeight};
-    m_view->setWeekdays(weekdays);
-    if (wideCells)
-        m_view->setRowHeights(
-            [available = m_data.availableHeight](const QDate &month) { return wideRowHeight(available, month); });
-    else
-        m_view->setRowHeight(narrowRowHeight);
+    m_view->setWeekdays(weekdayLook());
+    m_view->setRowHeights(rowHeights());
     if (kindChanged)
         m_view->setCellFactory([this](const DayState &state) { return cellFor(state); });
 }

@@ -19,6 +19,7 @@ namespace velto {
 class CalendarBackdrop;
 class KeyedItem;
 class MonthCalendarView;
+struct WeekdayRowLook;
 struct DayState;
 
 // Where the pointer last went down on the grid, in global pixels: the day memo pad opens there.
@@ -82,6 +83,11 @@ private:
     // Chooses the cells, rows and weekday labels for the width and the month; rebuilds the
     // cells when their kind changed.
     void arrange();
+    // Wide cells for the layout and the present width.
+    [[nodiscard]] bool wantsWideCells() const;
+    // The weekday labels and the rows for the kind of cells in use.
+    [[nodiscard]] WeekdayRowLook weekdayLook() const;
+    [[nodiscard]] std::function<double(const QDate &month)> rowHeights() const;
     void bucket();
     [[nodiscard]] KeyedItem cellFor(const DayState &state) const;
 

@@ -10,6 +10,7 @@
 #include "widgets/icons/icon_view.h"
 #include "widgets/marks/mark_badges.h"
 #include "widgets/marks/progress_ring.h"
+#include "widgets/paint/strip_painting.h"
 #include "widgets/people/friend_dots.h"
 #include "widgets/text_view.h"
 
@@ -210,15 +211,17 @@ void WideDayCell::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(measures.margin, measures.margin, -measures.margin, -measures.margin);
     const QColor primary = theme->colorScheme.primary;
+    // In strips: a box this big would start Qt's paint threads, for the selected day before the first frame.
     if (m_data.isSelected) {
         painter.setPen(QPen(withOpacity(primary, 0.55), kBorder));
         painter.setBrush(withOpacity(primary, 0.14));
         const double half = kBorder / 2;
-        painter.drawRoundedRect(box.adjusted(half, half, -half, -half), kRadius, kRadius);
+        paintInStrips(painter, box,
+                      [&] { painter.drawRoundedRect(box.adjusted(half, half, -half, -half), kRadius, kRadius); });
     } else if (m_hovered) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(withOpacity(theme->colorScheme.onSurface, 0.045));
-        painter.drawRoundedRect(box, kRadius, kRadius);
+        paintInStrips(painter, box, [&] { painter.drawRoundedRect(box, kRadius, kRadius); });
     }
     if (!m_numberBox.isEmpty()) {
         const bool sunday = m_data.day.dayOfWeek() == Qt::Sunday;
