@@ -92,6 +92,24 @@ PgResult runAs(PgConnection &connection, const SqlStatement &statement, const Id
     return result;
 }
 
+// Runs a read as the identity in one round trip: the transaction's start, the role, the statement
+// and the commit go together. The statement is planned anew each time, for its text comes from the
+// request.
+PgResult readAs(PgConnection &connection, const SqlStatement &statement, const Identity &identity)
+{
+    try {
+        std::vector<PgResult> results =
+            connection.execAll({{"begin"_ba, {}},
+                                actingAs(identity),
+                                {.sql = statement.sql, .values = statement.values, .keepPlan = false},
+                                {"commit"_ba, {}}});
+        return std::move(results[2]);
+    } catch (const PgException &) {
+        rollBack(connection);
+        throw;
+    }
+}
+
 // The keys of a written body must all be columns of the table.
 void requireColumns(const QStringList &keys, const TableInfo &table)
 {
@@ -215,14 +233,14 @@ std::optional<PooledRead> RestService::pooledRead(const HttpRequest &request, co
         return [identity = std::get<Identity>(resolved), preferences, range, statement](PgConnection &connection) {
             try {
                 try {
-                    return readResponse(runAs(connection, statement, identity), range, preferences);
+                    return readResponse(readAs(connection, statement, identity), range, preferences);
                 } catch (const PgException &) {
                     if (connection.isOpen()) {
                         throw;
                     }
                 }
                 // The connection was lost since its last read; a new session reads once more.
-                return readResponse(runAs(connection, statement, identity), range, preferences);
+                return readResponse(readAs(connection, statement, identity), range, preferences);
             } catch (const RestError &error) {
                 return error.response();
             } catch (const PgException &exception) {
