@@ -12,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 Gateway::Gateway(const QByteArray &conninfo)
     : m_conninfo(conninfo), m_jwt(JwtCodec::randomSecret()), m_identities(m_jwt), m_database(conninfo),
-      m_server(m_identities)
+      m_server(m_identities), m_reads(conninfo, &m_server)
 {
 }
 
@@ -48,6 +48,7 @@ bool Gateway::start(quint16 port)
                                          *m_accountPurge),
           GatewayServer::KeyCheck::serviceKey);
     m_server.setTrafficRules(&m_trafficRules);
+    m_server.setReadPool(&m_reads);
     return true;
 }
 

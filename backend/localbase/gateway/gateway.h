@@ -7,6 +7,7 @@
 #include "jwt_codec.h"
 #include "mail_log.h"
 #include "pg_connection.h"
+#include "pg_read_pool.h"
 #include "schema_cache.h"
 #include "traffic_rules.h"
 
@@ -17,8 +18,8 @@
 
 namespace velto::gateway {
 
-// The whole gateway of one run: the per-run secret and keys, the database connection, the
-// services and the server that routes to them.
+// The whole gateway of one run: the per-run secret and keys, the database connection, the pool
+// of connections for reads, the services and the server that routes to them.
 class Gateway
 {
 public:
@@ -48,6 +49,8 @@ private:
     IdentityResolver m_identities;
     PgConnection m_database;
     GatewayServer m_server;
+    // Ends before the server it answers through.
+    PgReadPool m_reads;
     MailLog m_mails;
     SchemaCache m_schema;
     TrafficRules m_trafficRules;

@@ -97,7 +97,7 @@ quint16 GatewayServer::listenLocally(quint16 port)
 
 bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    const HttpRequest converted = toHttpRequest(request);
+    HttpRequest converted = toHttpRequest(request);
     if (isWebSocketUpgrade(converted)) {
         // True lets the server finish the upgrade and report the new WebSocket; false makes it
         // answer through missingHandler and close.
@@ -107,25 +107,74 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     ConnectionGuard *guard = ConnectionGuard::of(socket);
     const Delivery delivery{.closing = guard == nullptr || !guard->takeKeepAlive(),
                             .withoutBody = converted.method == "HEAD"};
-    const bool controlled = m_trafficRules != nullptr && !hasPrefix(converted.path, u"/_test"_s);
+    const auto line = m_lines.find(socket);
+    if (line != m_lines.end() && line->reading) {
+        line->waiting.enqueue(Pending{.request = std::move(converted), .delivery = delivery});
+        return true;
+    }
+    if (!answer(socket, converted, delivery)) {
+        if (line == m_lines.end()) {
+            connect(socket, &QObject::destroyed, this, [this, socket] { m_lines.remove(socket); });
+        }
+        m_lines[socket].reading = true;
+    }
+    return true;
+}
+
+bool GatewayServer::answer(QTcpSocket *socket, const HttpRequest &request, Delivery delivery)
+{
+    const bool controlled = m_trafficRules != nullptr && !hasPrefix(request.path, u"/_test"_s);
     const std::optional<InjectedFailure> failure =
-        controlled ? m_trafficRules->takeFailure(converted.path) : std::nullopt;
+        controlled ? m_trafficRules->takeFailure(request.path) : std::nullopt;
     if (failure && failure->drop) {
         // The answer breaks off in its body: clients quietly send a request again when a kept-alive
         // connection closes before any answer, but not once one has begun.
-        qCInfo(lcRequests).noquote() << converted.method << converted.path << "dropped";
+        qCInfo(lcRequests).noquote() << request.method << request.path << "dropped";
         socket->write("HTTP/1.1 503 Service Unavailable\r\ncontent-length: 64\r\n\r\n{");
         socket->disconnectFromHost();
         return true;
     }
-    const HttpResponse response =
-        failure ? HttpResponse::jsonText(failure->status, failure->body) : dispatch(converted);
-    qCInfo(lcRequests).noquote() << converted.method << converted.path << response.status;
-    const std::chrono::milliseconds delay =
-        controlled ? m_trafficRules->takeDelay(converted.path) : std::chrono::milliseconds::zero();
-    if (delay <= std::chrono::milliseconds::zero()) {
-        deliver(socket, response, delivery);
+    if (failure) {
+        send(socket, request, HttpResponse::jsonText(failure->status, failure->body), delivery);
         return true;
+    }
+    std::optional<PooledRead> read = pooledRead(request);
+    if (!read) {
+        send(socket, request, dispatch(request), delivery);
+        return true;
+    }
+    m_readPool->submit(std::move(*read),
+                       [this, request, delivery, connection = QPointer<QTcpSocket>(socket)](HttpResponse response) {
+                           if (!connection) {
+                               return;
+                           }
+                           send(connection, request, response, delivery);
+                           goOn(connection);
+                       });
+    return false;
+}
+
+std::optional<PooledRead> GatewayServer::pooledRead(const HttpRequest &request) const
+{
+    const Mount *mount = m_readPool == nullptr ? nullptr : mountFor(request.path);
+    if (mount == nullptr || keyRefusal(*mount, request)) {
+        return std::nullopt;
+    }
+    return mount->service->pooledRead(request, request.path.mid(mount->prefix.size()));
+}
+
+void GatewayServer::send(QTcpSocket *socket, const HttpRequest &request, const HttpResponse &response,
+                         Delivery delivery)
+{
+    qCInfo(lcRequests).noquote() << request.method << request.path << response.status;
+    const bool controlled = m_trafficRules != nullptr && !hasPrefix(request.path, u"/_test"_s);
+    const std::chrono::milliseconds delay =
+        controlled ? m_trafficRules->takeDelay(request.path) : std::chrono::milliseconds::zero();
+    if (delay <= std::chrono::milliseconds::zero()) {
+        if (socket->state() == QAbstractSocket::ConnectedState) {
+            deliver(socket, response, delivery);
+        }
+        return;
     }
     // The work is done and committed; only the answer waits.
     QTimer::singleShot(delay, this, [response, delivery, connection = QPointer<QTcpSocket>(socket)] {
@@ -133,7 +182,24 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
             deliver(connection, response, delivery);
         }
     });
-    return true;
+}
+
+void GatewayServer::goOn(QTcpSocket *socket)
+{
+    for (;;) {
+        const auto line = m_lines.find(socket);
+        if (line == m_lines.end()) {
+            return;
+        }
+        if (line->waiting.isEmpty()) {
+            line->reading = false;
+            return;
+        }
+        const Pending next = line->waiting.dequeue();
+        if (!answer(socket, next.request, next.delivery)) {
+            return;
+        }
+    }
 }
 
 void GatewayServer::missingHandler(const QHttpServerRequest &, QTcpSocket *socket)

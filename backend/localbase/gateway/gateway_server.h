@@ -2,12 +2,15 @@
 
 #include "gateway_service.h"
 #include "identity_resolver.h"
+#include "pg_read_pool.h"
 #include "realtime_handler.h"
 #include "request_head.h"
 #include "traffic_rules.h"
 
 #include <QAbstractHttpServer>
+#include <QHash>
 #include <QList>
+#include <QQueue>
 #include <QString>
 
 #include <optional>
@@ -17,7 +20,9 @@ namespace velto::gateway {
 
 // The HTTP server on 127.0.0.1: judges each request by its head before its body is read, hands
 // it to the service whose prefix matches and passes WebSocket upgrades of the realtime path to
-// the realtime handler.
+// the realtime handler. Reads go to the read pool, when there is one, so that reads on different
+// connections run side by side; the requests of one connection are still answered one after
+// another, in their order.
 class GatewayServer : public QAbstractHttpServer
 {
     Q_OBJECT
@@ -40,6 +45,7 @@ public:
     [[nodiscard]] RealtimeHandler *realtimeHandler() const { return m_realtime; }
     // Failures and delays that tests inject; paths under /_test are never touched.
     void setTrafficRules(TrafficRules *rules);
+    void setReadPool(PgReadPool *pool) { m_readPool = pool; }
 
     // Listens on 127.0.0.1 (port 0 picks a free one); the port, or 0 when that failed.
     [[nodiscard]] quint16 listenLocally(quint16 port);
@@ -58,17 +64,35 @@ private:
         GatewayService *service;
         KeyCheck keyCheck;
     };
+    struct Pending {
+        HttpRequest request;
+        Delivery delivery;
+    };
+    // The requests of one connection waiting for a pooled read before them to be answered.
+    struct Line {
+        bool reading = false;
+        QQueue<Pending> waiting;
+    };
 
     [[nodiscard]] const Mount *mountFor(const QString &path) const;
     // The refusal of a request by its head: a missing or wrong key, or a body past the limit.
     [[nodiscard]] std::optional<HttpResponse> refusal(const RequestHead &head) const;
     [[nodiscard]] std::optional<HttpResponse> keyRefusal(const Mount &mount, const HttpRequest &request) const;
+    // Answers the request, or hands it to the read pool and gives false: the connection's later
+    // requests then wait in its line.
+    bool answer(QTcpSocket *socket, const HttpRequest &request, Delivery delivery);
+    [[nodiscard]] std::optional<PooledRead> pooledRead(const HttpRequest &request) const;
+    void send(QTcpSocket *socket, const HttpRequest &request, const HttpResponse &response, Delivery delivery);
+    // Answers what waited in the connection's line after its pooled read.
+    void goOn(QTcpSocket *socket);
     void takeWebSockets();
 
     const IdentityResolver &m_identities;
     QList<Mount> m_services;
     RealtimeHandler *m_realtime = nullptr;
     TrafficRules *m_trafficRules = nullptr;
+    PgReadPool *m_readPool = nullptr;
+    QHash<QTcpSocket *, Line> m_lines;
 };
 
 } // namespace velto::gateway

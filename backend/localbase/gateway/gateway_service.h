@@ -2,6 +2,9 @@
 
 #include "http_request.h"
 #include "http_response.h"
+#include "pg_read_pool.h"
+
+#include <optional>
 
 namespace velto::gateway {
 
@@ -23,6 +26,9 @@ public:
     // Asked with the request's head alone (its body empty), before the body is read. May throw
     // PgException when the limit comes from the database.
     [[nodiscard]] virtual BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) = 0;
+    // The request as a read that changes nothing and may run beside other requests on a pooled
+    // connection; none when handle() must answer it in turn with the gateway's other work.
+    [[nodiscard]] virtual std::optional<PooledRead> pooledRead(const HttpRequest &, const QString &) { return {}; }
 };
 
 } // namespace velto::gateway

@@ -184,6 +184,15 @@ std::vector<PgResult> PgConnection::execAll(const QList<PgStatement> &statements
     bool sending = true;
     for (qsizetype index = 0; sending && index < statements.size(); ++index) {
         const PgStatement &statement = statements[index];
+        const ParameterTexts &values = parameters[std::size_t(index)];
+        if (!statement.keepPlan) {
+            sending = PQsendQueryParams(m_connection, statement.sql.constData(), int(statement.values.size()), nullptr,
+                                        values.texts.data(), values.lengths.data(), nullptr, 0) == 1;
+            if (sending) {
+                sent.push_back(Sent{.statement = index, .preparedAs = {}});
+            }
+            continue;
+        }
         QByteArray name = m_prepared.value(statement.sql, preparing.value(statement.sql));
         if (name.isEmpty()) {
             name = "velto_" + QByteArray::number(++m_lastPrepared);
@@ -195,9 +204,8 @@ std::vector<PgResult> PgConnection::execAll(const QList<PgStatement> &statements
             }
             sent.push_back(Sent{.statement = index, .preparedAs = name});
         }
-        sending = PQsendQueryPrepared(m_connection, name.constData(), int(statement.values.size()),
-                                      parameters[std::size_t(index)].texts.data(),
-                                      parameters[std::size_t(index)].lengths.data(), nullptr, 0) == 1;
+        sending = PQsendQueryPrepared(m_connection, name.constData(), int(statement.values.size()), values.texts.data(),
+                                      values.lengths.data(), nullptr, 0) == 1;
         if (sending) {
             sent.push_back(Sent{.statement = index, .preparedAs = {}});
         }

@@ -43,6 +43,9 @@ using PgValue = std::optional<QByteArray>;
 struct PgStatement {
     QByteArray sql;
     QList<PgValue> values;
+    // Whether its plan is kept for the next run on the connection; texts from outside that vary
+    // without bound are planned anew each time instead.
+    bool keepPlan = true;
 };
 
 // The rows of one statement, every value in text form.
@@ -90,10 +93,10 @@ public:
     // which no text value may. Reconnects first when the connection was lost.
     PgResult exec(const QByteArray &sql, const QList<PgValue> &values = {});
     // Runs the statements in order, sent together and answered together: one round trip to the
-    // server instead of one each. Each statement text is prepared on its first run on this
-    // connection and its plan kept, so callers pass a bounded set of texts. Throws PgException for the first that
-    // fails; those after it are not run. An explicit transaction a failed statement was in is left failed, for the
-    // caller to roll back.
+    // server instead of one each. Each statement text that keeps its plan is prepared on its first
+    // run on this connection and its plan kept, so callers pass a bounded set of such texts. Throws PgException for the
+    // first that fails; those after it are not run. An explicit transaction a failed statement was in is left failed,
+    // for the caller to roll back.
     std::vector<PgResult> execAll(const QList<PgStatement> &statements);
 
 private:

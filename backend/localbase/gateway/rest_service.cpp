@@ -67,6 +67,49 @@ HttpResponse rangeResponse(const RowRange &range, const PgResult &result, const 
     return response;
 }
 
+// The answer to a read, from its result.
+HttpResponse readResponse(const PgResult &result, const RowRange &range, const RestPreferences &preferences)
+{
+    const qint64 rows = result.value(0, 1).toLongLong();
+    if (preferences.singular && range.status(rows, countedTotal(result, preferences)) != 416) {
+        requireOneRow(rows);
+    }
+    return rangeResponse(range, result, preferences);
+}
+
+// Runs the statement on the connection as the identity and commits, unless `accept` throws on its
+// result, which rolls it back.
+PgResult runAs(PgConnection &connection, const SqlStatement &statement, const Identity &identity,
+               const std::function<void(const PgResult &)> &accept = {})
+{
+    PgTransaction transaction(connection);
+    transaction.actAs(identity);
+    PgResult result = transaction.exec(statement.sql, statement.values);
+    if (accept) {
+        accept(result);
+    }
+    transaction.commit();
+    return result;
+}
+
+// Runs a read as the identity in one round trip: the transaction's start, the role, the statement
+// and the commit go together. The statement is planned anew each time, for its text comes from the
+// request.
+PgResult readAs(PgConnection &connection, const SqlStatement &statement, const Identity &identity)
+{
+    try {
+        std::vector<PgResult> results =
+            connection.execAll({{"begin"_ba, {}},
+                                actingAs(identity),
+                                {.sql = statement.sql, .values = statement.values, .keepPlan = false},
+                                {"commit"_ba, {}}});
+        return std::move(results[2]);
+    } catch (const PgException &) {
+        rollBack(connection);
+        throw;
+    }
+}
+
 // The keys of a written body must all be columns of the table.
 void requireColumns(const QStringList &keys, const TableInfo &table)
 {
@@ -171,17 +214,51 @@ BodyLimit RestService::bodyLimit(const HttpRequest &, const QString &)
                 .hint = {}}.response()};
 }
 
+std::optional<PooledRead> RestService::pooledRead(const HttpRequest &request, const QString &subPath)
+{
+    if (request.method != "GET" && request.method != "HEAD") {
+        return std::nullopt;
+    }
+    const auto resolved = m_identities.resolve(request);
+    const QStringList segments = subPath.mid(1).split(u'/');
+    const TableInfo *table = segments.size() == 1 ? m_schema.table(segments[0]) : nullptr;
+    if (!std::holds_alternative<Identity>(resolved) || table == nullptr) {
+        return std::nullopt;
+    }
+    try {
+        const RestQuery query = RestQuery::parse(request.query);
+        const RestPreferences preferences = RestPreferences::of(request);
+        const RowRange range = RowRange::of(request.header("range"), query, m_maxRows);
+        const SqlStatement statement = RestSql(*table).select(query, range, preferences.counted);
+        return [identity = std::get<Identity>(resolved), preferences, range, statement](PgConnection &connection) {
+            try {
+                try {
+                    return readResponse(readAs(connection, statement, identity), range, preferences);
+                } catch (const PgException &) {
+                    if (connection.isOpen()) {
+                        throw;
+                    }
+                }
+                // The connection was lost since its last read; a new session reads once more.
+                return readResponse(readAs(connection, statement, identity), range, preferences);
+            } catch (const RestError &error) {
+                return error.response();
+            } catch (const PgException &exception) {
+                return RestError::fromDatabase(exception.error(), identity.role).response();
+            }
+        };
+    } catch (const RestError &) {
+        // handle() answers it.
+        return std::nullopt;
+    }
+}
+
 HttpResponse RestService::read(const HttpRequest &request, const TableInfo &table, const Identity &identity)
 {
     const RestQuery query = RestQuery::parse(request.query);
     const RestPreferences preferences = RestPreferences::of(request);
     const RowRange range = RowRange::of(request.header("range"), query, m_maxRows);
-    const PgResult result = run(RestSql(table).select(query, range, preferences.counted), identity);
-    const qint64 rows = result.value(0, 1).toLongLong();
-    if (preferences.singular && range.status(rows, countedTotal(result, preferences)) != 416) {
-        requireOneRow(rows);
-    }
-    return rangeResponse(range, result, preferences);
+    return readResponse(run(RestSql(table).select(query, range, preferences.counted), identity), range, preferences);
 }
 
 HttpResponse RestService::write(const HttpRequest &request, const TableInfo &table, const Identity &identity)
@@ -283,14 +360,7 @@ HttpResponse RestService::rpc(const HttpRequest &request, const QString &name, c
 PgResult RestService::run(const SqlStatement &statement, const Identity &identity,
                           const std::function<void(const PgResult &)> &accept)
 {
-    PgTransaction transaction(m_database);
-    transaction.actAs(identity);
-    PgResult result = transaction.exec(statement.sql, statement.values);
-    if (accept) {
-        accept(result);
-    }
-    transaction.commit();
-    return result;
+    return runAs(m_database, statement, identity, accept);
 }
 
 } // namespace velto::gateway

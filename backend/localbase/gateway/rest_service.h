@@ -27,6 +27,9 @@ public:
 
     [[nodiscard]] HttpResponse handle(const HttpRequest &request, const QString &subPath) override;
     [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
+    // A read of a table, once its identity, table and query are found good; the rest go through
+    // handle(), which answers what is wrong with them.
+    [[nodiscard]] std::optional<PooledRead> pooledRead(const HttpRequest &request, const QString &subPath) override;
 
     [[nodiscard]] qint64 maxRows() const { return m_maxRows; }
     void setMaxRows(qint64 rows) { m_maxRows = rows; }
@@ -35,8 +38,6 @@ private:
     [[nodiscard]] HttpResponse read(const HttpRequest &request, const TableInfo &table, const Identity &identity);
     [[nodiscard]] HttpResponse write(const HttpRequest &request, const TableInfo &table, const Identity &identity);
     [[nodiscard]] HttpResponse rpc(const HttpRequest &request, const QString &name, const Identity &identity);
-    // Runs the statement as the identity and commits, unless `accept` throws on its result,
-    // which rolls it back.
     PgResult run(const SqlStatement &statement, const Identity &identity,
                  const std::function<void(const PgResult &)> &accept = {});
 

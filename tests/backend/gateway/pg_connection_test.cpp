@@ -41,6 +41,25 @@ TEST(PgConnectionTest, StatementsSentTogetherAnswerInOrder)
     EXPECT_EQ(connection.exec("select 'after'"_ba).value(0, 0), "after");
 }
 
+TEST(PgConnectionTest, OnlyStatementsThatKeepTheirPlanArePrepared)
+{
+    PgConnection connection(test::LocalBackend::shared().databaseUrl());
+    const QByteArray kept = "select $1::int + 1"_ba;
+    const QByteArray planned = "select $1::int * 2"_ba;
+    const QByteArray preparedAs = "select count(*) from pg_prepared_statements where statement = $1"_ba;
+    const std::vector<PgResult> results = connection.execAll({
+        {.sql = kept, .values = {"41"_ba}},
+        {.sql = planned, .values = {"21"_ba}, .keepPlan = false},
+        {.sql = preparedAs, .values = {kept}, .keepPlan = false},
+        {.sql = preparedAs, .values = {planned}, .keepPlan = false},
+    });
+    ASSERT_EQ(results.size(), 4U);
+    EXPECT_EQ(results[0].value(0, 0), "42");
+    EXPECT_EQ(results[1].value(0, 0), "42");
+    EXPECT_EQ(results[2].value(0, 0), "1");
+    EXPECT_EQ(results[3].value(0, 0), "0");
+}
+
 TEST(PgConnectionTest, AFailedStatementStopsTheRestAndUndoesTheStatementsBeforeIt)
 {
     PgConnection &connection = ownerConnection();
