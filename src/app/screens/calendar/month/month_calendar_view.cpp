@@ -1,5 +1,6 @@
 #include "month_calendar_view.h"
 
+#include "base/pending_events_wait.h"
 #include "models/day_photo.h"
 #include "models/korean_format.h"
 #include "models/time_range.h"
@@ -69,15 +70,16 @@ MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWid
     // Room left over stays below the weeks, never between the title, the weekdays and the rows.
     column->addStretch(1);
 
-    connect(m_previous, &QAbstractButton::clicked, this,
-            [this] { m_pager->setCurrentIndex(m_pager->currentIndex() - 1); });
-    connect(m_next, &QAbstractButton::clicked, this, [this] { m_pager->setCurrentIndex(m_pager->currentIndex() + 1); });
+    connect(m_previous, &QAbstractButton::clicked, this, [this] { turnTo(m_pager->currentIndex() - 1); });
+    connect(m_next, &QAbstractButton::clicked, this, [this] { turnTo(m_pager->currentIndex() + 1); });
     connect(m_pager, &HorizontalPager::currentIndexChanged, this, [this](int index) {
+        refreshNeighbours();
         m_focused = monthOfIndex(index);
         showMonth();
         Q_EMIT pageChanged(m_focused);
     });
     connect(m_pager, &HorizontalPager::dragStarted, this, [this] {
+        refreshNeighbours();
         if (MonthPage *page = currentPage())
             page->cancelPress();
     });
@@ -90,7 +92,7 @@ void MonthCalendarView::setFocusedDay(const QDate &day)
     const bool otherMonth = monthIndex(focused) != monthIndex(m_focused);
     m_focused = focused;
     if (otherMonth)
-        m_pager->setCurrentIndex(monthIndex(focused), false);
+        turnTo(monthIndex(focused), false);
 }
 
 void MonthCalendarView::setSelectedDay(const QDate &day)
@@ -146,11 +148,29 @@ void MonthCalendarView::setCellFactory(DayCellFactory cells)
 
 void MonthCalendarView::refreshCells()
 {
+    if (MonthPage *page = currentPage())
+        page->fill(cellFactory(), m_selected, m_today);
+    // Out of sight, they need not hold up the shown month's repaint.
+    if (!std::exchange(m_neighboursBehind, true))
+        runAfterPendingEvents(this, [this] { refreshNeighbours(); });
+}
+
+void MonthCalendarView::refreshNeighbours()
+{
+    if (!std::exchange(m_neighboursBehind, false))
+        return;
+    // All three: the pager may have turned since, bringing a neighbour to the middle.
     const DayCellFactory cells = cellFactory();
     for (int index = m_pager->currentIndex() - 1; index <= m_pager->currentIndex() + 1; ++index) {
         if (auto *page = static_cast<MonthPage *>(m_pager->page(index)))
             page->fill(cells, m_selected, m_today);
     }
+}
+
+void MonthCalendarView::turnTo(int index, bool animated)
+{
+    refreshNeighbours();
+    m_pager->setCurrentIndex(index, animated);
 }
 
 QString MonthCalendarView::title() const
@@ -202,7 +222,7 @@ void MonthCalendarView::moveSelectionTo(const QDate &day)
 {
     const QDate chosen = std::clamp(day, calendarFirstDay, calendarLastDay);
     if (monthIndex(chosen) != m_pager->currentIndex())
-        m_pager->setCurrentIndex(monthIndex(chosen));
+        turnTo(monthIndex(chosen));
     m_focused = chosen;
     setSelectedDay(chosen);
     Q_EMIT daySelected(chosen, m_focused);
@@ -274,7 +294,7 @@ void MonthCalendarView::wheelEvent(QWheelEvent *event)
     }
     event->accept();
     if (const int notches = m_notches.take(*event))
-        m_pager->setCurrentIndex(m_pager->currentIndex() + (notches > 0 ? 1 : -1));
+        turnTo(m_pager->currentIndex() + (notches > 0 ? 1 : -1));
 }
 
 void MonthCalendarView::contextMenuEvent(QContextMenuEvent *event)

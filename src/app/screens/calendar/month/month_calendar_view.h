@@ -59,7 +59,9 @@ public:
     [[nodiscard]] double rowHeight() const { return rowHeightOf(m_focused); }
     void setWeekdays(const WeekdayRowLook &look);
     void setCellFactory(DayCellFactory cells);
-    // Asks the factory again for every day of the pages that exist, for new data behind the cells.
+    // Asks the factory again for every day of the pages that exist, for new data behind the cells:
+    // the shown month's at once, its neighbours' once the events pending now were handled (the
+    // repaint of the shown month among them), or before either could come into view.
     void refreshCells();
 
     [[nodiscard]] QString title() const;
@@ -89,6 +91,10 @@ private:
     [[nodiscard]] bool canScrollAround() const;
     [[nodiscard]] DayCellFactory cellFactory() const;
     void showMonth();
+    // Turns the pager to the month at `index`, its neighbours brought up to date first.
+    void turnTo(int index, bool animated = true);
+    // Fills the pages around the shown month when a refresh left its neighbours behind.
+    void refreshNeighbours();
 
     Options m_options;
     RowHeights m_rowHeights;
@@ -101,6 +107,7 @@ private:
     WeekdayRow *m_weekdays;
     HorizontalPager *m_pager;
     WheelNotches m_notches;
+    bool m_neighboursBehind = false;
 };
 
 } // namespace velto
