@@ -192,51 +192,54 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         pumpUntil([&] { return screen->grid()->gridData().events.size() == entries; });
     };
 
-    Samples tapToGrid;
-    for (int run = 0; run < runs + 2; ++run) {
-        const QString title = u"수영 %1"_s.arg(run);
-        QAbstractButton *save = fillEditor(window, title);
-        const auto start = BenchClock::now();
-        save->click();
-        pumpUntil([&] { return gridShowsEveryCopy(*screen, title, entries); });
-        const auto took = BenchClock::now() - start;
-        if (run >= 2)
-            tapToGrid.add(took);
-        pumpUntil([&] { return window.findChild<EventEditor *>() == nullptr; });
-        restore(seriesOf(title));
-    }
-
-    Samples saveAll;
-    Samples saveAllToList;
     BenchClock::time_point listArrived;
     const QString storeTitle = u"저장소"_s;
     state::Subscription follow = container.listen(eventsProvider, [&](const state::AsyncValue<QList<Event>> &list) {
         if (copiesIn(list.latestOr({}), storeTitle) == kCopies)
             listArrived = BenchClock::now();
     });
+    // The tap and the store's own saveAll take turns, so that both meet the disk as it is then: a
+    // 100-row commit takes from 2 to 16 ms here as other programs write, nearly all of it the sync,
+    // which two phases one after the other would put on one side only.
+    Samples tapToGrid;
+    Samples saveAll;
+    Samples saveAllToList;
+    Samples screenPart;
     for (int run = 0; run < runs + 2; ++run) {
+        const QString title = u"수영 %1"_s.arg(run);
+        QAbstractButton *save = fillEditor(window, title);
+        const auto tapped = BenchClock::now();
+        save->click();
+        pumpUntil([&] { return gridShowsEveryCopy(*screen, title, entries); });
+        const auto tapTook = BenchClock::now() - tapped;
+        pumpUntil([&] { return window.findChild<EventEditor *>() == nullptr; });
+        restore(seriesOf(title));
+
         const QList<Event> rows = seriesRows(storeTitle);
         bool written = false;
         listArrived = {};
         const auto start = BenchClock::now();
         auto writing = flagWhenDone(events->saveAll(rows), written);
         pumpUntil([&] { return written; });
-        const auto took = BenchClock::now() - start;
+        const auto saveTook = BenchClock::now() - start;
         pumpUntil([&] { return listArrived != BenchClock::time_point{}; });
-        if (run >= 2) {
-            saveAll.add(took);
-            saveAllToList.add(listArrived - start);
-        }
         restore(*rows.front().seriesId);
+        if (run >= 2) {
+            tapToGrid.add(tapTook);
+            saveAll.add(saveTook);
+            saveAllToList.add(listArrived - start);
+            screenPart.add(tapTook - saveTook);
+        }
     }
     follow.cancel();
 
     report(out, u"(c) \"담기\" with a 100-date weekly series until the grid shows every copy, %1 stored"_s.arg(entries),
            tapToGrid);
-    report(out, u"    the store's saveAll of the same 100 rows"_s, saveAll);
+    report(out, u"    the store's saveAll of the same 100 rows, in turn with it"_s, saveAll);
     report(out, u"    that saveAll until the new list reaches a listener"_s, saveAllToList);
     out << "    the screen adds " << tapToGrid.median() - saveAll.median()
-        << " ms on top of the store's saveAll (medians; aim: under 16 ms)" << Qt::endl;
+        << " ms on top of the store's saveAll (medians; aim: under 16 ms); run by run: median " << screenPart.median()
+        << " ms, min " << screenPart.min() << " ms, max " << screenPart.max() << " ms" << Qt::endl;
     setReducedMotion(false);
     // Closed before the folder goes, rather than in the background as the graph goes.
     test::waitForTask(container.read(databaseProvider)->close());
