@@ -73,13 +73,13 @@ MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWid
     connect(m_previous, &QAbstractButton::clicked, this, [this] { turnTo(m_pager->currentIndex() - 1); });
     connect(m_next, &QAbstractButton::clicked, this, [this] { turnTo(m_pager->currentIndex() + 1); });
     connect(m_pager, &HorizontalPager::currentIndexChanged, this, [this](int index) {
-        refreshNeighbours();
+        catchUpNeighbours();
         m_focused = monthOfIndex(index);
         showMonth();
         Q_EMIT pageChanged(m_focused);
     });
     connect(m_pager, &HorizontalPager::dragStarted, this, [this] {
-        refreshNeighbours();
+        catchUpNeighbours();
         if (MonthPage *page = currentPage())
             page->cancelPress();
     });
@@ -152,14 +152,12 @@ void MonthCalendarView::refreshCells()
         page->fill(cellFactory(), m_selected, m_today);
     // Out of sight, they need not hold up the shown month's repaint.
     if (!std::exchange(m_neighboursBehind, true))
-        runAfterPendingEvents(this, [this] { refreshNeighbours(); });
+        runAfterPendingEvents(this, [this] { catchUpNeighbours(); });
 }
 
-void MonthCalendarView::refreshNeighbours()
+void MonthCalendarView::refreshAllCells()
 {
-    if (!std::exchange(m_neighboursBehind, false))
-        return;
-    // All three: the pager may have turned since, bringing a neighbour to the middle.
+    m_neighboursBehind = false;
     const DayCellFactory cells = cellFactory();
     for (int index = m_pager->currentIndex() - 1; index <= m_pager->currentIndex() + 1; ++index) {
         if (auto *page = static_cast<MonthPage *>(m_pager->page(index)))
@@ -167,9 +165,16 @@ void MonthCalendarView::refreshNeighbours()
     }
 }
 
+void MonthCalendarView::catchUpNeighbours()
+{
+    // All pages: the pager may have turned since, bringing a neighbour to the middle.
+    if (m_neighboursBehind)
+        refreshAllCells();
+}
+
 void MonthCalendarView::turnTo(int index, bool animated)
 {
-    refreshNeighbours();
+    catchUpNeighbours();
     m_pager->setCurrentIndex(index, animated);
 }
 

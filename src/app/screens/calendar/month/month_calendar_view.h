@@ -63,6 +63,8 @@ public:
     // the shown month's at once, its neighbours' once the events pending now were handled (the
     // repaint of the shown month among them), or before either could come into view.
     void refreshCells();
+    // The same for every page at once.
+    void refreshAllCells();
 
     [[nodiscard]] QString title() const;
     [[nodiscard]] MonthPage *currentPage() const;
@@ -93,8 +95,8 @@ private:
     void showMonth();
     // Turns the pager to the month at `index`, its neighbours brought up to date first.
     void turnTo(int index, bool animated = true);
-    // Fills the pages around the shown month when a refresh left its neighbours behind.
-    void refreshNeighbours();
+    // Refreshes every page when a refresh left the neighbours behind.
+    void catchUpNeighbours();
 
     Options m_options;
     RowHeights m_rowHeights;
