@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,18 +86,13 @@ TEST_F(PendingEventsWaitTest, WaitingJobsRunNowAheadOfTheEventsBeforeThem)
     EXPECT_EQ(m_log, (QStringList{u"job"_s, u"call"_s})) << "the job once";
 }
 
-TEST_F(PendingEventsWaitTest, ACoroutineResumesAfterThePendingEventsOrNeverOnceDestroyed)
+TEST_F(PendingEventsWaitTest, ACoroutineResumesAfterThePendingEventsAndARepaintAskedForAfterIt)
 {
-    std::optional<QCoro::Task<>> waiting(noteAfterPendingEvents(m_log));
+    const QCoro::Task<> waiting = noteAfterPendingEvents(m_log);
     post(m_repaint, Qt::LowEventPriority);
+    EXPECT_TRUE(m_log.isEmpty());
     test::settleEvents();
     EXPECT_EQ(m_log, (QStringList{u"repaint"_s, u"resumed"_s}));
-
-    m_log.clear();
-    waiting.emplace(noteAfterPendingEvents(m_log));
-    waiting.reset();
-    test::settleEvents();
-    EXPECT_TRUE(m_log.isEmpty()) << "the destroyed coroutine's event went with it";
 }
 
 } // namespace

@@ -16,7 +16,7 @@ QObject *runAfterPendingEvents(QObject *context, std::function<void()> job);
 void runWaitingJobsNow();
 
 // co_await afterPendingEvents(): resumes the coroutine as runAfterPendingEvents runs a job. A
-// coroutine destroyed meanwhile drops the event with it.
+// coroutine frame destroyed meanwhile drops the event with it.
 class PendingEventsWait
 {
 public:
