@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -151,10 +152,12 @@ template <typename W>
     co_await events->deleteSeries(std::move(seriesId));
 }
 
-[[nodiscard]] QCoro::Task<> flagWhenDone(QCoro::Task<> task, bool &done)
+// Notes the moment the task ends: the loop that waits for it may run other work, such as the
+// calendar screen taking the new list, before it looks again.
+[[nodiscard]] QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::optional<BenchClock::time_point> &done)
 {
     co_await std::move(task);
-    done = true;
+    done = BenchClock::now();
 }
 
 } // namespace
@@ -216,12 +219,12 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         restore(seriesOf(title));
 
         const QList<Event> rows = seriesRows(storeTitle);
-        bool written = false;
+        std::optional<BenchClock::time_point> written;
         listArrived = {};
         const auto start = BenchClock::now();
-        auto writing = flagWhenDone(events->saveAll(rows), written);
-        pumpUntil([&] { return written; });
-        const auto saveTook = BenchClock::now() - start;
+        auto writing = noteWhenDone(events->saveAll(rows), written);
+        pumpUntil([&] { return written.has_value(); });
+        const auto saveTook = *written - start;
         pumpUntil([&] { return listArrived != BenchClock::time_point{}; });
         restore(*rows.front().seriesId);
         if (run >= 2) {
