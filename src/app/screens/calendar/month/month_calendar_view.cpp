@@ -148,9 +148,15 @@ void MonthCalendarView::setCellFactory(DayCellFactory cells)
 
 void MonthCalendarView::refreshCells()
 {
+    // A page sliding in is in view already.
+    if (m_pager->isSliding()) {
+        refreshAllCells();
+        return;
+    }
     if (MonthPage *page = currentPage())
         page->fill(cellFactory(), m_selected, m_today);
     // Out of sight, they need not hold up the shown month's repaint.
+    m_shownWhenBehind = m_pager->currentIndex();
     if (!std::exchange(m_neighboursBehind, true))
         runAfterPendingEvents(this, [this] { catchUpNeighbours(); });
 }
@@ -158,18 +164,27 @@ void MonthCalendarView::refreshCells()
 void MonthCalendarView::refreshAllCells()
 {
     m_neighboursBehind = false;
-    const DayCellFactory cells = cellFactory();
-    for (int index = m_pager->currentIndex() - 1; index <= m_pager->currentIndex() + 1; ++index) {
-        if (auto *page = static_cast<MonthPage *>(m_pager->page(index)))
-            page->fill(cells, m_selected, m_today);
-    }
+    fillPages({-1, 0, 1});
 }
 
 void MonthCalendarView::catchUpNeighbours()
 {
-    // All pages: the pager may have turned since, bringing a neighbour to the middle.
-    if (m_neighboursBehind)
-        refreshAllCells();
+    if (!std::exchange(m_neighboursBehind, false))
+        return;
+    // Every page when the pager turned since, bringing a neighbour to the middle.
+    if (m_pager->currentIndex() == m_shownWhenBehind)
+        fillPages({-1, 1});
+    else
+        fillPages({-1, 0, 1});
+}
+
+void MonthCalendarView::fillPages(std::initializer_list<int> offsets)
+{
+    const DayCellFactory cells = cellFactory();
+    for (const int offset : offsets) {
+        if (auto *page = static_cast<MonthPage *>(m_pager->page(m_pager->currentIndex() + offset)))
+            page->fill(cells, m_selected, m_today);
+    }
 }
 
 void MonthCalendarView::turnTo(int index, bool animated)

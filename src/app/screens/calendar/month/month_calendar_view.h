@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace velto {
 
 class HorizontalPager;
@@ -61,7 +63,8 @@ public:
     void setCellFactory(DayCellFactory cells);
     // Asks the factory again for every day of the pages that exist, for new data behind the cells:
     // the shown month's at once, its neighbours' once the events pending now were handled (the
-    // repaint of the shown month among them), or before either could come into view.
+    // repaint of the shown month among them), or before either could come into view; all at once
+    // while a page slides.
     void refreshCells();
     // The same for every page at once.
     void refreshAllCells();
@@ -95,8 +98,11 @@ private:
     void showMonth();
     // Turns the pager to the month at `index`, its neighbours brought up to date first.
     void turnTo(int index, bool animated = true);
-    // Refreshes every page when a refresh left the neighbours behind.
+    // Refreshes the neighbours when a refresh left them behind, and the shown page too when the
+    // pager turned since.
     void catchUpNeighbours();
+    // Refreshes the pages at these offsets from the shown one.
+    void fillPages(std::initializer_list<int> offsets);
 
     Options m_options;
     RowHeights m_rowHeights;
@@ -110,6 +116,8 @@ private:
     HorizontalPager *m_pager;
     WheelNotches m_notches;
     bool m_neighboursBehind = false;
+    // The page shown when they were left behind.
+    int m_shownWhenBehind = 0;
 };
 
 } // namespace velto
