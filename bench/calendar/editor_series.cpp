@@ -1,6 +1,7 @@
 #include "editor_series.h"
 
 #include "base/app_paths.h"
+#include "data/database/local_database.h"
 #include "models/korean_format.h"
 #include "month_entries.h"
 #include "providers/data/data_providers.h"
@@ -204,17 +205,28 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
     // The tap and the store's own saveAll take turns, so that both meet the disk as it is then: a
     // 100-row commit takes from 2 to 16 ms here as other programs write, nearly all of it the sync,
     // which two phases one after the other would put on one side only.
+    // The tap's own write, from its commit's report on this thread: the screen's part without the disk.
+    std::optional<BenchClock::time_point> committed;
+    const TableChangeHub::Registration commits =
+        container.read(databaseProvider)->changes().listen({LocalSchema::events}, [&](const TableChanges &) {
+            if (!committed)
+                committed = BenchClock::now();
+        });
     Samples tapToGrid;
     Samples saveAll;
     Samples saveAllToList;
     Samples screenPart;
+    Samples commitToGrid;
     for (int run = 0; run < runs + 2; ++run) {
         const QString title = u"수영 %1"_s.arg(run);
         QAbstractButton *save = fillEditor(window, title);
+        committed.reset();
         const auto tapped = BenchClock::now();
         save->click();
         pumpUntil([&] { return gridShowsEveryCopy(*screen, title, entries); });
-        const auto tapTook = BenchClock::now() - tapped;
+        const auto shown = BenchClock::now();
+        const auto tapTook = shown - tapped;
+        const auto afterCommit = shown - committed.value_or(shown);
         pumpUntil([&] { return window.findChild<EventEditor *>() == nullptr; });
         restore(seriesOf(title));
 
@@ -232,6 +244,7 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
             saveAll.add(saveTook);
             saveAllToList.add(listArrived - start);
             screenPart.add(tapTook - saveTook);
+            commitToGrid.add(afterCommit);
         }
     }
     follow.cancel();
@@ -243,6 +256,7 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
     out << "    the screen adds " << tapToGrid.median() - saveAll.median()
         << " ms on top of the store's saveAll (medians; aim: under 16 ms); run by run: median " << screenPart.median()
         << " ms, min " << screenPart.min() << " ms, max " << screenPart.max() << " ms" << Qt::endl;
+    report(out, u"    the tap's own write from its commit's report until the grid shows every copy"_s, commitToGrid);
     setReducedMotion(false);
     // Closed before the folder goes, rather than in the background as the graph goes.
     test::waitForTask(container.read(databaseProvider)->close());
