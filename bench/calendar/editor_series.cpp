@@ -1,6 +1,7 @@
 #include "editor_series.h"
 
 #include "base/app_paths.h"
+#include "data/database/local_database.h"
 #include "models/korean_format.h"
 #include "month_entries.h"
 #include "providers/data/data_providers.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -151,10 +153,12 @@ template <typename W>
     co_await events->deleteSeries(std::move(seriesId));
 }
 
-[[nodiscard]] QCoro::Task<> flagWhenDone(QCoro::Task<> task, bool &done)
+// Notes the moment the task ends: the loop that waits for it may run other work, such as the
+// calendar screen taking the new list, before it looks again.
+[[nodiscard]] QCoro::Task<> noteWhenDone(QCoro::Task<> task, std::optional<BenchClock::time_point> &done)
 {
     co_await std::move(task);
-    done = true;
+    done = BenchClock::now();
 }
 
 } // namespace
@@ -192,51 +196,67 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         pumpUntil([&] { return screen->grid()->gridData().events.size() == entries; });
     };
 
-    Samples tapToGrid;
-    for (int run = 0; run < runs + 2; ++run) {
-        const QString title = u"수영 %1"_s.arg(run);
-        QAbstractButton *save = fillEditor(window, title);
-        const auto start = BenchClock::now();
-        save->click();
-        pumpUntil([&] { return gridShowsEveryCopy(*screen, title, entries); });
-        const auto took = BenchClock::now() - start;
-        if (run >= 2)
-            tapToGrid.add(took);
-        pumpUntil([&] { return window.findChild<EventEditor *>() == nullptr; });
-        restore(seriesOf(title));
-    }
-
-    Samples saveAll;
-    Samples saveAllToList;
     BenchClock::time_point listArrived;
     const QString storeTitle = u"저장소"_s;
     state::Subscription follow = container.listen(eventsProvider, [&](const state::AsyncValue<QList<Event>> &list) {
         if (copiesIn(list.latestOr({}), storeTitle) == kCopies)
             listArrived = BenchClock::now();
     });
+    // The tap and the store's own saveAll take turns, so that both meet the disk as it is then: a
+    // 100-row commit takes from 2 to 16 ms here as other programs write, nearly all of it the sync,
+    // which two phases one after the other would put on one side only.
+    // The tap's own write, from its commit's report on this thread: the screen's part without the disk.
+    std::optional<BenchClock::time_point> committed;
+    const TableChangeHub::Registration commits =
+        container.read(databaseProvider)->changes().listen({LocalSchema::events}, [&](const TableChanges &) {
+            if (!committed)
+                committed = BenchClock::now();
+        });
+    Samples tapToGrid;
+    Samples saveAll;
+    Samples saveAllToList;
+    Samples screenPart;
+    Samples commitToGrid;
     for (int run = 0; run < runs + 2; ++run) {
+        const QString title = u"수영 %1"_s.arg(run);
+        QAbstractButton *save = fillEditor(window, title);
+        committed.reset();
+        const auto tapped = BenchClock::now();
+        save->click();
+        pumpUntil([&] { return gridShowsEveryCopy(*screen, title, entries); });
+        const auto shown = BenchClock::now();
+        const auto tapTook = shown - tapped;
+        const auto afterCommit = shown - committed.value_or(shown);
+        pumpUntil([&] { return window.findChild<EventEditor *>() == nullptr; });
+        restore(seriesOf(title));
+
         const QList<Event> rows = seriesRows(storeTitle);
-        bool written = false;
+        std::optional<BenchClock::time_point> written;
         listArrived = {};
         const auto start = BenchClock::now();
-        auto writing = flagWhenDone(events->saveAll(rows), written);
-        pumpUntil([&] { return written; });
-        const auto took = BenchClock::now() - start;
+        auto writing = noteWhenDone(events->saveAll(rows), written);
+        pumpUntil([&] { return written.has_value(); });
+        const auto saveTook = *written - start;
         pumpUntil([&] { return listArrived != BenchClock::time_point{}; });
-        if (run >= 2) {
-            saveAll.add(took);
-            saveAllToList.add(listArrived - start);
-        }
         restore(*rows.front().seriesId);
+        if (run >= 2) {
+            tapToGrid.add(tapTook);
+            saveAll.add(saveTook);
+            saveAllToList.add(listArrived - start);
+            screenPart.add(tapTook - saveTook);
+            commitToGrid.add(afterCommit);
+        }
     }
     follow.cancel();
 
     report(out, u"(c) \"담기\" with a 100-date weekly series until the grid shows every copy, %1 stored"_s.arg(entries),
            tapToGrid);
-    report(out, u"    the store's saveAll of the same 100 rows"_s, saveAll);
+    report(out, u"    the store's saveAll of the same 100 rows, in turn with it"_s, saveAll);
     report(out, u"    that saveAll until the new list reaches a listener"_s, saveAllToList);
     out << "    the screen adds " << tapToGrid.median() - saveAll.median()
-        << " ms on top of the store's saveAll (medians; aim: under 16 ms)" << Qt::endl;
+        << " ms on top of the store's saveAll (medians; aim: under 16 ms); run by run: median " << screenPart.median()
+        << " ms, min " << screenPart.min() << " ms, max " << screenPart.max() << " ms" << Qt::endl;
+    report(out, u"    the tap's own write from its commit's report until the grid shows every copy"_s, commitToGrid);
     setReducedMotion(false);
     // Closed before the folder goes, rather than in the background as the graph goes.
     test::waitForTask(container.read(databaseProvider)->close());

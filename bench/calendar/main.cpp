@@ -9,6 +9,7 @@
 //   bench_calendar_month [--runs N]
 
 #include "base/app_paths.h"
+#include "base/pending_events_wait.h"
 #include "base/system_zone.h"
 #include "build_note.h"
 #include "count_option.h"
@@ -136,6 +137,8 @@ int main(int argc, char **argv)
         next.events.detach();
         const auto start = BenchClock::now();
         grid->setData(std::move(next));
+        // The neighbours, which the grid fills once the shown month is painted.
+        velto::runWaitingJobsNow();
         const auto took = BenchClock::now() - start;
         if (run >= 3)
             rebuild.add(took);

@@ -1,5 +1,6 @@
 #include "calendar_inputs.h"
 
+#include "base/pending_events_wait.h"
 #include "models/time_range.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
@@ -36,19 +37,41 @@ const state::AsyncProvider<std::optional<QList<Event>>> openingEventsProvider =
         },
         state::Options{.autoDispose = true});
 
+[[nodiscard]] bool cameOrFailed(const state::AsyncValue<std::optional<QList<Event>>> &value)
+{
+    return value.hasValue() || value.hasError();
+}
+
+[[nodiscard]] QCoro::Task<bool> dueOnceHandled(bool openingRead)
+{
+    if (!openingRead)
+        co_return false;
+    co_await afterPendingEvents();
+    co_return true;
+}
+
+// Whether the calendar asks for the whole list yet: once the opening months came and the events
+// posted by then were handled, the repaint that shows them among them, so that reading and
+// converting every row does not hold that repaint up.
+const state::AsyncProvider<bool> wholeListDueProvider = state::asyncProvider<bool>(
+    "wholeListDueProvider",
+    [](state::Ref &ref) {
+        // Only whether they came: their reading again for another user is no change here.
+        return dueOnceHandled(ref.watch(openingEventsProvider, &cameOrFailed));
+    },
+    state::Options{.autoDispose = true});
+
 // The whole list once it is in. Before, the opening months' entries: read first, and the whole
-// list only asked for then, so the calendar shows them without waiting for every row.
+// list only asked for once they are shown, so the calendar shows them without waiting for every row.
 [[nodiscard]] QList<Event> calendarEvents(state::Ref &ref)
 {
-    // Only whether they came: their reading again for another user is no change here.
-    const bool openingRead =
-        ref.watch(openingEventsProvider, [](const state::AsyncValue<std::optional<QList<Event>>> &value) {
-            return value.hasValue() || value.hasError();
-        });
-    if (!openingRead)
+    if (!ref.watch(openingEventsProvider, &cameOrFailed))
         return {};
+    const bool due =
+        ref.watch(wholeListDueProvider, [](const state::AsyncValue<bool> &value) { return value.latestOr(false); });
     const std::optional<QList<Event>> all =
-        ref.watch(eventsProvider, [](const state::AsyncValue<QList<Event>> &value) { return value.latest(); });
+        due ? ref.watch(eventsProvider, [](const state::AsyncValue<QList<Event>> &value) { return value.latest(); })
+            : std::nullopt;
     if (all)
         return *all;
     return ref.watch(openingEventsProvider, [](const state::AsyncValue<std::optional<QList<Event>>> &value) {

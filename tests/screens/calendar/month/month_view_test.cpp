@@ -441,6 +441,30 @@ TEST_F(MonthGridTest, ANewListRedrawsOnlyTheCellsWhoseDayChanged)
     EXPECT_GT(twentiethPaints->paints, 0);
 }
 
+TEST_F(MonthGridTest, ANewListReachesTheShownMonthAtOnceAndItsNeighboursAfterThePendingEvents)
+{
+    MonthGridData data{.focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true, .today = {2025, 3, 10}};
+    MonthGrid *wideGrid = grid(data, {900, 700});
+    test::settleEvents();
+    const auto *march = test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-3-7"_s);
+    const auto *april = test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-4-10"_s);
+    ASSERT_NE(march, nullptr);
+    ASSERT_NE(april, nullptr) << "the next month is built beside the shown one";
+
+    data.events = {entry(u"삼월"_s, {2025, 3, 7}), entry(u"사월"_s, {2025, 4, 10})};
+    wideGrid->setData(data);
+    EXPECT_EQ(march->cellData().events.size(), 1);
+    EXPECT_TRUE(april->cellData().events.isEmpty()) << "out of sight until the shown month is repainted";
+    test::settleEvents();
+    EXPECT_EQ(april->cellData().events.size(), 1);
+
+    data.events.append(entry(u"사월 둘"_s, {2025, 4, 10}));
+    wideGrid->setData(data);
+    wideGrid->view()->setFocusedDay({2025, 4, 1});
+    ASSERT_TRUE(wideGrid->view()->currentPage()->isAncestorOf(april)) << "the turn shows the page built before";
+    EXPECT_EQ(april->cellData().events.size(), 2) << "brought up to date before it came into view";
+}
+
 TEST_F(MonthGridTest, FreeModeMakesEveryDayAFreeCell)
 {
     MonthGrid *freeGrid = grid({.focused = {2025, 3, 17},

@@ -1,5 +1,6 @@
 #include "month_calendar_view.h"
 
+#include "base/pending_events_wait.h"
 #include "models/day_photo.h"
 #include "models/korean_format.h"
 #include "models/time_range.h"
@@ -70,15 +71,16 @@ MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWid
     // Room left over stays below the weeks, never between the title, the weekdays and the rows.
     column->addStretch(1);
 
-    connect(m_previous, &QAbstractButton::clicked, this,
-            [this] { m_pager->setCurrentIndex(m_pager->currentIndex() - 1); });
-    connect(m_next, &QAbstractButton::clicked, this, [this] { m_pager->setCurrentIndex(m_pager->currentIndex() + 1); });
+    connect(m_previous, &QAbstractButton::clicked, this, [this] { turnTo(m_pager->currentIndex() - 1); });
+    connect(m_next, &QAbstractButton::clicked, this, [this] { turnTo(m_pager->currentIndex() + 1); });
     connect(m_pager, &HorizontalPager::currentIndexChanged, this, [this](int index) {
+        catchUpNeighbours();
         m_focused = monthOfIndex(index);
         showMonth();
         Q_EMIT pageChanged(m_focused);
     });
     connect(m_pager, &HorizontalPager::dragStarted, this, [this] {
+        catchUpNeighbours();
         if (MonthPage *page = currentPage())
             page->cancelPress();
     });
@@ -91,7 +93,7 @@ void MonthCalendarView::setFocusedDay(const QDate &day)
     const bool otherMonth = monthIndex(focused) != monthIndex(m_focused);
     m_focused = focused;
     if (otherMonth)
-        m_pager->setCurrentIndex(monthIndex(focused), false);
+        turnTo(monthIndex(focused), false);
 }
 
 void MonthCalendarView::setSelectedDay(const QDate &day)
@@ -147,11 +149,49 @@ void MonthCalendarView::setCellFactory(DayCellFactory cells)
 
 void MonthCalendarView::refreshCells()
 {
+    // A page sliding in is in view already.
+    if (m_pager->isSliding()) {
+        refreshAllCells();
+        return;
+    }
+    if (MonthPage *page = currentPage())
+        page->fill(cellFactory(), m_selected, m_today);
+    // Out of sight, they need not hold up the shown month's repaint.
+    m_shownWhenBehind = m_pager->currentIndex();
+    if (!std::exchange(m_neighboursBehind, true))
+        runAfterPendingEvents(this, [this] { catchUpNeighbours(); });
+}
+
+void MonthCalendarView::refreshAllCells()
+{
+    m_neighboursBehind = false;
+    fillPages({-1, 0, 1});
+}
+
+void MonthCalendarView::catchUpNeighbours()
+{
+    if (!std::exchange(m_neighboursBehind, false))
+        return;
+    // Every page when the pager turned since, bringing a neighbour to the middle.
+    if (m_pager->currentIndex() == m_shownWhenBehind)
+        fillPages({-1, 1});
+    else
+        fillPages({-1, 0, 1});
+}
+
+void MonthCalendarView::fillPages(std::initializer_list<int> offsets)
+{
     const DayCellFactory cells = cellFactory();
-    for (int index = m_pager->currentIndex() - 1; index <= m_pager->currentIndex() + 1; ++index) {
-        if (auto *page = static_cast<MonthPage *>(m_pager->page(index)))
+    for (const int offset : offsets) {
+        if (auto *page = static_cast<MonthPage *>(m_pager->page(m_pager->currentIndex() + offset)))
             page->fill(cells, m_selected, m_today);
     }
+}
+
+void MonthCalendarView::turnTo(int index, bool animated)
+{
+    catchUpNeighbours();
+    m_pager->setCurrentIndex(index, animated);
 }
 
 QString MonthCalendarView::title() const
@@ -203,7 +243,7 @@ void MonthCalendarView::moveSelectionTo(const QDate &day)
 {
     const QDate chosen = std::clamp(day, calendarFirstDay, calendarLastDay);
     if (monthIndex(chosen) != m_pager->currentIndex())
-        m_pager->setCurrentIndex(monthIndex(chosen));
+        turnTo(monthIndex(chosen));
     m_focused = chosen;
     setSelectedDay(chosen);
     Q_EMIT daySelected(chosen, m_focused);
@@ -275,7 +315,7 @@ void MonthCalendarView::wheelEvent(QWheelEvent *event)
     }
     event->accept();
     if (const int notches = m_notches.take(*event))
-        m_pager->setCurrentIndex(m_pager->currentIndex() + (notches > 0 ? 1 : -1));
+        turnTo(m_pager->currentIndex() + (notches > 0 ? 1 : -1));
 }
 
 void MonthCalendarView::contextMenuEvent(QContextMenuEvent *event)

@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <initializer_list>
+
 namespace velto {
 
 class HorizontalPager;
@@ -61,8 +63,13 @@ public:
     [[nodiscard]] double rowHeight() const { return rowHeightOf(m_focused); }
     void setWeekdays(const WeekdayRowLook &look);
     void setCellFactory(DayCellFactory cells);
-    // Asks the factory again for every day of the pages that exist, for new data behind the cells.
+    // Asks the factory again for every day of the pages that exist, for new data behind the cells:
+    // the shown month's at once, its neighbours' once the events pending now were handled (the
+    // repaint of the shown month among them), or before either could come into view; all at once
+    // while a page slides.
     void refreshCells();
+    // The same for every page at once.
+    void refreshAllCells();
 
     [[nodiscard]] QString title() const;
     [[nodiscard]] MonthPage *currentPage() const;
@@ -91,6 +98,13 @@ private:
     [[nodiscard]] bool canScrollAround() const;
     [[nodiscard]] DayCellFactory cellFactory() const;
     void showMonth();
+    // Turns the pager to the month at `index`, its neighbours brought up to date first.
+    void turnTo(int index, bool animated = true);
+    // Refreshes the neighbours when a refresh left them behind, and the shown page too when the
+    // pager turned since.
+    void catchUpNeighbours();
+    // Refreshes the pages at these offsets from the shown one.
+    void fillPages(std::initializer_list<int> offsets);
 
     Options m_options;
     RowHeights m_rowHeights;
@@ -103,6 +117,9 @@ private:
     WeekdayRow *m_weekdays;
     HorizontalPager *m_pager;
     WheelNotches m_notches;
+    bool m_neighboursBehind = false;
+    // The page shown when they were left behind.
+    int m_shownWhenBehind = 0;
 };
 
 } // namespace velto

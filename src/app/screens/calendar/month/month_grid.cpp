@@ -44,7 +44,7 @@ MonthGrid::MonthGrid(MonthGridData grid, std::shared_ptr<PointerHolder> pointer,
         m_data.focused = focused;
         bucket();
         arrange();
-        m_view->refreshCells();
+        m_view->refreshAllCells();
         Q_EMIT pageChanged(focused);
     });
 }
