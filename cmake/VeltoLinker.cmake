@@ -28,3 +28,15 @@ option(VELTO_LINK_DEBUG_INFO "Keep the debug information in the linked programs 
 if(NOT VELTO_LINK_DEBUG_INFO)
   add_link_options(-Wl,--strip-debug)
 endif()
+
+# The layers' static libraries are only ever linked here, never installed, so they are thin: an
+# index naming the objects beside it. A full archive copied every object with its debug
+# information once more, 1.1 GB for a debug build, and took a minute of a 2-core build.
+execute_process(COMMAND ${CMAKE_AR} --help OUTPUT_VARIABLE velto_ar_help ERROR_QUIET)
+if(velto_ar_help MATCHES "--thin")
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+  # GNU ar writes the symbol index with every quick append, so a ranlib after it only read every
+  # object's symbols a second time.
+  set(CMAKE_CXX_ARCHIVE_FINISH "")
+endif()

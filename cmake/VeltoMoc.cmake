@@ -8,14 +8,25 @@
 # the layers under it instead of after them.
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
-# velto_moc_without_compiler_headers(): called once every target exists.
-function(velto_moc_without_compiler_headers)
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(velto_user_cache $ENV{XDG_CACHE_HOME})
+else()
+  set(velto_user_cache $ENV{HOME}/.cache)
+endif()
+set(VELTO_MOC_CACHE "${velto_user_cache}/velto/moc" CACHE PATH "Folder of moc's cached outputs (empty: no cache)")
+
+# velto_moc_wrapper(): called once every target exists.
+function(velto_moc_wrapper)
   get_target_property(VELTO_MOC Qt6::moc IMPORTED_LOCATION)
+  file(SHA256 ${VELTO_MOC} VELTO_MOC_SHA256)
+  set(VELTO_MOC_CACHE_DEFAULT ${VELTO_MOC_CACHE})
+  get_filename_component(VELTO_ROOT ${PROJECT_SOURCE_DIR} ABSOLUTE)
+  file(RELATIVE_PATH VELTO_ROOT_FROM_BUILD ${PROJECT_BINARY_DIR} ${VELTO_ROOT})
   set(skipped ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
   list(TRANSFORM skipped PREPEND -I)
   list(JOIN skipped "|" VELTO_MOC_SKIPPED_INCLUDES)
-  set(wrapper ${PROJECT_BINARY_DIR}/moc-without-compiler-headers)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/moc-without-compiler-headers.in ${wrapper} @ONLY
+  set(wrapper ${PROJECT_BINARY_DIR}/moc-wrapper)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/moc-wrapper.in ${wrapper} @ONLY
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   velto_targets_under(${PROJECT_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
