@@ -1,6 +1,6 @@
 #include "sort_value.h"
 
-#include <QDateTime>
+#include "moment_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,23 +13,6 @@ template <typename T>
 int threeWay(const T &a, const T &b)
 {
     return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-// The moment of a time stamp with a zone, as the server writes them ("2025-03-05T09:00:00.5+00:00",
-// "…Z"). A stamp without a zone stays a text: its text order is its time order, and reading it
-// in local time would bend that order around daylight-saving changes.
-std::optional<qint64> momentOf(const QString &text)
-{
-    if (text.size() < 20 || text.at(10) != u'T')
-        return std::nullopt;
-    const QChar sign = text.at(text.size() - 6);
-    const bool zoned = text.back() == u'Z' || ((sign == u'+' || sign == u'-') && text.at(text.size() - 3) == u':');
-    if (!zoned)
-        return std::nullopt;
-    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!parsed.isValid())
-        return std::nullopt;
-    return parsed.toMSecsSinceEpoch();
 }
 
 // UTF-16 code units ranked so that they sort as the code points they encode: the surrogates,

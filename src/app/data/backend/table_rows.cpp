@@ -55,7 +55,7 @@ bool TableRows::reset(const QJsonArray &read)
             return false;
         if (!sortKeys.isEmpty() && !before(sortKeys.last(), keys->sortKey))
             ordered = false;
-        index.insert(keys->key, keys->sortKey);
+        index.insert(std::move(keys->key), keys->sortKey);
         rows.append(std::move(row));
         sortKeys.append(std::move(keys->sortKey));
     }
