@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -79,6 +81,13 @@ LocalBackend::~LocalBackend()
 
 void LocalBackend::startCluster()
 {
+    // Under ctest the run's shared cluster is named here (support/shared-cluster); run alone, or
+    // with the fixture left out, an executable starts a cluster of its own.
+    const QString sharedSettings = qEnvironmentVariable("VELTO_SHARED_CLUSTER");
+    if (!sharedSettings.isEmpty() && QFileInfo::exists(sharedSettings)) {
+        makeDatabaseIn(sharedSettings);
+        return;
+    }
     QProcess start;
     start.setProcessChannelMode(QProcess::SeparateChannels);
     // The cluster goes with this process even when it is killed before stop() runs.
@@ -96,6 +105,33 @@ void LocalBackend::startCluster()
     if (m_clusterDir.isEmpty() || m_databaseUrl.isEmpty()) {
         fail(u"the cluster's settings are missing"_s);
     }
+}
+
+void LocalBackend::makeDatabaseIn(const QString &sharedSettings)
+{
+    QFile file(sharedSettings);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(u"the shared cluster's settings are not readable: "_s + file.errorString());
+    }
+    const QByteArray settings = file.readAll();
+    const QByteArray socketDir = printedSetting(settings, "VELTO_PG_SOCKET_DIR");
+    const QByteArray port = printedSetting(settings, "VELTO_PG_PORT");
+    const QByteArray password = printedSetting(settings, "VELTO_PG_PASSWORD");
+    if (socketDir.isEmpty() || port.isEmpty() || password.isEmpty()) {
+        fail(u"the shared cluster's settings are missing"_s);
+    }
+    // A copy of the migrated database, which nobody else connects to; the copy is this
+    // executable's alone and goes with the cluster at the end of the run.
+    const QString database = u"velto_"_s + QUuid::createUuid().toString(QUuid::Id128);
+    QProcess psql;
+    psql.setProcessChannelMode(QProcess::SeparateChannels);
+    psql.start(u"psql"_s, {u"-X"_s, u"-q"_s, u"-h"_s, QString::fromUtf8(socketDir), u"-p"_s, QString::fromUtf8(port),
+                           u"-U"_s, u"postgres"_s, u"-d"_s, u"template1"_s, u"-v"_s, u"ON_ERROR_STOP=1"_s, u"-c"_s,
+                           u"create database %1 template postgres"_s.arg(database)});
+    if (!psql.waitForFinished(kClusterStartMs) || psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0) {
+        fail(u"no database was made in the shared cluster: "_s + QString::fromUtf8(psql.readAllStandardError()));
+    }
+    m_databaseUrl = "postgresql://postgres:" + password + "@127.0.0.1:" + port + '/' + database.toLatin1();
 }
 
 void LocalBackend::stop()

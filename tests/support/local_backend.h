@@ -23,9 +23,10 @@ struct BackendUser {
     QByteArray refreshToken;
 };
 
-// The local test backend of one test executable: a PostgreSQL cluster (backend/localbase/start)
-// and the gateway (velto-localbase) over it. Both start at the first use of shared() and stop
-// when the application ends.
+// The local test backend of one test executable: a PostgreSQL cluster (backend/localbase/start),
+// or a database of its own in the cluster a ctest run shares (support/shared-cluster), and the
+// gateway (velto-localbase) over it. Both start at the first use of shared() and stop when the
+// application ends.
 class LocalBackend
 {
 public:
@@ -68,6 +69,7 @@ public:
 private:
     LocalBackend();
     void startCluster();
+    void makeDatabaseIn(const QString &sharedSettings);
     void stop();
     static void stopShared();
 

@@ -102,7 +102,9 @@ void deleteMessage(const QString &messageId)
 
 int cutRealtimeDatabaseConnections()
 {
-    return exec("select count(pg_terminate_backend(pid)) from pg_stat_activity where application_name = $1",
+    // Only this executable's: other gateways of the run may share the cluster.
+    return exec("select count(pg_terminate_backend(pid)) from pg_stat_activity"
+                " where application_name = $1 and datname = current_database()",
                 {QString::fromLatin1(gateway::ChangeFanOut::applicationName)})
         .text(0, 0)
         .toInt();

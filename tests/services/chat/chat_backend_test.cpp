@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -216,7 +217,12 @@ TEST_F(ChatOverBackend, SomeoneOutsideARoomSeesNothingOfItOverRestOrRealtime)
     StreamRecorder<InboxChange> benInbox(ben.chat.watchInbox());
     ASSERT_TRUE(outside.waitForValues(1));
     EXPECT_TRUE(outside.values.first().isEmpty());
-    QTest::qWait(300); // the inbox channels join
+    // Both inbox channels have joined on the gateway before the message one of them must not hear.
+    const auto inboxJoined = [](const Chatter &chatter) {
+        return std::ranges::any_of(test::LocalBackend::shared().joinedChannels(chatter.id()),
+                                   [](const QString &topic) { return topic.startsWith(u"realtime:inbox-"_s); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inboxJoined(cleo) && inboxJoined(ben); }, 5'000));
     test::waitForTask(ana.chat.send(room, u"또 하나"_s));
     ASSERT_TRUE(benInbox.waitForValues(1)) << "a member's inbox hears of it";
     QTest::qWait(300);
