@@ -1,5 +1,6 @@
 #include "moment_text.h"
 
+#include <QDate>
 #include <QDateTime>
 
 namespace velto::backend {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr qint64 kMsecsPerMinute = 60'000;
 constexpr qint64 kMsecsPerDay = 24 * 60 * kMsecsPerMinute;
+constexpr qint64 kEpochJulianDay = 2'440'588; // 1970-01-01
 
 // Reads the fixed-width decimal digits at `at`, or none when any is no ASCII digit.
 std::optional<int> digitsAt(QStringView text, qsizetype at, qsizetype count)
@@ -20,28 +22,6 @@ std::optional<int> digitsAt(QStringView text, qsizetype at, qsizetype count)
         value = value * 10 + (unit - u'0');
     }
     return value;
-}
-
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
-}
-
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
-qint64 daysSinceEpoch(int year, int month, int day)
-{
-    const int shifted = month <= 2 ? year - 1 : year;
-    const int era = shifted / 400; // years from 1 on, so never negative
-    const int yearOfEra = shifted - era * 400;
-    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return qint64(era) * 146'097 + dayOfEra - 719'468;
 }
 
 // The milliseconds of a fraction of a second, rounded as QTime rounds them, or none when the
@@ -79,8 +59,10 @@ std::optional<qint64> commonMomentOf(QStringView text)
     const std::optional<int> hour = digitsAt(text, 11, 2);
     const std::optional<int> minute = digitsAt(text, 14, 2);
     const std::optional<int> second = digitsAt(text, 17, 2);
-    if (!year || !month || !day || !hour || !minute || !second || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > daysInMonth(*year, *month) || *hour > 23 || *minute > 59 || *second > 59)
+    if (!year || !month || !day || !hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid())
         return std::nullopt;
     qsizetype zoneAt = 19;
     int msecs = 0;
@@ -106,7 +88,7 @@ std::optional<qint64> commonMomentOf(QStringView text)
         return std::nullopt;
     }
     const qint64 minutes = qint64(*hour) * 60 + *minute - offsetMinutes;
-    return daysSinceEpoch(*year, *month, *day) * kMsecsPerDay + minutes * kMsecsPerMinute + *second * 1000LL + msecs;
+    return (date.toJulianDay() - kEpochJulianDay) * kMsecsPerDay + minutes * kMsecsPerMinute + *second * 1000LL + msecs;
 }
 
 } // namespace
