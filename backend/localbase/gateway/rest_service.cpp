@@ -77,21 +77,6 @@ HttpResponse readResponse(const PgResult &result, const RowRange &range, const R
     return rangeResponse(range, result, preferences);
 }
 
-// Runs the statement on the connection as the identity and commits, unless `accept` throws on its
-// result, which rolls it back.
-PgResult runAs(PgConnection &connection, const SqlStatement &statement, const Identity &identity,
-               const std::function<void(const PgResult &)> &accept = {})
-{
-    PgTransaction transaction(connection);
-    transaction.actAs(identity);
-    PgResult result = transaction.exec(statement.sql, statement.values);
-    if (accept) {
-        accept(result);
-    }
-    transaction.commit();
-    return result;
-}
-
 // Runs a read as the identity in one round trip: the transaction's start, the role, the statement
 // and the commit go together. The statement is planned anew each time, for its text comes from the
 // request.
@@ -231,16 +216,19 @@ std::optional<PooledRead> RestService::pooledRead(const HttpRequest &request, co
         const RowRange range = RowRange::of(request.header("range"), query, m_maxRows);
         const SqlStatement statement = RestSql(*table).select(query, range, preferences.counted);
         return [identity = std::get<Identity>(resolved), preferences, range, statement](PgConnection &connection) {
+            const auto answer = [&] {
+                return readResponse(readAs(connection, statement, identity), range, preferences);
+            };
             try {
                 try {
-                    return readResponse(readAs(connection, statement, identity), range, preferences);
+                    return answer();
                 } catch (const PgException &) {
                     if (connection.isOpen()) {
                         throw;
                     }
                 }
                 // The connection was lost since its last read; a new session reads once more.
-                return readResponse(readAs(connection, statement, identity), range, preferences);
+                return answer();
             } catch (const RestError &error) {
                 return error.response();
             } catch (const PgException &exception) {
@@ -360,7 +348,14 @@ HttpResponse RestService::rpc(const HttpRequest &request, const QString &name, c
 PgResult RestService::run(const SqlStatement &statement, const Identity &identity,
                           const std::function<void(const PgResult &)> &accept)
 {
-    return runAs(m_database, statement, identity, accept);
+    PgTransaction transaction(m_database);
+    transaction.actAs(identity);
+    PgResult result = transaction.exec(statement.sql, statement.values);
+    if (accept) {
+        accept(result);
+    }
+    transaction.commit();
+    return result;
 }
 
 } // namespace velto::gateway

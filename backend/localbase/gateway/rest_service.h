@@ -38,6 +38,8 @@ private:
     [[nodiscard]] HttpResponse read(const HttpRequest &request, const TableInfo &table, const Identity &identity);
     [[nodiscard]] HttpResponse write(const HttpRequest &request, const TableInfo &table, const Identity &identity);
     [[nodiscard]] HttpResponse rpc(const HttpRequest &request, const QString &name, const Identity &identity);
+    // Runs the statement as the identity and commits, unless `accept` throws on its result,
+    // which rolls it back.
     PgResult run(const SqlStatement &statement, const Identity &identity,
                  const std::function<void(const PgResult &)> &accept = {});
 
