@@ -206,5 +206,18 @@ TEST_F(FreeDayProviders, TheMonthsFreeDaysWaitForTheFriendsAndCountTheUsersOwnEn
     EXPECT_TRUE(days->at(9).isFreeDay());
 }
 
+TEST_F(FreeDayProviders, TheMonthsFreeDaysWaitForTheUsersOwnEntriesToo)
+{
+    const auto container = start({state::overrideValue(eventsProvider, state::AsyncValue<QList<Event>>::loading())});
+    signIn(u"ana"_s);
+    setMode(*container, true);
+    pick(*container, u"ben"_s);
+    keep(*container, monthFreeDaysProvider(march));
+    settle();
+
+    ASSERT_FALSE(marchOf(*container).isEmpty()) << "the friends' month is in";
+    EXPECT_FALSE(container->read(monthFreeDaysProvider(march)));
+}
+
 } // namespace
 } // namespace velto

@@ -8,6 +8,8 @@
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 
+#include <utility>
+
 namespace velto {
 
 namespace {
@@ -63,20 +65,22 @@ const state::AsyncProvider<bool> wholeListDueProvider = state::asyncProvider<boo
 
 // The whole list once it is in. Before, the opening months' entries: read first, and the whole
 // list only asked for once they are shown, so the calendar shows them without waiting for every row.
-[[nodiscard]] QList<Event> calendarEvents(state::Ref &ref)
+[[nodiscard]] std::pair<QList<Event>, bool> calendarEvents(state::Ref &ref)
 {
     if (!ref.watch(openingEventsProvider, &cameOrFailed))
         return {};
     const bool due =
         ref.watch(wholeListDueProvider, [](const state::AsyncValue<bool> &value) { return value.latestOr(false); });
-    const std::optional<QList<Event>> all =
+    std::optional<QList<Event>> all =
         due ? ref.watch(eventsProvider, [](const state::AsyncValue<QList<Event>> &value) { return value.latest(); })
             : std::nullopt;
     if (all)
-        return *all;
-    return ref.watch(openingEventsProvider, [](const state::AsyncValue<std::optional<QList<Event>>> &value) {
-        return value.latest().value_or(std::nullopt).value_or(QList<Event>());
-    });
+        return {std::move(*all), true};
+    return {ref.watch(openingEventsProvider,
+                      [](const state::AsyncValue<std::optional<QList<Event>>> &value) {
+                          return value.latest().value_or(std::nullopt).value_or(QList<Event>());
+                      }),
+            false};
 }
 
 } // namespace
@@ -84,9 +88,11 @@ const state::AsyncProvider<bool> wholeListDueProvider = state::asyncProvider<boo
 const state::Provider<CalendarInputs> calendarInputsProvider = state::provider<CalendarInputs>(
     "calendarInputsProvider",
     [](state::Ref &ref) {
+        auto [events, wholeList] = calendarEvents(ref);
         return CalendarInputs{
             .selected = ref.watch(selectedDayProvider),
-            .events = calendarEvents(ref),
+            .events = std::move(events),
+            .wholeList = wholeList,
             .themes = latestOf(ref, themesProvider),
             .themeFilter = ref.watch(themeFilterProvider),
             .photoMode = ref.watch(photoModeEnabledProvider),

@@ -22,6 +22,8 @@ namespace velto {
 struct CalendarInputs {
     QDate selected;
     QList<Event> events;
+    // Whether `events` is the whole list yet, not only the months the calendar opens on.
+    bool wholeList = false;
     QList<EventTheme> themes;
     std::optional<QString> themeFilter;
     bool photoMode = false;

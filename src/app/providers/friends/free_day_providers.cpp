@@ -109,9 +109,10 @@ const state::Family<state::Provider<std::optional<QList<FreeDay>>>, QDate> month
         "monthFreeDaysProvider",
         [](state::Ref &ref, const QDate &month) -> std::optional<QList<FreeDay>> {
             const std::optional<FriendMonthEvents> friends = ref.watch(overlayMonthEventsProvider(month)).latest();
-            if (!friends)
+            std::optional<QList<Event>> own = ref.watch(eventsProvider).latest();
+            if (!friends || !own)
                 return std::nullopt;
-            QList<QList<Event>> lists{ref.watch(eventsProvider).latestOr({})};
+            QList<QList<Event>> lists{std::move(*own)};
             lists.append(friends->values());
             return monthFreeDays(month, lists);
         },

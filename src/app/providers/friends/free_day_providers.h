@@ -55,7 +55,7 @@ using FriendMonthEvents = OrderedMap<QString, QList<Event>>;
 extern const state::Family<state::AsyncProvider<FriendMonthEvents>, QDate> overlayMonthEventsProvider;
 
 // The common free time of every day of the month, the 1st first, for the user's own entries and
-// those of overlayMonthEventsProvider for the month; none while that has no value yet. Days
+// those of overlayMonthEventsProvider for the month; none while either has no value yet. Days
 // before today are the calendar's to leave out.
 extern const state::Family<state::Provider<std::optional<QList<FreeDay>>>, QDate> monthFreeDaysProvider;
 

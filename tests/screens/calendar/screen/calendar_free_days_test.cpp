@@ -112,16 +112,36 @@ TEST(CalendarFreeDays, PaintsNothingAndAsksForAFriendWhileNobodyIsPicked)
     EXPECT_EQ(search.card(), FreeDayCardChoice(FreeDayPickHint{}));
 }
 
-TEST(CalendarFreeDays, WaitsForTheFriendsMonthBeforePaintingOrChoosingACard)
+struct WaitCase {
+    const char *name;
+    void (*unknown)(FreeDayInputs &);
+};
+
+class WaitsForEveryCalendar : public ::testing::TestWithParam<WaitCase>
 {
-    FreeDayInputs waiting = inputs({}, {}, kToday);
-    waiting.focusedMonth.reset();
-    waiting.selectedMonth.reset();
+};
+
+// Days free only because some entries were not read yet would show as free.
+TEST_P(WaitsForEveryCalendar, BeforePaintingOrChoosingACard)
+{
+    FreeDayInputs waiting = inputs({}, friendsWith({}), kToday);
+    GetParam().unknown(waiting);
     const CalendarFreeDays search(waiting);
 
     EXPECT_TRUE(search.focusedFreeDays().isEmpty());
+    EXPECT_FALSE(search.paintsFree(kToday));
     EXPECT_EQ(search.card(), FreeDayCardChoice(FreeDayLoading{}));
 }
+
+INSTANTIATE_TEST_SUITE_P(CalendarFreeDays, WaitsForEveryCalendar,
+                         ::testing::Values(WaitCase{"FriendsMonth",
+                                                    [](FreeDayInputs &inputs) {
+                                                        inputs.focusedMonth.reset();
+                                                        inputs.selectedMonth.reset();
+                                                    }},
+                                           WaitCase{"OwnEntries",
+                                                    [](FreeDayInputs &inputs) { inputs.ownEvents.reset(); }}),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 struct JumpCase {
     const char *name;

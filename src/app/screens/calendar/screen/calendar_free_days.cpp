@@ -41,7 +41,7 @@ CalendarFreeDays::MonthFree CalendarFreeDays::monthOf(const std::optional<Friend
                                                       const QDate &day) const
 {
     const FriendMonthEvents friends = data.value_or(FriendMonthEvents());
-    QList<QList<Event>> lists{m_inputs.ownEvents};
+    QList<QList<Event>> lists{m_inputs.ownEvents.value_or(QList<Event>())};
     lists.reserve(m_inputs.friends.size() + 1);
     for (const Friendship &relation : m_inputs.friends)
         lists.append(friends.value(relation.otherId));
@@ -72,13 +72,13 @@ FreeDay CalendarFreeDays::freeOf(const QDate &day) const
     if (const MonthFree *month = monthFor(day))
         return month->days.at(month->first.daysTo(day));
     // No friend's entries are known outside the two months.
-    const QList<QList<Event>> lists{m_inputs.ownEvents};
+    const QList<QList<Event>> lists{m_inputs.ownEvents.value_or(QList<Event>())};
     return commonFreeOn(day, lists);
 }
 
 bool CalendarFreeDays::paintsFree(const QDate &day) const
 {
-    if (m_inputs.nobodyPicked || day < m_inputs.today || !m_inputs.focusedMonth)
+    if (m_inputs.nobodyPicked || day < m_inputs.today || !m_inputs.focusedMonth || !m_inputs.ownEvents)
         return false;
     return freeOf(day).isFreeDay();
 }
@@ -104,7 +104,7 @@ FreeDayCardChoice CalendarFreeDays::card() const
 {
     if (m_inputs.nobodyPicked)
         return FreeDayPickHint{};
-    if (!m_inputs.selectedMonth)
+    if (!m_inputs.selectedMonth || !m_inputs.ownEvents)
         return FreeDayLoading{};
     const QDate &day = m_inputs.selected;
     const FreeDay free = freeOf(day);

@@ -18,8 +18,9 @@ namespace velto {
 
 // What free-day mode compares on one rebuild of the calendar screen.
 struct FreeDayInputs {
-    // Every own entry, whatever the theme filter.
-    QList<Event> ownEvents;
+    // Every own entry, whatever the theme filter; none until the first of them came, so that no
+    // day shows free for entries not read yet.
+    std::optional<QList<Event>> ownEvents;
     // The free-day friends, in their order.
     QList<Friendship> friends;
     // The friends' entries of the focused month and of the selected day's month; none until the
@@ -37,7 +38,7 @@ struct FreeDayPickHint {
     friend bool operator==(const FreeDayPickHint &, const FreeDayPickHint &) = default;
 };
 
-// The friends' entries of the selected day's month are still on their way.
+// The user's entries, or the friends' entries of the selected day's month, are still on their way.
 struct FreeDayLoading {
     friend bool operator==(const FreeDayLoading &, const FreeDayLoading &) = default;
 };

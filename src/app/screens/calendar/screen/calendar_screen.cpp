@@ -435,7 +435,8 @@ void CalendarScreen::searchFreeDays()
         m_freeDays.reset();
         return;
     }
-    m_freeDays.emplace(FreeDayInputs{.ownEvents = m_inputs.events,
+    // Free days are asked of any month, so only the whole list answers them.
+    m_freeDays.emplace(FreeDayInputs{.ownEvents = m_inputs.wholeList ? std::optional(m_inputs.events) : std::nullopt,
                                      .friends = m_friends.freeDayFriends,
                                      .focusedMonth = m_focusedMonth.value().latest(),
                                      .selectedMonth = m_selectedMonth.value().latest(),
