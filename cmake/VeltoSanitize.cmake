@@ -8,11 +8,14 @@ foreach(sanitizer IN LISTS VELTO_SANITIZE)
     message(FATAL_ERROR "VELTO_SANITIZE: unknown sanitizer \"${sanitizer}\" (known: ${velto_known_sanitizers})")
   endif()
 endforeach()
+# Their reports need file and line of every frame, inlined ones too, which the line tables alone
+# (-g1) give: the objects are a fraction of the size with full debug information, and so are the
+# links and the compiler cache's copies. Stepping through a sanitized build shows no local variables.
 # GCC 12's flow analysis loses its way in the instrumented code and warns of values it calls
 # possibly uninitialised (inside std::optional<QString>, for one); ordinary builds keep the warning.
 if(VELTO_SANITIZE)
   list(JOIN VELTO_SANITIZE "," velto_sanitizers)
   add_compile_options(-fsanitize=${velto_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer
-    $<$<CONFIG:Debug>:-O1> -Wno-maybe-uninitialized)
+    $<$<CONFIG:Debug>:-O1> $<$<CONFIG:Debug>:-g1> -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${velto_sanitizers})
 endif()
