@@ -94,31 +94,41 @@ $$;
 
 -- Which staged changes of these tables the caller, acting as a subscriber with its role and
 -- claims, may see, and the {name, type} of each column of the table that it may read: one row
--- per table with anything visible.
-create function localbase_realtime.visible_changes(p_tables oid[])
-returns table (table_id oid, change_ids bigint[], columns jsonb)
-language plpgsql stable
-set search_path = ''
-as $$
+-- per table with anything visible. Written out with one branch of plain SQL per stage, so that
+-- the session keeps each branch's plan instead of planning a dynamic statement on every call;
+-- a kept plan that row-level security shaped is planned again when the role changes.
+do $stages$
 declare
-  staged record;
+  branches text;
 begin
-  for staged in
-    select s.table_id::oid as table_id, s.stage from localbase_realtime.stages s
-     where s.table_id::oid = any (p_tables)
-  loop
-    continue when not has_table_privilege(staged.stage, 'select');
-    execute format('select array_agg(s.localbase_change_id) from %s s', staged.stage) into change_ids;
-    continue when change_ids is null;
-    table_id := staged.table_id;
-    columns := (
-      select jsonb_agg(jsonb_build_object('name', a.attname, 'type', t.typname) order by a.attnum)
-        from pg_catalog.pg_attribute a
-        join pg_catalog.pg_type t on t.oid = a.atttypid
-       where a.attrelid = staged.table_id and a.attnum > 0 and not a.attisdropped
-         and has_column_privilege(staged.table_id, a.attnum, 'select'));
-    return next;
-  end loop;
+  select string_agg(format($branch$
+    if %1$s::oid = any (p_tables) and has_table_privilege(%2$L::regclass, 'select') then
+      select array_agg(s.localbase_change_id) from %2$s s into change_ids;
+      if change_ids is not null then
+        table_id := %1$s::oid;
+        columns := (
+          select jsonb_agg(jsonb_build_object('name', a.attname, 'type', t.typname) order by a.attnum)
+            from pg_catalog.pg_attribute a
+            join pg_catalog.pg_type t on t.oid = a.atttypid
+           where a.attrelid = %1$s::oid and a.attnum > 0 and not a.attisdropped
+             and has_column_privilege(%1$s::oid, a.attnum, 'select'));
+        return next;
+      end if;
+    end if;$branch$, s.table_id::oid, format('%I.%I', n.nspname, c.relname)), '' order by s.table_id::oid)
+    into branches
+    from localbase_realtime.stages s
+    join pg_catalog.pg_class c on c.oid = s.stage
+    join pg_catalog.pg_namespace n on n.oid = c.relnamespace;
+  execute format($function$
+    create function localbase_realtime.visible_changes(p_tables oid[])
+    returns table (table_id oid, change_ids bigint[], columns jsonb)
+    language plpgsql stable
+    set search_path = ''
+    as $body$
+    begin%s
+    end
+    $body$
+    $function$, coalesce(branches, ''));
 end
-$$;
+$stages$;
 grant execute on function localbase_realtime.visible_changes(oid[]) to anon, authenticated, service_role;
