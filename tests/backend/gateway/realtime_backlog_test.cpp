@@ -141,6 +141,30 @@ TEST(RealtimeBacklogTest, NoChangeIsLostSilentlyWhenTheRealtimeDatabaseConnectio
     }
 }
 
+TEST(RealtimeBacklogTest, AChannelJoinedWhileABatchIsJudgedGetsItsChangeOfThatBatch)
+{
+    Subscriber early;
+    joinBulk(early, u"user_id=eq."_s + early.user.id);
+    const BackendUser lateUser = LocalBackend::shared().createUser();
+    std::optional<Subscriber> late;
+    {
+        HeldEventsStage held;
+        // One statement, so that both changes are in the batch the fan-out is judging.
+        rows::insertEventOfEach({early.user.id, lateUser.id}, u"both"_s);
+        ASSERT_TRUE(held.fanOutWaits());
+        late.emplace(lateUser);
+        joinBulk(*late, u"user_id=eq."_s + lateUser.id);
+    }
+    early.settle();
+    late->settle();
+    const QList<QJsonObject> earlyChanges = early.changesOn(kBulkTopic);
+    const QList<QJsonObject> lateChanges = late->changesOn(kBulkTopic);
+    ASSERT_EQ(earlyChanges.size(), 1);
+    ASSERT_EQ(lateChanges.size(), 1);
+    EXPECT_EQ(dataOf(earlyChanges[0])[u"record"_s][u"user_id"_s], early.user.id);
+    EXPECT_EQ(dataOf(lateChanges[0])[u"record"_s][u"user_id"_s], lateUser.id);
+}
+
 TEST(RealtimeBacklogTest, ChangesThatCannotBeJudgedEndTheChannelsThatWantedThemWithAnError)
 {
     Subscriber subscriber;

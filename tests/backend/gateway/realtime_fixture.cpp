@@ -54,6 +54,15 @@ void insertEvents(const QString &userId, const QStringList &ids)
          {userId, QString::fromUtf8(QJsonDocument(idList).toJson(QJsonDocument::Compact))});
 }
 
+void insertEventOfEach(const QStringList &userIds, const QString &id)
+{
+    const QJsonArray users = QJsonArray::fromStringList(userIds);
+    exec("insert into public.events (user_id, id, title, start_at, end_at) "
+         "select u.id::uuid, $2, 'planned', '2025-03-07 10:00', '2025-03-07 11:00' "
+         "from jsonb_array_elements_text($1) u(id)",
+         {QString::fromUtf8(QJsonDocument(users).toJson(QJsonDocument::Compact)), id});
+}
+
 void renameEvent(const QString &userId, const QString &id, const QString &title)
 {
     exec("update public.events set title = $3 where user_id = $1 and id = $2", {userId, id, title});
@@ -118,6 +127,23 @@ UnjudgedEvents::UnjudgedEvents()
 UnjudgedEvents::~UnjudgedEvents()
 {
     exec("alter table localbase_realtime.stage_public_events drop constraint refused", {});
+}
+
+HeldEventsStage::HeldEventsStage() : m_holder(LocalBackend::shared().databaseUrl()), m_lock(m_holder)
+{
+    m_lock.exec("lock table localbase_realtime.stage_public_events in access exclusive mode"_ba);
+}
+
+bool HeldEventsStage::fanOutWaits()
+{
+    const QByteArray waiting = "select from pg_stat_activity where application_name = '"_ba +
+                               gateway::ChangeFanOut::applicationName +
+                               "' and datname = current_database() and wait_event_type = 'Lock'"_ba;
+    // Read anew on each turn: a transaction keeps the activity it read first.
+    ownerDatabase().exec(
+        "do $$ begin for turn in 1..5000 loop perform pg_stat_clear_snapshot(); exit when exists ("_ba + waiting +
+        "); perform pg_sleep(0.001); end loop; end $$"_ba);
+    return ownerDatabase().exec(waiting).rowCount() == 1;
 }
 
 Subscriber::Subscriber() : Subscriber(LocalBackend::shared().createUser()) {}

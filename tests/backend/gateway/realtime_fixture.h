@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pg_connection.h"
+#include "pg_transaction.h"
 #include "phoenix_test_client.h"
 #include "support/local_backend.h"
 
@@ -17,6 +19,8 @@ namespace rows {
 void insertEvent(const QString &userId, const QString &id, const QString &memo = {});
 // One event per id in one statement, in the order given.
 void insertEvents(const QString &userId, const QStringList &ids);
+// One event of each of these users, all with this id, in one statement.
+void insertEventOfEach(const QStringList &userIds, const QString &id);
 void renameEvent(const QString &userId, const QString &id, const QString &title);
 void deleteEvent(const QString &userId, const QString &id);
 void writeNote(const QString &userId, const QString &text);
@@ -42,6 +46,23 @@ public:
     ~UnjudgedEvents();
     UnjudgedEvents(const UnjudgedEvents &) = delete;
     UnjudgedEvents &operator=(const UnjudgedEvents &) = delete;
+};
+
+// While it lives, the gateway's fan-out waits where it stages changes of the events table, in
+// the middle of judging a batch; changes are still queued meanwhile.
+class HeldEventsStage
+{
+public:
+    HeldEventsStage();
+    HeldEventsStage(const HeldEventsStage &) = delete;
+    HeldEventsStage &operator=(const HeldEventsStage &) = delete;
+
+    // Whether the fan-out came to wait within a few seconds.
+    [[nodiscard]] bool fanOutWaits();
+
+private:
+    gateway::PgConnection m_holder;
+    gateway::PgTransaction m_lock;
 };
 
 // A signed-in user (a new one unless given) with an open realtime socket (the anonymous key as

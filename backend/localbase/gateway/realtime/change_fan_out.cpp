@@ -1,6 +1,6 @@
 #include "change_fan_out.h"
 
-#include "change_views.h"
+#include "pg_transaction.h"
 #include "phoenix_message.h"
 #include "realtime_log.h"
 
@@ -52,8 +52,8 @@ QJsonObject changePayload(const RowChange &change, const QJsonArray &columns, co
 } // namespace
 
 ChangeFanOut::ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions,
-                           QHash<qint64, QByteArray> stages)
-    : m_conninfo(conninfo), m_subscriptions(subscriptions), m_stages(std::move(stages))
+                           QList<qint64> stagedTables)
+    : m_conninfo(conninfo), m_subscriptions(subscriptions), m_stagedTables(std::move(stagedTables))
 {
 }
 
@@ -85,16 +85,12 @@ void ChangeFanOut::step()
     m_stepScheduled = false;
     QList<RowChange> batch;
     try {
-        // The removal and the read travel together, one transaction: a failed read keeps both.
-        QList<PgStatement> statements;
-        if (!m_handedOn.isEmpty()) {
-            statements.append(removeRowChanges(m_handedOn));
-        }
-        statements.append(oldestRowChanges(batchSize));
-        batch = rowChangesOf(m_database->execAll(statements).back());
-        m_handedOn.clear();
+        std::optional<ChangeViews> views;
+        // After a failure the batch is read on its own, so that one that cannot be judged is known
+        // and, after its tries, given up.
+        batch = m_failedSteps == 0 ? readAndJudge(views) : read();
         if (!batch.isEmpty()) {
-            fanOut(batch);
+            fanOut(batch, std::move(views));
         }
     } catch (const PgException &exception) {
         qCWarning(lcRealtime) << "cannot fan out the queued changes:" << exception.what();
@@ -103,9 +99,60 @@ void ChangeFanOut::step()
     }
     m_failedSteps = 0;
     m_refusedTries = 0;
-    if (!batch.isEmpty()) {
+    // A full batch may have more behind it. A change that was not in a smaller one was committed
+    // after it was read, and its notification wakes the next step.
+    if (batch.size() == batchSize) {
         scheduleStep();
     }
+}
+
+QList<RowChange> ChangeFanOut::readAndJudge(std::optional<ChangeViews> &views)
+{
+    // Judged ahead for every channel there is now; fanOut judges those joined meanwhile. The
+    // staging reads the queue as the read does: one snapshot, for the transaction is a repeatable
+    // read.
+    QList<Identity> identities;
+    for (const ChannelSubscription &subscription : *m_subscriptions.snapshot()) {
+        if (!subscription.tokenExpired()) {
+            identities.append(subscription.identity);
+        }
+    }
+    QList<PgStatement> statements{{"begin isolation level repeatable read"_ba, {}},
+                                  oldestRowChanges(batchSize, m_handedOn)};
+    const ChangeViews::Judging judging = ChangeViews::judging(identities, m_stagedTables);
+    if (!judging.statements.isEmpty()) {
+        statements.append(ChangeViews::stagingOldest(batchSize, m_handedOn));
+    }
+    const qsizetype judgedFrom = statements.size();
+    statements.append(judging.statements);
+    statements.append({"rollback"_ba, {}});
+    // After the rollback, so that the removal is committed on its own.
+    if (!m_handedOn.isEmpty()) {
+        statements.append(removeRowChanges(m_handedOn));
+    }
+    std::vector<PgResult> results;
+    try {
+        results = m_database->execAll(statements);
+    } catch (const PgException &) {
+        rollBack(*m_database);
+        throw;
+    }
+    m_handedOn.clear();
+    views.emplace(results, judgedFrom, judging);
+    return rowChangesOf(results[1]);
+}
+
+QList<RowChange> ChangeFanOut::read()
+{
+    // The removal and the read travel together, one transaction: a failed read keeps both.
+    QList<PgStatement> statements;
+    if (!m_handedOn.isEmpty()) {
+        statements.append(removeRowChanges(m_handedOn));
+    }
+    statements.append(oldestRowChanges(batchSize, {}));
+    QList<RowChange> batch = rowChangesOf(m_database->execAll(statements).back());
+    m_handedOn.clear();
+    return batch;
 }
 
 void ChangeFanOut::retryAfterFailure(const QList<RowChange> &batch, bool connectionLost)
@@ -118,7 +165,7 @@ void ChangeFanOut::retryAfterFailure(const QList<RowChange> &batch, bool connect
     m_retryTimer->start(retryDelay(m_failedSteps));
 }
 
-void ChangeFanOut::fanOut(const QList<RowChange> &batch)
+void ChangeFanOut::fanOut(const QList<RowChange> &batch, std::optional<ChangeViews> views)
 {
     // Taken after the batch, so that a channel joined before a change's commit is in it.
     const SubscriptionRegistry::Snapshot subscriptions = m_subscriptions.snapshot();
@@ -147,11 +194,15 @@ void ChangeFanOut::fanOut(const QList<RowChange> &batch)
         handOn(batch);
         return;
     }
-    const ChangeViews views(*m_database, m_stages, batch, identities);
+    // A channel joined, or given another identity, after the judging ahead is judged now.
+    if (!views || !std::all_of(identities.cbegin(), identities.cend(),
+                               [&](const Identity &identity) { return views->judged(identity); })) {
+        views.emplace(*m_database, batch, identities);
+    }
     ConnectionFrames frames;
     for (const Wanted &each : std::as_const(wanted)) {
         const ChannelSubscription &subscription = *each.subscription;
-        const std::optional<QJsonArray> columns = views.columnsFor(subscription.identity, *each.change);
+        const std::optional<QJsonArray> columns = views->columnsFor(subscription.identity, *each.change);
         if (!columns) {
             continue;
         }

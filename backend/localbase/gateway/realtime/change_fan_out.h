@@ -1,5 +1,6 @@
 #pragma once
 
+#include "change_views.h"
 #include "channel_frame.h"
 #include "pg_connection.h"
 #include "pg_listener.h"
@@ -7,7 +8,6 @@
 #include "subscription_registry.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -21,6 +21,7 @@ namespace velto::gateway {
 // Works through the database's queue of row changes on a thread of its own, with database
 // connections of its own, so that no request waits for it: a batch at a time, oldest first,
 // each batch judged once per identity, its frames handed on before the next batch is taken. A
+// batch is read and judged for the channels there are in one round trip to the database. A
 // change leaves the queue only once it is handed on; a batch that keeps failing is given up, and
 // the channels that wanted it are told, which makes their clients read again.
 class ChangeFanOut : public QObject
@@ -31,9 +32,8 @@ public:
     // Names its connections in pg_stat_activity.
     static constexpr const char *applicationName = "velto-localbase realtime";
 
-    // stages: each published table's stage by the table's oid.
-    ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions,
-                 QHash<qint64, QByteArray> stages);
+    // stagedTables: the oids of the published tables with a stage.
+    ChangeFanOut(const QByteArray &conninfo, const SubscriptionRegistry &subscriptions, QList<qint64> stagedTables);
 
     // Connects and starts listening; runs on the fan-out's thread.
     void start();
@@ -46,14 +46,16 @@ Q_SIGNALS:
 private:
     void scheduleStep();
     void step();
+    [[nodiscard]] QList<RowChange> readAndJudge(std::optional<ChangeViews> &views);
+    [[nodiscard]] QList<RowChange> read();
     void retryAfterFailure(const QList<RowChange> &batch, bool connectionLost);
-    void fanOut(const QList<RowChange> &batch);
+    void fanOut(const QList<RowChange> &batch, std::optional<ChangeViews> views);
     void giveUp(const QList<RowChange> &batch);
     void handOn(const QList<RowChange> &batch);
 
     QByteArray m_conninfo;
     const SubscriptionRegistry &m_subscriptions;
-    QHash<qint64, QByteArray> m_stages;
+    QList<qint64> m_stagedTables;
     std::optional<PgConnection> m_database;
     std::unique_ptr<PgListener> m_listener;
     std::unique_ptr<QTimer> m_retryTimer;

@@ -4,8 +4,6 @@
 
 #include <QJsonDocument>
 
-#include <vector>
-
 namespace velto::gateway {
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,21 +15,39 @@ QByteArray identityKey(const Identity &identity)
     return dbRoleName(identity.role) + ' ' + QJsonDocument(identity.claims).toJson(QJsonDocument::Compact);
 }
 
-// Puts the shown row of each of these changes of the table (the new row; the old one of a delete)
-// on the table's stage, as the owner. One text per stage, so its plan is kept.
-PgStatement staging(const QByteArray &stage, const QList<qint64> &changeIds, qint64 tableId)
-{
-    return {"insert into "_ba + stage +
-                " select r.* from localbase_realtime.changes c, jsonb_populate_record(null::"_ba + stage +
-                ", coalesce(c.record, c.old_record) || jsonb_build_object('localbase_change_id', c.id)) r "
-                "where c.id = any ($1::bigint[]) and c.table_id::oid = $2::oid"_ba,
-            {sqlArray(changeIds), QByteArray::number(tableId)}};
-}
-
 } // namespace
 
-ChangeViews::ChangeViews(PgConnection &database, const QHash<qint64, QByteArray> &stages,
-                         const QList<RowChange> &changes, const QList<Identity> &identities)
+ChangeViews::Judging ChangeViews::judging(const QList<Identity> &identities, const QList<qint64> &tableIds)
+{
+    Judging judging;
+    for (const Identity &identity : identities) {
+        const QByteArray key = identityKey(identity);
+        if (judging.answerAt.contains(key)) {
+            continue;
+        }
+        // Each identity's role and claims replace the last one's; the rollback ends them all.
+        judging.statements.append(actingAs(identity));
+        judging.answerAt.insert(key, judging.statements.size());
+        judging.statements.append({"select table_id, array_to_string(change_ids, ','), columns "
+                                   "from localbase_realtime.visible_changes($1::oid[])"_ba,
+                                   {sqlArray(tableIds)}});
+    }
+    return judging;
+}
+
+PgStatement ChangeViews::staging(const QList<qint64> &changeIds)
+{
+    return {"select localbase_realtime.stage_changes($1::bigint[])"_ba, {sqlArray(changeIds)}};
+}
+
+PgStatement ChangeViews::stagingOldest(int limit, const QList<qint64> &skipped)
+{
+    return {"select localbase_realtime.stage_changes(array(select c.id from localbase_realtime.changes c "
+            "where c.id <> all ($2::bigint[]) order by c.id limit $1))"_ba,
+            {QByteArray::number(limit), sqlArray(skipped)}};
+}
+
+ChangeViews::ChangeViews(PgConnection &database, const QList<RowChange> &changes, const QList<Identity> &identities)
 {
     QList<qint64> changeIds;
     QList<qint64> tableIds;
@@ -41,26 +57,10 @@ ChangeViews::ChangeViews(PgConnection &database, const QHash<qint64, QByteArray>
             tableIds.append(change.tableId);
         }
     }
-    QList<PgStatement> statements{{"begin"_ba, {}}};
-    for (const qint64 tableId : std::as_const(tableIds)) {
-        // Without a stage (a table published after the start) no one sees the table's changes.
-        if (const QByteArray stage = stages.value(tableId); !stage.isEmpty()) {
-            statements.append(staging(stage, changeIds, tableId));
-        }
-    }
-    QHash<QByteArray, qsizetype> visibleAt; // each identity's answer among the statements'
-    for (const Identity &identity : identities) {
-        const QByteArray key = identityKey(identity);
-        if (visibleAt.contains(key)) {
-            continue;
-        }
-        // Each identity's role and claims replace the last one's; the rollback ends them all.
-        statements.append(actingAs(identity));
-        visibleAt.insert(key, statements.size());
-        statements.append({"select table_id, array_to_string(change_ids, ','), columns "
-                           "from localbase_realtime.visible_changes($1::oid[])"_ba,
-                           {sqlArray(tableIds)}});
-    }
+    const Judging asked = judging(identities, tableIds);
+    QList<PgStatement> statements{{"begin"_ba, {}}, staging(changeIds)};
+    const qsizetype first = statements.size();
+    statements.append(asked.statements);
     statements.append({"rollback"_ba, {}});
     std::vector<PgResult> results;
     try {
@@ -69,9 +69,19 @@ ChangeViews::ChangeViews(PgConnection &database, const QHash<qint64, QByteArray>
         rollBack(database);
         throw;
     }
-    for (auto entry = visibleAt.cbegin(); entry != visibleAt.cend(); ++entry) {
-        m_judgements.insert(entry.key(), judgementOf(results[std::size_t(entry.value())]));
+    *this = ChangeViews(results, first, asked);
+}
+
+ChangeViews::ChangeViews(const std::vector<PgResult> &results, qsizetype first, const Judging &judging)
+{
+    for (auto entry = judging.answerAt.cbegin(); entry != judging.answerAt.cend(); ++entry) {
+        m_judgements.insert(entry.key(), judgementOf(results[std::size_t(first + entry.value())]));
     }
+}
+
+bool ChangeViews::judged(const Identity &identity) const
+{
+    return m_judgements.contains(identityKey(identity));
 }
 
 std::optional<QJsonArray> ChangeViews::columnsFor(const Identity &identity, const RowChange &change) const

@@ -6,7 +6,7 @@ namespace velto::gateway {
 
 using namespace Qt::Literals::StringLiterals;
 
-PgStatement oldestRowChanges(int limit)
+PgStatement oldestRowChanges(int limit, const QList<qint64> &skipped)
 {
     return {R"(
         select c.id, c.table_id::oid, n.nspname, t.relname, c.type, c.record,
@@ -24,9 +24,10 @@ PgStatement oldestRowChanges(int limit)
           from localbase_realtime.changes c
           join pg_catalog.pg_class t on t.oid = c.table_id
           join pg_catalog.pg_namespace n on n.oid = t.relnamespace
+         where c.id <> all ($2::bigint[])
          order by c.id
          limit $1)"_ba,
-            {QByteArray::number(limit)}};
+            {QByteArray::number(limit), sqlArray(skipped)}};
 }
 
 QList<RowChange> rowChangesOf(const PgResult &result)

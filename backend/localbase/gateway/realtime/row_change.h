@@ -24,9 +24,9 @@ struct RowChange {
     QString commitTimestamp; // UTC, milliseconds, "Z"
 };
 
-// Reads the oldest queued changes, at most `limit`, oldest first; rowChangesOf reads its answer.
-// They stay queued until removed.
-[[nodiscard]] PgStatement oldestRowChanges(int limit);
+// Reads the oldest queued changes but the skipped ones, at most `limit`, oldest first;
+// rowChangesOf reads its answer. They stay queued until removed.
+[[nodiscard]] PgStatement oldestRowChanges(int limit, const QList<qint64> &skipped);
 [[nodiscard]] QList<RowChange> rowChangesOf(const PgResult &oldest);
 [[nodiscard]] PgStatement removeRowChanges(const QList<qint64> &ids);
 

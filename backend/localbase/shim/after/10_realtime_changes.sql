@@ -92,6 +92,41 @@ begin
 end
 $$;
 
+-- Puts the shown row of each of these changes (the new row; the old one of a delete) on its
+-- table's stage, as the owner. Written out with one plain insert per stage, as visible_changes
+-- below, so that the session keeps their plans; a table without a stage is left out.
+do $stages$
+declare
+  branches text;
+begin
+  select string_agg(format($branch$
+    if %1$s::oid = any (tables) then
+      insert into %2$s
+      select r.* from localbase_realtime.changes c,
+             jsonb_populate_record(null::%2$s,
+                                   coalesce(c.record, c.old_record) || jsonb_build_object('localbase_change_id', c.id)) r
+       where c.id = any (p_changes) and c.table_id::oid = %1$s::oid;
+    end if;$branch$, s.table_id::oid, format('%I.%I', n.nspname, c.relname)), '' order by s.table_id::oid)
+    into branches
+    from localbase_realtime.stages s
+    join pg_catalog.pg_class c on c.oid = s.stage
+    join pg_catalog.pg_namespace n on n.oid = c.relnamespace;
+  execute format($function$
+    create function localbase_realtime.stage_changes(p_changes bigint[]) returns void
+    language plpgsql
+    set search_path = ''
+    as $body$
+    declare
+      tables oid[] := array(select distinct c.table_id::oid from localbase_realtime.changes c
+                             where c.id = any (p_changes));
+    begin%s
+    end
+    $body$
+    $function$, coalesce(branches, ''));
+end
+$stages$;
+revoke all on function localbase_realtime.stage_changes(bigint[]) from public;
+
 -- Which staged changes of these tables the caller, acting as a subscriber with its role and
 -- claims, may see, and the {name, type} of each column of the table that it may read: one row
 -- per table with anything visible. Written out with one branch of plain SQL per stage, so that
