@@ -103,6 +103,23 @@ void ChangeFanOut::step()
     // after it was read, and its notification wakes the next step.
     if (batch.size() == batchSize) {
         scheduleStep();
+    } else {
+        removeHandedOn();
+    }
+}
+
+void ChangeFanOut::removeHandedOn()
+{
+    if (m_handedOn.isEmpty()) {
+        return;
+    }
+    // Now, after the frames went, rather than as part of the next change's round trip.
+    try {
+        m_database->execAll({removeRowChanges(m_handedOn)});
+        m_handedOn.clear();
+    } catch (const PgException &exception) {
+        // The next step removes them; until then its reads leave them out.
+        qCWarning(lcRealtime) << "cannot remove the changes sent on yet:" << exception.what();
     }
 }
 

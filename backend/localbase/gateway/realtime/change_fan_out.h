@@ -52,6 +52,7 @@ private:
     void fanOut(const QList<RowChange> &batch, std::optional<ChangeViews> views);
     void giveUp(const QList<RowChange> &batch);
     void handOn(const QList<RowChange> &batch);
+    void removeHandedOn();
 
     QByteArray m_conninfo;
     const SubscriptionRegistry &m_subscriptions;
