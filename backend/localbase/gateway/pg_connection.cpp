@@ -85,7 +85,12 @@ bool PgResult::isNull(int row, int column) const
 
 QByteArray PgResult::value(int row, int column) const
 {
-    return QByteArray(PQgetvalue(m_result.get(), row, column), PQgetlength(m_result.get(), row, column));
+    return valueView(row, column).toByteArray();
+}
+
+QByteArrayView PgResult::valueView(int row, int column) const
+{
+    return {PQgetvalue(m_result.get(), row, column), PQgetlength(m_result.get(), row, column)};
 }
 
 int PgResult::affectedRows() const

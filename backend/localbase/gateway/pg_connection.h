@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -57,6 +58,8 @@ public:
     [[nodiscard]] int rowCount() const;
     [[nodiscard]] bool isNull(int row, int column) const;
     [[nodiscard]] QByteArray value(int row, int column) const;
+    // The same bytes where the result holds them, for as long as it lives.
+    [[nodiscard]] QByteArrayView valueView(int row, int column) const;
     [[nodiscard]] QString text(int row, int column) const { return QString::fromUtf8(value(row, column)); }
     // Rows changed by an insert, update or delete.
     [[nodiscard]] int affectedRows() const;

@@ -48,47 +48,71 @@ HttpResponse rowsResponse(int status, const QByteArray &rows, bool singular)
     return HttpResponse::bytes(status, objectContentType, rows.mid(1, rows.size() - 2));
 }
 
-// The number of all rows a read of a range selects (its column 2), when it was asked for.
-std::optional<qint64> countedTotal(const PgResult &result, const RestPreferences &preferences)
-{
-    return preferences.counted ? std::optional<qint64>(result.value(0, 2).toLongLong()) : std::nullopt;
-}
+// The rows of a range as read: their JSON array, their number and, when it was asked for, the
+// number of all rows.
+struct RangeRows {
+    QByteArray json;
+    qint64 rows = 0;
+    std::optional<qint64> total;
+};
 
-// The answer to a read of a range: the rows (column 0), their number (1) and, when counted, the
-// number of all rows (2), with Content-Range, 206 for a part and 416 past the end.
-HttpResponse rangeResponse(const RowRange &range, const PgResult &result, const RestPreferences &preferences)
+// The answer to a read of a range, with Content-Range, 206 for a part and 416 past the end.
+HttpResponse rangeResponse(const RowRange &range, const RangeRows &read, bool singular)
 {
-    const qint64 rows = result.value(0, 1).toLongLong();
-    const std::optional<qint64> total = countedTotal(result, preferences);
-    const int status = range.status(rows, total);
-    HttpResponse response = status == 416 ? range.pastTheEnd(*total).response()
-                                          : rowsResponse(status, result.value(0, 0), preferences.singular);
-    response.headers.append({"content-range"_ba, range.contentRange(rows, total)});
+    const int status = range.status(read.rows, read.total);
+    HttpResponse response =
+        status == 416 ? range.pastTheEnd(*read.total).response() : rowsResponse(status, read.json, singular);
+    response.headers.append({"content-range"_ba, range.contentRange(read.rows, read.total)});
     return response;
 }
 
-// The answer to a read, from its result.
-HttpResponse readResponse(const PgResult &result, const RowRange &range, const RestPreferences &preferences)
+// The answer to a read of a table.
+HttpResponse readResponse(const RangeRows &read, const RowRange &range, const RestPreferences &preferences)
 {
-    const qint64 rows = result.value(0, 1).toLongLong();
-    if (preferences.singular && range.status(rows, countedTotal(result, preferences)) != 416) {
-        requireOneRow(rows);
+    if (preferences.singular && range.status(read.rows, read.total) != 416) {
+        requireOneRow(read.rows);
     }
-    return rangeResponse(range, result, preferences);
+    return rangeResponse(range, read, preferences.singular);
 }
 
-// Runs a read as the identity in one round trip: the transaction's start, the role, the statement
-// and the commit go together. The statement is planned anew each time, for its text comes from the
-// request.
-PgResult readAs(PgConnection &connection, const SqlStatement &statement, const Identity &identity)
+// The rows' JSON texts, one a row, joined into an array.
+QByteArray jsonArrayOf(const PgResult &rows)
 {
+    qsizetype size = 2;
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        size += rows.valueView(row, 0).size() + 1;
+    }
+    QByteArray json;
+    json.reserve(size);
+    json += '[';
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        if (row > 0) {
+            json += ',';
+        }
+        json += rows.valueView(row, 0);
+    }
+    json += ']';
+    return json;
+}
+
+// Runs a read as the identity in one round trip: the transaction's start, the role, the statements
+// and the commit go together. Repeatable read lets the count and the rows see the same rows. The
+// statements are planned anew each time, for their texts come from the request.
+RangeRows readAs(PgConnection &connection, const ReadStatements &read, const Identity &identity)
+{
+    QList<PgStatement> statements{{"begin isolation level repeatable read"_ba, {}}, actingAs(identity)};
+    if (read.count) {
+        statements.append({.sql = read.count->sql, .values = read.count->values, .keepPlan = false});
+    }
+    statements.append({.sql = read.rows.sql, .values = read.rows.values, .keepPlan = false});
+    statements.append({"commit"_ba, {}});
     try {
-        std::vector<PgResult> results =
-            connection.execAll({{"begin"_ba, {}},
-                                actingAs(identity),
-                                {.sql = statement.sql, .values = statement.values, .keepPlan = false},
-                                {"commit"_ba, {}}});
-        return std::move(results[2]);
+        const std::vector<PgResult> results = connection.execAll(statements);
+        const PgResult &rows = results[results.size() - 2];
+        return RangeRows{.json = jsonArrayOf(rows),
+                         .rows = rows.rowCount(),
+                         .total =
+                             read.count ? std::optional<qint64>(results[2].value(0, 0).toLongLong()) : std::nullopt};
     } catch (const PgException &) {
         rollBack(connection);
         throw;
@@ -214,10 +238,10 @@ std::optional<PooledRead> RestService::pooledRead(const HttpRequest &request, co
         const RestQuery query = RestQuery::parse(request.query);
         const RestPreferences preferences = RestPreferences::of(request);
         const RowRange range = RowRange::of(request.header("range"), query, m_maxRows);
-        const SqlStatement statement = RestSql(*table).select(query, range, preferences.counted);
-        return [identity = std::get<Identity>(resolved), preferences, range, statement](PgConnection &connection) {
+        const ReadStatements statements = RestSql(*table).select(query, range, preferences.counted);
+        return [identity = std::get<Identity>(resolved), preferences, range, statements](PgConnection &connection) {
             const auto answer = [&] {
-                return readResponse(readAs(connection, statement, identity), range, preferences);
+                return readResponse(readAs(connection, statements, identity), range, preferences);
             };
             try {
                 try {
@@ -246,7 +270,8 @@ HttpResponse RestService::read(const HttpRequest &request, const TableInfo &tabl
     const RestQuery query = RestQuery::parse(request.query);
     const RestPreferences preferences = RestPreferences::of(request);
     const RowRange range = RowRange::of(request.header("range"), query, m_maxRows);
-    return readResponse(run(RestSql(table).select(query, range, preferences.counted), identity), range, preferences);
+    return readResponse(readAs(m_database, RestSql(table).select(query, range, preferences.counted), identity), range,
+                        preferences);
 }
 
 HttpResponse RestService::write(const HttpRequest &request, const TableInfo &table, const Identity &identity)
@@ -342,7 +367,12 @@ HttpResponse RestService::rpc(const HttpRequest &request, const QString &name, c
                 requireOneRow(rows.value(0, 1).toLongLong());
             }
         });
-    return rangeResponse(range, result, preferences);
+    // The rows (column 0), their number (1) and the number of all rows (2).
+    const RangeRows read{.json = result.value(0, 0),
+                         .rows = result.value(0, 1).toLongLong(),
+                         .total = preferences.counted ? std::optional<qint64>(result.value(0, 2).toLongLong())
+                                                      : std::nullopt};
+    return rangeResponse(range, read, preferences.singular);
 }
 
 PgResult RestService::run(const SqlStatement &statement, const Identity &identity,

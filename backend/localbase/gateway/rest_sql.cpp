@@ -8,12 +8,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The rows of a query, aliased _j, as one JSON array and their number, and what else is asked.
+// The rows of a query, aliased _j, as one JSON array and their number.
 // Joining each row's text costs half of what json_agg does for the same rows.
-QByteArray asJsonRows(const QByteArray &query, const QByteArray &extraColumn = {})
+QByteArray asJsonRows(const QByteArray &query)
 {
-    return "select '[' || coalesce(string_agg(row_to_json(_j)::text, ','), '') || ']', count(*)"_ba +
-           (extraColumn.isEmpty() ? "" : ", ") + extraColumn + " from ("_ba + query + ") _j"_ba;
+    return "select '[' || coalesce(string_agg(row_to_json(_j)::text, ','), '') || ']', count(*) from ("_ba + query +
+           ") _j"_ba;
 }
 
 QByteArray comparison(FilterOperator op)
@@ -58,10 +58,15 @@ QByteArray SqlStatement::bind(const QString &value)
 
 RestSql::RestSql(const TableInfo &table) : m_table(table) {}
 
-SqlStatement RestSql::select(const RestQuery &query, const RowRange &range, bool counted) const
+ReadStatements RestSql::select(const RestQuery &query, const RowRange &range, bool counted) const
 {
-    SqlStatement statement;
+    ReadStatements read;
+    SqlStatement &statement = read.rows;
     const QByteArray filtered = " from "_ba + tableName() + " as _t"_ba + where(query, statement);
+    if (counted) {
+        // The filters' values are the first bound; the count takes them alone.
+        read.count = SqlStatement{.sql = "select count(*)"_ba + filtered, .values = statement.values};
+    }
     QByteArray sql = "select "_ba + columnList(query.select.value_or(QStringList()), "_t."_ba) + filtered;
     if (!query.order.isEmpty()) {
         QByteArrayList terms;
@@ -76,8 +81,9 @@ SqlStatement RestSql::select(const RestQuery &query, const RowRange &range, bool
     }
     sql += " limit "_ba + statement.bind(QString::number(range.limit)) + " offset "_ba +
            statement.bind(QString::number(range.offset));
-    statement.sql = asJsonRows(sql, counted ? "(select count(*)"_ba + filtered + ')' : QByteArray());
-    return statement;
+    // A row each: one text of a whole page costs the database several times more to hand over.
+    statement.sql = "select row_to_json(_j)::text from ("_ba + sql + ") _j"_ba;
+    return read;
 }
 
 SqlStatement RestSql::insert(const RestQuery &query, const QStringList &columns, const QByteArray &rows,

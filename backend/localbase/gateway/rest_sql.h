@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
+
 namespace velto::gateway {
 
 // A statement and its values, bound as $1, $2, ...
@@ -19,6 +21,13 @@ struct SqlStatement {
     [[nodiscard]] QByteArray bind(const QString &value);
 };
 
+// A read of a table: its rows, one JSON text per row in their order, and for a counted read the
+// number of all rows its filters match. Run together they must see one snapshot.
+struct ReadStatements {
+    SqlStatement rows;
+    std::optional<SqlStatement> count;
+};
+
 enum class OnConflict {
     fail,   // a plain insert
     merge,  // upsert: the sent columns replace those of the existing row
@@ -26,9 +35,8 @@ enum class OnConflict {
 };
 
 // The statements of the table interface for one table. Every identifier comes from the schema
-// cache and is quoted; every value from the request is bound. Reading statements and those that
-// return rows give two columns: the rows as a JSON array and their number; a counted read gives
-// a third, the number of rows its filters match.
+// cache and is quoted; every value from the request is bound. Writes that return rows give two
+// columns: the rows as a JSON array and their number.
 class RestSql
 {
 public:
@@ -36,7 +44,7 @@ public:
 
     // Throw RestError for a column the table does not have, or a JSON step into a column that
     // is not JSON.
-    [[nodiscard]] SqlStatement select(const RestQuery &query, const RowRange &range, bool counted) const;
+    [[nodiscard]] ReadStatements select(const RestQuery &query, const RowRange &range, bool counted) const;
     // rows: a JSON array of objects that have exactly the given columns.
     [[nodiscard]] SqlStatement insert(const RestQuery &query, const QStringList &columns, const QByteArray &rows,
                                       OnConflict onConflict, bool returnRows) const;

@@ -222,7 +222,11 @@ TEST(JsonBodies, AnyJsonValueIsReadAndNonJsonIsABadReply)
     EXPECT_EQ(parseJsonBody(BackendApi::rest, "null"), QJsonValue(QJsonValue::Null));
     EXPECT_EQ(parseJsonBody(BackendApi::rest, ""), QJsonValue(QJsonValue::Null));
     EXPECT_EQ(parseJsonBody(BackendApi::rest, "[1]"), QJsonValue(QJsonArray{1}));
-    for (const QByteArray &bad : {QByteArray("<html>"), QByteArray("1,2"), QByteArray("1][2")}) {
+    EXPECT_EQ(parseJsonBody(BackendApi::rest, " [1, {\"a\": 2}]\n"),
+              QJsonValue(QJsonArray{1, QJsonObject{{"a"_L1, 2}}}));
+    EXPECT_EQ(parseJsonBody(BackendApi::rest, "{\"a\": [2]}"), QJsonValue(QJsonObject{{"a"_L1, QJsonArray{2}}}));
+    for (const QByteArray &bad : {QByteArray("<html>"), QByteArray("1,2"), QByteArray("1][2"), QByteArray("[1],[2]"),
+                                  QByteArray("[1] [2]"), QByteArray("{\"a\": 1} 2"), QByteArray("[1")}) {
         try {
             (void)parseJsonBody(BackendApi::rest, bad);
             ADD_FAILURE() << bad.constData();

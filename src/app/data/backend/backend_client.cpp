@@ -1,6 +1,7 @@
 #include "backend_client.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,13 +25,19 @@ HttpRequest jsonRequest(QByteArray method, QString path, const QJsonDocument &bo
 
 QJsonValue parseJsonBody(BackendApi api, const QByteArray &body)
 {
-    if (body.trimmed().isEmpty())
+    const QByteArray trimmed = body.trimmed();
+    if (trimmed.isEmpty())
         return QJsonValue::Null;
+    // Arrays and objects, large row lists among them, are read as they are; only a bare value is
+    // wrapped in a copy of the body.
+    const bool document = trimmed.startsWith('[') || trimmed.startsWith('{');
     QJsonParseError error{};
-    const QJsonDocument wrapped = QJsonDocument::fromJson("[" + body + "]", &error);
-    if (error.error != QJsonParseError::NoError || wrapped.array().size() != 1)
+    const QJsonDocument parsed = QJsonDocument::fromJson(document ? body : "[" + body + "]", &error);
+    if (error.error != QJsonParseError::NoError || (!document && parsed.array().size() != 1))
         throw BackendError(api, BackendFailure::badReply, u"The answer is not JSON"_s);
-    return wrapped.array().first();
+    if (!document)
+        return parsed.array().first();
+    return parsed.isArray() ? QJsonValue(parsed.array()) : QJsonValue(parsed.object());
 }
 
 QByteArray HttpReply::header(QByteArrayView name) const
