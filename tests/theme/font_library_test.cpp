@@ -47,7 +47,7 @@ TEST(FontLibrary, RegistersNothingUntilAskedThenOnlyThatFamily)
     library.loadFamily(u"SongMyung"_s);
     EXPECT_EQ(registered.last(), u"SongMyung_400Regular.ttf"_s);
     library.loadFamily(u"Song Myung"_s);
-    library.loadFamily(u"DejaVu Sans"_s);
+    EXPECT_EQ(library.loadFamily(u"DejaVu Sans"_s), u"DejaVu Sans"_s);
     EXPECT_EQ(registered.size(), 4) << "families of none of the five are left alone";
 }
 
@@ -76,6 +76,7 @@ TEST(FontLibrary, EachFontResolvesItsFamilyToTheFilesOwnFamily)
         ASSERT_TRUE(appFontLibrary().load(c.font));
         EXPECT_TRUE(QFontDatabase::families().contains(QString::fromLatin1(c.fileFamily)));
         EXPECT_EQ(QFontInfo(QFont(spec.family)).family(), QString::fromLatin1(c.fileFamily));
+        EXPECT_EQ(appFontLibrary().loadFamily(spec.family), QString::fromLatin1(c.fileFamily));
         for (const QFont::Weight weight : spec.weights) {
             QFont font(spec.family);
             font.setWeight(weight);

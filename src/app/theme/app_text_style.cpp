@@ -11,10 +11,10 @@ namespace velto {
 QFont AppTextStyle::toFont(double textScale) const
 {
     QFont font;
-    if (!family.isEmpty()) {
-        appFontLibrary().loadFamily(family);
-        font.setFamily(family);
-    }
+    // Asked for by the files' own family, Qt neither misses the program's name first nor asks the
+    // system for fallback fonts before a glyph is missing.
+    if (!family.isEmpty())
+        font.setFamily(appFontLibrary().loadFamily(family));
     // Qt takes whole pixels; half a pixel of a scaled size is the most that gets lost.
     if (size)
         font.setPixelSize(qMax(1, qRound(*size * textScale)));
