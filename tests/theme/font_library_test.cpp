@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,7 +49,7 @@ TEST(FontLibrary, RegistersNothingUntilAskedThenOnlyThatFamily)
     library.loadFamily(u"SongMyung"_s);
     EXPECT_EQ(registered.last(), u"SongMyung_400Regular.ttf"_s);
     library.loadFamily(u"Song Myung"_s);
-    library.loadFamily(u"DejaVu Sans"_s);
+    EXPECT_EQ(library.loadFamily(u"DejaVu Sans"_s), u"DejaVu Sans"_s);
     EXPECT_EQ(registered.size(), 4) << "families of none of the five are left alone";
 }
 
@@ -76,6 +78,7 @@ TEST(FontLibrary, EachFontResolvesItsFamilyToTheFilesOwnFamily)
         ASSERT_TRUE(appFontLibrary().load(c.font));
         EXPECT_TRUE(QFontDatabase::families().contains(QString::fromLatin1(c.fileFamily)));
         EXPECT_EQ(QFontInfo(QFont(spec.family)).family(), QString::fromLatin1(c.fileFamily));
+        EXPECT_EQ(appFontLibrary().loadFamily(spec.family), QString::fromLatin1(c.fileFamily));
         for (const QFont::Weight weight : spec.weights) {
             QFont font(spec.family);
             font.setWeight(weight);
@@ -93,6 +96,39 @@ TEST(AppTextStyle, ToFontLoadsTheFamilyAndScalesTheSize)
     EXPECT_EQ(plain.weight(), QFont::Bold);
     EXPECT_EQ(style.toFont(1.28).pixelSize(), 18);
     EXPECT_EQ(AppTextStyle{.size = 0.2}.toFont().pixelSize(), 1) << "never below one pixel";
+}
+
+// Texts differing only in a weight the family lacks share the font of the weight drawn, and give
+// the pixels that Qt draws when asked for the weight as it is.
+TEST(AppTextStyle, AWeightTheFamilyLacksDrawsAsAskedForIt)
+{
+    const auto drawn = [](const QFont &font) {
+        QImage image(360, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, u"벨토에서 7월 Velto 0189"_s);
+        return image;
+    };
+    for (const AppFont font : AppFont::values()) {
+        const AppFontSpec &spec = font.spec();
+        for (int wanted = QFont::Thin; wanted <= QFont::Black; wanted += 100) {
+            SCOPED_TRACE(spec.family.toStdString() + " " + std::to_string(wanted));
+            const AppTextStyle style{.family = spec.family, .size = 17, .weight = QFont::Weight(wanted)};
+            QFont asked(appFontLibrary().loadFamily(spec.family));
+            asked.setPixelSize(17);
+            asked.setWeight(QFont::Weight(wanted));
+            EXPECT_EQ(drawn(style.toFont()), drawn(asked));
+        }
+    }
+    const auto batang = [](QFont::Weight weight) {
+        return AppTextStyle{.family = u"GowunBatang"_s, .size = 14, .weight = weight}.toFont();
+    };
+    EXPECT_EQ(batang(QFont::DemiBold), batang(QFont::Bold));
+    EXPECT_EQ(batang(QFont::Black), batang(QFont::Bold));
+    EXPECT_EQ(batang(QFont::Medium), batang(QFont::Normal));
+    const auto songMyung = AppTextStyle{.family = u"SongMyung"_s, .size = 14, .weight = QFont::Bold}.toFont();
+    EXPECT_EQ(songMyung.weight(), QFont::Bold) << "a regular file thickened for a bold stays bold";
 }
 
 TEST(TabularTextWidth, GivesEveryFigureTheWidestAdvance)

@@ -42,20 +42,20 @@ bool FontLibrary::load(AppFont font)
         }
         // The first name is the typographic family; the others are per-weight legacy names.
         const QString &fileFamily = fileFamilies.front();
+        m_fileFamilies[font] = fileFamily;
         if (fileFamily != family && !QFont::substitutes(family).contains(fileFamily))
             QFont::insertSubstitution(family, fileFamily);
     }
     return *loaded;
 }
 
-void FontLibrary::loadFamily(const QString &family)
+QString FontLibrary::loadFamily(const QString &family)
 {
     for (const AppFont font : AppFont::values()) {
-        if (font.spec().family == family) {
-            load(font);
-            return;
-        }
+        if (font.spec().family == family)
+            return load(font) ? m_fileFamilies[font] : family;
     }
+    return family;
 }
 
 FontLibrary &appFontLibrary()

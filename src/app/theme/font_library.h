@@ -25,8 +25,9 @@ public:
 
     // Whether the font's files are registered; registers them the first time.
     bool load(AppFont font);
-    // load() for the font of that family; a family of none of the five is left alone.
-    void loadFamily(const QString &family);
+    // load() for the font of that family, and the family its files call themselves, which Qt finds
+    // straight away; a family of none of the five is left alone and given back as it is.
+    QString loadFamily(const QString &family);
 
     [[nodiscard]] static QStringList addApplicationFont(const QString &path);
 
@@ -34,6 +35,7 @@ private:
     QString m_folder;
     Register m_register;
     std::array<std::optional<bool>, AppFont::values().size()> m_loaded;
+    std::array<QString, AppFont::values().size()> m_fileFamilies;
 };
 
 // The library over the program's assets/fonts folder.

@@ -46,10 +46,12 @@ TEST_F(FriendPickingTest, TheNameTurnsExtraBoldOnlyWhenAskedTo)
         bool emphasise;
         QFont::Weight weight;
     };
-    const Case cases[] = {{false, false, QFont::Medium},
-                          {true, false, QFont::Medium},
-                          {false, true, QFont::Medium},
-                          {true, true, QFont::ExtraBold}};
+    // Asked for medium and extra bold; the default font, Gowun Batang, draws them with its regular
+    // and its bold file, and its fonts ask for those weights.
+    const Case cases[] = {{false, false, QFont::Normal},
+                          {true, false, QFont::Normal},
+                          {false, true, QFont::Normal},
+                          {true, true, QFont::Bold}};
     for (const Case &c : cases) {
         FriendPickRow row({.name = u"민지"_s,
                            .color = QColor(Qt::darkCyan),
