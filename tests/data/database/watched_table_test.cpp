@@ -175,11 +175,31 @@ TEST_F(WatchedTableTest, ListsWrittenOverAreOnlyThoseNobodyHolds)
         uR"(UPDATE "items" SET "rank" = 50 WHERE "id" = 'b')"_s,
         uR"(DELETE FROM "items" WHERE "rank" > 20)"_s,
         uR"(INSERT INTO "items" VALUES ('i', 20, 'I'))"_s,
+        uR"(INSERT OR REPLACE INTO "items" VALUES ('c', 1, 'C3'))"_s,
+        uR"(UPDATE "items" SET "rank" = 40 WHERE "id" = 'g')"_s,
+        uR"(INSERT INTO "items" VALUES ('j', 20, 'J'), ('k', NULL, 'K'))"_s,
+        uR"(DELETE FROM "items")"_s,
+        uR"(INSERT INTO "items" VALUES ('l', 30, 'L'), ('m', 10, 'M'))"_s,
+        uR"(UPDATE "items" SET "label" = 'L2' WHERE "id" = 'l')"_s,
     };
-    for (const QString &change : changes) {
-        run({change});
+    // One list is held over a few changes on the way, so that the watch meets it as the list
+    // before last and later lets it go again.
+    constexpr qsizetype kHeldFrom = 3;
+    QStringList heldAWhile;
+    QStringList heldAWhileAsDelivered;
+    for (qsizetype index = 0; index < changes.size(); ++index) {
+        if (index == kHeldFrom) {
+            heldAWhile = newest;
+            heldAWhileAsDelivered = heldAWhile;
+            heldAWhileAsDelivered.detach();
+        }
+        run({changes[index]});
         settle(m_database);
-        EXPECT_EQ(newest, fullRead()) << change.toStdString();
+        EXPECT_EQ(newest, fullRead()) << changes[index].toStdString();
+        if (index == kHeldFrom + 2) {
+            EXPECT_EQ(heldAWhile, heldAWhileAsDelivered);
+            heldAWhile.clear();
+        }
     }
     EXPECT_EQ(held, heldAsDelivered);
 }

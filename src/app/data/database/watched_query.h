@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace velto {
 
@@ -61,6 +62,11 @@ private:
         RowPlaces places; // of a watched table's rows
     };
     using Outcome = std::variant<std::monostate, Rows, std::exception_ptr>;
+    // One merge's picks and the rows it read.
+    struct Behind {
+        std::vector<RowPick> picks;
+        QList<T> fresh;
+    };
     // The rowids a read asks for; none for every row.
     using Asked = std::optional<QSet<qint64>>;
 
@@ -229,6 +235,7 @@ private:
     void keep(Rows read)
     {
         m_spare = std::exchange(m_rows, std::move(read.rows));
+        m_spareBehind.reset();
         m_places = std::move(read.places);
         // Rows the database orders otherwise than the merge would (mixed kinds of values) are read whole.
         m_haveRows = m_query->table && WatchedTable::inOrder(m_places);
@@ -241,14 +248,32 @@ private:
             m_pending.any = m_pending.everyRow = true;
             return;
         }
-        const std::vector<RowPick> picks = WatchedTable::merge(m_places, asked, read.places);
-        // The places are the watch's own: they change where the picks say. The rows may still be
-        // held by subscribers, so the kept ones are copied into a new list, each once. Its buffer is
-        // the list before last's, which subscribers have let go by now: a fresh one would be faulted
-        // in page by page on every write.
+        std::vector<RowPick> picks = WatchedTable::merge(m_places, asked, read.places);
+        // The places are the watch's own: they change where the picks say.
         placePicks(m_places, read.places, picks);
-        const auto needed = static_cast<qsizetype>(picks.size());
+        // The rows may still be held by subscribers, so the new list is written over the list
+        // before last, which they have let go by now: a fresh one would be faulted in page by page
+        // on every write. Read rows are kept for bringing that list up to date next time.
+        Behind behind{.picks = {}, .fresh = read.rows};
         QList<T> rows = std::move(m_spare);
+        if (m_spareBehind && rows.isDetached()) {
+            // It catches up with the last list and then takes this change by moving its rows about:
+            // copying every kept row would touch each row's texts, on every write.
+            placePicks(rows, m_spareBehind->fresh, m_spareBehind->picks);
+            placePicks(rows, read.rows, picks);
+        } else {
+            rows = copiedPicks(std::move(rows), picks, read.rows);
+        }
+        behind.picks = std::move(picks);
+        m_spare = std::exchange(m_rows, std::move(rows));
+        m_spareBehind = std::move(behind);
+    }
+
+    // The list the picks describe, its kept rows copied from the last list, each once, into the
+    // buffer of `rows` when nobody else holds it.
+    QList<T> copiedPicks(QList<T> rows, const std::vector<RowPick> &picks, QList<T> &fresh) const
+    {
+        const auto needed = static_cast<qsizetype>(picks.size());
         if (rows.isDetached() && rows.capacity() >= needed) {
             rows.clear();
         } else {
@@ -258,11 +283,11 @@ private:
         }
         for (const RowPick &pick : picks) {
             if (pick.fresh)
-                rows.append(std::move(read.rows[pick.index]));
+                rows.append(std::move(fresh[pick.index]));
             else
                 rows.append(m_rows.at(pick.index));
         }
-        m_spare = std::exchange(m_rows, std::move(rows));
+        return rows;
     }
 
     void forgetRows()
@@ -270,6 +295,7 @@ private:
         m_haveRows = false;
         m_rows.clear();
         m_spare.clear();
+        m_spareBehind.reset();
         m_places.clear();
     }
 
@@ -284,6 +310,8 @@ private:
     QList<T> m_rows;
     // The list before m_rows, whose buffer the next merge writes over.
     QList<T> m_spare;
+    // How m_spare became m_rows, when by a merge.
+    std::optional<Behind> m_spareBehind;
     RowPlaces m_places;
     Pending m_pending;
     // Application thread only; the worker sees the newest value through m_query->latest.

@@ -109,11 +109,13 @@ void Paragraph::draw(QPainter &painter, const QRectF &box, Qt::Alignment alignme
     // A line height of its own is shared above and below the glyphs; the font's own spacing
     // follows them, as Qt's text has it.
     const double baseline = m_lineHeight ? (step - metrics.height()) / 2 + metrics.ascent() : metrics.ascent();
+    // Measuring a line shapes it again: only a line placed by its width or shadowed is measured.
+    const bool measured = (alignment & (Qt::AlignRight | Qt::AlignHCenter)) || !shadows.isEmpty();
     painter.save();
     painter.setFont(m_font);
     for (qsizetype index = 0; index < m_lines.size(); ++index) {
         const QString &line = m_lines[index];
-        const double lineWidth = metrics.horizontalAdvance(line);
+        const double lineWidth = measured ? metrics.horizontalAdvance(line) : 0;
         double left = box.left();
         if (alignment & Qt::AlignRight)
             left = box.right() - lineWidth;
