@@ -19,10 +19,13 @@ class LicensePageTest : public test::SettingsTest
 protected:
     static void SetUpTestSuite()
     {
-        // As the start-up does, once for the process.
-        registerLibraryLicenses();
-        registerFontLicenses();
-        registerIconLicense();
+        // As the start-up does, once for the process: a program started by an earlier test in this
+        // process has done it already.
+        if (licenseRegistry().entries().isEmpty()) {
+            registerLibraryLicenses();
+            registerFontLicenses();
+            registerIconLicense();
+        }
     }
 };
 
