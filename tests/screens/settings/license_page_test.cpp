@@ -19,13 +19,12 @@ class LicensePageTest : public test::SettingsTest
 protected:
     static void SetUpTestSuite()
     {
-        // As the start-up does, once for the process: a program started by an earlier test in this
-        // process has done it already.
-        if (licenseRegistry().entries().isEmpty()) {
-            registerLibraryLicenses();
-            registerFontLicenses();
-            registerIconLicense();
-        }
+        // As the start-up of a new process does: programs started by earlier tests in this process
+        // have each added theirs.
+        licenseRegistry() = LicenseRegistry{};
+        registerLibraryLicenses();
+        registerFontLicenses();
+        registerIconLicense();
     }
 };
 
