@@ -19,7 +19,9 @@ class LicensePageTest : public test::SettingsTest
 protected:
     static void SetUpTestSuite()
     {
-        // As the start-up does, once for the process.
+        // As the start-up of a new process does: programs started by earlier tests in this process
+        // have each added theirs.
+        licenseRegistry() = LicenseRegistry{};
         registerLibraryLicenses();
         registerFontLicenses();
         registerIconLicense();
