@@ -92,25 +92,24 @@ begin
 end
 $$;
 
--- Puts the shown row of each of these changes (the new row; the old one of a delete) on its
--- table's stage, as the owner. Written out with one plain insert per stage, as visible_changes
--- below, so that the session keeps their plans; a table without a stage is left out.
-do $stages$
-declare
-  branches text;
-begin
-  select string_agg(format($branch$
-    if %1$s::oid = any (tables) then
-      insert into %2$s
-      select r.* from localbase_realtime.changes c,
-             jsonb_populate_record(null::%2$s,
-                                   coalesce(c.record, c.old_record) || jsonb_build_object('localbase_change_id', c.id)) r
-       where c.id = any (p_changes) and c.table_id::oid = %1$s::oid;
-    end if;$branch$, s.table_id::oid, format('%I.%I', n.nspname, c.relname)), '' order by s.table_id::oid)
-    into branches
+-- The text of `branch` once for each stage, with %1$s the table's oid and %2$s the stage's
+-- name: the functions below are written out with one branch of plain SQL per stage, so that the
+-- session keeps each branch's plan instead of planning a dynamic statement on every call.
+create function localbase_realtime.per_stage(branch text) returns text
+language sql stable
+set search_path = ''
+as $$
+  select coalesce(string_agg(format(branch, s.table_id::oid, format('%I.%I', n.nspname, c.relname)), ''
+                             order by s.table_id::oid), '')
     from localbase_realtime.stages s
     join pg_catalog.pg_class c on c.oid = s.stage
-    join pg_catalog.pg_namespace n on n.oid = c.relnamespace;
+    join pg_catalog.pg_namespace n on n.oid = c.relnamespace
+$$;
+
+-- Puts the shown row of each of these changes (the new row; the old one of a delete) on its
+-- table's stage, as the owner; a table without a stage is left out.
+do $stages$
+begin
   execute format($function$
     create function localbase_realtime.stage_changes(p_changes bigint[]) returns void
     language plpgsql
@@ -122,21 +121,34 @@ begin
     begin%s
     end
     $body$
-    $function$, coalesce(branches, ''));
+    $function$, localbase_realtime.per_stage($branch$
+    if %1$s::oid = any (tables) then
+      insert into %2$s
+      select r.* from localbase_realtime.changes c,
+             jsonb_populate_record(null::%2$s,
+                                   coalesce(c.record, c.old_record) || jsonb_build_object('localbase_change_id', c.id)) r
+       where c.id = any (p_changes) and c.table_id::oid = %1$s::oid;
+    end if;$branch$));
 end
 $stages$;
 revoke all on function localbase_realtime.stage_changes(bigint[]) from public;
 
 -- Which staged changes of these tables the caller, acting as a subscriber with its role and
 -- claims, may see, and the {name, type} of each column of the table that it may read: one row
--- per table with anything visible. Written out with one branch of plain SQL per stage, so that
--- the session keeps each branch's plan instead of planning a dynamic statement on every call;
--- a kept plan that row-level security shaped is planned again when the role changes.
+-- per table with anything visible. A kept plan that row-level security shaped is planned again
+-- when the role changes.
 do $stages$
-declare
-  branches text;
 begin
-  select string_agg(format($branch$
+  execute format($function$
+    create function localbase_realtime.visible_changes(p_tables oid[])
+    returns table (table_id oid, change_ids bigint[], columns jsonb)
+    language plpgsql stable
+    set search_path = ''
+    as $body$
+    begin%s
+    end
+    $body$
+    $function$, localbase_realtime.per_stage($branch$
     if %1$s::oid = any (p_tables) and has_table_privilege(%2$L::regclass, 'select') then
       select array_agg(s.localbase_change_id) from %2$s s into change_ids;
       if change_ids is not null then
@@ -149,21 +161,8 @@ begin
              and has_column_privilege(%1$s::oid, a.attnum, 'select'));
         return next;
       end if;
-    end if;$branch$, s.table_id::oid, format('%I.%I', n.nspname, c.relname)), '' order by s.table_id::oid)
-    into branches
-    from localbase_realtime.stages s
-    join pg_catalog.pg_class c on c.oid = s.stage
-    join pg_catalog.pg_namespace n on n.oid = c.relnamespace;
-  execute format($function$
-    create function localbase_realtime.visible_changes(p_tables oid[])
-    returns table (table_id oid, change_ids bigint[], columns jsonb)
-    language plpgsql stable
-    set search_path = ''
-    as $body$
-    begin%s
-    end
-    $body$
-    $function$, coalesce(branches, ''));
+    end if;$branch$));
 end
 $stages$;
+drop function localbase_realtime.per_stage(text);
 grant execute on function localbase_realtime.visible_changes(oid[]) to anon, authenticated, service_role;
