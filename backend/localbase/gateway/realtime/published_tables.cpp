@@ -9,12 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 PublishedTables PublishedTables::load(PgConnection &database)
 {
     const PgResult result = database.exec(R"(
-        select n.nspname, c.relname, a.attname, c.oid, format('%I.%I', sn.nspname, sc.relname)
+        select n.nspname, c.relname, a.attname, c.oid
           from localbase_realtime.stages s
           join pg_catalog.pg_class c on c.oid = s.table_id
           join pg_catalog.pg_namespace n on n.oid = c.relnamespace
-          join pg_catalog.pg_class sc on sc.oid = s.stage
-          join pg_catalog.pg_namespace sn on sn.oid = sc.relnamespace
           join pg_catalog.pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
          order by n.nspname, c.relname, a.attnum)"_ba);
     PublishedTables tables;
@@ -23,11 +21,8 @@ PublishedTables PublishedTables::load(PgConnection &database)
         const QString name = result.text(row, 1);
         if (tables.m_tables.isEmpty() || tables.m_tables.last().schema != schema ||
             tables.m_tables.last().name != name) {
-            tables.m_tables.append(Table{.schema = schema,
-                                         .name = name,
-                                         .columns = {},
-                                         .oid = result.value(row, 3).toLongLong(),
-                                         .stage = result.value(row, 4)});
+            tables.m_tables.append(
+                Table{.schema = schema, .name = name, .columns = {}, .oid = result.value(row, 3).toLongLong()});
         }
         tables.m_tables.last().columns.append(result.text(row, 2));
     }
@@ -49,13 +44,14 @@ std::optional<QString> PublishedTables::problemWith(const ChangeBinding &binding
     return std::nullopt;
 }
 
-QHash<qint64, QByteArray> PublishedTables::stages() const
+QList<qint64> PublishedTables::oids() const
 {
-    QHash<qint64, QByteArray> stages;
+    QList<qint64> oids;
+    oids.reserve(m_tables.size());
     for (const Table &table : m_tables) {
-        stages.insert(table.oid, table.stage);
+        oids.append(table.oid);
     }
-    return stages;
+    return oids;
 }
 
 } // namespace velto::gateway

@@ -3,8 +3,6 @@
 #include "change_binding.h"
 #include "pg_connection.h"
 
-#include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,8 +20,8 @@ public:
 
     // Why a subscription cannot be served by these tables, or nothing when it can.
     [[nodiscard]] std::optional<QString> problemWith(const ChangeBinding &binding) const;
-    // Each table's stage (backend/localbase/shim/after/), a quoted name, by the table's oid.
-    [[nodiscard]] QHash<qint64, QByteArray> stages() const;
+    // The tables' oids; each has a stage (backend/localbase/shim/after/).
+    [[nodiscard]] QList<qint64> oids() const;
 
 private:
     struct Table {
@@ -31,7 +29,6 @@ private:
         QString name;
         QStringList columns;
         qint64 oid = 0;
-        QByteArray stage;
     };
     QList<Table> m_tables;
 };

@@ -36,7 +36,7 @@ bool RealtimeService::start()
         return false;
     }
     // Lives on the fan-out thread, and is deleted there as the thread ends.
-    auto *fanOut = new ChangeFanOut(m_conninfo, m_subscriptions, m_tables.stages().keys());
+    auto *fanOut = new ChangeFanOut(m_conninfo, m_subscriptions, m_tables.oids());
     fanOut->moveToThread(&m_fanOutThread);
     connect(&m_fanOutThread, &QThread::started, fanOut, &ChangeFanOut::start);
     connect(&m_fanOutThread, &QThread::finished, fanOut, &QObject::deleteLater);
