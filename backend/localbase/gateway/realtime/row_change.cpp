@@ -8,8 +8,15 @@ using namespace Qt::Literals::StringLiterals;
 
 PgStatement oldestRowChanges(int limit, const QList<qint64> &skipped)
 {
+    // The table's names come by one index look-up per change: as a join, a queue not yet
+    // analysed (a new cluster's) had all of pg_class hashed for every batch.
     return {R"(
-        select c.id, c.table_id::oid, n.nspname, t.relname, c.type, c.record,
+        select c.id, c.table_id::oid,
+               (select n.nspname from pg_catalog.pg_class t
+                  join pg_catalog.pg_namespace n on n.oid = t.relnamespace
+                 where t.oid = c.table_id),
+               (select t.relname from pg_catalog.pg_class t where t.oid = c.table_id),
+               c.type, c.record,
                case when c.type <> 'INSERT' then coalesce(
                  (select jsonb_object_agg(e.key, e.value) from jsonb_each(c.old_record) e
                    where e.key in (select a.attname
@@ -22,8 +29,6 @@ PgStatement oldestRowChanges(int limit, const QList<qint64> &skipped)
                   from jsonb_each_text(coalesce(c.record, c.old_record)) e),
                to_char(c.changed_at at time zone 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS.MS"Z"')
           from localbase_realtime.changes c
-          join pg_catalog.pg_class t on t.oid = c.table_id
-          join pg_catalog.pg_namespace n on n.oid = t.relnamespace
          where c.id <> all ($2::bigint[])
          order by c.id
          limit $1)"_ba,
