@@ -92,15 +92,21 @@ begin
 end
 $$;
 
--- The text of `branch` once for each stage, with %1$s the table's oid and %2$s the stage's
--- name: the functions below are written out with one branch of plain SQL per stage, so that the
--- session keeps each branch's plan instead of planning a dynamic statement on every call.
+-- The text of `branch` once for each stage, with %1$s the table's oid, %2$s the stage's name
+-- and %3$s the {name, type} of each of the table's columns, as a JSON text: the functions below
+-- are written out with one branch of plain SQL per stage, so that the session keeps each
+-- branch's plan instead of planning a dynamic statement on every call.
 create function localbase_realtime.per_stage(branch text) returns text
 language sql stable
 set search_path = ''
 as $$
-  select coalesce(string_agg(format(branch, s.table_id::oid, format('%I.%I', n.nspname, c.relname)), ''
-                             order by s.table_id::oid), '')
+  select coalesce(string_agg(format(branch, s.table_id::oid, format('%I.%I', n.nspname, c.relname),
+                                    (select jsonb_agg(jsonb_build_object('name', a.attname, 'type', t.typname)
+                                                      order by a.attnum)
+                                       from pg_catalog.pg_attribute a
+                                       join pg_catalog.pg_type t on t.oid = a.atttypid
+                                      where a.attrelid = s.table_id and a.attnum > 0 and not a.attisdropped)),
+                             '' order by s.table_id::oid), '')
     from localbase_realtime.stages s
     join pg_catalog.pg_class c on c.oid = s.stage
     join pg_catalog.pg_namespace n on n.oid = c.relnamespace
@@ -136,7 +142,8 @@ revoke all on function localbase_realtime.stage_changes(bigint[]) from public;
 -- Which staged changes of these tables the caller, acting as a subscriber with its role and
 -- claims, may see, and the {name, type} of each column of the table that it may read: one row
 -- per table with anything visible. A kept plan that row-level security shaped is planned again
--- when the role changes.
+-- when the role changes. A caller that may read the whole table may read every column, and
+-- those are written out here rather than looked up column by column in every batch.
 do $stages$
 begin
   execute format($function$
@@ -153,12 +160,16 @@ begin
       select array_agg(s.localbase_change_id) from %2$s s into change_ids;
       if change_ids is not null then
         table_id := %1$s::oid;
-        columns := (
-          select jsonb_agg(jsonb_build_object('name', a.attname, 'type', t.typname) order by a.attnum)
-            from pg_catalog.pg_attribute a
-            join pg_catalog.pg_type t on t.oid = a.atttypid
-           where a.attrelid = %1$s::oid and a.attnum > 0 and not a.attisdropped
-             and has_column_privilege(%1$s::oid, a.attnum, 'select'));
+        if has_table_privilege(%1$s::oid, 'select') then
+          columns := %3$L::jsonb;
+        else
+          columns := (
+            select jsonb_agg(jsonb_build_object('name', a.attname, 'type', t.typname) order by a.attnum)
+              from pg_catalog.pg_attribute a
+              join pg_catalog.pg_type t on t.oid = a.atttypid
+             where a.attrelid = %1$s::oid and a.attnum > 0 and not a.attisdropped
+               and has_column_privilege(%1$s::oid, a.attnum, 'select'));
+        end if;
         return next;
       end if;
     end if;$branch$));
