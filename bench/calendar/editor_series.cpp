@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -39,6 +40,7 @@ namespace velto::bench {
 namespace {
 
 constexpr int kCopies = 100;
+constexpr std::chrono::milliseconds kSettle{100};
 const QDate kToday = kMonth.addDays(11);
 // Every day from today to here is more than the 100 dates a series may hold.
 const QDate kRepeatEnd(2025, 9, 30);
@@ -76,6 +78,13 @@ template <typename W>
     W *found = nullptr;
     pumpUntil([&] { return (found = root->findChild<W *>()) != nullptr; });
     return found;
+}
+
+// Lets the program work for `span`: the time a person takes between seeing the editor and tapping.
+void pumpFor(std::chrono::milliseconds span)
+{
+    const auto until = BenchClock::now() + span;
+    pumpUntil([&] { return BenchClock::now() >= until; });
 }
 
 [[nodiscard]] int copiesIn(const QList<Event> &events, const QString &title)
@@ -127,6 +136,9 @@ template <typename W>
     pumpUntil([&] { return window.findChild<DateSheet *>() == nullptr; });
     if (keyed<TextView>(editor, u"editor-repeat-count"_s)->text() != u"최대 100개까지 만들어요"_s)
         fail(u"the editor does not make 100 dates"_s);
+    // The sheet's close leaves the editor laying itself out and the window to repaint, which a
+    // person sees done before tapping "담기": timed, they would count the sheet's work as the tap's.
+    pumpFor(kSettle);
     return keyed<QAbstractButton>(editor, u"editor-save"_s);
 }
 

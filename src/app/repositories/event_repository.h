@@ -22,6 +22,9 @@ public:
     // begins), in the whole list's order: read apart from it, so that a screen can show those days
     // before the whole list is in. None where the backing reads only whole lists.
     [[nodiscard]] virtual QCoro::Task<std::optional<QList<Event>>> readDays(QDate first, QDate last);
+    // Completes once watchAll's lists hold the writes completed before. At once where the backing
+    // cannot tell, its lists coming in their own time.
+    [[nodiscard]] virtual QCoro::Task<> settled();
     // Adds the event, or replaces every field of the stored one with the same id.
     [[nodiscard]] virtual QCoro::Task<> save(Event event) = 0;
     // As save for each element; an empty list changes nothing.

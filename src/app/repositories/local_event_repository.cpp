@@ -74,6 +74,13 @@ QCoro::Task<std::optional<QList<Event>>> LocalEventRepository::readDays(QDate fi
     co_return co_await std::move(read);
 }
 
+QCoro::Task<> LocalEventRepository::settled()
+{
+    // Held here: the database is awaited past the repository's life if need be.
+    const std::shared_ptr<LocalDatabase> database = m_database;
+    co_await database->settled();
+}
+
 QCoro::Task<> LocalEventRepository::save(Event event)
 {
     return m_database->run([event = std::move(event)](Connection &connection) { store(connection, event); });

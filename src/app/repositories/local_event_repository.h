@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] ListStream<Event> watchAll() override;
     [[nodiscard]] QCoro::Task<std::optional<QList<Event>>> readDays(QDate first, QDate last) override;
+    [[nodiscard]] QCoro::Task<> settled() override;
     [[nodiscard]] QCoro::Task<> save(Event event) override;
     // One transaction: every event or none.
     [[nodiscard]] QCoro::Task<> saveAll(QList<Event> events) override;

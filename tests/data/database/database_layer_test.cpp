@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -355,6 +357,51 @@ TEST_F(DatabaseLayerTest, LastListReflectsLastWriteUnderABurst)
         EXPECT_GE(recorder.lists()[i].size(), recorder.lists()[i - 1].size()) << "an older read arrived late";
 }
 
+// The bodies a watch's subscriber holds when the writes sent together are done, and once the
+// database has settled after them.
+QCoro::Task<std::pair<QStringList, QStringList>> writeThenSettle(Database &database,
+                                                                 const test::ListRecorder<QString> &recorder,
+                                                                 const QStringList &notes, const QStringList &tags)
+{
+    std::vector<QCoro::Task<>> writes;
+    for (const QString &id : notes)
+        writes.push_back(database.run([id](Connection &c) { c.execute(kInsertNote, id, id); }));
+    for (const QString &name : tags)
+        writes.push_back(database.run([name](Connection &c) { c.execute(kInsertTag, name); }));
+    for (QCoro::Task<> &write : writes)
+        co_await std::move(write);
+    QStringList written = recorder.lists().back();
+    auto settling = database.settled();
+    co_await std::move(settling);
+    co_return std::pair{std::move(written), recorder.lists().back()};
+}
+
+TEST_F(DatabaseLayerTest, SettledHandsSubscribersEveryWriteCompletedBefore)
+{
+    struct Step {
+        const char *what;
+        QStringList notes;
+        QStringList tags;
+        QStringList held;
+    };
+    const std::vector<Step> steps{
+        {"one write, the watch idle", {u"a"_s}, {}, {u"a"_s}},
+        // The second report comes while the watch reads the first: it reads again after that.
+        {"two writes, the second heard mid-read", {u"b"_s, u"c"_s}, {}, {u"a"_s, u"b"_s, u"c"_s}},
+        {"a write the watch does not follow", {}, {u"t"_s}, {u"a"_s, u"b"_s, u"c"_s}},
+    };
+    test::ListRecorder<QString> recorder(m_database.watch<QString>(kBodies, {u"notes"_s}, body));
+    ASSERT_TRUE(recorder.waitForLists(1));
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        const auto [written, settled] = test::waitForTask(writeThenSettle(m_database, recorder, step.notes, step.tags));
+        if (!step.notes.isEmpty()) {
+            EXPECT_NE(written, step.held) << "the list came without waiting: the step shows nothing";
+        }
+        EXPECT_EQ(settled, step.held);
+    }
+}
+
 TEST_F(DatabaseLayerTest, RowThatCannotBeConvertedGivesAStreamErrorAndLaterWritesRecover)
 {
     const auto strict = [](const Row &row) {
@@ -521,6 +568,8 @@ TEST(DatabaseOpening, ClosedDatabaseRefusesEveryLaterStatement)
     const auto error = expectFailure<StorageError>(database, [](Connection &) {});
     EXPECT_EQ(error.code(), SQLITE_MISUSE);
     EXPECT_TRUE(error.detail().contains(u"closed"_s));
+    // Nothing is delivered any more, and waiting for it neither fails nor hangs.
+    EXPECT_NO_THROW(test::waitForTask(database.settled()));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "database.h"
 
+#include "base/pending_events_wait.h"
+
 #include <QCoreApplication>
 #include <QThread>
+
+#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -35,6 +39,23 @@ void Database::submit(std::shared_ptr<DatabaseJob> job)
         return;
     }
     m_worker->post(std::move(job));
+}
+
+QCoro::Task<> Database::settled()
+{
+    const auto reading = [this] {
+        return std::any_of(m_watches.begin(), m_watches.end(),
+                           [](const auto &keyed) { return keyed.second->reading(); });
+    };
+    // A watch that heard a change while reading asks again only once that read is delivered, which
+    // is after a mark posted meanwhile.
+    while (m_worker && !m_closed && reading()) {
+        auto mark = std::make_shared<PromiseJob<void>>([](Connection &) {});
+        m_worker->postMark(mark);
+        co_await mark->outcome();
+    }
+    // A delivered list reaches the streams' subscribers in an event posted then.
+    co_await afterPendingEvents();
 }
 
 QCoro::Task<> Database::close()

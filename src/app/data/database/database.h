@@ -61,6 +61,10 @@ public:
         });
     }
 
+    // Completes once every watch's subscribers hold the writes completed before the call: the reads
+    // their reports asked for, and any asked for meanwhile, have been delivered. Never fails.
+    [[nodiscard]] QCoro::Task<> settled();
+
     // Closes the connection once the jobs sent before it have run. Later statements fail at once.
     [[nodiscard]] QCoro::Task<> close();
     [[nodiscard]] bool isClosed() const { return m_closed; }

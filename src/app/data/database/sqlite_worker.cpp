@@ -62,7 +62,12 @@ void SqliteWorker::post(std::shared_ptr<DatabaseJob> job)
 
 void SqliteWorker::postClose(std::shared_ptr<DatabaseJob> job)
 {
-    enqueue(Entry{std::move(job), true});
+    enqueue(Entry{std::move(job), Step::close});
+}
+
+void SqliteWorker::postMark(std::shared_ptr<DatabaseJob> job)
+{
+    enqueue(Entry{std::move(job), Step::mark});
 }
 
 void SqliteWorker::enqueue(Entry entry)
@@ -86,10 +91,16 @@ void SqliteWorker::loop()
             entry = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        if (entry.close)
-            closeConnection();
-        else
+        switch (entry.step) {
+        case Step::run:
             execute(*entry.job);
+            break;
+        case Step::close:
+            closeConnection();
+            break;
+        case Step::mark:
+            break;
+        }
         finish(std::move(entry.job), m_connection ? m_connection->takeCommittedChanges() : TableChanges());
     }
     m_connection.reset();

@@ -45,11 +45,14 @@ public:
     void post(std::shared_ptr<DatabaseJob> job);
     // Closes the connection after the jobs posted before; every later job fails.
     void postClose(std::shared_ptr<DatabaseJob> job);
+    // Completes `job`, never run, once the jobs posted before have completed.
+    void postMark(std::shared_ptr<DatabaseJob> job);
 
 private:
+    enum class Step { run, close, mark };
     struct Entry {
         std::shared_ptr<DatabaseJob> job;
-        bool close = false;
+        Step step = Step::run;
     };
 
     void enqueue(Entry entry);

@@ -22,6 +22,8 @@ class WatchedQueryBase
 {
 public:
     virtual ~WatchedQueryBase() = default;
+    // Whether a read is on its way, its list not yet delivered.
+    [[nodiscard]] virtual bool reading() const = 0;
 };
 
 // One query read again after every reported change of its tables, while somebody listens. A
@@ -55,6 +57,7 @@ public:
     }
 
     [[nodiscard]] ListStream<T> stream() const { return m_source.stream(); }
+    [[nodiscard]] bool reading() const override { return m_reading; }
 
 private:
     struct Rows {

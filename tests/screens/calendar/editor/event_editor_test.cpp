@@ -186,6 +186,38 @@ TEST_F(EventEditorOnDiskTest, AFullDiskKeepsTheEditorOpenAndSaysWhy)
     EXPECT_TRUE(settleUntil([this] { return m_container->read(eventsProvider).latestOr({}).size() == 1; }));
 }
 
+// The editor goes in the repaint that shows its change, not in one before it: as it goes, the
+// calendar's list already holds what it saved or deleted.
+TEST_F(EventEditorOnDiskTest, TheEditorGoesOnceTheCalendarsListHoldsItsChange)
+{
+    using Held = std::optional<QList<Event>>;
+    const auto held = std::make_shared<Held>();
+    const auto edit = [&](std::optional<Event> event) {
+        held->reset();
+        (void)[](QCoro::Task<> editor, state::Container & container, std::shared_ptr<Held> listed)->QCoro::Task<>
+        {
+            co_await std::move(editor);
+            *listed = container.read(eventsProvider).latestOr({});
+        }
+        (showEventEditor(m_page, kDay, std::move(event)), *m_container, held);
+        settle();
+    };
+
+    edit(std::nullopt);
+    find<QLineEdit>(u"editor-title"_s)->setText(u"도서관"_s);
+    m_pointer.tap(find(u"editor-save"_s));
+    ASSERT_TRUE(settleUntil([&] { return held->has_value(); }));
+    ASSERT_EQ((*held)->size(), 1);
+    EXPECT_EQ((*held)->front().title, u"도서관"_s);
+
+    edit((*held)->front());
+    m_pointer.tap(find(u"editor-delete"_s));
+    settle();
+    m_pointer.tap(find(u"delete-single"_s));
+    ASSERT_TRUE(settleUntil([&] { return held->has_value(); }));
+    EXPECT_TRUE((*held)->isEmpty());
+}
+
 TEST_F(EventEditorTest, DeletingASeriesMemberOffersItAloneOrTheWholeSeries)
 {
     Event member{.id = u"m1"_s,

@@ -574,6 +574,9 @@ ScreenAction EventEditor::save()
         co_await repository->saveAll(*copies);
     else
         co_await repository->save(*built);
+    // The calendar's new list first: the editor then goes in the repaint that shows it, not in one
+    // of its own before it.
+    co_await repository->settled();
     m_route.close(NoResult{});
 }
 
@@ -603,6 +606,7 @@ ScreenAction EventEditor::remove()
         co_await repository->deleteSeries(*event.seriesId);
     else
         co_await repository->delete_(event.id);
+    co_await repository->settled();
     m_route.close(NoResult{});
 }
 
