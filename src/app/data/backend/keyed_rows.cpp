@@ -33,6 +33,8 @@ RowKeying::RowKeying(const std::optional<RowOrder> &order, const QStringList &ke
         m_order.append(*order);
     for (const QString &column : keyColumns)
         m_order.append(RowOrder{.column = column, .ascending = true});
+    for (const RowOrder &column : std::as_const(m_order))
+        m_columnNames.append(column.column.toLatin1());
 }
 
 std::optional<RowKeys> RowKeying::keysOf(const QJsonObject &row) const
@@ -42,7 +44,7 @@ std::optional<RowKeys> RowKeying::keysOf(const QJsonObject &row) const
     keys.key.reserve(m_keyCount);
     const qsizetype firstKeyColumn = m_order.size() - m_keyCount;
     for (qsizetype column = 0; column < m_order.size(); ++column) {
-        const QJsonValue value = row.value(m_order[column].column);
+        const QJsonValue value = row.value(QLatin1StringView(m_columnNames[column]));
         const SortValue &sortValue = keys.sortKey.emplace_back(value);
         if (column < firstKeyColumn)
             continue;

@@ -62,6 +62,9 @@ public:
 
 private:
     QList<RowOrder> m_order;
+    // The column names in Latin-1, as a parsed row keeps them, so that looking one up compares
+    // bytes with bytes.
+    QList<QByteArray> m_columnNames;
     qsizetype m_keyCount = 0; // the key columns end m_order
 };
 
