@@ -85,11 +85,13 @@ QNetworkReply *QtHttpLink::start(const QNetworkRequest &net, const WireRequest &
 QByteArray QtHttpLink::bodyOf(QNetworkReply &reply)
 {
     // A large answer (a page of rows) lands in the memory the last one used, instead of fresh
-    // pages the process has to fault in, and in one copy out of Qt's buffer.
+    // pages the process has to fault in, and in one copy out of Qt's buffer. Only a buffer at most
+    // twice the size is taken, for whoever keeps the body keeps the whole buffer.
     const qint64 available = reply.bytesAvailable();
     if (available <= 0)
         return reply.readAll();
-    if (!m_lastBody.isDetached() || m_lastBody.capacity() < available)
+    const qint64 capacity = m_lastBody.capacity();
+    if (!m_lastBody.isDetached() || capacity < available || capacity / 2 > available)
         m_lastBody = QByteArray(available, Qt::Uninitialized);
     else
         m_lastBody.resize(available);
