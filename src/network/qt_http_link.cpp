@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroNetworkReply>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -81,6 +82,24 @@ QNetworkReply *QtHttpLink::start(const QNetworkRequest &net, const WireRequest &
     return m_network.sendCustomRequest(net, request.method, request.body);
 }
 
+QByteArray QtHttpLink::bodyOf(QNetworkReply &reply)
+{
+    // A large answer (a page of rows) lands in the memory the last one used, instead of fresh
+    // pages the process has to fault in, and in one copy out of Qt's buffer. Only a buffer at most
+    // twice the size is taken, for whoever keeps the body keeps the whole buffer.
+    const qint64 available = reply.bytesAvailable();
+    if (available <= 0)
+        return reply.readAll();
+    const qint64 capacity = m_lastBody.capacity();
+    if (!m_lastBody.isDetached() || capacity < available || capacity / 2 > available)
+        m_lastBody = QByteArray(available, Qt::Uninitialized);
+    else
+        m_lastBody.resize(available);
+    const qint64 read = reply.read(m_lastBody.data(), available);
+    m_lastBody.resize(std::max<qint64>(read, 0));
+    return m_lastBody;
+}
+
 QCoro::Task<WireReply> QtHttpLink::exchange(WireRequest request, WireHooks hooks)
 {
     if (m_closed)
@@ -122,7 +141,7 @@ QCoro::Task<WireReply> QtHttpLink::exchange(WireRequest request, WireHooks hooks
         co_return result;
     }
     result.status = status.toInt();
-    result.body = reply->readAll();
+    result.body = bodyOf(*reply);
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid())
         result.announcedLength = announced.toLongLong();

@@ -18,8 +18,11 @@ public:
 
 private:
     [[nodiscard]] QNetworkReply *start(const QNetworkRequest &net, const WireRequest &request);
+    [[nodiscard]] QByteArray bodyOf(QNetworkReply &reply);
 
     bool m_closed = false;
+    // The last answer's body, read into again once nobody else holds it.
+    QByteArray m_lastBody;
     QNetworkAccessManager m_network;
 };
 

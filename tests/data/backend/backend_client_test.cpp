@@ -215,6 +215,39 @@ TEST(BackendClientClosing, ARequestWaitingForItsTokenWhenTheClientGoesFailsAsClo
     EXPECT_TRUE(f.server.requests().isEmpty());
 }
 
+TEST(BackendClientBodies, AnAnswersBodyStaysItsOwnWhileLaterAnswersArrive)
+{
+    ClientFixture f;
+    // Dropped bodies leave their buffer to the next answer; kept ones must never be written over,
+    // nor hold a buffer much larger than themselves.
+    const struct {
+        QByteArray body;
+        bool kept;
+    } answers[] = {{QByteArray(300'000, 'a'), false},
+                   {QByteArray(200'000, 'b'), true},
+                   {QByteArray(50'000, 'c'), false},
+                   {QByteArray(30'000, 'd'), true},
+                   {QByteArray(40'000, 'e'), false},
+                   {"[]", true},
+                   {QByteArray(), true}};
+    qsizetype next = 0;
+    f.server.setHandler(
+        [&](const test::RecordedRequest &) { return test::FakeResponse{.body = answers[next++].body}; });
+    QList<QByteArray> kept;
+    QList<QByteArray> expected;
+    for (const auto &answer : answers) {
+        const HttpReply reply =
+            test::waitForTask(f.client.send(BackendApi::rest, HttpRequest{.method = "GET", .path = u"/rest/v1/t"_s}));
+        EXPECT_EQ(reply.body, answer.body);
+        EXPECT_LE(reply.body.capacity(), 2 * reply.body.size() + 64) << answer.body.size();
+        if (answer.kept) {
+            kept.append(reply.body);
+            expected.append(answer.body);
+        }
+    }
+    EXPECT_EQ(kept, expected);
+}
+
 TEST(JsonBodies, AnyJsonValueIsReadAndNonJsonIsABadReply)
 {
     EXPECT_EQ(parseJsonBody(BackendApi::rest, "\"abc\""), QJsonValue(u"abc"_s));

@@ -222,6 +222,27 @@ TEST(TableChangeStream, EveryReadTakesEveryPage)
     EXPECT_EQ(test::offsetsOf(f.server.requests()).mid(4), (QList<qint64>{0, 2, 4, 6}));
 }
 
+TEST(TableChangeStream, ARowWithoutItsKeyOnAnyPageFailsTheRead)
+{
+    const struct {
+        const char *what;
+        qsizetype place;
+    } cases[] = {{"on the first page", 1}, {"on a later page", 5}};
+    for (const auto &c : cases) {
+        StreamFixture f;
+        test::PagedTable table{.rows = {}, .cap = 3, .counted = true};
+        for (int minute = 10; minute < 18; ++minute)
+            table.rows.append(message(u"m%1"_s.arg(minute), u"2025-03-05T09:%1:00+00:00"_s.arg(minute)));
+        table.rows[c.place] =
+            QJsonObject{{"conversation_id"_L1, "c1"_L1}, {"created_at"_L1, "2025-03-05T09:30:00+00:00"_L1}};
+        f.server.setHandler([&table](const test::RecordedRequest &request) { return table.answer(request); });
+        f.watch();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000)) << c.what;
+        EXPECT_TRUE(f.errors.first().contains(u"lacks its key"_s)) << c.what << ": " << f.errors.first().toStdString();
+        EXPECT_TRUE(f.lists.isEmpty()) << c.what;
+    }
+}
+
 TEST(TableChangeStream, CancellingLeavesTheChannel)
 {
     StreamFixture f;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "keyed_rows.h"
 #include "postgrest_query.h"
-#include "table_rows.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,6 +22,11 @@ namespace velto::backend {
 // otherwise are the caller's to catch, as changes reported meanwhile. Raises BackendError as
 // the query does, and (badReply) when the rows keep moving through several reads.
 [[nodiscard]] QCoro::Task<QJsonArray> readAllRows(PostgrestQuery query, QList<RowOrder> order);
+
+// As readAllRows, in the keying's order, with each page's rows keyed as the page arrives,
+// whatever the order the pages come in. A read that meets a row it cannot key ends there, and
+// gives a read that says so.
+[[nodiscard]] QCoro::Task<KeyedRead> readKeyedRows(PostgrestQuery query, RowKeying keying);
 
 // Every row a procedure that returns a set answers, read page by page as above. The procedure
 // orders its rows itself, and that order must end with `keyColumns`, which tell its rows apart.

@@ -116,9 +116,9 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
     if (m_spec.filter)
         query.eq(m_spec.filter->column, m_spec.filter->value);
     std::exception_ptr failure;
-    QJsonArray rows;
+    std::optional<KeyedRead> rows;
     try {
-        rows = co_await readAllRows(query, m_rows.order());
+        rows = co_await readKeyedRows(query, m_rows.keying());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -129,7 +129,7 @@ QCoro::Task<> TableChangeStream::read(quint64 generation)
         m_source.addError(failure);
         co_return;
     }
-    if (!m_rows.reset(rows)) {
+    if (!m_rows.reset(std::move(*rows))) {
         m_source.addError(streamError(BackendFailure::badReply, u"A row lacks its key"_s));
         co_return;
     }

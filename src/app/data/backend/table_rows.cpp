@@ -1,81 +1,46 @@
 #include "table_rows.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto::backend {
 
-QString filterText(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        if (std::trunc(number) == number && std::abs(number) < 9.0e15)
-            return QString::number(value.toInteger());
-        return QString::number(number, 'g', 17);
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? u"true"_s : u"false"_s;
-    default:
-        return {};
-    }
-}
-
 TableRows::TableRows(const std::optional<RowOrder> &order, const QStringList &keyColumns,
                      std::optional<EqFilter> filter)
-    : m_keyCount(keyColumns.size()), m_filter(std::move(filter))
+    : m_keying(order, keyColumns), m_filter(std::move(filter))
 {
-    // Without a key, rows could tie and a change could not tell its row.
-    Q_ASSERT(!keyColumns.isEmpty());
-    if (order)
-        m_order.append(*order);
-    for (const QString &column : keyColumns)
-        m_order.append(RowOrder{.column = column, .ascending = true});
+}
+
+bool TableRows::reset(KeyedRead read)
+{
+    if (read.spoilt())
+        return false;
+    m_rows = std::move(read.m_rows);
+    m_sortKeys = std::move(read.m_sortKeys);
+    m_index = std::move(read.m_index);
+    if (!read.m_ordered || m_index.size() != m_rows.size())
+        reorder();
+    return true;
 }
 
 bool TableRows::reset(const QJsonArray &read)
 {
-    QList<QJsonObject> rows;
-    QList<SortKey> sortKeys;
-    QHash<RowKey, SortKey> index;
-    rows.reserve(read.size());
-    sortKeys.reserve(read.size());
-    index.reserve(read.size());
-    bool ordered = true;
-    for (const QJsonValue &value : read) {
-        if (!value.isObject())
-            return false;
-        QJsonObject row = value.toObject();
-        std::optional<RowKeys> keys = keysOf(row);
-        if (!keys)
-            return false;
-        if (!sortKeys.isEmpty() && !before(sortKeys.last(), keys->sortKey))
-            ordered = false;
-        index.insert(std::move(keys->key), keys->sortKey);
-        rows.append(std::move(row));
-        sortKeys.append(std::move(keys->sortKey));
-    }
-    m_rows = std::move(rows);
-    m_sortKeys = std::move(sortKeys);
-    m_index = std::move(index);
-    if (!ordered || m_index.size() != m_rows.size())
-        reorder();
-    return true;
+    KeyedRead keyed(m_keying);
+    keyed.restart(read.size());
+    keyed.take(m_keying.keyed(read), 0);
+    return reset(std::move(keyed));
 }
 
 void TableRows::reorder()
 {
     QHash<RowKey, qsizetype> lastRead;
     for (qsizetype place = 0; place < m_rows.size(); ++place)
-        lastRead.insert(keysOf(m_rows[place])->key, place);
+        lastRead.insert(m_keying.keysOf(m_rows[place])->key, place);
     // Rows with different keys never rank alike, so the order is the same whatever the hash's.
     QList<qsizetype> kept = lastRead.values();
     std::sort(kept.begin(), kept.end(),
-              [this](qsizetype a, qsizetype b) { return before(m_sortKeys[a], m_sortKeys[b]); });
+              [this](qsizetype a, qsizetype b) { return m_keying.before(m_sortKeys[a], m_sortKeys[b]); });
     QList<QJsonObject> rows;
     QList<SortKey> sortKeys;
     rows.reserve(kept.size());
@@ -91,14 +56,14 @@ void TableRows::reorder()
 bool TableRows::apply(const PostgresChange &change)
 {
     const bool removal = change.type == "DELETE"_L1;
-    const std::optional<RowKeys> keys = keysOf(removal ? change.oldRecord : change.record);
+    const std::optional<RowKeys> keys = m_keying.keysOf(removal ? change.oldRecord : change.record);
     if (!keys)
         return false;
     const RowKey &key = keys->key;
     std::optional<qsizetype> existing;
     if (const auto found = m_index.constFind(key); found != m_index.cend()) {
         existing = placeOf(*found);
-        Q_ASSERT(*existing < m_sortKeys.size() && compare(m_sortKeys[*existing], *found) == 0);
+        Q_ASSERT(*existing < m_sortKeys.size() && m_keying.compare(m_sortKeys[*existing], *found) == 0);
     }
     const bool passes = !m_filter || filterText(change.record.value(m_filter->column)) == m_filter->value;
     if (removal || !passes) {
@@ -128,47 +93,17 @@ void TableRows::clear()
     m_index.clear();
 }
 
-std::optional<TableRows::RowKeys> TableRows::keysOf(const QJsonObject &row) const
-{
-    RowKeys keys;
-    keys.sortKey.reserve(m_order.size());
-    keys.key.reserve(m_keyCount);
-    const qsizetype firstKeyColumn = m_order.size() - m_keyCount;
-    for (qsizetype column = 0; column < m_order.size(); ++column) {
-        const QJsonValue value = row.value(m_order[column].column);
-        const SortValue &sortValue = keys.sortKey.emplace_back(value);
-        if (column < firstKeyColumn)
-            continue;
-        if (sortValue.isNull())
-            return std::nullopt;
-        // A text shares the sort value's copy.
-        keys.key.append(value.isString() ? sortValue.text() : filterText(value));
-    }
-    return keys;
-}
-
-int TableRows::compare(const SortKey &a, const SortKey &b) const
-{
-    for (qsizetype column = 0; column < m_order.size(); ++column) {
-        const int result = SortValue::compare(a[column], b[column]);
-        // Descending turns the nulls first too, as the database does.
-        if (result != 0)
-            return m_order[column].ascending ? result : -result;
-    }
-    return 0;
-}
-
 qsizetype TableRows::placeOf(const SortKey &sortKey) const
 {
     return std::lower_bound(m_sortKeys.cbegin(), m_sortKeys.cend(), sortKey,
-                            [this](const SortKey &a, const SortKey &b) { return before(a, b); }) -
+                            [this](const SortKey &a, const SortKey &b) { return m_keying.before(a, b); }) -
            m_sortKeys.cbegin();
 }
 
 bool TableRows::fitsAt(qsizetype position, const SortKey &sortKey) const
 {
-    const bool afterPrevious = position == 0 || before(m_sortKeys[position - 1], sortKey);
-    const bool beforeNext = position + 1 == m_sortKeys.size() || before(sortKey, m_sortKeys[position + 1]);
+    const bool afterPrevious = position == 0 || m_keying.before(m_sortKeys[position - 1], sortKey);
+    const bool beforeNext = position + 1 == m_sortKeys.size() || m_keying.before(sortKey, m_sortKeys[position + 1]);
     return afterPrevious && beforeNext;
 }
 

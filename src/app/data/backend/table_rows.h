@@ -1,12 +1,11 @@
 #pragma once
 
+#include "keyed_rows.h"
 #include "realtime_channel.h"
-#include "sort_value.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,14 +20,6 @@ struct EqFilter {
     QString value;
 };
 
-struct RowOrder {
-    QString column;
-    bool ascending = true;
-};
-
-// The text a column value has in a filter: texts as they are, whole numbers without a fraction.
-[[nodiscard]] QString filterText(const QJsonValue &value);
-
 // The matching rows of a table in the order a stream keeps: by the order column when it has
 // one, then by the key columns, so that no two rows rank alike and a read can ask the server for
 // the very same order. A change finds its row through an index on the key and moves that row
@@ -40,13 +31,15 @@ public:
     TableRows(const std::optional<RowOrder> &order, const QStringList &keyColumns, std::optional<EqFilter> filter);
 
     // The columns the rows are ordered by, the order column first and the key columns last.
-    [[nodiscard]] const QList<RowOrder> &order() const { return m_order; }
+    [[nodiscard]] const QList<RowOrder> &order() const { return m_keying.order(); }
+    [[nodiscard]] const RowKeying &keying() const { return m_keying; }
     [[nodiscard]] const QList<QJsonObject> &rows() const { return m_rows; }
 
-    // Takes a read's rows as they come, for they come in this order; they are sorted here only
+    // Takes a read's rows as they came, for they come in this order; they are sorted here only
     // when they do not (a server whose collation orders texts otherwise). A key read twice keeps
     // its later row. False, with the rows untouched, when a row is no object or lacks a key
     // column.
+    [[nodiscard]] bool reset(KeyedRead read);
     [[nodiscard]] bool reset(const QJsonArray &read);
     // Merges one reported change, matching rows by the key columns. A row that no longer passes
     // the filter leaves the list. False, with the rows untouched, when the change lacks a key
@@ -55,19 +48,6 @@ public:
     void clear();
 
 private:
-    // A row's values of the order columns, in their order.
-    using SortKey = QList<SortValue>;
-    // A row's key columns as filter texts, as the server matches them.
-    using RowKey = QStringList;
-    struct RowKeys {
-        SortKey sortKey;
-        RowKey key;
-    };
-
-    // Both keys, each column looked up once; none when a key column is missing or null.
-    [[nodiscard]] std::optional<RowKeys> keysOf(const QJsonObject &row) const;
-    [[nodiscard]] int compare(const SortKey &a, const SortKey &b) const;
-    [[nodiscard]] bool before(const SortKey &a, const SortKey &b) const { return compare(a, b) < 0; }
     // Where a row with this sort key belongs: the place of that very row when it is there.
     [[nodiscard]] qsizetype placeOf(const SortKey &sortKey) const;
     [[nodiscard]] bool fitsAt(qsizetype position, const SortKey &sortKey) const;
@@ -76,8 +56,7 @@ private:
     // Sorts and drops the earlier of rows read twice, for a read that did not come in order.
     void reorder();
 
-    QList<RowOrder> m_order;
-    qsizetype m_keyCount = 0; // the key columns end m_order
+    RowKeying m_keying;
     std::optional<EqFilter> m_filter;
     QList<QJsonObject> m_rows;
     QList<SortKey> m_sortKeys; // of m_rows, place by place
