@@ -1,4 +1,5 @@
 #include "qt_http_link.h"
+#include "qt_keychain_secret.h"
 #include "qt_web_socket_link.h"
 
 namespace velto::backend {
@@ -12,6 +13,18 @@ public:
     [[nodiscard]] std::unique_ptr<WebSocketLink> webSocketLink(WebSocketLink::Handlers handlers) const override
     {
         return std::make_unique<QtWebSocketLink>(std::move(handlers));
+    }
+    [[nodiscard]] QCoro::Task<SecretRead> readSecret(QString service, QString key) const override
+    {
+        return readKeychainSecret(std::move(service), std::move(key));
+    }
+    [[nodiscard]] QCoro::Task<SecretOutcome> writeSecret(QString service, QString key, QString value) const override
+    {
+        return writeKeychainSecret(std::move(service), std::move(key), std::move(value));
+    }
+    [[nodiscard]] QCoro::Task<SecretOutcome> removeSecret(QString service, QString key) const override
+    {
+        return removeKeychainSecret(std::move(service), std::move(key));
     }
 };
 

@@ -158,14 +158,16 @@ TEST_F(HostProgramTest, DrawsItsFirstFrameWithoutLoadingImagePlugins)
 }
 
 // The picture codecs (libheif with its HEVC and AV1 codecs, OpenEXR, libexif) wait for the first
-// picture read: the first frame shows none.
-TEST_F(HostProgramTest, DrawsItsFirstFrameWithoutLoadingThePictureCodecs)
+// picture read, and the network library with the keychain for a backend: the first frame of a
+// local start needs none of them.
+TEST_F(HostProgramTest, DrawsItsFirstFrameWithoutLoadingThePictureCodecsOrTheKeychain)
 {
     const auto host = start(hostProgram());
     ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
     const QByteArray files = mappedFiles(*host);
     EXPECT_TRUE(files.contains("libQt6Gui.so")) << "the map was read";
-    for (const char *library : {"libvelto_codecs.so", "libheif.so", "libOpenEXR", "libexif.so"})
+    for (const char *library :
+         {"libvelto_codecs.so", "libheif.so", "libOpenEXR", "libexif.so", "libvelto_network.so", "libqt6keychain.so"})
         EXPECT_FALSE(files.contains(library)) << library;
     EXPECT_EQ(closeAndWait(*host), 0);
 }

@@ -29,7 +29,7 @@ QImage boxOnGround(const StripCase &look, bool inStrips)
     const QRectF box(2.75, 2.75, 160.5, 118.5);
     const auto paint = [&] { painter.drawRoundedRect(box, 12, 12); };
     if (inStrips)
-        paintInStrips(painter, box.adjusted(-1, -1, 1, 1), paint);
+        paintInStrips(painter, box.adjusted(-1, -1, 1, 1), 12 + 1.5 + 1, paint);
     else
         paint();
     return picture;

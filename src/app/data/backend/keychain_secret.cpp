@@ -1,44 +1,22 @@
 #include "keychain_secret.h"
 
-#include <qt6keychain/keychain.h>
+#include <QtDebug>
 
-#include <QCoro/QCoroSignal>
-
-#include <memory>
+#include <stdexcept>
 
 namespace velto::backend {
 
 namespace {
 
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
-template <typename Job>
-using JobPtr = std::unique_ptr<Job, DeleteLater>;
-
-template <typename Job>
-JobPtr<Job> makeJob(const QString &service, const QString &key)
+// The library that holds the keychain; none, with a warning, when it cannot be loaded: the secret
+// is then as unavailable as without a secret service.
+const NetworkStack *keychainStack()
 {
-    JobPtr<Job> job(new Job(service));
-    job->setAutoDelete(false);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    return job;
-}
-
-// Starts the job and waits for it; the job reports on a later turn of the event loop.
-[[nodiscard]] QCoro::Task<KeychainSecret::Outcome> run(QKeychain::Job *job)
-{
-    job->start();
-    co_await qCoro(job, &QKeychain::Job::finished);
-    switch (job->error()) {
-    case QKeychain::NoError:
-        co_return KeychainSecret::Outcome::done;
-    case QKeychain::EntryNotFound:
-        co_return KeychainSecret::Outcome::absent;
-    default:
-        co_return KeychainSecret::Outcome::unavailable;
+    try {
+        return &networkStack();
+    } catch (const std::runtime_error &failure) {
+        qWarning("velto: the keychain is unavailable (%s)", failure.what());
+        return nullptr;
     }
 }
 
@@ -46,23 +24,28 @@ JobPtr<Job> makeJob(const QString &service, const QString &key)
 
 QCoro::Task<KeychainSecret::Read> KeychainSecret::read() const
 {
-    const auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, m_key);
-    const Outcome outcome = co_await run(job.get());
-    co_return Read{.outcome = outcome, .value = outcome == Outcome::done ? job->textData() : QString()};
+    const NetworkStack *stack = keychainStack();
+    if (stack == nullptr)
+        co_return Read{};
+    Read read = co_await stack->readSecret(m_service, m_key);
+    co_return read;
 }
 
 QCoro::Task<KeychainSecret::Outcome> KeychainSecret::write(QString value) const
 {
-    const auto job = makeJob<QKeychain::WritePasswordJob>(m_service, m_key);
-    job->setTextData(value);
-    const Outcome outcome = co_await run(job.get());
+    const NetworkStack *stack = keychainStack();
+    if (stack == nullptr)
+        co_return Outcome::unavailable;
+    const Outcome outcome = co_await stack->writeSecret(m_service, m_key, std::move(value));
     co_return outcome;
 }
 
 QCoro::Task<KeychainSecret::Outcome> KeychainSecret::remove() const
 {
-    const auto job = makeJob<QKeychain::DeletePasswordJob>(m_service, m_key);
-    const Outcome outcome = co_await run(job.get());
+    const NetworkStack *stack = keychainStack();
+    if (stack == nullptr)
+        co_return Outcome::unavailable;
+    const Outcome outcome = co_await stack->removeSecret(m_service, m_key);
     co_return outcome;
 }
 

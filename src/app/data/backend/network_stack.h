@@ -15,9 +15,10 @@
 #include <optional>
 #include <utility>
 
-// The seam between the backend client and Qt's network libraries, which live in a library of their
-// own (src/network) loaded only when a backend is used: a local-only start then never pays for
-// loading QtNetwork, QtWebSockets and their Kerberos chain. Only plain values and callbacks cross.
+// The seam between the backend client and the libraries only a backend needs, Qt's network libraries
+// and the system keychain, which live in a library of their own (src/network) loaded only when a
+// backend is used: a local-only start then never pays for loading QtNetwork, QtWebSockets, their
+// Kerberos chain and QtKeychain. Only plain values and callbacks cross.
 
 namespace velto::backend {
 
@@ -85,12 +86,24 @@ public:
     [[nodiscard]] virtual bool isUnconnected() const = 0;
 };
 
+// What became of one call on a secret in the system keychain.
+enum class SecretOutcome { done, absent, unavailable };
+
+struct SecretRead {
+    SecretOutcome outcome = SecretOutcome::unavailable;
+    QString value;
+};
+
 class NetworkStack
 {
 public:
     virtual ~NetworkStack() = default;
     [[nodiscard]] virtual std::unique_ptr<HttpLink> httpLink() const = 0;
     [[nodiscard]] virtual std::unique_ptr<WebSocketLink> webSocketLink(WebSocketLink::Handlers handlers) const = 0;
+    // The secret `key` of `service` in the system keychain (see KeychainSecret).
+    [[nodiscard]] virtual QCoro::Task<SecretRead> readSecret(QString service, QString key) const = 0;
+    [[nodiscard]] virtual QCoro::Task<SecretOutcome> writeSecret(QString service, QString key, QString value) const = 0;
+    [[nodiscard]] virtual QCoro::Task<SecretOutcome> removeSecret(QString service, QString key) const = 0;
 };
 
 // The network library's stack, loaded on first use from the folder of the file that holds this

@@ -216,12 +216,12 @@ void WideDayCell::paintEvent(QPaintEvent *)
         painter.setPen(QPen(withOpacity(primary, 0.55), kBorder));
         painter.setBrush(withOpacity(primary, 0.14));
         const double half = kBorder / 2;
-        paintInStrips(painter, box,
+        paintInStrips(painter, box, kRadius + kBorder,
                       [&] { painter.drawRoundedRect(box.adjusted(half, half, -half, -half), kRadius, kRadius); });
     } else if (m_hovered) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(withOpacity(theme->colorScheme.onSurface, 0.045));
-        paintInStrips(painter, box, [&] { painter.drawRoundedRect(box, kRadius, kRadius); });
+        paintInStrips(painter, box, kRadius, [&] { painter.drawRoundedRect(box, kRadius, kRadius); });
     }
     if (!m_numberBox.isEmpty()) {
         const bool sunday = m_data.day.dayOfWeek() == Qt::Sunday;
