@@ -123,6 +123,24 @@ TEST(TableChangeStream, MergesEveryChangeByKeyAndDeliversTheWholeList)
     EXPECT_TRUE(f.errors.isEmpty());
 }
 
+TEST(TableChangeStream, AChangeTheListAlreadyHoldsDeliversNoListAgain)
+{
+    StreamFixture f;
+    const QJsonObject held = message(u"a"_s, u"2025-03-05T09:00:00+00:00"_s);
+    f.rows = {held};
+    f.watch();
+    ASSERT_TRUE(f.waitForLists(1));
+    // A write of ours that the read already holds, the delete of a row never held, a row of
+    // another room: the list stays as it was.
+    f.push(u"UPDATE"_s, held);
+    f.push(u"DELETE"_s, {}, {{"id"_L1, "z"_L1}});
+    f.push(u"INSERT"_s, message(u"x"_s, u"2025-03-05T10:00:00+00:00"_s, u"c2"_s));
+    f.push(u"INSERT"_s, message(u"b"_s, u"2025-03-05T11:00:00+00:00"_s));
+    ASSERT_TRUE(f.waitForLists(2));
+    EXPECT_EQ(f.lists, (QList<QStringList>{ids("a"), ids("a b")}));
+    EXPECT_TRUE(f.errors.isEmpty());
+}
+
 TEST(TableChangeStream, ChangesDuringTheReadAreMergedIntoIt)
 {
     StreamFixture f;

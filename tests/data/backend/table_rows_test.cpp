@@ -127,8 +127,12 @@ TEST(TableRows, EachChangeMovesItsRowToItsPlace)
     for (const Case &c : cases) {
         TableRows rows = roomRows();
         ASSERT_TRUE(rows.reset(start));
+        const QList<QJsonObject> before = rows.rows();
+        const quint64 revision = rows.revision();
         ASSERT_TRUE(rows.apply(c.change)) << c.what;
         EXPECT_EQ(idsOf(rows.rows()), c.expected) << c.what;
+        // The revision tells a list that changed from one that stayed as it was.
+        EXPECT_EQ(rows.revision() != revision, rows.rows() != before) << c.what;
         if (c.change.type != u"DELETE"_s && c.change.record.value("room"_L1) == u"r"_s) {
             const auto changed = std::find(rows.rows().begin(), rows.rows().end(), c.change.record);
             EXPECT_NE(changed, rows.rows().end()) << c.what << ": the row holds the change";
@@ -145,6 +149,8 @@ TEST(TableRows, AnyRunOfChangesKeepsTheListSorted)
     QHash<QString, QJsonObject> expected;
     for (int step = 0; step < 2'000; ++step) {
         const QString id = ids[int(random() % ids.size())];
+        const QList<QJsonObject> before = rows.rows();
+        const quint64 revision = rows.revision();
         if (random() % 4 == 0) {
             ASSERT_TRUE(rows.apply({.type = u"DELETE"_s, .oldRecord = {{"id"_L1, id}}}));
             expected.remove(id);
@@ -161,6 +167,7 @@ TEST(TableRows, AnyRunOfChangesKeepsTheListSorted)
             return xAt != yAt ? xAt > yAt : x.value("id"_L1).toString() < y.value("id"_L1).toString();
         });
         ASSERT_EQ(rows.rows(), sorted) << "after step " << step;
+        ASSERT_EQ(rows.revision() != revision, rows.rows() != before) << "after step " << step;
     }
 }
 

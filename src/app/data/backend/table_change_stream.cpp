@@ -94,11 +94,15 @@ void TableChangeStream::onChange(const PostgresChange &change)
         startRead();
         return;
     }
+    const quint64 held = m_rows.revision();
     if (!m_rows.apply(change)) {
         m_source.addError(streamError(BackendFailure::badReply, u"A changed row lacks its key"_s));
         return;
     }
-    publish();
+    // A change the list already holds (say, a write of ours read before its report came) would
+    // only hand every subscriber the same list again.
+    if (m_rows.revision() != held)
+        publish();
 }
 
 void TableChangeStream::startRead()

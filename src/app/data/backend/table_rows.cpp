@@ -21,6 +21,7 @@ bool TableRows::reset(KeyedRead read)
     m_index = std::move(read.m_index);
     if (!read.m_ordered || m_index.size() != m_rows.size())
         reorder();
+    ++m_revision;
     return true;
 }
 
@@ -70,11 +71,14 @@ bool TableRows::apply(const PostgresChange &change)
         if (existing) {
             removeAt(*existing);
             m_index.remove(key);
+            ++m_revision;
         }
         return true;
     }
     const SortKey &sortKey = keys->sortKey;
     if (existing && fitsAt(*existing, sortKey)) {
+        if (m_rows[*existing] == change.record)
+            return true;
         m_rows[*existing] = change.record;
         m_sortKeys[*existing] = sortKey;
     } else {
@@ -83,6 +87,7 @@ bool TableRows::apply(const PostgresChange &change)
         insert(change.record, sortKey);
     }
     m_index.insert(key, sortKey);
+    ++m_revision;
     return true;
 }
 
@@ -91,6 +96,7 @@ void TableRows::clear()
     m_rows.clear();
     m_sortKeys.clear();
     m_index.clear();
+    ++m_revision;
 }
 
 qsizetype TableRows::placeOf(const SortKey &sortKey) const

@@ -34,6 +34,9 @@ public:
     [[nodiscard]] const QList<RowOrder> &order() const { return m_keying.order(); }
     [[nodiscard]] const RowKeying &keying() const { return m_keying; }
     [[nodiscard]] const QList<QJsonObject> &rows() const { return m_rows; }
+    // Grows with every reset, clear and change that alters the rows; a change that leaves them as
+    // they are (a row reported again as it is held, the delete of a row not held) keeps it.
+    [[nodiscard]] quint64 revision() const { return m_revision; }
 
     // Takes a read's rows as they came, for they come in this order; they are sorted here only
     // when they do not (a server whose collation orders texts otherwise). A key read twice keeps
@@ -63,6 +66,7 @@ private:
     // Every row's sort key by its key, so that a change that carries only the key finds its
     // row's place by binary search.
     QHash<RowKey, SortKey> m_index;
+    quint64 m_revision = 0;
 };
 
 } // namespace velto::backend
