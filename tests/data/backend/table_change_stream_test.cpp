@@ -17,6 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto::backend {
 namespace {
 
+// Long enough for a sanitized run on a loaded machine; only a failing test waits this long.
+constexpr int kWait = 10'000;
+
 QJsonObject message(const QString &id, const QString &createdAt, const QString &room = u"c1"_s)
 {
     return {{"id"_L1, id}, {"conversation_id"_L1, room}, {"created_at"_L1, createdAt}};
@@ -73,7 +76,7 @@ struct StreamFixture {
 
     bool waitForLists(qsizetype count)
     {
-        return QTest::qWaitFor([&] { return lists.size() >= count; }, 3'000);
+        return QTest::qWaitFor([&] { return lists.size() >= count; }, kWait);
     }
 
     void push(const QString &type, const QJsonObject &record, const QJsonObject &old = {})
@@ -163,7 +166,7 @@ TEST(TableChangeStream, BadRowMakesThatDeliveryAnErrorAndLaterOnesGoOn)
     f.watch();
     ASSERT_TRUE(f.waitForLists(1));
     f.push(u"INSERT"_s, {{"conversation_id"_L1, "c1"_L1}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, kWait));
     f.push(u"INSERT"_s, message(u"x"_s, u"2025-03-05T09:00:00+00:00"_s));
     ASSERT_TRUE(f.waitForLists(2));
     EXPECT_EQ(f.lists.last(), QStringList{u"x"_s});
@@ -179,7 +182,7 @@ TEST(TableChangeStream, FailedReadIsAStreamErrorAndTheNextChangeReadsAgain)
         return test::FakeResponse{.body = R"([{"id":"a","conversation_id":"c1"}])"};
     });
     f.watch();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, kWait));
     EXPECT_TRUE(f.errors.first().contains(u"down"_s));
     fail = false;
     f.push(u"INSERT"_s, {{"id"_L1, "a"_L1}, {"conversation_id"_L1, "c1"_L1}});
@@ -212,7 +215,7 @@ TEST(TableChangeStream, DroppedSocketRejoinsAndTheStreamResumes)
     ASSERT_TRUE(f.waitForLists(1));
     f.rows.append(message(u"missed"_s, u"2025-03-05T10:00:00+00:00"_s));
     f.server.dropSockets();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.errors.isEmpty(); }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.errors.isEmpty(); }, kWait));
     // After the rejoin the list is read again, with what happened while the socket was down.
     ASSERT_TRUE(f.waitForLists(2));
     EXPECT_EQ(f.lists.last(), ids("a missed"));
@@ -255,7 +258,7 @@ TEST(TableChangeStream, ARowWithoutItsKeyOnAnyPageFailsTheRead)
             QJsonObject{{"conversation_id"_L1, "c1"_L1}, {"created_at"_L1, "2025-03-05T09:30:00+00:00"_L1}};
         f.server.setHandler([&table](const test::RecordedRequest &request) { return table.answer(request); });
         f.watch();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, 3'000)) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.errors.size() == 1; }, kWait)) << c.what;
         EXPECT_TRUE(f.errors.first().contains(u"lacks its key"_s)) << c.what << ": " << f.errors.first().toStdString();
         EXPECT_TRUE(f.lists.isEmpty()) << c.what;
     }
@@ -267,7 +270,7 @@ TEST(TableChangeStream, CancellingLeavesTheChannel)
     ListStream<QJsonObject>::Subscription subscription = f.watch();
     ASSERT_TRUE(f.waitForLists(1));
     subscription.cancel();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(u"phx_leave"_s).isEmpty(); }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(u"phx_leave"_s).isEmpty(); }, kWait));
     EXPECT_EQ(f.client.realtime().channelCount(), 0);
 }
 
