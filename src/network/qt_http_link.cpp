@@ -1,5 +1,7 @@
 #include "qt_http_link.h"
 
+#include "later_deleted.h"
+
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -14,10 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto::backend {
 
 namespace {
-
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
 
 // How a failed transfer is classed: socket for failures to reach the server, timeout for the
 // transfer time-out and our own aborts (Qt reports both as a cancel), badReply for the rest.
@@ -109,7 +107,7 @@ QCoro::Task<WireReply> QtHttpLink::exchange(WireRequest request, WireHooks hooks
         net.setRawHeader(name, value);
     net.setTransferTimeout(static_cast<int>(request.transferTimeout.count()));
 
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(start(net, request));
+    const LaterDeleted<QNetworkReply> reply(start(net, request));
     auto sent = std::make_shared<bool>(false);
     QObject::connect(reply.get(), &QNetworkReply::requestSent, reply.get(), [sent, notify = hooks.sent] {
         *sent = true;

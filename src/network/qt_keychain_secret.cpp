@@ -1,26 +1,19 @@
 #include "qt_keychain_secret.h"
 
+#include "later_deleted.h"
+
 #include <qt6keychain/keychain.h>
 
 #include <QCoro/QCoroSignal>
-
-#include <memory>
 
 namespace velto::backend {
 
 namespace {
 
-struct DeleteLater {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
 template <typename Job>
-using JobPtr = std::unique_ptr<Job, DeleteLater>;
-
-template <typename Job>
-JobPtr<Job> makeJob(const QString &service, const QString &key)
+LaterDeleted<Job> makeJob(const QString &service, const QString &key)
 {
-    JobPtr<Job> job(new Job(service));
+    LaterDeleted<Job> job(new Job(service));
     job->setAutoDelete(false);
     job->setInsecureFallback(false);
     job->setKey(key);
