@@ -13,10 +13,13 @@ namespace {
 constexpr char kRoleProperty[] = "veltoAccessibleRole";
 constexpr char kDescribedProperty[] = "veltoAccessibleDescribed";
 
+// Asked of every widget whose name changes or that is shown, whether assistive technology listens
+// or not. Most widgets have no dynamic property at all, and QObject::property looks a name up among
+// every property of the class and its bases first.
 QAccessibleInterface *describedControl(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (widget == nullptr)
+    if (widget == nullptr || widget->dynamicPropertyNames().isEmpty())
         return nullptr;
     const QVariant role = widget->property(kRoleProperty);
     if (role.isValid())
