@@ -156,10 +156,10 @@ void MonthCalendarView::refreshCells()
     }
     if (MonthPage *page = currentPage())
         page->fill(cellFactory(), m_selected, m_today);
-    // Out of sight, they need not hold up the shown month's repaint.
+    // Out of sight, they need not hold up the shown month's repaint, nor what it posts.
     m_shownWhenBehind = m_pager->currentIndex();
     if (!std::exchange(m_neighboursBehind, true))
-        runAfterPendingEvents(this, [this] { catchUpNeighbours(); });
+        runAfterRepaint(this, [this] { catchUpNeighbours(); });
 }
 
 void MonthCalendarView::refreshAllCells()
