@@ -12,7 +12,11 @@ namespace velto {
 // among them, which Qt posts at a low priority; this one goes behind it at the lowest. Nothing runs
 // when `context` goes first. Gives the object that takes the event, a child of `context` until then.
 QObject *runAfterPendingEvents(QObject *context, std::function<void()> job);
-// Runs the jobs waiting so now, ahead of the events before them: for a measure that counts them.
+// As above, and then behind the events that those posted in turn: a repaint's own follow-ups, such
+// as a report of the frame it drew, go first too.
+void runAfterRepaint(QObject *context, std::function<void()> job);
+// Runs the jobs waiting so now, ahead of the events before them, and those they post in turn: for a
+// measure that counts them.
 void runWaitingJobsNow();
 
 // co_await afterPendingEvents(): resumes the coroutine as runAfterPendingEvents runs a job. A
@@ -20,9 +24,13 @@ void runWaitingJobsNow();
 class PendingEventsWait
 {
 public:
-    PendingEventsWait() = default;
+    // Resumes after `rounds` such waits, each behind the events the one before let run.
+    explicit PendingEventsWait(int rounds = 1) : m_rounds(rounds) {}
     ~PendingEventsWait();
-    PendingEventsWait(PendingEventsWait &&other) noexcept : m_receiver(std::exchange(other.m_receiver, nullptr)) {}
+    PendingEventsWait(PendingEventsWait &&other) noexcept
+        : m_rounds(other.m_rounds), m_receiver(std::exchange(other.m_receiver, nullptr))
+    {
+    }
     PendingEventsWait &operator=(PendingEventsWait &&) = delete;
 
     [[nodiscard]] bool await_ready() const noexcept { return false; }
@@ -30,13 +38,22 @@ public:
     void await_resume() noexcept { m_receiver = nullptr; }
 
 private:
+    void post(std::coroutine_handle<> waiter, int rounds);
+
+    int m_rounds;
     // Takes the event; it goes with the wait unless the event came.
     QObject *m_receiver = nullptr;
 };
 
 [[nodiscard]] inline PendingEventsWait afterPendingEvents()
 {
-    return {};
+    return PendingEventsWait(1);
+}
+
+// co_await afterRepaint(): resumes the coroutine as runAfterRepaint runs a job.
+[[nodiscard]] inline PendingEventsWait afterRepaint()
+{
+    return PendingEventsWait(2);
 }
 
 } // namespace velto

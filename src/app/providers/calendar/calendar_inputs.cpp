@@ -48,13 +48,13 @@ const state::AsyncProvider<std::optional<QList<Event>>> openingEventsProvider =
 {
     if (!openingRead)
         co_return false;
-    co_await afterPendingEvents();
+    co_await afterRepaint();
     co_return true;
 }
 
 // Whether the calendar asks for the whole list yet: once the opening months came and the events
-// posted by then were handled, the repaint that shows them among them, so that reading and
-// converting every row does not hold that repaint up.
+// posted by then were handled, the repaint that shows them among them, and then what that repaint
+// posted, so that reading and converting every row holds up neither the repaint nor its frame.
 const state::AsyncProvider<bool> wholeListDueProvider = state::asyncProvider<bool>(
     "wholeListDueProvider",
     [](state::Ref &ref) {

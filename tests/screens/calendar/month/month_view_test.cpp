@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -463,6 +466,53 @@ TEST_F(MonthGridTest, ANewListReachesTheShownMonthAtOnceAndItsNeighboursAfterThe
     wideGrid->view()->setFocusedDay({2025, 4, 1});
     ASSERT_TRUE(wideGrid->view()->currentPage()->isAncestorOf(april)) << "the turn shows the page built before";
     EXPECT_EQ(april->cellData().events.size(), 2) << "brought up to date before it came into view";
+}
+
+// Runs its job when a posted event reaches it.
+class PostedJob final : public QObject
+{
+public:
+    explicit PostedJob(std::function<void()> job) : m_job(std::move(job)) {}
+
+    void post(Qt::EventPriority priority) { QCoreApplication::postEvent(this, new QEvent(QEvent::User), priority); }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_job();
+        return true;
+    }
+
+private:
+    std::function<void()> m_job;
+};
+
+TEST_F(MonthGridTest, TheNeighboursWaitForTheRepaintOfTheLatestListNotOnlyTheFirst)
+{
+    MonthGridData data{.focused = {2025, 3, 17}, .selected = {2025, 3, 17}, .wide = true, .today = {2025, 3, 10}};
+    MonthGrid *wideGrid = grid(data, {900, 700});
+    test::settleEvents();
+    const auto *april = test::findByKey<WideDayCell>(wideGrid, u"wide-cell-2025-4-10"_s);
+    ASSERT_NE(april, nullptr);
+
+    data.events = {entry(u"사월"_s, {2025, 4, 10})};
+    wideGrid->setData(data);
+    // The first list's wait gets half way, then a second list comes in a posted event ahead of it,
+    // asking for its own repaint, as the store's next list does while the window starts.
+    QCoreApplication::sendPostedEvents();
+    std::optional<qsizetype> atRepaint;
+    PostedJob repaint([&] { atRepaint = april->cellData().events.size(); });
+    data.events.append(entry(u"사월 둘"_s, {2025, 4, 10}));
+    PostedJob secondList([&] {
+        wideGrid->setData(data);
+        repaint.post(Qt::LowEventPriority);
+    });
+    secondList.post(Qt::NormalEventPriority);
+    test::settleEvents();
+    ASSERT_TRUE(atRepaint.has_value());
+    EXPECT_EQ(*atRepaint, 0) << "the next month stays as it was until the shown one is repainted";
+    EXPECT_EQ(april->cellData().events.size(), 2);
 }
 
 TEST_F(MonthGridTest, FreeModeMakesEveryDayAFreeCell)

@@ -156,10 +156,14 @@ void MonthCalendarView::refreshCells()
     }
     if (MonthPage *page = currentPage())
         page->fill(cellFactory(), m_selected, m_today);
-    // Out of sight, they need not hold up the shown month's repaint.
+    // Out of sight, they need not hold up the shown month's repaint, nor what it posts. Each
+    // refresh waits anew: the wait of one before, posted ahead of this repaint, would run first.
     m_shownWhenBehind = m_pager->currentIndex();
-    if (!std::exchange(m_neighboursBehind, true))
-        runAfterPendingEvents(this, [this] { catchUpNeighbours(); });
+    m_neighboursBehind = true;
+    runAfterRepaint(this, [this, refresh = ++m_lastRefresh] {
+        if (refresh == m_lastRefresh)
+            catchUpNeighbours();
+    });
 }
 
 void MonthCalendarView::refreshAllCells()

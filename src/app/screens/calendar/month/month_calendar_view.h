@@ -120,6 +120,8 @@ private:
     bool m_neighboursBehind = false;
     // The page shown when they were left behind.
     int m_shownWhenBehind = 0;
+    // The refresh whose wait fills them; the waits of those before it do nothing.
+    quint64 m_lastRefresh = 0;
 };
 
 } // namespace velto
