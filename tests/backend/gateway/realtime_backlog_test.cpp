@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@ const QString kBulkTopic = u"realtime:bulk"_s;
 constexpr std::chrono::milliseconds kUnheldWrite = 5s;
 // Room for a Debug build on a busy machine to deliver a whole bulk.
 constexpr std::chrono::milliseconds kBulkArrival = 60s;
+constexpr std::chrono::milliseconds kQueueEmptied = 5s;
 constexpr std::chrono::milliseconds kCutEvery = 50ms;
 constexpr int kMaxCuts = 20;
 
@@ -111,6 +113,21 @@ TEST(RealtimeBacklogTest, ABulkInsertHoldsUpNoOtherWriteAndReachesItsReadersInOr
     EXPECT_EQ(arrivedIds(owner, kBulkTopic), bulkIds(kBulkRows));
     EXPECT_EQ(arrivedIds(ownerElsewhere, kBulkTopic), bulkIds(kBulkRows));
     EXPECT_EQ(arrivedIds(other, kBulkTopic), QStringList{u"theirs"_s});
+}
+
+TEST(RealtimeBacklogTest, ChangesLeaveTheQueueOnceTheirFramesAreSent)
+{
+    // More than one batch, the last one partly full, and then the marker's change on its own.
+    constexpr int kBulkRows = 1'200;
+    Subscriber owner;
+    joinBulk(owner);
+    rows::insertEvents(owner.user.id, bulkIds(kBulkRows));
+    ASSERT_TRUE(owner.client.waitFor(kBulkChange, kBulkRows, kBulkArrival));
+    owner.settle();
+
+    // Sent changes are removed right after their frames go out, without waiting for another change.
+    EXPECT_TRUE(QTest::qWaitFor([] { return queuedChanges() == 0; }, int(kQueueEmptied.count())))
+        << queuedChanges() << " changes still queued";
 }
 
 TEST(RealtimeBacklogTest, NoChangeIsLostSilentlyWhenTheRealtimeDatabaseConnectionsAreCut)

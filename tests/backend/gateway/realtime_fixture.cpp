@@ -119,6 +119,11 @@ int cutRealtimeDatabaseConnections()
         .toInt();
 }
 
+int queuedChanges()
+{
+    return exec("select count(*) from localbase_realtime.changes", {}).text(0, 0).toInt();
+}
+
 UnjudgedEvents::UnjudgedEvents()
 {
     exec("alter table localbase_realtime.stage_public_events add constraint refused check (false)", {});

@@ -37,6 +37,9 @@ void deleteMessage(const QString &messageId);
 // how many there were.
 int cutRealtimeDatabaseConnections();
 
+// How many row changes the database still queues for the fan-out.
+[[nodiscard]] int queuedChanges();
+
 // While it lives, the gateway cannot judge who may see changes of the events table: their
 // rows are refused where it stages them.
 class UnjudgedEvents

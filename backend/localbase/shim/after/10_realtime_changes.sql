@@ -113,7 +113,8 @@ as $$
 $$;
 
 -- Puts the shown row of each of these changes (the new row; the old one of a delete) on its
--- table's stage, as the owner; a table without a stage is left out.
+-- table's stage, as the owner; a table without a stage is left out. The staged tables are
+-- named for the rest of the transaction, so that visible_changes reads only their stages.
 do $stages$
 begin
   execute format($function$
@@ -124,7 +125,8 @@ begin
     declare
       tables oid[] := array(select distinct c.table_id::oid from localbase_realtime.changes c
                              where c.id = any (p_changes));
-    begin%s
+    begin
+      perform set_config('localbase_realtime.staged_tables', tables::text, true);%s
     end
     $body$
     $function$, localbase_realtime.per_stage($branch$
@@ -141,7 +143,8 @@ revoke all on function localbase_realtime.stage_changes(bigint[]) from public;
 
 -- Which staged changes of these tables the caller, acting as a subscriber with its role and
 -- claims, may see, and the {name, type} of each column of the table that it may read: one row
--- per table with anything visible. A kept plan that row-level security shaped is planned again
+-- per table with anything visible. Only the stages of tables staged in this transaction are
+-- read; the others are empty. A kept plan that row-level security shaped is planned again
 -- when the role changes. A caller that may read the whole table may read every column, and
 -- those are written out here rather than looked up column by column in every batch.
 do $stages$
@@ -152,11 +155,13 @@ begin
     language plpgsql stable
     set search_path = ''
     as $body$
+    declare
+      staged oid[] := coalesce(nullif(current_setting('localbase_realtime.staged_tables', true), '')::oid[], '{}');
     begin%s
     end
     $body$
     $function$, localbase_realtime.per_stage($branch$
-    if %1$s::oid = any (p_tables) and has_table_privilege(%2$L::regclass, 'select') then
+    if %1$s::oid = any (p_tables) and %1$s::oid = any (staged) and has_table_privilege(%2$L::regclass, 'select') then
       select array_agg(s.localbase_change_id) from %2$s s into change_ids;
       if change_ids is not null then
         table_id := %1$s::oid;
