@@ -64,18 +64,9 @@ void ChangeFanOut::start()
     m_retryTimer->setSingleShot(true);
     connect(m_retryTimer.get(), &QTimer::timeout, this, &ChangeFanOut::step);
     m_listener = std::make_unique<PgListener>(m_conninfo, applicationName, "localbase_realtime"_ba);
-    connect(m_listener.get(), &PgListener::notified, this, &ChangeFanOut::wake);
+    connect(m_listener.get(), &PgListener::notified, this, &ChangeFanOut::scheduleStep);
     // Changes may have come before the listener listened.
     scheduleStep();
-}
-
-void ChangeFanOut::wake()
-{
-    // The notifications are read already: the step needs no turn of the event loop first.
-    if (m_stepScheduled || m_retryTimer->isActive()) {
-        return;
-    }
-    step();
 }
 
 void ChangeFanOut::scheduleStep()

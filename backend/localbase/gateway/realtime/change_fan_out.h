@@ -44,7 +44,6 @@ Q_SIGNALS:
     void missed(const QList<ChannelKey> &channels, const QString &reason);
 
 private:
-    void wake();
     void scheduleStep();
     void step();
     [[nodiscard]] QList<RowChange> readAndJudge(std::optional<ChangeViews> &views);
