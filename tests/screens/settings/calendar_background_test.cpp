@@ -191,7 +191,12 @@ TEST_F(CalendarBackgroundPage, RendersOfThePictureOnThePageAndBehindTheCalendar)
     container().notifier(calendarBackgroundProvider).update(background().copyWith({.dim = 0.45, .zoom = 1.4}));
     for (const test::RenderLook &look : test::kRenderLooks) {
         show(new CalendarBackgroundSettingsBody(container()), look.size, themeFor(look));
-        ASSERT_TRUE(settleUntil([&] { return has(u"cal-bg-preview"_s); }));
+        // The picture loads in the background: the render shows it, not the box before it.
+        ASSERT_TRUE(settleUntil([&] {
+            const auto *layer =
+                has(u"cal-bg-preview"_s) ? find(u"cal-bg-preview"_s)->findChild<CalendarPhotoLayer *>() : nullptr;
+            return layer != nullptr && !layer->picture().isNull();
+        }));
         render(u"settings-calendarBg-picture"_s + look.suffix());
 
         const CalendarScreen *calendar = show(new CalendarScreen(container()), look.size, themeFor(look));
