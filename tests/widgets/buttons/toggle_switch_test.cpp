@@ -57,6 +57,19 @@ TEST_F(ToggleSwitchTest, TheThumbGlidesToTheValueItIsGiven)
     EXPECT_FALSE(m_asked.at(0).at(0).toBool()) << "on, it asks to be turned off";
 }
 
+TEST_F(ToggleSwitchTest, GivenItsValueBeforeItIsShownItShowsItAtOnce)
+{
+    auto *hidden = new ToggleSwitch(false, u"생일 알림"_s, m_switch->parentWidget());
+    hidden->setOn(true);
+    EXPECT_EQ(hidden->thumbPosition(), 1);
+    hidden->show();
+    EXPECT_EQ(hidden->thumbPosition(), 1);
+    hidden->setOn(false);
+    EXPECT_EQ(hidden->thumbPosition(), 1) << "shown, it glides";
+    m_clock.advance(500ms);
+    EXPECT_EQ(hidden->thumbPosition(), 0);
+}
+
 TEST_F(ToggleSwitchTest, ReadsOutItsNameAndWhetherItIsOn)
 {
     QAccessibleInterface *read = QAccessible::queryAccessibleInterface(m_switch);

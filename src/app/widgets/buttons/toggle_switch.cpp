@@ -30,7 +30,12 @@ ToggleSwitch::ToggleSwitch(bool on, const QString &accessibleName, QWidget *pare
 void ToggleSwitch::setOn(bool on)
 {
     setChecked(on);
-    m_position.setTarget(on ? 1.0 : 0.0);
+    // Only a switch on screen glides: one given its stored value before its page shows must not
+    // slide there as the page opens.
+    if (isVisible())
+        m_position.setTarget(on ? 1.0 : 0.0);
+    else
+        m_position.jumpTo(on ? 1.0 : 0.0);
 }
 
 void ToggleSwitch::nextCheckState()
