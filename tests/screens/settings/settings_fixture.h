@@ -124,6 +124,9 @@ protected:
                 .photos = std::make_shared<InMemoryPhotoRepository>(store)};
     }
 
+    // The pages keep their choices in the program's preferences: in a folder of the test's own, not
+    // in the user's, where one test's choice would show in another's page.
+    TempAppData m_data;
     std::shared_ptr<FakeAccount> m_account = std::make_shared<FakeAccount>();
     std::shared_ptr<FakeChecker> m_checker = std::make_shared<FakeChecker>();
     std::shared_ptr<InMemoryStore> m_localStore = std::make_shared<InMemoryStore>();
@@ -162,7 +165,6 @@ protected:
     [[nodiscard]] QString photoFolder() const { return *container().read(photoDirProvider).latest(); }
     [[nodiscard]] bool inFolder(const QString &name) const { return QFile::exists(QDir(photoFolder()).filePath(name)); }
 
-    TempAppData m_data;
     QTemporaryDir m_pictures;
     QString m_picture;
     std::shared_ptr<ScriptedPicker> m_picker = std::make_shared<ScriptedPicker>();
