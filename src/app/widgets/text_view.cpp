@@ -19,7 +19,10 @@ void TextView::changed()
 {
     updateGeometry();
     update();
-    showWholeTextWhenCut();
+    // A resize event still to come decides the cut at the width it brings: laying out at the width
+    // before it, as an unplaced view has, is wasted.
+    if (!testAttribute(Qt::WA_PendingResizeEvent))
+        showWholeTextWhenCut();
 }
 
 void TextView::showWholeTextWhenCut()
@@ -159,16 +162,24 @@ QFont TextView::textFont() const
 
 QSize TextView::sizeHint() const
 {
-    const QFontMetrics metrics(textFont());
     const QMargins margins = contentsMargins();
     const QSize room(margins.left() + margins.right(), margins.top() + margins.bottom());
-    if (isParagraph()) {
-        Paragraph natural = paragraph();
-        const QSizeF size = natural.layout(QWIDGETSIZE_MAX);
-        return QSize(qCeil(size.width()), qMax(qCeil(size.height()), metrics.height())) + room;
+    Paragraph natural = paragraph();
+    const bool whole = isParagraph();
+    if (m_measured && m_measured->paragraph == whole && m_measured->alignment == m_alignment &&
+        m_measured->inputs.sameInputs(natural))
+        return m_measured->size + room;
+    const QFontMetrics metrics(textFont());
+    QSize size;
+    if (whole) {
+        const QSizeF laid = natural.layout(QWIDGETSIZE_MAX);
+        size = QSize(qCeil(laid.width()), qMax(qCeil(laid.height()), metrics.height()));
+    } else {
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), m_alignment, m_text);
+        size = QSize(bounds.width(), qMax(bounds.height(), metrics.height()));
     }
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), m_alignment, m_text);
-    return QSize(bounds.width(), qMax(bounds.height(), metrics.height())) + room;
+    m_measured = MeasuredText{.inputs = std::move(natural), .paragraph = whole, .alignment = m_alignment, .size = size};
+    return size + room;
 }
 
 QSize TextView::minimumSizeHint() const

@@ -86,6 +86,15 @@ private:
     QPointer<QWidget> m_toolTipOwner;
     mutable std::optional<Paragraph> m_laidOut;
     mutable int m_laidOutWidth = 0;
+    // The text's own size, without the margins, and what it was measured from: layouts ask again
+    // and again, and most views keep their text.
+    struct MeasuredText {
+        Paragraph inputs;
+        bool paragraph;
+        Qt::Alignment alignment;
+        QSize size;
+    };
+    mutable std::optional<MeasuredText> m_measured;
 };
 
 } // namespace velto

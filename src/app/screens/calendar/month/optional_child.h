@@ -23,6 +23,8 @@ W *keepChild(W *&slot, bool wanted, Make make)
     }
     if (slot == nullptr) {
         slot = make();
+        // The cell places it next: shown unplaced, Qt would first size it to its hint.
+        slot->setAttribute(Qt::WA_Resized);
         slot->show();
     }
     return slot;

@@ -235,18 +235,20 @@ void WideDayCell::placeChips(const AppTheme &theme)
 {
     while (m_chips.size() > m_fit.shown)
         delete m_chips.takeLast();
-    while (m_chips.size() < m_fit.shown) {
+    while (m_chips.size() < m_fit.shown)
         m_chips.append(new EntryChip(this));
-        m_chips.last()->show();
-    }
     for (int index = 0; index < m_fit.shown; ++index) {
         const Event &event = m_data.chipEvents.at(index);
         EntryChip *chip = m_chips.at(index);
         chip->setObjectName(u"wide-chip-"_s + event.id);
-        chip->setEntry(event.title, event.done, eventColor(themeOfEvent(event, m_data.themes), theme));
+        // Placed before its title is set, so that a new chip lays its title out once, at its own width.
         const QRectF box(m_chipArea.left(), m_chipArea.top() + index * chipStep + (chipStep - chipHeight),
                          m_chipArea.width(), chipHeight);
         chip->setGeometry(box.toRect());
+        chip->setEntry(event.title, event.done, eventColor(themeOfEvent(event, m_data.themes), theme));
+        // Shown once placed, or Qt would first size it to its hint.
+        if (chip->isHidden())
+            chip->show();
     }
 }
 
