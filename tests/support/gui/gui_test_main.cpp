@@ -1,3 +1,4 @@
+#include "support/temporary_data_home.h"
 #include "support/under_way.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 // Widget tests need a QApplication: fonts, palettes and widgets exist only under one.
 int main(int argc, char **argv)
 {
+    const velto::test::TemporaryDataHome dataHome;
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
