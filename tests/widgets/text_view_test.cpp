@@ -3,6 +3,7 @@
 #include "widgets/text_view.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,29 @@ TEST_F(TextViewTest, ACutTextAsksForNoWidthAndShowsItsWholeTextAsItsTooltip)
         shortText->resize(150, shortText->heightForWidth(150));
         EXPECT_TRUE(shortText->toolTip().isEmpty()) << wrapped;
     }
+}
+
+TEST_F(TextViewTest, AnElidedLineIsWholeInItsOwnWidthAndCutToAnyNarrowerOne)
+{
+    const QString text = u"함께 비는 날 보기"_s;
+    auto *view = show(new TextView(text, kLook));
+    view->setElided(true);
+    const QFontMetricsF metrics(view->textFont());
+    const int natural = qCeil(metrics.horizontalAdvance(text));
+    for (const int width : {natural, natural + 40}) {
+        EXPECT_EQ(view->linesAt(width), QStringList{text}) << width;
+        EXPECT_EQ(view->sizeHint().width(), natural) << width;
+    }
+    for (const int width : {natural - 1, natural / 2}) {
+        const QStringList lines = view->linesAt(width);
+        ASSERT_EQ(lines.size(), 1) << width;
+        EXPECT_TRUE(lines.first().endsWith(u'…')) << width << ' ' << lines.first().toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(lines.first()), width) << width;
+    }
+    view->resize(natural - 1, view->height());
+    EXPECT_TRUE(view->isCut());
+    view->resize(natural, view->height());
+    EXPECT_FALSE(view->isCut());
 }
 
 TEST_F(TextViewTest, ItsLinesFollowANewWidthAndANewFontAtOnce)
