@@ -119,6 +119,34 @@ TEST_F(TextViewTest, AnElidedLineIsWholeInItsOwnWidthAndCutToAnyNarrowerOne)
     EXPECT_FALSE(view->isCut());
 }
 
+TEST_F(TextViewTest, ViewsOfOneTextMeasureAlikeOnlyWhenTheyDrawItAlike)
+{
+    const QString text = u"3/10 완료"_s;
+    const AppTheme batang = AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
+    const AppTheme gaegu = AppTheme::light(VeltoThemeChoice::morning, AppFont::gaegu);
+    // Each measured as it is shown: the views share the test's window and its look.
+    const QSize inGaegu = show(new TextView(text, kLook), gaegu)->sizeHint();
+    auto *view = show(new TextView(text, kLook), batang);
+    const QSize plain = view->sizeHint();
+    ASSERT_NE(plain, inGaegu) << "the two fonts must measure the text differently";
+    EXPECT_EQ(show(new TextView(text, kLook), batang)->sizeHint(), plain);
+
+    auto *spaced = show(new TextView(text, kLook), batang);
+    spaced->setLetterSpacing(3);
+    EXPECT_GT(spaced->sizeHint().width(), plain.width());
+    auto *elided = show(new TextView(text, kLook), batang);
+    elided->setElided(true);
+    const int oneLine = elided->sizeHint().height();
+    auto *tall = show(new TextView(text, kLook), batang);
+    tall->setElided(true);
+    tall->setLineHeight(2.5);
+    EXPECT_GT(tall->sizeHint().height(), oneLine);
+
+    // A view given another look of its own is measured in its new font.
+    setTheme(view, gaegu);
+    EXPECT_EQ(view->sizeHint(), inGaegu);
+}
+
 TEST_F(TextViewTest, ItsLinesFollowANewWidthAndANewFontAtOnce)
 {
     const QString text = u"다음 주 화요일 오전 열 시에 강남역 2번 출구 앞에서 만나요, 늦으면 연락 주세요"_s;
