@@ -41,6 +41,8 @@ TEST(EventOccursOn, TimedAndAllDayEntries)
         {"ends as a day with two midnights begins", timed(at(2025, 11, 1, 22), dayStart(fallBack)), fallBack, false},
         {"ends an hour into the day, at its second midnight where it has two",
          timed(at(2025, 11, 1, 22), dayStart(fallBack).addSecs(3600)), fallBack, true},
+        {"from the first of a day's two midnights to the second",
+         timed(dayStart(fallBack), dayStart(fallBack).addSecs(3600)), fallBack, true},
         {"all day first", allDay, QDate(2026, 3, 3), true},
         {"all day middle", allDay, QDate(2026, 3, 4), true},
         {"all day last", allDay, QDate(2026, 3, 5), true},

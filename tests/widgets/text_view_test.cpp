@@ -3,6 +3,7 @@
 #include "widgets/text_view.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,57 @@ TEST_F(TextViewTest, ACutTextAsksForNoWidthAndShowsItsWholeTextAsItsTooltip)
         shortText->resize(150, shortText->heightForWidth(150));
         EXPECT_TRUE(shortText->toolTip().isEmpty()) << wrapped;
     }
+}
+
+TEST_F(TextViewTest, AnElidedLineIsWholeInItsOwnWidthAndCutToAnyNarrowerOne)
+{
+    const QString text = u"함께 비는 날 보기"_s;
+    auto *view = show(new TextView(text, kLook));
+    view->setElided(true);
+    const QFontMetricsF metrics(view->textFont());
+    const int natural = qCeil(metrics.horizontalAdvance(text));
+    for (const int width : {natural, natural + 40}) {
+        EXPECT_EQ(view->linesAt(width), QStringList{text}) << width;
+        EXPECT_EQ(view->sizeHint().width(), natural) << width;
+    }
+    for (const int width : {natural - 1, natural / 2}) {
+        const QStringList lines = view->linesAt(width);
+        ASSERT_EQ(lines.size(), 1) << width;
+        EXPECT_TRUE(lines.first().endsWith(u'…')) << width << ' ' << lines.first().toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(lines.first()), width) << width;
+    }
+    view->resize(natural - 1, view->height());
+    EXPECT_TRUE(view->isCut());
+    view->resize(natural, view->height());
+    EXPECT_FALSE(view->isCut());
+}
+
+TEST_F(TextViewTest, ViewsOfOneTextMeasureAlikeOnlyWhenTheyDrawItAlike)
+{
+    const QString text = u"3/10 완료"_s;
+    const AppTheme batang = AppTheme::light(VeltoThemeChoice::morning, AppFont::gowunBatang);
+    const AppTheme gaegu = AppTheme::light(VeltoThemeChoice::morning, AppFont::gaegu);
+    // Each measured as it is shown: the views share the test's window and its look.
+    const QSize inGaegu = show(new TextView(text, kLook), gaegu)->sizeHint();
+    auto *view = show(new TextView(text, kLook), batang);
+    const QSize plain = view->sizeHint();
+    ASSERT_NE(plain, inGaegu) << "the two fonts must measure the text differently";
+    EXPECT_EQ(show(new TextView(text, kLook), batang)->sizeHint(), plain);
+
+    auto *spaced = show(new TextView(text, kLook), batang);
+    spaced->setLetterSpacing(3);
+    EXPECT_GT(spaced->sizeHint().width(), plain.width());
+    auto *elided = show(new TextView(text, kLook), batang);
+    elided->setElided(true);
+    const int oneLine = elided->sizeHint().height();
+    auto *tall = show(new TextView(text, kLook), batang);
+    tall->setElided(true);
+    tall->setLineHeight(2.5);
+    EXPECT_GT(tall->sizeHint().height(), oneLine);
+
+    // A view given another look of its own is measured in its new font.
+    setTheme(view, gaegu);
+    EXPECT_EQ(view->sizeHint(), inGaegu);
 }
 
 TEST_F(TextViewTest, ItsLinesFollowANewWidthAndANewFontAtOnce)

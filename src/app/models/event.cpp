@@ -24,8 +24,10 @@ bool Event::occursOn(const QDate &day) const
 DaySpan Event::days() const
 {
     DaySpan span{.first = startAt.date(), .last = endAt.date()};
-    // A timed entry that ends exactly as its last day begins does not occupy that day.
-    if (!allDay && endAt > startAt && endAt == dayStart(endAt.date()))
+    // A timed entry that ends exactly as its last day begins does not occupy that day. One that
+    // ends later on the day it starts cannot end as that day begins, and needs no look-up of when
+    // the day begins.
+    if (!allDay && span.last != span.first && endAt > startAt && endAt == dayStart(endAt.date()))
         span.last = span.last.addDays(-1);
     return span;
 }

@@ -4,10 +4,49 @@
 #include "widgets/paint/text_shadow.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QtMath>
 
 namespace velto {
+
+namespace {
+
+// What a view's natural size is measured from.
+struct MeasureKey {
+    QString text;
+    QFont font;
+    std::optional<double> lineHeight;
+    int lines = 0;
+    bool paragraph = false;
+    Qt::Alignment alignment;
+
+    friend bool operator==(const MeasureKey &, const MeasureKey &) = default;
+};
+
+size_t qHash(const MeasureKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.lineHeight.value_or(-1), key.lines, key.paragraph,
+                      key.alignment.toInt());
+}
+
+// Natural sizes measured by any view: a month's day cells show the same counts and more-lines many
+// times over. Fonts added to the program may change how a text is drawn, so they clear it.
+QHash<MeasureKey, QSize> &sharedMeasures()
+{
+    static QHash<MeasureKey, QSize> *const measures = [] {
+        auto *made = new QHash<MeasureKey, QSize>;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [made] { made->clear(); });
+        return made;
+    }();
+    constexpr qsizetype kMostKept = 4096;
+    if (measures->size() >= kMostKept)
+        measures->clear();
+    return *measures;
+}
+
+} // namespace
 
 TextView::TextView(const QString &text, TextLook look, QWidget *parent) : QWidget(parent), m_text(text), m_look(look)
 {
@@ -169,14 +208,28 @@ QSize TextView::sizeHint() const
     if (m_measured && m_measured->paragraph == whole && m_measured->alignment == m_alignment &&
         m_measured->inputs.sameInputs(natural))
         return m_measured->size + room;
-    const QFontMetrics metrics(textFont());
+    const QFont font = textFont();
+    QHash<MeasureKey, QSize> &measures = sharedMeasures();
+    const MeasureKey key{.text = m_text,
+                         .font = font,
+                         .lineHeight = m_lineHeight,
+                         .lines = m_elided ? 1 : m_maxLines,
+                         .paragraph = whole,
+                         .alignment = m_alignment};
     QSize size;
-    if (whole) {
-        const QSizeF laid = natural.layout(QWIDGETSIZE_MAX);
-        size = QSize(qCeil(laid.width()), qMax(qCeil(laid.height()), metrics.height()));
+    if (const auto found = measures.constFind(key); found != measures.cend()) {
+        size = *found;
     } else {
-        const QRect bounds = metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), m_alignment, m_text);
-        size = QSize(bounds.width(), qMax(bounds.height(), metrics.height()));
+        const QFontMetrics metrics(font);
+        if (whole) {
+            const QSizeF laid = natural.layout(QWIDGETSIZE_MAX);
+            size = QSize(qCeil(laid.width()), qMax(qCeil(laid.height()), metrics.height()));
+        } else {
+            const QRect bounds =
+                metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), m_alignment, m_text);
+            size = QSize(bounds.width(), qMax(bounds.height(), metrics.height()));
+        }
+        measures.insert(key, size);
     }
     m_measured = MeasuredText{.inputs = std::move(natural), .paragraph = whole, .alignment = m_alignment, .size = size};
     return size + room;

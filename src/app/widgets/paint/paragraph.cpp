@@ -8,6 +8,9 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <cmath>
+#include <utility>
+
 namespace velto {
 
 namespace {
@@ -21,6 +24,39 @@ constexpr QChar kEllipsis(0x2026);
     while (end > 0 && line.at(end - 1).isSpace())
         --end;
     line.truncate(end);
+    return line;
+}
+
+// The last line allowed, its width and whether it leaves text out.
+struct LastLine {
+    QString text;
+    double width = 0;
+    bool cut = false;
+};
+
+// The last line allowed: the rest of its paragraph from `start`, with an ellipsis for whatever does
+// not fit in `width` and for any paragraph after it. A line that fits is measured once, not shaped
+// again to elide it and to measure what elision gave.
+[[nodiscard]] LastLine lastLine(const QFontMetricsF &metrics, const QString &text, qsizetype start, double width)
+{
+    qsizetype end = text.indexOf(QChar::LineSeparator, start);
+    if (end < 0)
+        end = text.size();
+    const QString own = withoutTrailingSpace(text.mid(start, end - start));
+    const bool more = !text.mid(end).trimmed().isEmpty();
+    // As elision compares it, in Qt's fixed point; a text with length variants elides by its own rule.
+    const double fixedWidth = std::round(width * 64) / 64;
+    const double ownWidth = own.contains(QChar(0x9c)) ? fixedWidth + 1 : metrics.horizontalAdvance(own);
+    LastLine line;
+    if (ownWidth <= fixedWidth)
+        line = {own, ownWidth};
+    else
+        line = {metrics.elidedText(own, Qt::ElideRight, width), -1};
+    if (more && !line.text.endsWith(kEllipsis))
+        line = {metrics.elidedText(own + kEllipsis, Qt::ElideRight, width), -1};
+    if (line.width < 0)
+        line.width = metrics.horizontalAdvance(line.text);
+    line.cut = more || line.text != own;
     return line;
 }
 
@@ -51,35 +87,33 @@ QSizeF Paragraph::layout(double width)
     m_lines.clear();
     m_cut = false;
     const QFontMetricsF metrics(m_font);
-    QTextLayout layout(m_text, m_font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
     double widest = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (m_maxLines > 0 && m_lines.size() == m_maxLines - 1) {
-            // The last line allowed: the rest of its paragraph, with an ellipsis for whatever does
-            // not fit and for any paragraph after it.
-            const qsizetype start = line.textStart();
-            qsizetype end = m_text.indexOf(QChar::LineSeparator, start);
-            if (end < 0)
-                end = m_text.size();
-            const QString own = withoutTrailingSpace(m_text.mid(start, end - start));
-            const bool more = !m_text.mid(end).trimmed().isEmpty();
-            QString shown = metrics.elidedText(own, Qt::ElideRight, width);
-            if (more && !shown.endsWith(kEllipsis))
-                shown = metrics.elidedText(own + kEllipsis, Qt::ElideRight, width);
-            m_cut = more || shown != own;
-            m_lines.append(shown);
-            widest = std::max(widest, metrics.horizontalAdvance(shown));
-            break;
+    const auto addLastLine = [&](qsizetype start) {
+        LastLine last = lastLine(metrics, m_text, start, width);
+        m_cut = last.cut;
+        m_lines.append(std::move(last.text));
+        widest = std::max(widest, last.width);
+    };
+    if (m_maxLines == 1 && !m_text.isEmpty()) {
+        // The one line allowed starts the text: breaking the text into lines would shape it for nothing.
+        addLastLine(0);
+    } else {
+        QTextLayout layout(m_text, m_font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (m_maxLines > 0 && m_lines.size() == m_maxLines - 1) {
+                addLastLine(line.textStart());
+                break;
+            }
+            m_lines.append(withoutTrailingSpace(m_text.mid(line.textStart(), line.textLength())));
+            widest = std::max(widest, line.naturalTextWidth());
         }
-        m_lines.append(withoutTrailingSpace(m_text.mid(line.textStart(), line.textLength())));
-        widest = std::max(widest, line.naturalTextWidth());
+        layout.endLayout();
     }
-    layout.endLayout();
     // Without a line height of its own the last line ends at its glyphs, as Qt's text does.
     const double trailing = m_lineHeight ? 0.0 : metrics.leading();
     m_size = QSizeF(widest, m_lines.isEmpty() ? 0.0 : m_lines.size() * lineStep() - trailing);

@@ -69,6 +69,7 @@ void NarrowDayCell::relayout()
         ring->setObjectName(u"narrow-ring-"_s + key);
         ring->setProgress(count.progress());
         ring->move((box.topLeft() - ring->ringBox().topLeft()).toPoint());
+        showPlaced(ring);
     }
 
     DayDisc *circle = keepChild(m_circle, true, [this] { return new DayDisc({}, this); });
@@ -89,6 +90,7 @@ void NarrowDayCell::relayout()
     const int disc = qRound(side * kDiscShare);
     circle->setGeometry(qRound(box.center().x() - disc / 2.0), qRound(box.center().y() - disc / 2.0), disc, disc);
     circle->raise();
+    showPlaced(circle);
 
     if (auto *memo = keepChild(m_memo, m_data.hasMemo, [this] { return new MemoBadge(kBadge, {}, this); })) {
         memo->setObjectName(u"memo-mark-"_s + key);
@@ -96,6 +98,7 @@ void NarrowDayCell::relayout()
         memo->setGeometry(
             QRectF(box.left() - kBadgeOut, box.bottom() + kBadgeOut - kBadge, kBadge, kBadge).toAlignedRect());
         memo->raise();
+        showPlaced(memo);
     }
     if (auto *birthday =
             keepChild(m_birthday, m_data.hasBirthday, [this] { return new BirthdayBadge(kBadge, this); })) {
@@ -103,6 +106,7 @@ void NarrowDayCell::relayout()
         birthday->setGeometry(
             QRectF(box.right() + kBadgeOut - kBadge, box.top() - kBadgeOut, kBadge, kBadge).toAlignedRect());
         birthday->raise();
+        showPlaced(birthday);
     }
 }
 

@@ -6,7 +6,7 @@ namespace velto {
 
 // A child a cell shows only sometimes: made by `make` when first wanted, deleted when no longer
 // wanted, so a cell of a plain day holds no widgets for marks it does not draw. Returns the child,
-// null when unwanted.
+// null when unwanted; a new child stays hidden until the cell has placed it (`showPlaced`).
 template <typename W>
 void dropChild(W *&slot)
 {
@@ -25,9 +25,17 @@ W *keepChild(W *&slot, bool wanted, Make make)
         slot = make();
         // The cell places it next: shown unplaced, Qt would first size it to its hint.
         slot->setAttribute(Qt::WA_Resized);
-        slot->show();
     }
     return slot;
+}
+
+// Shows a child once the cell has set it up and placed it. Shown before, each of its changes and
+// its move would reach it at once as events and repaints, and its text would be laid out at a
+// width it never has.
+inline void showPlaced(QWidget *child)
+{
+    if (child->isHidden())
+        child->show();
 }
 
 } // namespace velto

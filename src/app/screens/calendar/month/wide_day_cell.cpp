@@ -18,6 +18,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -60,6 +62,20 @@ constexpr Measures kFull{2, {8, 6, 6, 4}, 24, 15, 4, 18, 3.5};
 }
 
 } // namespace
+
+bool operator==(const WideDayCellData &a, const WideDayCellData &b)
+{
+    const auto sameThemes = [&] {
+        return std::all_of(a.chipEvents.begin(), a.chipEvents.end(), [&](const Event &event) {
+            const EventTheme *left = themeOfEvent(event, a.themes);
+            const EventTheme *right = themeOfEvent(event, b.themes);
+            return left == nullptr || right == nullptr ? left == right : *left == *right;
+        });
+    };
+    return a.day == b.day && a.isToday == b.isToday && a.isSelected == b.isSelected && a.events == b.events &&
+           a.chipEvents == b.chipEvents && a.hasPhoto == b.hasPhoto && a.hasMemo == b.hasMemo &&
+           a.hasBirthday == b.hasBirthday && a.friendColors == b.friendColors && sameThemes();
+}
 
 WideDayCell::WideDayCell(WideDayCellData cell, QWidget *parent) : QWidget(parent), m_data(std::move(cell))
 {
@@ -110,11 +126,14 @@ void WideDayCell::relayout()
                        .weight = QFont::ExtraBold});
         const double side = measures.todayDisc;
         mark->setGeometry(QRectF(x, inner.top() + (kTopRow - side) / 2, side, side).toRect());
+        showPlaced(mark);
         x += side;
         m_numberBox = {};
     } else {
-        const double numberWidth = QFontMetricsF(numberFont(this, false)).horizontalAdvance(number);
-        m_numberBox = QRectF(x + 2, inner.top(), numberWidth + 1, kTopRow);
+        const QFont font = numberFont(this, false);
+        if (m_numberWidth.number != number || m_numberWidth.font != font)
+            m_numberWidth = {.number = number, .font = font, .width = QFontMetricsF(font).horizontalAdvance(number)};
+        m_numberBox = QRectF(x + 2, inner.top(), m_numberWidth.width + 1, kTopRow);
         x = m_numberBox.right();
     }
 
@@ -122,6 +141,7 @@ void WideDayCell::relayout()
         x += measures.badgeGap;
         badge->setGeometry(
             QRectF(x, inner.top() + (kTopRow - measures.badge) / 2, measures.badge, measures.badge).toAlignedRect());
+        showPlaced(badge);
         x += measures.badge;
     };
     if (auto *memo = keepChild(m_memo, m_data.hasMemo, [&] { return new MemoBadge(measures.badge, {}, this); })) {
@@ -145,6 +165,7 @@ void WideDayCell::relayout()
         check->setObjectName(u"wide-all-done"_s);
         right -= kCheckSize;
         check->setGeometry(QRectF(right, inner.top() + (kTopRow - kCheckSize) / 2, kCheckSize, kCheckSize).toRect());
+        showPlaced(check);
         right -= 4;
     }
     if (auto *text =
@@ -154,6 +175,7 @@ void WideDayCell::relayout()
         const int textWidth = text->sizeHint().width();
         right -= textWidth;
         text->setGeometry(QRectF(right, inner.top(), textWidth, kTopRow).toRect());
+        showPlaced(text);
         right -= 4;
     }
     if (auto *ring = keepChild(m_ring, hasEntries, [&] {
@@ -164,6 +186,7 @@ void WideDayCell::relayout()
         right -= measures.ring;
         ring->setGeometry(
             QRectF(right, inner.top() + (kTopRow - measures.ring) / 2, measures.ring, measures.ring).toAlignedRect());
+        showPlaced(ring);
     }
 
     double y = inner.top() + kTopRow;
@@ -175,6 +198,7 @@ void WideDayCell::relayout()
             dot->setObjectName(u"photo-dot-"_s + key);
             dot->setLook({.fill = colors.highlight});
             dot->setGeometry(QRectF(dotX, y + (kDotsRow - kPhotoDot) / 2, kPhotoDot, kPhotoDot).toRect());
+            showPlaced(dot);
             dotX += kPhotoDot + 3;
         }
         if (auto *dots =
@@ -183,6 +207,7 @@ void WideDayCell::relayout()
             dots->setColors(m_data.friendColors);
             const QSize hint = dots->sizeHint();
             dots->setGeometry(QRectF(dotX, y + (kDotsRow - hint.height()) / 2, hint.width(), hint.height()).toRect());
+            showPlaced(dots);
         }
         y += kDotsRow;
     } else {
@@ -200,6 +225,7 @@ void WideDayCell::relayout()
         const double top = y + m_fit.shown * chipStep + 3;
         const double height = std::min<double>(more->sizeHint().height(), m_chipArea.bottom() - top);
         more->setGeometry(QRectF(inner.left() + 2, top, inner.width() - 2, std::max(0.0, height)).toRect());
+        showPlaced(more);
     }
 }
 
@@ -247,8 +273,7 @@ void WideDayCell::placeChips(const AppTheme &theme)
         chip->setGeometry(box.toRect());
         chip->setEntry(event.title, event.done, eventColor(themeOfEvent(event, m_data.themes), theme));
         // Shown once placed, or Qt would first size it to its hint.
-        if (chip->isHidden())
-            chip->show();
+        showPlaced(chip);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QList>
 #include <QWidget>
 
@@ -36,7 +37,9 @@ struct WideDayCellData {
     bool hasBirthday = false;
     QList<QColor> friendColors;
 
-    friend bool operator==(const WideDayCellData &, const WideDayCellData &) = default;
+    // Equal when the cell shows the same: the themes only count for the chips' entries, so that
+    // the themes list coming in leaves the cells of entries without a theme as they are.
+    friend bool operator==(const WideDayCellData &, const WideDayCellData &);
 };
 
 // The desktop's day cell: a rounded box with the day number, the memo and birthday badges, a ring
@@ -78,6 +81,13 @@ private:
     ChipFit m_fit;
     QRectF m_chipArea;
     QRectF m_numberBox;
+    // The day number's width and what it was measured in: shaping it is most of placing an empty cell.
+    struct NumberWidth {
+        QString number;
+        QFont font;
+        double width = 0;
+    };
+    NumberWidth m_numberWidth;
     DayDisc *m_todayMark = nullptr;
     MemoBadge *m_memo = nullptr;
     BirthdayBadge *m_birthday = nullptr;
