@@ -4,6 +4,9 @@
 #include "providers/account/account_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "providers/server/server_status_providers.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/shell/home_shell.h"
+#include "screens/shell/home_sidebar.h"
 #include "services/auth_failure.h"
 #include "services/photos/local_importer.h"
 #include "state/override.h"
@@ -17,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QTemporaryDir>
 
 #include <exception>
@@ -105,6 +109,24 @@ protected:
         };
         overrides.insert(overrides.end(), more.begin(), more.end());
         return makeContainer(std::move(overrides));
+    }
+
+    // The hub signed in, in a window of `size`, with the room the home shell leaves it: beside the
+    // side bar in a wide window, the whole window in a narrow one.
+    SettingsScreen *showHubInShellRoom(QSize size, const AppTheme &theme)
+    {
+        useLocalStore(false);
+        makeSettingsContainer(kUser);
+        auto *hub = new SettingsScreen(container());
+        auto *room = new QWidget;
+        auto *row = new QHBoxLayout(room);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        if (size.width() >= HomeShell::wideWidth)
+            row->addSpacing(HomeSidebar::expandedWidth + 1);
+        row->addWidget(hub);
+        show(room, size, theme);
+        return hub;
     }
 
     // An importer over the in-memory local store; none: the device has no local store.

@@ -1,6 +1,7 @@
 #include "screens/settings/settings_category.h"
 #include "screens/settings/settings_screen.h"
 #include "settings_fixture.h"
+#include "support/gui/render_file.h"
 #include "support/gui/render_look.h"
 #include "support/long_texts.h"
 #include "widgets/text_view.h"
@@ -11,6 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {
+
+using SettingsRenderBesideTheSideBar = test::SettingsTest;
 
 // The settings hub and every page, wide (two panes) and narrow, light and dark, for a person to
 // look at.
@@ -58,6 +61,20 @@ TEST_P(SettingsRender, EveryPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsRender, test::everyRenderLook());
+
+// The notifications pane at 860 px beside the home shell's side bar, where its switch's subtitle
+// wraps: the screen alone, as it stands beside the bar.
+TEST_F(SettingsRenderBesideTheSideBar, TheNotificationsPaneAt860)
+{
+    for (const bool dark : {false, true}) {
+        const test::RenderLook look{{860, 720}, dark};
+        SettingsScreen *hub = showHubInShellRoom(look.size, look.theme());
+        tap(u"settings-notifications"_s);
+        ASSERT_TRUE(has(u"settings-detail-notifications"_s));
+        settle();
+        test::saveRender(hub->grab().toImage(), u"settings-notifications"_s + look.suffix());
+    }
+}
 
 } // namespace
 } // namespace velto

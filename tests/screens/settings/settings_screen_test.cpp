@@ -1,5 +1,6 @@
 #include "screens/settings/category_row.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/settings/switch_row.h"
 #include "settings_fixture.h"
 #include "support/test_records.h"
 #include "widgets/buttons/icon_button.h"
@@ -103,6 +104,29 @@ TEST_F(SettingsHub, OnlyTheChatPageFillsThePaneWithoutTitleOrScroll)
         const bool fills = id == u"chat"_s;
         EXPECT_EQ(qobject_cast<ScrollPane *>(detail) == nullptr, fills) << id.toStdString();
         EXPECT_EQ(has(u"settings-detail-title"_s), !fills) << id.toStdString();
+    }
+}
+
+TEST_F(SettingsHub, ASwitchRowWhoseSubtitleWrapsGrowsToHoldEveryLine)
+{
+    // 860 leaves the notifications pane so narrow that the subtitle takes two lines.
+    for (const int width : {860, 1000, 1280, 400}) {
+        SCOPED_TRACE(width);
+        showHubInShellRoom({width, 720}, m_look);
+        tap(u"settings-notifications"_s);
+        auto *row = find<SwitchRow>(u"birthday-alert-switch"_s);
+        ASSERT_NE(row, nullptr);
+        const QList<TextView *> texts = row->findChildren<TextView *>();
+        ASSERT_EQ(texts.size(), 2);
+        const TextView &title = *texts[0];
+        const TextView &subtitle = *texts[1];
+        if (width == 860) {
+            EXPECT_EQ(subtitle.linesAt(subtitle.width()).size(), 2);
+        }
+        EXPECT_GE(row->height(), row->heightForWidth(row->width()));
+        EXPECT_GE(subtitle.height(), subtitle.heightForWidth(subtitle.width())) << "no line cut";
+        EXPECT_GT(subtitle.y(), title.geometry().bottom()) << "the title stands over the subtitle";
+        EXPECT_LE(subtitle.mapTo(row, QPoint(0, subtitle.height())).y(), row->height());
     }
 }
 

@@ -5,12 +5,16 @@
 #include "screens/shell/tour_overlay.h"
 #include "support/gui/local_store_fixture.h"
 #include "support/memory_tour_prefs.h"
+#include "widgets/desktop/focus_ring.h"
+#include "widgets/desktop/tool_tips.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/frame/page.h"
 #include "widgets/tour/tour_card.h"
 #include "widgets/tour/tour_geometry.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -122,6 +126,44 @@ TEST_F(ShellTourTest, ANewShellDropsATourLeftByTheOneBefore)
     ASSERT_TRUE(tour().active());
     openShell();
     EXPECT_FALSE(tour().active());
+}
+
+TEST_F(ShellTourTest, AfterATourEndedWithEscapeTheKeysStayWithTheTabAlsoOnceASheetHasClosed)
+{
+    const ToolTips tips;
+    const auto pressKey = [this](int key) {
+        // As the window system does: to the focus widget, else to the window.
+        QWidget *target = QApplication::focusWidget();
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target != nullptr ? target : m_window.get(), &event);
+        settle();
+    };
+    openShell();
+    const QWidget *collapse = find(u"sidebar-collapse"_s);
+    ASSERT_NE(collapse, nullptr);
+    // Where the window put the keys as it came up; the tab's own place when nowhere.
+    QWidget *before = QApplication::focusWidget();
+    ASSERT_NE(before, collapse);
+    if (before == nullptr)
+        before = m_shell->tabScreen();
+    advance(600ms);
+    ASSERT_TRUE(tour().active());
+    pressKey(Qt::Key_Escape);
+    ASSERT_FALSE(tour().active());
+    EXPECT_EQ(QApplication::focusWidget(), before) << "where it was, not on the window's first control";
+    EXPECT_FALSE(showsFocusRing(*before)) << "the keyboard had not put it there";
+    EXPECT_EQ(tips.shown(), nullptr);
+
+    // "새 일정" with the pointer, a title and Enter: the editor saves and closes.
+    tap(u"calendar.new"_s);
+    auto *title = find<QLineEdit>(u"editor-title"_s);
+    ASSERT_NE(title, nullptr);
+    title->setText(u"수영"_s);
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(settleUntil([this] { return !has(u"editor-title"_s); }));
+    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_FALSE(collapse->hasFocus());
+    EXPECT_EQ(tips.shown(), nullptr);
 }
 
 class ShellTourRender : public ShellTourTest, public ::testing::WithParamInterface<test::RenderLook>

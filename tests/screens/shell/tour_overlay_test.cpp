@@ -5,6 +5,7 @@
 #include "support/gui/screen_fixture.h"
 #include "support/memory_tour_prefs.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/desktop/focus_ring.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
@@ -24,7 +25,7 @@ namespace velto {
 namespace {
 
 // The friends tour over a page of three controls, the list far down a scroll pane, with the
-// overlay over the whole window as the home shell stacks it.
+// overlay over the whole page as the home shell stacks it over itself.
 class TourOverlayTest : public test::ScreenTest
 {
 protected:
@@ -32,7 +33,7 @@ protected:
     {
         makeContainer({state::overrideWith(tourPrefsProvider,
                                            [this](state::Ref &) -> std::shared_ptr<TourPrefs> { return m_prefs; })});
-        auto *page = new Page(u"친구"_s);
+        auto *page = m_screen = new Page(u"친구"_s);
         m_code = new TextButton(u"코드"_s, &AppColorScheme::primary);
         page->topBar()->addAction(new TourAnchor(u"friends.code"_s, m_code));
         m_pane = new ScrollPane(ScrollPane::Height::room);
@@ -49,8 +50,8 @@ protected:
         box->addWidget(m_pane);
         setTourScope(page, container().read(tourRegistryProvider));
         show(page, kWideWindow);
-        m_overlay = new TourOverlay(container(), m_window.get());
-        m_overlay->setGeometry(m_window->rect());
+        m_overlay = new TourOverlay(container(), page);
+        m_overlay->setGeometry(page->rect());
         settle();
     }
 
@@ -80,6 +81,7 @@ protected:
     }
 
     std::shared_ptr<test::MemoryTourPrefs> m_prefs = std::make_shared<test::MemoryTourPrefs>();
+    Page *m_screen = nullptr;
     TextButton *m_code = nullptr;
     ScrollPane *m_pane = nullptr;
     TourAnchor *m_list = nullptr;
@@ -209,13 +211,15 @@ TEST_F(TourOverlayTest, WhenATourEndsTheKeysGoBackToTheScreen)
         return focused == nullptr ||
                (focused->isVisible() && focused != m_overlay && !m_overlay->isAncestorOf(focused));
     };
-    m_code->setFocus(Qt::OtherFocusReason);
+    m_code->clearFocus();
+    m_code->setFocus(Qt::TabFocusReason);
     startTour();
     press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), m_code) << "the control that had the focus has it again";
+    EXPECT_TRUE(showsFocusRing(*m_code)) << "with its ring, as the keyboard had put it there";
 
     // Nothing focused before the first tour and, after it, a second one: the keys must not stay
-    // with the hidden overlay or its card.
+    // with the hidden overlay or its card, nor go to the first control as if Tab had been pressed.
     m_code->clearFocus();
     for (const int end : {Qt::Key_Escape, Qt::Key_Return}) {
         launchTask(controller().replay(u"friends"_s));
@@ -223,7 +227,7 @@ TEST_F(TourOverlayTest, WhenATourEndsTheKeysGoBackToTheScreen)
         ASSERT_TRUE(tour().active());
         while (tour().active())
             press(end);
-        EXPECT_TRUE(focusIsOnTheScreen()) << QApplication::focusWidget();
+        EXPECT_EQ(QApplication::focusWidget(), m_screen) << "the page's own place";
     }
     press(Qt::Key_Tab);
     ASSERT_NE(QApplication::focusWidget(), nullptr) << "Tab reaches the screen's controls";

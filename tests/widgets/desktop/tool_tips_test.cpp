@@ -2,6 +2,7 @@
 #include "support/settle.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/desktop/focus_ring.h"
 #include "widgets/desktop/tool_tip_bubble.h"
 #include "widgets/desktop/tool_tips.h"
 #include "widgets/icons/icon.h"
@@ -112,6 +113,32 @@ TEST_F(ToolTipsTest, KeyboardFocusShowsTheTipToo)
 
     m_button->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(m_tips.shown(), nullptr) << "a click brings its pointer, which asks on its own";
+}
+
+TEST_F(ToolTipsTest, ATipTheFocusBroughtGoesOnceThePointerIsOnSomethingElse)
+{
+    auto *other = new IconButton(Icon::doubleArrowRight, u"메뉴 펼치기"_s, &m_window);
+    other->move(40, 200);
+    other->show();
+    m_button->clearFocus();
+    m_button->setFocus(Qt::TabFocusReason);
+    test::settleEvents();
+    ASSERT_NE(m_tips.shown(), nullptr);
+    test::Pointer().hover(m_button);
+    EXPECT_NE(m_tips.shown(), nullptr) << "the pointer came to its own item";
+    test::Pointer().hover(other);
+    EXPECT_EQ(m_tips.shown(), nullptr);
+    EXPECT_TRUE(m_button->hasFocus()) << "the focus stays";
+}
+
+TEST_F(ToolTipsTest, FocusGivenBackByCodeBringsTheRingButNoTip)
+{
+    m_button->clearFocus();
+    returnFocus(*m_button, true);
+    test::settleEvents();
+    EXPECT_TRUE(m_button->hasFocus());
+    EXPECT_TRUE(showsFocusRing(*m_button));
+    EXPECT_EQ(m_tips.shown(), nullptr);
 }
 
 } // namespace

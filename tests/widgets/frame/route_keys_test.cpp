@@ -3,6 +3,7 @@
 #include "support/settle.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/desktop/tool_tips.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/frame/modal_layer.h"
 #include "widgets/frame/open_route.h"
@@ -182,6 +183,58 @@ TEST_P(RouteKeysTest, AFieldThatLetsGoOfTheFocusLeavesItWithTheRouteSoEscapeStil
     EXPECT_TRUE(qobject_cast<ModalLayer *>(QApplication::focusWidget()) != nullptr);
     press(Qt::Key_Escape);
     EXPECT_TRUE(opened.hasEnded());
+}
+
+TEST_P(RouteKeysTest, ClosingGivesTheFocusBackAsItWasElseToThePageNeverToItsFirstControl)
+{
+    const ToolTips tips;
+    auto *first = new TextButton(u"메뉴 접기"_s, &AppColorScheme::primary, m_page);
+    auto *field = new QLineEdit(m_page);
+    auto *button = new TextButton(u"새 일정"_s, &AppColorScheme::primary, m_page);
+    first->setToolTip(u"메뉴 접기"_s);
+    button->setToolTip(u"새 일정"_s);
+    field->move(0, 60);
+    button->move(0, 120);
+    for (QWidget *part : {static_cast<QWidget *>(first), static_cast<QWidget *>(field), static_cast<QWidget *>(button)})
+        part->show();
+
+    struct Case {
+        const char *before;
+        QWidget *focused;
+        Qt::FocusReason reason;
+        // What happens to it while the sheet or dialog is open.
+        std::function<void()> meanwhile;
+        QWidget *after;
+        bool ring;
+    };
+    const Case cases[] = {
+        {"a button the keyboard had reached", button, Qt::TabFocusReason, {}, button, true},
+        {"a field clicked into", field, Qt::MouseFocusReason, {}, field, false},
+        {"nothing", nullptr, Qt::OtherFocusReason, {}, m_page, false},
+        {"a button disabled meanwhile", button, Qt::TabFocusReason, [button] { button->setEnabled(false); }, m_page,
+         false},
+        {"a button hidden meanwhile", button, Qt::TabFocusReason, [button] { button->hide(); }, m_page, false},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.before);
+        button->setEnabled(true);
+        button->show();
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        if (each.focused != nullptr)
+            each.focused->setFocus(each.reason);
+        test::settleEvents();
+        const test::Awaited<QString> opened = open();
+        if (each.meanwhile)
+            each.meanwhile();
+        m_form->m_name->setText(u"산책"_s);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(opened.hasEnded());
+        test::settleEvents();
+        EXPECT_EQ(QApplication::focusWidget(), each.after);
+        EXPECT_EQ(showsFocusRing(*each.after), each.ring);
+        EXPECT_EQ(tips.shown(), nullptr) << "focus given back brings no tooltip";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SheetsAndDialogs, RouteKeysTest, ::testing::Values(Kind::sheet, Kind::dialog),

@@ -4,6 +4,7 @@
 #include "providers/shell/tour_providers.h"
 #include "state/state.h"
 #include "widgets/desktop/pressable.h"
+#include "widgets/frame/navigator.h"
 #include "widgets/motion/reduced_motion.h"
 #include "widgets/tour/tour_card.h"
 #include "widgets/tour/tour_geometry.h"
@@ -89,8 +90,7 @@ void TourOverlay::showState(const TourState &state)
 
 void TourOverlay::start()
 {
-    QWidget *focused = QApplication::focusWidget();
-    m_focusBefore = focused == this || isAncestorOf(focused) ? nullptr : focused;
+    m_focusBefore = FocusBefore::now(this);
     show();
     raise();
     setFocus(Qt::OtherFocusReason);
@@ -104,10 +104,15 @@ void TourOverlay::stop()
     m_card->hide();
     if (isHidden())
         return;
-    const bool hadFocus = isAncestorOf(QApplication::focusWidget()) || hasFocus();
+    // The focus leaves before the overlay hides: hiding it with the focus would hand the focus on as
+    // Tab does, to the window's first control, ringed and with its tooltip up.
+    if (hasFocus() || isAncestorOf(QApplication::focusWidget())) {
+        if (Navigator *const shownIn = Navigator::of(this))
+            shownIn->giveFocusBack(m_focusBefore);
+        else
+            QApplication::focusWidget()->clearFocus();
+    }
     hide();
-    if (hadFocus && m_focusBefore && m_focusBefore->isVisible())
-        m_focusBefore->setFocus(Qt::OtherFocusReason);
 }
 
 void TourOverlay::afterFrame(std::function<void(TourOverlay &)> job)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/tour_state.h"
+#include "widgets/frame/focus_before.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -68,7 +69,7 @@ private:
     std::optional<QString> m_stepKey;
     std::optional<QSize> m_laidOutSize;
     // Where the keyboard was before the tour took it, to give it back.
-    QPointer<QWidget> m_focusBefore;
+    FocusBefore m_focusBefore;
     QPointer<QVariantAnimation> m_scroll;
 };
 

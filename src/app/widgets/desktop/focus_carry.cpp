@@ -33,15 +33,15 @@ void FocusCarry::restore(QWidget *replacement) const
             break;
     }
     QWidget *target = found != nullptr && found->isEnabled() ? found : replacement;
-    const Qt::FocusReason reason = m_byKeyboard && target == found ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    const bool withRing = m_byKeyboard && target == found;
     if (target->isVisible()) {
-        target->setFocus(reason);
+        returnFocus(*target, withRing);
         return;
     }
     // A view not shown yet takes the focus once it is, unless the user has put it elsewhere.
-    QTimer::singleShot(0, target, [target, reason] {
+    QTimer::singleShot(0, target, [target, withRing] {
         if (QApplication::focusWidget() == nullptr && target->isVisible())
-            target->setFocus(reason);
+            returnFocus(*target, withRing);
     });
 }
 

@@ -14,6 +14,8 @@ namespace velto {
 namespace {
 
 constexpr char kKeyboardFocus[] = "veltoKeyboardFocus";
+// Set while returnFocus hands a control the focus that the keyboard had given it before.
+constexpr char kRingReturns[] = "veltoRingReturns";
 
 // Notes on its control where the focus it gets comes from.
 class FocusOrigin final : public QObject
@@ -26,8 +28,10 @@ public:
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             // A menu that opens over the control and closes again leaves the focus as it came.
-            if (reason != Qt::PopupFocusReason)
-                watched->setProperty(kKeyboardFocus, event->type() == QEvent::FocusIn && isKeyboardFocus(reason));
+            if (reason != Qt::PopupFocusReason) {
+                const bool byKeyboard = isKeyboardFocus(reason) || watched->property(kRingReturns).toBool();
+                watched->setProperty(kKeyboardFocus, event->type() == QEvent::FocusIn && byKeyboard);
+            }
             static_cast<QWidget *>(watched)->update();
         }
         return false;
@@ -45,6 +49,14 @@ void makeFocusable(QWidget *control, Qt::FocusPolicy policy)
 bool showsFocusRing(const QWidget &control)
 {
     return control.hasFocus() && control.property(kKeyboardFocus).toBool();
+}
+
+void returnFocus(QWidget &control, bool withRing)
+{
+    // The control learns of the ring as the focus comes, before it paints or shows anything for it.
+    control.setProperty(kRingReturns, withRing);
+    control.setFocus(Qt::OtherFocusReason);
+    control.setProperty(kRingReturns, QVariant());
 }
 
 void paintFocusRing(QPainter &painter, const QWidget &control, const QPainterPath &shape)

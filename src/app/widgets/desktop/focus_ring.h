@@ -25,6 +25,10 @@ void makeFocusable(QWidget *control, Qt::FocusPolicy policy);
 // Whether the control has focus that the keyboard gave it.
 [[nodiscard]] bool showsFocusRing(const QWidget &control);
 
+// Gives the control the focus back from code (a sheet that closed, a view built anew), with its
+// ring when the keyboard had put the focus there. No key moved it, so no tooltip comes with it.
+void returnFocus(QWidget &control, bool withRing);
+
 // The ring along `shape`, in the control's pixels, while showsFocusRing().
 void paintFocusRing(QPainter &painter, const QWidget &control, const QPainterPath &shape);
 

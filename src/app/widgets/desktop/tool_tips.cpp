@@ -40,6 +40,12 @@ bool ToolTips::eventFilter(QObject *watched, QEvent *event)
         if (isKeyboardFocus(static_cast<QFocusEvent *>(event)->reason()) && !widget->toolTip().isEmpty())
             showFor(widget);
         return false;
+    case QEvent::Enter:
+        // The pointer came to something else: a tip the keyboard's focus brought up goes with it.
+        if (m_owner != nullptr && widget != m_owner && !m_owner->isAncestorOf(widget) &&
+            (m_bubble == nullptr || !m_bubble->isAncestorOf(widget)))
+            hide();
+        return false;
     case QEvent::Leave:
     case QEvent::FocusOut:
     case QEvent::Hide:

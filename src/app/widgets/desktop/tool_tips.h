@@ -11,8 +11,9 @@ class ToolTipBubble;
 
 // The program's tooltips, in place of Qt's: drawn in the theme's colours with room around the
 // words, and put below the item they belong to (above it when the screen ends there), never over
-// it. They also show when the keyboard's focus comes to an item, for those who do not point. One
-// lives on the application; it takes the tooltip events of every widget.
+// it. They also show when the keyboard moves the focus to an item, for those who do not point,
+// until the pointer comes to something else; focus that code gives back brings none. One lives on
+// the application; it takes the tooltip events of every widget.
 class ToolTips : public QObject
 {
     Q_OBJECT

@@ -75,9 +75,7 @@ Route *Navigator::routeShowing(const QWidget *view) const
 
 void Navigator::push(Route *route)
 {
-    QWidget *const focused = QApplication::focusWidget();
-    route->m_focusBefore = focused;
-    route->m_focusBeforeByKeyboard = focused != nullptr && showsFocusRing(*focused);
+    route->m_focusBefore = FocusBefore::now();
     adopt(route);
     m_routes.push_back(route);
     letGoOfCoveredFocus();
@@ -97,9 +95,8 @@ void Navigator::close(Route *route, std::any value)
     m_routes.erase(found);
     route->end(std::move(value));
     showUncovered();
-    QWidget *const focusBefore = route->m_focusBefore.data();
-    if (wasInFront && focusBefore != nullptr && focusBefore->isVisible())
-        focusBefore->setFocus(route->m_focusBeforeByKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (wasInFront)
+        giveFocusBack(route->m_focusBefore);
     // It leaves over the routes that came back into view, and goes once it is out.
     if (QWidget *const leavingView = route->view(); wasInFront && leavingView != nullptr)
         leavingView->raise();
@@ -129,7 +126,6 @@ void Navigator::replace(Route *route, Route *next)
         return;
     }
     next->m_focusBefore = route->m_focusBefore;
-    next->m_focusBeforeByKeyboard = route->m_focusBeforeByKeyboard;
     adopt(next);
     *found = next;
     route->end({});
@@ -142,6 +138,31 @@ void Navigator::replace(Route *route, Route *next)
     if (next == top())
         next->takeOpeningFocus();
     Q_EMIT routesChanged();
+}
+
+void Navigator::giveFocusBack(const FocusBefore &before)
+{
+    QWidget *const widget = before.widget.data();
+    if (widget != nullptr && widget->window() == window() && widget->isVisible() && widget->isEnabled() &&
+        isInFront(widget)) {
+        returnFocus(*widget, before.byKeyboard);
+        return;
+    }
+    focusFront();
+}
+
+void Navigator::focusFront()
+{
+    Route *const front = top();
+    if (const QWidget *view = front->view()) {
+        for (Navigator *inner : view->findChildren<Navigator *>()) {
+            if (of(inner) == this && inner->isVisible()) {
+                inner->focusFront();
+                return;
+            }
+        }
+    }
+    front->takeOpeningFocus();
 }
 
 void Navigator::adopt(Route *route)

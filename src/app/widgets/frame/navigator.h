@@ -7,6 +7,7 @@
 
 namespace velto {
 
+struct FocusBefore;
 class Route;
 
 // A stack of routes shown in one area: the first page at the bottom, pages, sheets and dialogs
@@ -49,6 +50,14 @@ public:
     bool maybePop();
     // Puts `next` where `route` stands; `route` ends without a value.
     void replace(Route *route, Route *next);
+
+    // Gives the keyboard back to where it was when something over this navigator's routes took it:
+    // to that widget while it is still shown, enabled and in front, else where the route in front
+    // opens with it.
+    void giveFocusBack(const FocusBefore &before);
+    // Puts the keyboard where the route in front opens with it, inside the navigator shown in that
+    // route when it holds one (the home shell's tab), never on whatever control Tab would reach first.
+    void focusFront();
 
 Q_SIGNALS:
     // After every push, close and replacement.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "focus_before.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -104,10 +106,8 @@ private:
     QPointer<QWidget> m_content;
     std::function<bool()> m_mayClose;
     std::shared_ptr<detail::RouteEnd> m_end = std::make_shared<detail::RouteEnd>();
-    // Where the keyboard focus was before this route came, to give it back when it goes, and
-    // whether the keyboard had put it there (it comes back with its ring then).
-    QPointer<QWidget> m_focusBefore;
-    bool m_focusBeforeByKeyboard = false;
+    // Where the keyboard focus was before this route came, to give it back when it goes.
+    FocusBefore m_focusBefore;
 };
 
 } // namespace velto
