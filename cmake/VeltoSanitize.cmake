@@ -18,4 +18,10 @@ if(VELTO_SANITIZE)
   add_compile_options(-fsanitize=${velto_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer
     $<$<CONFIG:Debug>:-O1> $<$<CONFIG:Debug>:-g1> -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${velto_sanitizers})
+  # The sanitizers' data for each checked site holds pointers, and a position-independent
+  # executable gets a relocation for each to apply at every start: some 7 million in a screens
+  # test, 170 MB of the file, a second of each run and a copy of 200 MB of pages. Linked at a fixed
+  # address, the linker fills them in once. The objects stay -fPIC, as Qt asks, so every Qt symbol
+  # is still reached through the GOT, and no compile changes.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
