@@ -1,3 +1,4 @@
+#include "support/gui/pointer_away.h"
 #include "support/temporary_data_home.h"
 #include "support/under_way.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     const velto::test::TemporaryDataHome dataHome;
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new velto::test::PointerAway);
     const int result = RUN_ALL_TESTS();
     velto::test::endWhatIsUnderWay();
     return result;
