@@ -1,3 +1,4 @@
+#include "providers/data/data_providers.h"
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/calendar/month/month_grid.h"
@@ -200,9 +201,11 @@ TEST_F(CalendarBackgroundPage, RendersOfThePictureOnThePageAndBehindTheCalendar)
         render(u"settings-calendarBg-picture"_s + look.suffix());
 
         const CalendarScreen *calendar = show(new CalendarScreen(container()), look.size, themeFor(look));
+        // The colours' pills come from the store as the picture does, and either can come first.
         ASSERT_TRUE(settleUntil([&] {
             return calendar->grid() != nullptr && calendar->grid()->backdrop()->layer() != nullptr &&
-                   !calendar->grid()->backdrop()->layer()->picture().isNull();
+                   !calendar->grid()->backdrop()->layer()->picture().isNull() &&
+                   container().read(themesProvider).hasValue();
         }));
         render(u"calendar-background-picture"_s + look.suffix());
     }
