@@ -1,3 +1,4 @@
+#include "support/gui/app_look_reset.h"
 #include "support/gui/pointer_away.h"
 #include "support/temporary_data_home.h"
 #include "support/under_way.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new velto::test::PointerAway);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new velto::test::AppLookReset);
     const int result = RUN_ALL_TESTS();
     velto::test::endWhatIsUnderWay();
     return result;
