@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-#include <QUuid>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,9 +25,12 @@ namespace {
 
 using SignInFlow = test::ProgramTest;
 
+// The backend's database is this executable's own: a count tells the addresses apart, and the
+// confirmation page's render shows the same one in every run.
 [[nodiscard]] QString newAddress()
 {
-    return u"new-%1@example.test"_s.arg(QUuid::createUuid().toString(QUuid::Id128));
+    static int made = 0;
+    return u"new-reader-%1@example.test"_s.arg(++made);
 }
 
 [[nodiscard]] bool keepSignedInStored(bool expected)

@@ -5,8 +5,6 @@
 #include "support/temp_app_data.h"
 #include "widgets/auth/social_buttons.h"
 
-#include <QCursor>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +25,6 @@ class SocialSignIn : public test::ScreenTest
 protected:
     void open(bool appleOn, const PageMaker &page)
     {
-        // Away from the buttons, so that none shows its hover look.
-        QCursor::setPos(-100, -100);
         makeContainer({state::overrideValue(appleSignInEnabledProvider, appleOn)});
         show(page(*m_container), kNarrowWindow, lightTheme(AppFont::pretendard));
     }

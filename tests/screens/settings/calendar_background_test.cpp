@@ -1,3 +1,4 @@
+#include "providers/data/data_providers.h"
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/calendar/month/month_grid.h"
@@ -191,18 +192,22 @@ TEST_F(CalendarBackgroundPage, RendersOfThePictureOnThePageAndBehindTheCalendar)
     container().notifier(calendarBackgroundProvider).update(background().copyWith({.dim = 0.45, .zoom = 1.4}));
     for (const test::RenderLook &look : test::kRenderLooks) {
         show(new CalendarBackgroundSettingsBody(container()), look.size, themeFor(look));
-        // The picture loads in the background: the render shows it, not the box before it.
+        // The picture loads in the background: the render shows it at the size it ends at, not the
+        // box before it or a picture for a size the page passed through.
         ASSERT_TRUE(settleUntil([&] {
             const auto *layer =
                 has(u"cal-bg-preview"_s) ? find(u"cal-bg-preview"_s)->findChild<CalendarPhotoLayer *>() : nullptr;
-            return layer != nullptr && !layer->picture().isNull();
+            return layer != nullptr && !layer->picture().isNull() && !layer->isLoading();
         }));
         render(u"settings-calendarBg-picture"_s + look.suffix());
 
         const CalendarScreen *calendar = show(new CalendarScreen(container()), look.size, themeFor(look));
+        // The colours' pills come from the store as the picture does, and either can come first.
         ASSERT_TRUE(settleUntil([&] {
-            return calendar->grid() != nullptr && calendar->grid()->backdrop()->layer() != nullptr &&
-                   !calendar->grid()->backdrop()->layer()->picture().isNull();
+            const CalendarPhotoLayer *layer =
+                calendar->grid() != nullptr ? calendar->grid()->backdrop()->layer() : nullptr;
+            return layer != nullptr && !layer->picture().isNull() && !layer->isLoading() &&
+                   container().read(themesProvider).hasValue();
         }));
         render(u"calendar-background-picture"_s + look.suffix());
     }

@@ -1,5 +1,6 @@
 #include "app_startup.h"
 #include "providers/chat/chat_state_providers.h"
+#include "providers/data/data_providers.h"
 #include "providers/look/look_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "screens/auth/auth_gate.h"
@@ -51,6 +52,8 @@ protected:
     [[nodiscard]] QImage render(QSize size, const QString &name)
     {
         showAt(size);
+        // The calendar's colour pills come from the store: the render waits for them to be in.
+        EXPECT_TRUE(test::settleUntil([this] { return views().container().read(themesProvider).hasValue(); }));
         const QImage picture = m_window.grab().toImage();
         test::saveRender(picture, name);
         return picture;

@@ -149,6 +149,8 @@ void CalendarPhotoLayer::resizeEvent(QResizeEvent *event)
 
 void CalendarPhotoLayer::load()
 {
+    const int load = ++m_loads;
+    m_loading = false;
     if (!m_file) {
         m_picture = {};
         m_photo->update();
@@ -162,15 +164,18 @@ void CalendarPhotoLayer::load()
                                  .cover = size() * ratio,
                                  .zoom = m_background.zoom,
                                  .blurSigma = m_background.blur ? kBlurSigma * ratio : 0};
-    const auto show = [this](const QImage &image) {
+    const auto show = [this, load](const QImage &image) {
         m_picture = image;
+        m_loading = m_loading && load != m_loads;
         m_photo->update();
     };
     PictureLoader &loader = PictureLoader::shared();
-    if (const std::optional<QImage> known = loader.cached(request))
+    if (const std::optional<QImage> known = loader.cached(request)) {
         show(*known);
-    else
+    } else {
+        m_loading = true;
         loader.load(request, this, show);
+    }
 }
 
 } // namespace velto

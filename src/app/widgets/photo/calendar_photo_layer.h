@@ -33,6 +33,9 @@ public:
     // The picture drawn now and where, in the layer's coordinates.
     [[nodiscard]] const QImage &picture() const { return m_picture; }
     [[nodiscard]] QRectF pictureRect() const;
+    // Whether the picture for the layer's file, size, zoom and blur is still being decoded: the
+    // one drawn meanwhile, if any, is an earlier one.
+    [[nodiscard]] bool isLoading() const { return m_loading; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -50,6 +53,9 @@ private:
     double m_radius;
     double m_pictureOpacity = 1;
     QImage m_picture;
+    // Counts the loads asked for, so that only the latest one's picture ends the loading.
+    int m_loads = 0;
+    bool m_loading = false;
     QWidget *m_photo;
     QWidget *m_dim;
     OnPhoto *m_onPhoto;

@@ -29,8 +29,10 @@ LineGrowth::LineGrowth(QPlainTextEdit *field, int minLines, int maxLines)
 
 bool LineGrowth::eventFilter(QObject *watched, QEvent *event)
 {
+    // The filter sees the change before the edit hands the font to its document, whose layout
+    // still holds the old lines: measure once the edit has.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        fit();
+        QMetaObject::invokeMethod(this, &LineGrowth::fit, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 

@@ -154,6 +154,21 @@ TEST_F(ChatInputBarTest, TheFieldHoldsAThousandPerceivedCharactersAndGrowsToFour
     EXPECT_EQ(m_bar->field()->height(), oneLine);
 }
 
+TEST_F(ChatInputBarTest, AFieldTakesTheLineHeightOfTheFontItComesTo)
+{
+    // Made apart and then put into a window of a larger font, as a sheet's field is.
+    QFont larger = m_window->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    m_window->setFont(larger);
+    auto *field = new QPlainTextEdit;
+    new LineGrowth(field, 2, 4);
+    field->setParent(m_window.get());
+    field->show();
+    settle();
+    const int frame = 2 * static_cast<int>(field->document()->documentMargin()) + 2 * field->frameWidth();
+    EXPECT_EQ(field->height(), 2 * laidOutLineHeight(*field) + frame + 1) << "two lines of the window's font";
+}
+
 TEST(InputLook, FollowsTheChatLookOnlyWhenThereIsOne)
 {
     const QColor page(0xFF, 0xFA, 0xF0);

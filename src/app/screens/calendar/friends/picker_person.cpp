@@ -161,12 +161,20 @@ PickerAddPerson::PickerAddPerson(QWidget *parent) : Pressable(parent)
     setObjectName(u"picker-add"_s);
     setAccessibleName(u"친구 추가"_s);
     setText(u"추가"_s);
-    setFixedSize(sizeHint());
+    // Measured from the font it has once in its window, not the one it was made with.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QFont PickerAddPerson::labelFont() const
+{
+    QFont label = font();
+    label.setPixelSize(static_cast<int>(kNameSize));
+    return label;
 }
 
 QSize PickerAddPerson::sizeHint() const
 {
-    return {PickerPerson::columnWidth, static_cast<int>(kArea) + kNameGap + QFontMetrics(font()).height()};
+    return {PickerPerson::columnWidth, static_cast<int>(kArea) + kNameGap + QFontMetrics(labelFont()).height()};
 }
 
 void PickerAddPerson::paintEvent(QPaintEvent *)
@@ -188,9 +196,7 @@ void PickerAddPerson::paintEvent(QPaintEvent *)
         QRectF(centre.x() - kDisc / 2, centre.y() - kDisc / 2, kDisc, kDisc).adjusted(0.7, 0.7, -0.7, -0.7));
     paintIcon(painter, Icon::add, QRectF(centre.x() - kAddIcon / 2, centre.y() - kAddIcon / 2, kAddIcon, kAddIcon),
               theme.velto.inkSoft);
-    QFont label = font();
-    label.setPixelSize(static_cast<int>(kNameSize));
-    painter.setFont(label);
+    painter.setFont(labelFont());
     painter.setPen(theme.velto.inkSoft);
     painter.drawText(QRectF(0, kArea + kNameGap, width(), height() - kArea - kNameGap), Qt::AlignHCenter | Qt::AlignTop,
                      text());

@@ -58,6 +58,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // "추가" in the button's font, at the names' size.
+    [[nodiscard]] QFont labelFont() const;
 };
 
 } // namespace velto
