@@ -2,7 +2,6 @@
 
 #include "whole_record.h"
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -31,23 +30,14 @@ QCoro::Task<CalendarBackground> readBackground(PreferenceStore store, QString pr
     co_return background;
 }
 
-QCoro::Task<bool> writeBackground(PreferenceStore store, QString prefix, CalendarBackground background)
+QList<PrefChange> backgroundChanges(const QString &prefix, const CalendarBackground &background)
 {
-    const QString fileKey = keyOf(prefix, u"file");
-    if (!(background.fileName ? co_await store.setString(fileKey, *background.fileName)
-                              : co_await store.remove(fileKey)))
-        co_return false;
-    if (!co_await store.setDouble(keyOf(prefix, u"dim"), background.dim))
-        co_return false;
-    if (!co_await store.setBool(keyOf(prefix, u"blur"), background.blur))
-        co_return false;
-    const std::array<std::pair<QStringView, double>, 3> numbers{
-        {{u"zoom", background.zoom}, {u"ax", background.alignX}, {u"ay", background.alignY}}};
-    for (const auto &[field, value] : numbers) {
-        if (!co_await store.setDouble(keyOf(prefix, field), value))
-            co_return false;
-    }
-    co_return true;
+    std::optional<PrefEntry> file;
+    if (background.fileName)
+        file = *background.fileName;
+    return {{keyOf(prefix, u"file"), std::move(file)}, {keyOf(prefix, u"dim"), background.dim},
+            {keyOf(prefix, u"blur"), background.blur}, {keyOf(prefix, u"zoom"), background.zoom},
+            {keyOf(prefix, u"ax"), background.alignX}, {keyOf(prefix, u"ay"), background.alignY}};
 }
 
 } // namespace velto

@@ -17,8 +17,8 @@ namespace velto {
 // kind.
 [[nodiscard]] QCoro::Task<CalendarBackground> readBackground(PreferenceStore store, QString prefix);
 
-// Writes the six keys in order, the file removed when there is no picture; whether every write
-// went through (the first failure stops the rest).
-[[nodiscard]] QCoro::Task<bool> writeBackground(PreferenceStore store, QString prefix, CalendarBackground background);
+// The six keys as `background` has them, the file removed when there is no picture: to be stored
+// in one go (PreferenceStore::setAll), with whatever else the same choice changes.
+[[nodiscard]] QList<PrefChange> backgroundChanges(const QString &prefix, const CalendarBackground &background);
 
 } // namespace velto

@@ -16,7 +16,7 @@ QCoro::Task<CalendarBackground> SharedCalendarBackgroundPrefs::load()
 
 QCoro::Task<> SharedCalendarBackgroundPrefs::save(CalendarBackground background)
 {
-    (void)co_await writeBackground(PreferenceStore(), prefix, background);
+    (void)co_await PreferenceStore().setAll(backgroundChanges(prefix, background));
 }
 
 } // namespace velto

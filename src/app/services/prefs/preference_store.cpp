@@ -72,14 +72,35 @@ QCoro::Task<bool> PreferenceStore::change(std::function<bool(PreferenceDocument 
         [cache = &m_queue->cache, path = m_path, edit = std::move(edit)] { return cache->change(path, edit); }));
 }
 
+bool PreferenceStore::apply(PreferenceDocument &values, const PrefChange &change)
+{
+    const auto &[key, value] = change;
+    if (!value) {
+        // Asked first: removing from a shared map copies it whole, even for a key it lacks.
+        if (!values.contains(key))
+            return false;
+        values.remove(key);
+        return true;
+    }
+    const auto found = values.constFind(key);
+    if (found != values.constEnd() && found.value() == *value)
+        return false;
+    values.insert(key, *value);
+    return true;
+}
+
 QCoro::Task<bool> PreferenceStore::set(const QString &key, PrefEntry value) const
 {
-    return change([key, value = std::move(value)](PreferenceDocument &values) {
-        const auto found = values.constFind(key);
-        if (found != values.constEnd() && found.value() == value)
-            return false;
-        values.insert(key, value);
-        return true;
+    return setAll({{key, std::move(value)}});
+}
+
+QCoro::Task<bool> PreferenceStore::setAll(QList<PrefChange> changes) const
+{
+    return change([changes = std::move(changes)](PreferenceDocument &values) {
+        bool altered = false;
+        for (const PrefChange &one : changes)
+            altered = apply(values, one) || altered;
+        return altered;
     });
 }
 
@@ -135,25 +156,14 @@ QCoro::Task<bool> PreferenceStore::setStringList(const QString &key, const QStri
 
 QCoro::Task<bool> PreferenceStore::remove(const QString &key) const
 {
-    return change([key](PreferenceDocument &values) {
-        // Asked first: removing from a shared map copies it whole, even for a key it lacks.
-        if (!values.contains(key))
-            return false;
-        values.remove(key);
-        return true;
-    });
+    return setAll({{key, std::nullopt}});
 }
 
 QCoro::Task<bool> PreferenceStore::editStringList(const QString &key,
                                                   std::function<QStringList(QStringList)> edit) const
 {
     return change([key, edit = std::move(edit)](PreferenceDocument &values) {
-        PrefEntry edited = edit(prefValueOf<QStringList>(values, key).valueOr({}));
-        const auto found = values.constFind(key);
-        if (found != values.constEnd() && found.value() == edited)
-            return false;
-        values.insert(key, std::move(edited));
-        return true;
+        return apply(values, {key, edit(prefValueOf<QStringList>(values, key).valueOr({}))});
     });
 }
 

@@ -9,10 +9,15 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace velto {
 
 struct PreferenceQueue;
+
+// A key and what it is to hold from now on: a value, or nothing to remove it.
+using PrefChange = std::pair<QString, std::optional<PrefEntry>>;
 
 // The device's typed key-value preferences: one JSON file in the application data folder, readable
 // by the owner alone. Every operation of every store in the process goes through one queue on one
@@ -51,6 +56,9 @@ public:
     [[nodiscard]] QCoro::Task<bool> setString(const QString &key, const QString &value) const;
     [[nodiscard]] QCoro::Task<bool> setStringList(const QString &key, const QStringList &value) const;
     [[nodiscard]] QCoro::Task<bool> remove(const QString &key) const;
+    // Makes every change as one job of the queue and one save of the file: a read handed in after
+    // it, or a program that ends meanwhile, sees all of them or none.
+    [[nodiscard]] QCoro::Task<bool> setAll(QList<PrefChange> changes) const;
     // Reads the list under `key` (absent or of another type: empty) and stores what `edit` makes
     // of it, as one job of the queue: edits handed in one after another each see the one before,
     // so none is lost. `edit` runs on the queue's thread and must touch nothing else.
@@ -61,6 +69,8 @@ private:
     template <typename T>
     [[nodiscard]] QCoro::Task<PrefValue<T>> get(const QString &key) const;
     [[nodiscard]] QCoro::Task<bool> set(const QString &key, PrefEntry value) const;
+    // Puts one change into `values`; whether it altered them.
+    static bool apply(PreferenceDocument &values, const PrefChange &change);
     [[nodiscard]] QCoro::Task<bool> change(std::function<bool(PreferenceDocument &)> edit) const;
 
     QString m_path;

@@ -5,6 +5,7 @@
 #include "whole_record.h"
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,15 +49,14 @@ QCoro::Task<WidgetPhotos> SharedWidgetPhotoPrefs::load()
 
 QCoro::Task<> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
 {
-    const PreferenceStore store;
+    QList<PrefChange> changes;
     for (const WidgetKind kind : WidgetKind::values()) {
         const WidgetPhoto photo = photos.of(kind);
         const QString prefix = prefixOf(kind);
-        if (!co_await store.setString(prefix + u"_mode"_s, photo.mode.name()))
-            co_return;
-        if (!co_await writeBackground(store, prefix, photo.own))
-            co_return;
+        changes.append({prefix + u"_mode"_s, photo.mode.name()});
+        changes.append(backgroundChanges(prefix, photo.own));
     }
+    (void)co_await PreferenceStore().setAll(std::move(changes));
 }
 
 } // namespace velto
