@@ -122,22 +122,6 @@ TEST_F(BackgroundPrefsTest, SavingWritesEveryKindAndNeverTheOlderSwitch)
     EXPECT_EQ(loadWidgets(), photos);
 }
 
-TEST_F(BackgroundPrefsTest, ASaveLandsWholeBeforeAReadHandedInRightAfterIt)
-{
-    // Neither save is awaited before the reads are handed in: a save made of one write per key
-    // would still have its later keys to come, and a program ending then would keep half of it.
-    QCoro::Task<> calendar = SharedCalendarBackgroundPrefs().save(kPicture);
-    QCoro::Task<PrefValue<double>> calendarLast = m_store.getDouble(u"cal_bg_ay"_s);
-    QCoro::Task<> widgets = SharedWidgetPhotoPrefs().save(
-        WidgetPhotos{}.with_(WidgetKind::list, WidgetPhoto{.mode = WidgetPhotoMode::own, .own = kPicture}));
-    QCoro::Task<PrefValue<double>> widgetLast = m_store.getDouble(u"wphoto_list_ay"_s);
-
-    EXPECT_DOUBLE_EQ(test::waitForTask(std::move(calendarLast)).valueOr(-100), kPicture.alignY);
-    EXPECT_DOUBLE_EQ(test::waitForTask(std::move(widgetLast)).valueOr(-100), kPicture.alignY);
-    test::waitForTask(std::move(calendar));
-    test::waitForTask(std::move(widgets));
-}
-
 TEST_F(BackgroundPrefsTest, AWrongKindAnywhereGivesNoWidgetChoicesAtAll)
 {
     ASSERT_TRUE(test::waitForTask(m_store.setBool(SharedWidgetPhotoPrefs::legacyKey, true)));

@@ -2,6 +2,8 @@
 
 #include "preference_store.h"
 
+#include <utility>
+
 namespace velto {
 
 QCoro::Task<Appearance> SharedAppearancePrefs::load()
@@ -20,9 +22,8 @@ QCoro::Task<Appearance> SharedAppearancePrefs::load()
 
 QCoro::Task<> SharedAppearancePrefs::save(Appearance appearance)
 {
-    const PreferenceStore store;
-    if (co_await store.setString(themeKey, appearance.choice.name()))
-        co_await store.setString(modeKey, appearance.mode.name());
+    QList<PrefChange> changes{{themeKey, appearance.choice.name()}, {modeKey, appearance.mode.name()}};
+    (void)co_await PreferenceStore().setAll(std::move(changes));
 }
 
 } // namespace velto

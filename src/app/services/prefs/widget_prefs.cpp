@@ -60,23 +60,17 @@ QCoro::Task<WidgetSettings> SharedWidgetPrefs::load()
 
 QCoro::Task<> SharedWidgetPrefs::save(WidgetSettings settings)
 {
-    const PreferenceStore store;
-    if (!co_await store.setString(modeKey, settings.mode.name()))
-        co_return;
-    if (!co_await store.setBool(enabledKey, settings.mode == WidgetMode::replace))
-        co_return;
-    if (!co_await store.setDouble(opacityKey, settings.opacity))
-        co_return;
-    if (!co_await store.setBool(pinnedKey, settings.pinned))
-        co_return;
-    if (!settings.frame)
-        co_return;
-    const std::array<std::pair<QString, double>, 4> edges{
-        {{xKey, settings.frame->x}, {yKey, settings.frame->y}, {wKey, settings.frame->w}, {hKey, settings.frame->h}}};
-    for (const auto &[key, value] : edges) {
-        if (!co_await store.setDouble(key, value))
-            co_return;
+    QList<PrefChange> changes{{modeKey, settings.mode.name()},
+                              {enabledKey, settings.mode == WidgetMode::replace},
+                              {opacityKey, settings.opacity},
+                              {pinnedKey, settings.pinned}};
+    if (settings.frame) {
+        changes.append({{xKey, settings.frame->x},
+                        {yKey, settings.frame->y},
+                        {wKey, settings.frame->w},
+                        {hKey, settings.frame->h}});
     }
+    (void)co_await PreferenceStore().setAll(std::move(changes));
 }
 
 } // namespace velto

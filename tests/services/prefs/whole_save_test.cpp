@@ -1,0 +1,73 @@
+#include "services/prefs/appearance_prefs.h"
+#include "services/prefs/calendar_background_prefs.h"
+#include "services/prefs/preference_store.h"
+#include "services/prefs/widget_photo_prefs.h"
+#include "services/prefs/widget_prefs.h"
+#include "support/temp_app_data.h"
+#include "support/wait_for_task.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+const CalendarBackground kPicture{
+    .fileName = u"cal_bg_1700000000000000.jpg"_s, .dim = 0.5, .blur = true, .zoom = 2.0, .alignX = -0.5, .alignY = 1};
+
+// A read handed in right after a save, before it is awaited, meets all of it: a save made of one
+// write per key would still have its later keys to come, and a program ending then would keep
+// half of the choice.
+TEST(WholeSave, AReadHandedInRightAfterASaveSeesItsLastKey)
+{
+    struct Case {
+        const char *name;
+        std::function<QCoro::Task<>()> save;
+        QString lastKey;
+        QString expected; // the last key's value, as text
+    };
+    // Kept for the whole test: a save still runs after the call that started it returns.
+    SharedCalendarBackgroundPrefs calendarPrefs;
+    SharedWidgetPhotoPrefs photoPrefs;
+    SharedWidgetPrefs widgetPrefs;
+    SharedAppearancePrefs appearancePrefs;
+    const Case cases[] = {
+        {"the calendar's background", [&] { return calendarPrefs.save(kPicture); }, u"cal_bg_ay"_s, u"1"_s},
+        {"a widget's own picture",
+         [&] {
+             return photoPrefs.save(
+                 WidgetPhotos{}.with_(WidgetKind::list, WidgetPhoto{.mode = WidgetPhotoMode::own, .own = kPicture}));
+         },
+         u"wphoto_list_ay"_s, u"1"_s},
+        {"the desktop widget",
+         [&] {
+             return widgetPrefs.save(WidgetSettings{.mode = WidgetMode::replace,
+                                                    .frame = WidgetFrame{.x = 10, .y = 20, .w = 300, .h = 400}});
+         },
+         SharedWidgetPrefs::hKey, u"400"_s},
+        {"the look",
+         [&] { return appearancePrefs.save(Appearance{.choice = VeltoThemeChoice::forest, .mode = ThemeMode::dark}); },
+         SharedAppearancePrefs::modeKey, u"dark"_s},
+    };
+    for (const Case &c : cases) {
+        const test::TempAppData data;
+        ASSERT_TRUE(data.isValid());
+        const PreferenceStore store;
+        QCoro::Task<> saving = c.save();
+        QCoro::Task<PrefValue<QString>> asText = store.getString(c.lastKey);
+        QCoro::Task<PrefValue<double>> asNumber = store.getDouble(c.lastKey);
+        const PrefValue<QString> text = test::waitForTask(std::move(asText));
+        const PrefValue<double> number = test::waitForTask(std::move(asNumber));
+        const QString seen = !text.isAbsent() && !text.isWrongType() ? text.valueOr({})
+                             : !number.isAbsent()                    ? QString::number(number.valueOr(0))
+                                                                     : QString();
+        EXPECT_EQ(seen, c.expected) << c.name;
+        test::waitForTask(std::move(saving));
+    }
+}
+
+} // namespace
+} // namespace velto
