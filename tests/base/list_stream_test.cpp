@@ -149,6 +149,28 @@ TEST(ListStreamReplay, LateSubscriberGetsTheLatestItemOnce)
          },
          {{3}},
          {}},
+        {"the list was forgotten",
+         [](const Source &s) {
+             s.add({1});
+             s.forget();
+         },
+         {},
+         {}},
+        {"the error was forgotten",
+         [](const Source &s) {
+             s.addError(failure("read"));
+             s.forget();
+         },
+         {},
+         {}},
+        {"a list after the forgetting",
+         [](const Source &s) {
+             s.add({1});
+             s.forget();
+             s.add({4});
+         },
+         {{4}},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,8 +22,9 @@
 namespace velto {
 
 // A stream of values with any number of subscribers. The latest value, or the latest error, is
-// replayed to a new subscriber; an error does not end the stream. Everything is delivered on the
-// UI thread, queued, so a handler never runs inside the call that produced the value.
+// replayed to a new subscriber, unless the producer forgot it since; an error does not end the
+// stream. Everything is delivered on the UI thread, queued, so a handler never runs inside the
+// call that produced the value.
 // A subscription ends when its owner is destroyed or when it is cancelled.
 template <typename T>
 class ValueStream
@@ -68,6 +69,12 @@ public:
         void addError(std::exception_ptr error) const
         {
             post([error = std::move(error)](State &state) { state.publish(error); });
+        }
+        // Lets go of the latest item or error, in its turn after the ones added before: a later
+        // subscriber waits for the next one instead of getting it replayed.
+        void forget() const
+        {
+            post([](State &state) { state.latest = std::monostate{}; });
         }
 
         // Called on the UI thread when the first subscriber arrives and when the last one leaves,

@@ -50,13 +50,18 @@ struct StreamFixture {
         });
     }
 
-    ListStream<QJsonObject>::Subscription watch(const QString &room = u"c1"_s)
+    ListStream<QJsonObject> messages(const QString &room = u"c1"_s)
     {
-        const ListStream<QJsonObject> stream =
-            client.watchTable(TableStreamSpec{.table = u"messages"_s,
-                                              .keyColumns = {u"id"_s},
-                                              .filter = EqFilter{u"conversation_id"_s, room},
-                                              .order = RowOrder{u"created_at"_s, true}});
+        return client.watchTable(TableStreamSpec{.table = u"messages"_s,
+                                                 .keyColumns = {u"id"_s},
+                                                 .filter = EqFilter{u"conversation_id"_s, room},
+                                                 .order = RowOrder{u"created_at"_s, true}});
+    }
+
+    ListStream<QJsonObject>::Subscription watch(const QString &room = u"c1"_s) { return listenTo(messages(room)); }
+
+    ListStream<QJsonObject>::Subscription listenTo(const ListStream<QJsonObject> &stream)
+    {
         return stream.listen(
             &owner,
             [this](const QList<QJsonObject> &list) {
@@ -272,6 +277,23 @@ TEST(TableChangeStream, CancellingLeavesTheChannel)
     subscription.cancel();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(u"phx_leave"_s).isEmpty(); }, kWait));
     EXPECT_EQ(f.client.realtime().channelCount(), 0);
+}
+
+TEST(TableChangeStream, AListenerAfterTheLastOneLeftGetsOnlyTheListReadAnew)
+{
+    StreamFixture f;
+    f.rows = {message(u"a"_s, u"2025-03-05T09:00:00+00:00"_s)};
+    const ListStream<QJsonObject> stream = f.messages();
+    ListStream<QJsonObject>::Subscription first = f.listenTo(stream);
+    ASSERT_TRUE(f.waitForLists(1));
+    first.cancel();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.server.framesOf(u"phx_leave"_s).isEmpty(); }, kWait));
+    // Changed while nobody listened: the list read before follows it no longer.
+    f.rows = {message(u"b"_s, u"2025-03-05T10:00:00+00:00"_s)};
+    f.listenTo(stream);
+    ASSERT_TRUE(f.waitForLists(2));
+    EXPECT_EQ(f.lists, (QList<QStringList>{ids("a"), ids("b")}));
+    EXPECT_EQ(f.server.requests().size(), 2);
 }
 
 } // namespace

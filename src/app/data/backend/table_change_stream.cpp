@@ -65,6 +65,9 @@ void TableChangeStream::stop()
     m_haveRows = false;
     m_rows.clear();
     m_heldBack.clear();
+    // The list follows no change from here on. Kept for a later subscriber, it would be stale,
+    // and a stream nobody listens to again would hold it as long as the client lives.
+    m_source.forget();
     if (m_channel)
         m_realtime.removeChannel(m_channel);
     m_channel.clear();

@@ -28,9 +28,10 @@ struct TableStreamSpec {
 // listeners it holds a realtime channel: on every (re)join it subscribes first, then reads all
 // the rows page by page, holding back the changes that arrive during the read and merging them
 // in after it, and emits the list; then it emits the list again after each change that alters
-// it. Rows come by the order column, if any, then by the key columns. A failed read, a failed
-// channel or a change without its key columns is delivered as a stream error; later deliveries
-// go on as usual.
+// it. When its last listener leaves, it lets go of the list: a later listener gets the list read
+// anew, not the one read before. Rows come by the order column, if any, then by the key columns.
+// A failed read, a failed channel or a change without its key columns is delivered as a stream
+// error; later deliveries go on as usual.
 class TableChangeStream : public QObject
 {
     Q_OBJECT
