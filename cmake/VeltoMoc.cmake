@@ -18,6 +18,9 @@ set(VELTO_MOC_CACHE "${velto_user_cache}/velto/moc" CACHE PATH "Folder of moc's 
 # velto_moc_wrapper(): called once every target exists.
 function(velto_moc_wrapper)
   get_target_property(VELTO_MOC Qt6::moc IMPORTED_LOCATION)
+  # The wrapper names its shell by full path: every header's moc starts it, and env's search of
+  # PATH for the shell took a tenth of a cache hit.
+  find_program(VELTO_BASH bash REQUIRED)
   file(SHA256 ${VELTO_MOC} VELTO_MOC_SHA256)
   set(VELTO_MOC_CACHE_DEFAULT ${VELTO_MOC_CACHE})
   get_filename_component(VELTO_ROOT ${PROJECT_SOURCE_DIR} ABSOLUTE)

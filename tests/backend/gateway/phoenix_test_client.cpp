@@ -88,10 +88,13 @@ QJsonObject PhoenixTestClient::replyTo(const QString &ref)
 
 std::optional<QJsonObject> PhoenixTestClient::take(const FrameTest &test)
 {
+    // Frames are only appended while waiting: each is looked at once, not again at every look.
     std::optional<QJsonObject> taken;
+    qsizetype looked = 0;
     const bool found = waitUntil(
         [&] {
-            const auto match = std::find_if(m_frames.begin(), m_frames.end(), test);
+            const auto match = std::find_if(m_frames.begin() + looked, m_frames.end(), test);
+            looked = m_frames.size();
             if (match != m_frames.end()) {
                 taken = *match;
                 m_frames.erase(match);
@@ -112,7 +115,17 @@ QList<QJsonObject> PhoenixTestClient::takeAll(const FrameTest &test)
 
 bool PhoenixTestClient::waitFor(const FrameTest &test, qsizetype count, std::chrono::milliseconds time)
 {
-    return waitUntil([&] { return std::count_if(m_frames.begin(), m_frames.end(), test) >= count; }, time);
+    // As in take: each frame that arrives is tested once; a bulk's thousands of frames came in
+    // over as many looks.
+    qsizetype looked = 0;
+    qsizetype passed = 0;
+    return waitUntil(
+        [&] {
+            passed += std::count_if(m_frames.begin() + looked, m_frames.end(), test);
+            looked = m_frames.size();
+            return passed >= count;
+        },
+        time);
 }
 
 PhoenixTestClient::FrameTest onTopic(const QString &topic, const QString &event)

@@ -8,6 +8,9 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
+#include <memory>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto::test {
@@ -77,9 +80,16 @@ TEST(RequestLimitsTest, RefusesByTheHeadAloneWithoutWaitingForTheBody)
          400,
          "Content-Length"},
     };
+    // All cases at once, each on its own connection: the gateway keeps a refused connection open
+    // for its closing pause, which the cases then wait out together instead of one after another.
+    std::vector<std::unique_ptr<RawConnection>> connections;
     for (const auto &entry : cases) {
-        RawConnection connection(backend.url());
-        ASSERT_TRUE(connection.send(requestHead(entry.requestLine, entry.headers))) << entry.what;
+        connections.push_back(std::make_unique<RawConnection>(backend.url()));
+        ASSERT_TRUE(connections.back()->send(requestHead(entry.requestLine, entry.headers))) << entry.what;
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto &entry = cases[i];
+        RawConnection &connection = *connections[i];
         const std::optional<RawResponse> refusal = connection.read();
         ASSERT_TRUE(refusal) << entry.what;
         EXPECT_EQ(refusal->status, entry.status) << entry.what << ": " << refusal->body.toStdString();
