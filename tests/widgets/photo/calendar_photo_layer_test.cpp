@@ -91,6 +91,24 @@ TEST_F(PhotoLayerTest, ANewPictureReplacesTheOldOnlyOnceLoaded)
     ASSERT_TRUE(test::settleUntil([layer] { return layer->picture().isNull(); }));
 }
 
+TEST_F(PhotoLayerTest, APictureAskedForEarlierNeverReplacesALaterOne)
+{
+    const QString red = QDir(m_folder.path()).filePath(m_folder.write({200, 100}, Qt::red));
+    const QString blue = QDir(m_folder.path()).filePath(m_folder.write({200, 100}, Qt::blue));
+    auto *layer = showSized(new CalendarPhotoLayer({.fileName = u"x"_s, .dim = 0}, red, label()));
+    ASSERT_TRUE(waitForPicture(layer));
+    layer->setFile(blue);
+    ASSERT_TRUE(layer->isLoading());
+    // Red is known already and comes back at once, while blue is still decoding.
+    layer->setFile(red);
+    EXPECT_FALSE(layer->isLoading());
+    // Another layer's blue shares that decode and is handed it after the first.
+    auto *other = showSized(new CalendarPhotoLayer({.fileName = u"x"_s, .dim = 0}, blue, label()));
+    ASSERT_TRUE(waitForPicture(other));
+    EXPECT_GT(qRed(layer->picture().pixel(5, 5)), 200) << "blue, asked for before red, came late and covered it";
+    EXPECT_FALSE(layer->isLoading());
+}
+
 TEST_F(PhotoLayerTest, TheBlurIsMadeOnceAndNotInPainting)
 {
     const QString path = QDir(m_folder.path()).filePath(m_folder.write({400, 200}, Qt::black, Qt::white));

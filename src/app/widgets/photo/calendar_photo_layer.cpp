@@ -149,33 +149,36 @@ void CalendarPhotoLayer::resizeEvent(QResizeEvent *event)
 
 void CalendarPhotoLayer::load()
 {
+    // Each load supersedes the ones before: a picture that comes for an earlier one after a later
+    // one's is dropped, and the layer is loading until the latest one's picture is in.
     const int load = ++m_loads;
-    m_loading = false;
-    if (!m_file) {
-        m_picture = {};
+    const auto show = [this, load](const QImage &image) {
+        if (load < m_shownLoad)
+            return;
+        m_shownLoad = load;
+        m_picture = image;
         m_photo->update();
+    };
+    if (!m_file) {
+        show({});
         return;
     }
-    if (size().isEmpty())
+    if (size().isEmpty()) {
+        // Nothing to decode for: no picture is awaited.
+        m_shownLoad = load;
         return;
+    }
     const qreal ratio = devicePixelRatioF();
     const PictureRequest request{.path = *m_file,
                                  .version = m_version,
                                  .cover = size() * ratio,
                                  .zoom = m_background.zoom,
                                  .blurSigma = m_background.blur ? kBlurSigma * ratio : 0};
-    const auto show = [this, load](const QImage &image) {
-        m_picture = image;
-        m_loading = m_loading && load != m_loads;
-        m_photo->update();
-    };
     PictureLoader &loader = PictureLoader::shared();
-    if (const std::optional<QImage> known = loader.cached(request)) {
+    if (const std::optional<QImage> known = loader.cached(request))
         show(*known);
-    } else {
-        m_loading = true;
+    else
         loader.load(request, this, show);
-    }
 }
 
 } // namespace velto

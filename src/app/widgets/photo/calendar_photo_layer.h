@@ -35,7 +35,7 @@ public:
     [[nodiscard]] QRectF pictureRect() const;
     // Whether the picture for the layer's file, size, zoom and blur is still being decoded: the
     // one drawn meanwhile, if any, is an earlier one.
-    [[nodiscard]] bool isLoading() const { return m_loading; }
+    [[nodiscard]] bool isLoading() const { return m_shownLoad != m_loads; }
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -53,9 +53,9 @@ private:
     double m_radius;
     double m_pictureOpacity = 1;
     QImage m_picture;
-    // Counts the loads asked for, so that only the latest one's picture ends the loading.
+    // The loads asked for, counted, and the one whose picture is drawn.
     int m_loads = 0;
-    bool m_loading = false;
+    int m_shownLoad = 0;
     QWidget *m_photo;
     QWidget *m_dim;
     OnPhoto *m_onPhoto;
