@@ -9,6 +9,7 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace velto {
@@ -44,20 +45,17 @@ struct LastLine {
         end = text.size();
     const QString own = withoutTrailingSpace(text.mid(start, end - start));
     const bool more = !text.mid(end).trimmed().isEmpty();
-    // As elision compares it, in Qt's fixed point; a text with length variants elides by its own rule.
-    const double fixedWidth = std::round(width * 64) / 64;
-    const double ownWidth = own.contains(QChar(0x9c)) ? fixedWidth + 1 : metrics.horizontalAdvance(own);
-    LastLine line;
-    if (ownWidth <= fixedWidth)
-        line = {own, ownWidth};
-    else
-        line = {metrics.elidedText(own, Qt::ElideRight, width), -1};
-    if (more && !line.text.endsWith(kEllipsis))
-        line = {metrics.elidedText(own + kEllipsis, Qt::ElideRight, width), -1};
-    if (line.width < 0)
-        line.width = metrics.horizontalAdvance(line.text);
-    line.cut = more || line.text != own;
-    return line;
+    // Whole when it fits as elision judges it, in Qt's fixed point; a text with length variants
+    // elides by its own rule.
+    std::optional<double> ownWidth;
+    if (!own.contains(QChar(0x9c)))
+        ownWidth = metrics.horizontalAdvance(own);
+    const bool fits = ownWidth && *ownWidth <= std::round(width * 64) / 64;
+    QString shown = fits ? own : metrics.elidedText(own, Qt::ElideRight, width);
+    if (more && !shown.endsWith(kEllipsis))
+        shown = metrics.elidedText(own + kEllipsis, Qt::ElideRight, width);
+    const double shownWidth = shown == own && ownWidth ? *ownWidth : metrics.horizontalAdvance(shown);
+    return {shown, shownWidth, more || shown != own};
 }
 
 } // namespace
