@@ -13,7 +13,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -209,6 +213,26 @@ TEST_F(SocialTabBehaviour, TheRowMenuMutesAndUnmutes)
     EXPECT_EQ(textIn(u"row-mute"_s), u"알림 켜기"_s);
     answer(u"row-mute"_s);
     EXPECT_FALSE(has(u"muted-d1"_s));
+}
+
+TEST_F(SocialTabBehaviour, HoldingARowOpensOnlyItsMenu)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon, u"내일 봐"_s, 2)};
+    open();
+    QWidget *row = find(u"conv-row-d1"_s);
+    ASSERT_NE(row, nullptr);
+    m_pointer.longPress(row, 10ms, [](std::chrono::milliseconds) {
+        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+    });
+    settle();
+    EXPECT_TRUE(has(u"row-leave"_s)) << "the menu is open";
+    EXPECT_TRUE(m_window->findChildren<ChatScreen *>().isEmpty()) << "and the room is not";
+    EXPECT_TRUE(chat->readMarks.isEmpty()) << "nor marked read";
+
+    answer(u"row-leave"_s);
+    answer(u"row-leave-ok"_s);
+    EXPECT_FALSE(has(u"conv-d1"_s)) << "\"대화 지우기\" hides a room that stayed closed";
+    EXPECT_TRUE(m_window->findChildren<ChatScreen *>().isEmpty());
 }
 
 TEST_F(SocialTabBehaviour, ADoubleClickOpensTheRoomOnceAndClosingItAsksTheListsAgain)
