@@ -6,9 +6,12 @@
 #include "screens/social/tab/conversation_row.h"
 #include "screens/social/tab/social_screen.h"
 #include "social_tab_fixture.h"
+#include "theme/theme_scope.h"
 #include "widgets/gestures/dismiss_swipe.h"
 #include "widgets/gestures/pull_to_refresh.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/search_field.h"
+#include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/text_view.h"
 
 #include <QApplication>
@@ -269,6 +272,52 @@ TEST_F(SocialTabBehaviour, WithoutRoomsTheEmptyStateOffersFriendsOrTheWayToTheFr
     tap(u"talk-ben"_s);
     EXPECT_EQ(chat->dmCalls, QStringList{u"ben"_s});
     ASSERT_EQ(m_window->findChildren<ChatScreen *>().size(), 1);
+}
+
+TEST_F(SocialTabBehaviour, TheWayToTheFriendsTabIsAPillOutlinedInTheAccent)
+{
+    open();
+    QWidget *go = find(u"empty-go-friends"_s);
+    ASSERT_NE(go, nullptr);
+    EXPECT_GE(go->height(), 44);
+    const QImage shown = m_window->grab().toImage();
+    const auto pixel = [&](const QWidget *widget, QPoint at) {
+        return shown.pixelColor(widget->mapTo(m_window.get(), at));
+    };
+    const QColor card = pixel(find(u"empty-no-friends"_s), {find(u"empty-no-friends"_s)->width() / 2, 6});
+    EXPECT_EQ(pixel(go, {go->height() / 3, go->height() / 2}), card) << "not filled: the card shows through";
+    const QColor line = pixel(go, {go->width() / 2, 0});
+    const QColor accent = themeOf(go)->velto.accent;
+    EXPECT_LT(std::abs(line.hue() - accent.hue()), 12) << "the line is the accent";
+    EXPECT_NE(line, card);
+}
+
+// With many friends the sheet stops at 70 % of the window, and the list scrolls to the last one.
+TEST_F(SocialTabBehaviour, TheNewChatSheetTakesAtMostSeventyPercentOfTheWindow)
+{
+    for (int index = 0; index < 18; ++index)
+        friends->relations.append(test::namedRelation(u"f%1"_s.arg(index), u"친구 %1"_s.arg(index + 1)));
+    for (const QSize window : {QSize(400, 800), QSize(1280, 720)}) {
+        open(window);
+        tap(u"new-chat"_s);
+        QWidget *sheet = find(u"new-chat-sheet"_s);
+        ASSERT_NE(sheet, nullptr);
+        QWidget *frame = sheet->parentWidget();
+        while (frame != nullptr && qobject_cast<HandleDragSheet *>(frame) == nullptr)
+            frame = frame->parentWidget();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_LE(frame->height(), qRound(window.height() * 0.7)) << window.width();
+        EXPECT_GT(frame->height(), window.height() / 2) << window.width() << ": it takes the room it may";
+        auto *list = sheet->findChild<ScrollPane *>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << window.width();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        settle();
+        QWidget *last = find(u"pick-f17"_s);
+        ASSERT_NE(last, nullptr);
+        EXPECT_LE(last->mapTo(list->viewport(), QPoint(0, last->height())).y(), list->viewport()->height())
+            << window.width() << ": the last friend can be reached";
+    }
 }
 
 TEST_F(SocialTabBehaviour, TheNewChatSheetOpensARoomWithTheFriendPicked)

@@ -94,7 +94,7 @@ private:
 ReactionPills::ReactionPills(const ReactionPillsSpec &spec, ReactionPillsActions actions, QWidget *parent)
     : WrapRow(gap, gap, parent)
 {
-    setObjectName(u"reactions-"_s + spec.messageId);
+    setObjectName(u"pills-"_s + spec.messageId);
     QList<KeyedItem> items;
     const OrderedMap<ReactionKind, int> counts = reactionCounts(spec.reactions);
     for (const auto &entry : counts) {
