@@ -1,5 +1,6 @@
 #include "chat_room_fixture.h"
 #include "data/sync_exception.h"
+#include "providers/chat/chat_choice_providers.h"
 #include "screens/chat/bubbles/message_stamp.h"
 #include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/room/message_row.h"
@@ -378,6 +379,37 @@ TEST_F(ChatRoomBehaviour, ACardIsAddedToMyCalendarOnceEvenOnADoubleClick)
     EXPECT_FALSE(has(u"card-conflict"_s));
     EXPECT_EQ(m_messages->currentText(), u"내 일정에 담았어요"_s);
     EXPECT_EQ(prefs->addedCards.value(u"me"_s).values(), QStringList{u"c1"_s});
+}
+
+// The room is closed while the card's entry is being saved: the entry and the card's record are
+// one step that still ends, so the card opens as added and cannot make a second entry.
+TEST_F(ChatRoomBehaviour, ACardAddedAsTheRoomClosesIsSavedAndRecordedOnce)
+{
+    const ChatMessage card{.id = u"c1"_s,
+                           .senderId = u"ben"_s,
+                           .createdAt = at(2026, 3, 7, 9),
+                           .kind = MessageKind::eventCard,
+                           .card =
+                               EventCard{.title = u"저녁"_s, .start = at(2026, 3, 8, 18), .end = at(2026, 3, 8, 20)}};
+    open(oneToOne());
+    deliver({card});
+    memory.store->holdWrites();
+    tap(u"card-add"_s);
+    tap(u"chat-back"_s);
+    ASSERT_TRUE(closed());
+    ASSERT_EQ(m_window->findChild<ChatScreen *>(), nullptr);
+    memory.store->releaseWrites();
+    settle();
+    EXPECT_EQ(memory.store->events().rows().size(), 1);
+    EXPECT_EQ(prefs->addedCards.value(u"me"_s).values(), QStringList{u"c1"_s}) << "recorded though the room went";
+
+    open(oneToOne());
+    deliver({card});
+    EXPECT_TRUE(has(u"card-added"_s)) << "the room opened again shows it added";
+    EXPECT_FALSE(has(u"card-add"_s));
+    // Asked again all the same, it saves nothing more.
+    EXPECT_FALSE(test::waitForTask(container().notifier(addedCardsProvider).addToCalendar(u"c1"_s, *card.card)));
+    EXPECT_EQ(memory.store->events().rows().size(), 1);
 }
 
 TEST_F(ChatRoomBehaviour, AFailedCardSaveLeavesTheButtonForAnotherTry)

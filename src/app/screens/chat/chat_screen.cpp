@@ -1,5 +1,6 @@
 #include "chat_screen.h"
 
+#include "base/user_facing_error.h"
 #include "models/chat_rules.h"
 #include "models/chat_texts.h"
 #include "providers/chat/chat_choice_providers.h"
@@ -37,7 +38,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QUuid>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -347,25 +347,12 @@ ScreenAction ChatScreen::markRead()
 ScreenAction ChatScreen::addCard(QString messageId)
 {
     const std::optional<ChatMessage> message = messageById(messageId);
-    if (!message || !message->card || m_busyMessages.contains(messageId) || m_room.addedCards.contains(messageId))
+    if (!message || !message->card)
         co_return;
-    const EventCard card = *message->card;
-    const Event event{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                      .title = card.title,
-                      .startAt = card.start,
-                      .endAt = card.end,
-                      .allDay = card.allDay,
-                      .visibility = EventVisibility::everyone};
-    const std::shared_ptr<EventRepository> events = m_container.read(eventRepositoryProvider);
-    m_busyMessages.insert(messageId);
-    try {
-        co_await events->save(event);
-    } catch (const UserFacingError &) {
-        m_busyMessages.remove(messageId);
-        throw;
-    }
-    m_container.notifier(addedCardsProvider).add(messageId);
-    MessageBar::of(this)->show(u"내 일정에 담았어요"_s);
+    // Saving and recording the card are one step of their own, which a room closed meanwhile
+    // does not cut short.
+    if (co_await m_container.notifier(addedCardsProvider).addToCalendar(messageId, *message->card))
+        MessageBar::of(this)->show(u"내 일정에 담았어요"_s);
 }
 
 ScreenAction ChatScreen::acceptPlan(QString messageId)
