@@ -45,6 +45,16 @@ void HiddenChatsNotifier::hide(const QString &conversationId, const QDateTime &a
     change(std::move(next));
 }
 
+void HiddenChatsNotifier::loaded()
+{
+    container().notifier(hiddenChatsReadProvider).markRead();
+}
+
+bool HiddenChatsReadNotifier::build(state::Ref &ref)
+{
+    return !ref.watch(signedInUserIdProvider).has_value();
+}
+
 AddedCardsNotifier::AddedCardsNotifier() : PerUserCollection(&ChatPrefs::loadAddedCards, &ChatPrefs::saveAddedCards) {}
 
 void AddedCardsNotifier::add(const QString &messageId)
@@ -83,5 +93,7 @@ const state::NotifierProvider<HiddenChatsNotifier> hiddenChatsProvider =
     state::notifierProvider<HiddenChatsNotifier>("hiddenChatsProvider");
 const state::NotifierProvider<AddedCardsNotifier> addedCardsProvider =
     state::notifierProvider<AddedCardsNotifier>("addedCardsProvider");
+const state::NotifierProvider<HiddenChatsReadNotifier> hiddenChatsReadProvider =
+    state::notifierProvider<HiddenChatsReadNotifier>("hiddenChatsReadProvider");
 
 } // namespace velto

@@ -31,6 +31,18 @@ public:
     HiddenChatsNotifier();
     // Hiding a room again moves its moment.
     void hide(const QString &conversationId, const QDateTime &at);
+
+protected:
+    void loaded() override;
+};
+
+// Whether the signed-in user's hidden rooms have been read from the store, always so with nobody
+// signed in: until then a list of rooms cannot tell which to leave out.
+class HiddenChatsReadNotifier final : public state::Notifier<bool>
+{
+public:
+    bool build(state::Ref &ref) override;
+    void markRead() { setState(true); }
 };
 
 // The ids of the messages whose event card the user added to the calendar.
@@ -53,5 +65,6 @@ private:
 extern const state::NotifierProvider<MutedChatsNotifier> mutedChatsProvider;
 extern const state::NotifierProvider<HiddenChatsNotifier> hiddenChatsProvider;
 extern const state::NotifierProvider<AddedCardsNotifier> addedCardsProvider;
+extern const state::NotifierProvider<HiddenChatsReadNotifier> hiddenChatsReadProvider;
 
 } // namespace velto
