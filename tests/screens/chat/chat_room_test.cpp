@@ -60,6 +60,7 @@ TEST_F(ChatRoomBehaviour, AnEmptyRoomSaysWhoToWriteToAndARoomThatCannotSendSaysW
                           {closed, u"벤 님에게 첫 메시지를 보내 보세요"_s}};
     for (const Case &c : cases) {
         open(c.room);
+        deliver({});
         EXPECT_EQ(shownText(u"chat-empty"_s), c.expected);
         EXPECT_FALSE(has(u"chat-list"_s));
         EXPECT_EQ(has(u"chat-input"_s), c.room.canSend);
@@ -67,6 +68,23 @@ TEST_F(ChatRoomBehaviour, AnEmptyRoomSaysWhoToWriteToAndARoomThatCannotSendSaysW
         EXPECT_EQ(has(u"chat-more"_s), !c.room.isGroup) << "only a 1:1 room has 더보기";
     }
     EXPECT_EQ(shownText(u"chat-cannot-send-text"_s), u"친구가 아니라서 메시지를 보낼 수 없어요"_s);
+}
+
+// On a slow network a room with a history opens before its messages come: it says nothing of
+// being empty until they are known.
+TEST_F(ChatRoomBehaviour, ARoomIsEmptyOnlyOnceItsMessagesAreKnownToBeNone)
+{
+    open(oneToOne());
+    EXPECT_FALSE(has(u"chat-empty"_s)) << "the messages are still on their way";
+    deliver({text(u"m1"_s, u"ben"_s, at(2026, 3, 7, 9))});
+    EXPECT_FALSE(has(u"chat-empty"_s));
+    EXPECT_TRUE(has(u"msg-m1"_s));
+
+    chat->messages.remove(u"room"_s);
+    open(oneToOne());
+    EXPECT_FALSE(has(u"chat-empty"_s));
+    deliver({});
+    EXPECT_TRUE(has(u"chat-empty"_s)) << "known to be none";
 }
 
 TEST_F(ChatRoomBehaviour, DayLabelsOpenEachDayAndSenderLinesEachRunOfOneSender)

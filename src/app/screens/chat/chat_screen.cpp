@@ -172,7 +172,8 @@ void ChatScreen::showRoom(const ChatRoom &room)
     if (room.pinned)
         m_banner->setNotice(messageCopyText(*room.pinned), m_look.myBubble, m_look.page);
 
-    const bool empty = room.messages.isEmpty();
+    // Only messages known to be none make the room empty: while they load it may have a history.
+    const bool empty = room.messagesKnown && room.messages.isEmpty();
     m_empty->setInkColor(m_look.overText);
     m_empty->setVisible(empty);
     m_scroll->setVisible(!empty);
