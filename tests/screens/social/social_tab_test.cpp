@@ -2,6 +2,7 @@
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "screens/chat/chat_screen.h"
+#include "screens/chat/input/chat_input_bar.h"
 #include "screens/placeholder/placeholder_screen.h"
 #include "screens/social/tab/conversation_row.h"
 #include "screens/social/tab/social_screen.h"
@@ -24,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -254,6 +257,31 @@ TEST_F(SocialTabBehaviour, ADoubleClickOpensTheRoomOnceAndClosingItAsksTheListsA
     EXPECT_GT(chat->conversationFetches, fetches);
     tap(u"conv-row-d1"_s);
     EXPECT_EQ(m_window->findChildren<ChatScreen *>().size(), 1) << "the room opens again";
+}
+
+// The room is closed while its message is on its way, and the list read then still has the message
+// before: once the message is stored the row follows it, without waiting for the next refresh.
+TEST_F(SocialTabBehaviour, ARoomClosedMidSendShowsTheSentMessageInItsRow)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon, u"내일 봐"_s)};
+    open();
+    tap(u"conv-row-d1"_s);
+    auto *room = m_window->findChild<ChatScreen *>();
+    ASSERT_NE(room, nullptr);
+    chat->sendGate = test::Pending<bool>();
+    QPlainTextEdit *field = room->composer()->field();
+    field->setFocus();
+    field->insertPlainText(u"지금 갈게"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    tap(u"chat-back"_s);
+    ASSERT_EQ(m_window->findChild<ChatScreen *>(), nullptr);
+    EXPECT_EQ(textOf(u"preview-d1"_s), u"내일 봐"_s) << "read while the message was on its way";
+
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon.addSecs(60), u"지금 갈게"_s)};
+    chat->rooms[0].lastSenderId = u"me"_s;
+    std::exchange(chat->sendGate, std::nullopt)->resolve(true);
+    settle();
+    EXPECT_EQ(textOf(u"preview-d1"_s), u"지금 갈게"_s);
 }
 
 TEST_F(SocialTabBehaviour, WithoutRoomsTheEmptyStateOffersFriendsOrTheWayToTheFriendsTab)

@@ -5,8 +5,8 @@
 #include "models/chat_texts.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/chat/chat_state_providers.h"
+#include "providers/chat/room_writes.h"
 #include "providers/chat/safety_providers.h"
-#include "providers/data/data_providers.h"
 #include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/input/room_attachments.h"
 #include "screens/chat/menu/message_menu.h"
@@ -311,7 +311,7 @@ ScreenAction ChatScreen::send()
     m_composer->clear();
     m_rows->followEnd();
     try {
-        co_await chat->send(m_request.conversationId, text);
+        co_await refreshingRooms(m_container, chat->send(m_request.conversationId, text));
     } catch (const UserFacingError &failure) {
         // What was typed meanwhile stays, after the text that did not go.
         const QString typed = m_composer->text();
