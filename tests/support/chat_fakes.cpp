@@ -94,9 +94,10 @@ QCoro::Task<QString> FakeChatService::createGroup(QStringList memberIds, std::op
 QCoro::Task<> FakeChatService::leaveGroup(QString conversationId)
 {
     leftGroups.append(conversationId);
+    if (leaveGate)
+        co_await *leaveGate;
     if (refusedLeaves.contains(conversationId))
         throw SyncException(refusal);
-    co_return;
 }
 
 QCoro::Task<> FakeChatService::renameGroup(QString conversationId, std::optional<QString> title)

@@ -70,8 +70,10 @@ public:
     QList<std::pair<QString, PollDraft>> createdPolls;
     std::exception_ptr sendFailure;
     QSet<QString> refusedDms;
-    // The groups left, in order; leaving one of `refusedLeaves` raises `refusal`.
+    // The groups left, in order; leaving one of `refusedLeaves` raises `refusal`. While `leaveGate`
+    // is held a leave waits for it.
     QStringList leftGroups;
+    std::optional<Pending<bool>> leaveGate;
     QSet<QString> refusedLeaves;
     QSet<QString> refusedPlanRooms;
     QString refusal = QStringLiteral("보내지 못했어요");

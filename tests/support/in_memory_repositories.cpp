@@ -79,6 +79,10 @@ void InMemoryStore::failWatches(const std::exception_ptr &error) const
 QCoro::Task<> InMemoryStore::beginWrite() const
 {
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (m_writeHold) {
+        const Pending<bool> hold = *m_writeHold;
+        co_await hold;
+    }
     if (m_writeFailure)
         std::rethrow_exception(m_writeFailure);
 }

@@ -5,11 +5,14 @@
 #include "repositories/note_repository.h"
 #include "repositories/photo_repository.h"
 #include "repositories/theme_repository.h"
+#include "support/pending.h"
 
 #include <QCoro/QCoroTask>
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace velto::test {
 
@@ -27,6 +30,9 @@ public:
 
     // While set, every write raises `error` and changes nothing; an empty pointer clears it.
     void setWriteFailure(std::exception_ptr error) { m_writeFailure = std::move(error); }
+    // Writes begun from now on wait, unchanged, until releaseWrites().
+    void holdWrites() { m_writeHold = Pending<bool>(); }
+    void releaseWrites() { std::exchange(m_writeHold, std::nullopt)->resolve(true); }
     // Every watch receives `error` as a stream error.
     void failWatches(const std::exception_ptr &error) const;
 
@@ -40,6 +46,7 @@ private:
     InMemoryTable<DayPhoto> m_photos;
     InMemoryTable<DayNote> m_notes;
     std::exception_ptr m_writeFailure;
+    std::optional<Pending<bool>> m_writeHold;
 };
 
 // Events in start order, earliest first, as the local store lists them.

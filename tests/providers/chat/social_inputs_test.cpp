@@ -208,5 +208,26 @@ TEST_F(SocialInputsProvider, SignedOutThereIsNoServiceAndSignedInTheTabFollowsHi
     EXPECT_TRUE(tab.muted.contains(u"g"_s));
 }
 
+// The hidden rooms are read from the store after the room list came: until then the tab lists
+// nothing and waits, rather than showing a hidden room for a moment.
+TEST_F(SocialInputsProvider, NoRoomIsListedBeforeTheHiddenOnesAreKnown)
+{
+    const auto kept = container->listen(
+        socialInputsProvider, [](const SocialInputs &) {}, state::Fire::immediately);
+    chatOf(u"A"_s).rooms = {withLastAt(dm(u"d"_s, u"Y"_s, u"윤"_s), kHiddenAt), group(u"g"_s, {u"Y"_s, u"Z"_s})};
+    prefs->hidden[u"A"_s].insert(u"d"_s, kHiddenAt.toMSecsSinceEpoch());
+    prefs->holdLoads();
+    signIn(*container, u"A"_s);
+    SocialInputs tab = container->read(socialInputsProvider);
+    EXPECT_TRUE(tab.visible.isEmpty()) << "the hidden room would show";
+    EXPECT_TRUE(tab.loading);
+
+    prefs->release();
+    settle();
+    tab = container->read(socialInputsProvider);
+    EXPECT_EQ(idsOf(tab.visible), QStringList{u"g"_s});
+    EXPECT_FALSE(tab.loading);
+}
+
 } // namespace
 } // namespace velto

@@ -211,7 +211,8 @@ TEST_F(ChatReactions, PillsCountEachKindInOrderAndBorderMine)
     EXPECT_FALSE(check->isChecked());
     EXPECT_EQ(like->height(), 26);
     EXPECT_FALSE(has(u"reaction-d1-like"_s)) << "a deleted message shows none";
-    EXPECT_FALSE(has(u"reactions-m1"_s)) << "nor does one without reactions";
+    EXPECT_TRUE(has(u"pills-t1"_s)) << "the message's pills go by its id";
+    EXPECT_FALSE(has(u"pills-m1"_s)) << "a message without reactions shows none";
 
     // My kind's pill: 1.6 px in my bubble colour; the other's 1 px of faint ink.
     const QImage shown = render(u"chat-reactions-pills"_s);

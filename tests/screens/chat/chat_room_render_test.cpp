@@ -184,6 +184,36 @@ TEST_P(ChatRoomRender, WhoHasNotReadMyMessageAndThePinnedNotice)
     render(u"chat-room-notice"_s + suffix());
 }
 
+// A notice of 63 lines: the dialog keeps to the window and its text scrolls between the title and
+// the answers, shown at its start and scrolled to its end.
+TEST_P(ChatRoomRender, ALongNotice)
+{
+    QStringList lines;
+    for (int line = 1; line <= 63; ++line)
+        lines.append(line == 2 ? test::longTexts::title
+                               : u"%1. 이번 주 모임 공지: 토요일 오전 10시, 한강 공원 입구"_s.arg(line));
+    chat->pinnedId = u"n1"_s;
+    open(oneToOne(), GetParam().size, themeFor(GetParam()));
+    deliver({text(u"n1"_s, u"ben"_s, at(2026, 3, 7, 9), lines.join(u'\n'))});
+    tap(u"pinned-banner"_s);
+    QWidget *dialog = find(u"notice-dialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    const QRect place(dialog->mapTo(m_window.get(), QPoint()), dialog->size());
+    EXPECT_TRUE(m_window->rect().contains(place));
+    for (const QString &key : {u"notice-unpin"_s, u"notice-close"_s}) {
+        QWidget *button = find(key);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(place.contains(QRect(button->mapTo(m_window.get(), QPoint()), button->size())))
+            << key.toStdString();
+    }
+    render(u"chat-room-notice-long"_s + suffix());
+    auto *reading = dialog->findChild<ScrollPane *>();
+    ASSERT_NE(reading, nullptr);
+    reading->verticalScrollBar()->setValue(reading->verticalScrollBar()->maximum());
+    settle();
+    render(u"chat-room-notice-long-end"_s + suffix());
+}
+
 TEST_P(ChatRoomRender, OverABackgroundPicture)
 {
     openGroup();

@@ -1,5 +1,6 @@
 #include "chat_room_fixture.h"
 #include "data/sync_exception.h"
+#include "providers/chat/chat_choice_providers.h"
 #include "screens/chat/bubbles/message_stamp.h"
 #include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/room/message_row.h"
@@ -59,6 +60,7 @@ TEST_F(ChatRoomBehaviour, AnEmptyRoomSaysWhoToWriteToAndARoomThatCannotSendSaysW
                           {closed, u"벤 님에게 첫 메시지를 보내 보세요"_s}};
     for (const Case &c : cases) {
         open(c.room);
+        deliver({});
         EXPECT_EQ(shownText(u"chat-empty"_s), c.expected);
         EXPECT_FALSE(has(u"chat-list"_s));
         EXPECT_EQ(has(u"chat-input"_s), c.room.canSend);
@@ -66,6 +68,23 @@ TEST_F(ChatRoomBehaviour, AnEmptyRoomSaysWhoToWriteToAndARoomThatCannotSendSaysW
         EXPECT_EQ(has(u"chat-more"_s), !c.room.isGroup) << "only a 1:1 room has 더보기";
     }
     EXPECT_EQ(shownText(u"chat-cannot-send-text"_s), u"친구가 아니라서 메시지를 보낼 수 없어요"_s);
+}
+
+// On a slow network a room with a history opens before its messages come: it says nothing of
+// being empty until they are known.
+TEST_F(ChatRoomBehaviour, ARoomIsEmptyOnlyOnceItsMessagesAreKnownToBeNone)
+{
+    open(oneToOne());
+    EXPECT_FALSE(has(u"chat-empty"_s)) << "the messages are still on their way";
+    deliver({text(u"m1"_s, u"ben"_s, at(2026, 3, 7, 9))});
+    EXPECT_FALSE(has(u"chat-empty"_s));
+    EXPECT_TRUE(has(u"msg-m1"_s));
+
+    chat->messages.remove(u"room"_s);
+    open(oneToOne());
+    EXPECT_FALSE(has(u"chat-empty"_s));
+    deliver({});
+    EXPECT_TRUE(has(u"chat-empty"_s)) << "known to be none";
 }
 
 TEST_F(ChatRoomBehaviour, DayLabelsOpenEachDayAndSenderLinesEachRunOfOneSender)
@@ -378,6 +397,37 @@ TEST_F(ChatRoomBehaviour, ACardIsAddedToMyCalendarOnceEvenOnADoubleClick)
     EXPECT_FALSE(has(u"card-conflict"_s));
     EXPECT_EQ(m_messages->currentText(), u"내 일정에 담았어요"_s);
     EXPECT_EQ(prefs->addedCards.value(u"me"_s).values(), QStringList{u"c1"_s});
+}
+
+// The room is closed while the card's entry is being saved: the entry and the card's record are
+// one step that still ends, so the card opens as added and cannot make a second entry.
+TEST_F(ChatRoomBehaviour, ACardAddedAsTheRoomClosesIsSavedAndRecordedOnce)
+{
+    const ChatMessage card{.id = u"c1"_s,
+                           .senderId = u"ben"_s,
+                           .createdAt = at(2026, 3, 7, 9),
+                           .kind = MessageKind::eventCard,
+                           .card =
+                               EventCard{.title = u"저녁"_s, .start = at(2026, 3, 8, 18), .end = at(2026, 3, 8, 20)}};
+    open(oneToOne());
+    deliver({card});
+    memory.store->holdWrites();
+    tap(u"card-add"_s);
+    tap(u"chat-back"_s);
+    ASSERT_TRUE(closed());
+    ASSERT_EQ(m_window->findChild<ChatScreen *>(), nullptr);
+    memory.store->releaseWrites();
+    settle();
+    EXPECT_EQ(memory.store->events().rows().size(), 1);
+    EXPECT_EQ(prefs->addedCards.value(u"me"_s).values(), QStringList{u"c1"_s}) << "recorded though the room went";
+
+    open(oneToOne());
+    deliver({card});
+    EXPECT_TRUE(has(u"card-added"_s)) << "the room opened again shows it added";
+    EXPECT_FALSE(has(u"card-add"_s));
+    // Asked again all the same, it saves nothing more.
+    EXPECT_FALSE(test::waitForTask(container().notifier(addedCardsProvider).addToCalendar(u"c1"_s, *card.card)));
+    EXPECT_EQ(memory.store->events().rows().size(), 1);
 }
 
 TEST_F(ChatRoomBehaviour, AFailedCardSaveLeavesTheButtonForAnotherTry)

@@ -94,6 +94,18 @@ TEST_P(SocialTabRender, TheNewChatSheet)
     EXPECT_TRUE(has(u"pick-cy"_s));
 }
 
+TEST_P(SocialTabRender, TheNewChatSheetWithEighteenFriends)
+{
+    for (int index = 0; index < 18; ++index)
+        friends->relations.append(test::namedRelation(u"f%1"_s.arg(index), index == 1 ? test::longTexts::nickname
+                                                                                      : u"친구 %1"_s.arg(index + 1)));
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, at(2026, 3, 7, 12, 0))};
+    openInLook();
+    tap(u"new-chat"_s);
+    render(u"social-new-chat-18"_s + suffix());
+    EXPECT_TRUE(has(u"pick-f0"_s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, SocialTabRender, test::everyRenderLook());
 
 } // namespace

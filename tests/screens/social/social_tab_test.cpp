@@ -2,21 +2,31 @@
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "screens/chat/chat_screen.h"
+#include "screens/chat/input/chat_input_bar.h"
 #include "screens/placeholder/placeholder_screen.h"
 #include "screens/social/tab/conversation_row.h"
 #include "screens/social/tab/social_screen.h"
 #include "social_tab_fixture.h"
+#include "theme/theme_scope.h"
 #include "widgets/gestures/dismiss_swipe.h"
 #include "widgets/gestures/pull_to_refresh.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/search_field.h"
+#include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/text_view.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -211,6 +221,26 @@ TEST_F(SocialTabBehaviour, TheRowMenuMutesAndUnmutes)
     EXPECT_FALSE(has(u"muted-d1"_s));
 }
 
+TEST_F(SocialTabBehaviour, HoldingARowOpensOnlyItsMenu)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon, u"내일 봐"_s, 2)};
+    open();
+    QWidget *row = find(u"conv-row-d1"_s);
+    ASSERT_NE(row, nullptr);
+    m_pointer.longPress(row, 10ms, [](std::chrono::milliseconds) {
+        QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 100);
+    });
+    settle();
+    EXPECT_TRUE(has(u"row-leave"_s)) << "the menu is open";
+    EXPECT_TRUE(m_window->findChildren<ChatScreen *>().isEmpty()) << "and the room is not";
+    EXPECT_TRUE(chat->readMarks.isEmpty()) << "nor marked read";
+
+    answer(u"row-leave"_s);
+    answer(u"row-leave-ok"_s);
+    EXPECT_FALSE(has(u"conv-d1"_s)) << "\"대화 지우기\" hides a room that stayed closed";
+    EXPECT_TRUE(m_window->findChildren<ChatScreen *>().isEmpty());
+}
+
 TEST_F(SocialTabBehaviour, ADoubleClickOpensTheRoomOnceAndClosingItAsksTheListsAgain)
 {
     chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon)};
@@ -229,6 +259,31 @@ TEST_F(SocialTabBehaviour, ADoubleClickOpensTheRoomOnceAndClosingItAsksTheListsA
     EXPECT_EQ(m_window->findChildren<ChatScreen *>().size(), 1) << "the room opens again";
 }
 
+// The room is closed while its message is on its way, and the list read then still has the message
+// before: once the message is stored the row follows it, without waiting for the next refresh.
+TEST_F(SocialTabBehaviour, ARoomClosedMidSendShowsTheSentMessageInItsRow)
+{
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon, u"내일 봐"_s)};
+    open();
+    tap(u"conv-row-d1"_s);
+    auto *room = m_window->findChild<ChatScreen *>();
+    ASSERT_NE(room, nullptr);
+    chat->sendGate = test::Pending<bool>();
+    QPlainTextEdit *field = room->composer()->field();
+    field->setFocus();
+    field->insertPlainText(u"지금 갈게"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    tap(u"chat-back"_s);
+    ASSERT_EQ(m_window->findChild<ChatScreen *>(), nullptr);
+    EXPECT_EQ(textOf(u"preview-d1"_s), u"내일 봐"_s) << "read while the message was on its way";
+
+    chat->rooms = {dm(u"d1"_s, u"벤"_s, m_noon.addSecs(60), u"지금 갈게"_s)};
+    chat->rooms[0].lastSenderId = u"me"_s;
+    std::exchange(chat->sendGate, std::nullopt)->resolve(true);
+    settle();
+    EXPECT_EQ(textOf(u"preview-d1"_s), u"지금 갈게"_s);
+}
+
 TEST_F(SocialTabBehaviour, WithoutRoomsTheEmptyStateOffersFriendsOrTheWayToTheFriendsTab)
 {
     open();
@@ -245,6 +300,52 @@ TEST_F(SocialTabBehaviour, WithoutRoomsTheEmptyStateOffersFriendsOrTheWayToTheFr
     tap(u"talk-ben"_s);
     EXPECT_EQ(chat->dmCalls, QStringList{u"ben"_s});
     ASSERT_EQ(m_window->findChildren<ChatScreen *>().size(), 1);
+}
+
+TEST_F(SocialTabBehaviour, TheWayToTheFriendsTabIsAPillOutlinedInTheAccent)
+{
+    open();
+    QWidget *go = find(u"empty-go-friends"_s);
+    ASSERT_NE(go, nullptr);
+    EXPECT_GE(go->height(), 44);
+    const QImage shown = m_window->grab().toImage();
+    const auto pixel = [&](const QWidget *widget, QPoint at) {
+        return shown.pixelColor(widget->mapTo(m_window.get(), at));
+    };
+    const QColor card = pixel(find(u"empty-no-friends"_s), {find(u"empty-no-friends"_s)->width() / 2, 6});
+    EXPECT_EQ(pixel(go, {go->height() / 3, go->height() / 2}), card) << "not filled: the card shows through";
+    const QColor line = pixel(go, {go->width() / 2, 0});
+    const QColor accent = themeOf(go)->velto.accent;
+    EXPECT_LT(std::abs(line.hue() - accent.hue()), 12) << "the line is the accent";
+    EXPECT_NE(line, card);
+}
+
+// With many friends the sheet stops at 70 % of the window, and the list scrolls to the last one.
+TEST_F(SocialTabBehaviour, TheNewChatSheetTakesAtMostSeventyPercentOfTheWindow)
+{
+    for (int index = 0; index < 18; ++index)
+        friends->relations.append(test::namedRelation(u"f%1"_s.arg(index), u"친구 %1"_s.arg(index + 1)));
+    for (const QSize window : {QSize(400, 800), QSize(1280, 720)}) {
+        open(window);
+        tap(u"new-chat"_s);
+        QWidget *sheet = find(u"new-chat-sheet"_s);
+        ASSERT_NE(sheet, nullptr);
+        QWidget *frame = sheet->parentWidget();
+        while (frame != nullptr && qobject_cast<HandleDragSheet *>(frame) == nullptr)
+            frame = frame->parentWidget();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_LE(frame->height(), qRound(window.height() * 0.7)) << window.width();
+        EXPECT_GT(frame->height(), window.height() / 2) << window.width() << ": it takes the room it may";
+        auto *list = sheet->findChild<ScrollPane *>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->verticalScrollBar()->maximum(), 0) << window.width();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        settle();
+        QWidget *last = find(u"pick-f17"_s);
+        ASSERT_NE(last, nullptr);
+        EXPECT_LE(last->mapTo(list->viewport(), QPoint(0, last->height())).y(), list->viewport()->height())
+            << window.width() << ": the last friend can be reached";
+    }
 }
 
 TEST_F(SocialTabBehaviour, TheNewChatSheetOpensARoomWithTheFriendPicked)

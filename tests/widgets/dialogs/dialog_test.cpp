@@ -7,10 +7,13 @@
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/frame/modal_layer.h"
 #include "widgets/frame/page.h"
+#include "widgets/scroll/overlay_scroll_bar.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,7 +76,7 @@ TEST_F(DialogTest, TheAnswersStandInOrderOnTheRightUnderTheTitleAndText)
         labels.append(qobject_cast<const QAbstractButton *>(button)->text());
         const QRect place(button->mapTo(dialog, QPoint()), button->size());
         EXPECT_GT(place.x(), lastRight) << "left to right";
-        EXPECT_GT(place.y(), dialog->text()->geometry().bottom());
+        EXPECT_GT(place.y(), dialog->text()->mapTo(dialog, QPoint(0, dialog->text()->height())).y());
         lastRight = place.right();
     }
     EXPECT_EQ(labels, (QList<QString>{u"취소"_s, u"이 일정만 삭제"_s, u"반복 일정 모두 삭제"_s}));
@@ -125,6 +128,62 @@ TEST_F(DialogTest, ItIsCentredBetweenTwoHundredEightyAndFiveHundredSixtyWide)
     m_window->resize(320, 640);
     test::settleEvents();
     EXPECT_EQ(dialog->width(), 320 - 2 * DialogRoute::sideInset);
+}
+
+// A notice of 63 lines: the dialog keeps to the window, its title and answers stay in view, and
+// the text between them scrolls by the keys, the wheel and its bar.
+TEST_F(DialogTest, ATextTallerThanTheWindowScrollsBetweenTheTitleAndTheAnswers)
+{
+    QStringList lines;
+    for (int line = 1; line <= 63; ++line)
+        lines.append(u"공지 %1번째 줄"_s.arg(line));
+    for (const QSize window : {QSize(400, 800), QSize(1280, 720)}) {
+        m_window->resize(window);
+        test::settleEvents();
+        const test::Awaited<bool> answer(showAlertDialog<bool>(
+            m_page, {.title = u"공지"_s,
+                     .text = lines.join(u'\n'),
+                     .answers = {{.label = u"공지 해제"_s, .value = true}, {.label = u"닫기"_s, .value = false}}}));
+        test::settleEvents();
+        const std::string size = std::to_string(window.width()) + "x" + std::to_string(window.height());
+        AlertDialog *dialog = shownDialog();
+        ASSERT_NE(dialog, nullptr) << size;
+        const QRect place(dialog->mapTo(m_window.get(), QPoint()), dialog->size());
+        EXPECT_TRUE(m_window->rect().contains(place)) << size << ": the dialog keeps to the window";
+        EXPECT_LE(place.height(), window.height() - 2 * DialogRoute::endInset) << size;
+        EXPECT_EQ(dialog->title()->mapTo(dialog, QPoint()).y(), 24) << size << ": the title stays on top";
+        for (QWidget *button : dialog->buttons())
+            EXPECT_TRUE(dialog->rect().contains(QRect(button->mapTo(dialog, QPoint()), button->size())))
+                << size << ": " << qobject_cast<QAbstractButton *>(button)->text().toStdString() << " stays in view";
+
+        auto *reading = test::findByKey<ScrollPane>(dialog, u"dialog-text"_s);
+        ASSERT_NE(reading, nullptr) << size;
+        QScrollBar *bar = reading->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << size << ": the text scrolls";
+        EXPECT_EQ(QApplication::focusWidget(), reading) << size << ": the keys read it from the start";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_GT(bar->value(), 0) << size << ": Down";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        EXPECT_EQ(bar->value(), bar->maximum()) << size << ": End";
+        EXPECT_EQ(dialog->text()->mapTo(reading->viewport(), QPoint(0, dialog->text()->height())).y(),
+                  reading->viewport()->height())
+            << size << ": the last line is in view";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        EXPECT_EQ(bar->value(), 0) << size << ": Home";
+
+        m_pointer.turnWheel(dialog->text(), -2);
+        const int wheeled = bar->value();
+        EXPECT_GT(wheeled, 0) << size << ": the wheel";
+        OverlayScrollBar *thumb = OverlayScrollBar::of(reading);
+        ASSERT_NE(thumb, nullptr);
+        const QPoint grip = thumb->thumbRect().center();
+        m_pointer.drag(thumb, grip, grip + QPoint(0, 60), std::chrono::milliseconds(200));
+        EXPECT_GT(bar->value(), wheeled) << size << ": a drag of the bar";
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        test::settleEvents();
+        ASSERT_TRUE(answer.hasEnded()) << size << ": Escape still closes it";
+    }
 }
 
 TEST_F(DialogTest, ADeletionIsConfirmedOnlyByItsAction)

@@ -1,6 +1,28 @@
 #include "chat_choice_providers.h"
 
+#include "providers/data/data_providers.h"
+
+#include <QUuid>
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
+
+namespace {
+
+// The entry a card becomes in the calendar of `userId`.
+[[nodiscard]] Event entryOfCard(const QString &userId, const QString &messageId, const EventCard &card)
+{
+    static const QUuid cardEntries = QUuid::fromString(u"6f1c2a55-8a5e-4c41-9d1b-2b7f0c3e9a14"_s);
+    return {.id = QUuid::createUuidV5(cardEntries, userId + u'/' + messageId).toString(QUuid::WithoutBraces),
+            .title = card.title,
+            .startAt = card.start,
+            .endAt = card.end,
+            .allDay = card.allDay,
+            .visibility = EventVisibility::everyone};
+}
+
+} // namespace
 
 MutedChatsNotifier::MutedChatsNotifier() : PerUserCollection(&ChatPrefs::loadMuted, &ChatPrefs::saveMuted) {}
 
@@ -23,6 +45,16 @@ void HiddenChatsNotifier::hide(const QString &conversationId, const QDateTime &a
     change(std::move(next));
 }
 
+void HiddenChatsNotifier::loaded()
+{
+    container().notifier(hiddenChatsReadProvider).markRead();
+}
+
+bool HiddenChatsReadNotifier::build(state::Ref &ref)
+{
+    return !ref.watch(signedInUserIdProvider).has_value();
+}
+
 AddedCardsNotifier::AddedCardsNotifier() : PerUserCollection(&ChatPrefs::loadAddedCards, &ChatPrefs::saveAddedCards) {}
 
 void AddedCardsNotifier::add(const QString &messageId)
@@ -32,11 +64,36 @@ void AddedCardsNotifier::add(const QString &messageId)
     change(std::move(next));
 }
 
+QCoro::Task<bool> AddedCardsNotifier::addToCalendar(QString messageId, EventCard card)
+{
+    if (state().contains(messageId) || m_adding.contains(messageId))
+        co_return false;
+    const std::shared_ptr<EventRepository> events = container().read(eventRepositoryProvider);
+    const Event entry = entryOfCard(container().read(signedInUserIdProvider).value_or(QString()), messageId, card);
+    const state::AliveToken alive = this->alive();
+    m_adding.insert(messageId);
+    try {
+        co_await events->save(entry);
+    } catch (...) {
+        if (alive)
+            m_adding.remove(messageId);
+        throw;
+    }
+    // The window went meanwhile: the entry is saved, and its id keeps another add from doubling it.
+    if (!alive)
+        co_return true;
+    m_adding.remove(messageId);
+    add(messageId);
+    co_return true;
+}
+
 const state::NotifierProvider<MutedChatsNotifier> mutedChatsProvider =
     state::notifierProvider<MutedChatsNotifier>("mutedChatsProvider");
 const state::NotifierProvider<HiddenChatsNotifier> hiddenChatsProvider =
     state::notifierProvider<HiddenChatsNotifier>("hiddenChatsProvider");
 const state::NotifierProvider<AddedCardsNotifier> addedCardsProvider =
     state::notifierProvider<AddedCardsNotifier>("addedCardsProvider");
+const state::NotifierProvider<HiddenChatsReadNotifier> hiddenChatsReadProvider =
+    state::notifierProvider<HiddenChatsReadNotifier>("hiddenChatsReadProvider");
 
 } // namespace velto

@@ -86,7 +86,9 @@ const state::Family<state::Provider<ChatRoom>, ChatRoomKey> chatRoomProvider =
             room.style = ref.watch(chatStyleProvider);
             room.backgroundPath = backgroundPathOf(room.style, ref.watch(photoDirProvider).latestOr({}));
             room.friendColors = ref.watch(friendColorsProvider);
-            room.messages = sortedMessages(ref.watch(chatMessagesProvider(key.conversationId)).latestOr({}));
+            const auto messages = ref.watch(chatMessagesProvider(key.conversationId));
+            room.messagesKnown = messages.hasValue();
+            room.messages = sortedMessages(messages.latestOr({}));
             if (key.isGroup)
                 room.members = ref.watch(groupMembersProvider(key.conversationId)).latestOr({});
             else

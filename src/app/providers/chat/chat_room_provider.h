@@ -41,7 +41,9 @@ struct ChatRoom {
     std::optional<QString> backgroundPath;
     FriendColors friendColors;
     QList<ChatMessage> messages; // oldest first, one per id
-    QList<GroupMember> members;  // group rooms only
+    // The messages have arrived at least once: until then an empty list says nothing.
+    bool messagesKnown = false;
+    QList<GroupMember> members; // group rooms only
     std::optional<MicroDateTime> otherReadAt;
     // The others in the room with how far they read, in member order.
     QList<ChatParticipant> participants;

@@ -55,6 +55,9 @@ protected:
 
     PerUserCollection(Load loadFrom, Save saveTo) : m_load(loadFrom), m_save(saveTo) {}
 
+    // The stored collection of the current build has been read and taken in.
+    virtual void loaded() {}
+
     void change(Collection next)
     {
         this->setState(next);
@@ -76,13 +79,16 @@ private:
     {
         const state::AliveToken alive = this->alive();
         Collection stored = co_await ((*prefs).*m_load)(userId);
-        if (!alive || build != m_build || stored.isEmpty())
+        if (!alive || build != m_build)
             co_return;
-        const bool changed = std::exchange(m_changedBeforeLoad, false);
-        Collection next = mergedWithStored(std::move(stored), this->state());
-        this->setState(next);
-        if (changed)
-            save(userId, std::move(next));
+        if (!stored.isEmpty()) {
+            const bool changed = std::exchange(m_changedBeforeLoad, false);
+            Collection next = mergedWithStored(std::move(stored), this->state());
+            this->setState(next);
+            if (changed)
+                save(userId, std::move(next));
+        }
+        loaded();
     }
 
     Load m_load;

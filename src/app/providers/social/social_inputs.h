@@ -16,7 +16,7 @@ struct SocialInputs {
     // Nobody signed in, or no backend: the tab only tells what signing in brings.
     bool hasService = false;
     QString myId;
-    // The first room list is on its way and nothing is listed yet.
+    // The first room list, or which rooms are hidden, is on its way and nothing is listed yet.
     bool loading = false;
     QList<Conversation> visible; // the rooms left after hiding, newest first
     RoomPeople people;

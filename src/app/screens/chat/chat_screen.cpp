@@ -1,11 +1,12 @@
 #include "chat_screen.h"
 
+#include "base/user_facing_error.h"
 #include "models/chat_rules.h"
 #include "models/chat_texts.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/chat/chat_state_providers.h"
+#include "providers/chat/room_writes.h"
 #include "providers/chat/safety_providers.h"
-#include "providers/data/data_providers.h"
 #include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/input/room_attachments.h"
 #include "screens/chat/menu/message_menu.h"
@@ -37,7 +38,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QUuid>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -172,7 +172,8 @@ void ChatScreen::showRoom(const ChatRoom &room)
     if (room.pinned)
         m_banner->setNotice(messageCopyText(*room.pinned), m_look.myBubble, m_look.page);
 
-    const bool empty = room.messages.isEmpty();
+    // Only messages known to be none make the room empty: while they load it may have a history.
+    const bool empty = room.messagesKnown && room.messages.isEmpty();
     m_empty->setInkColor(m_look.overText);
     m_empty->setVisible(empty);
     m_scroll->setVisible(!empty);
@@ -310,7 +311,7 @@ ScreenAction ChatScreen::send()
     m_composer->clear();
     m_rows->followEnd();
     try {
-        co_await chat->send(m_request.conversationId, text);
+        co_await refreshingRooms(m_container, chat->send(m_request.conversationId, text));
     } catch (const UserFacingError &failure) {
         // What was typed meanwhile stays, after the text that did not go.
         const QString typed = m_composer->text();
@@ -347,25 +348,12 @@ ScreenAction ChatScreen::markRead()
 ScreenAction ChatScreen::addCard(QString messageId)
 {
     const std::optional<ChatMessage> message = messageById(messageId);
-    if (!message || !message->card || m_busyMessages.contains(messageId) || m_room.addedCards.contains(messageId))
+    if (!message || !message->card)
         co_return;
-    const EventCard card = *message->card;
-    const Event event{.id = QUuid::createUuid().toString(QUuid::WithoutBraces),
-                      .title = card.title,
-                      .startAt = card.start,
-                      .endAt = card.end,
-                      .allDay = card.allDay,
-                      .visibility = EventVisibility::everyone};
-    const std::shared_ptr<EventRepository> events = m_container.read(eventRepositoryProvider);
-    m_busyMessages.insert(messageId);
-    try {
-        co_await events->save(event);
-    } catch (const UserFacingError &) {
-        m_busyMessages.remove(messageId);
-        throw;
-    }
-    m_container.notifier(addedCardsProvider).add(messageId);
-    MessageBar::of(this)->show(u"내 일정에 담았어요"_s);
+    // Saving and recording the card are one step of their own, which a room closed meanwhile
+    // does not cut short.
+    if (co_await m_container.notifier(addedCardsProvider).addToCalendar(messageId, *message->card))
+        MessageBar::of(this)->show(u"내 일정에 담았어요"_s);
 }
 
 ScreenAction ChatScreen::acceptPlan(QString messageId)

@@ -91,7 +91,7 @@ private:
     bool m_sending = false;
     bool m_focusDone = false;
     bool m_menuShown = false;
-    // Cards being added and plans being accepted: a second press waits for the first.
+    // Plans being accepted: a second press waits for the first.
     QSet<QString> m_busyMessages;
 
     RoomBackdrop *m_backdrop;

@@ -2,7 +2,6 @@
 
 #include "widgets/gestures/long_press.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -33,15 +32,8 @@ SelectableTile::SelectableTile(double cornerRadius, QWidget *parent)
     : Pressable(parent), m_radius(cornerRadius), m_overlay(new TileOverlay(this))
 {
     setCheckable(true);
-    connect(new LongPress(this), &LongPress::pressed, this, [this] {
-        m_heldDown = true;
-        Q_EMIT longPressed();
-    });
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!m_heldDown)
-            Q_EMIT tapped();
-        m_heldDown = false;
-    });
+    connect(new LongPress(this), &LongPress::pressed, this, &SelectableTile::longPressed);
+    connect(this, &QAbstractButton::clicked, this, &SelectableTile::tapped);
 }
 
 void SelectableTile::setSelection(bool selectionMode, bool selected)
@@ -62,12 +54,6 @@ void SelectableTile::setPicture(QWidget *picture)
     picture->setGeometry(rect());
     picture->stackUnder(m_overlay);
     picture->show();
-}
-
-void SelectableTile::mousePressEvent(QMouseEvent *event)
-{
-    m_heldDown = false;
-    Pressable::mousePressEvent(event);
 }
 
 void SelectableTile::resizeEvent(QResizeEvent *event)

@@ -35,7 +35,6 @@ protected:
     [[nodiscard]] double cornerRadius() const { return m_radius; }
 
     void nextCheckState() override {}
-    void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -45,7 +44,6 @@ private:
 
     double m_radius;
     bool m_selectionMode = false;
-    bool m_heldDown = false;
     QWidget *m_picture = nullptr;
     QWidget *m_overlay;
 };

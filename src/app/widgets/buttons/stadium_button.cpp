@@ -2,6 +2,7 @@
 
 #include "models/friend.h"
 #include "theme/theme_scope.h"
+#include "widgets/paint/outlined_box.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -123,8 +124,13 @@ void StadiumButton::paintEvent(QPaintEvent *)
     }
     const double radius = m_look.cornerRadius.value_or(height() / 2.0);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(shape, fill);
+    if (m_look.outlined) {
+        shape = outlinedBoxPath(rect(), radius);
+        painter.strokePath(shape, QPen(ink, 1));
+    } else {
+        shape.addRoundedRect(QRectF(rect()), radius, radius);
+        painter.fillPath(shape, fill);
+    }
     paintStates(painter, shape, ink);
     painter.setFont(labelFont());
     painter.setPen(ink);

@@ -10,9 +10,9 @@
 
 namespace velto {
 
-// A filled button with round ends (or corners of a given radius): its label, optionally an icon
-// before it and a small widget after it (a count badge, a progress circle), centred together on
-// the fill.
+// A filled or outlined button with round ends (or corners of a given radius): its label,
+// optionally an icon before it and a small widget after it (a count badge, a progress circle),
+// centred together on the fill.
 class StadiumButton : public Pressable
 {
     Q_OBJECT
@@ -35,6 +35,8 @@ public:
         // Drawn before the label in the ink, at this size.
         std::optional<Icon> icon;
         int iconSize = 18;
+        // Outlined: no fill, a 1 px line round the shape in the ink instead.
+        bool outlined = false;
 
         friend bool operator==(const Look &, const Look &) = default;
     };

@@ -3,9 +3,13 @@
 #include "answer_bar.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/frame/route_keys.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
@@ -53,7 +57,13 @@ AlertDialog::AlertDialog(const QString &title, const QString &text, const std::v
     column->setSpacing(0);
     column->addWidget(m_title);
     column->addSpacing(kTitleGap);
-    column->addWidget(m_text);
+    // A text too long for the window scrolls between the title and the answers, and the keys that
+    // scroll it reach it from the opening on; Escape and Enter pass on to the dialog.
+    auto *reading = new ScrollPane(ScrollPane::Height::content);
+    reading->setObjectName(u"dialog-text"_s);
+    reading->column()->addWidget(m_text);
+    setOpeningFocus(reading);
+    column->addWidget(reading, 1);
     column->addSpacing(kPadding);
     column->addWidget(answers);
 }

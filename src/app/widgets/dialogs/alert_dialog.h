@@ -13,7 +13,8 @@ namespace velto {
 class TextView;
 
 // A dialog that asks one thing: a title, a text and a row of answers on the right, in order, one
-// under the other where the row would not hold them whole.
+// under the other where the row would not hold them whole. A text taller than the window leaves
+// scrolls between the title and the answers.
 // It only reports which answer was chosen; showAlertDialog turns that into the caller's value.
 class AlertDialog : public DialogSurface
 {

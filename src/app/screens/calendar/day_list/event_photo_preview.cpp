@@ -72,11 +72,7 @@ EventPhotoPreview::EventPhotoPreview(const QList<DayPhoto> &photos, const QStrin
         auto *badge = new CountBadge(static_cast<int>(photos.size()), this);
         badge->move(inset + static_cast<int>(kThumb) - badge->width() + 4, 1);
     }
-    auto *hold = new LongPress(this);
-    connect(hold, &LongPress::pressed, this, [this] {
-        setDown(false);
-        Q_EMIT addRequested();
-    });
+    connect(new LongPress(this), &LongPress::pressed, this, &EventPhotoPreview::addRequested);
     connect(this, &QAbstractButton::clicked, this, &EventPhotoPreview::opened);
 }
 

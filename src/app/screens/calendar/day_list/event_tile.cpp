@@ -116,8 +116,6 @@ EventTile::EventTile(Event event, std::optional<EventTheme> theme, QList<DayPhot
     connect(hold, &LongPress::pressed, this, [this] {
         if (std::exchange(m_pressCancelled, true))
             return;
-        // The release that ends the hold is no tap.
-        setDown(false);
         m_actions.edit();
     });
     connect(this, &QAbstractButton::clicked, this, [this] {

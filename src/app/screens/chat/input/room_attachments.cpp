@@ -3,6 +3,7 @@
 #include "event_pick_sheet.h"
 #include "models/chat_payloads.h"
 #include "providers/chat/chat_state_providers.h"
+#include "providers/chat/room_writes.h"
 #include "providers/data/data_providers.h"
 #include "screens/chat/polls/poll_sheet.h"
 
@@ -40,7 +41,7 @@ QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, 
         co_return;
     EventCard card = cardOf(*picked, themes);
     // Named before the await: GCC 12 mishandles temporaries inside one.
-    QCoro::Task<> send = service->sendEventCard(std::move(roomId), std::move(card));
+    QCoro::Task<> send = refreshingRooms(container, service->sendEventCard(std::move(roomId), std::move(card)));
     co_await std::move(send);
 }
 
@@ -51,7 +52,7 @@ QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QStr
     const std::shared_ptr<ChatService> service = container.read(chatServiceProvider);
     if (!draft || !open || !service)
         co_return;
-    QCoro::Task<> send = service->createPoll(std::move(roomId), std::move(*draft));
+    QCoro::Task<> send = refreshingRooms(container, service->createPoll(std::move(roomId), std::move(*draft)));
     co_await std::move(send);
 }
 

@@ -39,11 +39,7 @@ public:
         setChecked(mine);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(this, &QAbstractButton::clicked, this, [tap = actions.tap, kind] { tap(kind); });
-        connect(new LongPress(this), &LongPress::pressed, this, [this, held = actions.longPress] {
-            // The hold is not also a tap.
-            setDown(false);
-            held();
-        });
+        connect(new LongPress(this), &LongPress::pressed, this, [held = actions.longPress] { held(); });
     }
 
     [[nodiscard]] QSize sizeHint() const override
@@ -98,7 +94,7 @@ private:
 ReactionPills::ReactionPills(const ReactionPillsSpec &spec, ReactionPillsActions actions, QWidget *parent)
     : WrapRow(gap, gap, parent)
 {
-    setObjectName(u"reactions-"_s + spec.messageId);
+    setObjectName(u"pills-"_s + spec.messageId);
     QList<KeyedItem> items;
     const OrderedMap<ReactionKind, int> counts = reactionCounts(spec.reactions);
     for (const auto &entry : counts) {

@@ -1,5 +1,6 @@
 #include "group_info_sheet.h"
 
+#include "base/task_launcher.h"
 #include "group_action_row.h"
 #include "group_pick_sheet.h"
 #include "models/friend.h"
@@ -60,12 +61,30 @@ struct MemberInputs {
     return row;
 }
 
+// Leaves the room and has the room list read again, then tells `outcome` whether the user left:
+// to the end, whatever becomes of the sheet that asked.
+[[nodiscard]] QCoro::Task<> leaveRoom(state::Container &container, std::shared_ptr<ChatService> chat,
+                                      QString conversationId, QPointer<MessageBar> messages, SharedResult<bool> outcome)
+{
+    bool left = false;
+    try {
+        QCoro::Task<bool> leaving = reportingFailure(chat->leaveGroup(conversationId), messages, FailureShown::behind);
+        left = co_await std::move(leaving);
+    } catch (...) {
+        outcome.fail(std::current_exception());
+        throw;
+    }
+    if (left)
+        container.invalidate(conversationsProvider);
+    outcome.resolve(left);
+}
+
 } // namespace
 
-GroupInfoView::GroupInfoView(state::Container &container, GroupInfoSheet sheet, RouteResult<bool> result,
-                             QWidget *parent)
-    : QWidget(parent), m_container(container), m_sheet(std::move(sheet)), m_result(std::move(result)),
-      m_count(new TextView({}, kCountLook)), m_rows(new KeyedList),
+GroupInfoView::GroupInfoView(state::Container &container, GroupInfoSheet sheet, GroupLeave leaving,
+                             RouteResult<bool> result, QWidget *parent)
+    : QWidget(parent), m_container(container), m_sheet(std::move(sheet)), m_leave(std::move(leaving)),
+      m_result(std::move(result)), m_count(new TextView({}, kCountLook)), m_rows(new KeyedList),
       m_invite(new GroupActionRow(Icon::personAdd, u"친구 초대"_s, &AppColorScheme::onSurface))
 {
     setObjectName(u"group-info-sheet"_s);
@@ -175,12 +194,12 @@ ScreenAction GroupInfoView::leave()
     const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
     if (!chat)
         co_return;
-    QCoro::Task<bool> leaving =
-        reportingFailure(chat->leaveGroup(m_sheet.conversationId), MessageBar::of(this), FailureShown::behind);
-    if (!co_await std::move(leaving))
-        co_return;
-    m_container.invalidate(conversationsProvider);
-    m_result.close(true);
+    // The leave goes on when the sheet is dismissed meanwhile; its opener then waits for it.
+    const SharedResult<bool> outcome;
+    *m_leave = outcome;
+    launchTask(leaveRoom(m_container, chat, m_sheet.conversationId, MessageBar::of(this), outcome));
+    if (co_await outcome)
+        m_result.close(true);
 }
 
 QCoro::Task<bool> showGroupInfoSheet(const QWidget *context, QString conversationId, std::optional<QString> storedName,
@@ -189,12 +208,17 @@ QCoro::Task<bool> showGroupInfoSheet(const QWidget *context, QString conversatio
     state::Container *container = &stateOf(context);
     GroupInfoSheet sheet{
         .conversationId = std::move(conversationId), .title = std::move(title), .storedName = std::move(storedName)};
+    const GroupLeave leave = std::make_shared<std::optional<SharedResult<bool>>>();
     // Built before the await: GCC 12 destroys temporaries of an awaited expression twice.
-    auto build = [container, sheet](RouteResult<bool> result) {
-        return new HandleDragSheet(new GroupInfoView(*container, sheet, std::move(result)));
+    auto build = [container, sheet, leave](RouteResult<bool> result) {
+        return new HandleDragSheet(new GroupInfoView(*container, sheet, leave, std::move(result)));
     };
     const std::optional<bool> left = co_await showHandleDragSheet<bool>(context, std::move(build), kHeightShare);
-    co_return left.value_or(false);
+    if (left || !*leave)
+        co_return left.value_or(false);
+    // Dismissed while the user was leaving: what the leave comes to decides.
+    const SharedResult<bool> outcome = **leave;
+    co_return co_await outcome;
 }
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/shared_result.h"
 #include "models/chat_records.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
@@ -10,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -31,6 +33,10 @@ struct GroupInfoSheet {
     std::optional<QString> storedName;
 };
 
+// Whether the user left the room, once a leave was asked for on the sheet: its opener waits for it
+// when the sheet went before the leave ended.
+using GroupLeave = std::shared_ptr<std::optional<SharedResult<bool>>>;
+
 // A group room's members and what a member can do to the room: invite friends, rename it, leave
 // it. The members follow the room's member list while the sheet is open. It closes with true once
 // the user has left.
@@ -41,7 +47,7 @@ class GroupInfoView : public QWidget
 public:
     static constexpr int roomLimit = 20;
 
-    GroupInfoView(state::Container &container, GroupInfoSheet sheet, RouteResult<bool> result,
+    GroupInfoView(state::Container &container, GroupInfoSheet sheet, GroupLeave leaving, RouteResult<bool> result,
                   QWidget *parent = nullptr);
 
 private:
@@ -52,6 +58,7 @@ private:
 
     state::Container &m_container;
     GroupInfoSheet m_sheet;
+    GroupLeave m_leave;
     RouteResult<bool> m_result;
     QList<GroupMember> m_members;
 
@@ -60,7 +67,8 @@ private:
     GroupActionRow *m_invite;
 };
 
-// Opens the info sheet of a group room; true when the user left the room there.
+// Opens the info sheet of a group room; true when the user left the room there, also when the
+// sheet was dismissed while the leave was on its way.
 [[nodiscard]] QCoro::Task<bool> showGroupInfoSheet(const QWidget *context, QString conversationId,
                                                    std::optional<QString> storedName, QString title);
 

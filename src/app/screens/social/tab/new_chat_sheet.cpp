@@ -21,6 +21,8 @@ namespace velto {
 namespace {
 
 constexpr int kAvatar = 42;
+// Of the window's height: the room behind stays in sight however many friends there are.
+constexpr double kHeightShare = 0.7;
 constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, std::nullopt, QFont::ExtraBold};
 constexpr TextLook kNoneLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 
@@ -81,9 +83,10 @@ constexpr TextLook kNoneLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 QCoro::Task<std::optional<Friendship>> showNewChatSheet(const QWidget *context)
 {
     state::Container &container = stateOf(context);
-    return showHandleDragSheet<Friendship>(context, [&container](RouteResult<Friendship> result) {
-        return new HandleDragSheet(sheetContent(result, container));
-    });
+    return showHandleDragSheet<Friendship>(
+        context,
+        [&container](RouteResult<Friendship> result) { return new HandleDragSheet(sheetContent(result, container)); },
+        kHeightShare);
 }
 
 } // namespace velto

@@ -92,8 +92,9 @@ void SocialEmptyState::showFriends(const QList<Friendship> &friends)
         m_friends->setItems({KeyedItem(u"no-friends"_s, [this] {
             auto *box = card();
             box->setObjectName(u"empty-no-friends"_s);
-            auto *go = new StadiumButton(u"친구 탭으로 가기"_s,
-                                         {.fill = &VeltoColors::accentSoft, .ink = ThemeColor(&VeltoColors::accent)});
+            auto *go = new StadiumButton(
+                u"친구 탭으로 가기"_s,
+                {.fill = &VeltoColors::accent, .ink = ThemeColor(&VeltoColors::accent), .outlined = true});
             go->setObjectName(u"empty-go-friends"_s);
             go->setMinimumHeight(44);
             connect(go, &QAbstractButton::clicked, this,
