@@ -39,6 +39,8 @@ QCoro::Task<QList<Conversation>> FakeChatService::conversations()
 QCoro::Task<QString> FakeChatService::openDm(QString otherUserId)
 {
     dmCalls.append(otherUserId);
+    if (openFailure)
+        std::rethrow_exception(openFailure);
     if (refusedDms.contains(otherUserId))
         throw SyncException(refusal);
     co_return u"dm-"_s + otherUserId;
@@ -51,6 +53,8 @@ QCoro::Task<> FakeChatService::send(QString conversationId, QString body)
         co_await *sendGate;
     if (sendRefusal)
         throw SyncException(*sendRefusal);
+    if (textFailure)
+        std::rethrow_exception(textFailure);
 }
 
 QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard card)

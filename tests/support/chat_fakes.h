@@ -56,8 +56,10 @@ public:
     int conversationFetches = 0;
 
     // One-to-one rooms open as "dm-" and the other's id, a new group as "group-new"; the calls
-    // are kept in order, and those of the refused users and rooms raise `refusal`.
+    // are kept in order, and those of the refused users and rooms raise `refusal`. With
+    // `openFailure` every room opened raises that instead.
     QStringList dmCalls;
+    std::exception_ptr openFailure;
     QList<std::pair<QStringList, std::optional<QString>>> groupCalls;
     QList<std::pair<QString, PlanProposal>> sentPlans;
     // The renames (room and title) and the invitations (room and user ids) asked for, in order;
@@ -77,10 +79,11 @@ public:
     QString refusal = QStringLiteral("보내지 못했어요");
 
     // Texts sent, by room, in order. While `sendGate` is held a send waits for it; with a refusal it
-    // then raises that message.
+    // then raises that message, with `textFailure` that failure.
     QList<std::pair<QString, QString>> sentTexts;
     std::optional<Pending<bool>> sendGate;
     std::optional<QString> sendRefusal;
+    std::exception_ptr textFailure;
     // The rooms marked read, the plans accepted, the messages deleted and the pins asked for (the
     // message id, none to unpin), in order.
     QStringList readMarks;

@@ -5,6 +5,7 @@
 #include "screens/chat/bubbles/message_bubble.h"
 #include "screens/chat/room/room_look.h"
 #include "screens/chat/room/room_rows.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -40,7 +41,7 @@ class ChatScreen : public Page
 public:
     ChatScreen(state::Container &container, ChatRoomRequest room, QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isSending() const { return m_sending; }
+    [[nodiscard]] bool isSending() const { return m_sending.isSet(); }
     [[nodiscard]] ChatInputBar *composer() const { return m_composer; }
     [[nodiscard]] ScrollPane *list() const { return m_scroll; }
 
@@ -60,7 +61,6 @@ private:
     void scheduleRead(const ChatRoom &room);
     void scheduleFocus();
     void jumpToFocus();
-    void setSending(bool sending);
     void close();
 
     ScreenAction send();
@@ -88,7 +88,7 @@ private:
     RoomLook m_look;
     PollBubbleMaker m_pollBubble;
     std::optional<QString> m_lastIncomingId;
-    bool m_sending = false;
+    BusyFlag m_sending;
     bool m_focusDone = false;
     bool m_menuShown = false;
     // Cards being added and plans being accepted: a second press waits for the first.
