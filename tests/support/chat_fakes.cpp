@@ -46,9 +46,10 @@ QCoro::Task<QString> FakeChatService::openDm(QString otherUserId)
     co_return u"dm-"_s + otherUserId;
 }
 
-QCoro::Task<> FakeChatService::send(QString conversationId, QString body)
+QCoro::Task<> FakeChatService::send(QString conversationId, QString body, QString messageId)
 {
     sentTexts.append({conversationId, body});
+    sentIds.append(messageId);
     if (sendGate)
         co_await *sendGate;
     if (sendRefusal)
@@ -57,9 +58,10 @@ QCoro::Task<> FakeChatService::send(QString conversationId, QString body)
         std::rethrow_exception(textFailure);
 }
 
-QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard card)
+QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard card, QString messageId)
 {
     sentCards.append({conversationId, card});
+    sentIds.append(messageId);
     if (sendFailure)
         std::rethrow_exception(sendFailure);
     co_return;
@@ -119,8 +121,9 @@ QCoro::Task<> FakeChatService::addGroupMembers(QString conversationId, QStringLi
     co_return;
 }
 
-QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal plan)
+QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal plan, QString messageId)
 {
+    sentIds.append(messageId);
     if (refusedPlanRooms.contains(conversationId))
         throw SyncException(refusal);
     sentPlans.append({conversationId, plan});
@@ -139,9 +142,10 @@ QCoro::Task<QList<UpcomingPlan>> FakeChatService::upcomingPlans(QDateTime earlie
     return answered(plans);
 }
 
-QCoro::Task<> FakeChatService::createPoll(QString conversationId, PollDraft draft)
+QCoro::Task<> FakeChatService::createPoll(QString conversationId, PollDraft draft, QString messageId)
 {
     createdPolls.append({conversationId, draft});
+    sentIds.append(messageId);
     if (sendFailure)
         std::rethrow_exception(sendFailure);
     co_return;

@@ -3,6 +3,7 @@
 #include "data/sync_exception.h"
 #include "models/chat_rules.h"
 #include "models/chat_texts.h"
+#include "models/message_text.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/safety_providers.h"
@@ -87,7 +88,7 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
           if (m_composer)
               m_composer->setSending(sending);
       }),
-      m_backdrop(new RoomBackdrop(this)),
+      m_sendIds(std::make_shared<RoomSendIds>()), m_backdrop(new RoomBackdrop(this)),
       m_header(new RoomHeader(m_request.isGroup,
                               {.back = [this] { close(); },
                                .openTitle = m_request.isGroup ? std::function<void()>([this] { openGroupInfo(); })
@@ -303,15 +304,17 @@ ScreenAction ChatScreen::send()
 {
     const QString text = m_composer->text().trimmed();
     const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (text.isEmpty() || !chat)
+    if (isBlankText(text) || !chat)
         co_return;
     const std::optional<BusyFlag::Hold> sending = m_sending.hold();
     if (!sending)
         co_return;
     m_composer->clear();
     m_rows->followEnd();
+    const QString id = m_sendIds->texts.idFor(text);
     try {
-        co_await chat->send(m_request.conversationId, text);
+        co_await chat->send(m_request.conversationId, text, id);
+        m_sendIds->texts.sent(text);
     } catch (const std::exception &failure) {
         // What was typed meanwhile stays, after the text that did not go.
         const QString typed = m_composer->text();
@@ -322,12 +325,12 @@ ScreenAction ChatScreen::send()
 
 ScreenAction ChatScreen::attachEvent()
 {
-    co_await sendPickedEvent(this, m_container, m_request.conversationId);
+    co_await sendPickedEvent(this, m_container, m_request.conversationId, m_sendIds);
 }
 
 ScreenAction ChatScreen::attachPoll()
 {
-    co_await sendNewPoll(this, m_container, m_request.conversationId);
+    co_await sendNewPoll(this, m_container, m_request.conversationId, m_sendIds);
 }
 
 ScreenAction ChatScreen::markRead()

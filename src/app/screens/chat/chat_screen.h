@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -26,6 +27,7 @@ class PinnedBanner;
 class RoomBackdrop;
 class ChatInputBar;
 class RoomHeader;
+struct RoomSendIds;
 class ScrollPane;
 class TextView;
 
@@ -89,6 +91,7 @@ private:
     PollBubbleMaker m_pollBubble;
     std::optional<QString> m_lastIncomingId;
     BusyFlag m_sending;
+    std::shared_ptr<RoomSendIds> m_sendIds;
     bool m_focusDone = false;
     bool m_menuShown = false;
     // Cards being added and plans being accepted: a second press waits for the first.
