@@ -197,6 +197,50 @@ TEST_F(ChatOverBackend, ABlockedUsersMessagesAreRefusedWithTheBlockedMessage)
     EXPECT_FALSE(rooms.first().canSend);
 }
 
+// After Ana blocks Ben, nothing more happens in their room, whoever tries.
+TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMessage)
+{
+    test::waitForTask(ana.chat.send(room, u"안녕"_s, newMessageId()));
+    test::waitForTask(ben.chat.sendPlan(
+        room, PlanProposal{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)},
+        newMessageId()));
+    test::waitForTask(ben.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}},
+                                          newMessageId()));
+    const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(room)));
+    ASSERT_EQ(kindsOf(messages), (QStringList{u"text"_s, u"plan"_s, u"poll"_s}));
+    const QString text = messages[0].id;
+    const QString plan = messages[1].id;
+    const QString poll = messages[2].id;
+    const QString firstOption = messages[2].poll->options[0].id;
+    test::waitForTask(ana.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ben.id()}}));
+
+    const ReactionKind heart(ReactionKind::heart);
+    const struct {
+        const char *what;
+        Chatter *who;
+        std::function<QCoro::Task<>(SupabaseChatService &)> act;
+    } probes[] = {
+        {"react", &ben, [&](SupabaseChatService &chat) { return chat.react(room, text, heart); }},
+        {"react", &ana, [&](SupabaseChatService &chat) { return chat.react(room, plan, heart); }},
+        {"pin", &ben, [&](SupabaseChatService &chat) { return chat.pinMessage(room, text); }},
+        {"pin", &ana, [&](SupabaseChatService &chat) { return chat.pinMessage(room, plan); }},
+        {"unpin", &ben, [&](SupabaseChatService &chat) { return chat.unpinMessage(room); }},
+        {"unpin", &ana, [&](SupabaseChatService &chat) { return chat.unpinMessage(room); }},
+        {"vote", &ben, [&](SupabaseChatService &chat) { return chat.votePoll(poll, {firstOption}); }},
+        {"vote", &ana, [&](SupabaseChatService &chat) { return chat.votePoll(poll, {firstOption}); }},
+        {"close the poll", &ben, [&](SupabaseChatService &chat) { return chat.closePoll(poll); }},
+        {"accept the plan", &ana, [&](SupabaseChatService &chat) { return chat.acceptPlan(plan); }},
+        {"mark read", &ben, [&](SupabaseChatService &chat) { return chat.markRead(room); }},
+        {"mark read", &ana, [&](SupabaseChatService &chat) { return chat.markRead(room); }},
+        {"send", &ben, [&](SupabaseChatService &chat) { return chat.send(room, u"안녕"_s, newMessageId()); }},
+        {"send", &ana, [&](SupabaseChatService &chat) { return chat.send(room, u"안녕"_s, newMessageId()); }},
+    };
+    for (const auto &probe : probes) {
+        EXPECT_EQ(test::failureMessageOf(probe.act(probe.who->chat)), u"이 대화방에는 메시지를 보낼 수 없어요"_s)
+            << probe.what << " by " << (probe.who == &ana ? "the one who blocked" : "the one blocked");
+    }
+}
+
 TEST_F(ChatOverBackend, UpcomingPlansListThePlansOfTheUsersRoomsFromTheGivenStart)
 {
     test::waitForTask(ana.chat.sendPlan(
