@@ -1,6 +1,9 @@
 #include "chat_wire.h"
+#include "data/remote/calendar_tables.h"
+#include "data/remote/supabase_table.h"
 #include "models/chat_rules.h"
 #include "models/send_ids.h"
+#include "repositories/supabase_event_repository.h"
 #include "support/local_backend.h"
 #include "support/settle.h"
 #include "support/signed_in_user.h"
@@ -26,7 +29,8 @@ namespace {
 
 using test::StreamRecorder;
 
-// A user with the chat service the program would build for them, its timers on virtual time.
+// A user with the chat service and the calendar the program would build for them, its timers on
+// virtual time.
 struct Chatter {
     explicit Chatter(const QString &nickname) : account(nickname) {}
 
@@ -35,6 +39,8 @@ struct Chatter {
     test::SignedInUser account;
     test::VirtualScheduler scheduler;
     SupabaseChatService chat{account.client(), std::make_shared<ReactionBroadcast>(), scheduler};
+    SupabaseEventRepository calendar{
+        std::make_unique<SupabaseTable>(account.client(), CalendarTables::events, account.id())};
 };
 
 template <typename T>
@@ -239,6 +245,7 @@ TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMes
         EXPECT_EQ(test::failureMessageOf(probe.act(probe.who->chat)), u"이 대화방에는 메시지를 보낼 수 없어요"_s)
             << probe.what << " by " << (probe.who == &ana ? "the one who blocked" : "the one blocked");
     }
+    EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 0) << "no plan in a calendar";
 }
 
 TEST_F(ChatOverBackend, UpcomingPlansListThePlansOfTheUsersRoomsFromTheGivenStart)
@@ -312,6 +319,44 @@ TEST_F(ChatOverBackend, EachKindOfSendRepeatedUnderItsIdIsStoredOnce)
         stored.append(message.id);
     EXPECT_EQ(stored, ids) << "one message of each, under the ids the sender made";
     EXPECT_EQ(kindsOf(messages), (QStringList{u"text"_s, u"event_card"_s, u"plan"_s, u"poll"_s}));
+}
+
+// The entries of the user's calendar with this title, as the events stream lists them last.
+QList<Event> entriesTitled(const StreamRecorder<QList<Event>> &calendar, const QString &title)
+{
+    QList<Event> found;
+    for (const Event &event : calendar.values.isEmpty() ? QList<Event>{} : calendar.values.last()) {
+        if (event.title == title)
+            found.append(event);
+    }
+    return found;
+}
+
+TEST_F(ChatOverBackend, AnAcceptedPlanReachesBothCalendarsOnceAtItsTimes)
+{
+    StreamRecorder<QList<Event>> anas(ana.calendar.watchAll());
+    StreamRecorder<QList<Event>> bens(ben.calendar.watchAll());
+    ASSERT_TRUE(anas.waitForValues(1) && bens.waitForValues(1));
+    const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19, 30), .end = test::at(2026, 3, 6, 21)};
+    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId()));
+    const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(room))).first().id;
+
+    test::waitForTask(ben.chat.acceptPlan(planId));
+    test::waitForTask(ben.chat.acceptPlan(planId));
+    ASSERT_TRUE(StreamRecorder<QList<Event>>::waitFor([&] {
+        return entriesTitled(anas, plan.title).size() == 1 && entriesTitled(bens, plan.title).size() == 1;
+    })) << "both calendars hear of it through their events stream";
+    for (const StreamRecorder<QList<Event>> *calendar : {&anas, &bens}) {
+        const Event entry = entriesTitled(*calendar, plan.title).first();
+        EXPECT_EQ(entry.startAt, plan.start);
+        EXPECT_EQ(entry.endAt, plan.end);
+        EXPECT_FALSE(entry.allDay);
+        EXPECT_EQ(entry.visibility, EventVisibility::everyone);
+        EXPECT_FALSE(entry.themeId);
+        EXPECT_EQ(entry.id, entriesTitled(anas, plan.title).first().id) << "one id, from the plan";
+    }
+    EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 1) << "accepted twice, kept once";
+    EXPECT_EQ(test::waitForTask(firstValue(ben.calendar.watchAll())).size(), 1);
 }
 
 class GroupsOverBackend : public ::testing::Test
@@ -413,6 +458,27 @@ TEST_F(GroupsPastTheRowCap, RoomsReactionsPlansMembersAndPollResultsArriveWhole)
     EXPECT_EQ(test::waitForTask(firstValue(ben.chat.watchReactions(group))).size(), 6);
     EXPECT_EQ(test::waitForTask(firstValue(ben.chat.watchGroupMembers(group))).size(), 3);
     EXPECT_EQ(test::waitForTask(ben.chat.pollResults(pollId)).results.size(), 3);
+}
+
+TEST_F(GroupsOverBackend, AGroupPlanReachesTheProposerOnTheFirstAcceptanceAndEveryAccepter)
+{
+    const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, u"셋"_s));
+    StreamRecorder<QList<Event>> anas(ana.calendar.watchAll());
+    StreamRecorder<QList<Event>> cleos(cleo.calendar.watchAll());
+    ASSERT_TRUE(anas.waitForValues(1) && cleos.waitForValues(1));
+    const PlanProposal plan{.title = u"등산"_s, .start = test::at(2026, 3, 14, 7), .end = test::at(2026, 3, 14, 15)};
+    test::waitForTask(ana.chat.sendPlan(group, plan, newMessageId()));
+    const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(group))).first().id;
+
+    test::waitForTask(ben.chat.acceptPlan(planId));
+    ASSERT_TRUE(StreamRecorder<QList<Event>>::waitFor([&] { return entriesTitled(anas, plan.title).size() == 1; }))
+        << "the proposer's entry comes with the first acceptance";
+    EXPECT_TRUE(entriesTitled(cleos, plan.title).isEmpty()) << "nothing for who has not answered";
+    test::waitForTask(cleo.chat.acceptPlan(planId));
+    ASSERT_TRUE(StreamRecorder<QList<Event>>::waitFor([&] { return entriesTitled(cleos, plan.title).size() == 1; }));
+    EXPECT_EQ(entriesTitled(cleos, plan.title).first().startAt, plan.start);
+    EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 1) << "the proposer's entry once";
+    EXPECT_EQ(test::waitForTask(firstValue(ben.calendar.watchAll())).size(), 1);
 }
 
 } // namespace

@@ -57,6 +57,8 @@ public:
 
     // The proposal's accepted list is not sent: a plan starts with nobody.
     [[nodiscard]] virtual QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId) = 0;
+    // The server puts the plan in the user's calendar, and in the proposer's on its first acceptance;
+    // the entries arrive through the events stream.
     [[nodiscard]] virtual QCoro::Task<> acceptPlan(QString messageId) = 0;
     // The plans of every room of the user starting at or after the moment, the earliest first.
     [[nodiscard]] virtual QCoro::Task<QList<UpcomingPlan>> upcomingPlans(QDateTime earliestStart) = 0;
