@@ -23,6 +23,47 @@ begin
 end
 $$;
 
+-- Unread counts: messages of people the user blocked are not counted, since the app hides them;
+-- nor, in a one-to-one room, are those of someone who blocked the user, who can no longer mark
+-- that room read.
+create or replace function private.room_summaries(p_me uuid)
+returns table (
+  conversation_id uuid,
+  kind text,
+  title text,
+  unread integer,
+  last_body text,
+  last_kind text,
+  last_at timestamptz,
+  last_sender_id uuid,
+  last_deleted boolean
+)
+language sql stable
+set search_path = ''
+as $$
+  select c.id, c.kind, c.title,
+         (select count(*)::integer
+          from public.messages m
+          where m.conversation_id = c.id
+            and m.sender_id <> p_me
+            and m.deleted_at is null
+            and m.created_at > coalesce(me.last_read_at, me.joined_at)
+            and not exists (select 1 from public.blocks b
+                            where (b.blocker_id = p_me and b.blocked_id = m.sender_id)
+                               or (c.kind = 'dm' and b.blocker_id = m.sender_id and b.blocked_id = p_me))),
+         last.body, last.kind, last.created_at, last.sender_id, last.deleted_at is not null
+  from public.conversation_members me
+  join public.conversations c on c.id = me.conversation_id
+  left join lateral (
+    select m.body, m.kind, m.created_at, m.sender_id, m.deleted_at
+    from public.messages m
+    where m.conversation_id = c.id
+    order by m.created_at desc, m.id desc
+    limit 1
+  ) last on true
+  where me.user_id = p_me
+$$;
+
 -- Writing in a one-to-one room also needs the friendship.
 create or replace function private.require_can_post(p_conv uuid) returns void
 language plpgsql stable

@@ -21,6 +21,8 @@ select t.remember('a-poll', id) from public.messages where kind = 'poll';
 select t.remember('a-plan', id) from public.messages where body = 'A의 약속';
 select t.remember('c-plan', id) from public.messages where body = 'C의 약속';
 
+select t.act_as('c');
+select t.expect_equal(unread, 3, 'C has three unread messages of A') from public.my_conversations();
 select t.act_as('a');
 select public.block_user(t.id('c'));
 -- Friends again, as a friendship from before a block would not stop the block.
@@ -58,6 +60,12 @@ begin
   end loop;
 end
 $$;
+
+-- Neither side is left with an unread count it cannot clear.
+select t.act_as('c');
+select t.expect_equal(unread, 0, 'nothing unread for C') from public.my_conversations();
+select t.act_as('a');
+select t.expect_equal(unread, 0, 'nothing unread for A') from public.my_conversations();
 
 -- Nothing of it was stored.
 select t.act_as_owner();
