@@ -4,6 +4,7 @@
 
 #include "base/qt_scheduler.h"
 #include "base/value_stream.h"
+#include "models/send_ids.h"
 #include "services/chat/room_rows.h"
 #include "services/chat/supabase_chat_service.h"
 #include "support/wait_for_task.h"
@@ -157,13 +158,13 @@ SendFigures measureSend(test::LocalBackend &backend, qsizetype roomMessages, int
     ArrivalWaiter waiter(b.chat.watchMessages(room));
     // The seeds share one stamp, so their order is the ids'; a first message says the room is in.
     waiter.expect(u"first"_s);
-    test::waitForTask(a.chat.send(room, u"first"_s));
+    test::waitForTask(a.chat.send(room, u"first"_s, newMessageId()));
     (void)waiter.wait();
     for (int round = 0; round < warmUps + repetitions; ++round) {
         const QString body = u"message %1"_s.arg(round);
         waiter.expect(body);
         const BenchClock::time_point start = BenchClock::now();
-        test::waitForTask(a.chat.send(room, body));
+        test::waitForTask(a.chat.send(room, body, newMessageId()));
         const BenchClock::time_point answered = BenchClock::now();
         const BenchClock::time_point arrived = waiter.wait();
         if (round >= warmUps) {

@@ -39,23 +39,29 @@ QCoro::Task<QList<Conversation>> FakeChatService::conversations()
 QCoro::Task<QString> FakeChatService::openDm(QString otherUserId)
 {
     dmCalls.append(otherUserId);
+    if (openFailure)
+        std::rethrow_exception(openFailure);
     if (refusedDms.contains(otherUserId))
         throw SyncException(refusal);
     co_return u"dm-"_s + otherUserId;
 }
 
-QCoro::Task<> FakeChatService::send(QString conversationId, QString body)
+QCoro::Task<> FakeChatService::send(QString conversationId, QString body, QString messageId)
 {
     sentTexts.append({conversationId, body});
+    sentIds.append(messageId);
     if (sendGate)
         co_await *sendGate;
     if (sendRefusal)
         throw SyncException(*sendRefusal);
+    if (textFailure)
+        std::rethrow_exception(textFailure);
 }
 
-QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard card)
+QCoro::Task<> FakeChatService::sendEventCard(QString conversationId, EventCard card, QString messageId)
 {
     sentCards.append({conversationId, card});
+    sentIds.append(messageId);
     if (sendFailure)
         std::rethrow_exception(sendFailure);
     co_return;
@@ -116,8 +122,9 @@ QCoro::Task<> FakeChatService::addGroupMembers(QString conversationId, QStringLi
     co_return;
 }
 
-QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal plan)
+QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal plan, QString messageId)
 {
+    sentIds.append(messageId);
     if (refusedPlanRooms.contains(conversationId))
         throw SyncException(refusal);
     sentPlans.append({conversationId, plan});
@@ -136,9 +143,10 @@ QCoro::Task<QList<UpcomingPlan>> FakeChatService::upcomingPlans(QDateTime earlie
     return answered(plans);
 }
 
-QCoro::Task<> FakeChatService::createPoll(QString conversationId, PollDraft draft)
+QCoro::Task<> FakeChatService::createPoll(QString conversationId, PollDraft draft, QString messageId)
 {
     createdPolls.append({conversationId, draft});
+    sentIds.append(messageId);
     if (sendFailure)
         std::rethrow_exception(sendFailure);
     co_return;

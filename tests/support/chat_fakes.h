@@ -23,8 +23,8 @@ class FakeChatService final : public ChatService
 public:
     [[nodiscard]] QCoro::Task<QList<Conversation>> conversations() override;
     [[nodiscard]] QCoro::Task<QString> openDm(QString otherUserId) override;
-    [[nodiscard]] QCoro::Task<> send(QString conversationId, QString body) override;
-    [[nodiscard]] QCoro::Task<> sendEventCard(QString conversationId, EventCard card) override;
+    [[nodiscard]] QCoro::Task<> send(QString conversationId, QString body, QString messageId) override;
+    [[nodiscard]] QCoro::Task<> sendEventCard(QString conversationId, EventCard card, QString messageId) override;
     [[nodiscard]] QCoro::Task<> deleteMessage(QString messageId) override;
     [[nodiscard]] QCoro::Task<> pinMessage(QString conversationId, QString messageId) override;
     [[nodiscard]] QCoro::Task<> unpinMessage(QString conversationId) override;
@@ -33,10 +33,10 @@ public:
     [[nodiscard]] QCoro::Task<> leaveGroup(QString conversationId) override;
     [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, std::optional<QString> title) override;
     [[nodiscard]] QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) override;
-    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan) override;
+    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId) override;
     [[nodiscard]] QCoro::Task<> acceptPlan(QString messageId) override;
     [[nodiscard]] QCoro::Task<QList<UpcomingPlan>> upcomingPlans(QDateTime earliestStart) override;
-    [[nodiscard]] QCoro::Task<> createPoll(QString conversationId, PollDraft draft) override;
+    [[nodiscard]] QCoro::Task<> createPoll(QString conversationId, PollDraft draft, QString messageId) override;
     [[nodiscard]] QCoro::Task<> votePoll(QString messageId, OrderedSet<QString> optionIds) override;
     [[nodiscard]] QCoro::Task<> closePoll(QString messageId) override;
     [[nodiscard]] QCoro::Task<PollResults> pollResults(QString messageId) override;
@@ -56,8 +56,10 @@ public:
     int conversationFetches = 0;
 
     // One-to-one rooms open as "dm-" and the other's id, a new group as "group-new"; the calls
-    // are kept in order, and those of the refused users and rooms raise `refusal`.
+    // are kept in order, and those of the refused users and rooms raise `refusal`. With
+    // `openFailure` every room opened raises that instead.
     QStringList dmCalls;
+    std::exception_ptr openFailure;
     QList<std::pair<QStringList, std::optional<QString>>> groupCalls;
     QList<std::pair<QString, PlanProposal>> sentPlans;
     // The renames (room and title) and the invitations (room and user ids) asked for, in order;
@@ -79,10 +81,13 @@ public:
     QString refusal = QStringLiteral("보내지 못했어요");
 
     // Texts sent, by room, in order. While `sendGate` is held a send waits for it; with a refusal it
-    // then raises that message.
+    // then raises that message, with `textFailure` that failure.
     QList<std::pair<QString, QString>> sentTexts;
     std::optional<Pending<bool>> sendGate;
     std::optional<QString> sendRefusal;
+    std::exception_ptr textFailure;
+    // The message ids of every send (texts, cards, plans and polls, refused ones too), in order.
+    QStringList sentIds;
     // The rooms marked read, the plans accepted, the messages deleted and the pins asked for (the
     // message id, none to unpin), in order.
     QStringList readMarks;

@@ -40,6 +40,8 @@ struct PollDraft {
     QStringList options; // the filled-in option texts
     bool multi = false;
     bool anonymous = false;
+
+    friend bool operator==(const PollDraft &, const PollDraft &) = default;
 };
 
 // The votes of one option.

@@ -1,3 +1,4 @@
+#include "models/send_ids.h"
 #include "providers/account/account_providers.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/data/data_providers.h"
@@ -13,11 +14,13 @@
 #include "widgets/text_view.h"
 
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
 
 // Ana's room with Ben over the local test backend, Ben writing and reading through his own client.
 namespace velto {
@@ -68,6 +71,24 @@ protected:
         return found;
     }
 
+    // Ana's room anew, on a device of hers whose requests give up after two and a half seconds.
+    void openOnAnImpatientDevice()
+    {
+        m_impatient = test::LocalBackend::shared().client(m_impatientSession.path(), {.timeouts = {.request = 2500ms}});
+        test::waitForTask(m_impatient->auth().signInWithPassword(ana.user().email, ana.user().password));
+        makeContainer({state::overrideValue(backendClientProvider, m_impatient.get())});
+        m_screen =
+            show(new ChatScreen(container(), {.conversationId = room, .otherUserId = ben.id(), .title = u"벤"_s}));
+    }
+
+    // How many messages of the room have this body, as Ben's client reads them.
+    [[nodiscard]] int storedWithBody(const QString &body)
+    {
+        const QList<ChatMessage> messages = test::waitForTask(firstValue(bensChat.watchMessages(room)));
+        return int(
+            std::count_if(messages.begin(), messages.end(), [&](const ChatMessage &m) { return m.body == body; }));
+    }
+
     [[nodiscard]] int anasEventsTitled(const QString &title)
     {
         const QList<Event> events = container().read(eventsProvider).latestOr({});
@@ -81,6 +102,8 @@ protected:
     SupabaseChatService bensChat{ben.client(), std::make_shared<ReactionBroadcast>(), m_bensScheduler};
     QString room;
     ChatScreen *m_screen = nullptr;
+    QTemporaryDir m_impatientSession;
+    std::unique_ptr<backend::SupabaseClient> m_impatient;
 };
 
 TEST_F(ChatRoomOverBackend, ATextGoesOutCountsOneUntilBenReadsItAndHisTextMarksAnasRoomRead)
@@ -101,7 +124,7 @@ TEST_F(ChatRoomOverBackend, ATextGoesOutCountsOneUntilBenReadsItAndHisTextMarksA
     test::StreamRecorder<std::optional<MicroDateTime>> anasReadTime(bensChat.watchOtherReadAt(room, ana.id()));
     ASSERT_TRUE(anasReadTime.waitForValues(1));
     const std::optional<MicroDateTime> before = anasReadTime.values.last();
-    test::waitForTask(bensChat.send(room, u"잘 지냈어?"_s));
+    test::waitForTask(bensChat.send(room, u"잘 지냈어?"_s, newMessageId()));
     const std::optional<ChatMessage> answer = messageWithBody(u"잘 지냈어?"_s);
     ASSERT_TRUE(answer);
     ASSERT_TRUE(settleUntil([&] { return has(u"row-"_s + answer->id); }));
@@ -117,7 +140,7 @@ TEST_F(ChatRoomOverBackend, BensCardIsAddedToAnasCalendarOnceOnADoubleClick)
     const EventCard card{.title = u"저녁 약속"_s,
                          .start = QDateTime(QDate(2026, 3, 8), QTime(18, 0)),
                          .end = QDateTime(QDate(2026, 3, 8), QTime(20, 0))};
-    test::waitForTask(bensChat.sendEventCard(room, card));
+    test::waitForTask(bensChat.sendEventCard(room, card, newMessageId()));
     ASSERT_TRUE(settleUntil([&] { return has(u"card-add"_s); }));
     QWidget *add = find(u"card-add"_s);
     // A double click: the second press comes while the first save is on its way.
@@ -132,11 +155,14 @@ TEST_F(ChatRoomOverBackend, BensCardIsAddedToAnasCalendarOnceOnADoubleClick)
 
 TEST_F(ChatRoomOverBackend, BensPlanAndPollShowAsTheirKindsAndAnasTwoQuickVotesBothCount)
 {
-    test::waitForTask(bensChat.sendPlan(room, PlanProposal{.title = u"등산"_s,
-                                                           .start = QDateTime(QDate(2026, 3, 14), QTime(9, 0)),
-                                                           .end = QDateTime(QDate(2026, 3, 14), QTime(15, 0))}));
+    test::waitForTask(bensChat.sendPlan(room,
+                                        PlanProposal{.title = u"등산"_s,
+                                                     .start = QDateTime(QDate(2026, 3, 14), QTime(9, 0)),
+                                                     .end = QDateTime(QDate(2026, 3, 14), QTime(15, 0))},
+                                        newMessageId()));
     test::waitForTask(bensChat.createPoll(
-        room, PollDraft{.question = u"뭐 먹을까?"_s, .options = {u"김밥"_s, u"라면"_s, u"떡볶이"_s}, .multi = true}));
+        room, PollDraft{.question = u"뭐 먹을까?"_s, .options = {u"김밥"_s, u"라면"_s, u"떡볶이"_s}, .multi = true},
+        newMessageId()));
     const std::optional<ChatMessage> poll = messageOfKind(MessageKind::poll);
     ASSERT_TRUE(poll && poll->poll);
     ASSERT_TRUE(settleUntil([&] { return has(u"plan-accept"_s) && has(u"poll-card-"_s + poll->id); }));
@@ -169,6 +195,43 @@ TEST_F(ChatRoomOverBackend, AnasPickedEventReachesBenAsACard)
     EXPECT_EQ(card->senderId, ana.id());
     EXPECT_EQ(card->card->title, u"점심"_s);
     EXPECT_TRUE(settleUntil([&] { return has(u"event-card-"_s + card->id); })) << "and shows in Ana's room";
+}
+
+// The gateway stalls: the send gives up and puts the text back, yet the message was stored. The
+// text sent again is the same send, stored once; the room shows it once.
+TEST_F(ChatRoomOverBackend, ATextSentAgainAfterItsAnswerWasLostIsStoredAndShownOnce)
+{
+    openOnAnImpatientDevice();
+    ASSERT_EQ(test::LocalBackend::shared()
+                  .control(u"delays"_s, {{u"path"_s, u"/rest/v1/rpc/send_message"_s}, {u"ms"_s, 8000}, {u"count"_s, 1}})
+                  .status,
+              200);
+    QPlainTextEdit *field = m_screen->composer()->field();
+    field->setFocus();
+    field->insertPlainText(u"늦은 인사"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(settleUntil([&] { return m_screen->composer()->text() == u"늦은 인사"_s; }))
+        << "the send gave up and put the text back";
+    EXPECT_EQ(m_messages->currentText(), u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s);
+    const std::optional<ChatMessage> stored = messageWithBody(u"늦은 인사"_s);
+    ASSERT_TRUE(stored) << "the server had stored it all the same";
+    ASSERT_TRUE(settleUntil([&] { return has(u"row-"_s + stored->id); }));
+
+    m_messages->hideCurrent();
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(settleUntil([&] { return m_screen->composer()->text().isEmpty() && !m_screen->isSending(); }));
+    EXPECT_TRUE(m_messages->currentText().isEmpty()) << "the same send again went through";
+    EXPECT_EQ(storedWithBody(u"늦은 인사"_s), 1);
+    for (int turn = 0; turn < 20; ++turn)
+        settle();
+    int shown = 0;
+    for (const ChatMessage &message :
+         container()
+             .read(chatRoomProvider(
+                 ChatRoomKey{.conversationId = room, .otherId = ben.id(), .title = u"벤"_s, .isGroup = false}))
+             .messages)
+        shown += message.body == u"늦은 인사"_s ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "Ana's room shows it once";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "models/send_ids.h"
 #include "providers/account/account_providers.h"
 #include "providers/chat/chat_state_providers.h"
 #include "screens/social/tab/room_tag.h"
@@ -116,10 +117,10 @@ protected:
 TEST_F(SocialTabOverBackend, RoomsAppearWithTheirUnreadHideUntilTheNextMessageAndTheBadgeCountsThemAll)
 {
     const QString dm = test::waitForTask(bensChat.openDm(ana.id()));
-    test::waitForTask(bensChat.send(dm, u"안녕"_s));
+    test::waitForTask(bensChat.send(dm, u"안녕"_s, newMessageId()));
     const QString walk = test::waitForTask(cleosChat.createGroup({ana.id(), ben.id()}, u"산책 모임"_s));
-    test::waitForTask(cleosChat.send(walk, u"토요일 어때?"_s));
-    test::waitForTask(cleosChat.send(walk, u"오후 두 시"_s));
+    test::waitForTask(cleosChat.send(walk, u"토요일 어때?"_s, newMessageId()));
+    test::waitForTask(cleosChat.send(walk, u"오후 두 시"_s, newMessageId()));
     openTab();
 
     ASSERT_TRUE(refreshedUntil([&] {
@@ -134,12 +135,12 @@ TEST_F(SocialTabOverBackend, RoomsAppearWithTheirUnreadHideUntilTheNextMessageAn
     swipeAway(dm);
     EXPECT_FALSE(has(u"conv-"_s + dm)) << "hidden on this computer at once";
     EXPECT_EQ(container().read(unreadTotalProvider), 3) << "the badge still counts the hidden room's message";
-    test::waitForTask(cleosChat.send(walk, u"우산 챙겨"_s));
+    test::waitForTask(cleosChat.send(walk, u"우산 챙겨"_s, newMessageId()));
     ASSERT_TRUE(refreshedUntil([&] { return unreadOf(walk) == u"안 읽은 메시지 3개"_s; }));
     EXPECT_FALSE(has(u"conv-"_s + dm)) << "no new message in it yet";
     EXPECT_EQ(test::waitForTask(bensChat.conversations()).size(), 2) << "Ben's side is untouched";
 
-    test::waitForTask(bensChat.send(dm, u"자니?"_s));
+    test::waitForTask(bensChat.send(dm, u"자니?"_s, newMessageId()));
     ASSERT_TRUE(refreshedUntil([&] { return has(u"conv-"_s + dm); })) << "a later message brings it back";
     EXPECT_EQ(unreadOf(dm), u"안 읽은 메시지 2개"_s);
     EXPECT_EQ(container().read(unreadTotalProvider), 5);
@@ -155,8 +156,8 @@ TEST_F(SocialTabOverBackend, PlansReadEachSidesAnswersInTheStripAndTheRowsTag)
 {
     const QString dm = test::waitForTask(anasChat.openDm(ben.id()));
     const QString walk = test::waitForTask(bensChat.createGroup({ana.id(), cleo.id()}, u"산책 모임"_s));
-    test::waitForTask(bensChat.sendPlan(walk, planIn(2, u"한강 산책"_s)));
-    test::waitForTask(anasChat.sendPlan(dm, planIn(3, u"저녁 약속"_s)));
+    test::waitForTask(bensChat.sendPlan(walk, planIn(2, u"한강 산책"_s), newMessageId()));
+    test::waitForTask(anasChat.sendPlan(dm, planIn(3, u"저녁 약속"_s), newMessageId()));
     const QString hike = planId(bensChat, u"한강 산책"_s);
     const QString dinner = planId(bensChat, u"저녁 약속"_s);
     ASSERT_FALSE(hike.isEmpty());
@@ -180,7 +181,7 @@ TEST_F(SocialTabOverBackend, PlansReadEachSidesAnswersInTheStripAndTheRowsTag)
     EXPECT_FALSE(has(u"tag-plan-"_s + walk)) << "nobody left to answer";
 
     // Ben's proposal in the room of two waits for me.
-    test::waitForTask(bensChat.sendPlan(dm, planIn(4, u"영화"_s)));
+    test::waitForTask(bensChat.sendPlan(dm, planIn(4, u"영화"_s), newMessageId()));
     const QString film = planId(bensChat, u"영화"_s);
     ASSERT_TRUE(refreshedUntil([&] { return status(film) == u"내 응답을 기다려요"_s; }));
 }

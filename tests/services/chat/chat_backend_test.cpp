@@ -1,5 +1,9 @@
 #include "chat_wire.h"
+#include "data/remote/calendar_tables.h"
+#include "data/remote/supabase_table.h"
 #include "models/chat_rules.h"
+#include "models/send_ids.h"
+#include "repositories/supabase_event_repository.h"
 #include "support/local_backend.h"
 #include "support/settle.h"
 #include "support/signed_in_user.h"
@@ -25,7 +29,8 @@ namespace {
 
 using test::StreamRecorder;
 
-// A user with the chat service the program would build for them, its timers on virtual time.
+// A user with the chat service and the calendar the program would build for them, its timers on
+// virtual time.
 struct Chatter {
     explicit Chatter(const QString &nickname) : account(nickname) {}
 
@@ -34,6 +39,8 @@ struct Chatter {
     test::SignedInUser account;
     test::VirtualScheduler scheduler;
     SupabaseChatService chat{account.client(), std::make_shared<ReactionBroadcast>(), scheduler};
+    SupabaseEventRepository calendar{
+        std::make_unique<SupabaseTable>(account.client(), CalendarTables::events, account.id())};
 };
 
 template <typename T>
@@ -88,11 +95,11 @@ TEST_F(ChatOverBackend, TextCardPlanAndPollArriveInOrderWithTheirPayloads)
                          .allDay = false,
                          .color = 0xFFC8623A};
     const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)};
-    test::waitForTask(ana.chat.send(room, u"<b>안녕</b>"_s));
-    test::waitForTask(ana.chat.sendEventCard(room, card));
-    test::waitForTask(ana.chat.sendPlan(room, plan));
-    test::waitForTask(
-        ana.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}}));
+    test::waitForTask(ana.chat.send(room, u"<b>안녕</b>"_s, newMessageId()));
+    test::waitForTask(ana.chat.sendEventCard(room, card, newMessageId()));
+    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId()));
+    test::waitForTask(ana.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}},
+                                          newMessageId()));
     ASSERT_TRUE(waitUntil<QList<ChatMessage>>(seen, [](const QList<ChatMessage> &list) { return list.size() == 4; }));
     const QList<ChatMessage> messages = seen.values.last();
     EXPECT_EQ(kindsOf(messages), (QStringList{u"text"_s, u"event_card"_s, u"plan"_s, u"poll"_s}));
@@ -131,7 +138,7 @@ TEST_F(ChatOverBackend, TextCardPlanAndPollArriveInOrderWithTheirPayloads)
 
 TEST_F(ChatOverBackend, ReactionsReachTheOtherWithinTheReadPeriodAndTheReactingUserAtOnce)
 {
-    test::waitForTask(ana.chat.send(room, u"좋은 아침"_s));
+    test::waitForTask(ana.chat.send(room, u"좋은 아침"_s, newMessageId()));
     const QString message = test::waitForTask(firstValue(ana.chat.watchMessages(room))).first().id;
     StreamRecorder<QList<MessageReaction>> anaSees(ana.chat.watchReactions(room));
     StreamRecorder<QList<MessageReaction>> benSees(ben.chat.watchReactions(room));
@@ -154,7 +161,7 @@ TEST_F(ChatOverBackend, ReactionsReachTheOtherWithinTheReadPeriodAndTheReactingU
 
 TEST_F(ChatOverBackend, PinningAndUnpinningReachBothSides)
 {
-    test::waitForTask(ana.chat.send(room, u"공지"_s));
+    test::waitForTask(ana.chat.send(room, u"공지"_s, newMessageId()));
     const QString message = test::waitForTask(firstValue(ana.chat.watchMessages(room))).first().id;
     StreamRecorder<std::optional<QString>> pinned(ben.chat.watchPinnedMessageId(room));
     ASSERT_TRUE(pinned.waitForValues(1));
@@ -171,7 +178,7 @@ TEST_F(ChatOverBackend, UnreadCountsFallWhenTheOtherReadsAndTheirReadTimeArrives
     ASSERT_TRUE(benRead.waitForValues(1));
     EXPECT_EQ(benRead.values.first(), std::nullopt) << "never read";
     for (const QString &text : {u"하나"_s, u"둘"_s, u"셋"_s})
-        test::waitForTask(ana.chat.send(room, text));
+        test::waitForTask(ana.chat.send(room, text, newMessageId()));
     const QList<Conversation> before = test::waitForTask(ben.chat.conversations());
     ASSERT_EQ(before.size(), 1);
     EXPECT_EQ(before.first().unread, 3);
@@ -189,18 +196,66 @@ TEST_F(ChatOverBackend, UnreadCountsFallWhenTheOtherReadsAndTheirReadTimeArrives
 TEST_F(ChatOverBackend, ABlockedUsersMessagesAreRefusedWithTheBlockedMessage)
 {
     test::waitForTask(ana.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ben.id()}}));
-    EXPECT_EQ(test::failureMessageOf(ben.chat.send(room, u"안녕"_s)), u"이 대화방에는 메시지를 보낼 수 없어요"_s);
+    EXPECT_EQ(test::failureMessageOf(ben.chat.send(room, u"안녕"_s, newMessageId())),
+              u"이 대화방에는 메시지를 보낼 수 없어요"_s);
     const QList<Conversation> rooms = test::waitForTask(ben.chat.conversations());
     ASSERT_EQ(rooms.size(), 1);
     EXPECT_FALSE(rooms.first().canSend);
 }
 
+// After Ana blocks Ben, nothing more happens in their room, whoever tries.
+TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMessage)
+{
+    test::waitForTask(ana.chat.send(room, u"안녕"_s, newMessageId()));
+    test::waitForTask(ben.chat.sendPlan(
+        room, PlanProposal{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)},
+        newMessageId()));
+    test::waitForTask(ben.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}},
+                                          newMessageId()));
+    const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(room)));
+    ASSERT_EQ(kindsOf(messages), (QStringList{u"text"_s, u"plan"_s, u"poll"_s}));
+    const QString text = messages[0].id;
+    const QString plan = messages[1].id;
+    const QString poll = messages[2].id;
+    const QString firstOption = messages[2].poll->options[0].id;
+    test::waitForTask(ana.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ben.id()}}));
+
+    const ReactionKind heart(ReactionKind::heart);
+    const struct {
+        const char *what;
+        Chatter *who;
+        std::function<QCoro::Task<>(SupabaseChatService &)> act;
+    } probes[] = {
+        {"react", &ben, [&](SupabaseChatService &chat) { return chat.react(room, text, heart); }},
+        {"react", &ana, [&](SupabaseChatService &chat) { return chat.react(room, plan, heart); }},
+        {"pin", &ben, [&](SupabaseChatService &chat) { return chat.pinMessage(room, text); }},
+        {"pin", &ana, [&](SupabaseChatService &chat) { return chat.pinMessage(room, plan); }},
+        {"unpin", &ben, [&](SupabaseChatService &chat) { return chat.unpinMessage(room); }},
+        {"unpin", &ana, [&](SupabaseChatService &chat) { return chat.unpinMessage(room); }},
+        {"vote", &ben, [&](SupabaseChatService &chat) { return chat.votePoll(poll, {firstOption}); }},
+        {"vote", &ana, [&](SupabaseChatService &chat) { return chat.votePoll(poll, {firstOption}); }},
+        {"close the poll", &ben, [&](SupabaseChatService &chat) { return chat.closePoll(poll); }},
+        {"accept the plan", &ana, [&](SupabaseChatService &chat) { return chat.acceptPlan(plan); }},
+        {"mark read", &ben, [&](SupabaseChatService &chat) { return chat.markRead(room); }},
+        {"mark read", &ana, [&](SupabaseChatService &chat) { return chat.markRead(room); }},
+        {"send", &ben, [&](SupabaseChatService &chat) { return chat.send(room, u"안녕"_s, newMessageId()); }},
+        {"send", &ana, [&](SupabaseChatService &chat) { return chat.send(room, u"안녕"_s, newMessageId()); }},
+    };
+    for (const auto &probe : probes) {
+        EXPECT_EQ(test::failureMessageOf(probe.act(probe.who->chat)), u"이 대화방에는 메시지를 보낼 수 없어요"_s)
+            << probe.what << " by " << (probe.who == &ana ? "the one who blocked" : "the one blocked");
+    }
+    EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 0) << "no plan in a calendar";
+}
+
 TEST_F(ChatOverBackend, UpcomingPlansListThePlansOfTheUsersRoomsFromTheGivenStart)
 {
     test::waitForTask(ana.chat.sendPlan(
-        room, PlanProposal{.title = u"어제"_s, .start = test::at(2026, 3, 4, 23), .end = test::at(2026, 3, 5, 1)}));
+        room, PlanProposal{.title = u"어제"_s, .start = test::at(2026, 3, 4, 23), .end = test::at(2026, 3, 5, 1)},
+        newMessageId()));
     test::waitForTask(ana.chat.sendPlan(
-        room, PlanProposal{.title = u"자정"_s, .start = test::at(2026, 3, 5, 0), .end = test::at(2026, 3, 5, 1)}));
+        room, PlanProposal{.title = u"자정"_s, .start = test::at(2026, 3, 5, 0), .end = test::at(2026, 3, 5, 1)},
+        newMessageId()));
     const QList<UpcomingPlan> plans = test::waitForTask(ben.chat.upcomingPlans(test::at(2026, 3, 5)));
     ASSERT_EQ(plans.size(), 1);
     EXPECT_EQ(plans.first().title, u"자정"_s);
@@ -211,7 +266,7 @@ TEST_F(ChatOverBackend, UpcomingPlansListThePlansOfTheUsersRoomsFromTheGivenStar
 TEST_F(ChatOverBackend, SomeoneOutsideARoomSeesNothingOfItOverRestOrRealtime)
 {
     Chatter cleo(u"클레오"_s);
-    test::waitForTask(ana.chat.send(room, u"둘만의 이야기"_s));
+    test::waitForTask(ana.chat.send(room, u"둘만의 이야기"_s, newMessageId()));
     StreamRecorder<QList<ChatMessage>> outside(cleo.chat.watchMessages(room));
     StreamRecorder<InboxChange> outsideInbox(cleo.chat.watchInbox());
     StreamRecorder<InboxChange> benInbox(ben.chat.watchInbox());
@@ -223,7 +278,7 @@ TEST_F(ChatOverBackend, SomeoneOutsideARoomSeesNothingOfItOverRestOrRealtime)
                                    [](const QString &topic) { return topic.startsWith(u"realtime:inbox-"_s); });
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return inboxJoined(cleo) && inboxJoined(ben); }, 5'000));
-    test::waitForTask(ana.chat.send(room, u"또 하나"_s));
+    test::waitForTask(ana.chat.send(room, u"또 하나"_s, newMessageId()));
     ASSERT_TRUE(benInbox.waitForValues(1)) << "a member's inbox hears of it";
     QTest::qWait(300);
     EXPECT_TRUE(outsideInbox.values.isEmpty());
@@ -232,10 +287,76 @@ TEST_F(ChatOverBackend, SomeoneOutsideARoomSeesNothingOfItOverRestOrRealtime)
         cleo.account.client().from(u"messages"_s).select(u"id"_s).eq(u"conversation_id"_s, room).get());
     EXPECT_TRUE(rows.isEmpty());
     EXPECT_TRUE(test::waitForTask(cleo.chat.conversations()).isEmpty());
-    EXPECT_EQ(test::failureMessageOf(cleo.chat.send(room, u"끼어들기"_s)),
+    EXPECT_EQ(test::failureMessageOf(cleo.chat.send(room, u"끼어들기"_s, newMessageId())),
               u"처리하지 못했어요 (conversation not found)"_s);
     EXPECT_EQ(test::failureMessageOf(cleo.chat.pollResults(QUuid::createUuid().toString(QUuid::WithoutBraces))),
               u"처리하지 못했어요 (message not found)"_s);
+}
+
+TEST_F(ChatOverBackend, EachKindOfSendRepeatedUnderItsIdIsStoredOnce)
+{
+    const EventCard card{.title = u"회의"_s, .start = test::at(2026, 3, 5, 9), .end = test::at(2026, 3, 5, 10)};
+    const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)};
+    const PollDraft poll{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}};
+    const struct {
+        const char *kind;
+        std::function<QCoro::Task<>(const QString &id)> send;
+    } sends[] = {
+        {"text", [&](const QString &id) { return ana.chat.send(room, u"안녕"_s, id); }},
+        {"event card", [&](const QString &id) { return ana.chat.sendEventCard(room, card, id); }},
+        {"plan", [&](const QString &id) { return ana.chat.sendPlan(room, plan, id); }},
+        {"poll", [&](const QString &id) { return ana.chat.createPoll(room, poll, id); }},
+    };
+    QStringList ids;
+    for (const auto &each : sends) {
+        ids.append(newMessageId());
+        test::waitForTask(each.send(ids.last()));
+        test::waitForTask(each.send(ids.last()));
+    }
+    const QList<ChatMessage> messages = test::waitForTask(firstValue(ben.chat.watchMessages(room)));
+    QStringList stored;
+    for (const ChatMessage &message : messages)
+        stored.append(message.id);
+    EXPECT_EQ(stored, ids) << "one message of each, under the ids the sender made";
+    EXPECT_EQ(kindsOf(messages), (QStringList{u"text"_s, u"event_card"_s, u"plan"_s, u"poll"_s}));
+}
+
+// The entries of the user's calendar with this title, as the events stream lists them last.
+QList<Event> entriesTitled(const StreamRecorder<QList<Event>> &calendar, const QString &title)
+{
+    QList<Event> found;
+    for (const Event &event : calendar.values.isEmpty() ? QList<Event>{} : calendar.values.last()) {
+        if (event.title == title)
+            found.append(event);
+    }
+    return found;
+}
+
+TEST_F(ChatOverBackend, AnAcceptedPlanReachesBothCalendarsOnceAtItsTimes)
+{
+    StreamRecorder<QList<Event>> anas(ana.calendar.watchAll());
+    StreamRecorder<QList<Event>> bens(ben.calendar.watchAll());
+    ASSERT_TRUE(anas.waitForValues(1) && bens.waitForValues(1));
+    const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19, 30), .end = test::at(2026, 3, 6, 21)};
+    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId()));
+    const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(room))).first().id;
+
+    test::waitForTask(ben.chat.acceptPlan(planId));
+    test::waitForTask(ben.chat.acceptPlan(planId));
+    ASSERT_TRUE(StreamRecorder<QList<Event>>::waitFor([&] {
+        return entriesTitled(anas, plan.title).size() == 1 && entriesTitled(bens, plan.title).size() == 1;
+    })) << "both calendars hear of it through their events stream";
+    for (const StreamRecorder<QList<Event>> *calendar : {&anas, &bens}) {
+        const Event entry = entriesTitled(*calendar, plan.title).first();
+        EXPECT_EQ(entry.startAt, plan.start);
+        EXPECT_EQ(entry.endAt, plan.end);
+        EXPECT_FALSE(entry.allDay);
+        EXPECT_EQ(entry.visibility, EventVisibility::everyone);
+        EXPECT_FALSE(entry.themeId);
+        EXPECT_EQ(entry.id, entriesTitled(anas, plan.title).first().id) << "one id, from the plan";
+    }
+    EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 1) << "accepted twice, kept once";
+    EXPECT_EQ(test::waitForTask(firstValue(ben.calendar.watchAll())).size(), 1);
 }
 
 class GroupsOverBackend : public ::testing::Test
@@ -310,13 +431,15 @@ TEST_F(GroupsPastTheRowCap, RoomsReactionsPlansMembersAndPollResultsArriveWhole)
     for (int day = 5; day <= 7; ++day) {
         test::waitForTask(ana.chat.sendPlan(
             group,
-            PlanProposal{.title = u"약속"_s, .start = test::at(2026, 3, day, 10), .end = test::at(2026, 3, day, 11)}));
+            PlanProposal{.title = u"약속"_s, .start = test::at(2026, 3, day, 10), .end = test::at(2026, 3, day, 11)},
+            newMessageId()));
     }
     test::waitForTask(ana.chat.createPoll(
         group,
-        PollDraft{.question = u"어디"_s, .options = {u"가"_s, u"나"_s, u"다"_s}, .multi = false, .anonymous = false}));
-    test::waitForTask(ana.chat.send(group, u"하나"_s));
-    test::waitForTask(ana.chat.send(group, u"둘"_s));
+        PollDraft{.question = u"어디"_s, .options = {u"가"_s, u"나"_s, u"다"_s}, .multi = false, .anonymous = false},
+        newMessageId()));
+    test::waitForTask(ana.chat.send(group, u"하나"_s, newMessageId()));
+    test::waitForTask(ana.chat.send(group, u"둘"_s, newMessageId()));
     const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(group)));
     QString pollId;
     for (const ChatMessage &message : messages) {
@@ -335,6 +458,27 @@ TEST_F(GroupsPastTheRowCap, RoomsReactionsPlansMembersAndPollResultsArriveWhole)
     EXPECT_EQ(test::waitForTask(firstValue(ben.chat.watchReactions(group))).size(), 6);
     EXPECT_EQ(test::waitForTask(firstValue(ben.chat.watchGroupMembers(group))).size(), 3);
     EXPECT_EQ(test::waitForTask(ben.chat.pollResults(pollId)).results.size(), 3);
+}
+
+TEST_F(GroupsOverBackend, AGroupPlanReachesTheProposerOnTheFirstAcceptanceAndEveryAccepter)
+{
+    const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, u"셋"_s));
+    StreamRecorder<QList<Event>> anas(ana.calendar.watchAll());
+    StreamRecorder<QList<Event>> cleos(cleo.calendar.watchAll());
+    ASSERT_TRUE(anas.waitForValues(1) && cleos.waitForValues(1));
+    const PlanProposal plan{.title = u"등산"_s, .start = test::at(2026, 3, 14, 7), .end = test::at(2026, 3, 14, 15)};
+    test::waitForTask(ana.chat.sendPlan(group, plan, newMessageId()));
+    const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(group))).first().id;
+
+    test::waitForTask(ben.chat.acceptPlan(planId));
+    ASSERT_TRUE(StreamRecorder<QList<Event>>::waitFor([&] { return entriesTitled(anas, plan.title).size() == 1; }))
+        << "the proposer's entry comes with the first acceptance";
+    EXPECT_TRUE(entriesTitled(cleos, plan.title).isEmpty()) << "nothing for who has not answered";
+    test::waitForTask(cleo.chat.acceptPlan(planId));
+    ASSERT_TRUE(StreamRecorder<QList<Event>>::waitFor([&] { return entriesTitled(cleos, plan.title).size() == 1; }));
+    EXPECT_EQ(entriesTitled(cleos, plan.title).first().startAt, plan.start);
+    EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 1) << "the proposer's entry once";
+    EXPECT_EQ(test::waitForTask(firstValue(ben.calendar.watchAll())).size(), 1);
 }
 
 } // namespace

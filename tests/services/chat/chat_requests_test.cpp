@@ -58,19 +58,19 @@ TEST(ChatRequests, EachOperationCallsItsProcedureWithItsParametersExactly)
          "get_or_create_dm",
          {{u"p_friend"_s, u"u2"_s}}},
         {"send keeps the body as typed",
-         [](ChatService &s) { return s.send(u"c1"_s, u"  안녕 \n"_s); },
+         [](ChatService &s) { return s.send(u"c1"_s, u"  안녕 \n"_s, u"m9"_s); },
          "send_message",
-         {{u"p_conv"_s, u"c1"_s}, {u"p_body"_s, u"  안녕 \n"_s}}},
+         {{u"p_conv"_s, u"c1"_s}, {u"p_body"_s, u"  안녕 \n"_s}, {u"p_id"_s, u"m9"_s}}},
         {"sendEventCard",
-         [card](ChatService &s) { return s.sendEventCard(u"c1"_s, card); },
+         [card](ChatService &s) { return s.sendEventCard(u"c1"_s, card, u"m9"_s); },
          "send_event_card",
-         {{u"p_conv"_s, u"c1"_s}, {u"p_payload"_s, cardPayload}}},
+         {{u"p_conv"_s, u"c1"_s}, {u"p_payload"_s, cardPayload}, {u"p_id"_s, u"m9"_s}}},
         {"sendEventCard without a theme",
          [card](ChatService &s) {
              EventCard plain = card;
              plain.color.reset();
              plain.allDay = true;
-             return s.sendEventCard(u"c1"_s, plain);
+             return s.sendEventCard(u"c1"_s, plain, u"m9"_s);
          },
          "send_event_card",
          {{u"p_conv"_s, u"c1"_s},
@@ -78,7 +78,8 @@ TEST(ChatRequests, EachOperationCallsItsProcedureWithItsParametersExactly)
                                        {u"start"_s, u"2026-03-05T09:00:00"_s},
                                        {u"end"_s, u"2026-03-05T10:30:00"_s},
                                        {u"allDay"_s, true},
-                                       {u"color"_s, QJsonValue::Null}}}}},
+                                       {u"color"_s, QJsonValue::Null}}},
+          {u"p_id"_s, u"m9"_s}}},
         {"deleteMessage",
          [](ChatService &s) { return s.deleteMessage(u"m1"_s); },
          "delete_message",
@@ -121,24 +122,26 @@ TEST(ChatRequests, EachOperationCallsItsProcedureWithItsParametersExactly)
          "add_group_members",
          {{u"p_conv"_s, u"c1"_s}, {u"p_members"_s, QJsonArray{u"d"_s}}}},
         {"sendPlan leaves the accepted list out",
-         [plan](ChatService &s) { return s.sendPlan(u"c1"_s, plan); },
+         [plan](ChatService &s) { return s.sendPlan(u"c1"_s, plan, u"m9"_s); },
          "send_plan",
          {{u"p_conv"_s, u"c1"_s},
           {u"p_payload"_s, QJsonObject{{u"title"_s, u"저녁"_s},
                                        {u"start"_s, u"2026-03-06T19:00:00"_s},
-                                       {u"end"_s, u"2026-03-06T21:00:00"_s}}}}},
+                                       {u"end"_s, u"2026-03-06T21:00:00"_s}}},
+          {u"p_id"_s, u"m9"_s}}},
         {"acceptPlan",
          [](ChatService &s) { return s.acceptPlan(u"m1"_s); },
          "accept_plan",
          {{u"p_message"_s, u"m1"_s}}},
         {"createPoll sends the option texts",
-         [draft](ChatService &s) { return s.createPoll(u"c1"_s, draft); },
+         [draft](ChatService &s) { return s.createPoll(u"c1"_s, draft, u"m9"_s); },
          "send_poll",
          {{u"p_conv"_s, u"c1"_s},
           {u"p_payload"_s, QJsonObject{{u"question"_s, u"어디서?"_s},
                                        {u"options"_s, QJsonArray{u"강남"_s, u"홍대"_s}},
                                        {u"multi"_s, true},
-                                       {u"anonymous"_s, false}}}}},
+                                       {u"anonymous"_s, false}}},
+          {u"p_id"_s, u"m9"_s}}},
         {"votePoll keeps the selection's order",
          [](ChatService &s) {
              return s.votePoll(u"m1"_s, {u"o3"_s, u"o1"_s});
@@ -313,7 +316,8 @@ TEST(ChatFailures, ServerRefusalsMapByTheirFirstMatchingTextServerTroubleReadsAs
     for (const auto &c : cases) {
         ChatWire wire;
         wire.answer("/rest/v1/rpc/send_message", c.reply);
-        EXPECT_EQ(test::failureMessageOf(wire.service->send(u"c1"_s, u"hi"_s)), c.message) << c.reply.body.data();
+        EXPECT_EQ(test::failureMessageOf(wire.service->send(u"c1"_s, u"hi"_s, u"m1"_s)), c.message)
+            << c.reply.body.data();
     }
 }
 

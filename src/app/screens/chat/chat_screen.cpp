@@ -1,8 +1,10 @@
 #include "chat_screen.h"
 
 #include "base/user_facing_error.h"
+#include "data/sync_exception.h"
 #include "models/chat_rules.h"
 #include "models/chat_texts.h"
+#include "models/message_text.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/room_writes.h"
@@ -26,6 +28,7 @@
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/frame/route_keys.h"
@@ -81,7 +84,11 @@ constexpr TextLook kEmptyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 } // namespace
 
 ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidget *parent)
-    : Page(parent), m_container(container), m_request(std::move(room)), m_backdrop(new RoomBackdrop(this)),
+    : Page(parent), m_container(container), m_request(std::move(room)), m_sending([this](bool sending) {
+          if (m_composer)
+              m_composer->setSending(sending);
+      }),
+      m_sendIds(std::make_shared<RoomSendIds>()), m_backdrop(new RoomBackdrop(this)),
       m_header(new RoomHeader(m_request.isGroup,
                               {.back = [this] { close(); },
                                .openTitle = m_request.isGroup ? std::function<void()>([this] { openGroupInfo(); })
@@ -266,13 +273,6 @@ void ChatScreen::jumpToFocus()
                        [this] { (void)m_rows->scrollToKey(*m_request.focusMessageId, kFocusAlignment, kFocusScroll); });
 }
 
-void ChatScreen::setSending(bool sending)
-{
-    m_sending = sending;
-    if (m_composer)
-        m_composer->setSending(sending);
-}
-
 void ChatScreen::close()
 {
     if (Navigator *navigator = Navigator::of(this))
@@ -305,30 +305,33 @@ ScreenAction ChatScreen::send()
 {
     const QString text = m_composer->text().trimmed();
     const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (text.isEmpty() || !chat || m_sending)
+    if (isBlankText(text) || !chat)
         co_return;
-    setSending(true);
+    const std::optional<BusyFlag::Hold> sending = m_sending.hold();
+    if (!sending)
+        co_return;
     m_composer->clear();
     m_rows->followEnd();
+    const QString id = m_sendIds->texts.idFor(text);
     try {
-        co_await refreshingRooms(m_container, chat->send(m_request.conversationId, text));
-    } catch (const UserFacingError &failure) {
+        co_await refreshingRooms(m_container, chat->send(m_request.conversationId, text, id));
+        m_sendIds->texts.sent(text);
+    } catch (const std::exception &failure) {
         // What was typed meanwhile stays, after the text that did not go.
         const QString typed = m_composer->text();
         m_composer->setText(typed.isEmpty() ? text : text + u' ' + typed);
-        MessageBar::of(this)->show(failure.message());
+        tellFailure(*MessageBar::of(this), failure, SyncException::networkFailure().message());
     }
-    setSending(false);
 }
 
 ScreenAction ChatScreen::attachEvent()
 {
-    co_await sendPickedEvent(this, m_container, m_request.conversationId);
+    co_await sendPickedEvent(this, m_container, m_request.conversationId, m_sendIds);
 }
 
 ScreenAction ChatScreen::attachPoll()
 {
-    co_await sendNewPoll(this, m_container, m_request.conversationId);
+    co_await sendNewPoll(this, m_container, m_request.conversationId, m_sendIds);
 }
 
 ScreenAction ChatScreen::markRead()

@@ -5,12 +5,14 @@
 #include "screens/chat/bubbles/message_bubble.h"
 #include "screens/chat/room/room_look.h"
 #include "screens/chat/room/room_rows.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -25,6 +27,7 @@ class PinnedBanner;
 class RoomBackdrop;
 class ChatInputBar;
 class RoomHeader;
+struct RoomSendIds;
 class ScrollPane;
 class TextView;
 
@@ -40,7 +43,7 @@ class ChatScreen : public Page
 public:
     ChatScreen(state::Container &container, ChatRoomRequest room, QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isSending() const { return m_sending; }
+    [[nodiscard]] bool isSending() const { return m_sending.isSet(); }
     [[nodiscard]] ChatInputBar *composer() const { return m_composer; }
     [[nodiscard]] ScrollPane *list() const { return m_scroll; }
 
@@ -60,7 +63,6 @@ private:
     void scheduleRead(const ChatRoom &room);
     void scheduleFocus();
     void jumpToFocus();
-    void setSending(bool sending);
     void close();
 
     ScreenAction send();
@@ -88,7 +90,8 @@ private:
     RoomLook m_look;
     PollBubbleMaker m_pollBubble;
     std::optional<QString> m_lastIncomingId;
-    bool m_sending = false;
+    BusyFlag m_sending;
+    std::shared_ptr<RoomSendIds> m_sendIds;
     bool m_focusDone = false;
     bool m_menuShown = false;
     // Plans being accepted: a second press waits for the first.

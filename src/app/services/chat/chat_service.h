@@ -37,9 +37,11 @@ public:
     [[nodiscard]] virtual QCoro::Task<QList<Conversation>> conversations() = 0;
     // The one-to-one room with a friend, made on first use: its id.
     [[nodiscard]] virtual QCoro::Task<QString> openDm(QString otherUserId) = 0;
+    // Every send goes under a message id the caller made (`SendIds`): the server stores one message
+    // per id, so a send repeated under its id, after an answer that never came, stores nothing new.
     // The body goes exactly as given.
-    [[nodiscard]] virtual QCoro::Task<> send(QString conversationId, QString body) = 0;
-    [[nodiscard]] virtual QCoro::Task<> sendEventCard(QString conversationId, EventCard card) = 0;
+    [[nodiscard]] virtual QCoro::Task<> send(QString conversationId, QString body, QString messageId) = 0;
+    [[nodiscard]] virtual QCoro::Task<> sendEventCard(QString conversationId, EventCard card, QString messageId) = 0;
     [[nodiscard]] virtual QCoro::Task<> deleteMessage(QString messageId) = 0;
     [[nodiscard]] virtual QCoro::Task<> pinMessage(QString conversationId, QString messageId) = 0;
     [[nodiscard]] virtual QCoro::Task<> unpinMessage(QString conversationId) = 0;
@@ -54,12 +56,14 @@ public:
     [[nodiscard]] virtual QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) = 0;
 
     // The proposal's accepted list is not sent: a plan starts with nobody.
-    [[nodiscard]] virtual QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan) = 0;
+    [[nodiscard]] virtual QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId) = 0;
+    // The server puts the plan in the user's calendar, and in the proposer's on its first acceptance;
+    // the entries arrive through the events stream.
     [[nodiscard]] virtual QCoro::Task<> acceptPlan(QString messageId) = 0;
     // The plans of every room of the user starting at or after the moment, the earliest first.
     [[nodiscard]] virtual QCoro::Task<QList<UpcomingPlan>> upcomingPlans(QDateTime earliestStart) = 0;
 
-    [[nodiscard]] virtual QCoro::Task<> createPoll(QString conversationId, PollDraft draft) = 0;
+    [[nodiscard]] virtual QCoro::Task<> createPoll(QString conversationId, PollDraft draft, QString messageId) = 0;
     // The whole new selection, in its order; empty takes the vote back.
     [[nodiscard]] virtual QCoro::Task<> votePoll(QString messageId, OrderedSet<QString> optionIds) = 0;
     [[nodiscard]] virtual QCoro::Task<> closePoll(QString messageId) = 0;

@@ -177,15 +177,16 @@ QCoro::Task<QString> SupabaseChatService::openDm(QString otherUserId)
     return guarded(roomIdFrom(m_client.rpc(u"get_or_create_dm"_s, {{u"p_friend"_s, otherUserId}})));
 }
 
-QCoro::Task<> SupabaseChatService::send(QString conversationId, QString body)
+QCoro::Task<> SupabaseChatService::send(QString conversationId, QString body, QString messageId)
 {
-    return call(u"send_message"_s, {{u"p_conv"_s, conversationId}, {u"p_body"_s, body}});
+    return call(u"send_message"_s, {{u"p_conv"_s, conversationId}, {u"p_body"_s, body}, {u"p_id"_s, messageId}});
 }
 
-QCoro::Task<> SupabaseChatService::sendEventCard(QString conversationId, EventCard card)
+QCoro::Task<> SupabaseChatService::sendEventCard(QString conversationId, EventCard card, QString messageId)
 {
-    return call(u"send_event_card"_s,
-                {{u"p_conv"_s, conversationId}, {u"p_payload"_s, message_payloads::cardPayload(card)}});
+    return call(
+        u"send_event_card"_s,
+        {{u"p_conv"_s, conversationId}, {u"p_payload"_s, message_payloads::cardPayload(card)}, {u"p_id"_s, messageId}});
 }
 
 QCoro::Task<> SupabaseChatService::deleteMessage(QString messageId)
@@ -232,9 +233,11 @@ QCoro::Task<> SupabaseChatService::addGroupMembers(QString conversationId, QStri
                 {{u"p_conv"_s, conversationId}, {u"p_members"_s, QJsonArray::fromStringList(memberIds)}});
 }
 
-QCoro::Task<> SupabaseChatService::sendPlan(QString conversationId, PlanProposal plan)
+QCoro::Task<> SupabaseChatService::sendPlan(QString conversationId, PlanProposal plan, QString messageId)
 {
-    return call(u"send_plan"_s, {{u"p_conv"_s, conversationId}, {u"p_payload"_s, message_payloads::planPayload(plan)}});
+    return call(
+        u"send_plan"_s,
+        {{u"p_conv"_s, conversationId}, {u"p_payload"_s, message_payloads::planPayload(plan)}, {u"p_id"_s, messageId}});
 }
 
 QCoro::Task<> SupabaseChatService::acceptPlan(QString messageId)
@@ -247,10 +250,11 @@ QCoro::Task<QList<UpcomingPlan>> SupabaseChatService::upcomingPlans(QDateTime ea
     return guarded(plansFrom(m_client, std::move(earliestStart)));
 }
 
-QCoro::Task<> SupabaseChatService::createPoll(QString conversationId, PollDraft draft)
+QCoro::Task<> SupabaseChatService::createPoll(QString conversationId, PollDraft draft, QString messageId)
 {
-    return call(u"send_poll"_s,
-                {{u"p_conv"_s, conversationId}, {u"p_payload"_s, message_payloads::pollPayload(draft)}});
+    return call(u"send_poll"_s, {{u"p_conv"_s, conversationId},
+                                 {u"p_payload"_s, message_payloads::pollPayload(draft)},
+                                 {u"p_id"_s, messageId}});
 }
 
 QCoro::Task<> SupabaseChatService::votePoll(QString messageId, OrderedSet<QString> optionIds)

@@ -5,16 +5,32 @@
 
 namespace velto {
 
+namespace {
+
+void showIn(MessageBar &messages, const QString &message, FailureShown shown)
+{
+    if (shown == FailureShown::behind)
+        messages.enqueue(message);
+    else
+        messages.show(message);
+}
+
+} // namespace
+
+void tellFailure(MessageBar &messages, const std::exception &failure, const QString &fallback, FailureShown shown)
+{
+    const auto *meant = dynamic_cast<const UserFacingError *>(&failure);
+    showIn(messages, meant != nullptr ? meant->message() : fallback, shown);
+}
+
 QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> messages, FailureShown shown)
 {
     try {
         co_await std::move(write);
         co_return true;
     } catch (const UserFacingError &failure) {
-        if (messages && shown == FailureShown::behind)
-            messages->enqueue(failure.message());
-        else if (messages)
-            messages->show(failure.message());
+        if (messages)
+            showIn(*messages, failure.message(), shown);
     }
     co_return false;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 #include <QCoro/QCoroTask>
+
+#include <exception>
 
 namespace velto {
 
@@ -13,6 +16,11 @@ enum class FailureShown {
     replacing, // takes its place, the program's usual way
     behind,    // waits until it has gone
 };
+
+// Tells a failure in `messages`: the Korean message of a failure meant for the user, or `fallback`
+// for any other, which carries none of its own. For a step that tells every failure it catches.
+void tellFailure(MessageBar &messages, const std::exception &failure, const QString &fallback,
+                 FailureShown shown = FailureShown::replacing);
 
 // Awaits a write and reports it: a failure meant for the user (a `UserFacingError`: the backend's,
 // the local store's) shows its message in `messages`, while that exists, instead of ending the

@@ -19,6 +19,7 @@
 #include "widgets/time/time_wheels.h"
 
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -221,6 +222,21 @@ TEST_F(PlanSheetTest, APartialFailureSaysHowManyWereReachedAndTheRetryReachesNob
     EXPECT_EQ(reached, (QStringList{u"dm-ben"_s, u"dm-cara"_s, u"dm-dan"_s})) << "nobody twice";
     ASSERT_TRUE(sent.hasEnded());
     EXPECT_EQ(sent.value(), 3);
+}
+
+TEST_F(PlanSheetTest, ThePlanSentAgainToARoomWhereItFailedGoesUnderTheFailedSendsId)
+{
+    chat->refusedPlanRooms.insert(u"dm-cara"_s);
+    const test::Awaited<int> sent = open(FreeDay{{{18 * 60, 23 * 60}}}, m_three);
+    tap(u"plan-send"_s);
+    chat->refusedPlanRooms.clear();
+    tap(u"plan-send"_s);
+    ASSERT_TRUE(sent.hasEnded());
+    // Ben's, Cara's refused, Cara's again and Dan's.
+    ASSERT_EQ(chat->sentIds.size(), 4);
+    EXPECT_EQ(chat->sentIds[2], chat->sentIds[1]) << "the plan to Cara's room goes again under its id";
+    EXPECT_EQ(QSet<QString>(chat->sentIds.begin(), chat->sentIds.end()).size(), 3)
+        << "a room of its own, an id of its own";
 }
 
 TEST_F(PlanSheetTest, DraggingTheSheetAwaySendsNothing)

@@ -81,6 +81,7 @@ protected:
     test::FixedNow m_now{QDateTime(kToday, QTime(10, 0))};
     QList<Event> m_events{eventOn(u"e1"_s, 9, 10, u"meet"_s), eventOn(u"e2"_s, 0, 0, u"deleted"_s, true)};
     std::shared_ptr<test::FakeChatService> m_chat = std::make_shared<test::FakeChatService>();
+    std::shared_ptr<RoomSendIds> m_ids = std::make_shared<RoomSendIds>();
     Page *m_page = new Page;
 };
 
@@ -145,10 +146,10 @@ TEST_F(EventPickSheetTest, ATilesColourGlidesToANewLookOverTwoHundredMillisecond
 
 TEST_F(EventPickSheetTest, ThePickedEventGoesAsACardInItsThemesColourAndWithoutOneForADeletedTheme)
 {
-    (void)sendPickedEvent(m_page, container(), u"room-1"_s);
+    (void)sendPickedEvent(m_page, container(), u"room-1"_s, m_ids);
     settle();
     tap(u"pick-event-e1"_s);
-    (void)sendPickedEvent(m_page, container(), u"room-1"_s);
+    (void)sendPickedEvent(m_page, container(), u"room-1"_s, m_ids);
     settle();
     tap(u"pick-event-e2"_s);
     ASSERT_EQ(m_chat->sentCards.size(), 2);
@@ -173,12 +174,12 @@ TEST_F(EventPickSheetTest, AFailedSendComesOutForTheRoomToTellAndAClosedSheetSen
 {
     m_chat->sendFailure = std::make_exception_ptr(SyncException(u"이 대화방에는 메시지를 보낼 수 없어요"_s));
     const auto said = std::make_shared<QString>();
-    (void)noteFailure(sendPickedEvent(m_page, container(), u"room-1"_s), said);
+    (void)noteFailure(sendPickedEvent(m_page, container(), u"room-1"_s, m_ids), said);
     settle();
     tap(u"pick-event-e1"_s);
     EXPECT_EQ(*said, u"이 대화방에는 메시지를 보낼 수 없어요"_s);
 
-    (void)sendNewPoll(m_page, container(), u"room-1"_s);
+    (void)sendNewPoll(m_page, container(), u"room-1"_s, m_ids);
     settle();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();

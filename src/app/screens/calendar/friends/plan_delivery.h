@@ -2,6 +2,7 @@
 
 #include "models/chat_payloads.h"
 #include "models/plan_rules.h"
+#include "models/send_ids.h"
 
 #include <QStringList>
 
@@ -34,13 +35,22 @@ struct PlanDelivery {
     std::optional<QString> failure;
 };
 
+// What the sends of one plan sheet did, kept across its retries.
+struct PlanSends {
+    // The friends who have the plan.
+    QStringList reachedFriends;
+    // The ids of the plan's sends, by room and plan.
+    SendIds<std::pair<QString, PlanProposal>> ids;
+};
+
 // Sends the proposal strictly one call after another: per friend the one-to-one room, then the
 // plan; or the group (made first when new), then the plan. The first failure ends it. Friends in
-// `reachedFriends` already have the plan and are not sent it again; each friend reached now is
-// added, so a retry after a partial failure reaches nobody twice. After a send that reached every
-// room the room list is fetched again. It runs to its end even when nobody waits for it.
+// `sends` already have the plan and are not sent it again; each friend reached now is added, so a
+// retry after a partial failure reaches nobody twice, and the plan goes to a room again under the
+// id of its failed send, so a send stored after all is not stored twice. After a send that reached
+// every room the room list is fetched again. It runs to its end even when nobody waits for it.
 [[nodiscard]] QCoro::Task<PlanDelivery> deliverPlan(std::shared_ptr<ChatService> chat, state::Container &container,
                                                     PlanProposal plan, PlanDestination destination,
-                                                    std::shared_ptr<QStringList> reachedFriends);
+                                                    std::shared_ptr<PlanSends> sends);
 
 } // namespace velto

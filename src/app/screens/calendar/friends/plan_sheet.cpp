@@ -566,10 +566,10 @@ ScreenAction PlanSheet::send()
     for (const Friendship &relation : m_target == PlanTarget::each ? selectedFriends() : m_friends)
         destination.friendIds.append(relation.otherId);
     PlanProposal plan = planProposal(destination.title, m_day, m_time);
-    std::shared_ptr<QStringList> reached = m_reached;
+    std::shared_ptr<PlanSends> sends = m_sends;
     // Every argument moved in from a local: GCC 12 destroys temporaries of a co_await twice.
     const PlanDelivery delivery =
-        co_await deliverPlan(std::move(chat), m_container, std::move(plan), std::move(destination), std::move(reached));
+        co_await deliverPlan(std::move(chat), m_container, std::move(plan), std::move(destination), std::move(sends));
     if (delivery.failure) {
         m_busy = false;
         m_error = delivery.failure;

@@ -5,6 +5,7 @@
 #include "models/free_day.h"
 #include "models/friend.h"
 #include "models/plan_rules.h"
+#include "plan_delivery.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
 
@@ -83,8 +84,9 @@ private:
     std::optional<QString> m_error;
     QList<Conversation> m_rooms;
     std::optional<QColor> m_themeColor;
-    // The friends who have the plan already, kept across tries and beyond the sheet.
-    std::shared_ptr<QStringList> m_reached = std::make_shared<QStringList>();
+    // The friends who have the plan already and the ids of its sends, kept across tries and beyond
+    // the sheet.
+    std::shared_ptr<PlanSends> m_sends = std::make_shared<PlanSends>();
 
     PillSheetHeader *m_header;
     TimeGauge *m_gauge;

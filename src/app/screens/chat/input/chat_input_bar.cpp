@@ -1,6 +1,7 @@
 #include "chat_input_bar.h"
 
 #include "message_field.h"
+#include "models/message_text.h"
 #include "send_button.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/icon_button.h"
@@ -101,7 +102,7 @@ QPlainTextEdit *ChatInputBar::field() const
 
 bool ChatInputBar::canSend() const
 {
-    return !m_sending && !text().trimmed().isEmpty();
+    return !m_sending && !isBlankText(text());
 }
 
 void ChatInputBar::refreshSend()

@@ -16,7 +16,8 @@ class SendButton;
 
 // The bottom of a room the user may write in: the event-card and poll buttons, the message field
 // and the send button. Enter sends (Shift+Enter breaks the line; an Enter that ends a Korean
-// syllable only ends it); sending is possible only with some text and while nothing is being sent.
+// syllable only ends it); sending is possible only with a text that shows something (isBlankText)
+// and while nothing is being sent.
 class ChatInputBar : public QWidget
 {
     Q_OBJECT

@@ -29,7 +29,8 @@ EventCard cardOf(const Event &event, const QList<EventTheme> &themes)
 
 } // namespace
 
-QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, QString roomId)
+QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, QString roomId,
+                              std::shared_ptr<RoomSendIds> ids)
 {
     const QPointer<const QWidget> open(room);
     const std::optional<Event> picked = co_await showEventPickSheet(room);
@@ -39,21 +40,26 @@ QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, 
     const QList<EventTheme> themes = co_await container.future(themesProvider);
     if (!open)
         co_return;
-    EventCard card = cardOf(*picked, themes);
+    const EventCard card = cardOf(*picked, themes);
     // Named before the await: GCC 12 mishandles temporaries inside one.
-    QCoro::Task<> send = refreshingRooms(container, service->sendEventCard(std::move(roomId), std::move(card)));
+    QCoro::Task<> send =
+        refreshingRooms(container, service->sendEventCard(std::move(roomId), card, ids->cards.idFor(card)));
     co_await std::move(send);
+    ids->cards.sent(card);
 }
 
-QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QString roomId)
+QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QString roomId,
+                          std::shared_ptr<RoomSendIds> ids)
 {
     const QPointer<const QWidget> open(room);
-    std::optional<PollDraft> draft = co_await showPollSheet(room);
+    const std::optional<PollDraft> draft = co_await showPollSheet(room);
     const std::shared_ptr<ChatService> service = container.read(chatServiceProvider);
     if (!draft || !open || !service)
         co_return;
-    QCoro::Task<> send = refreshingRooms(container, service->createPoll(std::move(roomId), std::move(*draft)));
+    QCoro::Task<> send =
+        refreshingRooms(container, service->createPoll(std::move(roomId), *draft, ids->polls.idFor(*draft)));
     co_await std::move(send);
+    ids->polls.sent(*draft);
 }
 
 } // namespace velto

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/chat_payloads.h"
+#include "models/poll.h"
+#include "models/send_ids.h"
 #include "state/state.h"
 
 #include <QString>
@@ -7,7 +10,17 @@
 
 #include <QCoro/QCoroTask>
 
+#include <memory>
+
 namespace velto {
+
+// The ids of a room's sends while it is open: a text, card or poll sent again after a failure goes
+// under the failed send's id, so the server keeps one copy of it.
+struct RoomSendIds {
+    SendIds<QString> texts;
+    SendIds<EventCard> cards;
+    SendIds<PollDraft> polls;
+};
 
 // The input bar's two attachments, as the room runs them: each opens its sheet over `room` and
 // sends what was picked to the room `roomId`. Nothing is sent once the room has closed or without
@@ -15,8 +28,10 @@ namespace velto {
 // arrives through the room's message stream.
 
 // One of my events as a card, in its theme's colour.
-QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, QString roomId);
+QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, QString roomId,
+                              std::shared_ptr<RoomSendIds> ids);
 // A poll from the poll composer.
-QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QString roomId);
+QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QString roomId,
+                          std::shared_ptr<RoomSendIds> ids);
 
 } // namespace velto

@@ -18,6 +18,7 @@
 #include "widgets/buttons/icon_button.h"
 #include "widgets/dialogs/confirm_deletion.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/gestures/dismiss_swipe.h"
 #include "widgets/gestures/pull_to_refresh.h"
@@ -243,9 +244,9 @@ ScreenAction SocialScreen::pullRefresh()
 
 ScreenAction SocialScreen::open(Conversation room, std::optional<QString> focusMessageId)
 {
-    if (m_opening)
+    const std::optional<BusyFlag::Hold> opening = m_opening.hold();
+    if (!opening)
         co_return;
-    m_opening = true;
     ChatRoomRequest request{.conversationId = room.id,
                             .otherUserId = room.isGroup() ? QString() : room.otherId,
                             .title = room.name,
@@ -254,7 +255,6 @@ ScreenAction SocialScreen::open(Conversation room, std::optional<QString> focusM
                             .focusMessageId = std::move(focusMessageId),
                             .groupName = room.isGroup() ? room.title : std::nullopt};
     co_await openChatRoom(this, m_container, std::move(request));
-    m_opening = false;
     refresh();
 }
 
@@ -284,16 +284,17 @@ ScreenAction SocialScreen::openAllPlans(QList<PlanView> plans, QList<Conversatio
 ScreenAction SocialScreen::openDmWith(Friendship relation)
 {
     const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!chat || m_opening)
+    if (!chat)
         co_return;
-    m_opening = true;
+    const std::optional<BusyFlag::Hold> opening = m_opening.hold();
+    if (!opening)
+        co_return;
     QString roomId;
     try {
         QString otherId = relation.otherId;
         roomId = co_await chat->openDm(std::move(otherId));
-    } catch (const SyncException &error) {
-        m_opening = false;
-        MessageBar::of(this)->enqueue(error.message());
+    } catch (const std::exception &failure) {
+        tellFailure(*MessageBar::of(this), failure, SyncException::networkFailure().message(), FailureShown::behind);
         co_return;
     }
     ChatRoomRequest request{.conversationId = std::move(roomId),
@@ -302,7 +303,6 @@ ScreenAction SocialScreen::openDmWith(Friendship relation)
                             .isGroup = false,
                             .canSend = true};
     co_await openChatRoom(this, m_container, std::move(request));
-    m_opening = false;
     refresh();
 }
 

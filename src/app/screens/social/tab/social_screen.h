@@ -4,6 +4,7 @@
 #include "models/chat_records.h"
 #include "models/friend.h"
 #include "providers/social/social_inputs.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -62,7 +63,7 @@ private:
 
     state::Container &m_container;
     SocialInputs m_inputs;
-    bool m_opening = false;
+    BusyFlag m_opening;
     Timer m_refreshTimer;
 
     ScrollPane *m_scroll;

@@ -1,0 +1,39 @@
+#include "base/user_facing_error.h"
+#include "support/gui/screen_fixture.h"
+#include "widgets/feedback/reporting_failure.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace velto {
+namespace {
+
+class Refusal final : public UserFacingError
+{
+public:
+    explicit Refusal(QString message) : UserFacingError(std::move(message)) {}
+};
+
+class TellFailureTest : public test::ScreenTest
+{
+protected:
+    TellFailureTest() { showPage(); }
+};
+
+TEST_F(TellFailureTest, AFailureMeantForTheUserSaysItsOwnWordsAndAnyOtherTheFallback)
+{
+    const QString fallback = u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s;
+    tellFailure(*m_messages, Refusal(u"이 대화방에는 메시지를 보낼 수 없어요"_s), fallback);
+    EXPECT_EQ(m_messages->currentText(), u"이 대화방에는 메시지를 보낼 수 없어요"_s);
+    tellFailure(*m_messages, std::runtime_error("bad_weak_ptr"), fallback);
+    EXPECT_EQ(m_messages->currentText(), fallback) << "replacing the one on screen";
+    tellFailure(*m_messages, std::logic_error("queued"), u"나중에"_s, FailureShown::behind);
+    EXPECT_EQ(m_messages->currentText(), fallback);
+    EXPECT_EQ(m_messages->waitingCount(), 1) << "behind the one on screen";
+}
+
+} // namespace
+} // namespace velto
