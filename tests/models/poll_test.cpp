@@ -102,5 +102,49 @@ TEST(NextPollSelection, SingleChoiceReplacesAndMultipleChoiceToggles)
     }
 }
 
+TEST(PollResultsWithChoice, TheUsersChoiceTakesThePlaceOfTheOneTheResultsWereReadWith)
+{
+    PollResults read;
+    read.results.insert(u"a"_s, {.voteCount = 2, .mine = true, .voters = QStringList{u"me"_s, u"u2"_s}});
+    read.results.insert(u"b"_s, {.voteCount = 1, .mine = false, .voters = QStringList{u"u2"_s}});
+    read.voterTotal = 2;
+    struct Case {
+        const char *name;
+        QList<QString> chosen;
+        QList<int> counts; // a, b, c
+        QList<bool> mine;
+        QStringList votersOfB;
+        int voterTotal;
+    };
+    const Case cases[] = {
+        {"as read", {u"a"_s}, {2, 1, 0}, {true, false, false}, {u"u2"_s}, 2},
+        {"moved", {u"b"_s}, {1, 2, 0}, {false, true, false}, {u"u2"_s, u"me"_s}, 2},
+        {"an option the results lack", {u"a"_s, u"c"_s}, {2, 1, 1}, {true, false, true}, {u"u2"_s}, 2},
+        {"taken back", {}, {1, 1, 0}, {false, false, false}, {u"u2"_s}, 1},
+    };
+    for (const Case &c : cases) {
+        OrderedSet<QString> chosen;
+        for (const QString &id : c.chosen)
+            chosen.insert(id);
+        const PollResults shown = withChoice(read, chosen, u"me"_s);
+        const QStringList ids{u"a"_s, u"b"_s, u"c"_s};
+        for (qsizetype at = 0; at < ids.size(); ++at) {
+            EXPECT_EQ(shown.results.value(ids[at]).voteCount, c.counts[at]) << c.name << " " << ids[at].toStdString();
+            EXPECT_EQ(shown.results.value(ids[at]).mine, c.mine[at]) << c.name << " " << ids[at].toStdString();
+        }
+        EXPECT_EQ(shown.results.value(u"b"_s).voters, c.votersOfB) << c.name;
+        EXPECT_EQ(shown.voterTotal, c.voterTotal) << c.name;
+        EXPECT_EQ(shown.mine(), chosen) << c.name;
+    }
+    PollResults anonymous;
+    anonymous.results.insert(u"a"_s, {.voteCount = 1});
+    anonymous.voterTotal = 1;
+    const PollResults shown = withChoice(anonymous, OrderedSet<QString>{u"a"_s, u"b"_s}, u"me"_s);
+    EXPECT_EQ(shown.results.value(u"a"_s).voteCount, 2);
+    EXPECT_FALSE(shown.results.value(u"a"_s).voters || shown.results.value(u"b"_s).voters)
+        << "an anonymous poll's results name nobody";
+    EXPECT_EQ(shown.voterTotal, 2);
+}
+
 } // namespace
 } // namespace velto

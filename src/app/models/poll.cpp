@@ -2,6 +2,8 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
+
 namespace velto {
 
 size_t qHash(const PollOption &option, size_t seed) noexcept
@@ -22,6 +24,32 @@ OrderedSet<QString> PollResults::mine() const
             chosen.insert(optionId);
     }
     return chosen;
+}
+
+PollResults withChoice(PollResults results, const OrderedSet<QString> &chosen, const QString &myId)
+{
+    const bool votedBefore = !results.mine().isEmpty();
+    const QList<PollOptionResult> read = results.results.values();
+    const bool named =
+        std::ranges::any_of(read, [](const PollOptionResult &result) { return result.voters.has_value(); });
+    for (const QString &optionId : chosen) {
+        if (!results.results.contains(optionId))
+            results.results.insert(optionId,
+                                   PollOptionResult{.voters = named ? std::optional(QStringList()) : std::nullopt});
+    }
+    for (const QString &optionId : results.results.keys()) {
+        PollOptionResult &result = results.results[optionId];
+        const bool now = chosen.contains(optionId);
+        result.voteCount = std::max(0, result.voteCount + int(now) - int(result.mine));
+        result.mine = now;
+        if (result.voters) {
+            result.voters->removeAll(myId);
+            if (now)
+                result.voters->append(myId);
+        }
+    }
+    results.voterTotal = std::max(0, results.voterTotal + int(!chosen.isEmpty()) - int(votedBefore));
+    return results;
 }
 
 OrderedSet<QString> nextPollSelection(const OrderedSet<QString> &selection, const QString &optionId, bool multi)

@@ -54,10 +54,16 @@ struct PollOptionResult {
 struct PollResults {
     OrderedMap<QString, PollOptionResult> results; // by option id
     int voterTotal = 0;
+    // The voters' nicknames as the server keeps them, by user id; "" where it keeps none.
+    OrderedMap<QString, QString> voterNames;
 
     // The options the user voted for, in the order of the results.
     [[nodiscard]] OrderedSet<QString> mine() const;
 };
+
+// The results with the user's choice in place of the one they were read with: each option's count,
+// mark and voters, and the voter total, follow it. Options of the choice the results lack are added.
+[[nodiscard]] PollResults withChoice(PollResults results, const OrderedSet<QString> &chosen, const QString &myId);
 
 // The selection after tapping an option: with a single choice the tapped option alone, or
 // nothing when it was already chosen; with several choices the option toggles.

@@ -95,4 +95,23 @@ select t.expect_error($$select public.send_poll(t.id('room'), '{"question": "x",
 select t.expect_error($$select public.send_poll(t.id('room'), '{"question": " ", "options": ["a", "b"], "multi": false, "anonymous": false}')$$,
                       'invalid payload');
 
+-- Voters are named as the server knows them, also one who has left the room since.
+select t.act_as('a');
+select public.send_poll(t.id('room'), '{"question": "누가 올까?", "options": ["나", "너"], "multi": false, "anonymous": false}');
+select t.remember('names', id) from public.messages where body = '누가 올까?';
+select public.vote_poll(t.id('names'), array['o1']);
+select t.act_as('c');
+select public.vote_poll(t.id('names'), array['o1']);
+select public.leave_group(t.id('room'));
+select t.act_as('b');
+select t.expect_equal((cardinality(voter_names), voter_names[array_position(voters, t.id('a'))],
+                       voter_names[array_position(voters, t.id('c'))])::text,
+                      '(2,a,c)', 'each voter named, the one who left too')
+from public.poll_results(t.id('names')) where option_id = 'o1';
+select t.expect_equal(string_agg(row(option_id, voter_names)::text, ' ' order by option_id), '(o2,{})',
+                      'an option nobody chose names nobody')
+from public.poll_results(t.id('names')) where option_id = 'o2';
+select t.expect_equal(string_agg((voter_names is null)::text, ' '), 'true true', 'an anonymous poll names nobody')
+from public.poll_results(t.id('secret'));
+
 rollback;

@@ -411,5 +411,24 @@ TEST(ChatPolls, ResultsKeyOptionsByIdAndTakeTheLastVoterTotal)
     EXPECT_EQ(test::waitForTask(untotalled.service->pollResults(u"m1"_s)).voterTotal, 0);
 }
 
+TEST(ChatPolls, ResultsKeepTheNamesTheServerGivesEachVoter)
+{
+    ChatWire wire;
+    wire.answerProcedure(
+        "poll_results",
+        QJsonArray{
+            QJsonObject{{u"option_id"_s, u"o1"_s},
+                        {u"voters"_s, QJsonArray{u"u1"_s, u"u2"_s, u"u3"_s}},
+                        {u"voter_names"_s, QJsonArray{u"아나"_s, QJsonValue::Null}}},
+            QJsonObject{{u"option_id"_s, u"o2"_s}, {u"voters"_s, QJsonArray{u"u4"_s}}, {u"voter_names"_s, u"클레오"_s}},
+            QJsonObject{
+                {u"option_id"_s, u"o3"_s}, {u"voters"_s, QJsonValue::Null}, {u"voter_names"_s, QJsonArray{u"벤"_s}}}});
+    const PollResults results = test::waitForTask(wire.service->pollResults(u"m1"_s));
+    EXPECT_EQ(results.voterNames.keys(), (QList<QString>{u"u1"_s, u"u2"_s}))
+        << "names line up with the voters; a voter past the names, or names of no list, name nobody";
+    EXPECT_EQ(results.voterNames.value(u"u1"_s), u"아나"_s);
+    EXPECT_EQ(results.voterNames.value(u"u2"_s), QString()) << "null: the server keeps no name";
+}
+
 } // namespace
 } // namespace velto

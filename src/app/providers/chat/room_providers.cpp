@@ -1,6 +1,7 @@
 #include "room_providers.h"
 
 #include "chat_state_providers.h"
+#include "poll_votes.h"
 #include "safety_providers.h"
 
 namespace velto {
@@ -83,6 +84,9 @@ const state::Family<state::AsyncProvider<PollResults>, PollResultsKey> pollResul
     state::asyncFamily<PollResults, PollResultsKey>(
         "pollResultsProvider",
         [](state::Ref &ref, const PollResultsKey &key) {
+            // Read again once the user's votes have gone through; what was read before is outdated.
+            (void)ref.watch(pollVotesProvider,
+                            [id = key.messageId](const PollVotes &votes) { return pollVoteRound(votes, id); });
             return resultsOf(ref.watch(chatServiceProvider), key.messageId);
         },
         state::Options{.autoDispose = true});

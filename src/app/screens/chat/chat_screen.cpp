@@ -220,7 +220,9 @@ BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine, cons
 QWidget *ChatScreen::pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp)
 {
     // Names are looked up when the results come, so members who join later are named too.
-    const VoterNames names = [this](const QString &userId) { return voterName(userId, m_room.myId, m_room.members); };
+    const VoterNames names = [this](const QString &userId, const QString &kept) {
+        return voterName(userId, kept, m_room.myId, m_room.participants);
+    };
     return new PollBubble(m_container, {.messageId = spec.message.id,
                                         .poll = *spec.message.poll,
                                         .own = spec.mine,
@@ -228,6 +230,7 @@ QWidget *ChatScreen::pollBubble(const BubbleSpec &spec, const BubbleActions &act
                                         .onLongPress = actions.menu,
                                         .stripe = spec.stripe,
                                         .accent = spec.look.accentOnPage,
+                                        .myId = m_room.myId,
                                         .names = names});
 }
 

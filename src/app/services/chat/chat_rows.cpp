@@ -29,6 +29,12 @@ void readSummary(const QJsonObject &row, Conversation &room)
     room.lastDeleted = flagOr(row, u"last_deleted"_s, false);
 }
 
+// A list of texts, or none when the field holds anything else.
+[[nodiscard]] std::optional<QStringList> listOrNone(const QJsonObject &row, const QString &key)
+{
+    return row.value(key).isArray() ? optionalTextList(row, key) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<MicroDateTime> chatTime(const QJsonValue &value)
@@ -119,13 +125,16 @@ PollResults pollResultsOf(const QList<QJsonObject> &rows)
     PollResults results;
     for (const QJsonObject &row : rows) {
         const QString optionId = requiredText(row, u"option_id"_s);
-        const QJsonValue voters = row.value("voters"_L1);
-        results.results.insert(optionId,
-                               PollOptionResult{
-                                   .voteCount = static_cast<int>(wholeNumberOr(row, u"vote_count"_s, 0)),
-                                   .mine = row.value("mine"_L1) == QJsonValue(true),
-                                   .voters = voters.isArray() ? optionalTextList(row, u"voters"_s) : std::nullopt,
-                               });
+        const std::optional<QStringList> voters = listOrNone(row, u"voters"_s);
+        results.results.insert(optionId, PollOptionResult{
+                                             .voteCount = static_cast<int>(wholeNumberOr(row, u"vote_count"_s, 0)),
+                                             .mine = row.value("mine"_L1) == QJsonValue(true),
+                                             .voters = voters,
+                                         });
+        // The names line up with the voters.
+        const QStringList names = listOrNone(row, u"voter_names"_s).value_or(QStringList());
+        for (qsizetype at = 0; voters && at < voters->size() && at < names.size(); ++at)
+            results.voterNames.insert(voters->at(at), names.at(at));
         if (row.value("voter_total"_L1).isDouble())
             results.voterTotal = static_cast<int>(requiredWholeNumber(row, u"voter_total"_s));
     }

@@ -226,6 +226,17 @@ bool RevealSwipe::holds(const QWidget *widget) const
     return widget == this || isAncestorOf(widget);
 }
 
+bool RevealSwipe::event(QEvent *event)
+{
+    // The block asks for another height (its content grew): with no layout to pass that on, the
+    // swipe asks its own parent and places the block anew.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(event);
+}
+
 bool RevealSwipe::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && m_watchingOutside) {

@@ -49,19 +49,23 @@ protected:
     PollBubble *showBubble(const Poll &poll, bool own = false)
     {
         m_bubble = new PollBubble(
-            container(),
-            {.messageId = u"m1"_s,
-             .poll = poll,
-             .own = own,
-             .stamp = new TextView(u"오후 3:05"_s, {&AppTextTheme::bodySmall, &VeltoColors::inkMuted}),
-             .onLongPress = [this] { ++m_longPresses; },
-             .stripe = std::nullopt,
-             .accent = QColor(0x33, 0x66, 0xCC),
-             .names =
-                 [](const QString &id) { return voterName(id, u"me"_s, {{.userId = u"u2"_s, .nickname = u"벤"_s}}); }});
-        auto *column = new QVBoxLayout(m_page->body());
-        column->addWidget(m_bubble);
-        column->addStretch();
+            container(), {.messageId = u"m1"_s,
+                          .poll = poll,
+                          .own = own,
+                          .stamp = new TextView(u"오후 3:05"_s, {&AppTextTheme::bodySmall, &VeltoColors::inkMuted}),
+                          .onLongPress = [this] { ++m_longPresses; },
+                          .stripe = std::nullopt,
+                          .accent = QColor(0x33, 0x66, 0xCC),
+                          .myId = u"me"_s,
+                          .names =
+                              [](const QString &id, const QString &kept) {
+                                  return voterName(id, kept, u"me"_s, {{.userId = u"u2"_s, .nickname = u"벤"_s}});
+                              }});
+        if (m_column == nullptr) {
+            m_column = new QVBoxLayout(m_page->body());
+            m_column->addStretch();
+        }
+        m_column->insertWidget(0, m_bubble);
         settle();
         return m_bubble;
     }
@@ -76,6 +80,7 @@ protected:
     std::shared_ptr<test::FakeChatService> m_chat = std::make_shared<test::FakeChatService>();
     Page *m_page = new Page;
     PollBubble *m_bubble = nullptr;
+    QVBoxLayout *m_column = nullptr;
     int m_longPresses = 0;
 };
 
@@ -92,7 +97,7 @@ TEST_F(PollBubbleTest, ShowsCountsSharesVotersByNameAndTheFooter)
     EXPECT_DOUBLE_EQ(row(u"b"_s)->shows().share, 0.5);
     EXPECT_EQ(find(u"poll-bar-c"_s)->width(), 0);
     EXPECT_TRUE(row(u"a"_s)->shows().chosen);
-    EXPECT_EQ(textOf(u"poll-voters-a"_s), u"나, 벤, u9"_s);
+    EXPECT_EQ(textOf(u"poll-voters-a"_s), u"나, 벤, 알 수 없는 사람"_s) << "never an id";
     EXPECT_FALSE(has(u"poll-voters-c"_s));
     EXPECT_EQ(textOf(u"poll-footer"_s), u"4명 참여 · 여러 개 선택 · 이름 공개"_s);
     EXPECT_FALSE(has(u"poll-close"_s)) << "another member's poll";
@@ -130,6 +135,51 @@ TEST_F(PollBubbleTest, TwoQuickTapsInAMultiPollGoOutOneAfterTheOtherAndBothCount
     m_chat->voteAnswers[1].resolve(true);
     settle();
     EXPECT_GT(m_chat->resultsAskedFor.size(), fetchesBefore) << "the results are read again after the votes";
+}
+
+TEST_F(PollBubbleTest, EachTapChangesItsOwnOptionWhateverArrivesAndAQueuedTapOutlivesItsBubble)
+{
+    m_chat->holdVotes = true;
+    m_chat->pollAnswers.insert(u"m1"_s, resultsOf({{u"a"_s, {1, false, QStringList{u"u2"_s}}}}, 1));
+    showBubble(lunchPoll(true));
+    tap(u"poll-opt-b"_s);
+    ASSERT_EQ(m_chat->votes.size(), 1);
+    EXPECT_TRUE(row(u"b"_s)->shows().chosen) << "the tap shows before it has gone through";
+    EXPECT_EQ(textOf(u"poll-count-b"_s), u"1"_s);
+
+    // Another member votes: the room makes the bubble anew for the poll's next revision, and the
+    // results read for it do not have the tap on its way yet.
+    delete m_bubble;
+    Poll next = lunchPoll(true);
+    next.rev = 4;
+    showBubble(next);
+    EXPECT_TRUE(row(u"b"_s)->shows().chosen) << "the new bubble shows the tap on its way";
+    tap(u"poll-opt-c"_s);
+    delete m_bubble;
+    next.rev = 5;
+    showBubble(next);
+    ASSERT_EQ(m_chat->votes.size(), 1) << "the second tap waits for the first";
+
+    m_chat->pollAnswers.insert(
+        u"m1"_s, resultsOf({{u"a"_s, {1, false, QStringList{u"u2"_s}}}, {u"b"_s, {1, true, QStringList{u"me"_s}}}}, 2));
+    m_chat->voteAnswers[0].resolve(true);
+    settle();
+    ASSERT_EQ(m_chat->votes.size(), 2) << "the queued tap went out though its bubble is gone";
+    EXPECT_EQ(m_chat->votes[1].second, (OrderedSet<QString>{u"b"_s, u"c"_s})) << "with the first tap kept";
+    EXPECT_TRUE(row(u"c"_s)->shows().chosen && row(u"b"_s)->shows().chosen)
+        << "results read before the last vote went through do not take the taps back";
+
+    m_chat->pollAnswers.insert(u"m1"_s, resultsOf({{u"a"_s, {1, false, QStringList{u"u2"_s}}},
+                                                   {u"b"_s, {1, true, QStringList{u"me"_s}}},
+                                                   {u"c"_s, {1, true, QStringList{u"me"_s}}}},
+                                                  2));
+    m_chat->voteAnswers[1].resolve(true);
+    settle();
+    EXPECT_EQ(m_bubble->results().mine(), (OrderedSet<QString>{u"b"_s, u"c"_s}));
+    EXPECT_EQ(textOf(u"poll-voters-c"_s), u"나"_s);
+    tap(u"poll-opt-b"_s);
+    ASSERT_EQ(m_chat->votes.size(), 3);
+    EXPECT_EQ(m_chat->votes[2].second, OrderedSet<QString>{u"c"_s}) << "a later tap starts from the results read";
 }
 
 TEST_F(PollBubbleTest, ASingleChoiceTapMovesTheVoteAndTappingTheChosenOneWithdrawsIt)

@@ -77,8 +77,9 @@ TEST_P(PollRender, BubblesOpenClosedAndMultiple)
                           .stamp = new TextView(u"오후 3:05"_s, {&AppTextTheme::bodySmall, &VeltoColors::inkMuted}),
                           .stripe = std::nullopt,
                           .accent = theme.velto.accent,
-                          .names = [](const QString &userId) {
-                              return voterName(userId, u"me"_s,
+                          .myId = u"me"_s,
+                          .names = [](const QString &userId, const QString &kept) {
+                              return voterName(userId, kept, u"me"_s,
                                                {{.userId = u"u2"_s, .nickname = test::longTexts::nickname}});
                           }}));
     };

@@ -1,8 +1,8 @@
 #include "poll_bubble.h"
 
-#include "data/sync_exception.h"
 #include "poll_option_row.h"
 #include "providers/chat/chat_state_providers.h"
+#include "providers/chat/poll_votes.h"
 #include "providers/chat/room_providers.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/text_button.h"
@@ -119,6 +119,16 @@ PollBubble::PollBubble(state::Container &container, Setup setup, QWidget *parent
         row->addWidget(m_setup.stamp, 0, Qt::AlignBottom);
     if (!m_setup.own)
         row->addStretch();
+    m_votes = m_container.listen(
+        pollVotesProvider,
+        [this](const PollVotes &votes) {
+            const std::optional<OrderedSet<QString>> chosen = votes.value(m_setup.messageId).chosen;
+            if (chosen == m_chosen)
+                return;
+            m_chosen = chosen;
+            refresh();
+        },
+        state::Fire::immediately);
     watchResults();
 }
 
@@ -134,16 +144,15 @@ void PollBubble::setPoll(const Poll &poll)
 void PollBubble::watchResults()
 {
     // The subscription keeps the results of this revision alive; the last one's go with it.
+    bool first = true;
     m_watch = m_container.listen(
         pollResultsProvider(PollResultsKey{m_setup.messageId, m_setup.poll.rev}),
-        [this](const state::AsyncValue<PollResults> &results) {
+        [this, first](const state::AsyncValue<PollResults> &results) mutable {
             if (results.hasValue())
-                m_results = *results.latest();
-            // Results read after the last vote went out show it; taps compute from them again.
-            if (results.hasValue() && !results.isLoading() && !m_sending) {
-                m_pending.reset();
-                m_sent.reset();
-            }
+                m_read = *results.latest();
+            // Only a change is surely read after the votes: a value already there may be older.
+            if (!std::exchange(first, false) && results.hasValue() && !results.isLoading())
+                m_container.notifier(pollVotesProvider).caughtUp(m_setup.messageId);
             refresh();
         },
         state::Fire::immediately);
@@ -152,6 +161,7 @@ void PollBubble::watchResults()
 void PollBubble::refresh()
 {
     const Poll &poll = m_setup.poll;
+    m_results = m_chosen ? withChoice(m_read, *m_chosen, m_setup.myId) : m_read;
     m_label->setText(poll.closed ? u"투표 · 마감"_s : u"투표"_s);
     m_question->setText(poll.question);
     const int voters = m_results.voterTotal;
@@ -168,9 +178,9 @@ void PollBubble::refresh()
                        .accent = m_setup.accent});
         row->setEnabled(!poll.closed);
         QStringList names;
-        if (!poll.anonymous)
+        if (!poll.anonymous && m_setup.names)
             for (const QString &voter : result.voters.value_or(QStringList()))
-                names.append(m_setup.names ? m_setup.names(voter) : voter);
+                names.append(m_setup.names(voter, m_results.voterNames.value(voter)));
         TextView *line = m_voters.value(option.id);
         line->setText(names.join(u", "_s));
         line->setVisible(!names.isEmpty());
@@ -181,39 +191,14 @@ void PollBubble::refresh()
     m_close->setVisible(m_setup.own && !poll.closed);
 }
 
-void PollBubble::vote(const QString &optionId)
+ScreenAction PollBubble::vote(QString optionId)
 {
     if (m_setup.poll.closed || !m_container.read(chatServiceProvider))
-        return;
-    // From the choice the user has already made by tapping, so that a quick second tap adds to the
-    // first rather than replacing it while the results are still on their way.
-    const OrderedSet<QString> current = m_pending.value_or(m_results.mine());
-    m_pending = nextPollSelection(current, optionId, m_setup.poll.multi);
-    sendVotes();
-}
-
-ScreenAction PollBubble::sendVotes()
-{
-    if (m_sending)
         co_return;
-    m_sending = true;
-    const std::shared_ptr<ChatService> service = m_container.read(chatServiceProvider);
-    // One vote at a time, the newest selection last: each replaces the one before it.
-    while (service && m_pending && m_pending != m_sent) {
-        OrderedSet<QString> selection = *m_pending;
-        try {
-            co_await service->votePoll(m_setup.messageId, selection);
-        } catch (const SyncException &) {
-            // The results on screen stand; the message bar tells why.
-            m_sending = false;
-            m_pending.reset();
-            m_sent.reset();
-            throw;
-        }
-        m_sent = std::move(selection);
-    }
-    m_sending = false;
-    m_container.invalidate(pollResultsProvider(PollResultsKey{m_setup.messageId, m_setup.poll.rev}));
+    // The user's taps go on when the room makes this bubble anew.
+    const OrderedSet<QString> shown = m_read.mine();
+    co_await m_container.notifier(pollVotesProvider)
+        .tap(m_setup.messageId, std::move(optionId), m_setup.poll.multi, shown);
 }
 
 ScreenAction PollBubble::askToClose()

@@ -23,7 +23,8 @@ class TextView;
 
 // A poll message in a room: the question, one row per option with its count and share, the voters
 // by name unless the poll is anonymous, the footer, and for its author while it is open "투표 닫기".
-// A tap on an option votes; the results shown come from the backend, read again after each vote.
+// A tap on an option votes; the results shown come from the backend, read again after each vote,
+// with the user's choice as their taps made it until results read after those votes have come.
 class PollBubble : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
         // None: the theme's secondary accent.
         std::optional<QColor> stripe;
         QColor accent;
+        // The signed-in user, as the results name voters.
+        QString myId;
         VoterNames names;
     };
 
@@ -53,18 +56,17 @@ public:
 private:
     void watchResults();
     void refresh();
-    void vote(const QString &optionId);
-    ScreenAction sendVotes();
+    ScreenAction vote(QString optionId);
     ScreenAction askToClose();
 
     state::Container &m_container;
     Setup m_setup;
+    // As read, and as shown: with the user's choice while the results read may not have it yet.
+    PollResults m_read;
     PollResults m_results;
+    std::optional<OrderedSet<QString>> m_chosen;
     state::Subscription m_watch;
-    // What the user has chosen by tapping, ahead of the results, and what of it went out.
-    std::optional<OrderedSet<QString>> m_pending;
-    std::optional<OrderedSet<QString>> m_sent;
-    bool m_sending = false;
+    state::Subscription m_votes;
     QWidget *m_card;
     TextView *m_label;
     TextView *m_question;

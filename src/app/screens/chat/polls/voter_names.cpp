@@ -6,14 +6,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
-QString voterName(const QString &userId, const std::optional<QString> &myId, const QList<GroupMember> &members)
+QString voterName(const QString &userId, const QString &kept, const QString &myId,
+                  const QList<ChatParticipant> &participants)
 {
-    if (myId == userId)
+    if (!myId.isEmpty() && userId == myId)
         return u"나"_s;
-    const auto member = std::ranges::find(members, userId, &GroupMember::userId);
-    if (member != members.end() && !member->nickname.trimmed().isEmpty())
-        return member->nickname;
-    return userId;
+    const auto other = std::ranges::find(participants, userId, &ChatParticipant::userId);
+    if (other != participants.end() && !other->nickname.trimmed().isEmpty())
+        return other->nickname;
+    if (!kept.trimmed().isEmpty())
+        return kept;
+    return u"알 수 없는 사람"_s;
 }
 
 } // namespace velto

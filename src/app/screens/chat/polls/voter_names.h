@@ -6,15 +6,17 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace velto {
 
-// How a voter, known to the results by user id, is named in a poll bubble.
-using VoterNames = std::function<QString(const QString &userId)>;
+// How a voter, known to the results by user id, is named in a poll bubble; `kept` is the nickname
+// the server keeps for them ("" when none).
+using VoterNames = std::function<QString(const QString &userId, const QString &kept)>;
 
-// "나" for me, else the member's nickname, else the id as it came.
-[[nodiscard]] QString voterName(const QString &userId, const std::optional<QString> &myId,
-                                const QList<GroupMember> &members);
+// "나" for me; else the name the room knows them by (the room's title for the other person of a
+// one-to-one room, the member's nickname in a group); else, for a voter who has left, the nickname
+// the server keeps; else "알 수 없는 사람". Never the id.
+[[nodiscard]] QString voterName(const QString &userId, const QString &kept, const QString &myId,
+                                const QList<ChatParticipant> &participants);
 
 } // namespace velto

@@ -74,9 +74,26 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        // A part asks for another height (a poll whose results came): the block has no layout to
+        // pass that on, so it asks its own parent and places its parts anew.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            placeParts();
+        }
+        return QWidget::event(event);
+    }
+
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
+        placeParts();
+    }
+
+private:
+    void placeParts()
+    {
         int y = 0;
         for (QWidget *part : parts()) {
             if (part == m_pills) {
@@ -92,7 +109,6 @@ protected:
         }
     }
 
-private:
     [[nodiscard]] QList<QWidget *> parts() const
     {
         QList<QWidget *> shown;

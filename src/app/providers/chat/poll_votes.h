@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/concurrency_gate.h"
+#include "base/ordered_map.h"
+#include "services/chat/chat_service.h"
+#include "state/state.h"
+
+#include <QHash>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+// The signed-in user's votes while they go out. A vote sends the user's whole choice, so a tap
+// must change its own option of the choice the earlier taps made, not of the results on screen,
+// which may have been read before those taps went through. The taps are kept here rather than in
+// a poll's bubble, which the room makes anew whenever the poll's message changes.
+namespace velto {
+
+struct PollVote {
+    // The choice as the user's taps made it, while the results read may not show it yet; none
+    // once results read after the last tap went through have come.
+    std::optional<OrderedSet<QString>> chosen;
+    // The last choice that went through.
+    std::optional<OrderedSet<QString>> sent;
+    // Taps not yet through.
+    int underWay = 0;
+    // How often every tap had gone through: results read before the last time are outdated.
+    int round = 0;
+
+    friend bool operator==(const PollVote &, const PollVote &) = default;
+};
+
+// By poll message id.
+using PollVotes = OrderedMap<QString, PollVote>;
+
+class PollVotesNotifier final : public state::Notifier<PollVotes>
+{
+public:
+    PollVotes build(state::Ref &ref) override;
+
+    // Chooses the option, or takes it back, in the choice the user's earlier taps made (`shown`,
+    // the results on screen, when there were none), and sends the new choice once the votes
+    // before it have gone. Ends when it went through; a failure puts back the last choice that
+    // went through and is raised here.
+    [[nodiscard]] QCoro::Task<> tap(QString messageId, QString optionId, bool multi, OrderedSet<QString> shown);
+
+    // Results read after the last tap went through have come: from now on they show the choice.
+    void caughtUp(const QString &messageId);
+
+private:
+    std::shared_ptr<ChatService> m_chat;
+    QHash<QString, std::shared_ptr<ConcurrencyGate>> m_gates;
+    quint64 m_build = 0;
+};
+
+extern const state::NotifierProvider<PollVotesNotifier> pollVotesProvider;
+
+// The round of the poll's votes, for providers that read its results.
+[[nodiscard]] int pollVoteRound(const PollVotes &votes, const QString &messageId);
+
+} // namespace velto
