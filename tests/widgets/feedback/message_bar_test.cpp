@@ -1,4 +1,5 @@
 #include "models/luminance.h"
+#include "support/gui/render_look.h"
 #include "support/gui/screen_fixture.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/message_bubble.h"
@@ -146,6 +147,21 @@ TEST_F(MessageBarTest, TheBubbleStandsApartFromAnyBackgroundUnderIt)
             EXPECT_GE(edge, 3.0) << "over " << under.name().toStdString() << " in the look with ink "
                                  << fill.name().toStdString();
         }
+    }
+}
+
+// Over a chat room's background as dark as the light look's message, and as light as the dark
+// look's: "message-bar-over-dark-<look>" and "message-bar-over-light-<look>" in the renders folder.
+TEST_F(MessageBarTest, RendersOverBackgroundsLikeItself)
+{
+    for (const auto &[name, under] : {std::pair{u"message-bar-over-dark"_s, QColor(0x1b, 0x23, 0x33)},
+                                      std::pair{u"message-bar-over-light"_s, QColor(0xf4, 0xf1, 0xec)}}) {
+        test::saveRenders(name, [&](const test::RenderLook &look) {
+            show(new ColouredPage(under), look.size, look.theme());
+            m_messages->show(u"1명을 초대했어요"_s);
+            settle();
+            return m_window->grab().toImage();
+        });
     }
 }
 
