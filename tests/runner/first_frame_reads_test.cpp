@@ -45,8 +45,9 @@ Trace readTrace(const QString &path)
     return trace;
 }
 
-// The start reads the chosen font's files and no other font file, and no licence text: those wait
-// until a screen asks for them.
+// The start reads the chosen font's files and no other font file but the emoji font, which a
+// machine without an emoji font of its own needs registered before any text is drawn; no licence
+// text: those wait until a screen asks for them.
 TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
 {
     const QString strace = QStandardPaths::findExecutable(u"strace"_s);
@@ -75,9 +76,10 @@ TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
 
     const QString fonts = QFileInfo(hostProgram()).absolutePath() + u"/assets/fonts/"_s;
     const QString chosen = fonts + AppFont().spec().family + u'/';
+    const QString emoji = fonts + u"NotoEmoji/"_s;
     QStringList chosenFiles;
     for (const QString &path : trace.opened) {
-        if (!path.startsWith(fonts) || QFileInfo(path).isDir())
+        if (!path.startsWith(fonts) || QFileInfo(path).isDir() || path.startsWith(emoji))
             continue;
         if (path.startsWith(chosen))
             chosenFiles.append(path);

@@ -1,4 +1,5 @@
 #include "base/asset_bundle.h"
+#include "models/reactions.h"
 #include "support/test_values.h"
 #include "theme/app_text_style.h"
 #include "theme/font_library.h"
@@ -6,9 +7,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,46 @@ TEST(FontLibrary, EachFontResolvesItsFamilyToTheFilesOwnFamily)
             QFont font(spec.family);
             font.setWeight(weight);
             EXPECT_EQ(QFontInfo(font).weight(), weight);
+        }
+    }
+}
+
+TEST(FontLibrary, TheEmojiFontIsRegisteredOnceAndOnlyWhereTheSystemDrawsNoEmoji)
+{
+    // Noted, not registered: the program's own library decides what Qt gets.
+    QStringList registered;
+    const auto note = [&registered](const QString &path) {
+        registered.append(QFileInfo(path).fileName());
+        return QStringList{u"Noto Emoji"_s};
+    };
+    FontLibrary withEmoji(fontsFolder(), note);
+    EXPECT_FALSE(withEmoji.loadEmoji(true));
+    EXPECT_TRUE(registered.isEmpty()) << "the system's own emoji font keeps its colours";
+
+    FontLibrary without(fontsFolder(), note);
+    EXPECT_TRUE(without.loadEmoji(false));
+    EXPECT_TRUE(without.loadEmoji(false));
+    EXPECT_EQ(registered, QStringList{u"NotoEmoji_400Regular.ttf"_s});
+}
+
+// The reactions' glyphs and emoji typed into messages, in each of the program's fonts, are drawn
+// by some font, never as the empty box of a missing glyph, on a machine with or without an emoji
+// font of its own.
+TEST(FontLibrary, EveryFontDrawsTheReactionsAndEmoji)
+{
+    const QString emoji = ReactionKind(ReactionKind::like).glyph() + ReactionKind(ReactionKind::heart).glyph() +
+                          u"\U0001F600\U0001F389\U0001F622"_s;
+    for (const AppFont font : AppFont::values()) {
+        const AppFontSpec &spec = font.spec();
+        SCOPED_TRACE(spec.family.toStdString());
+        // A size no other test draws at: a font engine made before would keep its fallbacks.
+        QTextLayout layout(emoji, AppTextStyle{.family = spec.family, .size = 23}.toFont());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0U) << "a missing glyph in " << run.rawFont().familyName().toStdString();
         }
     }
 }

@@ -16,13 +16,13 @@ namespace {
 
 const char16_t *const kPackages[] = {
     u"글꼴 · 고운바탕 (Gowun Batang)", u"글꼴 · Pretendard",   u"글꼴 · 썬플라워 (Sunflower)",
-    u"글꼴 · 송명 (Song Myung)",       u"글꼴 · 개구 (Gaegu)",
+    u"글꼴 · 송명 (Song Myung)",       u"글꼴 · 개구 (Gaegu)", u"글꼴 · Noto Emoji",
 };
 
 const char *const kAssets[] = {
     "assets/fonts/licenses/GowunBatang-OFL.txt", "assets/fonts/licenses/Pretendard-OFL.txt",
     "assets/fonts/licenses/Sunflower-OFL.txt",   "assets/fonts/licenses/SongMyung-OFL.txt",
-    "assets/fonts/licenses/Gaegu-OFL.txt",
+    "assets/fonts/licenses/Gaegu-OFL.txt",       "assets/fonts/licenses/NotoEmoji-OFL.txt",
 };
 
 void writeAsset(const QTemporaryDir &root, const char *key, const QString &text)
@@ -34,13 +34,13 @@ void writeAsset(const QTemporaryDir &root, const char *key, const QString &text)
     file.write(text.toUtf8());
 }
 
-TEST(FontLicenses, FivePackagesInOrderReadOnlyWhenAsked)
+TEST(FontLicenses, SixPackagesInOrderReadOnlyWhenAsked)
 {
     const QTemporaryDir root;
     AssetBundle bundle(root.path());
     LicenseRegistry registry;
     registerFontLicenses(registry, bundle);
-    ASSERT_EQ(registry.entries().size(), 5);
+    ASSERT_EQ(registry.entries().size(), 6);
 
     // The texts appear only now; a registration that had read them would have failed.
     for (std::size_t index = 0; index < std::size(kAssets); ++index)
@@ -83,7 +83,8 @@ TEST(AssetBundle, KeepsATextOnceRead)
 
 TEST(FontLicenses, TheProgramCarriesTheOpenFontLicenceOfEachFont)
 {
-    const char *const fonts[] = {"Gowun Batang", "Pretendard", "Sunflower", "SongMyung", "Gaegu"};
+    // Each names its font, or its maker where the font's licence names none.
+    const char *const fonts[] = {"Gowun Batang", "Pretendard", "Sunflower", "SongMyung", "Gaegu", "Google LLC"};
     LicenseRegistry registry;
     registerFontLicenses(registry, rootAssetBundle());
     ASSERT_EQ(registry.entries().size(), qsizetype(std::size(fonts)));
@@ -99,7 +100,7 @@ TEST(FontLicenses, StartUpRegistersThemWithTheProgram)
     const qsizetype before = licenseRegistry().entries().size();
     registerFontLicenses();
     const QList<LicenseEntry> &entries = licenseRegistry().entries();
-    ASSERT_EQ(entries.size(), before + 5);
+    ASSERT_EQ(entries.size(), before + 6);
     for (qsizetype index = before; index < entries.size(); ++index)
         EXPECT_TRUE(entries[index].packages.front().startsWith(u"글꼴 · "_s));
 }

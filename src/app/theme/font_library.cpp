@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QtDebug>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,9 +59,36 @@ QString FontLibrary::loadFamily(const QString &family)
     return family;
 }
 
+bool FontLibrary::loadEmoji(bool systemDrawsEmoji)
+{
+    if (m_emoji)
+        return *m_emoji;
+    m_emoji = false;
+    if (systemDrawsEmoji)
+        return false;
+    const QDir folder(m_folder + u"/NotoEmoji"_s);
+    for (const QString &file : folder.entryList({u"*.ttf"_s}, QDir::Files, QDir::Name)) {
+        if (m_register(folder.filePath(file)).isEmpty())
+            qWarning() << "cannot register the font file" << folder.filePath(file);
+        else
+            m_emoji = true;
+    }
+    return *m_emoji;
+}
+
+bool FontLibrary::systemDrawsEmoji()
+{
+    // Font configuration's family for emoji: a colour emoji font where one is installed, else the
+    // default font, which has none of them.
+    return QRawFont::fromFont(QFont(u"emoji"_s)).supportsCharacter(char32_t(0x1F44D));
+}
+
 FontLibrary &appFontLibrary()
 {
     static FontLibrary library(rootAssetBundle().path(u"assets/fonts"_s));
+    // Before any text is drawn: a font engine made earlier would not fall back to it.
+    static const bool emoji = library.loadEmoji(FontLibrary::systemDrawsEmoji());
+    (void)emoji;
     return library;
 }
 

@@ -29,6 +29,13 @@ public:
     // straight away; a family of none of the five is left alone and given back as it is.
     QString loadFamily(const QString &family);
 
+    // Registers the bundled emoji font once, so that emoji never show as empty boxes, unless the
+    // system draws emoji itself: a colour emoji font of the system's would lose to it. Gives
+    // whether the bundled font is registered.
+    bool loadEmoji(bool systemDrawsEmoji);
+    // Whether the system's own emoji family has a glyph for an emoji.
+    [[nodiscard]] static bool systemDrawsEmoji();
+
     [[nodiscard]] static QStringList addApplicationFont(const QString &path);
 
 private:
@@ -36,9 +43,10 @@ private:
     Register m_register;
     std::array<std::optional<bool>, AppFont::values().size()> m_loaded;
     std::array<QString, AppFont::values().size()> m_fileFamilies;
+    std::optional<bool> m_emoji;
 };
 
-// The library over the program's assets/fonts folder.
+// The library over the program's assets/fonts folder, its emoji font loaded where needed.
 [[nodiscard]] FontLibrary &appFontLibrary();
 
 } // namespace velto

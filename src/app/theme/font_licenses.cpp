@@ -11,12 +11,13 @@ namespace velto {
 
 namespace {
 
-constexpr std::array<BundledLicense, 5> kFontLicenses{{
+constexpr std::array<BundledLicense, 6> kFontLicenses{{
     {u"고운바탕 (Gowun Batang)", u"assets/fonts/licenses/GowunBatang-OFL.txt"},
     {u"Pretendard", u"assets/fonts/licenses/Pretendard-OFL.txt"},
     {u"썬플라워 (Sunflower)", u"assets/fonts/licenses/Sunflower-OFL.txt"},
     {u"송명 (Song Myung)", u"assets/fonts/licenses/SongMyung-OFL.txt"},
     {u"개구 (Gaegu)", u"assets/fonts/licenses/Gaegu-OFL.txt"},
+    {u"Noto Emoji", u"assets/fonts/licenses/NotoEmoji-OFL.txt"},
 }};
 
 } // namespace

@@ -99,6 +99,27 @@ TEST_F(FriendsTabOverBackend, ARequestByCodeBecomesAFriendInTheChosenColourWithT
     EXPECT_EQ(avatar->color().rgba(), 0xFFC0607AU);
 }
 
+TEST_F(FriendsTabOverBackend, ARequestTheOtherSideAcceptedIsAFriendAfterTheRefreshAndNoLongerWaits)
+{
+    openAsBen();
+    auto *input = find<QLineEdit>(u"friend-code-input"_s);
+    input->setFocus();
+    QTest::keyClicks(input, codeOf(ana));
+    tap(u"friend-add"_s);
+    const Friendship sent = relationWith(test::waitForTask(SupabaseFriendService(ben.client()).list()), ana);
+    ASSERT_TRUE(settleUntil([&] { return has(u"outgoing-"_s + sent.id); }));
+    ASSERT_TRUE(textShown(u"수락을 기다리는 중"_s));
+
+    SupabaseFriendService anasFriends(ana.client());
+    test::waitForTask(anasFriends.respond(relationWith(test::waitForTask(anasFriends.list()), ben).id, true));
+    tap(u"friends-refresh"_s);
+    ASSERT_TRUE(settleUntil([&] { return has(u"friend-"_s + sent.id); }));
+    EXPECT_FALSE(has(u"outgoing-"_s + sent.id));
+    EXPECT_FALSE(textShown(u"수락을 기다리는 중"_s));
+    EXPECT_FALSE(textShown(u"보낸 신청"_s));
+    EXPECT_EQ(find<TextView>(u"friends-count"_s)->text(), u"친구 1명"_s);
+}
+
 TEST_F(FriendsTabOverBackend, ARequestReceivedIsAcceptedFromTheTab)
 {
     test::SignedInUser cara{u"카라"_s};

@@ -34,7 +34,7 @@ TEST_F(LicensePageTest, ListsEveryComponentTheProgramShipsOrLinksWithItsText)
         u"라이브러리 · Qt"_s,      u"라이브러리 · QCoro"_s,          u"라이브러리 · SQLite"_s,
         u"라이브러리 · libexif"_s, u"라이브러리 · QtKeychain"_s,     u"글꼴 · 고운바탕 (Gowun Batang)"_s,
         u"글꼴 · Pretendard"_s,    u"글꼴 · 썬플라워 (Sunflower)"_s, u"글꼴 · 송명 (Song Myung)"_s,
-        u"글꼴 · 개구 (Gaegu)"_s,  u"아이콘 · Material Icons"_s};
+        u"글꼴 · 개구 (Gaegu)"_s,  u"글꼴 · Noto Emoji"_s,           u"아이콘 · Material Icons"_s};
     const QList<LicenseEntry> &entries = licenseRegistry().entries();
     ASSERT_EQ(entries.size(), components.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {

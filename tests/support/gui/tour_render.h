@@ -11,7 +11,10 @@
 #include "widgets/tour/tour_card.h"
 #include "widgets/tour/tour_geometry.h"
 #include "widgets/tour/tour_scope.h"
+#include "widgets/tour/tour_scrim.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
 
@@ -62,15 +65,34 @@ private:
         return overlay;
     }
 
+    // The control's box in the overlay, of a control in a scroll area only the part in its view.
+    [[nodiscard]] static QRectF shownPart(const TourOverlay &overlay, const QWidget &control)
+    {
+        const auto inOverlay = [&overlay](const QWidget &widget) {
+            return QRectF(QPointF(overlay.mapFromGlobal(widget.mapToGlobal(QPoint()))), QSizeF(widget.size()));
+        };
+        QRectF box = inOverlay(control);
+        for (const QWidget *at = control.parentWidget(); at != nullptr; at = at->parentWidget()) {
+            const auto *area = qobject_cast<const QAbstractScrollArea *>(at);
+            if (area == nullptr || area->verticalScrollBar()->maximum() == 0)
+                continue;
+            const QRectF view = inOverlay(*area->viewport());
+            return box.intersects(view) ? box.intersected(view) : box;
+        }
+        return box;
+    }
+
     void expectCutOut(const TourOverlay &overlay, const TourStep &step)
     {
         const auto *control =
             qobject_cast<const QWidget *>(this->container().read(tourRegistryProvider)->contextOf(step.id));
         ASSERT_NE(control, nullptr);
         ASSERT_TRUE(overlay.target().has_value());
-        const QRectF box(QPointF(overlay.mapFromGlobal(control->mapToGlobal(QPoint()))), QSizeF(control->size()));
-        EXPECT_EQ(*overlay.target(), tourGeometry::hole(box, QSizeF(overlay.size())));
+        EXPECT_EQ(*overlay.target(), tourGeometry::hole(shownPart(overlay, *control), QSizeF(overlay.size())));
         EXPECT_TRUE(overlay.rect().contains(overlay.card()->geometry()));
+        ASSERT_TRUE(overlay.scrim()->hole().has_value());
+        EXPECT_FALSE(QRectF(overlay.card()->geometry()).intersects(*overlay.scrim()->hole()))
+            << "the card never stands over the hole";
         const auto *title = findByKey<TextView>(&overlay, QStringLiteral("tour-title"));
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->text(), step.title);

@@ -158,5 +158,51 @@ TEST_F(ControlActionsTest, ActingFromTheMenuOfARightClickLeavesTheFocusOnTheCont
     EXPECT_EQ(started.size(), std::size(cases));
 }
 
+TEST_F(ControlActionsTest, TheMenuOpensInsideTheWindowWhereverTheClickIs)
+{
+    m_control->setGeometry(m_window.width() - 60, m_window.height() - 40, 60, 40);
+    struct Case {
+        const char *where;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"far from the edges", QPoint(2, 2)},
+        {"at the right edge", QPoint(58, 2)},
+        {"at the bottom right corner", QPoint(58, 38)},
+    };
+    for (const Case &c : cases) {
+        QContextMenuEvent asked(QContextMenuEvent::Mouse, c.at, m_control->mapToGlobal(c.at));
+        QCoreApplication::sendEvent(m_control, &asked);
+        test::settleEvents();
+        auto *menu = qobject_cast<ActionMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << c.where;
+        EXPECT_TRUE(m_window.geometry().contains(menu->geometry())) << c.where;
+        menu->close();
+        test::settleEvents();
+    }
+}
+
+TEST(ActionMenuPlace, BesideItsAnchorAfterAndBelowWhereItFitsElseBeforeAndAboveAndNeverOutsideTheWindow)
+{
+    const QRect window(100, 50, 400, 300);
+    const QSize menu(120, 80);
+    struct Case {
+        const char *what;
+        QRect anchor;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"a point with room", QRect(150, 60, 0, 0), QPoint(150, 60)},
+        {"a point near the right edge", QRect(460, 60, 0, 0), QPoint(340, 60)},
+        {"a point near the bottom right corner", QRect(460, 330, 0, 0), QPoint(340, 250)},
+        {"a button with room below", QRect(120, 60, 40, 40), QPoint(120, 100)},
+        {"a button at the right edge", QRect(456, 60, 44, 44), QPoint(380, 104)},
+        {"a button at the bottom", QRect(120, 306, 44, 44), QPoint(120, 226)},
+        {"a point past both edges", QRect(600, 400, 0, 0), QPoint(380, 270)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ActionMenu::place(c.anchor, menu, window), c.expected) << c.what;
+}
+
 } // namespace
 } // namespace velto

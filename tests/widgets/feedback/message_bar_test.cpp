@@ -1,7 +1,10 @@
+#include "models/luminance.h"
+#include "support/gui/render_look.h"
 #include "support/gui/screen_fixture.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/feedback/message_bubble.h"
 
+#include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -13,6 +16,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {
+
+// A page of one colour, as a chat room's chosen background is.
+class ColouredPage : public Page
+{
+public:
+    explicit ColouredPage(QColor colour) : m_colour(colour) {}
+
+protected:
+    void paintBackground(QPainter &painter) override { painter.fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+[[nodiscard]] double contrast(const QColor &a, const QColor &b)
+{
+    const double one = relativeLuminance(a) + 0.05;
+    const double other = relativeLuminance(b) + 0.05;
+    return std::max(one, other) / std::min(one, other);
+}
 
 // The bar under test is the one on the window.
 class MessageBarTest : public test::ScreenTest
@@ -102,6 +125,44 @@ TEST_F(MessageBarTest, EveryWidgetFindsTheBarOfTheViewAroundIt)
     EXPECT_EQ(MessageBar::of(m_window.get()), m_messages);
     const QWidget elsewhere;
     EXPECT_EQ(MessageBar::of(&elsewhere), nullptr);
+}
+
+TEST_F(MessageBarTest, TheBubbleStandsApartFromAnyBackgroundUnderIt)
+{
+    for (const AppTheme &look : {lightTheme(), darkTheme()}) {
+        const QColor fill = look.colorScheme.onSurface;
+        for (const QColor &under : {QColor(Qt::black), QColor(Qt::white), QColor(0x1b, 0x23, 0x33), fill}) {
+            show(new ColouredPage(under), kNarrowWindow, look);
+            m_messages->show(u"1명을 초대했어요"_s);
+            settle();
+            const QImage picture = m_window->grab().toImage();
+            const QRect bubble = m_messages->bubble()->geometry();
+            // The bubble's outer pixels, along its left edge and its top: its rim or its fill.
+            double edge = 0;
+            for (int in = 0; in < 4; ++in) {
+                for (const QPoint at :
+                     {QPoint(bubble.left() + in, bubble.center().y()), QPoint(bubble.center().x(), bubble.top() + in)})
+                    edge = std::max(edge, contrast(picture.pixelColor(at), under));
+            }
+            EXPECT_GE(edge, 3.0) << "over " << under.name().toStdString() << " in the look with ink "
+                                 << fill.name().toStdString();
+        }
+    }
+}
+
+// Over a chat room's background as dark as the light look's message, and as light as the dark
+// look's: "message-bar-over-dark-<look>" and "message-bar-over-light-<look>" in the renders folder.
+TEST_F(MessageBarTest, RendersOverBackgroundsLikeItself)
+{
+    for (const auto &[name, under] : {std::pair{u"message-bar-over-dark"_s, QColor(0x1b, 0x23, 0x33)},
+                                      std::pair{u"message-bar-over-light"_s, QColor(0xf4, 0xf1, 0xec)}}) {
+        test::saveRenders(name, [&](const test::RenderLook &look) {
+            show(new ColouredPage(under), look.size, look.theme());
+            m_messages->show(u"1명을 초대했어요"_s);
+            settle();
+            return m_window->grab().toImage();
+        });
+    }
 }
 
 } // namespace

@@ -75,14 +75,29 @@ TEST(TourGeometry, TheCardGoesBelowAboveOrToAnEdgeOfTheArea)
          {340, 290},
          274,
          {30, 12}},
-        // Big: 500 > 0.4 × 720 = 288, rooms 74 below and 94 above, both below 300.
-        {"a big hole in the lower half: the card at the top", kWide, {100, 120, 300, 500}, {340, 250}, 340, {80, 12}},
-        {"a big hole in the upper half: the card at the bottom",
+        // Big: 500 > 0.4 × 720 = 288, rooms 74 below and 94 above, both below 300; 850 to the right.
+        {"a big hole with room to its right: the card beside it, level with its middle",
          kWide,
-         {100, 80, 300, 500},
+         {100, 120, 300, 500},
          {340, 250},
          340,
-         {80, 458}},
+         {414, 245}},
+        {"a big hole with room to its left only", kWide, {900, 80, 300, 500}, {340, 250}, 340, {546, 205}},
+        // Narrow: 500 > 0.4 × 800, rooms 74 below and 174 above, none beside.
+        {"a big hole in the lower half of a narrow area: the card at the top",
+         kNarrow,
+         {20, 200, 360, 500},
+         {340, 250},
+         340,
+         {30, 12}},
+        {"a big hole in the upper half of a narrow area: the card at the bottom",
+         kNarrow,
+         {20, 80, 360, 500},
+         {340, 250},
+         340,
+         {30, 538}},
+        // Big, yet a short card fits in the 154 below it.
+        {"a big hole with room for the card below it", kNarrow, {20, 120, 360, 500}, {340, 150}, 340, {30, 634}},
         // Big, but 600 - 26 = 574 of room above.
         {"a big hole with room beside it is placed as any", kWide, {100, 600, 300, 300}, {340, 250}, 574, {80, 336}},
         {"the height limit is at least 150", QSizeF(400, 300), {50, 100, 300, 100}, {340, 150}, 150, {30, 138}},
@@ -90,6 +105,24 @@ TEST(TourGeometry, TheCardGoesBelowAboveOrToAnEdgeOfTheArea)
     for (const auto &c : cases) {
         EXPECT_DOUBLE_EQ(geometry::cardMaxHeight(c.hole, c.area, kMargins), c.maxHeight) << c.what;
         EXPECT_EQ(geometry::cardPosition(c.hole, c.area, kMargins, c.card), c.at) << c.what;
+    }
+}
+
+TEST(TourGeometry, ACardStandingOverTheHoleLeavesTheHoleOnlyWhereItIsNot)
+{
+    const QRectF hole(20, 80, 360, 500);
+    const struct {
+        const char *what;
+        QRectF card;
+        QRectF left;
+    } cases[] = {
+        {"a card beside the hole", {414, 205, 340, 250}, hole},
+        {"a card at the bottom", {30, 538, 340, 250}, {20, 80, 360, 444}},
+        {"a card at the top", {30, 12, 340, 250}, {20, 276, 360, 304}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(geometry::uncoveredHole(hole, c.card), c.left) << c.what;
+        EXPECT_FALSE(geometry::uncoveredHole(hole, c.card).intersects(c.card)) << c.what;
     }
 }
 
@@ -115,10 +148,34 @@ TEST(TourGeometry, AControlScrollsTo35PercentOfTheViewAsFarAsTheListAllows)
         {"far down a long list", 2000, 100, 600, 5000, 2000 - 175},
         {"near the top: stops at 0", 100, 40, 600, 5000, 0},
         {"near the end: stops at the maximum", 5300, 100, 600, 5000, 5000},
-        {"taller than the view: its start moves past the top", 1000, 1000, 600, 5000, 1140},
+        {"taller than the view: its start at the top", 1000, 1000, 600, 5000, 1000},
+        {"as tall as the view: its start at the top", 1000, 600, 600, 5000, 1000},
     };
     for (const auto &c : cases)
         EXPECT_EQ(geometry::revealScrollValue(c.start, c.extent, c.view, c.maximum), c.value) << c.what;
+}
+
+TEST(TourGeometry, AControlTheCardCannotStandBesideLeavesTheCardItsRoomAboveIt)
+{
+    const struct {
+        const char *what;
+        int start;
+        int extent;
+        int cardRoom;
+        int value;
+    } cases[] = {
+        {"room enough above at 35 percent", 2000, 100, 150, 2000 - 175},
+        {"room enough below at 35 percent", 2000, 100, 300, 2000 - 175},
+        // 35 % of the 100 left is 35 above and 65 below: the top comes 250 down instead.
+        {"no room on either side: the card above", 2000, 500, 250, 1750},
+        {"taller than the view: its start under the card", 2000, 1000, 250, 1750},
+        {"near the top: stops at 0", 100, 500, 250, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(geometry::revealScrollValue(c.start, c.extent, 600, 5000, c.cardRoom), c.value) << c.what;
+    EXPECT_TRUE(geometry::cardFitsBeside({100, 100, 300, 500}, 1280, kMargins, 340));
+    EXPECT_TRUE(geometry::cardFitsBeside({900, 100, 300, 500}, 1280, kMargins, 340));
+    EXPECT_FALSE(geometry::cardFitsBeside({20, 100, 360, 500}, 400, kMargins, 340));
 }
 
 } // namespace

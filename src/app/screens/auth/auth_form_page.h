@@ -10,7 +10,8 @@ class LinkButton;
 class ScrollPane;
 
 // The frame of the signed-out forms: the back bar on top, a scrolling column of the form under
-// it and, when given, a footer line at the bottom.
+// it and, when given, a footer line at the bottom. While the form runs on under the back bar or
+// the footer, a line marks that edge, so that a heading cut there reads as passing under the bar.
 class AuthFormPage : public Page
 {
     Q_OBJECT
@@ -29,7 +30,11 @@ protected:
     void setFooter(const QString &sentence, LinkButton *link);
 
 private:
+    void showEdges();
+
     ScrollPane *m_scroll;
+    QWidget *m_topEdge;
+    QWidget *m_bottomEdge = nullptr;
 };
 
 } // namespace velto

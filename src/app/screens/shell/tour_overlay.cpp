@@ -102,6 +102,11 @@ void TourOverlay::stop()
     m_stepKey.reset();
     m_scrim->setHole(std::nullopt, false);
     m_card->hide();
+    delete m_scroll;
+    for (const ScrolledFrom &from : std::exchange(m_scrolledFrom, {})) {
+        if (from.bar)
+            from.bar->setValue(from.value);
+    }
     if (isHidden())
         return;
     // The focus leaves before the overlay hides: hiding it with the focus would hand the focus on as
@@ -142,13 +147,18 @@ void TourOverlay::prepare(const QString &stepKey)
     QAbstractScrollArea *area = scrollAreaAround(anchor, parentWidget());
     QScrollBar *bar = area == nullptr ? nullptr : area->verticalScrollBar();
     const int start = area == nullptr ? 0 : anchor->mapTo(area->viewport(), QPoint()).y() + bar->value();
-    const int to = area == nullptr ? 0
-                                   : tourGeometry::revealScrollValue(start, anchor->height(),
-                                                                     area->viewport()->height(), bar->maximum());
+    const int to = area == nullptr
+                       ? 0
+                       : tourGeometry::revealScrollValue(start, anchor->height(), area->viewport()->height(),
+                                                         bar->maximum(), cardRoomIn(*area, *anchor));
     if (area == nullptr || to == bar->value()) {
         measure();
         return;
     }
+    // The page goes back to where it was when the tour ends.
+    const bool known = std::ranges::any_of(m_scrolledFrom, [bar](const ScrolledFrom &from) { return from.bar == bar; });
+    if (!known)
+        m_scrolledFrom.push_back({bar, bar->value()});
     delete m_scroll;
     auto *scroll = new QPropertyAnimation(bar, "value", this);
     scroll->setDuration(static_cast<int>(scrollGlide.count()));
@@ -164,6 +174,19 @@ void TourOverlay::prepare(const QString &stepKey)
     play(scroll);
 }
 
+int TourOverlay::cardRoomIn(const QAbstractScrollArea &area, const QWidget &anchor) const
+{
+    const QMarginsF margins = tourGeometry::margins();
+    const double width = tourGeometry::cardWidth(this->width(), margins);
+    const QRectF box(QPointF(mapFromGlobal(anchor.mapToGlobal(QPoint()))), QSizeF(anchor.size()));
+    if (tourGeometry::cardFitsBeside(tourGeometry::hole(box, QSizeF(size())), this->width(), margins, width))
+        return 0;
+    // The card on the overlay's top margin and the hole under it, as far down the view.
+    const double card = m_card->heightForWidth(static_cast<int>(width));
+    const int viewTop = mapFromGlobal(area.viewport()->mapToGlobal(QPoint())).y();
+    return std::max(0, qRound(margins.top() + card + tourGeometry::cardGap + tourGeometry::holeGrowth) - viewTop);
+}
+
 void TourOverlay::measure()
 {
     if (!m_laidOutSize)
@@ -171,15 +194,20 @@ void TourOverlay::measure()
     QWidget *anchor = currentAnchor();
     if (anchor == nullptr || !anchor->isVisible() || anchor->size().isEmpty())
         return;
-    const QRectF box(QPointF(mapFromGlobal(anchor->mapToGlobal(QPoint()))), QSizeF(anchor->size()));
-    const QRectF hole = tourGeometry::hole(box, QSizeF(size()));
+    QRectF box(QPointF(mapFromGlobal(anchor->mapToGlobal(QPoint()))), QSizeF(anchor->size()));
+    // Of a control taller than its scroll area, the part in view.
+    if (const QAbstractScrollArea *area = scrollAreaAround(anchor, parentWidget())) {
+        const QWidget *view = area->viewport();
+        const QRectF shown(QPointF(mapFromGlobal(view->mapToGlobal(QPoint()))), QSizeF(view->size()));
+        if (box.intersects(shown))
+            box = box.intersected(shown);
+    }
     const bool first = !m_target;
-    m_target = hole;
-    m_scrim->setHole(hole, !first);
-    placeCard();
+    m_target = tourGeometry::hole(box, QSizeF(size()));
+    placeCard(!first);
 }
 
-void TourOverlay::placeCard()
+void TourOverlay::placeCard(bool glide)
 {
     if (!m_target) {
         m_card->hide();
@@ -191,8 +219,12 @@ void TourOverlay::placeCard()
     const int limit = static_cast<int>(tourGeometry::cardMaxHeight(*m_target, area, margins));
     const int height = std::min(m_card->heightForWidth(width), limit);
     const QPointF at = tourGeometry::cardPosition(*m_target, area, margins, QSizeF(width, height));
-    m_card->setGeometry(QRect(at.toPoint(), QSize(width, height)));
+    const QRect card(at.toPoint(), QSize(width, height));
+    m_card->setGeometry(card);
     m_card->show();
+    const QRectF hole = tourGeometry::uncoveredHole(*m_target, QRectF(card));
+    if (m_scrim->hole() != hole)
+        m_scrim->setHole(hole, glide);
 }
 
 bool TourOverlay::event(QEvent *event)

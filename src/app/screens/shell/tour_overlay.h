@@ -8,7 +8,10 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
+class QAbstractScrollArea;
+class QScrollBar;
 class QVariantAnimation;
 
 namespace velto::state {
@@ -58,7 +61,10 @@ private:
     void afterFrame(std::function<void(TourOverlay &)> job);
     void prepare(const QString &stepKey);
     void measure();
-    void placeCard();
+    // What the card needs above the anchor in the area's view where it cannot stand beside it.
+    [[nodiscard]] int cardRoomIn(const QAbstractScrollArea &area, const QWidget &anchor) const;
+    // Places the card and draws the part of the hole it leaves free, gliding there when asked.
+    void placeCard(bool glide = false);
     // The current step's control on screen; none after it has been dropped for being gone.
     [[nodiscard]] QWidget *currentAnchor();
 
@@ -71,6 +77,12 @@ private:
     // Where the keyboard was before the tour took it, to give it back.
     FocusBefore m_focusBefore;
     QPointer<QVariantAnimation> m_scroll;
+    // Each scroll bar the tour moved, with the value it had before.
+    struct ScrolledFrom {
+        QPointer<QScrollBar> bar;
+        int value;
+    };
+    std::vector<ScrolledFrom> m_scrolledFrom;
 };
 
 } // namespace velto

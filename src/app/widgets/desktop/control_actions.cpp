@@ -48,7 +48,7 @@ protected:
                               : asked->globalPos();
         QPointer<ActionMenu> menu = new ActionMenu(offered, m_control);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(at);
+        menu->openAt(at);
         return true;
     }
 

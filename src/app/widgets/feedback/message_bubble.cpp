@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QVariantAnimation>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,6 +21,7 @@ constexpr int kPaddingX = 16;
 constexpr int kPaddingY = 14;
 constexpr int kMinHeight = 48;
 constexpr double kRadius = 8;
+constexpr double kRim = 1.5;
 
 } // namespace
 
@@ -89,9 +91,11 @@ void MessageBubble::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_opacity);
     painter.setPen(Qt::NoPen);
-    // The colours of the page turned round, so that the message stands out from any page.
+    // The colours of the page turned round, so that the message stands out from any page; a rim
+    // in the page's own colour keeps it apart from a background as dark or as light as itself.
     painter.setBrush(theme->colorScheme.onSurface);
-    painter.drawRoundedRect(rect(), kRadius, kRadius);
+    painter.setPen(QPen(theme->colorScheme.surface, kRim));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(kRim / 2, kRim / 2, -kRim / 2, -kRim / 2), kRadius, kRadius);
     painter.setFont(textFont());
     painter.setPen(theme->colorScheme.surface);
     painter.drawText(rect().adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY),

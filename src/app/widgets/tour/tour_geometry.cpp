@@ -7,7 +7,6 @@ namespace velto::tourGeometry {
 
 namespace {
 
-constexpr double holeGrowth = 6;
 constexpr double radiusCap = 16;
 constexpr double minCardHeight = 150;
 constexpr double maxCrampedCardHeight = 340;
@@ -54,6 +53,12 @@ double cardWidth(double areaWidth, const QMarginsF &margins)
     return std::clamp(areaWidth - margins.left() - margins.right(), 0.0, cardWidthCap);
 }
 
+bool cardFitsBeside(const QRectF &hole, double areaWidth, const QMarginsF &margins, double cardWidth)
+{
+    return areaWidth - margins.right() - (hole.right() + cardGap) >= cardWidth ||
+           hole.left() - cardGap - margins.left() >= cardWidth;
+}
+
 double cardMaxHeight(const QRectF &hole, const QSizeF &area, const QMarginsF &margins)
 {
     const Rooms rooms = roomsBeside(hole, area, margins);
@@ -68,24 +73,49 @@ QPointF cardPosition(const QRectF &hole, const QSizeF &area, const QMarginsF &ma
     const Rooms rooms = roomsBeside(hole, area, margins);
     const double h = card.height();
     const double atBottom = area.height() - margins.bottom() - h;
+    const double centred = std::clamp(hole.center().x() - card.width() / 2, margins.left(),
+                                      std::max(margins.left(), area.width() - margins.right() - card.width()));
+    const auto keptIn = [&](double x, double y) {
+        return QPointF(x, std::clamp(y, margins.top(), std::max(margins.top(), atBottom)));
+    };
+    if (rooms.below >= h)
+        return keptIn(centred, hole.bottom() + cardGap);
+    if (rooms.above >= h)
+        return keptIn(centred, hole.top() - cardGap - h);
+    // Beside the hole, level with its middle, where the area is wide enough.
+    if (cardFitsBeside(hole, area.width(), margins, card.width())) {
+        const double besideY = hole.center().y() - h / 2;
+        const bool right = area.width() - margins.right() - (hole.right() + cardGap) >= card.width();
+        return keptIn(right ? hole.right() + cardGap : hole.left() - cardGap - card.width(), besideY);
+    }
+    // Nowhere free: an edge of the area, over the part of the hole that matters least.
     double y = 0;
     if (rooms.cramped)
         y = hole.center().y() >= area.height() / 2 ? margins.top() : atBottom;
-    else if (rooms.below >= h)
-        y = hole.bottom() + cardGap;
-    else if (rooms.above >= h)
-        y = hole.top() - cardGap - h;
     else
         y = rooms.below >= rooms.above ? atBottom : margins.top();
-    y = std::clamp(y, margins.top(), std::max(margins.top(), atBottom));
-    const double x = std::clamp(hole.center().x() - card.width() / 2, margins.left(),
-                                std::max(margins.left(), area.width() - margins.right() - card.width()));
-    return {x, y};
+    return keptIn(centred, y);
 }
 
-int revealScrollValue(int start, int extent, int viewExtent, int maximum)
+QRectF uncoveredHole(const QRectF &hole, const QRectF &card)
 {
-    const double value = start - (viewExtent - extent) * revealAlignment;
+    if (!hole.intersects(card))
+        return hole;
+    QRectF left = hole;
+    if (card.center().y() >= hole.center().y())
+        left.setBottom(std::max(hole.top(), card.top() - cardGap));
+    else
+        left.setTop(std::min(hole.bottom(), card.bottom() + cardGap));
+    return left;
+}
+
+int revealScrollValue(int start, int extent, int viewExtent, int maximum, int cardRoom)
+{
+    // A control taller than the view shows its beginning, at the top.
+    double value = extent >= viewExtent ? start : start - (viewExtent - extent) * revealAlignment;
+    const double top = start - value;
+    if (cardRoom > 0 && top < cardRoom && viewExtent - (top + extent) < cardRoom)
+        value = start - cardRoom;
     return std::clamp(static_cast<int>(std::lround(value)), 0, std::max(0, maximum));
 }
 

@@ -65,6 +65,24 @@ TEST_F(PollSheetTest, AFreshSheetCannotPostAndClosesWithoutAsking)
     EXPECT_FALSE(posted.value().has_value());
 }
 
+TEST_F(PollSheetTest, TheHeadersButtonsKeepTheSheetsSidesAsTheCardsUnderThemDo)
+{
+    const test::Awaited<PollDraft> posted = open();
+    const QWidget *sheet = find<QWidget>(u"poll-sheet"_s)->parentWidget();
+    const auto inSheet = [sheet](const QWidget *widget) {
+        return QRect(widget->mapTo(sheet, QPoint()), widget->size());
+    };
+    const QRect card = inSheet(find<QWidget>(u"poll-add-option"_s));
+    const QRect pill = inSheet(submit());
+    EXPECT_EQ(pill.right(), card.right()) << "the pill ends where the cards do, away from the edge";
+    EXPECT_LE(pill.right(), sheet->width() - 1 - 20);
+    for (const QAbstractButton *button : sheet->findChildren<QAbstractButton *>()) {
+        if (button->text() == u"취소"_s) {
+            EXPECT_EQ(inSheet(button).left(), card.left());
+        }
+    }
+}
+
 TEST_F(PollSheetTest, WithContentEveryCloseAsksAndKeepingLeavesEverythingTyped)
 {
     const test::Awaited<PollDraft> posted = open();

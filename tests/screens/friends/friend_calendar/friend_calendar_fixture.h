@@ -1,7 +1,10 @@
 #pragma once
 
+#include "models/calendar_background.h"
 #include "models/friend.h"
 #include "providers/friends/friend_providers.h"
+#include "providers/look/calendar_background_providers.h"
+#include "providers/photos/photo_providers.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/narrow_day_cell.h"
 #include "screens/friends/friend_calendar/friend_calendar_body.h"
@@ -12,6 +15,12 @@
 #include "widgets/page_top_bar.h"
 #include "widgets/text_view.h"
 
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
 #include <memory>
 
 namespace velto::test {
@@ -19,17 +28,47 @@ namespace velto::test {
 // Today of every friend calendar test: Saturday 7 March 2026, 10:00.
 inline const QDateTime kFriendCalendarNow(QDate(2026, 3, 7), QTime(10, 0));
 
+// The viewer's own calendar background: a picture from green to blue in a photo folder of its own.
+class ViewerBackground
+{
+public:
+    ViewerBackground()
+    {
+        QImage picture(QSize(600, 400), QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient fade(0, 0, 600, 400);
+        fade.setColorAt(0, QColor(0x2e, 0x7d, 0x5b));
+        fade.setColorAt(1, QColor(0x1d, 0x3f, 0x8c));
+        painter.fillRect(picture.rect(), fade);
+        painter.end();
+        picture.save(QDir(m_folder.path()).filePath(fileName), "JPEG");
+    }
+
+    [[nodiscard]] std::vector<state::Override> overrides() const
+    {
+        return {state::overrideValue(activeCalendarBackgroundProvider,
+                                     std::optional(CalendarBackground{.fileName = fileName, .dim = 0.2})),
+                state::overrideValue(photoDirProvider, state::AsyncValue<QString>::data(m_folder.path()))};
+    }
+
+    inline static const QString fileName = QStringLiteral("cal_bg_1.jpg");
+
+private:
+    QTemporaryDir m_folder;
+};
+
 // A blank page of the program's window on which a friend's calendar is opened over a state graph
 // whose friend service the test gives.
 class FriendCalendarTest : public ScreenTest
 {
 protected:
-    // Opens the friend's calendar page over a graph whose friend service is `service`, in a new
-    // window of that size.
+    // Opens the friend's calendar page over a graph whose friend service is `service`, and whose
+    // other providers the test may give, in a new window of that size.
     FriendCalendarScreen *open(const Friendship &friendship, std::shared_ptr<FriendService> service,
-                               QSize size = kNarrowWindow)
+                               QSize size = kNarrowWindow, std::vector<state::Override> overrides = {})
     {
-        makeContainer({state::overrideValue(friendServiceProvider, std::move(service))});
+        overrides.push_back(state::overrideValue(friendServiceProvider, std::move(service)));
+        makeContainer(std::move(overrides));
         showPage(size);
         (void)openFriendCalendar(m_page, *m_container, friendship);
         settle();

@@ -2,6 +2,8 @@
 #include "support/friend_records.h"
 #include "support/gui/render_look.h"
 #include "support/long_texts.h"
+#include "widgets/photo/calendar_backdrop.h"
+#include "widgets/photo/calendar_photo_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,25 @@ TEST_F(FriendCalendarRender, ASeededMonthWithTodaysEntries)
     test::saveRenders(u"friend-calendar"_s, [&](const test::RenderLook &look) {
         m_look = look.theme();
         EXPECT_NE(open(ben, service, look.size), nullptr);
+        return m_window->grab().toImage();
+    });
+}
+
+TEST_F(FriendCalendarRender, OverTheViewersBackgroundPicture)
+{
+    auto service = std::make_shared<test::FakeFriendService>();
+    service->events.insert(u"ben"_s, {test::sharedEntry(u"아침 회의"_s, at(7, 9), 60, EventVisibility::everyone),
+                                      test::sharedEntry(u"출장"_s, at(12, 8), 3 * 24 * 60, EventVisibility::everyone)});
+    Friendship ben = test::relation(u"ben"_s);
+    ben.nickname = u"벤"_s;
+    const test::ViewerBackground background;
+
+    test::saveRenders(u"friend-calendar-background"_s, [&](const test::RenderLook &look) {
+        m_look = look.theme();
+        FriendCalendarScreen *screen = open(ben, service, look.size, background.overrides());
+        EXPECT_NE(screen, nullptr);
+        const CalendarPhotoLayer *layer = screen == nullptr ? nullptr : screen->calendar()->backdrop()->layer();
+        EXPECT_TRUE(layer != nullptr && settleUntil([layer] { return !layer->picture().isNull(); }));
         return m_window->grab().toImage();
     });
 }

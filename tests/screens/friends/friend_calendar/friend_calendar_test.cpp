@@ -1,8 +1,12 @@
 #include "friend_calendar_fixture.h"
 #include "models/local_time.h"
+#include "screens/calendar/month/weekday_row.h"
 #include "screens/friends/friend_calendar/friend_event_tile.h"
 #include "support/friend_records.h"
 #include "support/test_records.h"
+#include "widgets/photo/calendar_backdrop.h"
+#include "widgets/photo/calendar_photo_layer.h"
+#include "widgets/photo/on_photo.h"
 
 #include <QAbstractButton>
 
@@ -206,6 +210,22 @@ TEST_F(FriendCalendar, ChoosingADayBringsTheCellsUpToDateInPlace)
     tapDay(body, QDate(2026, 3, 10));
     EXPECT_EQ(test::findByKey<NarrowDayCell>(body->view(), u"narrow-cell-2026-3-10"_s), tenth);
     EXPECT_TRUE(tenth->cellData().isSelected);
+}
+
+TEST_F(FriendCalendar, TheViewersOwnBackgroundPictureLiesBehindTheFriendsMonth)
+{
+    const test::ViewerBackground background;
+    FriendCalendarScreen *screen = open(test::relation(u"ben"_s), m_service, kNarrowWindow, background.overrides());
+    ASSERT_NE(screen, nullptr);
+    const FriendCalendarBody *body = screen->calendar();
+    const CalendarPhotoLayer *layer = body->backdrop()->layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->background().fileName, test::ViewerBackground::fileName);
+    EXPECT_TRUE(settleUntil([layer] { return !layer->picture().isNull(); }));
+    EXPECT_TRUE(OnPhoto::of(body->view()));
+    const auto *weekdays = body->view()->findChild<WeekdayRow *>();
+    ASSERT_NE(weekdays, nullptr);
+    EXPECT_EQ(weekdays->look().labels, WeekdayLabels::onPhoto);
 }
 
 TEST_F(FriendCalendar, TheBackButtonLeavesThePage)

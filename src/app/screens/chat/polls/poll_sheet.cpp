@@ -127,10 +127,14 @@ PollSheet::PollSheet(RouteResult<PollDraft> result, QWidget *parent)
     column->addSpacing(10);
     column->addWidget(noteLine());
 
+    // The header keeps the column's sides, so that "올리기" lines up with the cards under it.
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(kSide, 0, kSide, 0);
+    top->addWidget(m_header);
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
-    box->addWidget(m_header);
+    box->addLayout(top);
     box->addWidget(scroll);
 
     connect(m_header, &SheetHeader::cancelled, this, [this] { m_result.dismiss(); });

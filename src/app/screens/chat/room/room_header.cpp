@@ -63,7 +63,7 @@ void RoomHeader::openMore()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     connect(menu, &QObject::destroyed, report, &QObject::deleteLater);
     connect(menu, &QObject::destroyed, block, &QObject::deleteLater);
-    menu->popup(m_more->mapToGlobal(QPoint(0, m_more->height())));
+    menu->openBelow(m_more);
 }
 
 void RoomHeader::paintEvent(QPaintEvent *)

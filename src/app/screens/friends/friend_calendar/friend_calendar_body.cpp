@@ -8,6 +8,8 @@
 #include "models/korean_format.h"
 #include "models/time_range.h"
 #include "providers/friends/friend_providers.h"
+#include "providers/look/calendar_background_providers.h"
+#include "providers/photos/photo_providers.h"
 #include "screens/calendar/month/month_calendar_view.h"
 #include "screens/calendar/month/month_rules.h"
 #include "screens/calendar/month/narrow_day_cell.h"
@@ -71,7 +73,8 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
       m_overlayLabel(new TextView(u"내 달력에 겹쳐 보기"_s, kOverlayLook)),
       m_overlaySwitch(new ToggleSwitch(overlay.value_or(false), u"내 달력에 겹쳐 보기"_s)),
       m_refresh(new IconButton(Icon::refresh, u"새로고침"_s, {.size = kRefreshSide})),
-      m_view(new MonthCalendarView(m_focused, {.rowHeight = kRowHeight})), m_dayTitle(new TextView({}, kDayTitleLook)),
+      m_view(new MonthCalendarView(m_focused, {.rowHeight = kRowHeight})), m_backdrop(new CalendarBackdrop(m_view)),
+      m_dayTitle(new TextView({}, kDayTitleLook)),
       m_error(notice(u"일정을 불러오지 못했어요.\n새로고침을 눌러 주세요."_s, u"friend-cal-error"_s)),
       m_loading(new LoadingCircle), m_tiles(new KeyedList),
       m_empty(notice(u"이 날은 보이는 일정이 없어요"_s, u"friend-cal-empty"_s))
@@ -106,7 +109,7 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(kSide, 0, kSide, kSide);
     column->setSpacing(0);
-    column->addWidget(new CalendarBackdrop(m_view));
+    column->addWidget(m_backdrop);
     column->addWidget(new DividerLine(Qt::Horizontal));
     column->addSpacing(kDayTitleGap);
     column->addWidget(m_dayTitle);
@@ -142,6 +145,14 @@ FriendCalendarBody::FriendCalendarBody(state::Container &container, Friendship f
         followMonths();
     });
     connect(m_refresh, &QAbstractButton::clicked, this, &FriendCalendarBody::refresh);
+    // The user's own background lies behind a friend's month as behind their own.
+    container.watcher(this)->watchAll(
+        activeCalendarBackgroundProvider, photoDirProvider,
+        [this](const std::optional<CalendarBackground> &background, const state::AsyncValue<QString> &folder) {
+            m_backdrop->setBackground(background);
+            m_backdrop->setPhotoFolder(folder.latest());
+            showCells();
+        });
     followMonths();
     showCells();
     showDay();

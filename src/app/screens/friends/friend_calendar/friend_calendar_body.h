@@ -19,6 +19,7 @@ class Container;
 
 namespace velto {
 
+class CalendarBackdrop;
 class IconButton;
 class KeyedItem;
 class KeyedList;
@@ -48,6 +49,7 @@ public:
     [[nodiscard]] const QDate &focusedDay() const { return m_focused; }
     [[nodiscard]] const QDate &selectedDay() const { return m_selected; }
     [[nodiscard]] MonthCalendarView *view() const { return m_view; }
+    [[nodiscard]] CalendarBackdrop *backdrop() const { return m_backdrop; }
 
 Q_SIGNALS:
     // The switch asks for the friend to be laid over the user's calendar or taken off it.
@@ -83,6 +85,7 @@ private:
     ToggleSwitch *m_overlaySwitch;
     IconButton *m_refresh;
     MonthCalendarView *m_view;
+    CalendarBackdrop *m_backdrop;
     TextView *m_dayTitle;
     TextView *m_error;
     LoadingCircle *m_loading;
