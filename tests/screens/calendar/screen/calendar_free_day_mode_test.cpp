@@ -55,7 +55,7 @@ TEST_F(CalendarFreeDayModeTest, TheButtonSwitchesTheModeOnAndOffWithAHintUntilSo
 
     m_container->notifier(freeDayPickProvider).toggle(m_ben.otherId);
     settle();
-    EXPECT_EQ(textOf(u"free-pick-hint"_s), u"함께 비는 날을 보고 있어요 · 1명 선택"_s);
+    EXPECT_EQ(textOf(u"free-pick-hint"_s), u"함께 비는 날을 볼 친구를 골라 주세요 · 1명 선택"_s);
     EXPECT_EQ(shown(u"free-nobody"_s), nullptr);
 
     pressFreeDayButton();

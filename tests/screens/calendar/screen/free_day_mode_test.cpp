@@ -39,11 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         ToggleCase{"KeptOnWhenLeavingAFriendsCalendar", true, true, true, false, {}}),
     [](const auto &param) { return std::string(param.param.name); });
 
-TEST(FreeDayMode, TheHintAsksForFriendsUntilOneIsPickedThenSaysWhatTheCalendarShows)
+TEST(FreeDayMode, TheHintCountsThePickedFriends)
 {
     EXPECT_EQ(freePickHintText(0), u"함께 비는 날을 볼 친구를 골라 주세요 · 0명 선택"_s);
-    EXPECT_EQ(freePickHintText(1), u"함께 비는 날을 보고 있어요 · 1명 선택"_s);
-    EXPECT_EQ(freePickHintText(3), u"함께 비는 날을 보고 있어요 · 3명 선택"_s);
+    EXPECT_EQ(freePickHintText(3), u"함께 비는 날을 볼 친구를 골라 주세요 · 3명 선택"_s);
 }
 
 } // namespace

@@ -15,9 +15,7 @@ FreeDayToggle freeDayToggle(bool leftFriendCalendar, bool modeOn, bool anyCandid
 
 QString freePickHintText(qsizetype picked)
 {
-    // Once someone is picked the calendar shows their free days: the line says so instead of asking.
-    const QString lead = picked == 0 ? u"함께 비는 날을 볼 친구를 골라 주세요"_s : u"함께 비는 날을 보고 있어요"_s;
-    return u"%1 · %2명 선택"_s.arg(lead).arg(picked);
+    return u"함께 비는 날을 볼 친구를 골라 주세요 · %1명 선택"_s.arg(picked);
 }
 
 } // namespace velto

@@ -19,8 +19,7 @@ struct FreeDayToggle {
 // mode on, so the free days of the own calendar show at once.
 [[nodiscard]] FreeDayToggle freeDayToggle(bool leftFriendCalendar, bool modeOn, bool anyCandidate, bool overlayOn);
 
-// "함께 비는 날을 볼 친구를 골라 주세요 · 0명 선택" until a friend is picked, then
-// "함께 비는 날을 보고 있어요 · 2명 선택".
+// "함께 비는 날을 볼 친구를 골라 주세요 · 2명 선택"
 [[nodiscard]] QString freePickHintText(qsizetype picked);
 
 } // namespace velto
