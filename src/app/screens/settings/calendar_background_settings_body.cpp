@@ -1,6 +1,7 @@
 #include "calendar_background_settings_body.h"
 
 #include "background_editor.h"
+#include "images/picture_file.h"
 #include "picture_intake.h"
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
@@ -72,7 +73,7 @@ CalendarBackgroundSettingsBody::CalendarBackgroundSettingsBody(state::Container 
 
 std::optional<QString> CalendarBackgroundSettingsBody::fileOf(const CalendarBackground &background) const
 {
-    return picturePath(m_folder, background.fileName);
+    return photoFilePath(m_folder, background.fileName);
 }
 
 void CalendarBackgroundSettingsBody::showAll()

@@ -2,6 +2,7 @@
 
 #include "chat_style_preview.h"
 #include "chat_swatches.h"
+#include "images/picture_file.h"
 #include "models/friend.h"
 #include "models/luminance.h"
 #include "picture_intake.h"
@@ -344,7 +345,7 @@ std::optional<quint32> ChatSettingsBody::storedColor(Target target) const
 
 std::optional<QString> ChatSettingsBody::pictureFile() const
 {
-    return picturePath(m_folder, m_style.backgroundImage);
+    return photoFilePath(m_folder, m_style.backgroundImage);
 }
 
 void ChatSettingsBody::showStyle()

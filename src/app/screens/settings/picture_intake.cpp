@@ -3,13 +3,10 @@
 #include "base/task_launcher.h"
 #include "data/photos/photo_store.h"
 #include "images/image_processor.h"
-#include "models/photo_file_name.h"
 #include "providers/photos/photo_providers.h"
 #include "services/system/photo_picker.h"
 #include "state/state.h"
 #include "widgets/feedback/message_bar.h"
-
-#include <QDir>
 
 #include <chrono>
 #include <exception>
@@ -61,13 +58,6 @@ void deletePicture(state::Container &container, const std::optional<QString> &fi
 {
     if (fileName)
         launchTask(deleteFile(container.read(photoStoreProvider), *fileName));
-}
-
-std::optional<QString> picturePath(const std::optional<QString> &folder, const std::optional<QString> &fileName)
-{
-    if (!folder || !fileName || !isPhotoFileName(*fileName))
-        return std::nullopt;
-    return QDir(*folder).filePath(*fileName);
 }
 
 } // namespace velto

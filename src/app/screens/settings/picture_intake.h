@@ -25,9 +25,4 @@ class MessageBar;
 // Deletes a picture that a stored setting no longer names, without waiting.
 void deletePicture(state::Container &container, const std::optional<QString> &fileName);
 
-// The picture's full path in the photo folder: none while the folder is unknown, without a name,
-// or for a name that is not one the program writes.
-[[nodiscard]] std::optional<QString> picturePath(const std::optional<QString> &folder,
-                                                 const std::optional<QString> &fileName);
-
 } // namespace velto
