@@ -13,17 +13,12 @@ namespace velto {
 
 namespace {
 
-[[nodiscard]] QString prefixOf(WidgetKind kind)
-{
-    return u"wphoto_"_s + kind.name();
-}
-
 [[nodiscard]] QCoro::Task<WidgetPhotos> read(PreferenceStore store)
 {
     const bool legacySame = presentValue(co_await store.getBool(SharedWidgetPhotoPrefs::legacyKey)).value_or(false);
     WidgetPhotos photos;
     for (const WidgetKind kind : WidgetKind::values()) {
-        const QString prefix = prefixOf(kind);
+        const QString prefix = SharedWidgetPhotoPrefs::prefixOf(kind);
         const std::optional<QString> modeName = presentValue(co_await store.getString(prefix + u"_mode"_s));
         WidgetPhoto photo;
         if (modeName)
@@ -37,6 +32,11 @@ namespace {
 }
 
 } // namespace
+
+QString SharedWidgetPhotoPrefs::prefixOf(WidgetKind kind)
+{
+    return u"wphoto_"_s + kind.name();
+}
 
 QCoro::Task<WidgetPhotos> SharedWidgetPhotoPrefs::load()
 {
@@ -52,7 +52,7 @@ QCoro::Task<> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
     QList<PrefChange> changes;
     for (const WidgetKind kind : WidgetKind::values()) {
         const WidgetPhoto photo = photos.of(kind);
-        const QString prefix = prefixOf(kind);
+        const QString prefix = SharedWidgetPhotoPrefs::prefixOf(kind);
         changes.append({prefix + u"_mode"_s, photo.mode.name()});
         changes.append(backgroundChanges(prefix, photo.own));
     }

@@ -28,6 +28,9 @@ class SharedWidgetPhotoPrefs final : public WidgetPhotoPrefs
 public:
     static inline const QString legacyKey = QStringLiteral("cal_bg_widget");
 
+    // "wphoto_<kind>", before the keys of the kind's own background.
+    [[nodiscard]] static QString prefixOf(WidgetKind kind);
+
     [[nodiscard]] QCoro::Task<WidgetPhotos> load() override;
     [[nodiscard]] QCoro::Task<> save(WidgetPhotos photos) override;
 };
