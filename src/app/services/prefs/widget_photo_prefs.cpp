@@ -47,16 +47,16 @@ QCoro::Task<WidgetPhotos> SharedWidgetPhotoPrefs::load()
     }
 }
 
-QCoro::Task<> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
+QCoro::Task<bool> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
 {
     QList<PrefChange> changes;
     for (const WidgetKind kind : WidgetKind::values()) {
         const WidgetPhoto photo = photos.of(kind);
-        const QString prefix = SharedWidgetPhotoPrefs::prefixOf(kind);
+        const QString prefix = prefixOf(kind);
         changes.append({prefix + u"_mode"_s, photo.mode.name()});
         changes.append(backgroundChanges(prefix, photo.own));
     }
-    (void)co_await PreferenceStore().setAll(std::move(changes));
+    co_return co_await PreferenceStore().setAll(std::move(changes));
 }
 
 } // namespace velto
