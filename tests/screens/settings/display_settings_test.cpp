@@ -5,6 +5,7 @@
 #include "screens/settings/theme_choice_tile.h"
 #include "settings_fixture.h"
 #include "support/full_disk.h"
+#include "support/gui/render_look.h"
 #include "widgets/buttons/segment.h"
 #include "widgets/text_view.h"
 
@@ -87,6 +88,19 @@ TEST_F(DisplaySettings, ALookTheStoreCannotKeepIsInEffectAndToldAsNotKept)
     EXPECT_EQ(messageText(), u"설정을 저장하지 못했어요. 다시 켜면 이전 설정으로 돌아가요"_s);
     EXPECT_EQ(container().read(appearanceProvider).choice, VeltoThemeChoice::dusk) << "in effect for the run";
     EXPECT_TRUE(tileSelected(u"dusk"_s));
+
+    // In the settings as the program shows them.
+    test::saveRenders(u"settings-display-not-kept"_s, [&](const test::RenderLook &look) {
+        makeSettingsContainer(std::nullopt);
+        show(new SettingsScreen(container()), look.size, themeFor(look));
+        tap(u"settings-display"_s);
+        {
+            const test::FullDisk full;
+            tap(u"theme-forest"_s);
+            EXPECT_TRUE(settleUntil([&] { return !messageText().isEmpty(); }));
+        }
+        return m_window->grab().toImage();
+    });
 }
 
 TEST_F(DisplaySettings, TheFontRowNamesTheFontInUse)
