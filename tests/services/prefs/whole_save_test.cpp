@@ -1,5 +1,6 @@
 #include "services/prefs/appearance_prefs.h"
 #include "services/prefs/calendar_background_prefs.h"
+#include "services/prefs/chat_style_prefs.h"
 #include "services/prefs/preference_store.h"
 #include "services/prefs/widget_photo_prefs.h"
 #include "services/prefs/widget_prefs.h"
@@ -41,6 +42,7 @@ TEST(WholeSave, AReadHandedInRightAfterASaveSeesItsLastKey)
     SharedWidgetPhotoPrefs photoPrefs;
     SharedWidgetPrefs widgetPrefs;
     SharedAppearancePrefs appearancePrefs;
+    SharedChatStylePrefs chatPrefs;
     const Case cases[] = {
         {"the calendar's background", [&] { return ended(calendarPrefs.save(kPicture)); }, u"cal_bg_ay"_s, u"1"_s},
         {"a widget's own picture",
@@ -58,6 +60,12 @@ TEST(WholeSave, AReadHandedInRightAfterASaveSeesItsLastKey)
         {"the look",
          [&] { return ended(appearancePrefs.save({.choice = VeltoThemeChoice::forest, .mode = ThemeMode::dark})); },
          SharedAppearancePrefs::modeKey, u"dark"_s},
+        {"the chat's look",
+         [&] {
+             return ended(
+                 chatPrefs.save(ChatStyle{.backgroundImage = u"chat_bg_1700000000000000.jpg"_s, .mine = 0xFF4F7A9C}));
+         },
+         SharedChatStylePrefs::backgroundImageKey, u"chat_bg_1700000000000000.jpg"_s},
     };
     for (const Case &c : cases) {
         const test::TempAppData data;
