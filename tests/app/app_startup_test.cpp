@@ -54,21 +54,36 @@ private:
 
 // Logs its load and answers with `value`.
 template <typename Base, typename Value>
-class LoggingPrefs final : public Base
+class LoggingLoad : public Base
 {
 public:
-    LoggingPrefs(Log log, QString name, Value value) : m_log(std::move(log)), m_name(std::move(name)), m_value(value) {}
+    LoggingLoad(Log log, QString name, Value value) : m_log(std::move(log)), m_name(std::move(name)), m_value(value) {}
     [[nodiscard]] QCoro::Task<Value> load() override
     {
         m_log->append(m_name);
         co_return m_value;
     }
-    [[nodiscard]] QCoro::Task<> save(Value) override { co_return; }
 
 private:
     Log m_log;
     QString m_name;
     Value m_value;
+};
+
+// The same, saving nothing.
+template <typename Base, typename Value>
+class LoggingPrefs final : public LoggingLoad<Base, Value>
+{
+public:
+    using LoggingLoad<Base, Value>::LoggingLoad;
+    [[nodiscard]] QCoro::Task<> save(Value) override { co_return; }
+};
+
+class LoggingAppearancePrefs final : public LoggingLoad<AppearancePrefs, Appearance>
+{
+public:
+    using LoggingLoad::LoggingLoad;
+    [[nodiscard]] QCoro::Task<bool> save(AppearanceChanges) override { co_return true; }
 };
 
 using BackendStep = QCoro::Task<std::unique_ptr<backend::SupabaseClient>>;
@@ -95,8 +110,7 @@ StartupSteps loggingSteps(const Log &log, const Appearance &appearance, BackendS
         .registerLicenses = [log] { log->append(u"licences"_s); },
         .initializeBackend = [log, backend] { return backend(log); },
         .window = std::make_shared<LoggingWindow>(log),
-        .appearancePrefs =
-            std::make_shared<LoggingPrefs<AppearancePrefs, Appearance>>(log, u"appearance"_s, appearance),
+        .appearancePrefs = std::make_shared<LoggingAppearancePrefs>(log, u"appearance"_s, appearance),
         .fontPrefs = std::make_shared<LoggingPrefs<FontPrefs, AppFont>>(log, u"font"_s, AppFont::songMyung),
         .widgetPrefs = std::make_shared<LoggingPrefs<WidgetPrefs, WidgetSettings>>(
             log, u"widget"_s, WidgetSettings{.mode = WidgetMode::alongside, .opacity = 0.3}),

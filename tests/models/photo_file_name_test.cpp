@@ -60,5 +60,30 @@ TEST(PhotoFileName, AcceptsOnlyTheProgramsOwnForms)
         EXPECT_EQ(isPhotoFileName(QString::fromUtf8(name)), accepted) << name;
 }
 
+// The start's sweep takes each kind by its own rule.
+TEST(PhotoFileName, TellsTheSettingsPicturesFromTheDayPhotos)
+{
+    struct Case {
+        const char *name;
+        bool dayPhoto;
+        bool settingsPicture;
+    };
+    const Case cases[] = {
+        {"0f8fad5b-d9cb-469f-a165-70867728950e.jpg", true, false},
+        {"t_0f8fad5b-d9cb-469f-a165-70867728950e.jpg", true, false},
+        {"cal_bg_1712345678901.jpg", false, true},
+        {"chat_bg_1712345678901234.jpg", false, true},
+        {"wphoto_desktop_22.jpg", false, true},
+        {"t_cal_bg_1.jpg", false, false},
+        {"wphoto_other_1.jpg", false, false},
+        {"notes.txt", false, false},
+    };
+    for (const Case &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(isDayPhotoFileName(name), c.dayPhoto) << c.name;
+        EXPECT_EQ(isSettingsPictureFileName(name), c.settingsPicture) << c.name;
+    }
+}
+
 } // namespace
 } // namespace velto

@@ -37,16 +37,23 @@ AccountPurge::AccountPurge(PgConnection &database, GatewayServer &server, QUrl u
     });
 }
 
-QJsonObject AccountPurge::run()
+QJsonObject AccountPurge::run(Secrets secrets)
 {
     PgTransaction transaction(m_database);
     // Put anew at every run: another gateway over the same cluster may have put its own.
     transaction.exec("delete from vault.secrets where name in ('project_url', 'service_role_key')"_ba);
-    transaction.exec("select vault.create_secret($1, 'project_url'), vault.create_secret($2, 'service_role_key')"_ba,
-                     {m_url.toString().toUtf8(), m_serviceKey});
+    if (secrets == Secrets::put) {
+        transaction.exec(
+            "select vault.create_secret($1, 'project_url'), vault.create_secret($2, 'service_role_key')"_ba,
+            {m_url.toString().toUtf8(), m_serviceKey});
+    }
     const PgResult ran = transaction.exec("select private.run_account_purge()::text"_ba);
     transaction.commit();
     QJsonObject outcome = QJsonDocument::fromJson(ran.value(0, 0)).object();
+    if (outcome.contains(u"file_error"_s)) {
+        qCWarning(lcPurge, "the account purge asked for no file: %s",
+                  qUtf8Printable(outcome[u"file_error"_s].toString()));
+    }
     outcome.insert(u"removed"_s, answerQueued());
     return outcome;
 }

@@ -24,10 +24,15 @@ public:
     // `url` and `serviceKey` are the gateway's own, which the job finds in the Vault.
     AccountPurge(PgConnection &database, GatewayServer &server, QUrl url, QByteArray serviceKey);
 
+    // Whether the job finds the gateway's address and key in the Vault, as an operator puts them
+    // there once; without them it erases all the same and asks for the files at a later run.
+    enum class Secrets { put, missing };
+
     void start() { m_timer.start(); }
-    // One run: {"erased": accounts, "files": removals asked for, "removed": removals done}.
-    // Throws PgException when the job fails.
-    QJsonObject run();
+    // One run: {"erased": accounts, "files": removals asked for, "removed": removals done}, with
+    // "files" null and "file_error" when the job could not ask. Throws PgException when the job
+    // fails.
+    QJsonObject run(Secrets secrets = Secrets::put);
 
 private:
     // Answers the queued requests; how many of them succeeded.

@@ -76,7 +76,7 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
         {"GET", u"/realtime-channels", [this](const QJsonObject &) { return realtimeChannels(); }},
         {"POST", u"/max-rows", [this](const QJsonObject &body) { return setMaxRows(body); }},
         {"POST", u"/reset", [this](const QJsonObject &) { return reset(); }},
-        {"POST", u"/purge", [this](const QJsonObject &) { return HttpResponse::json(200, m_purge.run()); }},
+        {"POST", u"/purge", [this](const QJsonObject &body) { return purge(body); }},
     };
     for (const Route &route : routes) {
         if (route.path != subPath) {
@@ -102,6 +102,16 @@ HttpResponse TestControls::handle(const HttpRequest &request, const QString &sub
 BodyLimit TestControls::bodyLimit(const HttpRequest &, const QString &)
 {
     return {.bytes = maxJsonBodyBytes, .tooLarge = refusal(413, u"the body is too large"_s)};
+}
+
+HttpResponse TestControls::purge(const QJsonObject &body)
+{
+    const QJsonValue secrets = body.value(u"secrets"_s);
+    if (!secrets.isUndefined() && !secrets.isBool()) {
+        return refusal(400, u"secrets must be true or false"_s);
+    }
+    const bool put = secrets.toBool(true);
+    return HttpResponse::json(200, m_purge.run(put ? AccountPurge::Secrets::put : AccountPurge::Secrets::missing));
 }
 
 HttpResponse TestControls::confirm(const QJsonObject &body)

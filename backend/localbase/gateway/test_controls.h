@@ -28,9 +28,11 @@ namespace velto::gateway {
 //   GET  /_test/realtime-channels            the channels joined now: {"channels": [{"topic",
 //                                            "user_id"}]}
 //   POST /_test/max-rows {"rows"}            the most rows a read answers (1000 at start)
-//   POST /_test/purge                        runs the hourly account purge now and answers the
+//   POST /_test/purge {"secrets"?}           runs the hourly account purge now and answers the
 //                                            storage removals it asked for: {"erased", "files",
-//                                            "removed"}
+//                                            "removed"}; with "secrets" false the Vault holds
+//                                            none of the job's secrets, as on a project not set
+//                                            up for it ("files" null, "file_error")
 //   POST /_test/reset                        back to the state at start (the data stays)
 // "count" defaults to 1.
 class TestControls : public GatewayService
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] BodyLimit bodyLimit(const HttpRequest &head, const QString &subPath) override;
 
 private:
+    [[nodiscard]] HttpResponse purge(const QJsonObject &body);
     [[nodiscard]] HttpResponse confirm(const QJsonObject &body);
     [[nodiscard]] HttpResponse setTokenLifetime(const QJsonObject &body);
     [[nodiscard]] HttpResponse mails() const;

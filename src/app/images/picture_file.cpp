@@ -30,6 +30,13 @@ std::optional<QString> photoFilePath(const QString &directory, const QString &na
     return path;
 }
 
+std::optional<QString> photoFilePath(const std::optional<QString> &directory, const std::optional<QString> &name)
+{
+    if (!directory || !name)
+        return std::nullopt;
+    return photoFilePath(*directory, *name);
+}
+
 void openPictureFile(QFile &file, const QString &path)
 {
     // Not blocking: opening a pipe for reading would wait for a writer that may never come.

@@ -12,8 +12,12 @@ class QFile;
 namespace velto {
 
 // The path of `name` in the photo folder `directory`; none for a name of no form the program
-// writes, or for a link of that name, which the views then show as missing.
+// writes, or for a link of that name, which the views then show as missing. The one way from a
+// name that a photo row or a stored setting gives to a file.
 [[nodiscard]] std::optional<QString> photoFilePath(const QString &directory, const QString &name);
+// The same while the folder or the name may not be known yet: none until both are.
+[[nodiscard]] std::optional<QString> photoFilePath(const std::optional<QString> &directory,
+                                                   const std::optional<QString> &name);
 
 // Opens `file` on `path` for reading. Raises FileError when there is no such file or it cannot be
 // opened, and ImageFormatError for anything but a regular file (a pipe or a device would block

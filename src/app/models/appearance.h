@@ -33,6 +33,8 @@ private:
 struct AppearanceChanges {
     std::optional<VeltoThemeChoice> choice;
     std::optional<ThemeMode> mode;
+
+    friend bool operator==(const AppearanceChanges &, const AppearanceChanges &) = default;
 };
 
 // The look the user chose: the same for every account on this computer.

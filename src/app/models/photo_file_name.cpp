@@ -16,12 +16,16 @@ const QString kThumbPrefix = u"t_"_s;
 
 const QString kDayPhotoForm = u"(?:t_)?[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.jpg"_s;
 
-QRegularExpression programFileNames()
+QString settingsPictureForm()
 {
     QStringList kinds;
     for (const WidgetKind kind : WidgetKind::values())
         kinds.append(kind.name());
-    const QString pattern = u"%1|(?:cal_bg|chat_bg|wphoto_(?:%2))_[0-9]+\\.jpg"_s.arg(kDayPhotoForm, kinds.join(u'|'));
+    return u"(?:cal_bg|chat_bg|wphoto_(?:%1))_[0-9]+\\.jpg"_s.arg(kinds.join(u'|'));
+}
+
+QRegularExpression anchored(const QString &pattern)
+{
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
 }
 
@@ -39,13 +43,18 @@ QString thumbFileName(const QString &fileName)
 
 bool isPhotoFileName(const QString &name)
 {
-    static const QRegularExpression forms = programFileNames();
-    return forms.match(name).hasMatch();
+    return isDayPhotoFileName(name) || isSettingsPictureFileName(name);
 }
 
 bool isDayPhotoFileName(const QString &name)
 {
-    static const QRegularExpression form(QRegularExpression::anchoredPattern(kDayPhotoForm));
+    static const QRegularExpression form = anchored(kDayPhotoForm);
+    return form.match(name).hasMatch();
+}
+
+bool isSettingsPictureFileName(const QString &name)
+{
+    static const QRegularExpression form = anchored(settingsPictureForm());
     return form.match(name).hasMatch();
 }
 

@@ -22,4 +22,8 @@ namespace velto {
 // writes: "<uuid>.jpg" or "t_<uuid>.jpg".
 [[nodiscard]] bool isDayPhotoFileName(const QString &name);
 
+// Whether a file name is that of a picture chosen in the settings: "cal_bg_<digits>.jpg",
+// "wphoto_<kind>_<digits>.jpg" or "chat_bg_<digits>.jpg".
+[[nodiscard]] bool isSettingsPictureFileName(const QString &name);
+
 } // namespace velto

@@ -72,6 +72,28 @@ TEST(AccountPurge, ThreeDaysAfterTheRequestTheAccountGoesWithItsRowsAndFilesAndN
     EXPECT_EQ(waiting.photoStatus(), 200);
 }
 
+// A project whose Vault lacks the job's secrets still erases the account; its files go at a run
+// that finds them.
+TEST(AccountPurge, WithoutTheVaultsSecretsTheAccountGoesAndItsFilesAtALaterRun)
+{
+    const Leaving gone;
+    gone.askedHoursAgo(73);
+
+    const HttpReply bare = LocalBackend::shared().control(u"purge"_s, QJsonObject{{u"secrets"_s, false}});
+    ASSERT_EQ(bare.status, 200) << bare.body.toStdString();
+    EXPECT_GE(bare.json()[u"erased"_s].toInt(), 1);
+    EXPECT_TRUE(bare.json()[u"files"_s].isNull());
+    EXPECT_EQ(bare.json()[u"file_error"_s], u"the vault holds no secret named project_url"_s);
+    EXPECT_FALSE(gone.hasProfile());
+    EXPECT_FALSE(gone.hasEntries());
+    EXPECT_EQ(gone.photoStatus(), 200) << "the file waits for a run that can ask";
+
+    const HttpReply later = LocalBackend::shared().control(u"purge"_s);
+    ASSERT_EQ(later.status, 200) << later.body.toStdString();
+    EXPECT_GE(later.json()[u"removed"_s].toInt(), 1);
+    EXPECT_EQ(gone.photoStatus(), 404);
+}
+
 TEST(AccountPurge, OneStoredObjectIsRemovedByItsPathAsTheStorageApiDoes)
 {
     const Leaving owner;

@@ -1,5 +1,6 @@
 -- The hourly job erases accounts 72 hours after their deletion request and asks the storage API
--- to remove their photo files; an account inside its 72 hours keeps everything.
+-- to remove their photo files, a step whose failure never undoes the erasure; an account inside
+-- its 72 hours keeps everything.
 begin;
 
 select t.sign_up('gone');
@@ -21,13 +22,18 @@ select t.act_as_service();
 select t.expect_error('select private.run_account_purge()', 'permission denied');
 select t.act_as_owner();
 
--- Without the Vault's secrets the run asks for nothing and erases nothing: no file is left behind.
-select t.expect_error('select private.run_account_purge()', 'the vault holds no secret named project_url');
-select t.expect(exists (select from auth.users where id = t.id('gone')), 'a failed run erases nothing');
+-- Without the Vault's secrets the account is erased all the same: only the file step fails, and
+-- says so, and the next run asks for the files.
+select t.expect_equal(private.run_account_purge(),
+  '{"erased": 1, "files": null, "file_error": "the vault holds no secret named project_url"}'::jsonb,
+  'erased without the secrets');
+select t.expect(not exists (select from auth.users where id = t.id('gone')), 'the account is gone without them');
+select t.expect(not exists (select from net.http_request_queue), 'no file is asked for yet');
 
 select vault.create_secret('https://project.example/', 'project_url');
 select vault.create_secret('service-key', 'service_role_key');
-select t.expect_equal(private.run_account_purge(), '{"erased": 1, "files": 2}'::jsonb, 'one account and its two files');
+select t.expect_equal(private.run_account_purge(), '{"erased": 0, "files": 2}'::jsonb,
+  'the next run asks for the two files of the account erased before');
 
 select t.expect(not exists (select from auth.users where id = t.id('gone')), 'the account is gone');
 select t.expect(not exists (select from public.profiles where id = t.id('gone')), 'its profile is gone');

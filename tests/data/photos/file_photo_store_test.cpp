@@ -192,7 +192,7 @@ TEST_F(FilePhotoStoreTest, APhotoFolderThatIsALinkIsRefused)
 }
 
 // What goes: day photos' files no photo needs and torn writes, once they are old enough; the
-// settings' pictures, files of other names, needed files and young files stay.
+// settings' pictures only when asked for; files of other names, needed files and young files stay.
 TEST_F(FilePhotoStoreTest, StraysGoOnceOldEnough)
 {
     const QString folder = waitForTask(m_store.directoryPath());
@@ -214,7 +214,8 @@ TEST_F(FilePhotoStoreTest, StraysGoOnceOldEnough)
     writtenAgo(photoPath(young), std::chrono::minutes(1));
 
     const QDateTime tenMinutesAgo = QDateTime::currentDateTimeUtc().addSecs(-600);
-    QStringList removed = waitForTask(m_store.removeStrays({needed, thumbFileName(needed)}, tenMinutesAgo));
+    QStringList removed =
+        waitForTask(m_store.removeStrays({needed, thumbFileName(needed)}, tenMinutesAgo, StrayKinds::dayPhotos));
     removed.sort();
     QStringList expected{stray, thumbFileName(stray), torn, strayLink};
     expected.sort();
@@ -226,7 +227,21 @@ TEST_F(FilePhotoStoreTest, StraysGoOnceOldEnough)
     EXPECT_EQ(contentsOf(secret), QByteArray("private"));
 
     // Without an age, young files go too.
-    EXPECT_EQ(waitForTask(m_store.removeStrays({needed, thumbFileName(needed)}, std::nullopt)), QStringList{young});
+    EXPECT_EQ(waitForTask(m_store.removeStrays({needed, thumbFileName(needed)}, std::nullopt, StrayKinds::dayPhotos)),
+              QStringList{young});
+
+    // Asked for, the settings' pictures go by the same rules.
+    const QString named = u"wphoto_desktop_18.jpg"_s;
+    const QString youngPicture = u"chat_bg_19.jpg"_s;
+    for (const QString &name : {named, youngPicture})
+        test::writeTestFile(photoPath(name), "bytes");
+    writtenAgo(photoPath(named), std::chrono::hours(1));
+    writtenAgo(photoPath(youngPicture), std::chrono::minutes(1));
+    EXPECT_EQ(waitForTask(m_store.removeStrays({needed, thumbFileName(needed), named}, tenMinutesAgo,
+                                               StrayKinds::dayPhotosAndSettings)),
+              QStringList{background});
+    EXPECT_TRUE(QFile::exists(photoPath(named)));
+    EXPECT_TRUE(QFile::exists(photoPath(youngPicture)));
 }
 
 } // namespace

@@ -115,10 +115,10 @@ protected:
     {
     public:
         [[nodiscard]] QCoro::Task<ChatStyle> load() override { co_return co_await stored; }
-        [[nodiscard]] QCoro::Task<> save(ChatStyle style) override
+        [[nodiscard]] QCoro::Task<bool> save(ChatStyle style) override
         {
             saved.append(style);
-            co_return;
+            co_return true;
         }
         test::Pending<ChatStyle> stored;
         QList<ChatStyle> saved;

@@ -1,6 +1,7 @@
 #include "providers/look/calendar_background_providers.h"
 #include "support/pending.h"
 #include "support/state_fixture.h"
+#include "support/wait_for_task.h"
 
 #include <QList>
 
@@ -11,7 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-// Answers the load with what the test stored, once the test lets it; keeps what it was asked to save.
+// Answers the load with what the test stored, once the test lets it; keeps what it was asked to
+// save, and answers whether it kept it when the test lets the save end.
 template <typename Base, typename Value>
 class StoredPrefs final : public Base
 {
@@ -22,14 +24,17 @@ public:
             co_await *gate;
         co_return stored;
     }
-    [[nodiscard]] QCoro::Task<> save(Value value) override
+    [[nodiscard]] QCoro::Task<bool> save(Value value) override
     {
         saved.append(value);
-        co_return;
+        if (saving)
+            co_return co_await *saving;
+        co_return true;
     }
 
     Value stored{};
     std::optional<test::Pending<bool>> gate;
+    std::optional<test::Pending<bool>> saving;
     QList<Value> saved;
 };
 
@@ -112,6 +117,41 @@ TEST_F(BackgroundProviders, UpdateSavesOnlyWhatDiffersAndClearGoesBackToTheDefau
     calendar.clear();
     EXPECT_EQ(m_calendar->saved, (QList<CalendarBackground>{kPicture, CalendarBackground{}}));
     EXPECT_EQ(container->read(activeCalendarBackgroundProvider), std::nullopt);
+}
+
+// A change is in effect at once. One the store did not keep stays for the run, unless the caller
+// asked for it to go back, which it does only while nothing newer has come.
+TEST_F(BackgroundProviders, AChangeTheStoreDidNotKeepStaysOrGoesBackAsAsked)
+{
+    const CalendarBackground before{.fileName = u"cal_bg_1.jpg"_s, .dim = 0.2};
+    const CalendarBackground picked{.fileName = u"cal_bg_2.jpg"_s, .dim = 0.2};
+    const CalendarBackground later{.fileName = u"cal_bg_2.jpg"_s, .dim = 0.6};
+    struct Case {
+        const char *name;
+        Unkept unkept;
+        bool changedMeanwhile;
+        CalendarBackground expected;
+    };
+    const Case cases[] = {
+        {"in effect for the run", Unkept::stays, false, picked},
+        {"back to the value before", Unkept::goesBack, false, before},
+        {"a newer change is not undone", Unkept::goesBack, true, later},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_calendar = std::make_shared<CalendarPrefs>();
+        const auto container = open();
+        auto &calendar = container->notifier(calendarBackgroundProvider);
+        EXPECT_TRUE(test::waitForTask(calendar.update(before)));
+        m_calendar->saving.emplace();
+        QCoro::Task<bool> saving = calendar.update(picked, c.unkept);
+        EXPECT_EQ(container->read(calendarBackgroundProvider), picked) << "in effect at once";
+        if (c.changedMeanwhile)
+            (void)calendar.update(later);
+        m_calendar->saving->resolve(false);
+        EXPECT_FALSE(test::waitForTask(std::move(saving)));
+        EXPECT_EQ(container->read(calendarBackgroundProvider), c.expected);
+    }
 }
 
 TEST_F(BackgroundProviders, AWidgetFollowsItsModeAndSavesEveryKind)

@@ -1,6 +1,10 @@
 #include "providers/look/look_providers.h"
+#include "services/prefs/preference_store.h"
 #include "support/state_fixture.h"
+#include "support/temp_app_data.h"
+#include "support/wait_for_task.h"
 
+#include <QFile>
 #include <QList>
 
 #include <memory>
@@ -22,7 +26,19 @@ public:
     QList<Value> saved;
 };
 
-using AppearanceRecorder = RecordingPrefs<AppearancePrefs, Appearance>;
+// Keeps the parts of the look it was asked to save.
+class AppearanceRecorder final : public AppearancePrefs
+{
+public:
+    [[nodiscard]] QCoro::Task<Appearance> load() override { co_return Appearance{}; }
+    [[nodiscard]] QCoro::Task<bool> save(AppearanceChanges changes) override
+    {
+        saved.append(changes);
+        co_return true;
+    }
+    QList<AppearanceChanges> saved;
+};
+
 using FontRecorder = RecordingPrefs<FontPrefs, AppFont>;
 
 class LookProviders : public test::StateTest
@@ -75,7 +91,28 @@ TEST_F(LookProviders, EachSetterReplacesItsPartSavesAndTellsReaders)
     const QList<Appearance> expected{{VeltoThemeChoice::dusk, ThemeMode::dark},
                                      {VeltoThemeChoice::forest, ThemeMode::dark}};
     EXPECT_EQ(heard, expected);
-    EXPECT_EQ(appearancePrefs->saved, expected);
+    const QList<AppearanceChanges> parts{{.mode = ThemeMode::dark}, {.choice = VeltoThemeChoice::forest}};
+    EXPECT_EQ(appearancePrefs->saved, parts) << "each saves only the part it changed";
+}
+
+// Two programs on one data folder: this one started with the default look, and the other has
+// chosen dusk meanwhile. Choosing dark here keeps the other's dusk.
+TEST(LookOfTwoPrograms, AModeChosenInOneKeepsTheThemeChosenInTheOther)
+{
+    const test::TempAppData data;
+    ASSERT_TRUE(data.isValid());
+    const PreferenceStore store;
+    EXPECT_TRUE(test::waitForTask(store.getString(SharedAppearancePrefs::themeKey)).isAbsent()) << "read at start";
+    {
+        QFile file(store.filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"appearance_theme": {"string": "dusk"}})");
+    }
+    state::Container container;
+    (void)container.notifier(appearanceProvider).setMode(ThemeMode::dark);
+    // Read after the write, in the queue's order.
+    (void)test::waitForTask(store.getString(SharedAppearancePrefs::modeKey));
+    EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), (Appearance{VeltoThemeChoice::dusk, ThemeMode::dark}));
 }
 
 TEST_F(LookProviders, ChoosingTheCurrentValueAgainDoesNothing)

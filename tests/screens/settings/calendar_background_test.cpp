@@ -97,6 +97,57 @@ TEST_F(CalendarBackgroundPage, ACancelledOrFailedPickChangesNothing)
     EXPECT_TRUE(find(u"cal-bg-pick"_s)->isEnabled()) << "no longer busy";
 }
 
+// A picture's setting that the store cannot keep (a full disk, a broken file) leaves the picture
+// the stored setting names: the new file goes, the old one stays, and the page says so.
+TEST_F(CalendarBackgroundPage, APictureWhoseSettingIsNotStoredGoesAndTheOldOneStays)
+{
+    auto *page = openPage();
+    // A folder where the preference file should be: every write of it fails.
+    const QString preferences = m_data.filePath(u"preferences.json"_s);
+    const auto picturesNamed = [&](const QString &prefix) {
+        return QDir(photoFolder()).entryList({prefix + u"*"_s}, QDir::Files | QDir::Hidden);
+    };
+    struct Case {
+        const char *name;
+        QString mode; // the segment that shows the editor, if any
+        QString pick;
+        QString prefix;
+        std::function<std::optional<QString>()> named;
+    };
+    const Case cases[] = {
+        {"the calendar's picture", {}, u"cal-bg-pick"_s, u"cal_bg_"_s, [&] { return background().fileName; }},
+        {"the desktop widget's own picture", u"wphoto-desktop-own"_s, u"wphoto-desktop-pick"_s, u"wphoto_desktop_"_s,
+         [&] { return container().read(widgetPhotosProvider).of(WidgetKind::desktop).own.fileName; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.mode.isEmpty())
+            tap(c.mode);
+        pick(c.pick, [&] { return c.named().has_value() && !page->isBusy(); });
+        ASSERT_FALSE(HasFatalFailure());
+        const QString first = *c.named();
+
+        ASSERT_TRUE(QFile::remove(preferences));
+        ASSERT_TRUE(QDir().mkpath(preferences));
+        m_picker->next = {m_picture};
+        tap(c.pick);
+        ASSERT_TRUE(settleUntil([&] { return !page->isBusy(); }));
+        EXPECT_EQ(messageText(), u"사진을 불러오지 못했어요."_s);
+        EXPECT_EQ(c.named(), first) << "the page shows what is stored";
+        EXPECT_TRUE(settleUntil([&] { return picturesNamed(c.prefix) == QStringList{first}; }))
+            << "the old file stays and the new one goes";
+        ASSERT_TRUE(QDir(preferences).removeRecursively());
+    }
+
+    // A removal that is not stored keeps the file the stored setting still names.
+    const QString kept = *background().fileName;
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    tap(u"cal-bg-remove"_s);
+    settle();
+    EXPECT_EQ(messageText(), u"설정을 저장하지 못했어요. 다시 켜면 이전 설정으로 돌아가요"_s);
+    EXPECT_TRUE(inFolder(kept));
+}
+
 TEST_F(CalendarBackgroundPage, TheSlidersStoreEveryMovementAndShowPercents)
 {
     auto *page = openPage();

@@ -28,10 +28,10 @@ class ChatStyleRecorder final : public ChatStylePrefs
 {
 public:
     [[nodiscard]] QCoro::Task<ChatStyle> load() override { co_return ChatStyle{}; }
-    [[nodiscard]] QCoro::Task<> save(ChatStyle style) override
+    [[nodiscard]] QCoro::Task<bool> save(ChatStyle style) override
     {
         saved.append(style);
-        co_return;
+        co_return true;
     }
     QList<ChatStyle> saved;
 };
@@ -171,6 +171,36 @@ TEST_F(ChatSettings, APictureAndABackgroundColourReplaceEachOtherAndResetRemoves
     EXPECT_EQ(style(), ChatStyle{});
     EXPECT_TRUE(settleUntil([&] { return !inFolder(second); }));
     EXPECT_TRUE(chosen(u"chat-bg-default"_s));
+}
+
+// Over the program's own store, whose file is then replaced by a folder: every write of it fails.
+TEST_F(ChatSettings, APictureWhoseLookIsNotStoredGoesAndTheOldOneStays)
+{
+    openBody<ChatSettingsBody>();
+    const auto pictures = [&] { return QDir(photoFolder()).entryList({u"chat_bg_*"_s}, QDir::Files | QDir::Hidden); };
+    m_picker->next = {m_picture};
+    tap(u"chat-bg-photo-pick"_s);
+    ASSERT_TRUE(settleUntil([&] { return style().backgroundImage.has_value(); }));
+    settle();
+    const QString first = *style().backgroundImage;
+
+    const QString preferences = m_data.filePath(u"preferences.json"_s);
+    ASSERT_TRUE(QFile::remove(preferences));
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    m_picker->next = {m_picture};
+    tap(u"chat-bg-photo-pick"_s);
+    ASSERT_TRUE(settleUntil([&] { return !messageText().isEmpty(); }));
+    EXPECT_EQ(messageText(), u"사진을 불러오지 못했어요."_s);
+    EXPECT_EQ(style().backgroundImage, first) << "the page shows what is stored";
+    EXPECT_TRUE(settleUntil([&] { return pictures() == QStringList{first}; }))
+        << "the old file stays and the new one goes";
+
+    // A colour in its place is in effect, but the stored look still names the picture.
+    tap(u"chat-bg-ff1c2530"_s);
+    settle();
+    EXPECT_EQ(style().background, 0xFF1C2530u);
+    EXPECT_EQ(messageText(), u"설정을 저장하지 못했어요. 다시 켜면 이전 설정으로 돌아가요"_s);
+    EXPECT_TRUE(inFolder(first));
 }
 
 TEST_F(ChatSettings, AFailedPictureSaysSoAndChangesNothing)

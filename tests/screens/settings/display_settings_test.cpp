@@ -4,6 +4,8 @@
 #include "screens/settings/font_row.h"
 #include "screens/settings/theme_choice_tile.h"
 #include "settings_fixture.h"
+#include "support/full_disk.h"
+#include "support/gui/render_look.h"
 #include "widgets/buttons/segment.h"
 #include "widgets/text_view.h"
 
@@ -32,12 +34,12 @@ protected:
 
     struct Appearances final : AppearancePrefs {
         [[nodiscard]] QCoro::Task<Appearance> load() override { co_return Appearance{}; }
-        [[nodiscard]] QCoro::Task<> save(Appearance appearance) override
+        [[nodiscard]] QCoro::Task<bool> save(AppearanceChanges changes) override
         {
-            saved.append(appearance);
-            co_return;
+            saved.append(changes);
+            co_return true;
         }
-        QList<Appearance> saved;
+        QList<AppearanceChanges> saved;
     };
     struct Fonts final : FontPrefs {
         [[nodiscard]] QCoro::Task<AppFont> load() override { co_return AppFont::gowunBatang; }
@@ -70,6 +72,35 @@ TEST_F(DisplaySettings, ATileOrSegmentChangesTheLookAtOnceAndTheChosenOneStoresN
     EXPECT_EQ(container().read(appearanceProvider), (Appearance{VeltoThemeChoice::forest, ThemeMode::dark}));
     EXPECT_TRUE(find<Segment>(u"mode-dark"_s)->isChecked());
     EXPECT_EQ(m_appearance->saved.size(), 2);
+}
+
+// Over the program's own store, on a full disk.
+TEST_F(DisplaySettings, ALookTheStoreCannotKeepIsInEffectAndToldAsNotKept)
+{
+    useLocalStore(false);
+    makeSettingsContainer(std::nullopt);
+    show(new DisplaySettingsBody(container()), kWideWindow);
+    {
+        const test::FullDisk full;
+        tap(u"theme-dusk"_s);
+        ASSERT_TRUE(settleUntil([&] { return !messageText().isEmpty(); }));
+    }
+    EXPECT_EQ(messageText(), u"설정을 저장하지 못했어요. 다시 켜면 이전 설정으로 돌아가요"_s);
+    EXPECT_EQ(container().read(appearanceProvider).choice, VeltoThemeChoice::dusk) << "in effect for the run";
+    EXPECT_TRUE(tileSelected(u"dusk"_s));
+
+    // In the settings as the program shows them.
+    test::saveRenders(u"settings-display-not-kept"_s, [&](const test::RenderLook &look) {
+        makeSettingsContainer(std::nullopt);
+        show(new SettingsScreen(container()), look.size, themeFor(look));
+        tap(u"settings-display"_s);
+        {
+            const test::FullDisk full;
+            tap(u"theme-forest"_s);
+            EXPECT_TRUE(settleUntil([&] { return !messageText().isEmpty(); }));
+        }
+        return m_window->grab().toImage();
+    });
 }
 
 TEST_F(DisplaySettings, TheFontRowNamesTheFontInUse)

@@ -66,10 +66,12 @@ TEST_F(DesktopWidgetRender, LongestTexts)
 TEST_F(DesktopWidgetRender, SeeThroughOverAPhoto)
 {
     QTemporaryDir folder;
-    test::writeTestFile(folder.filePath(u"bg.jpg"_s), test::encoded(test::quarters({640, 480}), "JPEG"));
+    // A name of the form the settings page writes: no other is read from the photo folder.
+    const QString picture = u"wphoto_desktop_1700000000000000.jpg"_s;
+    test::writeTestFile(folder.filePath(picture), test::encoded(test::quarters({640, 480}), "JPEG"));
     WidgetWorld world = busyDay(false);
     world.photoFolder = folder.path();
-    world.background = CalendarBackground{}.copyWith({.fileName = u"bg.jpg"_s});
+    world.background = CalendarBackground{}.copyWith({.fileName = picture});
     world.settings = kDefaultWidgetSettings.copyWith({.opacity = 0.4});
     renderCard(u"desktop-widget-photo"_s, world);
     EXPECT_NE(m_window->findChild<QWidget *>(u"desktop-widget-photo"_s), nullptr);

@@ -211,6 +211,32 @@ TEST_F(DesktopWidgetCard, SignedOutShowsTheNoticeAndNeverPassesClicksThrough)
     EXPECT_EQ(container().read(widgetModeProvider).mode, WidgetMode::off);
 }
 
+// The pinned card asks for its clicks to pass once the layout has placed its pin, a step later.
+// Signed out meanwhile, it has no pin left and lets nothing pass.
+TEST_F(DesktopWidgetCard, SignedOutBeforeThePinIsPlacedPassesNothingThrough)
+{
+    const auto account = std::make_shared<test::ScriptedAuthService>();
+    account->report(AppUser{.id = u"u1"_s, .email = u"u1@example.com"_s});
+    WidgetWorld world{.account = account};
+    world.settings = kDefaultWidgetSettings.copyWith({.pinned = true});
+    auto *card = showCard(world);
+    ASSERT_TRUE(has(u"widget-pin"_s));
+    ASSERT_EQ(m_window_->passThrough.size(), 1);
+
+    // The sign-out is on its way to the card when a change of look draws the card anew, the pin
+    // still there, and asks for the step; the sign-out reaches the card first.
+    account->report(std::nullopt);
+    test::settleEvents();
+    QEvent looks(QEvent::PaletteChange);
+    QCoreApplication::sendEvent(card, &looks);
+    m_scheduler->runDue();
+    settle();
+    EXPECT_TRUE(has(u"widget-signed-out"_s));
+    EXPECT_FALSE(has(u"widget-pin"_s));
+    ASSERT_EQ(m_window_->passThrough.size(), 2);
+    EXPECT_FALSE(m_window_->passThrough.last().first);
+}
+
 TEST_F(DesktopWidgetCard, WithoutABackendIsNeverSignedOut)
 {
     showCard({.backend = false});

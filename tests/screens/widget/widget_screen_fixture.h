@@ -100,6 +100,9 @@ struct WidgetWorld {
     WidgetSettings settings = kDefaultWidgetSettings;
     std::optional<AppUser> user;
     bool backend = false;
+    // A backend whose sign-ins and sign-outs the test reports as they come; it takes the place
+    // of `user` and `backend`.
+    std::shared_ptr<ScriptedAuthService> account;
     std::optional<CalendarBackground> background;
     QString photoFolder = QStringLiteral("/nonexistent");
 };
@@ -120,14 +123,20 @@ protected:
             state::overrideValue(themesProvider, state::AsyncValue<QList<EventTheme>>::data(world.themes)),
             state::overrideValue(notesProvider, state::AsyncValue<QList<DayNote>>::data(world.notes)),
             state::overrideValue(birthdayEntriesProvider, world.birthdays),
-            state::overrideValue(authUserProvider, state::AsyncValue<std::optional<AppUser>>::data(world.user)),
             state::overrideValue(photoDirProvider, state::AsyncValue<QString>::data(world.photoFolder)),
             state::overrideValue(desktopWidgetBackgroundProvider, world.background),
             state::overrideValue(eventRepositoryProvider, std::shared_ptr<EventRepository>(m_events)),
         };
-        overrides.push_back(state::overrideValue(
-            authServiceProvider, world.backend ? std::shared_ptr<AuthService>(std::make_shared<ScriptedAuthService>())
-                                               : std::shared_ptr<AuthService>()));
+        if (world.account) {
+            overrides.push_back(state::overrideValue(authServiceProvider, std::shared_ptr<AuthService>(world.account)));
+        } else {
+            overrides.push_back(
+                state::overrideValue(authUserProvider, state::AsyncValue<std::optional<AppUser>>::data(world.user)));
+            overrides.push_back(state::overrideValue(
+                authServiceProvider, world.backend
+                                         ? std::shared_ptr<AuthService>(std::make_shared<ScriptedAuthService>())
+                                         : std::shared_ptr<AuthService>()));
+        }
         makeContainer(std::move(overrides));
         return show(new DesktopWidgetScreen(container(), side), size);
     }

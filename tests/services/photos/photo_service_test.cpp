@@ -206,9 +206,10 @@ public:
     QCoro::Task<bool> exists(QString name) override { return m_inner->exists(std::move(name)); }
     QCoro::Task<> delete_(QString name) override { return m_inner->delete_(std::move(name)); }
     QCoro::Task<QString> directoryPath() override { return m_inner->directoryPath(); }
-    QCoro::Task<QStringList> removeStrays(QSet<QString> needed, std::optional<QDateTime> writtenBefore) override
+    QCoro::Task<QStringList> removeStrays(QSet<QString> needed, std::optional<QDateTime> writtenBefore,
+                                          StrayKinds kinds) override
     {
-        return m_inner->removeStrays(std::move(needed), writtenBefore);
+        return m_inner->removeStrays(std::move(needed), writtenBefore, kinds);
     }
 
 private:

@@ -108,7 +108,7 @@ TEST_F(LookPrefs, EveryChoiceIsSavedByNameAndLoadsBack)
     for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
         for (const ThemeMode mode : ThemeMode::values()) {
             const Appearance appearance{.choice = choice, .mode = mode};
-            test::waitForTask(SharedAppearancePrefs().save(appearance));
+            EXPECT_TRUE(test::waitForTask(SharedAppearancePrefs().save({.choice = choice, .mode = mode})));
             EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey), appearance.choice.name());
             EXPECT_EQ(storedString(SharedAppearancePrefs::modeKey), appearance.mode.name());
             EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), appearance);

@@ -1,8 +1,10 @@
+#include "support/built_file.h"
 #include "support/full_disk.h"
 #include "support/scoped_umask.h"
 #include "support/temp_app_data.h"
 
 #include "base/app_paths.h"
+#include "services/prefs/preference_cache.h"
 #include "services/prefs/preference_document.h"
 #include "services/prefs/preference_store.h"
 
@@ -11,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <QCoro/QCoroTask>
@@ -23,6 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -210,19 +214,24 @@ TEST_F(PreferenceStoreTest, TheFileIsReadOncePerProcess)
     const PreferenceStore store;
     EXPECT_EQ(QCoro::waitFor(store.getInt(u"a"_s)).value(), 1);
 
-    // Changed, then removed, behind the program's back: every store still answers what was read.
+    // Changed behind the program's back, as another instance of it does: every store still
+    // answers what was read.
     writeRaw(filePath(), R"({"a": {"int": "10"}, "b": {"int": "20"}})");
     EXPECT_EQ(QCoro::waitFor(PreferenceStore().getInt(u"b"_s)).valueOr(-1), 2);
-    ASSERT_TRUE(QFile::remove(filePath()));
-    EXPECT_EQ(QCoro::waitFor(store.getInt(u"a"_s)).valueOr(-1), 1);
 
-    // A write saves the whole document as the program knows it, and the next read sees it.
+    // A write reads the file anew and changes its own key alone: what the other wrote stays, and
+    // the next reads see it.
     ASSERT_TRUE(QCoro::waitFor(store.setInt(u"a"_s, 3)));
     EXPECT_EQ(QCoro::waitFor(store.getInt(u"a"_s)).value(), 3);
+    EXPECT_EQ(QCoro::waitFor(store.getInt(u"b"_s)).valueOr(-1), 20);
     const std::optional<PreferenceDocument> saved = decodePreferences(contents(filePath()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(prefValueOf<int>(*saved, u"a"_s).value(), 3);
-    EXPECT_EQ(prefValueOf<int>(*saved, u"b"_s).valueOr(-1), 2);
+    EXPECT_EQ(prefValueOf<int>(*saved, u"b"_s).valueOr(-1), 20);
+
+    // Removed behind its back: still answered from what was read.
+    ASSERT_TRUE(QFile::remove(filePath()));
+    EXPECT_EQ(QCoro::waitFor(store.getInt(u"b"_s)).valueOr(-1), 20);
 }
 
 TEST_F(PreferenceStoreTest, StoresShareOneDocumentHoweverThePathIsSpelled)
@@ -233,11 +242,55 @@ TEST_F(PreferenceStoreTest, StoresShareOneDocumentHoweverThePathIsSpelled)
     const PreferenceStore dotted(m_folder.path() + u"/./preferences.json"_s);
     ASSERT_TRUE(QCoro::waitFor(plain.setString(key(), u"one"_s)));
     // Only a shared document still knows the value once the file says otherwise.
-    writeRaw(filePath(), "not json");
+    writeRaw(filePath(), R"({"k": {"string": "other"}})");
     EXPECT_EQ(QCoro::waitFor(roundabout.getString(key())).valueOr({}), u"one"_s);
     ASSERT_TRUE(QCoro::waitFor(dotted.setString(key(), u"two"_s)));
     EXPECT_EQ(QCoro::waitFor(plain.getString(key())).valueOr({}), u"two"_s);
-    EXPECT_FALSE(QFileInfo::exists(filePath() + u".broken"_s));
+}
+
+// Two instances of the program on one data folder, each with what it read at its start: writes of
+// different keys, taking turns, never undo each other.
+TEST_F(PreferenceStoreTest, TwoInstancesTakingTurnsKeepEachOthersKeys)
+{
+    PreferenceCache first;
+    PreferenceCache second;
+    const auto set = [&](PreferenceCache &instance, const QString &name, const QString &value) {
+        return instance.change(filePath(), [&](PreferenceDocument &values) {
+            values.insert(name, value);
+            return true;
+        });
+    };
+    EXPECT_TRUE(first.known(filePath()).values.isEmpty());
+    EXPECT_TRUE(second.known(filePath()).values.isEmpty());
+    ASSERT_TRUE(set(first, u"appearance_theme"_s, u"dusk"_s));
+    ASSERT_TRUE(set(second, u"appearance_mode"_s, u"dark"_s));
+    ASSERT_TRUE(set(first, u"app_font"_s, u"gaegu"_s));
+    const std::optional<PreferenceDocument> saved = decodePreferences(contents(filePath()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(prefValueOf<QString>(*saved, u"appearance_theme"_s).valueOr({}), u"dusk"_s);
+    EXPECT_EQ(prefValueOf<QString>(*saved, u"appearance_mode"_s).valueOr({}), u"dark"_s);
+    EXPECT_EQ(prefValueOf<QString>(*saved, u"app_font"_s).valueOr({}), u"gaegu"_s);
+    EXPECT_EQ(prefValueOf<QString>(second.known(filePath()).values, u"appearance_theme"_s).valueOr({}), u"dusk"_s)
+        << "a write sees what the other wrote before it";
+}
+
+// Two programs writing at once: each write reads, changes and saves the file while the other
+// waits, so not one key of either is lost.
+TEST_F(PreferenceStoreTest, TwoProgramsWritingAtOnceLoseNoKey)
+{
+    constexpr int kWrites = 60;
+    std::array<QProcess, 2> writers;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        writers.at(i).start(test::builtFile(QStringLiteral(VELTO_PREFERENCE_WRITER)),
+                            {filePath(), u"writer%1_"_s.arg(i), QString::number(kWrites)});
+    }
+    for (QProcess &writer : writers) {
+        ASSERT_TRUE(writer.waitForFinished(60'000));
+        ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    }
+    const std::optional<PreferenceDocument> saved = decodePreferences(contents(filePath()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->size(), 2 * kWrites);
 }
 
 TEST_F(PreferenceStoreTest, EntriesOfAnUnknownShapeSurviveOtherWrites)

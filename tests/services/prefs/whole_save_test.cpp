@@ -1,5 +1,6 @@
 #include "services/prefs/appearance_prefs.h"
 #include "services/prefs/calendar_background_prefs.h"
+#include "services/prefs/chat_style_prefs.h"
 #include "services/prefs/preference_store.h"
 #include "services/prefs/widget_photo_prefs.h"
 #include "services/prefs/widget_prefs.h"
@@ -9,11 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 namespace {
+
+// A save as the test awaits it, whatever it answers.
+[[nodiscard]] QCoro::Task<> ended(QCoro::Task<bool> saving)
+{
+    (void)co_await std::move(saving);
+}
 
 const CalendarBackground kPicture{
     .fileName = u"cal_bg_1700000000000000.jpg"_s, .dim = 0.5, .blur = true, .zoom = 2.0, .alignX = -0.5, .alignY = 1};
@@ -34,12 +42,13 @@ TEST(WholeSave, AReadHandedInRightAfterASaveSeesItsLastKey)
     SharedWidgetPhotoPrefs photoPrefs;
     SharedWidgetPrefs widgetPrefs;
     SharedAppearancePrefs appearancePrefs;
+    SharedChatStylePrefs chatPrefs;
     const Case cases[] = {
-        {"the calendar's background", [&] { return calendarPrefs.save(kPicture); }, u"cal_bg_ay"_s, u"1"_s},
+        {"the calendar's background", [&] { return ended(calendarPrefs.save(kPicture)); }, u"cal_bg_ay"_s, u"1"_s},
         {"a widget's own picture",
          [&] {
-             return photoPrefs.save(
-                 WidgetPhotos{}.with_(WidgetKind::list, WidgetPhoto{.mode = WidgetPhotoMode::own, .own = kPicture}));
+             return ended(photoPrefs.save(
+                 WidgetPhotos{}.with_(WidgetKind::list, WidgetPhoto{.mode = WidgetPhotoMode::own, .own = kPicture})));
          },
          u"wphoto_list_ay"_s, u"1"_s},
         {"the desktop widget",
@@ -49,8 +58,14 @@ TEST(WholeSave, AReadHandedInRightAfterASaveSeesItsLastKey)
          },
          SharedWidgetPrefs::hKey, u"400"_s},
         {"the look",
-         [&] { return appearancePrefs.save(Appearance{.choice = VeltoThemeChoice::forest, .mode = ThemeMode::dark}); },
+         [&] { return ended(appearancePrefs.save({.choice = VeltoThemeChoice::forest, .mode = ThemeMode::dark})); },
          SharedAppearancePrefs::modeKey, u"dark"_s},
+        {"the chat's look",
+         [&] {
+             return ended(
+                 chatPrefs.save(ChatStyle{.backgroundImage = u"chat_bg_1700000000000000.jpg"_s, .mine = 0xFF4F7A9C}));
+         },
+         SharedChatStylePrefs::backgroundImageKey, u"chat_bg_1700000000000000.jpg"_s},
     };
     for (const Case &c : cases) {
         const test::TempAppData data;

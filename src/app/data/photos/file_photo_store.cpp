@@ -23,21 +23,23 @@ void requireProgramName(const QString &name)
         throw std::invalid_argument("not a photo file name of this program");
 }
 
-// Whether the entry is something the folder no longer needs: a day photo's file no photo names,
-// or what a torn write left.
-[[nodiscard]] bool isStray(const QString &name, const QSet<QString> &needed)
+// Whether the entry is something the folder no longer needs: a file of the kinds swept that
+// nothing names, or what a torn write left.
+[[nodiscard]] bool isStray(const QString &name, const QSet<QString> &needed, StrayKinds kinds)
 {
     if (PhotoFolder::tornWriteOf(name).has_value())
         return true;
-    return isDayPhotoFileName(name) && !needed.contains(name);
+    const bool swept =
+        isDayPhotoFileName(name) || (kinds == StrayKinds::dayPhotosAndSettings && isSettingsPictureFileName(name));
+    return swept && !needed.contains(name);
 }
 
 [[nodiscard]] QStringList removeStraysFrom(const PhotoFolder &folder, const QSet<QString> &needed,
-                                           const std::optional<QDateTime> &writtenBefore)
+                                           const std::optional<QDateTime> &writtenBefore, StrayKinds kinds)
 {
     QStringList removed;
     for (const PhotoFolderEntry &entry : folder.entries()) {
-        if (!isStray(entry.name, needed) || (writtenBefore && entry.modified >= *writtenBefore))
+        if (!isStray(entry.name, needed, kinds) || (writtenBefore && entry.modified >= *writtenBefore))
             continue;
         folder.remove(entry.name);
         removed.append(entry.name);
@@ -104,10 +106,11 @@ QCoro::Task<QString> FilePhotoStore::directoryPath()
     co_return folder()->path();
 }
 
-QCoro::Task<QStringList> FilePhotoStore::removeStrays(QSet<QString> needed, std::optional<QDateTime> writtenBefore)
+QCoro::Task<QStringList> FilePhotoStore::removeStrays(QSet<QString> needed, std::optional<QDateTime> writtenBefore,
+                                                      StrayKinds kinds)
 {
-    auto sweep = [opened = folder(), needed = std::move(needed), writtenBefore = std::move(writtenBefore)] {
-        return removeStraysFrom(*opened, needed, writtenBefore);
+    auto sweep = [opened = folder(), needed = std::move(needed), writtenBefore = std::move(writtenBefore), kinds] {
+        return removeStraysFrom(*opened, needed, writtenBefore, kinds);
     };
     co_return co_await onWorkerThread(std::move(sweep));
 }

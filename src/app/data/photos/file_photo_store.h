@@ -25,8 +25,8 @@ public:
     [[nodiscard]] QCoro::Task<bool> exists(QString name) override;
     [[nodiscard]] QCoro::Task<> delete_(QString name) override;
     [[nodiscard]] QCoro::Task<QString> directoryPath() override;
-    [[nodiscard]] QCoro::Task<QStringList> removeStrays(QSet<QString> needed,
-                                                        std::optional<QDateTime> writtenBefore) override;
+    [[nodiscard]] QCoro::Task<QStringList> removeStrays(QSet<QString> needed, std::optional<QDateTime> writtenBefore,
+                                                        StrayKinds kinds) override;
 
 private:
     // Opened and made at the first operation, then kept; shared with the workers of the calls

@@ -12,6 +12,12 @@
 
 namespace velto {
 
+// Which of the program's files a sweep of the photo folder may take for strays.
+enum class StrayKinds {
+    dayPhotos,            // the day photos' files, photos and thumbnails
+    dayPhotosAndSettings, // those and the pictures chosen in the settings
+};
+
 // The picture files kept on this device, in one folder, by file name. A name that is not of a
 // form the program writes (isPhotoFileName) is never read, written or deleted: it reads as a
 // missing file. File-system failures reach the caller unchanged, as FileError.
@@ -31,11 +37,11 @@ public:
     [[nodiscard]] virtual QCoro::Task<> delete_(QString name) = 0;
     // The folder's full path; the folder exists once this has answered.
     [[nodiscard]] virtual QCoro::Task<QString> directoryPath() = 0;
-    // Removes the day photos' files (photos and thumbnails; the settings' pictures stay) that
-    // `needed` does not name, and what torn writes left, when they were last written before
-    // `writtenBefore`, or at any time with none. Gives the names of the files removed.
-    [[nodiscard]] virtual QCoro::Task<QStringList> removeStrays(QSet<QString> needed,
-                                                                std::optional<QDateTime> writtenBefore) = 0;
+    // Removes the files of `kinds` that `needed` does not name, and what torn writes left, when
+    // they were last written before `writtenBefore`, or at any time with none. Gives the names of
+    // the files removed.
+    [[nodiscard]] virtual QCoro::Task<QStringList>
+    removeStrays(QSet<QString> needed, std::optional<QDateTime> writtenBefore, StrayKinds kinds) = 0;
 };
 
 } // namespace velto

@@ -2,6 +2,7 @@
 
 #include "chat_choice_providers.h"
 #include "chat_style_providers.h"
+#include "images/picture_file.h"
 #include "models/chat_rules.h"
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
@@ -9,7 +10,6 @@
 #include "providers/photos/photo_providers.h"
 #include "room_providers.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <utility>
@@ -18,13 +18,10 @@ namespace velto {
 
 namespace {
 
-[[nodiscard]] std::optional<QString> backgroundPathOf(const ChatStyle &style, const QString &photoDir)
+[[nodiscard]] std::optional<QString> backgroundPathOf(const ChatStyle &style, const std::optional<QString> &photoDir)
 {
-    if (!style.backgroundImage || photoDir.isEmpty())
-        return std::nullopt;
-    const QString path = QDir(photoDir).filePath(*style.backgroundImage);
-    // Only a plain name of the folder counts: a stored name never leads elsewhere.
-    if (QFileInfo(*style.backgroundImage).fileName() != *style.backgroundImage || !QFileInfo::exists(path))
+    const std::optional<QString> path = photoFilePath(photoDir, style.backgroundImage);
+    if (!path || !QFileInfo::exists(*path))
         return std::nullopt;
     return path;
 }
@@ -84,7 +81,7 @@ const state::Family<state::Provider<ChatRoom>, ChatRoomKey> chatRoomProvider =
             ChatRoom room;
             room.myId = ref.watch(signedInUserIdProvider).value_or(QString());
             room.style = ref.watch(chatStyleProvider);
-            room.backgroundPath = backgroundPathOf(room.style, ref.watch(photoDirProvider).latestOr({}));
+            room.backgroundPath = backgroundPathOf(room.style, ref.watch(photoDirProvider).latest());
             room.friendColors = ref.watch(friendColorsProvider);
             const auto messages = ref.watch(chatMessagesProvider(key.conversationId));
             room.messagesKnown = messages.hasValue();

@@ -2,6 +2,8 @@
 
 #include "chat_prefs_providers.h"
 
+#include <utility>
+
 namespace velto {
 
 ChatStyle ChatStyleNotifier::build(state::Ref &ref)
@@ -9,14 +11,14 @@ ChatStyle ChatStyleNotifier::build(state::Ref &ref)
     return buildFrom(ref, chatStylePrefsProvider);
 }
 
-void ChatStyleNotifier::update(const ChatStyle &style)
+QCoro::Task<bool> ChatStyleNotifier::update(ChatStyle style, Unkept unkept)
 {
-    store(style);
+    return keep(std::move(style), unkept);
 }
 
-void ChatStyleNotifier::reset()
+QCoro::Task<bool> ChatStyleNotifier::reset()
 {
-    update(ChatStyle{});
+    return update(ChatStyle{});
 }
 
 const state::NotifierProvider<ChatStyleNotifier> chatStyleProvider =

@@ -26,6 +26,13 @@ void runInBackground(std::shared_ptr<Store> store, QCoro::Task<> task)
     launchTask(detail::keepingStore(std::move(store), std::move(task)));
 }
 
+// Saves a setting and tells whether the store keeps it. The store object lives until then.
+template <typename Prefs, typename Value>
+[[nodiscard]] QCoro::Task<bool> savedBy(std::shared_ptr<Prefs> prefs, Value value)
+{
+    co_return co_await prefs->save(std::move(value));
+}
+
 // Saves a setting in the background.
 template <typename Prefs, typename Value>
 void saveInBackground(std::shared_ptr<Prefs> prefs, Value value)

@@ -1,5 +1,7 @@
 #include "calendar_background_providers.h"
 
+#include <utility>
+
 namespace velto {
 
 const state::Provider<std::shared_ptr<CalendarBackgroundPrefs>> calendarBackgroundPrefsProvider =
@@ -16,14 +18,14 @@ CalendarBackground CalendarBackgroundNotifier::build(state::Ref &ref)
     return buildFrom(ref, calendarBackgroundPrefsProvider);
 }
 
-void CalendarBackgroundNotifier::update(const CalendarBackground &background)
+QCoro::Task<bool> CalendarBackgroundNotifier::update(CalendarBackground background, Unkept unkept)
 {
-    store(background);
+    return keep(std::move(background), unkept);
 }
 
-void CalendarBackgroundNotifier::clear()
+QCoro::Task<bool> CalendarBackgroundNotifier::clear()
 {
-    update(CalendarBackground{});
+    return update(CalendarBackground{});
 }
 
 const state::NotifierProvider<CalendarBackgroundNotifier> calendarBackgroundProvider =
@@ -34,11 +36,11 @@ WidgetPhotos WidgetPhotosNotifier::build(state::Ref &ref)
     return buildFrom(ref, widgetPhotoPrefsProvider);
 }
 
-void WidgetPhotosNotifier::update(WidgetKind kind, const WidgetPhoto &photo)
+QCoro::Task<bool> WidgetPhotosNotifier::update(WidgetKind kind, const WidgetPhoto &photo, Unkept unkept)
 {
-    if (photo == state().of(kind))
-        return;
-    store(state().with_(kind, photo));
+    // Unchanged for the kind: nothing to write, even where the stored form would spell it anew.
+    WidgetPhotos next = photo == state().of(kind) ? state() : state().with_(kind, photo);
+    return keep(std::move(next), unkept);
 }
 
 const state::NotifierProvider<WidgetPhotosNotifier> widgetPhotosProvider =

@@ -17,26 +17,27 @@ namespace velto {
 extern const state::Provider<std::shared_ptr<CalendarBackgroundPrefs>> calendarBackgroundPrefsProvider;
 extern const state::Provider<std::shared_ptr<WidgetPhotoPrefs>> widgetPhotoPrefsProvider;
 
-// The calendar's background.
+// The calendar's background. A change is in effect at once; the task it gives tells whether the
+// store keeps it, and may be dropped by a caller that need not know.
 class CalendarBackgroundNotifier final : public StoredSettingNotifier<CalendarBackground, CalendarBackgroundPrefs>
 {
 public:
     CalendarBackground build(state::Ref &ref) override;
     // Takes and saves a background that differs from the current one.
-    void update(const CalendarBackground &background);
+    QCoro::Task<bool> update(CalendarBackground background, Unkept unkept = Unkept::stays);
     // Back to no picture and the default settings; deleting the picture's file is the caller's.
-    void clear();
+    QCoro::Task<bool> clear();
 };
 
 extern const state::NotifierProvider<CalendarBackgroundNotifier> calendarBackgroundProvider;
 
-// Each widget kind's picture choice.
+// Each widget kind's picture choice, changed as the calendar's background is.
 class WidgetPhotosNotifier final : public StoredSettingNotifier<WidgetPhotos, WidgetPhotoPrefs>
 {
 public:
     WidgetPhotos build(state::Ref &ref) override;
     // Takes and saves, with every kind, a choice for `kind` that differs from its current one.
-    void update(WidgetKind kind, const WidgetPhoto &photo);
+    QCoro::Task<bool> update(WidgetKind kind, const WidgetPhoto &photo, Unkept unkept = Unkept::stays);
 };
 
 extern const state::NotifierProvider<WidgetPhotosNotifier> widgetPhotosProvider;

@@ -18,22 +18,24 @@ Appearance AppearanceNotifier::build(state::Ref &ref)
     return ref.read(initialAppearanceProvider);
 }
 
-void AppearanceNotifier::setChoice(VeltoThemeChoice choice)
+QCoro::Task<bool> AppearanceNotifier::setChoice(VeltoThemeChoice choice)
 {
-    set(state().copyWith({.choice = choice}));
+    return set({.choice = choice});
 }
 
-void AppearanceNotifier::setMode(ThemeMode mode)
+QCoro::Task<bool> AppearanceNotifier::setMode(ThemeMode mode)
 {
-    set(state().copyWith({.mode = mode}));
+    return set({.mode = mode});
 }
 
-void AppearanceNotifier::set(const Appearance &next)
+QCoro::Task<bool> AppearanceNotifier::set(AppearanceChanges part)
 {
+    const Appearance next = state().copyWith(part);
     if (next == state())
-        return;
+        co_return true;
     setState(next);
-    saveInBackground(container().read(appearancePrefsProvider), next);
+    const std::shared_ptr<AppearancePrefs> prefs = container().read(appearancePrefsProvider);
+    co_return co_await savedBy(prefs, part);
 }
 
 const state::NotifierProvider<AppearanceNotifier> appearanceProvider =

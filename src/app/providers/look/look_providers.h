@@ -7,6 +7,8 @@
 #include "services/prefs/font_prefs.h"
 #include "state/state.h"
 
+#include <QCoro/QCoroTask>
+
 #include <memory>
 
 // The chosen look and font. The stored values are read once, before the state graph exists, and
@@ -20,16 +22,18 @@ extern const state::Provider<std::shared_ptr<AppearancePrefs>> appearancePrefsPr
 // The default look; replaced at start-up by the stored one.
 extern const state::Provider<Appearance> initialAppearanceProvider;
 
-// The look in use. A change is in effect at once and saved without waiting.
+// The look in use. A change is in effect at once and saves only the part it changes, so that
+// another instance of the program choosing the other part is not undone. The task it gives tells
+// whether the store keeps the change, and may be dropped by a caller that need not know.
 class AppearanceNotifier final : public state::Notifier<Appearance>
 {
 public:
     Appearance build(state::Ref &ref) override;
-    void setChoice(VeltoThemeChoice choice);
-    void setMode(ThemeMode mode);
+    QCoro::Task<bool> setChoice(VeltoThemeChoice choice);
+    QCoro::Task<bool> setMode(ThemeMode mode);
 
 private:
-    void set(const Appearance &next);
+    [[nodiscard]] QCoro::Task<bool> set(AppearanceChanges part);
 };
 
 extern const state::NotifierProvider<AppearanceNotifier> appearanceProvider;

@@ -10,6 +10,15 @@
 
 namespace velto {
 
+// What becomes of a change that the store did not keep.
+enum class Unkept {
+    // It stays in effect for this run; the next start loads the older value.
+    stays,
+    // The state goes back to the value before it, unless it has changed again meanwhile: for a
+    // change whose picture file is removed again when it was not kept.
+    goesBack,
+};
+
 // A setting of the installation kept in a preference store. It is the default at once and takes the
 // stored value once that has loaded, unless the stored one is the default too or the setting was
 // changed meanwhile: that change is newer, and it is what the store holds from then on.
@@ -29,17 +38,38 @@ protected:
         return Value{};
     }
 
-    // Takes and saves a value that differs from the current one.
+    // Takes a value that differs from the current one and saves it without waiting.
     void store(const Value &value)
     {
-        if (value == this->state())
-            return;
-        m_changed = true;
-        this->setState(value);
-        saveInBackground(m_prefs, value);
+        if (take(value))
+            saveInBackground(m_prefs, value);
+    }
+
+    // Takes a value that differs from the current one at once and saves it; whether the store
+    // keeps it (an unchanged value counts as kept).
+    [[nodiscard]] QCoro::Task<bool> keep(Value value, Unkept unkept)
+    {
+        const Value before = this->state();
+        if (!take(value))
+            co_return true;
+        const state::AliveToken alive = this->alive();
+        const std::shared_ptr<Prefs> prefs = m_prefs;
+        const bool kept = co_await savedBy(prefs, value);
+        if (!kept && unkept == Unkept::goesBack && alive && this->state() == value)
+            this->setState(before);
+        co_return kept;
     }
 
 private:
+    [[nodiscard]] bool take(const Value &value)
+    {
+        if (value == this->state())
+            return false;
+        m_changed = true;
+        this->setState(value);
+        return true;
+    }
+
     [[nodiscard]] QCoro::Task<> load(std::shared_ptr<Prefs> prefs)
     {
         const state::AliveToken alive = this->alive();

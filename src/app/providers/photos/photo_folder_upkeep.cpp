@@ -6,6 +6,7 @@
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
 #include "repositories/local_photo_repository.h"
+#include "services/prefs/settings_pictures.h"
 
 #include <QLoggingCategory>
 #include <QSet>
@@ -63,12 +64,23 @@ QCoro::Task<> PhotoFolderUpkeep::sweep(std::optional<QDateTime> writtenBefore, q
         }
         if (signedIn && alive && build == m_builds)
             addFilesOf(needed, co_await container().future(photosProvider));
+        // The start's sweep, whose age rule spares a picture whose setting is being saved now.
+        StrayKinds kinds = StrayKinds::dayPhotos;
+        if (writtenBefore) {
+            const std::optional<QSet<QString>> pictures = co_await storedSettingsPictures();
+            if (pictures) {
+                needed.unite(*pictures);
+                kinds = StrayKinds::dayPhotosAndSettings;
+            } else {
+                qCWarning(upkeepLog, "the settings' pictures were left as they are: the preferences cannot be read");
+            }
+        }
         // Another user came or went meanwhile: their own sweep, if any, decides.
         if (!alive || build != m_builds)
             co_return;
-        const QStringList removed = co_await store->removeStrays(std::move(needed), writtenBefore);
+        const QStringList removed = co_await store->removeStrays(std::move(needed), writtenBefore, kinds);
         if (!removed.isEmpty())
-            qCInfo(upkeepLog, "%lld photo files no photo needs were removed", qlonglong(removed.size()));
+            qCInfo(upkeepLog, "%lld picture files nothing needs were removed", qlonglong(removed.size()));
     } catch (const state::OutdatedComputation &) {
         // The program is ending.
         co_return;

@@ -1,13 +1,12 @@
 #include "desktop_widget_inputs.h"
 
+#include "images/picture_file.h"
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "providers/widget/widget_providers.h"
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
@@ -53,8 +52,8 @@ const state::Provider<DesktopWidgetInputs> desktopWidgetInputsProvider = state::
         if (!folder)
             return inputs;
         inputs.background = ref.watch(desktopWidgetBackgroundProvider);
-        if (inputs.background && inputs.background->fileName)
-            inputs.photoFile = *folder + u"/"_s + *inputs.background->fileName;
+        if (inputs.background)
+            inputs.photoFile = photoFilePath(folder, inputs.background->fileName);
         return inputs;
     },
     state::Options{.autoDispose = true});

@@ -25,7 +25,8 @@ struct DesktopWidgetInputs {
     QList<BirthdayEntry> birthdays;
     // A configured backend with nobody signed in; without a backend never.
     bool signedOut = false;
-    // The background and its picture's full path, once the photo folder is known.
+    // The background and its picture's full path, once the photo folder is known; no path for a
+    // stored name that is not one the program writes.
     std::optional<CalendarBackground> background;
     std::optional<QString> photoFile;
     // Of the widget settings, each followed alone.

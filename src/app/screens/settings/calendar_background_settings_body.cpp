@@ -1,10 +1,12 @@
 #include "calendar_background_settings_body.h"
 
 #include "background_editor.h"
+#include "images/picture_file.h"
 #include "picture_intake.h"
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
+#include "unkept_setting.h"
 #include "widget_photo_tile.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/text_view.h"
@@ -48,13 +50,13 @@ CalendarBackgroundSettingsBody::CalendarBackgroundSettingsBody(state::Container 
     column->addWidget(widgetsText);
     column->addWidget(m_desktop);
 
-    connect(m_calendarEditor, &BackgroundEditor::changed, this, [&container](const CalendarBackground &background) {
-        container.notifier(calendarBackgroundProvider).update(background);
+    connect(m_calendarEditor, &BackgroundEditor::changed, this, [this](const CalendarBackground &background) {
+        tellUnkept(this, m_container.notifier(calendarBackgroundProvider).update(background));
     });
     connect(m_calendarEditor, &BackgroundEditor::pickRequested, this, [this] { pickCalendar(); });
     connect(m_calendarEditor, &BackgroundEditor::removeRequested, this, [this] { removeCalendar(); });
-    connect(m_desktop, &WidgetPhotoTile::changed, this, [&container](const WidgetPhoto &photo) {
-        container.notifier(widgetPhotosProvider).update(WidgetKind::desktop, photo);
+    connect(m_desktop, &WidgetPhotoTile::changed, this, [this](const WidgetPhoto &photo) {
+        tellUnkept(this, m_container.notifier(widgetPhotosProvider).update(WidgetKind::desktop, photo));
     });
     connect(m_desktop->editor(), &BackgroundEditor::pickRequested, this, [this] { pickWidget(WidgetKind::desktop); });
     connect(m_desktop->editor(), &BackgroundEditor::removeRequested, this,
@@ -72,7 +74,17 @@ CalendarBackgroundSettingsBody::CalendarBackgroundSettingsBody(state::Container 
 
 std::optional<QString> CalendarBackgroundSettingsBody::fileOf(const CalendarBackground &background) const
 {
-    return picturePath(m_folder, background.fileName);
+    return photoFilePath(m_folder, background.fileName);
+}
+
+std::optional<QString> CalendarBackgroundSettingsBody::calendarFile() const
+{
+    return m_container.read(calendarBackgroundProvider).fileName;
+}
+
+std::optional<QString> CalendarBackgroundSettingsBody::widgetFile(WidgetKind kind) const
+{
+    return m_container.read(widgetPhotosProvider).of(kind).own.fileName;
 }
 
 void CalendarBackgroundSettingsBody::showAll()
@@ -91,27 +103,28 @@ ScreenAction CalendarBackgroundSettingsBody::pickCalendar()
     showAll();
     QCoro::Task<std::optional<QString>> taking = takePicture(m_container, u"cal_bg"_s, MessageBar::of(this));
     const std::optional<QString> name = co_await std::move(taking);
-    m_busy = false;
     if (name) {
         // The background as it is now: it may have changed while the picture came in.
         const CalendarBackground current = m_container.read(calendarBackgroundProvider);
-        const std::optional<QString> old = current.fileName;
         CalendarBackground next = current;
         next.fileName = name;
         next.zoom = 1.0;
         next.alignX = 0;
         next.alignY = 0;
-        m_container.notifier(calendarBackgroundProvider).update(next);
-        deletePicture(m_container, old);
+        QCoro::Task<bool> saving = m_container.notifier(calendarBackgroundProvider).update(next, Unkept::goesBack);
+        const bool kept = co_await std::move(saving);
+        settlePictures(m_container, this, {current.fileName, name}, kept, calendarFile());
     }
+    m_busy = false;
     showAll();
 }
 
-void CalendarBackgroundSettingsBody::removeCalendar()
+ScreenAction CalendarBackgroundSettingsBody::removeCalendar()
 {
-    const std::optional<QString> old = m_container.read(calendarBackgroundProvider).fileName;
-    m_container.notifier(calendarBackgroundProvider).clear();
-    deletePicture(m_container, old);
+    const std::optional<QString> old = calendarFile();
+    QCoro::Task<bool> saving = m_container.notifier(calendarBackgroundProvider).clear();
+    const bool kept = co_await std::move(saving);
+    settlePictures(m_container, this, {old, std::nullopt}, kept, calendarFile());
 }
 
 ScreenAction CalendarBackgroundSettingsBody::pickWidget(WidgetKind kind)
@@ -123,7 +136,6 @@ ScreenAction CalendarBackgroundSettingsBody::pickWidget(WidgetKind kind)
     QCoro::Task<std::optional<QString>> taking =
         takePicture(m_container, u"wphoto_"_s + kind.name(), MessageBar::of(this));
     const std::optional<QString> name = co_await std::move(taking);
-    m_busy = false;
     if (name) {
         const WidgetPhoto photo = m_container.read(widgetPhotosProvider).of(kind);
         CalendarBackground own = photo.own;
@@ -131,17 +143,22 @@ ScreenAction CalendarBackgroundSettingsBody::pickWidget(WidgetKind kind)
         own.zoom = 1.0;
         own.alignX = 0;
         own.alignY = 0;
-        m_container.notifier(widgetPhotosProvider).update(kind, photo.copyWith({.own = own}));
-        deletePicture(m_container, photo.own.fileName);
+        QCoro::Task<bool> saving =
+            m_container.notifier(widgetPhotosProvider).update(kind, photo.copyWith({.own = own}), Unkept::goesBack);
+        const bool kept = co_await std::move(saving);
+        settlePictures(m_container, this, {photo.own.fileName, name}, kept, widgetFile(kind));
     }
+    m_busy = false;
     showAll();
 }
 
-void CalendarBackgroundSettingsBody::removeWidget(WidgetKind kind)
+ScreenAction CalendarBackgroundSettingsBody::removeWidget(WidgetKind kind)
 {
     const WidgetPhoto photo = m_container.read(widgetPhotosProvider).of(kind);
-    m_container.notifier(widgetPhotosProvider).update(kind, photo.copyWith({.own = CalendarBackground{}}));
-    deletePicture(m_container, photo.own.fileName);
+    QCoro::Task<bool> saving =
+        m_container.notifier(widgetPhotosProvider).update(kind, photo.copyWith({.own = CalendarBackground{}}));
+    const bool kept = co_await std::move(saving);
+    settlePictures(m_container, this, {photo.own.fileName, std::nullopt}, kept, widgetFile(kind));
 }
 
 } // namespace velto

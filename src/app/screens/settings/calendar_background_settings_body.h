@@ -21,7 +21,8 @@ class WidgetPhotoTile;
 
 // The picture behind the month calendar, placed, zoomed, darkened and blurred on a live preview,
 // and the desktop widget's picture. Pictures stay on this device: only their file names and
-// settings are stored. One picture is taken in at a time.
+// settings are stored. One picture is taken in at a time, and a picture's file goes only once the
+// setting that no longer names it is stored.
 class CalendarBackgroundSettingsBody : public QWidget
 {
     Q_OBJECT
@@ -36,9 +37,11 @@ private:
     // The picture's full path, when its folder is known and its name is one the program writes.
     [[nodiscard]] std::optional<QString> fileOf(const CalendarBackground &background) const;
     ScreenAction pickCalendar();
-    void removeCalendar();
+    ScreenAction removeCalendar();
     ScreenAction pickWidget(WidgetKind kind);
-    void removeWidget(WidgetKind kind);
+    ScreenAction removeWidget(WidgetKind kind);
+    [[nodiscard]] std::optional<QString> calendarFile() const;
+    [[nodiscard]] std::optional<QString> widgetFile(WidgetKind kind) const;
 
     state::Container &m_container;
     bool m_busy = false;

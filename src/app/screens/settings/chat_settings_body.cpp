@@ -2,9 +2,9 @@
 
 #include "chat_style_preview.h"
 #include "chat_swatches.h"
+#include "images/picture_file.h"
 #include "models/friend.h"
 #include "models/luminance.h"
-#include "picture_intake.h"
 #include "providers/chat/chat_style_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/calendar/themes/theme_swatches.h"
@@ -344,7 +344,7 @@ std::optional<quint32> ChatSettingsBody::storedColor(Target target) const
 
 std::optional<QString> ChatSettingsBody::pictureFile() const
 {
-    return picturePath(m_folder, m_style.backgroundImage);
+    return photoFilePath(m_folder, m_style.backgroundImage);
 }
 
 void ChatSettingsBody::showStyle()
@@ -447,8 +447,16 @@ void ChatSettingsBody::syncCode()
 
 void ChatSettingsBody::store(const ChatStyle &style)
 {
-    m_container.notifier(chatStyleProvider).update(style);
+    const std::optional<QString> before = m_container.read(chatStyleProvider).backgroundImage;
+    QCoro::Task<bool> saving = m_container.notifier(chatStyleProvider).update(style);
     m_style = m_container.read(chatStyleProvider);
+    settle(std::move(saving), {before, style.backgroundImage});
+}
+
+ScreenAction ChatSettingsBody::settle(QCoro::Task<bool> saving, PictureSwap swap)
+{
+    const bool kept = co_await std::move(saving);
+    settlePictures(m_container, this, swap, kept, m_container.read(chatStyleProvider).backgroundImage);
 }
 
 void ChatSettingsBody::apply(quint32 color)
@@ -462,12 +470,9 @@ void ChatSettingsBody::apply(quint32 color)
     case Target::theirs:
         store(m_style.copyWith({.theirs = color}));
         break;
-    case Target::background: {
-        const std::optional<QString> old = m_style.backgroundImage;
+    case Target::background:
         store(m_style.copyWith({.background = color, .clearBackgroundImage = true}));
-        deletePicture(m_container, old);
         break;
-    }
     }
     syncCode();
     showStyle();
@@ -492,12 +497,9 @@ void ChatSettingsBody::chooseDefault()
     case Target::theirs:
         store(m_style.copyWith({.clearTheirs = true}));
         break;
-    case Target::background: {
-        const std::optional<QString> old = m_style.backgroundImage;
+    case Target::background:
         store(m_style.copyWith({.clearBackground = true, .clearBackgroundImage = true}));
-        deletePicture(m_container, old);
         break;
-    }
     }
     syncCode();
     setNotice(std::nullopt);
@@ -547,24 +549,25 @@ ScreenAction ChatSettingsBody::pickPicture()
     m_busy = true;
     QCoro::Task<std::optional<QString>> taking = takePicture(m_container, u"chat_bg"_s, MessageBar::of(this));
     const std::optional<QString> name = co_await std::move(taking);
+    if (name) {
+        // The look as it is now: it may have changed while the picture came in.
+        const ChatStyle current = m_container.read(chatStyleProvider);
+        QCoro::Task<bool> saving =
+            m_container.notifier(chatStyleProvider)
+                .update(current.copyWith({.backgroundImage = *name, .clearBackground = true}), Unkept::goesBack);
+        const bool kept = co_await std::move(saving);
+        m_style = m_container.read(chatStyleProvider);
+        settlePictures(m_container, this, {current.backgroundImage, name}, kept, m_style.backgroundImage);
+        syncCode();
+        showStyle();
+    }
     m_busy = false;
-    if (!name)
-        co_return;
-    // The look as it is now: it may have changed while the picture came in.
-    m_style = m_container.read(chatStyleProvider);
-    const std::optional<QString> old = m_style.backgroundImage;
-    store(m_style.copyWith({.backgroundImage = *name, .clearBackground = true}));
-    deletePicture(m_container, old);
-    syncCode();
-    showStyle();
 }
 
 void ChatSettingsBody::removePicture()
 {
     m_style = m_container.read(chatStyleProvider);
-    const std::optional<QString> old = m_style.backgroundImage;
     store(m_style.copyWith({.clearBackgroundImage = true}));
-    deletePicture(m_container, old);
     showStyle();
 }
 
@@ -579,10 +582,10 @@ ScreenAction ChatSettingsBody::reset()
     QCoro::Task<std::optional<bool>> asking = showAlertDialog<bool>(this, std::move(question));
     if (!(co_await std::move(asking)).value_or(false))
         co_return;
-    const std::optional<QString> old = m_container.read(chatStyleProvider).backgroundImage;
-    m_container.notifier(chatStyleProvider).reset();
+    const std::optional<QString> before = m_container.read(chatStyleProvider).backgroundImage;
+    QCoro::Task<bool> saving = m_container.notifier(chatStyleProvider).reset();
     m_style = m_container.read(chatStyleProvider);
-    deletePicture(m_container, old);
+    settle(std::move(saving), {before, std::nullopt});
     syncCode();
     setNotice(std::nullopt);
     showStyle();

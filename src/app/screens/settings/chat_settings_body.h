@@ -2,6 +2,7 @@
 
 #include "base/scheduler.h"
 #include "models/chat_style.h"
+#include "picture_intake.h"
 #include "widgets/frame/screen_action.h"
 
 #include <QWidget>
@@ -26,7 +27,8 @@ class TextView;
 
 // The look of the chat rooms: the room's background (a colour or a picture of the user's own) and
 // the colours of the user's bubbles and of other people's, on a live sample conversation. Every
-// choice is stored at once; "되돌리기" brings the defaults back after asking. It lays itself out
+// choice is stored at once, and a picture's file goes only once the look that no longer names it is
+// stored; "되돌리기" brings the defaults back after asking. It lays itself out
 // over the whole height it gets: its own header, the sample, and a scrolling part.
 class ChatSettingsBody : public QWidget
 {
@@ -52,6 +54,8 @@ private:
     void codeEdited(const QString &text);
     void setNotice(const std::optional<QString> &notice);
     void store(const ChatStyle &style);
+    // Once the look's save has ended, settles the picture files of `swap` and tells what was not kept.
+    ScreenAction settle(QCoro::Task<bool> saving, PictureSwap swap);
     ScreenAction openWheel();
     ScreenAction pickPicture();
     void removePicture();

@@ -7,6 +7,7 @@
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "theme_choice_tile.h"
+#include "unkept_setting.h"
 #include "widgets/buttons/segmented_control.h"
 #include "widgets/desktop/pressable_area.h"
 #include "widgets/frame/open_route.h"
@@ -88,14 +89,15 @@ DisplaySettingsBody::DisplaySettingsBody(state::Container &container, QWidget *p
     for (const VeltoThemeChoice choice : VeltoThemeChoice::values()) {
         auto *tile = new ThemeChoiceTile(choice);
         connect(tile, &QAbstractButton::clicked, this,
-                [&container, choice] { container.notifier(appearanceProvider).setChoice(choice); });
+                [this, choice] { tellUnkept(this, m_container.notifier(appearanceProvider).setChoice(choice)); });
         tiles->addWidget(tile, 1);
         tileList.append(tile);
     }
     auto *modes = new SegmentedControl(kModeLook, modeChoices(), 0);
     modes->setObjectName(u"display-mode"_s);
-    connect(modes, &SegmentedControl::picked, this, [&container](int index) {
-        container.notifier(appearanceProvider).setMode(ThemeMode::values().at(static_cast<std::size_t>(index)));
+    connect(modes, &SegmentedControl::picked, this, [this](int index) {
+        const ThemeMode mode = ThemeMode::values().at(static_cast<std::size_t>(index));
+        tellUnkept(this, m_container.notifier(appearanceProvider).setMode(mode));
     });
 
     auto *card = new Panel({.fill = &AppColorScheme::surface, .radius = 18});

@@ -12,7 +12,8 @@ class Container;
 } // namespace state
 
 // The display settings: the colour theme, light, dark or as the desktop, and the way to the font.
-// Every choice takes effect at once. From a window 800 px wide the font page opens in its place.
+// Every choice takes effect at once; one the store did not keep is told. From a window 800 px wide
+// the font page opens in its place.
 class DisplaySettingsBody : public QWidget
 {
     Q_OBJECT

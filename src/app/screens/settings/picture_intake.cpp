@@ -3,13 +3,11 @@
 #include "base/task_launcher.h"
 #include "data/photos/photo_store.h"
 #include "images/image_processor.h"
-#include "models/photo_file_name.h"
 #include "providers/photos/photo_providers.h"
 #include "services/system/photo_picker.h"
 #include "state/state.h"
+#include "unkept_setting.h"
 #include "widgets/feedback/message_bar.h"
-
-#include <QDir>
 
 #include <chrono>
 #include <exception>
@@ -57,17 +55,27 @@ QCoro::Task<std::optional<QString>> takePicture(state::Container &container, QSt
     co_return std::nullopt;
 }
 
-void deletePicture(state::Container &container, const std::optional<QString> &fileName)
+void settlePictures(state::Container &container, QWidget *page, const PictureSwap &swap, bool kept,
+                    const std::optional<QString> &inEffect)
 {
-    if (fileName)
-        launchTask(deleteFile(container.read(photoStoreProvider), *fileName));
-}
-
-std::optional<QString> picturePath(const std::optional<QString> &folder, const std::optional<QString> &fileName)
-{
-    if (!folder || !fileName || !isPhotoFileName(*fileName))
-        return std::nullopt;
-    return QDir(*folder).filePath(*fileName);
+    if (swap.before == swap.after) {
+        if (!kept)
+            sayUnkept(page);
+        return;
+    }
+    const std::shared_ptr<PhotoStore> store = container.read(photoStoreProvider);
+    if (kept) {
+        if (swap.before)
+            launchTask(deleteFile(store, *swap.before));
+        return;
+    }
+    if (!swap.after) {
+        sayUnkept(page);
+        return;
+    }
+    if (inEffect != swap.after)
+        launchTask(deleteFile(store, *swap.after));
+    MessageBar::of(page)->show(u"사진을 불러오지 못했어요."_s);
 }
 
 } // namespace velto

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace velto {
 
 namespace state {
@@ -22,12 +24,20 @@ class MessageBar;
 [[nodiscard]] QCoro::Task<std::optional<QString>> takePicture(state::Container &container, QString prefix,
                                                               QPointer<MessageBar> bar);
 
-// Deletes a picture that a stored setting no longer names, without waiting.
-void deletePicture(state::Container &container, const std::optional<QString> &fileName);
+// A change of the picture a setting names: the file it named before and the one it names now
+// (either none without a picture).
+struct PictureSwap {
+    std::optional<QString> before;
+    std::optional<QString> after;
+};
 
-// The picture's full path in the photo folder: none while the folder is unknown, without a name,
-// or for a name that is not one the program writes.
-[[nodiscard]] std::optional<QString> picturePath(const std::optional<QString> &folder,
-                                                 const std::optional<QString> &fileName);
+// Settles the files once the save of a setting that made `swap` has ended, as `kept` says. A file
+// goes only once no setting the store holds names it: when the store kept the change, the file
+// named before goes; when it did not, that one stays, as the stored setting still names it, and a
+// new file goes unless `inEffect`, what the setting in effect names now, is still that file.
+// An unkept change is told in the bar: a new picture as "사진을 불러오지 못했어요.", anything else
+// as a setting not kept.
+void settlePictures(state::Container &container, QWidget *page, const PictureSwap &swap, bool kept,
+                    const std::optional<QString> &inEffect);
 
 } // namespace velto

@@ -293,8 +293,9 @@ void DesktopWidgetScreen::refresh()
     m_card->setCardOpacity(m_inputs.opacity);
     m_card->setPhoto(m_inputs.background, m_inputs.photoFile);
     showSignedOut(m_inputs.signedOut);
+    // Once the layout has placed the pin; by then the card may show the signed-out view instead.
     QMetaObject::invokeMethod(
-        this, [this, through] { syncPassThrough(through); }, Qt::QueuedConnection);
+        this, [this] { syncPassThrough(); }, Qt::QueuedConnection);
     syncGlass();
     if (m_inputs.signedOut)
         return;
@@ -437,9 +438,10 @@ void DesktopWidgetScreen::startDrag()
     launchTask(m_container.read(widgetWindowProvider)->startDrag());
 }
 
-void DesktopWidgetScreen::syncPassThrough(bool through)
+void DesktopWidgetScreen::syncPassThrough()
 {
-    if (!through) {
+    // As the card is now: only a card showing its pin lets clicks pass.
+    if (!passThrough()) {
         if (m_lastPassThrough != true) {
             m_lastPassThrough = false;
             return;

@@ -58,7 +58,7 @@ private:
     void closeWidget();
     void togglePin();
     void startDrag();
-    void syncPassThrough(bool passThrough);
+    void syncPassThrough();
     void syncGlass();
     [[nodiscard]] bool passThrough() const;
 

@@ -20,10 +20,14 @@ QCoro::Task<Appearance> SharedAppearancePrefs::load()
     };
 }
 
-QCoro::Task<> SharedAppearancePrefs::save(Appearance appearance)
+QCoro::Task<bool> SharedAppearancePrefs::save(AppearanceChanges changes)
 {
-    QList<PrefChange> changes{{themeKey, appearance.choice.name()}, {modeKey, appearance.mode.name()}};
-    (void)co_await PreferenceStore().setAll(std::move(changes));
+    QList<PrefChange> writes;
+    if (changes.choice)
+        writes.append({themeKey, changes.choice->name()});
+    if (changes.mode)
+        writes.append({modeKey, changes.mode->name()});
+    co_return co_await PreferenceStore().setAll(std::move(writes));
 }
 
 } // namespace velto

@@ -14,8 +14,9 @@ public:
 
     // Never fails: anything wrong with the store gives the default look (morning, system).
     [[nodiscard]] virtual QCoro::Task<Appearance> load() = 0;
-    // A failure stops the writes and is ignored.
-    [[nodiscard]] virtual QCoro::Task<> save(Appearance appearance) = 0;
+    // Writes the parts given, as one write, and leaves the others as the store has them: another
+    // instance of the program may have changed those. Whether the store holds them.
+    [[nodiscard]] virtual QCoro::Task<bool> save(AppearanceChanges changes) = 0;
 };
 
 // The look in the preference store, under "appearance_theme" and "appearance_mode"; the keys are
@@ -27,7 +28,7 @@ public:
     static inline const QString modeKey = QStringLiteral("appearance_mode");
 
     [[nodiscard]] QCoro::Task<Appearance> load() override;
-    [[nodiscard]] QCoro::Task<> save(Appearance appearance) override;
+    [[nodiscard]] QCoro::Task<bool> save(AppearanceChanges changes) override;
 };
 
 } // namespace velto

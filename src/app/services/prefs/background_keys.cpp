@@ -18,10 +18,15 @@ namespace {
 
 } // namespace
 
+QString backgroundFileKey(const QString &prefix)
+{
+    return keyOf(prefix, u"file");
+}
+
 QCoro::Task<CalendarBackground> readBackground(PreferenceStore store, QString prefix)
 {
     CalendarBackground background;
-    background.fileName = presentValue(co_await store.getString(keyOf(prefix, u"file")));
+    background.fileName = presentValue(co_await store.getString(backgroundFileKey(prefix)));
     background.dim = presentValue(co_await store.getDouble(keyOf(prefix, u"dim"))).value_or(background.dim);
     background.blur = presentValue(co_await store.getBool(keyOf(prefix, u"blur"))).value_or(background.blur);
     background.zoom = presentValue(co_await store.getDouble(keyOf(prefix, u"zoom"))).value_or(background.zoom);
@@ -35,9 +40,9 @@ QList<PrefChange> backgroundChanges(const QString &prefix, const CalendarBackgro
     std::optional<PrefEntry> file;
     if (background.fileName)
         file = *background.fileName;
-    return {{keyOf(prefix, u"file"), std::move(file)}, {keyOf(prefix, u"dim"), background.dim},
-            {keyOf(prefix, u"blur"), background.blur}, {keyOf(prefix, u"zoom"), background.zoom},
-            {keyOf(prefix, u"ax"), background.alignX}, {keyOf(prefix, u"ay"), background.alignY}};
+    return {{backgroundFileKey(prefix), std::move(file)}, {keyOf(prefix, u"dim"), background.dim},
+            {keyOf(prefix, u"blur"), background.blur},    {keyOf(prefix, u"zoom"), background.zoom},
+            {keyOf(prefix, u"ax"), background.alignX},    {keyOf(prefix, u"ay"), background.alignY}};
 }
 
 } // namespace velto

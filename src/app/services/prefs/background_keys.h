@@ -17,6 +17,9 @@ namespace velto {
 // kind.
 [[nodiscard]] QCoro::Task<CalendarBackground> readBackground(PreferenceStore store, QString prefix);
 
+// The key of the picture's file name, "<prefix>_file".
+[[nodiscard]] QString backgroundFileKey(const QString &prefix);
+
 // The six keys as `background` has them, the file removed when there is no picture: to be stored
 // in one go (PreferenceStore::setAll), with whatever else the same choice changes.
 [[nodiscard]] QList<PrefChange> backgroundChanges(const QString &prefix, const CalendarBackground &background);

@@ -14,9 +14,9 @@ QCoro::Task<CalendarBackground> SharedCalendarBackgroundPrefs::load()
     }
 }
 
-QCoro::Task<> SharedCalendarBackgroundPrefs::save(CalendarBackground background)
+QCoro::Task<bool> SharedCalendarBackgroundPrefs::save(CalendarBackground background)
 {
-    (void)co_await PreferenceStore().setAll(backgroundChanges(prefix, background));
+    co_return co_await PreferenceStore().setAll(backgroundChanges(prefix, background));
 }
 
 } // namespace velto

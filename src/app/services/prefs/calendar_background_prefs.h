@@ -17,8 +17,8 @@ public:
 
     // Never fails: a broken store or a value of the wrong kind gives the default background.
     [[nodiscard]] virtual QCoro::Task<CalendarBackground> load() = 0;
-    // Writes each key in turn; a failure stops the rest and is ignored.
-    [[nodiscard]] virtual QCoro::Task<> save(CalendarBackground background) = 0;
+    // Writes every key as one write; whether the store holds them.
+    [[nodiscard]] virtual QCoro::Task<bool> save(CalendarBackground background) = 0;
 };
 
 // The background in the preference store under "cal_bg_*". Values are taken as they were stored;
@@ -29,7 +29,7 @@ public:
     static inline const QString prefix = QStringLiteral("cal_bg");
 
     [[nodiscard]] QCoro::Task<CalendarBackground> load() override;
-    [[nodiscard]] QCoro::Task<> save(CalendarBackground background) override;
+    [[nodiscard]] QCoro::Task<bool> save(CalendarBackground background) override;
 };
 
 } // namespace velto

@@ -3,7 +3,6 @@
 #include "preference_store.h"
 #include "whole_record.h"
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -17,19 +16,11 @@ namespace {
     co_return value ? std::optional(static_cast<quint32>(*value)) : std::nullopt;
 }
 
-// Writes the value, or removes the key when there is none; whether the store holds the change.
-[[nodiscard]] QCoro::Task<bool> keep(const PreferenceStore &store, QString key, std::optional<quint32> color)
+// The value as the store keeps it (colours, unsigned ARGB, as int64), none to remove its key.
+template <typename Stored, typename T>
+[[nodiscard]] std::optional<PrefEntry> entryOf(const std::optional<T> &value)
 {
-    if (color)
-        co_return co_await store.setInt64(key, *color);
-    co_return co_await store.remove(key);
-}
-
-[[nodiscard]] QCoro::Task<bool> keep(const PreferenceStore &store, QString key, std::optional<QString> text)
-{
-    if (text)
-        co_return co_await store.setString(key, *text);
-    co_return co_await store.remove(key);
+    return value ? std::optional<PrefEntry>(Stored(*value)) : std::nullopt;
 }
 
 [[nodiscard]] QCoro::Task<ChatStyle> read(PreferenceStore store)
@@ -53,16 +44,13 @@ QCoro::Task<ChatStyle> SharedChatStylePrefs::load()
     }
 }
 
-QCoro::Task<> SharedChatStylePrefs::save(ChatStyle style)
+QCoro::Task<bool> SharedChatStylePrefs::save(ChatStyle style)
 {
-    const PreferenceStore store;
-    const std::array<std::pair<QString, std::optional<quint32>>, 3> colors{
-        {{backgroundKey, style.background}, {mineKey, style.mine}, {theirsKey, style.theirs}}};
-    for (const auto &[key, color] : colors) {
-        if (!co_await keep(store, key, color))
-            co_return;
-    }
-    (void)co_await keep(store, backgroundImageKey, style.backgroundImage);
+    QList<PrefChange> changes{{backgroundKey, entryOf<qint64>(style.background)},
+                              {mineKey, entryOf<qint64>(style.mine)},
+                              {theirsKey, entryOf<qint64>(style.theirs)},
+                              {backgroundImageKey, entryOf<QString>(style.backgroundImage)}};
+    co_return co_await PreferenceStore().setAll(std::move(changes));
 }
 
 } // namespace velto

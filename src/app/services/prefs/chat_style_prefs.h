@@ -16,8 +16,8 @@ public:
 
     // Never fails: anything wrong with the store gives the look with nothing set.
     [[nodiscard]] virtual QCoro::Task<ChatStyle> load() = 0;
-    // Writes or removes each key in turn; a failure stops the rest and is ignored.
-    [[nodiscard]] virtual QCoro::Task<> save(ChatStyle style) = 0;
+    // Writes or removes every key as one write; whether the store holds them.
+    [[nodiscard]] virtual QCoro::Task<bool> save(ChatStyle style) = 0;
 };
 
 // The look in the preference store: three ARGB integers and a picture's file name. A value of
@@ -31,7 +31,7 @@ public:
     static inline const QString backgroundImageKey = QStringLiteral("chat_style_bg_image");
 
     [[nodiscard]] QCoro::Task<ChatStyle> load() override;
-    [[nodiscard]] QCoro::Task<> save(ChatStyle style) override;
+    [[nodiscard]] QCoro::Task<bool> save(ChatStyle style) override;
 };
 
 } // namespace velto

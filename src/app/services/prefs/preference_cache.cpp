@@ -30,20 +30,10 @@ const PreferenceFile::Snapshot &PreferenceCache::known(const QString &path)
 bool PreferenceCache::change(const QString &path, const Edit &edit)
 {
     Entry &cached = entry(path);
-    PreferenceFile::Snapshot &snapshot = cached.snapshot;
-    if (snapshot.state == State::unreadable)
+    std::optional<PreferenceFile::Snapshot> saved = cached.file.update(edit);
+    if (!saved)
         return false;
-    PreferenceDocument values = snapshot.values;
-    if (!edit(values) && snapshot.state != State::corrupt)
-        return true;
-    if (snapshot.state == State::corrupt) {
-        if (!cached.file.moveAside())
-            return false;
-        snapshot = {.state = State::missing};
-    }
-    if (!cached.file.write(values))
-        return false;
-    snapshot = {.state = State::loaded, .values = std::move(values)};
+    cached.snapshot = std::move(*saved);
     return true;
 }
 

@@ -1,15 +1,24 @@
 #include "preference_file.h"
 
+#include "base/file_lock.h"
 #include "base/private_files.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <chrono>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
+
+namespace {
+
+// Another instance holds the lock for one read and one write of a small file.
+constexpr std::chrono::seconds kLockPatience{5};
+
+} // namespace
 
 PreferenceFile::PreferenceFile(QString path) : m_path(std::move(path)) {}
 
@@ -27,9 +36,25 @@ PreferenceFile::Snapshot PreferenceFile::read() const
     return {.state = State::loaded, .values = std::move(*values)};
 }
 
-bool PreferenceFile::write(const PreferenceDocument &values) const
+std::optional<PreferenceFile::Snapshot> PreferenceFile::update(const Edit &edit) const
 {
-    return writePrivateFile(m_path, encodePreferences(values));
+    if (!makeDataFolder(QFileInfo(m_path).absolutePath()))
+        return std::nullopt;
+    const FileLock lock(m_path + u".lock"_s, kLockPatience);
+    if (!lock.isHeld())
+        return std::nullopt;
+    Snapshot current = read();
+    if (current.state == State::unreadable)
+        return std::nullopt;
+    const bool corrupt = current.state == State::corrupt;
+    if (!edit(current.values) && !corrupt)
+        return current;
+    if (corrupt && !moveAside())
+        return std::nullopt;
+    if (!writePrivateFile(m_path, encodePreferences(current.values)))
+        return std::nullopt;
+    current.state = State::loaded;
+    return current;
 }
 
 bool PreferenceFile::moveAside() const

@@ -129,6 +129,18 @@ QCoro::Task<PrefValue<QStringList>> PreferenceStore::getStringList(const QString
     return get<QStringList>(key);
 }
 
+QCoro::Task<std::optional<PreferenceDocument>> PreferenceStore::getAll() const
+{
+    return awaited(m_queue->worker.run<std::optional<PreferenceDocument>>(
+        [cache = &m_queue->cache, path = m_path]() -> std::optional<PreferenceDocument> {
+            const PreferenceFile::Snapshot &snapshot = cache->known(path);
+            using State = PreferenceFile::State;
+            if (snapshot.state == State::corrupt || snapshot.state == State::unreadable)
+                return std::nullopt;
+            return snapshot.values;
+        }));
+}
+
 QCoro::Task<bool> PreferenceStore::setBool(const QString &key, bool value) const
 {
     return set(key, value);

@@ -23,12 +23,13 @@ using PrefChange = std::pair<QString, std::optional<PrefEntry>>;
 // by the owner alone. Every operation of every store in the process goes through one queue on one
 // worker thread, so writes that nobody awaits still land in call order, and a read sees every
 // write handed in before it. The file is read once per process and then answered from memory
-// (see PreferenceCache); every write still saves the whole file atomically. Stores are cheap
+// (see PreferenceCache). Every write reads the file anew under a lock that other instances of the
+// program on the same data folder take too, changes only the keys it writes and saves the whole
+// file atomically, so two programs writing different keys never undo each other. Stores are cheap
 // handles; open one wherever it is needed.
 //
 // Reads of a missing, corrupt or unreadable file answer absent. Writes resolve to whether the file
-// now holds the change; callers that ignore storage errors may drop the result. How a broken file
-// is kept safe is described at PreferenceCache::change.
+// now holds the change. How a broken file is kept safe is described at PreferenceFile::update.
 //
 // Use on the UI thread only, while the application object exists; the queue ends with it, after
 // it has run every job still waiting.
@@ -47,6 +48,9 @@ public:
     [[nodiscard]] QCoro::Task<PrefValue<double>> getDouble(const QString &key) const;
     [[nodiscard]] QCoro::Task<PrefValue<QString>> getString(const QString &key) const;
     [[nodiscard]] QCoro::Task<PrefValue<QStringList>> getStringList(const QString &key) const;
+    // Every key at once; none when the file is there but could not be read or understood, so that
+    // a caller can tell a store that holds nothing from one it cannot see.
+    [[nodiscard]] QCoro::Task<std::optional<PreferenceDocument>> getAll() const;
 
     // int and int64 are one stored kind; getInt answers a wrong type for values past 32 bits.
     [[nodiscard]] QCoro::Task<bool> setBool(const QString &key, bool value) const;

@@ -13,17 +13,12 @@ namespace velto {
 
 namespace {
 
-[[nodiscard]] QString prefixOf(WidgetKind kind)
-{
-    return u"wphoto_"_s + kind.name();
-}
-
 [[nodiscard]] QCoro::Task<WidgetPhotos> read(PreferenceStore store)
 {
     const bool legacySame = presentValue(co_await store.getBool(SharedWidgetPhotoPrefs::legacyKey)).value_or(false);
     WidgetPhotos photos;
     for (const WidgetKind kind : WidgetKind::values()) {
-        const QString prefix = prefixOf(kind);
+        const QString prefix = SharedWidgetPhotoPrefs::prefixOf(kind);
         const std::optional<QString> modeName = presentValue(co_await store.getString(prefix + u"_mode"_s));
         WidgetPhoto photo;
         if (modeName)
@@ -38,6 +33,11 @@ namespace {
 
 } // namespace
 
+QString SharedWidgetPhotoPrefs::prefixOf(WidgetKind kind)
+{
+    return u"wphoto_"_s + kind.name();
+}
+
 QCoro::Task<WidgetPhotos> SharedWidgetPhotoPrefs::load()
 {
     try {
@@ -47,7 +47,7 @@ QCoro::Task<WidgetPhotos> SharedWidgetPhotoPrefs::load()
     }
 }
 
-QCoro::Task<> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
+QCoro::Task<bool> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
 {
     QList<PrefChange> changes;
     for (const WidgetKind kind : WidgetKind::values()) {
@@ -56,7 +56,7 @@ QCoro::Task<> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
         changes.append({prefix + u"_mode"_s, photo.mode.name()});
         changes.append(backgroundChanges(prefix, photo.own));
     }
-    (void)co_await PreferenceStore().setAll(std::move(changes));
+    co_return co_await PreferenceStore().setAll(std::move(changes));
 }
 
 } // namespace velto

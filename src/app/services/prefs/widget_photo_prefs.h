@@ -16,8 +16,8 @@ public:
 
     // Never fails: a broken store or a value of the wrong kind gives no entries (every kind off).
     [[nodiscard]] virtual QCoro::Task<WidgetPhotos> load() = 0;
-    // Writes every kind, each key in turn; a failure stops the rest and is ignored.
-    [[nodiscard]] virtual QCoro::Task<> save(WidgetPhotos photos) = 0;
+    // Writes every kind as one write; whether the store holds them.
+    [[nodiscard]] virtual QCoro::Task<bool> save(WidgetPhotos photos) = 0;
 };
 
 // The choices in the preference store under "wphoto_<kind>_*". "cal_bg_widget" is the older
@@ -28,8 +28,11 @@ class SharedWidgetPhotoPrefs final : public WidgetPhotoPrefs
 public:
     static inline const QString legacyKey = QStringLiteral("cal_bg_widget");
 
+    // "wphoto_<kind>", before the keys of the kind's own background.
+    [[nodiscard]] static QString prefixOf(WidgetKind kind);
+
     [[nodiscard]] QCoro::Task<WidgetPhotos> load() override;
-    [[nodiscard]] QCoro::Task<> save(WidgetPhotos photos) override;
+    [[nodiscard]] QCoro::Task<bool> save(WidgetPhotos photos) override;
 };
 
 } // namespace velto

@@ -1,9 +1,8 @@
 #include "calendar_backdrop.h"
 
 #include "calendar_photo_layer.h"
-#include "models/photo_file_name.h"
+#include "images/picture_file.h"
 
-#include <QDir>
 #include <QVBoxLayout>
 
 namespace velto {
@@ -33,11 +32,7 @@ void CalendarBackdrop::setPhotoFolder(const std::optional<QString> &folder)
 
 std::optional<QString> CalendarBackdrop::pictureFile() const
 {
-    // A name from the preferences that is not the program's own is never read.
-    const std::optional<QString> &name = m_background->fileName;
-    if (!name || !isPhotoFileName(*name))
-        return std::nullopt;
-    return QDir(*m_folder).filePath(*name);
+    return photoFilePath(m_folder, m_background->fileName);
 }
 
 void CalendarBackdrop::rebuild()
