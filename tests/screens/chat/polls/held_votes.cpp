@@ -26,14 +26,14 @@ QCoro::Task<QString> HeldVotes::openDm(QString otherUserId)
     return m_service->openDm(std::move(otherUserId));
 }
 
-QCoro::Task<> HeldVotes::send(QString conversationId, QString body)
+QCoro::Task<> HeldVotes::send(QString conversationId, QString body, QString messageId)
 {
-    return m_service->send(std::move(conversationId), std::move(body));
+    return m_service->send(std::move(conversationId), std::move(body), std::move(messageId));
 }
 
-QCoro::Task<> HeldVotes::sendEventCard(QString conversationId, EventCard card)
+QCoro::Task<> HeldVotes::sendEventCard(QString conversationId, EventCard card, QString messageId)
 {
-    return m_service->sendEventCard(std::move(conversationId), std::move(card));
+    return m_service->sendEventCard(std::move(conversationId), std::move(card), std::move(messageId));
 }
 
 QCoro::Task<> HeldVotes::deleteMessage(QString messageId)
@@ -76,9 +76,9 @@ QCoro::Task<> HeldVotes::addGroupMembers(QString conversationId, QStringList mem
     return m_service->addGroupMembers(std::move(conversationId), std::move(memberIds));
 }
 
-QCoro::Task<> HeldVotes::sendPlan(QString conversationId, PlanProposal plan)
+QCoro::Task<> HeldVotes::sendPlan(QString conversationId, PlanProposal plan, QString messageId)
 {
-    return m_service->sendPlan(std::move(conversationId), std::move(plan));
+    return m_service->sendPlan(std::move(conversationId), std::move(plan), std::move(messageId));
 }
 
 QCoro::Task<> HeldVotes::acceptPlan(QString messageId)
@@ -91,9 +91,9 @@ QCoro::Task<QList<UpcomingPlan>> HeldVotes::upcomingPlans(QDateTime earliestStar
     return m_service->upcomingPlans(std::move(earliestStart));
 }
 
-QCoro::Task<> HeldVotes::createPoll(QString conversationId, PollDraft draft)
+QCoro::Task<> HeldVotes::createPoll(QString conversationId, PollDraft draft, QString messageId)
 {
-    return m_service->createPoll(std::move(conversationId), std::move(draft));
+    return m_service->createPoll(std::move(conversationId), std::move(draft), std::move(messageId));
 }
 
 QCoro::Task<> HeldVotes::closePoll(QString messageId)

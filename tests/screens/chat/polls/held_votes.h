@@ -26,8 +26,8 @@ public:
 
     [[nodiscard]] QCoro::Task<QList<Conversation>> conversations() override;
     [[nodiscard]] QCoro::Task<QString> openDm(QString otherUserId) override;
-    [[nodiscard]] QCoro::Task<> send(QString conversationId, QString body) override;
-    [[nodiscard]] QCoro::Task<> sendEventCard(QString conversationId, EventCard card) override;
+    [[nodiscard]] QCoro::Task<> send(QString conversationId, QString body, QString messageId) override;
+    [[nodiscard]] QCoro::Task<> sendEventCard(QString conversationId, EventCard card, QString messageId) override;
     [[nodiscard]] QCoro::Task<> deleteMessage(QString messageId) override;
     [[nodiscard]] QCoro::Task<> pinMessage(QString conversationId, QString messageId) override;
     [[nodiscard]] QCoro::Task<> unpinMessage(QString conversationId) override;
@@ -36,10 +36,10 @@ public:
     [[nodiscard]] QCoro::Task<> leaveGroup(QString conversationId) override;
     [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, std::optional<QString> title) override;
     [[nodiscard]] QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) override;
-    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan) override;
+    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId) override;
     [[nodiscard]] QCoro::Task<> acceptPlan(QString messageId) override;
     [[nodiscard]] QCoro::Task<QList<UpcomingPlan>> upcomingPlans(QDateTime earliestStart) override;
-    [[nodiscard]] QCoro::Task<> createPoll(QString conversationId, PollDraft draft) override;
+    [[nodiscard]] QCoro::Task<> createPoll(QString conversationId, PollDraft draft, QString messageId) override;
     [[nodiscard]] QCoro::Task<> closePoll(QString messageId) override;
     [[nodiscard]] QCoro::Task<PollResults> pollResults(QString messageId) override;
     [[nodiscard]] QCoro::Task<> react(QString conversationId, QString messageId, ReactionKind kind) override;

@@ -1,4 +1,5 @@
 #include "held_votes.h"
+#include "models/send_ids.h"
 #include "providers/account/account_providers.h"
 #include "providers/chat/chat_state_providers.h"
 #include "screens/chat/chat_screen.h"
@@ -78,8 +79,8 @@ TEST_F(PollsOverBackend, InAOneToOneRoomEachSideNamesTheOtherVoterByTheRoomsTitl
     test::makeFriends(ana, ben);
     const std::shared_ptr<ChatService> bensChat = chatOf(ben);
     const QString room = test::waitForTask(bensChat->openDm(ana.id()));
-    test::waitForTask(
-        bensChat->createPoll(room, PollDraft{.question = u"언제 볼까?"_s, .options = {u"토"_s, u"일"_s}}));
+    test::waitForTask(bensChat->createPoll(room, PollDraft{.question = u"언제 볼까?"_s, .options = {u"토"_s, u"일"_s}},
+                                           newMessageId()));
     const std::optional<ChatMessage> poll = pollIn(*bensChat, room);
     ASSERT_TRUE(poll);
     const QString saturday = poll->poll->options[0].id;
@@ -108,8 +109,8 @@ TEST_F(PollsOverBackend, AVoterWhoLeftTheGroupIsNamedAsTheServerKnowsThem)
     const std::shared_ptr<ChatService> anasChat = chatOf(ana);
     const std::shared_ptr<ChatService> cleosChat = chatOf(cleo);
     const QString room = test::waitForTask(anasChat->createGroup({ben.id(), cleo.id()}, u"산책"_s));
-    test::waitForTask(
-        anasChat->createPoll(room, PollDraft{.question = u"어디로 갈까?"_s, .options = {u"공원"_s, u"강변"_s}}));
+    test::waitForTask(anasChat->createPoll(
+        room, PollDraft{.question = u"어디로 갈까?"_s, .options = {u"공원"_s, u"강변"_s}}, newMessageId()));
     const std::optional<ChatMessage> poll = pollIn(*anasChat, room);
     ASSERT_TRUE(poll);
     const QString park = poll->poll->options[0].id;
@@ -125,10 +126,12 @@ TEST_F(PollsOverBackend, EachOfAnasQuickTapsCountsWhileBenVotesAllTheWhile)
     test::makeFriends(ana, ben);
     const std::shared_ptr<ChatService> bensChat = chatOf(ben);
     const QString room = test::waitForTask(bensChat->openDm(ana.id()));
-    test::waitForTask(bensChat->createPoll(
-        room, PollDraft{.question = u"뭐 할까?"_s,
-                        .options = {u"영화"_s, u"산책"_s, u"전시"_s, u"카페"_s, u"볼링"_s, u"노래방"_s},
-                        .multi = true}));
+    test::waitForTask(
+        bensChat->createPoll(room,
+                             PollDraft{.question = u"뭐 할까?"_s,
+                                       .options = {u"영화"_s, u"산책"_s, u"전시"_s, u"카페"_s, u"볼링"_s, u"노래방"_s},
+                                       .multi = true},
+                             newMessageId()));
     const std::optional<ChatMessage> poll = pollIn(*bensChat, room);
     ASSERT_TRUE(poll);
     QStringList option;
