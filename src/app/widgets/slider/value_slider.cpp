@@ -2,6 +2,7 @@
 
 #include "theme/theme_scope.h"
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/desktop/wheel_manners.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +23,7 @@ ValueSlider::ValueSlider(QWidget *parent) : QAbstractSlider(parent)
 {
     setOrientation(Qt::Horizontal);
     makeFocusable(this, Qt::StrongFocus);
+    adjustedByWheel(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
 }

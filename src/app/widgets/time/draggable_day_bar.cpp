@@ -4,6 +4,7 @@
 #include "models/free_day.h"
 #include "widgets/desktop/accessible_role.h"
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/desktop/wheel_manners.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,6 +53,7 @@ DraggableDayBar::DraggableDayBar(const DayBarRange &range, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(m_bar->sizeHint().height());
     m_area->installEventFilter(this);
+    adjustedByWheel(m_area);
     m_area->setAccessibleDescription(koreanClock(range.start) + u" – "_s + koreanClock(range.end));
     setFocusProxy(m_area);
 }

@@ -4,6 +4,7 @@
 #include "wheel_logic.h"
 #include "widgets/desktop/accessible_role.h"
 #include "widgets/desktop/focus_ring.h"
+#include "widgets/desktop/wheel_manners.h"
 #include "widgets/motion/reduced_motion.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ TimeWheel::TimeWheel(const QString &label, std::optional<int> rowCount, RowText 
       m_motion(new QVariantAnimation(this))
 {
     makeFocusable(this, Qt::StrongFocus);
+    adjustedByWheel(this);
     setAccessibleRole(this, QAccessible::SpinBox);
     setCursor(Qt::OpenHandCursor);
     setAccessibleName(label);
