@@ -102,6 +102,16 @@ QCoro::Task<> InMemoryEventRepository::save(Event event)
     store->events().update([&](QList<Event> &rows) { put(rows, event); });
 }
 
+QCoro::Task<> InMemoryEventRepository::add(Event event)
+{
+    const auto store = m_store;
+    co_await store->beginWrite();
+    store->events().update([&](QList<Event> &rows) {
+        if (std::none_of(rows.begin(), rows.end(), [&](const Event &row) { return row.id == event.id; }))
+            rows.append(event);
+    });
+}
+
 QCoro::Task<> InMemoryEventRepository::saveAll(QList<Event> events)
 {
     const auto store = m_store;

@@ -57,6 +57,7 @@ public:
 
     [[nodiscard]] ListStream<Event> watchAll() override;
     [[nodiscard]] QCoro::Task<> save(Event event) override;
+    [[nodiscard]] QCoro::Task<> add(Event event) override;
     [[nodiscard]] QCoro::Task<> saveAll(QList<Event> events) override;
     [[nodiscard]] QCoro::Task<> delete_(QString id) override;
     [[nodiscard]] QCoro::Task<> deleteSeries(QString seriesId) override;

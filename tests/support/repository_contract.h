@@ -198,6 +198,27 @@ TYPED_TEST_P(RepositoryContract, EventSaveAddsThenReplacesEveryField)
     EXPECT_EQ(countOf(*list, full.id), 1);
 }
 
+TYPED_TEST_P(RepositoryContract, EventAddStoresANewEventButNeverReplacesAStoredOne)
+{
+    ListRecorder<Event> recorder(this->events().watchAll());
+    ASSERT_TRUE(recorder.next("the first list"));
+
+    const Event found = plainEvent(QStringLiteral("점심"), at(2026, 5, 20, 12));
+    waitForTask(this->events().add(found));
+    ASSERT_TRUE(nextHolding(recorder, "a new event is added", {found}));
+
+    // The same id with other fields: what is stored stays, as an edit saved meanwhile would.
+    Event raw = found;
+    raw.title = QStringLiteral("점심 (읽은 그대로)");
+    raw.startAt = at(2026, 5, 21, 12);
+    raw.endAt = at(2026, 5, 21, 13);
+    waitForTask(this->events().add(raw));
+    const auto settled = this->settle(recorder);
+    ASSERT_TRUE(settled);
+    expectHolds(*settled, {found});
+    EXPECT_EQ(countOf(*settled, found.id), 1);
+}
+
 TYPED_TEST_P(RepositoryContract, EventSaveAllOfNothingChangesNothing)
 {
     ListRecorder<Event> recorder(this->events().watchAll());
@@ -709,14 +730,17 @@ TYPED_TEST_P(RepositoryContract, NoteDeleteRemovesTheMemoOfTheDate)
     expectHolds(*settled, {kept});
 }
 
-REGISTER_TYPED_TEST_SUITE_P(
-    RepositoryContract, FreshSubscriptionStartsWithTheCurrentContent, EverySubscriptionReceivesTheChange,
-    TheLastListReflectsTheLastCompletedWrite, EventSaveAddsThenReplacesEveryField, EventSaveAllOfNothingChangesNothing,
-    EventSaveAllStoresEveryEventInOneList, EventSaveAllReplacesStoredEvents, EventDeleteRemovesOnlyThatEvent,
-    EventDeleteSeriesRemovesEveryCopyOfIt, EventSetDoneChangesOnlyDone,
-    EventStartNowEndsRunningEventsThenStartsTheEvent, EventEndNowEndsOnlyARunningEvent, ThemeSaveAddsThenReplaces,
-    ThemesAreOrderedBySortOrderThenName, ThemeDeleteClearsItFromEventsFirst, PhotosAreOrderedByCreatedAt,
-    PhotoAddAllReplacesAStoredPhotoEntirely, PhotoAddWithinLimitsKeepsAnEntryAtFour, PhotoSetEventLinksAndUnlinks,
-    PhotoDeleteRemovesOnlyThatPhoto, NoteSaveTrimsCutsReplacesOrRemoves, NoteDeleteRemovesTheMemoOfTheDate);
+REGISTER_TYPED_TEST_SUITE_P(RepositoryContract, FreshSubscriptionStartsWithTheCurrentContent,
+                            EverySubscriptionReceivesTheChange, TheLastListReflectsTheLastCompletedWrite,
+                            EventSaveAddsThenReplacesEveryField, EventAddStoresANewEventButNeverReplacesAStoredOne,
+                            EventSaveAllOfNothingChangesNothing, EventSaveAllStoresEveryEventInOneList,
+                            EventSaveAllReplacesStoredEvents, EventDeleteRemovesOnlyThatEvent,
+                            EventDeleteSeriesRemovesEveryCopyOfIt, EventSetDoneChangesOnlyDone,
+                            EventStartNowEndsRunningEventsThenStartsTheEvent, EventEndNowEndsOnlyARunningEvent,
+                            ThemeSaveAddsThenReplaces, ThemesAreOrderedBySortOrderThenName,
+                            ThemeDeleteClearsItFromEventsFirst, PhotosAreOrderedByCreatedAt,
+                            PhotoAddAllReplacesAStoredPhotoEntirely, PhotoAddWithinLimitsKeepsAnEntryAtFour,
+                            PhotoSetEventLinksAndUnlinks, PhotoDeleteRemovesOnlyThatPhoto,
+                            NoteSaveTrimsCutsReplacesOrRemoves, NoteDeleteRemovesTheMemoOfTheDate);
 
 } // namespace velto::test

@@ -79,6 +79,7 @@ class NamedTable final : public RemoteTable
 public:
     ListStream<QJsonObject> watch(std::optional<QString>) override { return ListStream<QJsonObject>::just({}); }
     [[nodiscard]] QCoro::Task<> upsert(QList<QJsonObject>) override { co_return; }
+    [[nodiscard]] QCoro::Task<> insertNew(QList<QJsonObject>) override { co_return; }
     [[nodiscard]] QCoro::Task<> writeThrough(QString, QList<QJsonObject>) override { co_return; }
     [[nodiscard]] QCoro::Task<> updateWhere(QJsonObject, RowFilter) override { co_return; }
     [[nodiscard]] QCoro::Task<> deleteWhere(ColumnEquals) override { co_return; }

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] virtual QCoro::Task<> settled();
     // Adds the event, or replaces every field of the stored one with the same id.
     [[nodiscard]] virtual QCoro::Task<> save(Event event) = 0;
+    // Adds the event unless one with its id is stored already, which then stays as it is: for an
+    // event made elsewhere than in the editor, which must never undo an edit saved under its id.
+    [[nodiscard]] virtual QCoro::Task<> add(Event event) = 0;
     // As save for each element; an empty list changes nothing.
     [[nodiscard]] virtual QCoro::Task<> saveAll(QList<Event> events) = 0;
     [[nodiscard]] virtual QCoro::Task<> delete_(QString id) = 0;

@@ -21,6 +21,7 @@ const QString kDays =
     uR"(SELECT %1 FROM "events" WHERE "start_at" < ?2 AND "end_at" >= ?1 ORDER BY "start_at", "rowid")"_s.arg(
         SqlText::columnList(kColumns));
 const QString kSave = SqlText::insertOrUpdate(LocalSchema::events, kColumns, u"id"_s);
+const QString kAdd = SqlText::insertOrIgnore(LocalSchema::events, kColumns);
 const QString kDelete = uR"(DELETE FROM "events" WHERE "id" = ?1)"_s;
 const QString kDeleteSeries = uR"(DELETE FROM "events" WHERE "series_id" = ?1)"_s;
 const QString kSetDone = uR"(UPDATE "events" SET "done" = ?1 WHERE "id" = ?2)"_s;
@@ -48,11 +49,17 @@ Event toEvent(const Row &row)
     };
 }
 
-void store(Connection &connection, const Event &event)
+// Writes every column of the event with `statement`, which takes them in table order.
+void write(Connection &connection, const QString &statement, const Event &event)
 {
-    connection.execute(kSave, event.id, event.title, event.startAt, event.endAt, event.allDay, event.memo,
+    connection.execute(statement, event.id, event.title, event.startAt, event.endAt, event.allDay, event.memo,
                        event.visibility.name(), event.themeId, event.done, event.seriesId, event.startedAt,
                        event.endedAt);
+}
+
+void store(Connection &connection, const Event &event)
+{
+    write(connection, kSave, event);
 }
 
 } // namespace
@@ -84,6 +91,11 @@ QCoro::Task<> LocalEventRepository::settled()
 QCoro::Task<> LocalEventRepository::save(Event event)
 {
     return m_database->run([event = std::move(event)](Connection &connection) { store(connection, event); });
+}
+
+QCoro::Task<> LocalEventRepository::add(Event event)
+{
+    return m_database->run([event = std::move(event)](Connection &connection) { write(connection, kAdd, event); });
 }
 
 QCoro::Task<> LocalEventRepository::saveAll(QList<Event> events)

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<QList<Event>>> readDays(QDate first, QDate last) override;
     [[nodiscard]] QCoro::Task<> settled() override;
     [[nodiscard]] QCoro::Task<> save(Event event) override;
+    [[nodiscard]] QCoro::Task<> add(Event event) override;
     // One transaction: every event or none.
     [[nodiscard]] QCoro::Task<> saveAll(QList<Event> events) override;
     [[nodiscard]] QCoro::Task<> delete_(QString id) override;

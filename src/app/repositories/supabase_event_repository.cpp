@@ -34,6 +34,11 @@ QCoro::Task<> SupabaseEventRepository::save(Event event)
     return m_events->upsert({eventToRow(event)});
 }
 
+QCoro::Task<> SupabaseEventRepository::add(Event event)
+{
+    return m_events->insertNew({eventToRow(event)});
+}
+
 QCoro::Task<> SupabaseEventRepository::saveAll(QList<Event> events)
 {
     QList<QJsonObject> rows;

@@ -18,6 +18,7 @@ public:
 
     [[nodiscard]] ListStream<Event> watchAll() override;
     [[nodiscard]] QCoro::Task<> save(Event event) override;
+    [[nodiscard]] QCoro::Task<> add(Event event) override;
     // One request for all of them.
     [[nodiscard]] QCoro::Task<> saveAll(QList<Event> events) override;
     [[nodiscard]] QCoro::Task<> delete_(QString id) override;

@@ -142,6 +142,7 @@ class HeldEventList final : public EventRepository
 public:
     [[nodiscard]] ListStream<Event> watchAll() override { return source.stream(); }
     [[nodiscard]] QCoro::Task<> save(Event) override { co_return; }
+    [[nodiscard]] QCoro::Task<> add(Event) override { co_return; }
     [[nodiscard]] QCoro::Task<> saveAll(QList<Event>) override { co_return; }
     [[nodiscard]] QCoro::Task<> delete_(QString) override { co_return; }
     [[nodiscard]] QCoro::Task<> deleteSeries(QString) override { co_return; }

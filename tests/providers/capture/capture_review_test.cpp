@@ -122,10 +122,11 @@ TEST_F(CaptureReview, EditingAddsThroughTheEditorAndMarksWhatItSaved)
     review(kThree);
     QList<std::pair<QDate, Event>> opened;
     const std::shared_ptr<test::InMemoryStore> events = store;
-    controller->setEventEditor([&opened, events](QDate day, Event event) -> QCoro::Task<> {
+    controller->setEventEditor([&opened, events](QDate day, Event event) -> QCoro::Task<bool> {
         opened.append({day, event});
         test::InMemoryEventRepository repository(events);
         co_await repository.save(event);
+        co_return true;
     });
     controller->edit(idOf(2));
     ASSERT_TRUE(waitFor([&] { return vm().items[2].saved; }));
@@ -135,7 +136,7 @@ TEST_F(CaptureReview, EditingAddsThroughTheEditorAndMarksWhatItSaved)
     EXPECT_EQ(opened[0].second.startAt, test::at(2025, 4, 1, 19));
     EXPECT_FALSE(vm().items[0].saved);
 
-    controller->setEventEditor([](QDate, Event) -> QCoro::Task<> { co_return; });
+    controller->setEventEditor([](QDate, Event) -> QCoro::Task<bool> { co_return false; });
     controller->edit(idOf(1));
     settle();
     EXPECT_FALSE(vm().items[1].saved) << "closed without saving";

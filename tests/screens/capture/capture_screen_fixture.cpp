@@ -26,9 +26,9 @@ CaptureScreenTest::~CaptureScreenTest()
     LocalBackend::shared().control(u"reset"_s);
 }
 
-void CaptureScreenTest::open(QSize size, const AppTheme &theme)
+void CaptureScreenTest::open(QSize size, const AppTheme &theme, std::vector<state::Override> more)
 {
-    makeContainer({
+    std::vector<state::Override> overrides{
         state::overrideValue(captureServiceProvider,
                              std::shared_ptr<CaptureService>(std::make_shared<SupabaseCaptureService>(user.client()))),
         state::overrideValue(eventRepositoryProvider,
@@ -39,7 +39,10 @@ void CaptureScreenTest::open(QSize size, const AppTheme &theme)
                              std::shared_ptr<ClipboardImages>(
                                  std::make_shared<PasteboardClipboardImages>(clipboard, pasteFolder.path()))),
         state::overrideValue(photoPickerProvider, std::shared_ptr<PhotoPicker>(picker)),
-    });
+    };
+    // Last, so that they win over the fixture's own.
+    overrides.insert(overrides.end(), more.begin(), more.end());
+    makeContainer(std::move(overrides));
     show(new CaptureTab(container()), size, theme);
     ASSERT_TRUE(settleUntil([this] { return vm().status.has_value() || vm().statusFailed; }));
     settle();

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace velto::test {
 
@@ -25,8 +26,8 @@ protected:
     CaptureScreenTest();
     ~CaptureScreenTest() override;
 
-    // Shows the tab and waits for today's status.
-    void open(QSize size = kNarrowWindow, const AppTheme &theme = lightTheme());
+    // Shows the tab, over the fixture's graph with `more` on top, and waits for today's status.
+    void open(QSize size = kNarrowWindow, const AppTheme &theme = lightTheme(), std::vector<state::Override> more = {});
     void consent();
     // The function stand-in's next reply.
     static void queue(const QJsonObject &reply);

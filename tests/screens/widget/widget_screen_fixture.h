@@ -77,6 +77,7 @@ class DoneRecordingEvents final : public EventRepository
 public:
     [[nodiscard]] ListStream<Event> watchAll() override { return ListStream<Event>::just({}); }
     [[nodiscard]] QCoro::Task<> save(Event) override { co_return; }
+    [[nodiscard]] QCoro::Task<> add(Event) override { co_return; }
     [[nodiscard]] QCoro::Task<> saveAll(QList<Event>) override { co_return; }
     [[nodiscard]] QCoro::Task<> delete_(QString) override { co_return; }
     [[nodiscard]] QCoro::Task<> deleteSeries(QString) override { co_return; }

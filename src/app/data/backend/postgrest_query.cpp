@@ -132,12 +132,23 @@ QCoro::Task<RowPage> PostgrestQuery::getPage(qint64 offset, bool counted) const
     return readPage(*m_http, std::move(sending), offset);
 }
 
-QCoro::Task<> PostgrestQuery::upsert(const QJsonArray &rows) const
+QCoro::Task<> PostgrestQuery::insert(const QJsonArray &rows, const QByteArray &resolution) const
 {
     HttpRequest sending = request("POST");
-    sending.headers = {{"Content-Type", "application/json"}, {"Prefer", "resolution=merge-duplicates,return=minimal"}};
+    sending.headers = {{"Content-Type", "application/json"},
+                       {"Prefer", "resolution=" + resolution + ",return=minimal"}};
     sending.body = QJsonDocument(rows).toJson(QJsonDocument::Compact);
     return discardReply(m_http->send(BackendApi::rest, std::move(sending)));
+}
+
+QCoro::Task<> PostgrestQuery::upsert(const QJsonArray &rows) const
+{
+    return insert(rows, "merge-duplicates");
+}
+
+QCoro::Task<> PostgrestQuery::insertNew(const QJsonArray &rows) const
+{
+    return insert(rows, "ignore-duplicates");
 }
 
 QCoro::Task<> PostgrestQuery::update(const QJsonObject &values) const

@@ -23,7 +23,7 @@ struct RowPage {
 
 // One PostgREST request on a table, built up call by call. Column names are our own fixed
 // names; every value is percent-encoded, so any text (+ & = , ( ) : included) reaches the
-// server unchanged. The request is sent by get, upsert, update or delete_; the builder may be
+// server unchanged. The request is sent by get, upsert, insertNew, update or delete_; the builder may be
 // a temporary, the sent request keeps its own copy of everything.
 class PostgrestQuery
 {
@@ -46,6 +46,8 @@ public:
     [[nodiscard]] QCoro::Task<RowPage> getPage(qint64 offset, bool counted) const;
     // Inserts the rows, replacing those with the same primary key, in one request.
     [[nodiscard]] QCoro::Task<> upsert(const QJsonArray &rows) const;
+    // Inserts the rows in one request; a row whose primary key is stored already stays as it is.
+    [[nodiscard]] QCoro::Task<> insertNew(const QJsonArray &rows) const;
     // Sets the given columns on every row the filters select.
     [[nodiscard]] QCoro::Task<> update(const QJsonObject &values) const;
     [[nodiscard]] QCoro::Task<> delete_() const;
@@ -56,6 +58,8 @@ public:
 private:
     PostgrestQuery &add(const QString &key, const QString &value);
     [[nodiscard]] HttpRequest request(QByteArray method) const;
+    // Posts the rows; `resolution` says what becomes of a row whose key is taken.
+    [[nodiscard]] QCoro::Task<> insert(const QJsonArray &rows, const QByteArray &resolution) const;
 
     BackendClient *m_http;
     QString m_table;

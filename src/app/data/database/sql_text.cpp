@@ -48,4 +48,9 @@ QString insertOrReplace(const QString &table, const QStringList &columns)
     return insert(u"INSERT OR REPLACE"_s, table, columns);
 }
 
+QString insertOrIgnore(const QString &table, const QStringList &columns)
+{
+    return insert(u"INSERT OR IGNORE"_s, table, columns);
+}
+
 } // namespace velto::SqlText

@@ -15,5 +15,7 @@ namespace velto::SqlText {
 [[nodiscard]] QString insertOrUpdate(const QString &table, const QStringList &columns, const QString &key);
 // INSERT OR REPLACE of every column.
 [[nodiscard]] QString insertOrReplace(const QString &table, const QStringList &columns);
+// INSERT OR IGNORE of every column: a row whose key is taken stays as it is.
+[[nodiscard]] QString insertOrIgnore(const QString &table, const QStringList &columns);
 
 } // namespace velto::SqlText

@@ -41,6 +41,9 @@ public:
     // Inserts the rows, replacing those with the same key, all in one request. Each row is
     // written as the user's; an empty list sends nothing.
     [[nodiscard]] virtual QCoro::Task<> upsert(QList<QJsonObject> rows) = 0;
+    // Inserts the rows in one request, as upsert does, except that a row whose key is stored
+    // already stays as it is.
+    [[nodiscard]] virtual QCoro::Task<> insertNew(QList<QJsonObject> rows) = 0;
     // Hands the rows to the backend procedure `procedure`, as its one argument "p_rows", in one
     // request: the procedure writes them as the user's, or refuses them all.
     [[nodiscard]] virtual QCoro::Task<> writeThrough(QString procedure, QList<QJsonObject> rows) = 0;

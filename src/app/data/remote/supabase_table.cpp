@@ -67,16 +67,30 @@ ListStream<QJsonObject> SupabaseTable::watch(std::optional<QString> orderBy)
     return m_client.watchTable(std::move(spec));
 }
 
-QCoro::Task<> SupabaseTable::upsert(QList<QJsonObject> rows)
+QJsonArray SupabaseTable::usersOwn(QList<QJsonObject> rows) const
 {
-    if (rows.isEmpty())
-        co_return;
     QJsonArray sent;
     for (QJsonObject &row : rows) {
         row.insert(kUserId, m_userId);
         sent.append(row);
     }
+    return sent;
+}
+
+QCoro::Task<> SupabaseTable::upsert(QList<QJsonObject> rows)
+{
+    if (rows.isEmpty())
+        co_return;
+    const QJsonArray sent = usersOwn(std::move(rows));
     co_await guarded(m_client.from(m_table).upsert(sent));
+}
+
+QCoro::Task<> SupabaseTable::insertNew(QList<QJsonObject> rows)
+{
+    if (rows.isEmpty())
+        co_return;
+    const QJsonArray sent = usersOwn(std::move(rows));
+    co_await guarded(m_client.from(m_table).insertNew(sent));
 }
 
 QCoro::Task<> SupabaseTable::writeThrough(QString procedure, QList<QJsonObject> rows)

@@ -21,11 +21,14 @@ public:
 
     [[nodiscard]] ListStream<QJsonObject> watch(std::optional<QString> orderBy) override;
     [[nodiscard]] QCoro::Task<> upsert(QList<QJsonObject> rows) override;
+    [[nodiscard]] QCoro::Task<> insertNew(QList<QJsonObject> rows) override;
     [[nodiscard]] QCoro::Task<> writeThrough(QString procedure, QList<QJsonObject> rows) override;
     [[nodiscard]] QCoro::Task<> updateWhere(QJsonObject values, RowFilter filter) override;
     [[nodiscard]] QCoro::Task<> deleteWhere(ColumnEquals eq) override;
 
 private:
+    // The rows as the user's, for a write of them.
+    [[nodiscard]] QJsonArray usersOwn(QList<QJsonObject> rows) const;
     // A request on the user's rows that pass the filter.
     [[nodiscard]] backend::PostgrestQuery usersRows(const RowFilter &filter) const;
 

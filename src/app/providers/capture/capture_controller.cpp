@@ -56,7 +56,6 @@ CaptureController::CaptureController(state::Container &container, QObject *paren
             m_status = status;
             m_themes = themes.latestOr({});
             m_events = events;
-            markEditedSaved();
             Q_EMIT changed();
         });
     launchTask(pollClipboard(), this);
@@ -422,16 +421,18 @@ QCoro::Task<> CaptureController::saveItems(QList<CaptureCandidate> targets)
     const std::optional<QString> theme = themeId();
     setBusy(true);
     bool failed = false;
+    int added = 0;
     try {
         for (const CaptureCandidate &target : targets) {
-            auto saving = events->save(target.toEvent(theme));
-            co_await std::move(saving);
-            if (!self)
+            // Stored through the editor meanwhile: the user's edit stands.
+            if (self && isSaved(target.id))
                 continue;
-            for (CaptureItem &item : m_items) {
-                if (item.candidate.id == target.id)
-                    item.saved = true;
-            }
+            // Only as a new event, so that an edit stored under the id by any way stays.
+            auto adding = events->add(target.toEvent(theme));
+            co_await std::move(adding);
+            ++added;
+            if (self)
+                markSaved(target.id);
         }
     } catch (const std::exception &error) {
         qCWarning(captureLog, "saving a candidate failed: %s", error.what());
@@ -439,8 +440,22 @@ QCoro::Task<> CaptureController::saveItems(QList<CaptureCandidate> targets)
     }
     if (!self)
         co_return;
-    Q_EMIT toast(failed ? kSaveFailed : u"일정 %1개를 담았어요"_s.arg(targets.size()));
+    Q_EMIT toast(failed ? kSaveFailed : u"일정 %1개를 담았어요"_s.arg(added));
     setBusy(false);
+}
+
+bool CaptureController::isSaved(const QString &candidateId) const
+{
+    return std::ranges::any_of(
+        m_items, [&candidateId](const CaptureItem &item) { return item.candidate.id == candidateId && item.saved; });
+}
+
+void CaptureController::markSaved(const QString &candidateId)
+{
+    for (CaptureItem &item : m_items) {
+        if (item.candidate.id == candidateId)
+            item.saved = true;
+    }
 }
 
 void CaptureController::edit(const QString &candidateId)
@@ -457,26 +472,12 @@ QCoro::Task<> CaptureController::editItem(Event event)
     const QPointer<CaptureController> self(this);
     const EventEditor editor = m_editor;
     auto editing = editor(event.startAt.date(), event);
-    co_await std::move(editing);
-    if (!self)
+    const bool stored = co_await std::move(editing);
+    if (!self || !stored)
         co_return;
-    m_editedIds.insert(event.id);
-    markEditedSaved();
+    // At once, not when the event list comes to hold it: a save meanwhile would take it again.
+    markSaved(event.id);
     Q_EMIT changed();
-}
-
-void CaptureController::markEditedSaved()
-{
-    if (m_editedIds.isEmpty() || !m_events.latest())
-        return;
-    for (const Event &event : *m_events.latest()) {
-        if (!m_editedIds.contains(event.id))
-            continue;
-        for (CaptureItem &item : m_items) {
-            if (item.candidate.id == event.id)
-                item.saved = true;
-        }
-    }
 }
 
 QCoro::Task<> CaptureController::pollClipboard()

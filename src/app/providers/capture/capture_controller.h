@@ -14,7 +14,6 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -39,9 +38,10 @@ class CaptureController final : public QObject
     Q_OBJECT
 
 public:
-    // Opens the calendar's editor on `day` with `event`, ending when it closes; the editor saves
-    // or drops the event itself. The controller keeps its own copy while one runs.
-    using EventEditor = std::function<QCoro::Task<>(QDate day, Event event)>;
+    // Opens the calendar's editor on `day` with `event`, ending when it closes with whether it
+    // stored the event; the editor saves or drops the event itself. The controller keeps its own
+    // copy while one runs.
+    using EventEditor = std::function<QCoro::Task<bool>(QDate day, Event event)>;
 
     // The container outlives the controller. The clipboard is asked once now and every 2 s on
     // the container's scheduler while the phase is home.
@@ -80,9 +80,11 @@ public:
     void tapMarker(int index);
     // The theme for new events; none saves them without one.
     void chooseTheme(std::optional<QString> themeId);
-    // Saves every ticked, dated candidate not saved yet.
+    // Saves every ticked, dated candidate not saved yet, as a new event: one stored under its id
+    // meanwhile (an edit) is never replaced.
     void save();
-    // Opens the event editor on the candidate (on today when it has no date).
+    // Opens the event editor on the candidate (on today when it has no date); the candidate is
+    // saved once the editor says it stored it.
     void edit(const QString &candidateId);
 
 Q_SIGNALS:
@@ -95,7 +97,8 @@ private:
     [[nodiscard]] std::optional<QString> themeId() const;
     [[nodiscard]] bool current(quint64 run) const { return run == m_run; }
     void setBusy(bool busy);
-    void markEditedSaved();
+    [[nodiscard]] bool isSaved(const QString &candidateId) const;
+    void markSaved(const QString &candidateId);
 
     [[nodiscard]] QCoro::Task<> addImages(QStringList paths, quint64 run);
     // Picked or dropped pictures: a failure of the source or of a picture is "사진을 불러오지 못했어요".
@@ -128,8 +131,6 @@ private:
     std::optional<QString> m_chosenThemeId;
     std::optional<int> m_highlight;
     bool m_clipboardHasImage = false;
-    // Candidates handed to the editor: saved once the event list holds them.
-    QSet<QString> m_editedIds;
     // Grows with every reset, so that an operation begun before one drops what it would bring.
     quint64 m_run = 0;
     Timer m_clipboardTimer;

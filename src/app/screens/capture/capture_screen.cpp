@@ -32,6 +32,14 @@ namespace {
 constexpr int kQuotaInset = 16;
 constexpr double kReviewTitleSize = 21;
 
+// The calendar's editor as the tab uses it: whether it stored the event.
+QCoro::Task<bool> editorStored(const QWidget *context, QDate day, Event event)
+{
+    auto editing = showEventEditor(context, day, std::move(event));
+    const std::optional<EditorEnd> end = co_await std::move(editing);
+    co_return end == EditorEnd::stored;
+}
+
 // The bar's last action keeps clear of the window's edge.
 QWidget *inset(QWidget *action)
 {
@@ -50,8 +58,7 @@ CaptureScreen::CaptureScreen(state::Container &container, QWidget *parent)
     auto *column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_controller->setEventEditor(
-        [this](QDate day, Event event) { return showEventEditor(this, day, std::move(event)); });
+    m_controller->setEventEditor([this](QDate day, Event event) { return editorStored(this, day, std::move(event)); });
     connect(m_controller, &CaptureController::changed, this, &CaptureScreen::redraw);
     connect(m_controller, &CaptureController::toast, this, [this](const QString &text) {
         // Capture messages wait their turn: a run can end with two.

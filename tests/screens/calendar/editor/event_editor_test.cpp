@@ -42,7 +42,7 @@ protected:
         m_editor = m_window->findChild<EventEditor *>();
     }
 
-    [[nodiscard]] static QCoro::Task<> keep(QCoro::Task<> editor, std::shared_ptr<bool> closed)
+    [[nodiscard]] static QCoro::Task<> keep(QCoro::Task<std::optional<EditorEnd>> editor, std::shared_ptr<bool> closed)
     {
         co_await std::move(editor);
         *closed = true;
@@ -162,7 +162,7 @@ protected:
 TEST_F(EventEditorOnDiskTest, AFullDiskKeepsTheEditorOpenAndSaysWhy)
 {
     auto closed = std::make_shared<bool>(false);
-    (void)[](QCoro::Task<> editor, std::shared_ptr<bool> ended)->QCoro::Task<>
+    (void)[](QCoro::Task<std::optional<EditorEnd>> editor, std::shared_ptr<bool> ended)->QCoro::Task<>
     {
         co_await std::move(editor);
         *ended = true;
@@ -194,7 +194,9 @@ TEST_F(EventEditorOnDiskTest, TheEditorGoesOnceTheCalendarsListHoldsItsChange)
     const auto held = std::make_shared<Held>();
     const auto edit = [&](std::optional<Event> event) {
         held->reset();
-        (void)[](QCoro::Task<> editor, state::Container & container, std::shared_ptr<Held> listed)->QCoro::Task<>
+        (void)[](QCoro::Task<std::optional<EditorEnd>> editor, state::Container & container,
+                 std::shared_ptr<Held> listed)
+            ->QCoro::Task<>
         {
             co_await std::move(editor);
             *listed = container.read(eventsProvider).latestOr({});

@@ -182,7 +182,7 @@ private:
     QPointer<EventEditor> m_editor;
 };
 
-EventEditor::EventEditor(const EventForm &form, state::Container &container, RouteResult<NoResult> route,
+EventEditor::EventEditor(const EventForm &form, state::Container &container, RouteResult<EditorEnd> route,
                          QWidget *parent)
     : QWidget(parent), m_form(form), m_container(container), m_route(route), m_title(new QLineEdit),
       m_dot(new TitleDot), m_titleLine(new TitleLine), m_titleError(new TextView({}, kErrorLook)),
@@ -577,7 +577,7 @@ ScreenAction EventEditor::save()
     // The calendar's new list first: the editor then goes in the repaint that shows it, not in one
     // of its own before it.
     co_await repository->settled();
-    m_route.close(NoResult{});
+    m_route.close(EditorEnd::stored);
 }
 
 ScreenAction EventEditor::remove()
@@ -607,18 +607,18 @@ ScreenAction EventEditor::remove()
     else
         co_await repository->delete_(event.id);
     co_await repository->settled();
-    m_route.close(NoResult{});
+    m_route.close(EditorEnd::deleted);
 }
 
-QCoro::Task<> showEventEditor(const QWidget *context, QDate day, std::optional<Event> event)
+QCoro::Task<std::optional<EditorEnd>> showEventEditor(const QWidget *context, QDate day, std::optional<Event> event)
 {
     state::Container &container = stateOf(context);
     const EventForm form = event ? EventForm::forEvent(*event) : EventForm::forDay(day);
     // Named before the await: GCC 12 destroys a capturing lambda made inside a co_await twice.
-    auto build = [&container, form](RouteResult<NoResult> route) {
+    auto build = [&container, form](RouteResult<EditorEnd> route) {
         return new HandleDragSheet(new EventEditor(form, container, route));
     };
-    co_await showHandleDragSheet<NoResult>(context, std::move(build));
+    co_return co_await showHandleDragSheet<EditorEnd>(context, std::move(build));
 }
 
 } // namespace velto

@@ -32,6 +32,13 @@ class TextView;
 class TitleDot;
 class TitleLine;
 
+// What the editor did as it closed, when it changed something.
+enum class EditorEnd {
+    // It stored the entry, or a new repeating entry's copies.
+    stored,
+    deleted,
+};
+
 // The one place where an entry is made or changed: title, date or period, times, repeat, colour
 // theme, visibility and memo. "담기" stores the entry (or a new repeating entry's copies) and
 // closes the sheet; a failure keeps the sheet with all its input and shows the store's message.
@@ -46,7 +53,7 @@ public:
     // How long the date card takes to open or close the room of a row that comes or goes.
     static constexpr std::chrono::milliseconds dateCardGlide{180};
 
-    EventEditor(const EventForm &form, state::Container &container, RouteResult<NoResult> route,
+    EventEditor(const EventForm &form, state::Container &container, RouteResult<EditorEnd> route,
                 QWidget *parent = nullptr);
 
     [[nodiscard]] const EventForm &form() const { return m_form; }
@@ -69,7 +76,7 @@ private:
 
     EventForm m_form;
     state::Container &m_container;
-    RouteResult<NoResult> m_route;
+    RouteResult<EditorEnd> m_route;
     QList<EventTheme> m_themes;
     bool m_busy = false;
 
@@ -101,9 +108,9 @@ private:
     QPlainTextEdit *m_memo;
 };
 
-// Opens the editor for a new entry on `day`, or for `event`; ends when the sheet closes, whether by
-// saving, deleting, the close button or a dismissal.
-[[nodiscard]] QCoro::Task<> showEventEditor(const QWidget *context, QDate day,
-                                            std::optional<Event> event = std::nullopt);
+// Opens the editor for a new entry on `day`, or for `event`; ends when the sheet closes, with what it
+// did: none when it closed by the close button or a dismissal, without a change.
+[[nodiscard]] QCoro::Task<std::optional<EditorEnd>> showEventEditor(const QWidget *context, QDate day,
+                                                                    std::optional<Event> event = std::nullopt);
 
 } // namespace velto
