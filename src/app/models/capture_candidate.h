@@ -43,9 +43,18 @@ struct CaptureCandidate {
     friend bool operator==(const CaptureCandidate &, const CaptureCandidate &) = default;
 };
 
-// The analysis of one picture: its candidates in the reply's order.
+// The analysis of one picture: its candidates in the reply's order, at most `maxCandidates` of
+// them.
 struct CaptureResult {
+    // A schedule on one screen (a busy month, a long chat) holds a few dozen events; every one
+    // read is a card of the review, ticked when it looks certain. A reply past this many is the
+    // analysis running away, and reading it all would hold the program for seconds: the first
+    // ones are read and the user is told of the rest.
+    static constexpr int maxCandidates = 50;
+
     QList<CaptureCandidate> candidates;
+    // Candidates the reply held past maxCandidates, left unread.
+    int leftOut = 0;
 };
 
 } // namespace velto

@@ -160,6 +160,30 @@ TEST(CaptureReplies, TheAnalysisReadsItsCandidatesAndRefusesAnswersItCannotStand
     }
 }
 
+TEST(CaptureReplies, AReplyIsReadUpToItsBoundAndTheCandidatesPastItAreCounted)
+{
+    const struct {
+        int sent;
+        int read;
+        int leftOut;
+    } cases[] = {{CaptureResult::maxCandidates, CaptureResult::maxCandidates, 0},
+                 {CaptureResult::maxCandidates + 1, CaptureResult::maxCandidates, 1},
+                 {3000, CaptureResult::maxCandidates, 3000 - CaptureResult::maxCandidates}};
+    for (const auto &c : cases) {
+        QJsonArray events;
+        for (int i = 0; i < c.sent; ++i) {
+            events.append(QJsonObject{{u"title"_s, u"회의 %1"_s.arg(i)}});
+            // Elements that give no candidate are no candidate, past the bound or before it.
+            events.append(QJsonObject{{u"title"_s, u" "_s}});
+        }
+        CaptureWire wire(test::jsonReply(QJsonObject{{u"events"_s, events}}));
+        const CaptureResult result = test::waitForTask(analyse(wire.service));
+        ASSERT_EQ(result.candidates.size(), c.read) << c.sent;
+        EXPECT_EQ(result.candidates.last().title, u"회의 %1"_s.arg(c.read - 1)) << "the first ones, in order";
+        EXPECT_EQ(result.leftOut, c.leftOut) << c.sent;
+    }
+}
+
 TEST(CaptureReplies, CandidatesGetFreshIdsOfTheirOwn)
 {
     CaptureWire wire(bodyReply(200, R"({"events":[{"title":"a"},{"title":"b"}]})"));

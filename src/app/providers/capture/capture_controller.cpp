@@ -30,6 +30,12 @@ const QString kNoClipboardImage = u"클립보드에 이미지가 없어요"_s;
 const QString kSomeUnread = u"일부 캡처는 읽지 못했어요"_s;
 const QString kSaveFailed = u"일정을 담지 못했어요. 다시 해 주세요"_s;
 
+[[nodiscard]] QString leftOutMessage(int leftOut)
+{
+    return u"사진 한 장에서 일정은 %1개까지만 가져와요. 나머지 %2개는 뺐어요"_s.arg(CaptureResult::maxCandidates)
+        .arg(leftOut);
+}
+
 [[nodiscard]] bool isPictureFile(const QString &path)
 {
     static const QStringList extensions{u"png"_s, u"jpg"_s, u"jpeg"_s, u"webp"_s, u"heic"_s, u"bmp"_s, u"gif"_s};
@@ -277,6 +283,7 @@ QCoro::Task<> CaptureController::analyse()
     setBusy(true);
 
     QList<CaptureCandidate> found;
+    int leftOut = 0;
     std::optional<CaptureErrorKind> firstError;
     for (qsizetype i = 0; i < images.size(); ++i) {
         bool stop = false;
@@ -285,6 +292,7 @@ QCoro::Task<> CaptureController::analyse()
             const CaptureResult result = co_await std::move(analysing);
             for (const CaptureCandidate &candidate : result.candidates)
                 found.append(candidate.withImageIndex(int(i)));
+            leftOut += result.leftOut;
         } catch (const CaptureException &error) {
             firstError = firstError.value_or(error.kind());
             stop = endsTheRun(error.kind());
@@ -313,6 +321,8 @@ QCoro::Task<> CaptureController::analyse()
         m_items = captureItemsFor(found, existing);
         m_phase = CapturePhase::review;
         setBusy(false);
+        if (leftOut > 0)
+            Q_EMIT toast(leftOutMessage(leftOut));
         if (firstError)
             Q_EMIT toast(kSomeUnread);
         co_return;

@@ -55,8 +55,9 @@ namespace {
             {u"weekday"_s, koreanWeekdayLetter(now.date().dayOfWeek())}};
 }
 
-// The candidates of a success answer; an answer that is no object, or whose "remaining" is
-// there but no number, is one the analysis cannot stand behind.
+// The candidates of a success answer, as many as a result takes, with the count of those past it;
+// an answer that is no object, or whose "remaining" is there but no number, is one the analysis
+// cannot stand behind.
 [[nodiscard]] CaptureResult resultOf(const QByteArray &body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -69,6 +70,11 @@ namespace {
     CaptureResult result;
     const QJsonArray events = reply.value("events"_L1).toArray();
     for (const QJsonValue &element : events) {
+        if (result.candidates.size() == CaptureResult::maxCandidates) {
+            // Only counted: an element that would give no candidate is no candidate left out.
+            result.leftOut += CaptureCandidate::fromJson({}, element).has_value() ? 1 : 0;
+            continue;
+        }
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         if (std::optional<CaptureCandidate> candidate = CaptureCandidate::fromJson(id, element))
             result.candidates.append(std::move(*candidate));
