@@ -8,7 +8,6 @@
 #include "providers/friends/birthday_providers.h"
 #include "wide_day_cell.h"
 #include "widgets/photo/calendar_backdrop.h"
-#include "widgets/photo/on_photo.h"
 #include "widgets/tour/tour_anchor.h"
 
 #include <QBoxLayout>
@@ -95,8 +94,7 @@ WeekdayRowLook MonthGrid::weekdayLook() const
 {
     if (m_wideCells)
         return {.labels = WeekdayLabels::wide, .height = wideWeekdayRowHeight};
-    return {.labels = OnPhoto::of(this) ? WeekdayLabels::onPhoto : WeekdayLabels::plain,
-            .height = plainWeekdayRowHeight};
+    return {.labels = WeekdayLabels::plain, .height = plainWeekdayRowHeight};
 }
 
 std::function<double(const QDate &month)> MonthGrid::rowHeights() const

@@ -1,6 +1,7 @@
 #include "weekday_row.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/photo/on_photo.h"
 
 #include <QPainter>
 
@@ -40,8 +41,9 @@ void WeekdayRow::setLook(WeekdayRowLook look)
 void WeekdayRow::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const bool onPhoto = m_look.labels == WeekdayLabels::plain && OnPhoto::of(this);
     AppTextStyle style = theme->textTheme.labelMedium;
-    if (m_look.labels == WeekdayLabels::onPhoto)
+    if (onPhoto)
         style.weight = QFont::DemiBold;
     QPainter painter(this);
     painter.setFont(theme->font(style));
@@ -53,10 +55,11 @@ void WeekdayRow::paintEvent(QPaintEvent *)
             ink = index == 0 ? theme->velto.secondaryAccent : withOpacity(theme->colorScheme.onSurface, 0.5);
             break;
         case WeekdayLabels::plain:
-            ink = isWeekend(index) ? kPlainWeekend : kPlainWeekday;
-            break;
-        case WeekdayLabels::onPhoto:
-            ink = isWeekend(index) ? m_look.weekendOnPhoto.value_or(theme->velto.secondaryAccent) : QColor(Qt::white);
+            if (onPhoto)
+                ink =
+                    isWeekend(index) ? m_look.weekendOnPhoto.value_or(theme->velto.secondaryAccent) : QColor(Qt::white);
+            else
+                ink = isWeekend(index) ? kPlainWeekend : kPlainWeekday;
             break;
         }
         painter.setPen(ink);

@@ -11,10 +11,9 @@ namespace velto {
 enum class WeekdayLabels {
     // The wide cells' own labels: left-aligned, Sunday in secondaryAccent, the rest faded.
     wide,
-    // Short names centred in fixed greys.
+    // Short names centred: in fixed greys, or, where the row lies over a background photo, in white
+    // with the weekend in a colour of its own.
     plain,
-    // Short names centred in white over a background photo, the weekend in a colour of its own.
-    onPhoto,
 };
 
 struct WeekdayRowLook {
@@ -26,7 +25,8 @@ struct WeekdayRowLook {
     friend bool operator==(const WeekdayRowLook &, const WeekdayRowLook &) = default;
 };
 
-// "일" to "토", Sunday first, over the seven columns of a month.
+// "일" to "토", Sunday first, over the seven columns of a month. Whether it lies over a photo it
+// learns where it stands (OnPhoto) as it paints, so the labels follow a picture that comes or goes.
 class WeekdayRow : public QWidget
 {
     Q_OBJECT

@@ -19,7 +19,6 @@
 #include "widgets/divider_line.h"
 #include "widgets/lists/keyed_list.h"
 #include "widgets/photo/calendar_backdrop.h"
-#include "widgets/photo/on_photo.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
@@ -194,9 +193,7 @@ void FriendCalendarBody::showCells()
     const QDate month(m_focused.year(), m_focused.month(), 1);
     // The month's neighbours are built beside it and show what of the month reaches into them.
     m_buckets = DayBuckets(m_shownMonth.value.latestOr({}), month.addMonths(-1), month.addMonths(2).addDays(-1));
-    m_view->setWeekdays({.labels = OnPhoto::of(m_view) ? WeekdayLabels::onPhoto : WeekdayLabels::plain,
-                         .height = plainWeekdayRowHeight,
-                         .weekendOnPhoto = m_color});
+    m_view->setWeekdays({.labels = WeekdayLabels::plain, .height = plainWeekdayRowHeight, .weekendOnPhoto = m_color});
     m_view->refreshCells();
 }
 
