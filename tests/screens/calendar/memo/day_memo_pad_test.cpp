@@ -3,6 +3,7 @@
 #include "data/sync_exception.h"
 #include "screens/calendar/memo/day_memo_pad.h"
 #include "screens/calendar/memo/memo_pad_route.h"
+#include "support/gui/animation_clock.h"
 #include "widgets/frame/route.h"
 #include "widgets/text_view.h"
 
@@ -193,6 +194,27 @@ TEST_F(DayMemoPadTest, ATapOnTheBarrierClosesThePadAndSavesWhatWasTyped)
     settle();
     EXPECT_TRUE(*m_closed);
     EXPECT_EQ(savedTexts(), QStringList{u"산책"_s});
+}
+
+TEST_F(DayMemoPadTest, EscapeSavesBeforeThePadsWayOutHasPlayed)
+{
+    open();
+    type(u"약 먹기"_s);
+    // The way out plays and stands still: only what the closing itself did is stored.
+    test::AnimationClock clock;
+    setReducedMotion(false);
+    QTest::keyClick(m_field, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(*m_closed);
+    EXPECT_NE(m_window->findChild<DayMemoPad *>(), nullptr) << "the pad is still on its way out";
+    EXPECT_EQ(savedTexts(), QStringList{u"약 먹기"_s});
+    ASSERT_EQ(m_memory.store->notes().rows().size(), 1);
+    EXPECT_EQ(m_memory.store->notes().rows().front().text, u"약 먹기"_s);
+    clock.advance(std::chrono::milliseconds(400));
+    settle();
+    setReducedMotion(true);
+    EXPECT_EQ(m_window->findChild<DayMemoPad *>(), nullptr);
+    EXPECT_EQ(savedTexts(), QStringList{u"약 먹기"_s}) << "once";
 }
 
 TEST_F(DayMemoPadTest, NoTypingIsTakenBeforeTheStoredMemoIsKnown)

@@ -9,6 +9,7 @@
 #include "widgets/buttons/icon_button.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/open_route.h"
+#include "widgets/frame/route.h"
 #include "widgets/frame/route_keys.h"
 #include "widgets/frame/state_scope.h"
 #include "widgets/marks/mark_badges.h"
@@ -217,11 +218,27 @@ void DayMemoPad::saveNow()
         m_saver->save(m_field->toPlainText());
 }
 
-void DayMemoPad::close()
+void DayMemoPad::saveBeforeLeaving()
 {
     m_pending.cancel();
     saveNow();
+}
+
+void DayMemoPad::close()
+{
+    saveBeforeLeaving();
     m_route.close(NoResult{});
+}
+
+void DayMemoPad::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Escape and the scrim dismiss the route: they save first too, not once the pad is gone.
+    if (Route *route = Route::of(this))
+        route->setCloseGuard([this] {
+            saveBeforeLeaving();
+            return true;
+        });
 }
 
 int DayMemoPad::heightForWidth(int width) const

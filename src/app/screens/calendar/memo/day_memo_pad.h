@@ -23,7 +23,8 @@ class MemoSaver;
 class TextView;
 
 // The memo of one day on a floating card: up to 500 characters, saved by itself 900 ms after the
-// last change, on closing and when the pad goes away; an empty memo deletes the day's memo. Until
+// last change, as it closes (by its button, Escape or the scrim: before its way out plays) and when
+// the pad goes away; an empty memo deletes the day's memo. Until
 // the day's stored memo is known the field takes no typing, so it never replaces a memo it did not
 // show.
 class DayMemoPad : public QWidget
@@ -51,8 +52,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // What the field holds goes to the store now, before the pad starts on its way out.
+    void saveBeforeLeaving();
     void learn(const QString &stored);
     void keepWithinLimit(int position, int added);
     void changed();
