@@ -40,7 +40,8 @@ void saveNote(const std::shared_ptr<NoteRepository> &repository, DayNote note, M
 } // namespace
 
 DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget *parent)
-    : PhotoCard(parent), m_container(container), m_day(day), m_field(new QLineEdit)
+    : PhotoCard(parent), m_container(container), m_repository(container.read(noteRepositoryProvider)), m_day(day),
+      m_field(new QLineEdit)
 {
     setObjectName(u"note-"_s + dayKey(day));
     setMinimumHeight(kMinimumHeight);
@@ -56,16 +57,25 @@ DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget 
     row->addWidget(new TextView(u"한 줄"_s, kLabelLook));
     row->addWidget(m_field, 1);
 
-    // The first list fills the field; later ones refresh it while nobody types.
-    container.watcher(this)->watch(notesProvider, [this](const state::AsyncValue<QList<DayNote>> &notes) {
-        m_notes = notes.latestOr({});
-        // While the user types, the field is theirs.
-        if (!m_field->hasFocus() && m_field->text() != savedText()) {
-            m_field->setText(savedText());
-            // A note longer than the field reads from its start, as the user wrote it.
-            m_field->setCursorPosition(0);
-        }
-    });
+    // The first list fills the field; later ones refresh it while nobody types. Another user's
+    // store and list end the card's work.
+    container.watcher(this)->watchAll(
+        noteRepositoryProvider, notesProvider,
+        [this](const std::shared_ptr<NoteRepository> &repository, const state::AsyncValue<QList<DayNote>> &notes) {
+            if (repository != m_repository)
+                m_repository.reset();
+            if (m_repository == nullptr) {
+                m_field->setReadOnly(true);
+                return;
+            }
+            m_notes = notes.latestOr({});
+            // While the user types, the field is theirs.
+            if (!m_field->hasFocus() && m_field->text() != savedText()) {
+                m_field->setText(savedText());
+                // A note longer than the field reads from its start, as the user wrote it.
+                m_field->setCursorPosition(0);
+            }
+        });
     // Enter ends editing by taking the focus away, which saves.
     connect(m_field, &QLineEdit::returnPressed, m_field, &QWidget::clearFocus);
     connect(m_field, &QLineEdit::editingFinished, this, &DayNoteCard::save);
@@ -83,17 +93,23 @@ QString DayNoteCard::savedText() const
     return found == m_notes.end() ? QString() : found->text;
 }
 
+bool DayNoteCard::ownStoreInUse() const
+{
+    // Read now as well: the card may go in the very turn that signed its user out.
+    return m_repository != nullptr && m_container.read(noteRepositoryProvider) == m_repository;
+}
+
 void DayNoteCard::save()
 {
     const QString text = m_field->text().trimmed();
-    if (text == savedText())
+    if (!ownStoreInUse() || text == savedText())
         return;
     // What is saved counts as saved from now, so leaving the field again saves nothing more.
     m_notes.removeIf([this](const DayNote &note) { return note.day == m_day; });
     const DayNote note{.day = m_day, .text = text, .updatedAt = veltoNow()};
     if (!text.isEmpty())
         m_notes.append(note);
-    saveNote(m_container.read(noteRepositoryProvider), note, MessageBar::of(this));
+    saveNote(m_repository, note, MessageBar::of(this));
 }
 
 } // namespace velto

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "models/day_photo.h"
+#include "repositories/note_repository.h"
 
 #include "photo_view_paint.h"
 #include <QDate>
 #include <QList>
+
+#include <memory>
 
 class QLineEdit;
 
@@ -17,7 +20,9 @@ namespace velto {
 // The one-line note of a day: "한 줄" and a borderless field of at most 50 characters. Leaving the
 // field saves what was typed, trimmed, when it differs from the saved note (an empty text deletes
 // it); the card saves too when it goes away. While the field is not being typed in, it follows
-// the saved note, so an edit made elsewhere shows at once.
+// the saved note, so an edit made elsewhere shows at once. It writes only into the store of the
+// user it was opened for: once another user's store takes its place (a sign-out), the field stands
+// still and nothing more is written.
 class DayNoteCard final : public PhotoCard
 {
     Q_OBJECT
@@ -35,7 +40,12 @@ private:
     [[nodiscard]] QString savedText() const;
     void save();
 
+    // Whether the opening user's store is still the one in use.
+    [[nodiscard]] bool ownStoreInUse() const;
+
     state::Container &m_container;
+    // The opening user's store; none once another's has replaced it.
+    std::shared_ptr<NoteRepository> m_repository;
     QDate m_day;
     QList<DayNote> m_notes;
     QLineEdit *m_field;
