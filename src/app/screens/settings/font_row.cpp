@@ -26,6 +26,8 @@ constexpr int kMark = 22;
 constexpr TextLook kTaglineLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
 constexpr TextLook kTagLook{&AppTextTheme::labelSmall, &VeltoColors::inkSoft, 11, QFont::Bold};
 
+} // namespace
+
 // The font's name, drawn in the font itself.
 class FontName final : public QWidget
 {
@@ -34,6 +36,13 @@ public:
     {
         setObjectName(u"font-name-"_s + font.name());
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    void setInUseScale(double inUseScale)
+    {
+        m_inUseScale = inUseScale;
+        updateGeometry();
+        update();
     }
 
     [[nodiscard]] QFont nameFont() const
@@ -68,8 +77,6 @@ private:
     AppFont m_font;
     double m_inUseScale;
 };
-
-} // namespace
 
 // The round selection mark: an accent disc with a check, or an empty ring.
 class FontMark final : public QWidget
@@ -107,7 +114,8 @@ private:
     Animated<double> m_fill;
 };
 
-FontRow::FontRow(AppFont font, double inUseScale, QWidget *parent) : PressableArea(parent), m_mark(new FontMark(font))
+FontRow::FontRow(AppFont font, double inUseScale, QWidget *parent)
+    : PressableArea(parent), m_name(new FontName(font, inUseScale)), m_mark(new FontMark(font))
 {
     setObjectName(u"font-"_s + font.name());
     setAccessibleName(font.spec().label);
@@ -116,7 +124,7 @@ FontRow::FontRow(AppFont font, double inUseScale, QWidget *parent) : PressableAr
 
     auto *nameLine = new QHBoxLayout;
     nameLine->setSpacing(8);
-    nameLine->addWidget(new FontName(font, inUseScale), 0);
+    nameLine->addWidget(m_name, 0);
     if (font == AppFont::gowunBatang) {
         auto *tag = new Panel({.fill = &VeltoColors::panelFill, .radius = 6});
         tag->setObjectName(u"font-tag-default"_s);
@@ -138,6 +146,11 @@ FontRow::FontRow(AppFont font, double inUseScale, QWidget *parent) : PressableAr
     row->setSpacing(12);
     row->addLayout(texts, 1);
     row->addWidget(m_mark);
+}
+
+void FontRow::setInUseScale(double inUseScale)
+{
+    m_name->setInUseScale(inUseScale);
 }
 
 void FontRow::setSelected(bool selected)

@@ -6,6 +6,7 @@
 namespace velto {
 
 class FontMark;
+class FontName;
 
 // One font to pick: its name written in that font, its tagline and a round mark, filled with a
 // check when it is the chosen font.
@@ -19,11 +20,14 @@ public:
     FontRow(AppFont font, double inUseScale, QWidget *parent = nullptr);
 
     void setSelected(bool selected);
+    // Another font in use: the name keeps its own font's size.
+    void setInUseScale(double inUseScale);
 
 protected:
     void nextCheckState() override {}
 
 private:
+    FontName *m_name;
     FontMark *m_mark;
 };
 

@@ -12,6 +12,8 @@
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,6 +27,18 @@ constexpr TextLook kDateLook{&AppTextTheme::headlineSmall, &AppColorScheme::onSu
 constexpr TextLook kCountLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 constexpr TextLook kFootnoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kHeaderLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 17, QFont::Bold};
+// Kept above and below the row just picked as it is brought into sight.
+constexpr int kPickedRoom = 12;
+
+// The scroll area the page stands in, if any.
+[[nodiscard]] QAbstractScrollArea *scrollAreaAround(QWidget *page)
+{
+    for (QWidget *outer = page->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(outer))
+            return area;
+    }
+    return nullptr;
+}
 
 // The same sample on every day: how an entry of the calendar looks in the font.
 [[nodiscard]] Event sampleEvent()
@@ -71,7 +85,7 @@ void makeShowOnly(QWidget *tile)
 } // namespace
 
 FontSettingsBody::FontSettingsBody(state::Container &container, std::function<void()> onBack, QWidget *parent)
-    : QWidget(parent), m_container(container), m_list(new QVBoxLayout)
+    : QWidget(parent), m_container(container)
 {
     setObjectName(u"font-settings"_s);
     auto *preview = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
@@ -93,9 +107,21 @@ FontSettingsBody::FontSettingsBody(state::Container &container, std::function<vo
 
     auto *list = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
     list->setObjectName(u"font-list"_s);
-    m_list->setContentsMargins(0, 4, 0, 4);
-    m_list->setSpacing(0);
-    list->setLayout(m_list);
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 4, 0, 4);
+    rows->setSpacing(0);
+    const double inUseScale = container.read(appFontProvider).spec().scale;
+    for (const AppFont font : AppFont::values()) {
+        if (!m_rows.empty())
+            rows->addWidget(new DividerLine(
+                Qt::Horizontal,
+                {.color = ThemeColor(&AppColorScheme::onSurface, 0.08), .onPage = false, .indent = 16}));
+        auto *row = new FontRow(font, inUseScale);
+        connect(row, &QAbstractButton::clicked, this, [this, row, font] { pick(row, font); });
+        row->installEventFilter(this);
+        rows->addWidget(row);
+        m_rows.push_back(row);
+    }
     auto *footnote = new TextView(u"누르면 바로 바뀌어요. 이름은 그 글꼴로 보여요."_s, kFootnoteLook);
     footnote->setWrapped(true);
 
@@ -113,30 +139,37 @@ FontSettingsBody::FontSettingsBody(state::Container &container, std::function<vo
         [this](const AppFont &chosen, const AppFont &inUse) { showFonts(chosen, inUse); });
 }
 
-void FontSettingsBody::showFonts(AppFont chosen, AppFont inUse)
+void FontSettingsBody::pick(FontRow *row, AppFont font)
 {
-    // The names' sizes depend on the font in use: a new one makes the rows anew.
-    if (m_inUse != inUse) {
-        m_inUse = inUse;
-        while (QLayoutItem *item = m_list->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        m_rows.clear();
-        for (const AppFont font : AppFont::values()) {
-            if (!m_rows.empty())
-                m_list->addWidget(new DividerLine(
-                    Qt::Horizontal,
-                    {.color = ThemeColor(&AppColorScheme::onSurface, 0.08), .onPage = false, .indent = 16}));
-            auto *row = new FontRow(font, inUse.spec().scale);
-            connect(row, &QAbstractButton::clicked, this,
-                    [this, font] { m_container.notifier(fontChoiceProvider).set(font); });
-            m_list->addWidget(row);
-            m_rows.push_back(row);
+    m_picked = row;
+    // Scrolled on by the user, the page is theirs again.
+    if (QAbstractScrollArea *area = scrollAreaAround(this); area != nullptr && !m_watchesScrolling) {
+        m_watchesScrolling = true;
+        connect(area->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_picked = nullptr; });
+    }
+    m_container.notifier(fontChoiceProvider).set(font);
+}
+
+bool FontSettingsBody::eventFilter(QObject *watched, QEvent *event)
+{
+    // The new font reflows the page: the row just picked stays in sight, whole.
+    if (watched == m_picked && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        if (auto *area = qobject_cast<QScrollArea *>(scrollAreaAround(this)); area != nullptr && area->widget()) {
+            const QRect box(m_picked->mapTo(area->widget(), QPoint()), m_picked->size());
+            area->ensureVisible(box.center().x(), box.bottom(), 0, kPickedRoom);
+            area->ensureVisible(box.center().x(), box.top(), 0, kPickedRoom);
         }
     }
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
+    return QWidget::eventFilter(watched, event);
+}
+
+void FontSettingsBody::showFonts(AppFont chosen, AppFont inUse)
+{
+    // The names' sizes depend on the font in use; the rows stay, with the keyboard's place on them.
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        m_rows[i]->setInUseScale(inUse.spec().scale);
         m_rows[i]->setSelected(AppFont(AppFont::values().at(i)) == chosen);
+    }
 }
 
 } // namespace velto
