@@ -324,6 +324,18 @@ TEST_F(ServerCardStates, ShowsEachStateAndNeverTheAddress)
     }
 }
 
+TEST_F(ServerCardStates, TheConfigurationHintShowsWholeWhileAServersTextKeepsToFourLines)
+{
+    for (const QSize size : {kWideWindow, kNarrowWindow}) {
+        m_checker->status = {ServerStatusKind::notConfigured, {}};
+        openHub(size);
+        EXPECT_FALSE(find<TextView>(u"server-status-detail"_s)->isCut()) << size.width();
+    }
+    m_checker->status = {ServerStatusKind::failed, QString(u"게이트웨이가 응답하지 않았어요. "_s).repeated(12)};
+    openHub(kNarrowWindow);
+    EXPECT_TRUE(find<TextView>(u"server-status-detail"_s)->isCut());
+}
+
 TEST_F(ServerCardStates, ACheckRunningHidesTheButtonAndAFailedCheckShowsItsText)
 {
     m_checker->answer.emplace();

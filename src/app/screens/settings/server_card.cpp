@@ -30,12 +30,17 @@ const QString kNotConfiguredHint =
     u"빌드 값이나 환경 변수 VELTO_SUPABASE_URL 에 Project URL 을, VELTO_SUPABASE_KEY 에 Publishable key 를 넣어 "
     u"주세요"_s;
 
+// Lines of a detail that comes from the server or a failure: enough to read, never the whole card.
+constexpr int kForeignDetailLines = 4;
+
 struct Shown {
     Icon icon;
     ThemeColor color;
     QString title;
     QString detail;
     bool retry = true;
+    // The program's own hint, shown whole; other details are cut after a few lines.
+    bool wholeDetail = false;
 };
 
 [[nodiscard]] QString failureText(const std::exception_ptr &failure)
@@ -61,7 +66,7 @@ struct Shown {
     case ServerStatusKind::ok:
         return {Icon::checkCircleFilled, &VeltoColors::positive, u"서버에 연결됐어요"_s, {}};
     case ServerStatusKind::notConfigured:
-        return {Icon::settings, &VeltoColors::accent, u"Supabase 설정이 필요해요"_s, kNotConfiguredHint};
+        return {Icon::settings, &VeltoColors::accent, u"Supabase 설정이 필요해요"_s, kNotConfiguredHint, true, true};
     case ServerStatusKind::failed:
         break;
     }
@@ -78,7 +83,6 @@ ServerCard::ServerCard(state::Container &container, QWidget *parent)
     m_title->setObjectName(u"server-status-title"_s);
     m_title->setWrapped(true);
     m_detail->setObjectName(u"server-status-detail"_s);
-    m_detail->setMaximumLines(4);
     m_retry->setObjectName(u"server-status-retry"_s);
     m_iconSlot->setFixedSize(kIcon, kIcon);
     auto *slot = new QHBoxLayout(m_iconSlot);
@@ -112,6 +116,7 @@ void ServerCard::showStatus(const state::AsyncValue<ServerStatus> &status)
     m_icon->setObjectName(u"server-status-icon"_s);
     m_iconSlot->layout()->addWidget(m_icon);
     m_title->setText(shown.title);
+    m_detail->setMaximumLines(shown.wholeDetail ? 0 : kForeignDetailLines);
     m_detail->setText(shown.detail);
     m_detail->setVisible(!shown.detail.isEmpty());
     // Beside a title alone the icon sits on its middle; above a detail, at the top by the title.
