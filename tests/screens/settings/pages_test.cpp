@@ -1,6 +1,9 @@
 #include "data/sync_exception.h"
+#include "providers/capture/capture_providers.h"
+#include "providers/chat/chat_state_providers.h"
 #include "providers/chat/safety_providers.h"
 #include "providers/friends/birthday_providers.h"
+#include "providers/friends/friend_providers.h"
 #include "providers/shell/shell_providers.h"
 #include "providers/shell/tour_providers.h"
 #include "screens/settings/blocked_settings_body.h"
@@ -10,6 +13,8 @@
 #include "screens/settings/widget_settings_body.h"
 #include "services/safety/safety_service.h"
 #include "settings_fixture.h"
+#include "support/chat_fakes.h"
+#include "support/fake_friend_service.h"
 #include "support/memory_tour_prefs.h"
 #include "widgets/buttons/toggle_switch.h"
 #include "widgets/text_view.h"
@@ -165,6 +170,39 @@ TEST_F(SettingsPages, HelpSwitchesTheToursAndReplaysATabsTour)
     ASSERT_TRUE(settleUntil([&] { return !prefs->stored.value(u"local"_s).contains(u"calendar.new"_s); }));
     EXPECT_EQ(container().read(navTabRequestProvider), std::optional<NavTab>(NavTab::calendar));
     EXPECT_TRUE(prefs->stored.value(u"local"_s).contains(u"settings.list"_s)) << "other tabs' steps stay seen";
+}
+
+// A capture service that is there; the page only asks whether it is.
+class PresentCapture final : public CaptureService
+{
+public:
+    [[nodiscard]] QCoro::Task<CaptureStatus> status() override { co_return CaptureStatus{}; }
+    [[nodiscard]] QCoro::Task<> setConsent(bool) override { co_return; }
+    [[nodiscard]] QCoro::Task<CaptureResult> analyze(QByteArray, QDateTime) override { co_return CaptureResult{}; }
+};
+
+TEST_F(SettingsPages, HelpOffersOnlyTheToursThatCanRun)
+{
+    const auto offered = [&] {
+        QStringList tabs;
+        for (const NavTab tab : NavTab::values()) {
+            if (find(u"tour-replay-"_s + NavTab(tab).name())->isVisibleTo(m_window.get()))
+                tabs.append(NavTab(tab).name());
+        }
+        return tabs;
+    };
+    open<HelpSettingsBody>(std::nullopt);
+    EXPECT_EQ(offered(), (QStringList{u"calendar"_s, u"settings"_s}))
+        << "without a backend the other tabs show their notices, which no step points at";
+
+    open<HelpSettingsBody>(
+        kUser, {state::overrideValue(friendServiceProvider,
+                                     std::shared_ptr<FriendService>(std::make_shared<test::FakeFriendService>())),
+                state::overrideValue(chatServiceProvider,
+                                     std::shared_ptr<ChatService>(std::make_shared<test::FakeChatService>())),
+                state::overrideValue(captureServiceProvider,
+                                     std::shared_ptr<CaptureService>(std::make_shared<PresentCapture>()))});
+    EXPECT_EQ(offered(), (QStringList{u"calendar"_s, u"friends"_s, u"capture"_s, u"social"_s, u"settings"_s}));
 }
 
 TEST_F(SettingsPages, SupportCopiesTheAccountNumberOrSaysThereIsNone)

@@ -3,6 +3,9 @@
 #include "base/scheduler_wait.h"
 #include "base/task_launcher.h"
 #include "providers/account/account_providers.h"
+#include "providers/capture/capture_providers.h"
+#include "providers/chat/chat_state_providers.h"
+#include "providers/friends/friend_providers.h"
 #include "providers/look/background_save.h"
 #include "providers/shell/shell_providers.h"
 
@@ -208,6 +211,21 @@ QCoro::Task<> TourController::replay(QString tab)
 
 const state::NotifierProvider<TourController> tourControllerProvider =
     state::notifierProvider<TourController>("tourControllerProvider");
+
+const state::Provider<QList<NavTab>> touredTabsProvider =
+    state::provider<QList<NavTab>>("touredTabsProvider", [](state::Ref &ref) {
+        const bool friends = ref.watch(friendServiceProvider) != nullptr;
+        const bool capture = ref.watch(captureServiceProvider) != nullptr;
+        const bool social = ref.watch(chatServiceProvider) != nullptr;
+        QList<NavTab> tabs;
+        for (const NavTab tab : NavTab::values()) {
+            const bool shown = (tab != NavTab::friends || friends) && (tab != NavTab::capture || capture) &&
+                               (tab != NavTab::social || social);
+            if (shown)
+                tabs.append(tab);
+        }
+        return tabs;
+    });
 
 QCoro::Task<> startReplayedTour(state::Container &container, NavTab tab)
 {

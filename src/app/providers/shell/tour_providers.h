@@ -7,6 +7,7 @@
 #include "services/prefs/tour_prefs.h"
 #include "state/state.h"
 
+#include <QList>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -75,6 +76,11 @@ private:
 };
 
 extern const state::NotifierProvider<TourController> tourControllerProvider;
+
+// The tabs whose tour can run now, in the tabs' order: the calendar and the settings always; the
+// friends, capture and social tabs only with their services, without which each shows a notice in
+// place of its screen and none of its steps has a control to point at.
+extern const state::Provider<QList<NavTab>> touredTabsProvider;
 
 // The help page's replay of a tab's tour, once TourController::replay is done and the page has
 // closed what it pushed: the settings tab's tour starts half a second later over the page itself;

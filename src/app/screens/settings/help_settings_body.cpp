@@ -45,8 +45,10 @@ HelpSettingsBody::HelpSettingsBody(state::Container &container, QWidget *parent)
         const QString key = NavTab(tab).name();
         auto *row = new LinkRow(u"tour-replay-"_s + key, NavTab(tab).label() + u" 사용법 다시 보기"_s);
         connect(row, &QAbstractButton::clicked, this, [this, key] { replay(key); });
-        cardColumn->addWidget(divider());
+        auto *line = divider();
+        cardColumn->addWidget(line);
         cardColumn->addWidget(row);
+        m_replays.push_back({tab, line, row});
     }
     auto *note = new TextView(
         u"안내 도중에 \"건너뛰기\"를 누르면 그 탭의 안내는 다시 뜨지 않아요. 여기에서 언제든 다시 볼 수 있어요."_s,
@@ -61,6 +63,14 @@ HelpSettingsBody::HelpSettingsBody(state::Container &container, QWidget *parent)
     connect(m_auto, &SwitchRow::switched, this,
             [this](bool wanted) { m_container.notifier(tourAutoProvider).set(wanted); });
     container.watcher(this)->watch(tourAutoProvider, [this](bool on) { m_auto->setOn(on); });
+    // Only tours that can run are offered: a tab showing its notice has nothing to point at.
+    container.watcher(this)->watch(touredTabsProvider, [this](const QList<NavTab> &toured) {
+        for (const Replay &replay : m_replays) {
+            const bool offered = toured.contains(replay.tab);
+            replay.divider->setVisible(offered);
+            replay.row->setVisible(offered);
+        }
+    });
 }
 
 ScreenAction HelpSettingsBody::replay(QString screenKey)
