@@ -2,6 +2,7 @@
 #include "providers/shell/tour_providers.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/home_shell.h"
+#include "screens/shell/home_sidebar.h"
 #include "screens/shell/tour_overlay.h"
 #include "support/gui/local_store_fixture.h"
 #include "support/memory_tour_prefs.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -117,6 +119,25 @@ TEST_F(ShellTourTest, TheNarrowShellPointsAtTheBottomBarForItsMenu)
     const QRectF bar(QPointF(m_shell->bottomBar()->pos()), QSizeF(m_shell->bottomBar()->size()));
     EXPECT_EQ(m_shell->tourOverlay()->target(), tourGeometry::hole(bar, QSizeF(m_shell->size())));
     EXPECT_LE(m_shell->tourOverlay()->card()->geometry().bottom(), m_shell->bottomBar()->y()) << "above the bar";
+}
+
+TEST_F(ShellTourTest, TheWideShellsMenuStepLeavesTheSideBarsEntriesInSight)
+{
+    openShell();
+    advance(600ms);
+    ASSERT_TRUE(tour().active());
+    container().notifier(tourControllerProvider).setState(tour().at(static_cast<int>(tour().steps.size()) - 1));
+    settle();
+    ASSERT_EQ(tour().step()->id, u"shell.menu"_s);
+    const QRect card = m_shell->tourOverlay()->card()->geometry();
+    ASSERT_TRUE(m_shell->tourOverlay()->card()->isVisible());
+    const QList<QWidget *> entries = m_shell->sidebar()->findChildren<QWidget *>(
+        QRegularExpression(u"^sidebar-(item-.*|capture|collapse|expand)$"_s));
+    ASSERT_FALSE(entries.isEmpty());
+    for (const QWidget *entry : entries) {
+        const QRect place(m_shell->tourOverlay()->mapFromGlobal(entry->mapToGlobal(QPoint())), entry->size());
+        EXPECT_FALSE(card.intersects(place)) << entry->objectName().toStdString();
+    }
 }
 
 TEST_F(ShellTourTest, ANewShellDropsATourLeftByTheOneBefore)

@@ -96,6 +96,9 @@ TEST(TourGeometry, TheCardGoesBelowAboveOrToAnEdgeOfTheArea)
          {340, 250},
          340,
          {30, 538}},
+        // A side bar: 1280 - 16 - (232 + 14) = 1018 to its right; level with its middle, 360 - 125.
+        {"a side bar: the card beside it, off what it explains", kWide, {0, 0, 232, 720}, {340, 250}, 340, {246, 235}},
+        {"a bar on the right: the card on its left", kWide, {1040, 0, 240, 720}, {340, 250}, 340, {686, 235}},
         // Big, yet a short card fits in the 154 below it.
         {"a big hole with room for the card below it", kNarrow, {20, 120, 360, 500}, {340, 150}, 340, {30, 634}},
         // Big, but 600 - 26 = 574 of room above.
