@@ -109,6 +109,26 @@ TEST_F(PhotoLayerTest, APictureAskedForEarlierNeverReplacesALaterOne)
     EXPECT_FALSE(layer->isLoading());
 }
 
+// The calendar's grid is made anew as the window crosses into the other layout; its picture is
+// decoded again for the new size, which takes a while with the blur on.
+TEST_F(PhotoLayerTest, ALayerMadeAnewShowsThePictureAtAnotherSizeUntilItsOwnIsIn)
+{
+    const QString path = QDir(m_folder.path()).filePath(m_folder.write({800, 400}, Qt::white));
+    const CalendarBackground background{.fileName = u"x"_s, .dim = 0, .blur = true};
+    auto *first = showSized(new CalendarPhotoLayer(background, path, label()));
+    ASSERT_TRUE(waitForPicture(first));
+    const QImage earlier = first->picture();
+    delete first;
+
+    auto *next = new CalendarPhotoLayer(background, path, label(), 0, m_window.get());
+    next->setGeometry(0, 0, 300, 150);
+    next->show();
+    ASSERT_TRUE(next->isLoading());
+    EXPECT_EQ(next->picture().cacheKey(), earlier.cacheKey()) << "never bare meanwhile";
+    ASSERT_TRUE(test::settleUntil([next] { return !next->isLoading(); }));
+    EXPECT_NE(next->picture().cacheKey(), earlier.cacheKey()) << "then its own size";
+}
+
 TEST_F(PhotoLayerTest, TheBlurIsMadeOnceAndNotInPainting)
 {
     const QString path = QDir(m_folder.path()).filePath(m_folder.write({400, 200}, Qt::black, Qt::white));

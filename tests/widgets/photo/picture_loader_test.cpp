@@ -114,6 +114,31 @@ TEST(PictureLoader, DeliversNothingToAReceiverThatIsGone)
     EXPECT_EQ(calls, 0);
 }
 
+// A layer resized step by step asks for a picture at every size on the way: only the last one
+// is still wanted, and decoding the others first would keep a picture asked for later (by the
+// layer made anew as the window crosses into the other layout) waiting behind them.
+TEST(PictureLoader, ARequestTheReceiverReplacedBeforeItsDecodeStartedIsNeverDecoded)
+{
+    test::PhotoFolder folder;
+    const QString path = QDir(folder.path()).filePath(folder.write({1600, 1200}, Qt::blue, Qt::white));
+    PictureLoader loader;
+    QObject layer;
+    QList<int> delivered;
+    const auto widthOf = [](int step) { return 1000 - 20 * step; };
+    for (int step = 0; step < 20; ++step)
+        loader.load({.path = path, .cover = {widthOf(step), 500}, .blurSigma = 8}, &layer,
+                    [&delivered, step](const QImage &) { delivered.append(step); });
+    QObject next;
+    bool shown = false;
+    loader.load({.path = path, .cover = {600, 500}, .blurSigma = 8}, &next, [&](const QImage &) { shown = true; });
+    ASSERT_TRUE(test::settleUntil([&] { return shown && delivered.contains(19); }));
+    test::settleEvents();
+    EXPECT_EQ(delivered, QList<int>{19}) << "only the latest is the layer's";
+    // The two decoders may each have begun one before it was replaced; none of the rest began.
+    for (int step = 2; step < 19; ++step)
+        EXPECT_FALSE(loader.cached({.path = path, .cover = {widthOf(step), 500}, .blurSigma = 8})) << step;
+}
+
 TEST(PictureLoader, KeepsOnlyWhatFitsLeastRecentlyUsedOut)
 {
     test::PhotoFolder folder;

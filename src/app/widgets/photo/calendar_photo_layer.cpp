@@ -175,10 +175,17 @@ void CalendarPhotoLayer::load()
                                  .zoom = m_background.zoom,
                                  .blurSigma = m_background.blur ? kBlurSigma * ratio : 0};
     PictureLoader &loader = PictureLoader::shared();
-    if (const std::optional<QImage> known = loader.cached(request))
+    if (const std::optional<QImage> known = loader.cached(request)) {
         show(*known);
-    else
-        loader.load(request, this, show);
+        return;
+    }
+    // A layer made anew (the window crossed into the other layout) is never bare while its own
+    // size is decoded: the picture at another size stands in, scaled.
+    if (const std::optional<QImage> alike = loader.cachedAlike(request); m_picture.isNull() && alike) {
+        m_picture = *alike;
+        m_photo->update();
+    }
+    loader.load(request, this, show);
 }
 
 } // namespace velto

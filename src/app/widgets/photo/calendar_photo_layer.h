@@ -15,7 +15,8 @@ class OnPhoto;
 // background's alignment, enlarged by its zoom, optionally blurred, under a black veil of its dim;
 // the content above it in the photo theme (white text with a soft shadow) inside an OnPhoto. The
 // picture is decoded and blurred once per file, size, zoom and blur, off the UI thread; while a
-// new one loads the old one stays. A picture that cannot be read shows nothing under the veil.
+// new one loads the old one stays, and a new layer shows the file at another size decoded before.
+// A picture that cannot be read shows nothing under the veil.
 class CalendarPhotoLayer : public QWidget
 {
     Q_OBJECT

@@ -69,6 +69,21 @@ std::optional<QImage> PictureLoader::cached(const PictureRequest &request) const
     return std::nullopt;
 }
 
+std::optional<QImage> PictureLoader::cachedAlike(const PictureRequest &request) const
+{
+    std::optional<QImage> largest;
+    for (const PictureRequest &known : m_cache.keys()) {
+        if (known.path != request.path || known.version != request.version || known.zoom != request.zoom ||
+            known.blurSigma != request.blurSigma)
+            continue;
+        const QImage *image = m_cache.object(known);
+        if (image != nullptr && !image->isNull() &&
+            (!largest || image->width() * image->height() > largest->width() * largest->height()))
+            largest = *image;
+    }
+    return largest;
+}
+
 void PictureLoader::clear()
 {
     m_cache.clear();
@@ -76,21 +91,40 @@ void PictureLoader::clear()
 
 void PictureLoader::load(const PictureRequest &request, QObject *receiver, Ready ready)
 {
-    QList<Waiter> &waiting = m_waiting[request];
-    waiting.append({receiver, std::move(ready)});
-    if (waiting.size() > 1)
+    forgetOthers(receiver, request);
+    Waiting &waiting = m_waiting[request];
+    waiting.waiters.append({receiver, std::move(ready)});
+    if (waiting.waiters.size() > 1)
         return;
-    m_pool.start([this, request] {
+    waiting.wanted = std::make_shared<std::atomic_bool>(true);
+    m_pool.start([this, request, wanted = waiting.wanted] {
+        // Replaced while it waited its turn: a window resized step by step leaves many such.
+        if (!wanted->load())
+            return;
         const QImage image = decode(request);
         QMetaObject::invokeMethod(
             this, [this, request, image] { deliver(request, image); }, Qt::QueuedConnection);
     });
 }
 
+void PictureLoader::forgetOthers(const QObject *receiver, const PictureRequest &kept)
+{
+    for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+        if (waiting.key() != kept)
+            waiting->waiters.removeIf([receiver](const Waiter &waiter) { return waiter.receiver.data() == receiver; });
+        if (!waiting->waiters.isEmpty()) {
+            ++waiting;
+            continue;
+        }
+        waiting->wanted->store(false);
+        waiting = m_waiting.erase(waiting);
+    }
+}
+
 void PictureLoader::deliver(const PictureRequest &request, const QImage &image)
 {
     m_cache.insert(request, new QImage(image), kibibytes(image));
-    const QList<Waiter> waiting = m_waiting.take(request);
+    const QList<Waiter> waiting = m_waiting.take(request).waiters;
     for (const Waiter &waiter : waiting) {
         if (waiter.receiver)
             waiter.ready(image);

@@ -8,7 +8,9 @@
 #include <QSize>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velto {
@@ -46,8 +48,13 @@ public:
 
     // The picture when it was decoded before: null when it could not be read.
     [[nodiscard]] std::optional<QImage> cached(const PictureRequest &request) const;
+    // The largest picture decoded before of the request's file, version, zoom and blur at another
+    // size, to stand in scaled while the request's own is decoded; none when there is none.
+    [[nodiscard]] std::optional<QImage> cachedAlike(const PictureRequest &request) const;
     // Decodes the picture and calls `ready` with it on the UI thread, unless `receiver` is gone by
-    // then. Requests for the same picture share one decode.
+    // then. Requests for the same picture share one decode. A receiver waits for one picture at a
+    // time: asking for another replaces what it still waits for, which is not decoded at all when
+    // its decode has not begun and nobody else waits for it.
     void load(const PictureRequest &request, QObject *receiver, Ready ready);
     // Forgets every decoded picture.
     void clear();
@@ -60,11 +67,18 @@ private:
         QPointer<QObject> receiver;
         Ready ready;
     };
+    // Who waits for a picture, and whether its decode is still wanted, as the decoder sees it.
+    struct Waiting {
+        QList<Waiter> waiters;
+        std::shared_ptr<std::atomic_bool> wanted;
+    };
 
+    // Drops what the receiver waits for besides `kept`.
+    void forgetOthers(const QObject *receiver, const PictureRequest &kept);
     void deliver(const PictureRequest &request, const QImage &image);
 
     QCache<PictureRequest, QImage> m_cache;
-    QHash<PictureRequest, QList<Waiter>> m_waiting;
+    QHash<PictureRequest, Waiting> m_waiting;
     QThreadPool m_pool;
 };
 
