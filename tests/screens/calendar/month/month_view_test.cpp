@@ -182,6 +182,28 @@ TEST_F(MonthViewTest, TheKeyboardMovesTheSelectedDayAndTurnsTheMonthWithIt)
     }
 }
 
+TEST_F(MonthViewTest, EnterTapsTheDayTheKeysStandOn)
+{
+    MonthCalendarView *view = open({2025, 3, 17});
+    view->setSelectedDay({2025, 3, 20});
+    QSignalSpy taps(view, &MonthCalendarView::daySelected);
+    QWidget *keys = view->pager();
+    keys->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keys, Qt::Key_Return);
+    test::settleEvents();
+    ASSERT_EQ(taps.size(), 1);
+    EXPECT_EQ(taps.last().at(0).toDate(), QDate(2025, 3, 20)) << "the selected day, as a tap on it";
+    EXPECT_EQ(taps.last().at(1).toDate(), QDate(2025, 3, 20));
+
+    m_pointer.tap(test::findByKey(view, u"month-next"_s));
+    keys->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keys, Qt::Key_Enter, Qt::KeypadModifier);
+    test::settleEvents();
+    ASSERT_EQ(taps.size(), 2);
+    EXPECT_EQ(taps.last().at(0).toDate(), QDate(2025, 4, 20)) << "on another month, its day where the arrows start";
+    EXPECT_EQ(view->title(), u"2025년 4월"_s);
+}
+
 TEST_F(MonthViewTest, TheWheelTurnsTheMonthWhereNothingAroundScrollsAndTheMenuKeyIsALongPress)
 {
     MonthCalendarView *view = open({2025, 3, 17});

@@ -290,6 +290,11 @@ void MonthCalendarView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         to = QDate(from.year(), from.month(), from.daysInMonth());
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The pointer's tap on the day the keys stand on.
+        to = from;
+        break;
     default:
         QWidget::keyPressEvent(event);
         return;

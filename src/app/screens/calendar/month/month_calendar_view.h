@@ -25,7 +25,8 @@ class TextView;
 //
 // The keyboard does what the pointer does: on the focused month the arrow keys move the selected
 // day by a day or a week, Page Up and Page Down by a month and Home and End to the month's ends,
-// turning the month as the day leaves it; the menu key is a long press on the selected day.
+// turning the month as the day leaves it; Enter is a tap and the menu key a long press on the
+// selected day.
 class MonthCalendarView : public QWidget
 {
     Q_OBJECT
