@@ -2,10 +2,14 @@
 #include "support/gui/toolkit_fixture.h"
 #include "support/settle.h"
 #include "widgets/buttons/text_button.h"
+#include "widgets/desktop/action_menu.h"
+#include "widgets/desktop/control_actions.h"
 #include "widgets/desktop/focus_manners.h"
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/scroll/scroll_pane.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -187,6 +191,43 @@ TEST_F(ReadingPaneTest, APaneIsNoStopWhileItHoldsAControlOrHasNothingToScroll)
     ASSERT_EQ(m_pane->verticalScrollBar()->maximum(), 0);
     test::pressKey(Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), m_pane);
+}
+
+// Counts the keys that reach it.
+class KeyCounter final : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys.append(event->key()); }
+};
+
+TEST_F(FocusMannersTest, ShiftF10OpensWhatTheMenuKeyOpensAndIsAKeyWhereNoMenuIs)
+{
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    auto *start = new QAction(u"시작"_s, m_top);
+    m_top->addAction(start);
+    offerActions(m_top);
+    m_top->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_top, Qt::Key_F10, Qt::ShiftModifier);
+    test::settleEvents();
+    auto *menu = qobject_cast<ActionMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the control's menu, as the menu key opens it";
+    EXPECT_EQ(menu->actions(), QList<QAction *>{start});
+    menu->close();
+    test::settleEvents();
+
+    auto *plain = new KeyCounter;
+    plain->setParent(m_page);
+    plain->setFocusPolicy(Qt::StrongFocus);
+    plain->show();
+    plain->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(plain, Qt::Key_F10, Qt::ShiftModifier);
+    test::settleEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(plain->keys.contains(Qt::Key_F10)) << "no menu to open: the key goes on";
 }
 
 } // namespace

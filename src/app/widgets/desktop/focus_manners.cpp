@@ -3,6 +3,7 @@
 #include "focus_ring.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollArea>
@@ -93,9 +94,11 @@ bool FocusManners::eventFilter(QObject *watched, QEvent *event)
             area->setFocusPolicy(Qt::NoFocus);
         break;
     case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)
+            return askMenu(widget);
         // Chosen as Tab is about to look for its next stop: lists fill and empty meanwhile.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             chooseScrollStops(*widget->window());
         break;
     }
@@ -116,6 +119,16 @@ bool FocusManners::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+bool FocusManners::askMenu(QWidget *focused)
+{
+    // As the menu key's: from the keyboard, so the control opens its menu at itself. Qt offers it to
+    // the parents while it is not taken.
+    const QPoint middle = focused->rect().center();
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, middle, focused->mapToGlobal(middle));
+    QCoreApplication::sendEvent(focused, &asked);
+    return asked.isAccepted();
 }
 
 void FocusManners::scrollIntoView(QWidget *focused)

@@ -15,7 +15,10 @@ namespace velto {
 // - a control the focus comes to other than by a click is scrolled into view, with room around it,
 //   in every scroll area it lies in, so that a field the keyboard reaches is never half hidden;
 // - a control that is disabled while it has the focus (a field while its request runs) gets the
-//   focus back when it is enabled again, unless the user has moved it elsewhere meanwhile.
+//   focus back when it is enabled again, unless the user has moved it elsewhere meanwhile;
+// - Shift+F10, the desktop's other key for a context menu, opens what the menu key opens: the
+//   control with the focus, or the first of its parents that takes it, gets the same context-menu
+//   event; when none takes it, the key goes on as a key.
 class FocusManners : public QObject
 {
     Q_OBJECT
@@ -38,6 +41,8 @@ private:
     void focusLeft(QWidget *control);
     void focusCame(QWidget *control);
     void enabledChanged(QWidget *control);
+    // Whether a context menu was asked of the focused control, as by the menu key.
+    [[nodiscard]] static bool askMenu(QWidget *focused);
 
     // The control that lost the focus by being disabled, and where the focus went then.
     QPointer<QWidget> m_displaced;
