@@ -7,7 +7,10 @@
 #include "widgets/icons/icon_view.h"
 #include "widgets/text_view.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QStyleHints>
 #include <QTest>
@@ -195,6 +198,35 @@ TEST_F(SwipeTest, LeftStartsAndRightStopsPast72Pixels)
         EXPECT_EQ(m_told, row.message.isEmpty() ? QStringList{} : QStringList{row.message}) << row.dx;
         EXPECT_EQ(shown->offset(), 0) << "springs back";
         EXPECT_EQ(m_toggles, 0) << "a swipe is no tap";
+    }
+}
+
+TEST_F(SwipeTest, TheTilesMenuOffersOnlyTheGestureThatFitsItsRunState)
+{
+    const Event idle = timed(60);
+    struct Case {
+        const char *name;
+        Event event;
+        QStringList offered;
+    };
+    for (const Case &row :
+         {Case{"idle", idle, {u"시작"_s}}, Case{"running", test::withRun(idle, kNine, std::nullopt), {u"끝내기"_s}},
+          Case{"ended", test::withRun(idle, kNine, kNine.addSecs(600)), {u"시작"_s}}}) {
+        SwipeTile *shown = swipe(row.event);
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(20, 20),
+                                  shown->tile()->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(shown->tile(), &menuKey);
+        settle();
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << row.name;
+        QStringList gestures;
+        for (const QAction *action : menu->actions()) {
+            if (action->isVisible() && (action->text() == u"시작"_s || action->text() == u"끝내기"_s))
+                gestures.append(action->text());
+        }
+        menu->close();
+        settle();
+        EXPECT_EQ(gestures, row.offered) << row.name;
     }
 }
 

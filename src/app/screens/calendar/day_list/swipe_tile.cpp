@@ -108,13 +108,17 @@ SwipeTile::SwipeTile(EventTile *tile, SwipeActions actions, QWidget *parent)
     connect(m_spring, &QVariantAnimation::finished, this, [this] { setOffset(0); });
 
     // The two gestures as the tile's actions, for those who cannot drag: in its menu, on Ctrl and
-    // the arrow of the swipe's way, and for assistive technology.
+    // the arrow of the swipe's way, and for assistive technology; only the one that fits the entry's
+    // run state is offered (a tile is made anew for every new entry value).
+    const bool running = tile->shownEvent().runState() == EventRunState::running;
     auto *start = new QAction(u"시작"_s, tile);
     start->setObjectName(u"tile-start"_s);
     start->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Left));
     auto *stop = new QAction(u"끝내기"_s, tile);
     stop->setObjectName(u"tile-stop"_s);
     stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right));
+    start->setVisible(!running);
+    stop->setVisible(running);
     connect(start, &QAction::triggered, this, &SwipeTile::startGesture);
     connect(stop, &QAction::triggered, this, &SwipeTile::stopGesture);
     tile->addActions({start, stop});
