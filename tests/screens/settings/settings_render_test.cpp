@@ -6,6 +6,8 @@
 #include "support/long_texts.h"
 #include "widgets/text_view.h"
 
+#include <QScrollArea>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -58,6 +60,22 @@ TEST_P(SettingsRender, EveryPage)
         ASSERT_TRUE(has(page)) << page.toStdString();
         render(u"settings-"_s + category.id + suffix());
     }
+}
+
+// Without a configured backend: the server card's hint, whole at every width.
+TEST_P(SettingsRender, TheServerCardWithoutABackend)
+{
+    m_checker->status = {ServerStatusKind::notConfigured, {}};
+    openHub(std::nullopt);
+    QWidget *card = find(u"server-status-card"_s);
+    ASSERT_NE(card, nullptr);
+    for (QWidget *outer = card->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(outer))
+            area->ensureWidgetVisible(card);
+    }
+    settle();
+    render(u"settings-server-not-configured"_s + suffix());
+    EXPECT_FALSE(find<TextView>(u"server-status-detail"_s)->isCut());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsRender, test::everyRenderLook());

@@ -5,6 +5,7 @@
 #include "screens/shell/home_sidebar.h"
 #include "screens/shell/tour_overlay.h"
 #include "support/gui/local_store_fixture.h"
+#include "support/gui/render_look.h"
 #include "support/memory_tour_prefs.h"
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/desktop/tool_tips.h"
@@ -123,20 +124,27 @@ TEST_F(ShellTourTest, TheNarrowShellPointsAtTheBottomBarForItsMenu)
 
 TEST_F(ShellTourTest, TheWideShellsMenuStepLeavesTheSideBarsEntriesInSight)
 {
-    openShell();
-    advance(600ms);
-    ASSERT_TRUE(tour().active());
-    container().notifier(tourControllerProvider).setState(tour().at(static_cast<int>(tour().steps.size()) - 1));
-    settle();
-    ASSERT_EQ(tour().step()->id, u"shell.menu"_s);
-    const QRect card = m_shell->tourOverlay()->card()->geometry();
-    ASSERT_TRUE(m_shell->tourOverlay()->card()->isVisible());
-    const QList<QWidget *> entries = m_shell->sidebar()->findChildren<QWidget *>(
-        QRegularExpression(u"^sidebar-(item-.*|capture|collapse|expand)$"_s));
-    ASSERT_FALSE(entries.isEmpty());
-    for (const QWidget *entry : entries) {
-        const QRect place(m_shell->tourOverlay()->mapFromGlobal(entry->mapToGlobal(QPoint())), entry->size());
-        EXPECT_FALSE(card.intersects(place)) << entry->objectName().toStdString();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const test::RenderLook look{kWideWindow, dark};
+        m_shell = show(new HomeShell(container()), look.size, look.theme());
+        advance(600ms);
+        ASSERT_TRUE(tour().active());
+        container().notifier(tourControllerProvider).setState(tour().at(static_cast<int>(tour().steps.size()) - 1));
+        settle();
+        ASSERT_EQ(tour().step()->id, u"shell.menu"_s);
+        const QRect card = m_shell->tourOverlay()->card()->geometry();
+        ASSERT_TRUE(m_shell->tourOverlay()->card()->isVisible());
+        const QList<QWidget *> entries = m_shell->sidebar()->findChildren<QWidget *>(
+            QRegularExpression(u"^sidebar-(item-.*|capture|collapse|expand)$"_s));
+        ASSERT_FALSE(entries.isEmpty());
+        for (const QWidget *entry : entries) {
+            const QRect place(m_shell->tourOverlay()->mapFromGlobal(entry->mapToGlobal(QPoint())), entry->size());
+            EXPECT_FALSE(card.intersects(place)) << entry->objectName().toStdString();
+        }
+        render(u"tour-calendar-menu-beside-side-bar"_s + look.suffix());
+        container().notifier(tourControllerProvider).dismiss();
+        settle();
     }
 }
 
