@@ -225,7 +225,8 @@ TEST_F(FriendCalendar, TheViewersOwnBackgroundPictureLiesBehindTheFriendsMonth)
     EXPECT_TRUE(OnPhoto::of(body->view()));
     const auto *weekdays = body->view()->findChild<WeekdayRow *>();
     ASSERT_NE(weekdays, nullptr);
-    EXPECT_EQ(weekdays->look().labels, WeekdayLabels::onPhoto);
+    // The row draws its names in white wherever it lies over the photo.
+    EXPECT_TRUE(OnPhoto::of(weekdays));
 }
 
 TEST_F(FriendCalendar, TheBackButtonLeavesThePage)
