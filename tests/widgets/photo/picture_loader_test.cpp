@@ -4,6 +4,7 @@
 #include "widgets/photo/picture_loader.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,11 @@ TEST(PictureLoader, ARequestTheReceiverReplacedBeforeItsDecodeStartedIsNeverDeco
     test::PhotoFolder folder;
     const QString path = QDir(folder.path()).filePath(folder.write({1600, 1200}, Qt::blue, Qt::white));
     PictureLoader loader;
+    // Every decoder busy until all requests are in, as when a resize outpaces them.
+    QSemaphore held;
+    const int decoders = loader.decoders().maxThreadCount();
+    for (int decoder = 0; decoder < decoders; ++decoder)
+        loader.decoders().start([&held] { held.acquire(); });
     QObject layer;
     QList<int> delivered;
     const auto widthOf = [](int step) { return 1000 - 20 * step; };
@@ -131,11 +137,11 @@ TEST(PictureLoader, ARequestTheReceiverReplacedBeforeItsDecodeStartedIsNeverDeco
     QObject next;
     bool shown = false;
     loader.load({.path = path, .cover = {600, 500}, .blurSigma = 8}, &next, [&](const QImage &) { shown = true; });
+    held.release(decoders);
     ASSERT_TRUE(test::settleUntil([&] { return shown && delivered.contains(19); }));
     test::settleEvents();
     EXPECT_EQ(delivered, QList<int>{19}) << "only the latest is the layer's";
-    // The two decoders may each have begun one before it was replaced; none of the rest began.
-    for (int step = 2; step < 19; ++step)
+    for (int step = 0; step < 19; ++step)
         EXPECT_FALSE(loader.cached({.path = path, .cover = {widthOf(step), 500}, .blurSigma = 8})) << step;
 }
 

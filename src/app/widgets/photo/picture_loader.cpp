@@ -109,16 +109,14 @@ void PictureLoader::load(const PictureRequest &request, QObject *receiver, Ready
 
 void PictureLoader::forgetOthers(const QObject *receiver, const PictureRequest &kept)
 {
-    for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+    m_waiting.removeIf([receiver, &kept](auto waiting) {
         if (waiting.key() != kept)
             waiting->waiters.removeIf([receiver](const Waiter &waiter) { return waiter.receiver.data() == receiver; });
-        if (!waiting->waiters.isEmpty()) {
-            ++waiting;
-            continue;
-        }
+        if (!waiting->waiters.isEmpty())
+            return false;
         waiting->wanted->store(false);
-        waiting = m_waiting.erase(waiting);
-    }
+        return true;
+    });
 }
 
 void PictureLoader::deliver(const PictureRequest &request, const QImage &image)

@@ -61,6 +61,8 @@ public:
 
     // The decoding itself, on whatever thread calls it.
     [[nodiscard]] static QImage decode(const PictureRequest &request);
+    // The threads the decodes run on, in the order asked (a test holds them to line requests up).
+    [[nodiscard]] QThreadPool &decoders() { return m_pool; }
 
 private:
     struct Waiter {
