@@ -88,7 +88,7 @@ TEST_F(SettingRows, AValueStandsAtTheEndAndAChevronMarksOnlyARowThatOpensAPage)
 
     // A subtitle that wraps gives way to the value, which shows whole.
     inPlace->setSubtitle(u"입력하지 않았어요. 입력하면 친구 캘린더에 표시돼요. 입력하지 않았어요."_s);
-    inPlace->setValue(u"입력하기"_s);
+    inPlace->setValue(u"입력하기"_s, look);
     inPlace->resize(360, inPlace->heightForWidth(360));
     QCoreApplication::processEvents();
     const QRect value = inPlace->valueView()->geometry();
@@ -112,7 +112,7 @@ TEST_F(SettingRows, NoLongTextWidensTheRow)
         {"value",
          [&look](const QString &text) {
              auto *row = new ValueRow(text, look, ValueRow::Opens::page, settingRowLooks::link);
-             row->setValue(u"3월 14일"_s);
+             row->setValue(u"3월 14일"_s, look);
              return row;
          }},
     };

@@ -14,11 +14,6 @@ ValueRow::ValueRow(const QString &title, const TextLook &valueLook, Opens opens,
         addChevron();
 }
 
-void ValueRow::setValue(const QString &value)
-{
-    m_value->setText(value);
-}
-
 void ValueRow::setValue(const QString &value, const TextLook &look)
 {
     m_value->setLook(look);

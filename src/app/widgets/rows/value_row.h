@@ -18,7 +18,6 @@ public:
              const SettingRowLook &look = settingRowLooks::setting, QWidget *parent = nullptr);
 
     [[nodiscard]] TextView *valueView() const { return m_value; }
-    void setValue(const QString &value);
     void setValue(const QString &value, const TextLook &look);
 
 private:
