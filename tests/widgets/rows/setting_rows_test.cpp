@@ -70,6 +70,7 @@ TEST_F(SettingRows, ASubtitleThatSaysWhatEachValueMeansFollowsTheSwitch)
         row->setOn(c.on);
         EXPECT_EQ(row->subtitleView()->text(), QString::fromUtf16(c.shown)) << c.on;
         EXPECT_TRUE(row->subtitleView()->isVisibleTo(row));
+        EXPECT_EQ(row->accessibleDescription(), QString::fromUtf16(c.shown)) << c.on;
     }
 }
 

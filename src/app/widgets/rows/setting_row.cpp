@@ -46,6 +46,7 @@ void SettingRow::setSubtitle(const QString &subtitle)
 {
     m_subtitle->setText(subtitle);
     m_subtitle->setVisible(!subtitle.isEmpty());
+    setAccessibleDescription(subtitle);
 }
 
 void SettingRow::addTrailing(QWidget *widget)

@@ -22,7 +22,7 @@ public:
     // Leads the row with the icon on the look's square, or with a mark of its own.
     void setIcon(Icon icon);
     void setLeading(QWidget *mark);
-    // The line under the title; an empty one takes it away.
+    // The line under the title, read out as the row's description; an empty one takes it away.
     void setSubtitle(const QString &subtitle);
 
     [[nodiscard]] TextView *titleView() const { return m_title; }
