@@ -8,18 +8,18 @@
 
 namespace velto {
 
-class TextView;
+class NoticeBox;
 
-// A short notice on the soft accent with an information icon. The room it takes grows as a notice
-// comes and shrinks as it goes; the text stays while it shrinks.
-class NoticeBox : public QWidget
+// A notice of a correction in a notice box. The room it takes grows as a notice comes and shrinks
+// as it goes; the text stays while it shrinks.
+class CorrectionNotice : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds glide{150};
 
-    explicit NoticeBox(QWidget *parent = nullptr);
+    explicit CorrectionNotice(QWidget *parent = nullptr);
 
     void setNotice(const std::optional<QString> &notice);
     [[nodiscard]] std::optional<QString> notice() const { return m_notice; }
@@ -28,14 +28,13 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     [[nodiscard]] int fullHeight() const;
 
     std::optional<QString> m_notice;
-    TextView *m_text;
+    NoticeBox *m_box;
     Animated<double> m_presence;
 };
 
