@@ -115,9 +115,9 @@ TEST_F(CaptureScreen, AnExhaustedDayDisablesPickingAndSaysWhenItComesBack)
     for (int i = 0; i < limit; ++i) {
         hold(1);
         queueEvents({QJsonObject{{u"title"_s, u"회의"_s}, {u"date"_s, u"2025-5-5"_s}}});
-        controller().startAnalysis();
+        run(capture().analyse());
         ASSERT_TRUE(settleUntil([&] { return vm().phase == CapturePhase::review && !vm().busy; }));
-        controller().reset();
+        capture().reset();
         ASSERT_TRUE(settleUntil([&] { return vm().status && vm().status->used == i + 1; }));
     }
     settle();

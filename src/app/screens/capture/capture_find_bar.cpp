@@ -1,6 +1,6 @@
 #include "capture_find_bar.h"
 
-#include "providers/capture/capture_controller.h"
+#include "capture_actions.h"
 #include "theme/text_look.h"
 #include "widgets/capture/capture_bottom_bar.h"
 #include "widgets/capture/capture_primary_button.h"
@@ -26,7 +26,7 @@ QString CaptureFindBar::note(const CaptureVm &vm)
     return u"%1/%2장을 읽었어요 · 몇 초 걸릴 수 있어요"_s.arg(vm.readCount).arg(count);
 }
 
-CaptureFindBar::CaptureFindBar(const CaptureVm &vm, CaptureController &controller, QWidget *parent) : QWidget(parent)
+CaptureFindBar::CaptureFindBar(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent) : QWidget(parent)
 {
     const bool analysing = vm.phase == CapturePhase::analyzing;
     auto *content = new QWidget;
@@ -37,7 +37,7 @@ CaptureFindBar::CaptureFindBar(const CaptureVm &vm, CaptureController &controlle
     button->setObjectName(u"capture-analyze"_s);
     button->setLoading(analysing);
     button->setEnabled(!vm.busy && !vm.images.isEmpty());
-    connect(button, &QAbstractButton::clicked, &controller, &CaptureController::startAnalysis);
+    connect(button, &QAbstractButton::clicked, button, capture.analyse);
     column->addWidget(button);
     auto *text = new TextView(note(vm), kNote);
     if (analysing)

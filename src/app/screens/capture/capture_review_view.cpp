@@ -1,7 +1,7 @@
 #include "capture_review_view.h"
 
+#include "capture_actions.h"
 #include "capture_none_view.h"
-#include "providers/capture/capture_controller.h"
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/text_button.h"
@@ -53,7 +53,7 @@ QString CaptureReviewView::saveLabel(const CaptureVm &vm)
     return selected > 0 ? u"선택한 %1개 담기"_s.arg(selected) : u"담을 일정을 골라 주세요"_s;
 }
 
-QWidget *captureSelectHeader(const CaptureVm &vm, CaptureController &controller)
+QWidget *captureSelectHeader(const CaptureVm &vm, const CaptureActions &capture)
 {
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
@@ -68,13 +68,12 @@ QWidget *captureSelectHeader(const CaptureVm &vm, CaptureController &controller)
     button->setMinimumSize(44, 32);
     button->setEnabled(
         std::any_of(vm.items.begin(), vm.items.end(), [](const CaptureItem &item) { return item.selectable(); }));
-    QObject::connect(button, &QAbstractButton::clicked, &controller,
-                     [&controller, all] { controller.selectAll(!all); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [&capture, all] { capture.selectAll(!all); });
     line->addWidget(button);
     return row;
 }
 
-QWidget *captureCardList(const CaptureVm &vm, CaptureController &controller)
+QWidget *captureCardList(const CaptureVm &vm, const CaptureActions &capture)
 {
     auto *list = new QWidget;
     auto *column = new QVBoxLayout(list);
@@ -83,20 +82,19 @@ QWidget *captureCardList(const CaptureVm &vm, CaptureController &controller)
     for (int i = 0; i < vm.items.size(); ++i) {
         const CaptureItem &item = vm.items[i];
         const QString id = item.candidate.id;
-        auto *card = new CaptureResultCard(item, i + 1, vm.highlight == i, [&controller, id] { controller.edit(id); });
+        auto *card = new CaptureResultCard(item, i + 1, vm.highlight == i, [&capture, id] { capture.edit(id); });
         card->setObjectName(u"candidate-"_s + id);
         if (item.selectable())
-            QObject::connect(card, &QAbstractButton::clicked, &controller,
-                             [&controller, id] { controller.toggle(id); });
-        QObject::connect(card, &CaptureResultCard::hovered, &controller, [&controller, i](bool inside) {
-            controller.highlight(inside ? std::optional<int>(i) : std::nullopt);
+            QObject::connect(card, &QAbstractButton::clicked, card, [&capture, id] { capture.toggle(id); });
+        QObject::connect(card, &CaptureResultCard::hovered, card, [&capture, i](bool inside) {
+            capture.highlight(inside ? std::optional<int>(i) : std::nullopt);
         });
         column->addWidget(card);
     }
     return list;
 }
 
-QWidget *captureColorRow(const CaptureVm &vm, CaptureController &controller, bool labelled)
+QWidget *captureColorRow(const CaptureVm &vm, const CaptureActions &capture, bool labelled)
 {
     auto *chips = new QWidget;
     auto *line = new QHBoxLayout(chips);
@@ -104,8 +102,7 @@ QWidget *captureColorRow(const CaptureVm &vm, CaptureController &controller, boo
     line->setSpacing(8);
     auto *none = new CaptureThemeChip(u"없음"_s, std::nullopt, !vm.themeId.has_value());
     none->setObjectName(u"capture-theme-none"_s);
-    QObject::connect(none, &QAbstractButton::clicked, &controller,
-                     [&controller] { controller.chooseTheme(std::nullopt); });
+    QObject::connect(none, &QAbstractButton::clicked, none, [&capture] { capture.chooseTheme(std::nullopt); });
     line->addWidget(none);
     const Brightness brightness = themeOf(chips)->brightness;
     for (const EventTheme &theme : vm.themes) {
@@ -113,8 +110,7 @@ QWidget *captureColorRow(const CaptureVm &vm, CaptureController &controller, boo
             new CaptureThemeChip(theme.name, adaptEventColor(theme.color(), brightness), vm.themeId == theme.id);
         chip->setObjectName(u"capture-theme-"_s + theme.id);
         const QString id = theme.id;
-        QObject::connect(chip, &QAbstractButton::clicked, &controller,
-                         [&controller, id] { controller.chooseTheme(id); });
+        QObject::connect(chip, &QAbstractButton::clicked, chip, [&capture, id] { capture.chooseTheme(id); });
         line->addWidget(chip);
     }
     line->addStretch(1);
@@ -132,14 +128,14 @@ QWidget *captureColorRow(const CaptureVm &vm, CaptureController &controller, boo
     return box;
 }
 
-CaptureReviewView::CaptureReviewView(const CaptureVm &vm, CaptureController &controller, QWidget *parent)
+CaptureReviewView::CaptureReviewView(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (vm.items.isEmpty()) {
-        column->addWidget(new CaptureNoneView([&controller] { controller.reset(); }));
+        column->addWidget(new CaptureNoneView([&capture] { capture.reset(); }));
         return;
     }
     setObjectName(u"capture-review"_s);
@@ -148,11 +144,11 @@ CaptureReviewView::CaptureReviewView(const CaptureVm &vm, CaptureController &con
     QVBoxLayout *items = list->column();
     items->setContentsMargins(16, 4, 16, 16);
     items->setSpacing(0);
-    items->addWidget(captureSelectHeader(vm, controller));
+    items->addWidget(captureSelectHeader(vm, capture));
     items->addSpacing(6);
-    items->addWidget(captureCardList(vm, controller));
+    items->addWidget(captureCardList(vm, capture));
     items->addSpacing(14);
-    items->addWidget(captureColorRow(vm, controller, true));
+    items->addWidget(captureColorRow(vm, capture, true));
     items->addStretch(1);
     column->addWidget(list, 1);
 
@@ -163,7 +159,7 @@ CaptureReviewView::CaptureReviewView(const CaptureVm &vm, CaptureController &con
     auto *save = new CapturePrimaryButton(saveLabel(vm), std::nullopt);
     save->setObjectName(u"capture-save"_s);
     save->setEnabled(!vm.busy && vm.selectedCount() > 0);
-    connect(save, &QAbstractButton::clicked, &controller, &CaptureController::save);
+    connect(save, &QAbstractButton::clicked, save, capture.save);
     bar->addWidget(save);
     auto *note = new TextView(u"분석에 보낸 이미지는 이미 지워졌어요"_s, kNote);
     note->setAlignment(Qt::AlignCenter);

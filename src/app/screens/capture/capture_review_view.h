@@ -6,7 +6,7 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
 
 // The narrow review: what was found, to tick, colour and save; or, with nothing found, the notice.
 class CaptureReviewView : public QWidget
@@ -14,7 +14,7 @@ class CaptureReviewView : public QWidget
     Q_OBJECT
 
 public:
-    CaptureReviewView(const CaptureVm &vm, CaptureController &controller, QWidget *parent = nullptr);
+    CaptureReviewView(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent = nullptr);
 
     // "2개 선택됨", with the yellow marks' hint while some want a look.
     [[nodiscard]] static QString selectedInfo(const CaptureVm &vm);
@@ -22,10 +22,10 @@ public:
 };
 
 // The found events' cards, 10 apart, following the pointer with the highlight.
-[[nodiscard]] QWidget *captureCardList(const CaptureVm &vm, CaptureController &controller);
+[[nodiscard]] QWidget *captureCardList(const CaptureVm &vm, const CaptureActions &capture);
 // The count of ticked items and the button ticking or clearing them all.
-[[nodiscard]] QWidget *captureSelectHeader(const CaptureVm &vm, CaptureController &controller);
+[[nodiscard]] QWidget *captureSelectHeader(const CaptureVm &vm, const CaptureActions &capture);
 // The colour new events get, with its caption when `labelled`.
-[[nodiscard]] QWidget *captureColorRow(const CaptureVm &vm, CaptureController &controller, bool labelled);
+[[nodiscard]] QWidget *captureColorRow(const CaptureVm &vm, const CaptureActions &capture, bool labelled);
 
 } // namespace velto

@@ -1,9 +1,9 @@
 #include "capture_wide_bar.h"
 
+#include "capture_actions.h"
 #include "capture_consent_parts.h"
 #include "capture_find_bar.h"
 #include "capture_review_view.h"
-#include "providers/capture/capture_controller.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/capture/capture_bottom_bar.h"
@@ -38,14 +38,14 @@ CapturePrimaryButton *primaryButton(const QString &key, const QString &label, st
     return button;
 }
 
-QWidget *reviewRow(const CaptureVm &vm, CaptureController &controller, const CaptureWideBar::Actions &actions)
+QWidget *reviewRow(const CaptureVm &vm, const CaptureActions &capture, const CaptureWideBar::Actions &actions)
 {
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(kRowInset, 0, kRowInset, 0);
     line->setSpacing(12);
     line->addWidget(new TextView(u"담을 빛깔"_s, kLabel));
-    line->addWidget(captureColorRow(vm, controller, false), 1);
+    line->addWidget(captureColorRow(vm, capture, false), 1);
     auto *reset = new StadiumButton(
         u"다른 캡처"_s,
         {.fill = &VeltoColors::chipFill, .ink = ThemeColor(&VeltoColors::inkSoft), .padding = 20, .cornerRadius = 16});
@@ -79,16 +79,16 @@ QWidget *homeRow(const CaptureVm &vm, const CaptureWideBar::Actions &actions)
 }
 } // namespace
 
-CaptureWideBar::CaptureWideBar(const CaptureVm &vm, CaptureController &controller, Actions actions, QWidget *parent)
+CaptureWideBar::CaptureWideBar(const CaptureVm &vm, const CaptureActions &capture, Actions actions, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const bool review = vm.phase == CapturePhase::review;
     if (!vm.shownStatus().consented)
-        column->addWidget(new CaptureConsentBar(vm.busy, [&controller] { controller.consent(); }));
+        column->addWidget(new CaptureConsentBar(vm.busy, [&capture] { capture.consent(); }));
     else if (review && !vm.items.isEmpty())
-        column->addWidget(new CaptureBottomBar(reviewRow(vm, controller, actions)));
+        column->addWidget(new CaptureBottomBar(reviewRow(vm, capture, actions)));
     else if (review || vm.images.isEmpty())
         column->addSpacing(kEmptyHeight);
     else

@@ -1,12 +1,12 @@
 #include "capture_wide_right.h"
 
+#include "capture_actions.h"
 #include "capture_confirm_card.h"
 #include "capture_consent_parts.h"
 #include "capture_error_box.h"
 #include "capture_examples.h"
 #include "capture_none_view.h"
 #include "capture_review_view.h"
-#include "providers/capture/capture_controller.h"
 #include "widgets/capture/capture_found_title.h"
 #include "widgets/capture/capture_result_card.h"
 #include "widgets/scroll/scroll_pane.h"
@@ -22,7 +22,7 @@ constexpr double kHeadingSize = 20;
 const QString kHint = u"번호를 누르면 캡처에서 어디인지 보여 줘요"_s;
 } // namespace
 
-CaptureWideRight::CaptureWideRight(const CaptureVm &vm, CaptureController &controller, QWidget *parent)
+CaptureWideRight::CaptureWideRight(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"capture-wide-right"_s);
@@ -42,17 +42,17 @@ CaptureWideRight::CaptureWideRight(const CaptureVm &vm, CaptureController &contr
         return;
     }
     if (vm.phase == CapturePhase::review && vm.items.isEmpty()) {
-        column->addWidget(new CaptureNoneView([&controller] { controller.reset(); }));
+        column->addWidget(new CaptureNoneView([&capture] { capture.reset(); }));
         return;
     }
     if (vm.phase == CapturePhase::review) {
         setObjectName(u"capture-review"_s);
         column->setSpacing(10);
         column->addWidget(new CaptureFoundTitle(int(vm.items.size()), kHeadingSize, kHint));
-        column->addWidget(captureSelectHeader(vm, controller));
+        column->addWidget(captureSelectHeader(vm, capture));
         m_list = new ScrollPane(ScrollPane::Height::room);
         m_list->setObjectName(u"capture-review-list"_s);
-        QWidget *cards = captureCardList(vm, controller);
+        QWidget *cards = captureCardList(vm, capture);
         m_list->column()->setContentsMargins(0, 2, 0, 16);
         m_list->column()->addWidget(cards);
         m_list->column()->addStretch(1);

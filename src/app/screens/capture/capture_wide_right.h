@@ -7,7 +7,7 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
 class ScrollPane;
 
 // The wide layout's right panel: the agreement's words before it is given, what reads well and
@@ -18,7 +18,7 @@ class CaptureWideRight : public QWidget
     Q_OBJECT
 
 public:
-    CaptureWideRight(const CaptureVm &vm, CaptureController &controller, QWidget *parent = nullptr);
+    CaptureWideRight(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent = nullptr);
 
     // The review's row of the event at `index`; null outside the review or past its end.
     [[nodiscard]] QWidget *row(int index) const;

@@ -1,10 +1,10 @@
 #include "capture_wide_view.h"
 
+#include "capture_actions.h"
 #include "capture_scroll.h"
 #include "capture_wide_bar.h"
 #include "capture_wide_left.h"
 #include "capture_wide_right.h"
-#include "providers/capture/capture_controller.h"
 #include "widgets/capture/capture_drop_overlay.h"
 #include "widgets/capture/capture_quota_pill.h"
 #include "widgets/capture/capture_title_look.h"
@@ -64,8 +64,8 @@ QWidget *header(const CaptureVm &vm)
 }
 } // namespace
 
-CaptureWideView::CaptureWideView(CaptureController &controller, CapturePictures &pictures, QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_pictures(pictures), m_column(new QVBoxLayout(this)),
+CaptureWideView::CaptureWideView(const CaptureActions &capture, CapturePictures &pictures, QWidget *parent)
+    : QWidget(parent), m_capture(capture), m_pictures(pictures), m_column(new QVBoxLayout(this)),
       m_overlay(new CaptureDropOverlay(this))
 {
     setObjectName(u"capture-wide"_s);
@@ -93,11 +93,11 @@ void CaptureWideView::makeKeys()
     m_keypadEnter = key(QKeySequence(Qt::Key_Enter), [this] { primary(); });
     m_escape = key(QKeySequence(Qt::Key_Escape), [this] { confirmReset(); });
     // Ctrl+V, and the Meta (Super) key's V, which a Mac keyboard's Cmd+V gives.
-    key(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { m_controller.paste(); });
-    key(QKeySequence(Qt::META | Qt::Key_V), [this] { m_controller.paste(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { m_capture.paste(); });
+    key(QKeySequence(Qt::META | Qt::Key_V), [this] { m_capture.paste(); });
     m_down = key(QKeySequence(Qt::Key_Down), [this] { move(+1); });
     m_up = key(QKeySequence(Qt::Key_Up), [this] { move(-1); });
-    m_space = key(QKeySequence(Qt::Key_Space), [this] { m_controller.toggleHighlighted(); });
+    m_space = key(QKeySequence(Qt::Key_Space), [this] { m_capture.toggleHighlighted(); });
 }
 
 // A key with nothing to do is left to the focused control.
@@ -146,17 +146,17 @@ void CaptureWideView::rebuild()
     auto *body = new QHBoxLayout;
     body->setContentsMargins(kInset, 0, kInset, 0);
     body->setSpacing(kPanelGap);
-    m_left = new CaptureWideLeft(vm, m_controller, m_pictures,
+    m_left = new CaptureWideLeft(vm, m_capture, m_pictures,
                                  {.page = m_page,
                                   .choose = [this](int page) { choosePage(page); },
                                   .markerTapped = [this](int index) { tapMarker(index); }});
     m_left->setFixedWidth(qRound(m_leftWidth));
     body->addWidget(m_left);
-    m_right = new CaptureWideRight(vm, m_controller);
+    m_right = new CaptureWideRight(vm, m_capture);
     body->addWidget(m_right, 1);
     column->addLayout(body, 1);
     column->addWidget(
-        new CaptureWideBar(vm, m_controller, {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }}));
+        new CaptureWideBar(vm, m_capture, {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }}));
     m_column->addWidget(m_content);
     // Shown now rather than at the next turn, so the list has its height to scroll back in.
     if (isVisible())
@@ -217,21 +217,21 @@ void CaptureWideView::dropEvent(QDropEvent *event)
 {
     setDragging(false);
     event->acceptProposedAction();
-    // Every file in its order: the controller keeps the pictures, and only when it may take them.
-    m_controller.drop(localFiles(event->mimeData()));
+    // Every file in its order: the capture state keeps the pictures, and only when it may take them.
+    m_capture.drop(localFiles(event->mimeData()));
 }
 
 void CaptureWideView::primary()
 {
     switch (m_vm->primaryAction()) {
     case CapturePrimaryAction::consent:
-        m_controller.consent();
+        m_capture.consent();
         break;
     case CapturePrimaryAction::save:
-        m_controller.save();
+        m_capture.save();
         break;
     case CapturePrimaryAction::analyse:
-        m_controller.startAnalysis();
+        m_capture.analyse();
         break;
     case CapturePrimaryAction::none:
         break;
@@ -243,13 +243,13 @@ void CaptureWideView::move(int step)
     const std::optional<int> target = m_vm->highlightMovedBy(step);
     if (!target)
         return;
-    m_controller.highlight(*target);
+    m_capture.highlight(*target);
     scrollTo(*target);
 }
 
 void CaptureWideView::tapMarker(int index)
 {
-    m_controller.tapMarker(index);
+    m_capture.highlight(index);
     scrollTo(index);
 }
 
@@ -288,7 +288,7 @@ ScreenAction CaptureWideView::confirmReset()
     auto asking = showAlertDialog<bool>(this, std::move(question));
     const std::optional<bool> reset = co_await std::move(asking);
     if (reset.value_or(false))
-        m_controller.reset();
+        m_capture.reset();
 }
 
 } // namespace velto

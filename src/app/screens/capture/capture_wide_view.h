@@ -12,7 +12,7 @@ class QVBoxLayout;
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
 class CaptureDropOverlay;
 class CapturePictures;
 class CaptureWideLeft;
@@ -30,7 +30,7 @@ class CaptureWideView : public QWidget
     Q_OBJECT
 
 public:
-    CaptureWideView(CaptureController &controller, CapturePictures &pictures, QWidget *parent = nullptr);
+    CaptureWideView(const CaptureActions &capture, CapturePictures &pictures, QWidget *parent = nullptr);
 
     // Draws `vm`; a change of the highlight alone only restyles the cards and boxes.
     void setVm(const CaptureVm &vm);
@@ -63,7 +63,7 @@ private:
     // Asks before dropping the pictures and what was found.
     ScreenAction confirmReset();
 
-    CaptureController &m_controller;
+    const CaptureActions &m_capture;
     CapturePictures &m_pictures;
     std::optional<CaptureVm> m_vm;
     int m_page = 0;
