@@ -7,8 +7,14 @@
 namespace velto {
 
 struct CaptureActions;
+class CaptureCardList;
+class CaptureColorRow;
+class CapturePrimaryButton;
+class CaptureSelectHeader;
 
 // The narrow review: what was found, to tick, colour and save; or, with nothing found, the notice.
+// It lives through the review, its cards kept by candidate, so that the list's place and the
+// focus stay as the items change.
 class CaptureReviewView : public QWidget
 {
     Q_OBJECT
@@ -16,16 +22,15 @@ class CaptureReviewView : public QWidget
 public:
     CaptureReviewView(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent = nullptr);
 
-    // "2개 선택됨", with the yellow marks' hint while some want a look.
-    [[nodiscard]] static QString selectedInfo(const CaptureVm &vm);
-    [[nodiscard]] static QString saveLabel(const CaptureVm &vm);
-};
+    void setVm(const CaptureVm &vm);
 
-// The found events' cards, 10 apart, following the pointer with the highlight.
-[[nodiscard]] QWidget *captureCardList(const CaptureVm &vm, const CaptureActions &capture);
-// The count of ticked items and the button ticking or clearing them all.
-[[nodiscard]] QWidget *captureSelectHeader(const CaptureVm &vm, const CaptureActions &capture);
-// The colour new events get, with its caption when `labelled`.
-[[nodiscard]] QWidget *captureColorRow(const CaptureVm &vm, const CaptureActions &capture, bool labelled);
+    [[nodiscard]] static QString saveLabel(const CaptureVm &vm);
+
+private:
+    CaptureSelectHeader *m_header = nullptr;
+    CaptureCardList *m_cards = nullptr;
+    CaptureColorRow *m_colors = nullptr;
+    CapturePrimaryButton *m_save = nullptr;
+};
 
 } // namespace velto

@@ -11,7 +11,6 @@
 #include "widgets/buttons/icon_button.h"
 #include "widgets/capture/capture_found_title.h"
 #include "widgets/capture/capture_quota_pill.h"
-#include "widgets/capture/capture_result_card.h"
 #include "widgets/capture/capture_thumb.h"
 #include "widgets/desktop/focus_carry.h"
 #include "widgets/feedback/message_bar.h"
@@ -122,8 +121,10 @@ QWidget *CaptureScreen::topBarFor(const CaptureVm &vm)
 
 QWidget *CaptureScreen::viewFor(const CaptureVm &vm)
 {
-    if (vm.phase == CapturePhase::review)
-        return new CaptureReviewView(vm, m_actions);
+    if (vm.phase == CapturePhase::review) {
+        m_review = new CaptureReviewView(vm, m_actions);
+        return m_review;
+    }
     if (!vm.status && vm.statusFailed)
         return new CaptureUnavailableView(m_actions.retryStatus);
     if (!vm.status)
@@ -164,11 +165,10 @@ void CaptureScreen::redraw()
         m_drawn = vm;
         return;
     }
-    if (!wide && m_wide == nullptr && m_drawn && m_drawn->sameButHighlight(vm)) {
-        for (int i = 0; i < vm.items.size(); ++i) {
-            if (auto *card = m_shown->findChild<CaptureResultCard *>(u"candidate-"_s + vm.items[i].candidate.id))
-                card->setHighlighted(vm.highlight == i);
-        }
+    // The review keeps its view, and with it the list's place and the focus, as the items change.
+    if (!wide && m_review != nullptr && m_drawn && m_drawn->phase == CapturePhase::review &&
+        vm.phase == CapturePhase::review) {
+        m_review->setVm(vm);
         m_drawn = vm;
         return;
     }
@@ -182,6 +182,7 @@ void CaptureScreen::redraw()
         m_shown->deleteLater();
     }
     QWidget *shown = nullptr;
+    m_review = nullptr;
     if (wide) {
         // The wide layout starts with its own state; the narrow list's place means nothing to it.
         m_wide = new CaptureWideView(m_actions, m_pictures);

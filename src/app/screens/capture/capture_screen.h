@@ -14,6 +14,7 @@ namespace state {
 class Container;
 }
 
+class CaptureReviewView;
 class CaptureWideView;
 
 // The capture tab of a signed-in user: the consent, the pictures to read, the reading and what
@@ -51,6 +52,8 @@ private:
     QWidget *m_shown = nullptr;
     // The wide layout while it is shown; it keeps its own state across models.
     CaptureWideView *m_wide = nullptr;
+    // The narrow review while it is shown.
+    CaptureReviewView *m_review = nullptr;
     std::optional<CaptureVm> m_drawn;
 };
 

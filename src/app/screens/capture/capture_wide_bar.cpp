@@ -1,6 +1,7 @@
 #include "capture_wide_bar.h"
 
 #include "capture_actions.h"
+#include "capture_color_row.h"
 #include "capture_consent_parts.h"
 #include "capture_find_bar.h"
 #include "capture_review_view.h"
@@ -45,7 +46,9 @@ QWidget *reviewRow(const CaptureVm &vm, const CaptureActions &capture, const Cap
     line->setContentsMargins(kRowInset, 0, kRowInset, 0);
     line->setSpacing(12);
     line->addWidget(new TextView(u"담을 빛깔"_s, kLabel));
-    line->addWidget(captureColorRow(vm, capture, false), 1);
+    auto *colors = new CaptureColorRow(capture, false);
+    colors->setVm(vm);
+    line->addWidget(colors, 1);
     auto *reset = new StadiumButton(
         u"다른 캡처"_s,
         {.fill = &VeltoColors::chipFill, .ink = ThemeColor(&VeltoColors::inkSoft), .padding = 20, .cornerRadius = 16});

@@ -1,14 +1,14 @@
 #include "capture_wide_right.h"
 
 #include "capture_actions.h"
+#include "capture_card_list.h"
 #include "capture_confirm_card.h"
 #include "capture_consent_parts.h"
 #include "capture_error_box.h"
 #include "capture_examples.h"
 #include "capture_none_view.h"
-#include "capture_review_view.h"
+#include "capture_select_header.h"
 #include "widgets/capture/capture_found_title.h"
-#include "widgets/capture/capture_result_card.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QVBoxLayout>
@@ -49,16 +49,16 @@ CaptureWideRight::CaptureWideRight(const CaptureVm &vm, const CaptureActions &ca
         setObjectName(u"capture-review"_s);
         column->setSpacing(10);
         column->addWidget(new CaptureFoundTitle(int(vm.items.size()), kHeadingSize, kHint));
-        column->addWidget(captureSelectHeader(vm, capture));
+        m_header = new CaptureSelectHeader(capture);
+        column->addWidget(m_header);
         m_list = new ScrollPane(ScrollPane::Height::room);
         m_list->setObjectName(u"capture-review-list"_s);
-        QWidget *cards = captureCardList(vm, capture);
+        m_cards = new CaptureCardList(capture);
         m_list->column()->setContentsMargins(0, 2, 0, 16);
-        m_list->column()->addWidget(cards);
+        m_list->column()->addWidget(m_cards);
         m_list->column()->addStretch(1);
-        for (int i = 0; i < cards->layout()->count(); ++i)
-            m_rows.append(cards->layout()->itemAt(i)->widget());
         column->addWidget(m_list, 1);
+        setVm(vm);
         return;
     }
     m_list = new ScrollPane(ScrollPane::Height::room);
@@ -77,15 +77,15 @@ CaptureWideRight::CaptureWideRight(const CaptureVm &vm, const CaptureActions &ca
 
 QWidget *CaptureWideRight::row(int index) const
 {
-    return index >= 0 && index < m_rows.size() ? m_rows[index] : nullptr;
+    return m_cards == nullptr ? nullptr : m_cards->row(index);
 }
 
-void CaptureWideRight::setHighlight(std::optional<int> highlight)
+void CaptureWideRight::setVm(const CaptureVm &vm)
 {
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (auto *card = qobject_cast<CaptureResultCard *>(m_rows[i]))
-            card->setHighlighted(highlight == i);
-    }
+    if (m_cards == nullptr)
+        return;
+    m_header->setVm(vm);
+    m_cards->setVm(vm);
 }
 
 } // namespace velto

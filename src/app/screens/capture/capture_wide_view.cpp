@@ -116,15 +116,21 @@ void CaptureWideView::updateKeys()
 
 void CaptureWideView::setVm(const CaptureVm &vm)
 {
-    const bool highlightOnly = m_vm && m_content != nullptr && m_vm->sameButHighlight(vm);
+    const bool sameReview = m_vm && m_right != nullptr && m_right->isReview() && m_vm->phase == CapturePhase::review &&
+                            vm.phase == CapturePhase::review;
+    const bool highlightOnly = sameReview && m_vm->sameButHighlight(vm);
     m_vm = vm;
     updateKeys();
-    if (highlightOnly) {
-        m_left->setHighlight(vm.highlight);
-        m_right->setHighlight(vm.highlight);
+    if (!sameReview) {
+        rebuild();
         return;
     }
-    rebuild();
+    // The found events stay through the review, their cards kept by candidate.
+    m_right->setVm(vm);
+    if (highlightOnly)
+        m_left->setHighlight(vm.highlight);
+    else
+        rebuildSides();
 }
 
 void CaptureWideView::rebuild()
@@ -139,24 +145,21 @@ void CaptureWideView::rebuild()
         m_content->deleteLater();
     }
     m_content = new QWidget;
-    auto *column = new QVBoxLayout(m_content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(header(vm));
-    auto *body = new QHBoxLayout;
-    body->setContentsMargins(kInset, 0, kInset, 0);
-    body->setSpacing(kPanelGap);
-    m_left = new CaptureWideLeft(vm, m_capture, m_pictures,
-                                 {.page = m_page,
-                                  .choose = [this](int page) { choosePage(page); },
-                                  .markerTapped = [this](int index) { tapMarker(index); }});
-    m_left->setFixedWidth(qRound(m_leftWidth));
-    body->addWidget(m_left);
+    m_contentColumn = new QVBoxLayout(m_content);
+    m_contentColumn->setContentsMargins(0, 0, 0, 0);
+    m_contentColumn->setSpacing(0);
+    m_header = header(vm);
+    m_contentColumn->addWidget(m_header);
+    m_body = new QHBoxLayout;
+    m_body->setContentsMargins(kInset, 0, kInset, 0);
+    m_body->setSpacing(kPanelGap);
+    m_left = makeLeft();
+    m_body->addWidget(m_left);
     m_right = new CaptureWideRight(vm, m_capture);
-    body->addWidget(m_right, 1);
-    column->addLayout(body, 1);
-    column->addWidget(
-        new CaptureWideBar(vm, m_capture, {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }}));
+    m_body->addWidget(m_right, 1);
+    m_contentColumn->addLayout(m_body, 1);
+    m_bar = makeBar();
+    m_contentColumn->addWidget(m_bar);
     m_column->addWidget(m_content);
     // Shown now rather than at the next turn, so the list has its height to scroll back in.
     if (isVisible())
@@ -166,6 +169,40 @@ void CaptureWideView::rebuild()
     keepCaptureScroll(m_right, scrolled);
     if (carry)
         carry->restore(m_content);
+}
+
+void CaptureWideView::rebuildSides()
+{
+    const FocusCarry carry(m_content);
+    // The old pieces may hold what was pressed: they go once its signal has returned.
+    for (QWidget *old : std::initializer_list<QWidget *>{m_header, m_left, m_bar}) {
+        old->hide();
+        old->deleteLater();
+    }
+    m_header = header(*m_vm);
+    m_contentColumn->insertWidget(0, m_header);
+    m_left = makeLeft();
+    m_body->insertWidget(0, m_left);
+    m_bar = makeBar();
+    m_contentColumn->addWidget(m_bar);
+    m_contentColumn->activate();
+    carry.restore(m_content);
+}
+
+CaptureWideLeft *CaptureWideView::makeLeft()
+{
+    auto *left = new CaptureWideLeft(*m_vm, m_capture, m_pictures,
+                                     {.page = m_page,
+                                      .choose = [this](int page) { choosePage(page); },
+                                      .markerTapped = [this](int index) { tapMarker(index); }});
+    left->setFixedWidth(qRound(m_leftWidth));
+    return left;
+}
+
+CaptureWideBar *CaptureWideView::makeBar()
+{
+    return new CaptureWideBar(*m_vm, m_capture,
+                              {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }});
 }
 
 void CaptureWideView::resizeEvent(QResizeEvent *)
@@ -257,7 +294,7 @@ void CaptureWideView::choosePage(int page)
 {
     // Only the chips turn the page: a highlight moving to another picture's event leaves it.
     m_page = page;
-    rebuild();
+    rebuildSides();
 }
 
 void CaptureWideView::scrollTo(int index)

@@ -8,11 +8,13 @@
 #include <optional>
 
 class QShortcut;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace velto {
 
 struct CaptureActions;
+class CaptureWideBar;
 class CaptureDropOverlay;
 class CapturePictures;
 class CaptureWideLeft;
@@ -50,6 +52,10 @@ protected:
 
 private:
     void rebuild();
+    // The header, the pictures and the bar anew, the found events kept.
+    void rebuildSides();
+    [[nodiscard]] CaptureWideLeft *makeLeft();
+    [[nodiscard]] CaptureWideBar *makeBar();
     void makeKeys();
     void updateKeys();
     void setDragging(bool dragging);
@@ -74,8 +80,12 @@ private:
 
     QVBoxLayout *m_column;
     QWidget *m_content = nullptr;
+    QVBoxLayout *m_contentColumn = nullptr;
+    QWidget *m_header = nullptr;
+    QHBoxLayout *m_body = nullptr;
     CaptureWideLeft *m_left = nullptr;
     CaptureWideRight *m_right = nullptr;
+    CaptureWideBar *m_bar = nullptr;
     CaptureDropOverlay *m_overlay;
 
     QShortcut *m_enter = nullptr;
