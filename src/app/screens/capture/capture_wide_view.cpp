@@ -14,6 +14,7 @@
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -145,21 +146,21 @@ void CaptureWideView::rebuild()
         m_content->deleteLater();
     }
     m_content = new QWidget;
-    m_contentColumn = new QVBoxLayout(m_content);
-    m_contentColumn->setContentsMargins(0, 0, 0, 0);
-    m_contentColumn->setSpacing(0);
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     m_header = header(vm);
-    m_contentColumn->addWidget(m_header);
-    m_body = new QHBoxLayout;
-    m_body->setContentsMargins(kInset, 0, kInset, 0);
-    m_body->setSpacing(kPanelGap);
+    column->addWidget(m_header);
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(kInset, 0, kInset, 0);
+    body->setSpacing(kPanelGap);
     m_left = makeLeft();
-    m_body->addWidget(m_left);
+    body->addWidget(m_left);
     m_right = new CaptureWideRight(vm, m_capture);
-    m_body->addWidget(m_right, 1);
-    m_contentColumn->addLayout(m_body, 1);
+    body->addWidget(m_right, 1);
+    column->addLayout(body, 1);
     m_bar = makeBar();
-    m_contentColumn->addWidget(m_bar);
+    column->addWidget(m_bar);
     m_column->addWidget(m_content);
     // Shown now rather than at the next turn, so the list has its height to scroll back in.
     if (isVisible())
@@ -173,20 +174,31 @@ void CaptureWideView::rebuild()
 
 void CaptureWideView::rebuildSides()
 {
-    const FocusCarry carry(m_content);
-    // The old pieces may hold what was pressed: they go once its signal has returned.
-    for (QWidget *old : std::initializer_list<QWidget *>{m_header, m_left, m_bar}) {
-        old->hide();
-        old->deleteLater();
-    }
-    m_header = header(*m_vm);
-    m_contentColumn->insertWidget(0, m_header);
-    m_left = makeLeft();
-    m_body->insertWidget(0, m_left);
-    m_bar = makeBar();
-    m_contentColumn->addWidget(m_bar);
-    m_contentColumn->activate();
-    carry.restore(m_content);
+    // Only a focus inside the pieces that go is carried: one on a kept card stays where it is.
+    const QWidget *focused = QApplication::focusWidget();
+    const bool carrying = std::ranges::any_of(std::initializer_list<const QWidget *>{m_header, m_left, m_bar},
+                                              [focused](const QWidget *piece) { return piece->isAncestorOf(focused); });
+    std::optional<FocusCarry> carry;
+    if (carrying)
+        carry.emplace(m_content);
+    m_header = replaced(m_header, header(*m_vm));
+    m_left = replaced(m_left, makeLeft());
+    m_bar = replaced(m_bar, makeBar());
+    m_content->layout()->activate();
+    if (carry)
+        carry->restore(m_content);
+}
+
+template <typename W>
+W *CaptureWideView::replaced(QWidget *old, W *piece)
+{
+    // In the old one's place and shown at once, so that the list keeps its height and its place.
+    m_content->layout()->replaceWidget(old, piece, Qt::FindChildrenRecursively);
+    piece->setVisible(m_content->isVisible());
+    // The old one may hold what was pressed: it goes once its signal has returned.
+    old->hide();
+    old->deleteLater();
+    return piece;
 }
 
 CaptureWideLeft *CaptureWideView::makeLeft()

@@ -8,7 +8,6 @@
 #include <optional>
 
 class QShortcut;
-class QHBoxLayout;
 class QVBoxLayout;
 
 namespace velto {
@@ -54,6 +53,9 @@ private:
     void rebuild();
     // The header, the pictures and the bar anew, the found events kept.
     void rebuildSides();
+    // `piece` standing where `old` stood, which goes.
+    template <typename W>
+    [[nodiscard]] W *replaced(QWidget *old, W *piece);
     [[nodiscard]] CaptureWideLeft *makeLeft();
     [[nodiscard]] CaptureWideBar *makeBar();
     void makeKeys();
@@ -80,9 +82,7 @@ private:
 
     QVBoxLayout *m_column;
     QWidget *m_content = nullptr;
-    QVBoxLayout *m_contentColumn = nullptr;
     QWidget *m_header = nullptr;
-    QHBoxLayout *m_body = nullptr;
     CaptureWideLeft *m_left = nullptr;
     CaptureWideRight *m_right = nullptr;
     CaptureWideBar *m_bar = nullptr;
