@@ -8,9 +8,9 @@
 #include "providers/capture/capture_notifier.h"
 #include "providers/capture/capture_providers.h"
 #include "providers/data/data_providers.h"
+#include "screens/capture/capture_result_card.h"
 #include "screens/capture/capture_screen.h"
 #include "theme/theme_scope.h"
-#include "widgets/capture/capture_result_card.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/state_scope.h"
 

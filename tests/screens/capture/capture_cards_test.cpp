@@ -1,5 +1,5 @@
 #include "capture_screen_fixture.h"
-#include "widgets/capture/capture_result_card.h"
+#include "screens/capture/capture_result_card.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QApplication>

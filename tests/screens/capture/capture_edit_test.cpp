@@ -1,6 +1,6 @@
 #include "capture_screen_fixture.h"
 #include "providers/data/data_providers.h"
-#include "widgets/capture/capture_result_card.h"
+#include "screens/capture/capture_result_card.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>

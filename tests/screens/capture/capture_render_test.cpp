@@ -1,8 +1,8 @@
 #include "capture_screen_fixture.h"
+#include "screens/capture/capture_result_card.h"
 #include "support/gui/render_look.h"
 #include "support/local_backend.h"
 #include "support/long_texts.h"
-#include "widgets/capture/capture_result_card.h"
 #include "widgets/text_view.h"
 
 #include <QJsonArray>

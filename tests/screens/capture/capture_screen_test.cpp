@@ -1,11 +1,11 @@
 #include "capture_screen_fixture.h"
 #include "screens/auth/terms_screen.h"
 #include "screens/capture/capture_consent_view.h"
+#include "screens/capture/capture_found_title.h"
+#include "screens/capture/capture_quota_pill.h"
+#include "screens/capture/capture_result_card.h"
+#include "screens/capture/capture_zoom_view.h"
 #include "support/local_backend.h"
-#include "widgets/capture/capture_found_title.h"
-#include "widgets/capture/capture_quota_pill.h"
-#include "widgets/capture/capture_result_card.h"
-#include "widgets/capture/capture_zoom_view.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>

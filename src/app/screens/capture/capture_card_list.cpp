@@ -1,7 +1,7 @@
 #include "capture_card_list.h"
 
 #include "capture_actions.h"
-#include "widgets/capture/capture_result_card.h"
+#include "capture_result_card.h"
 
 using namespace Qt::Literals::StringLiterals;
 

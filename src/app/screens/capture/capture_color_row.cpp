@@ -1,9 +1,9 @@
 #include "capture_color_row.h"
 
 #include "capture_actions.h"
+#include "capture_theme_chip.h"
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
-#include "widgets/capture/capture_theme_chip.h"
 #include "widgets/lists/keyed_list.h"
 #include "widgets/scroll/sideways_strip.h"
 #include "widgets/text_view.h"

@@ -1,11 +1,11 @@
 #include "capture_consent_parts.h"
 
+#include "capture_bottom_bar.h"
+#include "capture_primary_button.h"
 #include "screens/auth/auth_routes.h"
 #include "screens/auth/terms_screen.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/capture/capture_bottom_bar.h"
-#include "widgets/capture/capture_primary_button.h"
 #include "widgets/divider_line.h"
 #include "widgets/icons/icon_tile.h"
 #include "widgets/panel.h"

@@ -1,8 +1,8 @@
 #include "capture_examples.h"
 
 #include "capture_example_card.h"
+#include "capture_notice.h"
 #include "theme/text_look.h"
-#include "widgets/capture/capture_notice.h"
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_mark.h"
 

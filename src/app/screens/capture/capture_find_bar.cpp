@@ -1,9 +1,9 @@
 #include "capture_find_bar.h"
 
 #include "capture_actions.h"
+#include "capture_bottom_bar.h"
+#include "capture_primary_button.h"
 #include "theme/text_look.h"
-#include "widgets/capture/capture_bottom_bar.h"
-#include "widgets/capture/capture_primary_button.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>

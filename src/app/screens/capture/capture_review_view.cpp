@@ -1,13 +1,13 @@
 #include "capture_review_view.h"
 
 #include "capture_actions.h"
+#include "capture_bottom_bar.h"
 #include "capture_card_list.h"
 #include "capture_color_row.h"
 #include "capture_none_view.h"
+#include "capture_primary_button.h"
 #include "capture_select_header.h"
 #include "theme/text_look.h"
-#include "widgets/capture/capture_bottom_bar.h"
-#include "widgets/capture/capture_primary_button.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture_actions.h"
+#include "capture_pictures.h"
 #include "providers/capture/capture_notifier.h"
-#include "widgets/capture/capture_pictures.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 

@@ -1,10 +1,10 @@
 #include "capture_selection.h"
 
 #include "capture_actions.h"
+#include "capture_dashed_box.h"
+#include "capture_pictures.h"
+#include "capture_preview.h"
 #include "theme/text_look.h"
-#include "widgets/capture/capture_dashed_box.h"
-#include "widgets/capture/capture_pictures.h"
-#include "widgets/capture/capture_preview.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/scroll/sideways_strip.h"
 #include "widgets/text_view.h"

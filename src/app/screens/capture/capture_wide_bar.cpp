@@ -1,15 +1,15 @@
 #include "capture_wide_bar.h"
 
 #include "capture_actions.h"
+#include "capture_bottom_bar.h"
 #include "capture_color_row.h"
 #include "capture_consent_parts.h"
+#include "capture_enter_chip.h"
 #include "capture_find_bar.h"
+#include "capture_primary_button.h"
 #include "capture_review_view.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/stadium_button.h"
-#include "widgets/capture/capture_bottom_bar.h"
-#include "widgets/capture/capture_enter_chip.h"
-#include "widgets/capture/capture_primary_button.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>

@@ -6,9 +6,9 @@
 #include "capture_consent_parts.h"
 #include "capture_error_box.h"
 #include "capture_examples.h"
+#include "capture_found_title.h"
 #include "capture_none_view.h"
 #include "capture_select_header.h"
-#include "widgets/capture/capture_found_title.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QVBoxLayout>
