@@ -2,8 +2,8 @@
 
 #include "capture_actions.h"
 #include "capture_bottom_bar.h"
-#include "capture_primary_button.h"
 #include "theme/text_look.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>
@@ -33,10 +33,10 @@ CaptureFindBar::CaptureFindBar(const CaptureVm &vm, const CaptureActions &captur
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *button = new CapturePrimaryButton(analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome);
+    auto *button = new PrimaryButton(analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome);
     button->setObjectName(u"capture-analyze"_s);
-    button->setLoading(analysing);
-    button->setEnabled(!vm.busy && !vm.images.isEmpty());
+    button->setBusy(analysing);
+    button->setAvailable(!vm.busy && !vm.images.isEmpty());
     connect(button, &QAbstractButton::clicked, button, capture.analyse);
     column->addWidget(button);
     auto *text = new TextView(note(vm), kNote);

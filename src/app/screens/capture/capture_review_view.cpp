@@ -5,9 +5,9 @@
 #include "capture_card_list.h"
 #include "capture_color_row.h"
 #include "capture_none_view.h"
-#include "capture_primary_button.h"
 #include "capture_select_header.h"
 #include "theme/text_look.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
@@ -58,7 +58,7 @@ CaptureReviewView::CaptureReviewView(const CaptureVm &vm, const CaptureActions &
     auto *bar = new QVBoxLayout(content);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(8);
-    m_save = new CapturePrimaryButton(QString(), std::nullopt);
+    m_save = new PrimaryButton(QString());
     m_save->setObjectName(u"capture-save"_s);
     connect(m_save, &QAbstractButton::clicked, this, capture.save);
     bar->addWidget(m_save);
@@ -78,7 +78,7 @@ void CaptureReviewView::setVm(const CaptureVm &vm)
     m_cards->setVm(vm);
     m_colors->setVm(vm);
     m_save->setText(saveLabel(vm));
-    m_save->setEnabled(!vm.busy && vm.selectedCount() > 0);
+    m_save->setAvailable(!vm.busy && vm.selectedCount() > 0);
 }
 
 } // namespace velto

@@ -9,7 +9,7 @@ namespace velto {
 struct CaptureActions;
 class CaptureCardList;
 class CaptureColorRow;
-class CapturePrimaryButton;
+class PrimaryButton;
 class CaptureSelectHeader;
 
 // The narrow review: what was found, to tick, colour and save; or, with nothing found, the notice.
@@ -30,7 +30,7 @@ private:
     CaptureSelectHeader *m_header = nullptr;
     CaptureCardList *m_cards = nullptr;
     CaptureColorRow *m_colors = nullptr;
-    CapturePrimaryButton *m_save = nullptr;
+    PrimaryButton *m_save = nullptr;
 };
 
 } // namespace velto

@@ -6,9 +6,9 @@
 #include "capture_consent_parts.h"
 #include "capture_enter_chip.h"
 #include "capture_find_bar.h"
-#include "capture_primary_button.h"
 #include "capture_review_view.h"
 #include "theme/text_look.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/text_view.h"
 
@@ -26,13 +26,13 @@ constexpr int kRowInset = 12;
 constexpr TextLook kLabel{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft, 13};
 constexpr TextLook kNote{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 12.5};
 
-CapturePrimaryButton *primaryButton(const QString &key, const QString &label, std::optional<Icon> icon, bool enabled,
-                                    bool enterChip, const std::function<void()> &primary)
+PrimaryButton *primaryButton(const QString &key, const QString &label, std::optional<Icon> icon, bool enabled,
+                             bool enterChip, const std::function<void()> &primary)
 {
-    auto *button = new CapturePrimaryButton(label, icon);
+    auto *button = new PrimaryButton(label, icon);
     button->setObjectName(key);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setEnabled(enabled);
+    button->setAvailable(enabled);
     if (enterChip)
         button->setTrailing(new CaptureEnterChip);
     QObject::connect(button, &QAbstractButton::clicked, button, [primary] { primary(); });
@@ -76,7 +76,7 @@ QWidget *homeRow(const CaptureVm &vm, const CaptureWideBar::Actions &actions)
     line->addWidget(note, 1);
     auto *button = primaryButton(u"capture-analyze"_s, analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome,
                                  vm.primaryAction() == CapturePrimaryAction::analyse, !analysing, actions.primary);
-    button->setLoading(analysing);
+    button->setBusy(analysing);
     line->addWidget(button);
     return row;
 }
