@@ -1,6 +1,7 @@
 #include "capture_notifier.h"
 
 #include "base/task_launcher.h"
+#include "capture_consent.h"
 #include "capture_providers.h"
 #include "images/image_processor.h"
 #include "models/capture_error.h"
@@ -82,23 +83,17 @@ CaptureVm CaptureNotifier::vm() const
 
 QCoro::Task<CaptureNotes> CaptureNotifier::consent()
 {
-    const std::shared_ptr<CaptureService> service = container().read(captureServiceProvider);
-    if (!service || state().busy)
+    if (!vm().hasService || state().busy)
         co_return {};
     const state::AliveToken alive = this->alive();
     update([](CaptureState &next) { next.busy = true; });
     CaptureNotes notes;
     try {
-        auto agreeing = service->setConsent(true);
+        auto agreeing = changeCaptureConsent(container(), true);
         co_await std::move(agreeing);
-        if (alive)
-            container().invalidate(captureStatusProvider);
     } catch (const CaptureException &error) {
+        // Told after the messages already shown, as every capture message is.
         notes.append(error.message());
-    } catch (const std::exception &error) {
-        // The user pressed a button that did nothing: say that the service let them down.
-        qCWarning(captureLog, "consent failed: %s", error.what());
-        notes.append(captureErrorMessage(CaptureErrorKind::unavailable));
     }
     if (alive)
         update([](CaptureState &next) { next.busy = false; });
