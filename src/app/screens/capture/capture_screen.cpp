@@ -81,8 +81,11 @@ CaptureActions CaptureScreen::actions()
 ScreenAction CaptureScreen::tell(QCoro::Task<CaptureNotes> work)
 {
     const CaptureNotes notes = co_await std::move(work);
-    for (const QString &note : notes)
-        MessageBar::of(this)->enqueue(note);
+    MessageBar *bar = MessageBar::of(this);
+    for (const QString &note : notes) {
+        if (bar != nullptr)
+            bar->enqueue(note);
+    }
 }
 
 ScreenAction CaptureScreen::edit(QString candidateId)
