@@ -1,6 +1,5 @@
-#include "capture_primary_button.h"
+#include "primary_button.h"
 
-#include "models/friend.h"
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 #include "widgets/auth/busy_ring.h"
@@ -11,39 +10,56 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
 constexpr int kHeight = 54;
-constexpr double kRadius = 18;
-constexpr TextLook kLabel{&AppTextTheme::labelLarge, &AppColorScheme::onPrimary, 16, QFont::ExtraBold};
-constexpr double kRingSize = 18;
+constexpr double kRadius = 16;
+constexpr TextLook kLabel{&AppTextTheme::labelLarge, &AppColorScheme::onSecondary, 17, QFont::Bold};
+constexpr double kRingSize = 20;
 constexpr double kRingStroke = 2.4;
 constexpr int kIconSize = 20;
 constexpr int kGap = 8;
 constexpr int kMinWidth = 200;
 constexpr int kPadding = 28;
+constexpr double kFadedFill = 0.35;
+constexpr double kFadedInk = 0.8;
 } // namespace
 
-CapturePrimaryButton::CapturePrimaryButton(const QString &label, std::optional<Icon> icon, QWidget *parent)
+PrimaryButton::PrimaryButton(const QString &label, std::optional<Icon> icon, QWidget *parent)
     : Pressable(parent), m_icon(icon), m_ring(new BusyRing(this))
 {
     setText(label);
-    setMinimumHeight(kHeight);
+    setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void CapturePrimaryButton::setLoading(bool loading)
+void PrimaryButton::setBusy(bool busy)
 {
-    if (loading == m_loading)
+    if (busy == m_busy)
         return;
-    m_loading = loading;
-    m_ring->setSpinning(loading);
+    m_busy = busy;
+    m_ring->setSpinning(busy);
+    setAccessibleDescription(busy ? u"처리 중"_s : QString());
+    updateEnabled();
     placeTrailing();
     update();
 }
 
-void CapturePrimaryButton::setTrailing(QWidget *trailing)
+void PrimaryButton::setAvailable(bool available)
+{
+    m_available = available;
+    updateEnabled();
+}
+
+void PrimaryButton::updateEnabled()
+{
+    setEnabled(m_available && !m_busy);
+}
+
+void PrimaryButton::setTrailing(QWidget *trailing)
 {
     m_trailing = trailing;
     trailing->setParent(this);
@@ -52,36 +68,36 @@ void CapturePrimaryButton::setTrailing(QWidget *trailing)
     updateGeometry();
 }
 
-QFont CapturePrimaryButton::labelFont() const
+QFont PrimaryButton::labelFont() const
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     return theme->font(kLabel.styleIn(*theme));
 }
 
-double CapturePrimaryButton::leadWidth() const
+double PrimaryButton::leadWidth() const
 {
     if (!hasLead())
         return 0;
-    return (m_loading ? kRingSize : kIconSize) + kGap;
+    return (m_busy ? kRingSize : kIconSize) + kGap;
 }
 
-double CapturePrimaryButton::contentWidth() const
+double PrimaryButton::contentWidth() const
 {
     const double trailing = m_trailing == nullptr ? 0 : kGap + m_trailing->sizeHint().width();
     return leadWidth() + QFontMetricsF(labelFont()).horizontalAdvance(text()) + trailing;
 }
 
-QSize CapturePrimaryButton::sizeHint() const
+QSize PrimaryButton::sizeHint() const
 {
     return {std::max(kMinWidth, int(std::ceil(contentWidth())) + 2 * kPadding), kHeight};
 }
 
-void CapturePrimaryButton::resizeEvent(QResizeEvent *)
+void PrimaryButton::resizeEvent(QResizeEvent *)
 {
     placeTrailing();
 }
 
-void CapturePrimaryButton::placeTrailing()
+void PrimaryButton::placeTrailing()
 {
     if (m_trailing == nullptr)
         return;
@@ -90,27 +106,26 @@ void CapturePrimaryButton::placeTrailing()
     m_trailing->setGeometry(qRound(right) - size.width(), (height() - size.height()) / 2, size.width(), size.height());
 }
 
-void CapturePrimaryButton::paintEvent(QPaintEvent *)
+void PrimaryButton::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    const QColor accent = theme->velto.accent;
-    // Disabled: the theme's disabled look, the surface ink faded over a faint fill of it.
-    const QColor shownFill = isEnabled() ? accent : withOpacity(theme->colorScheme.onSurface, 0.12);
-    const QColor ink = isEnabled() ? friendInk(accent) : withOpacity(theme->colorScheme.onSurface, 0.38);
+    const bool faded = !isEnabled() && !m_busy;
+    const QColor fill = withOpacity(theme->velto.accent, faded ? kFadedFill : 1.0);
+    const QColor ink = withOpacity(theme->colorScheme.onSecondary, faded ? kFadedInk : 1.0);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
-    painter.fillPath(shape, shownFill);
+    painter.fillPath(shape, fill);
     paintStates(painter, shape, ink);
 
     const QFont font = labelFont();
     const double labelWidth = QFontMetricsF(font).horizontalAdvance(text());
     double x = (width() - contentWidth()) / 2;
     if (hasLead()) {
-        const double side = m_loading ? kRingSize : kIconSize;
+        const double side = m_busy ? kRingSize : kIconSize;
         const QRectF box(x, (height() - side) / 2, side, side);
-        if (m_loading)
+        if (m_busy)
             m_ring->paint(painter, box, ink, kRingStroke);
         else
             paintIcon(painter, *m_icon, box, ink);

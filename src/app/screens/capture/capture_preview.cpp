@@ -1,8 +1,8 @@
 #include "capture_preview.h"
 
-#include "photo_close_button.h"
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
+#include "widgets/photo/photo_close_button.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QHBoxLayout;
+
 namespace velto {
 
 // One found event in the review: its tick, number, title and tag, when and where, the text it
@@ -26,8 +28,13 @@ public:
     [[nodiscard]] static QString tagFor(const CaptureItem &item);
     [[nodiscard]] static bool needsCheck(const CaptureItem &item);
 
+    // The card shown again for the same candidate: a tick or the highlight only repaints it.
+    void setData(const CaptureItem &item, int number, bool highlighted);
     // Only the border changes: the card stays, and with it what the pointer is over.
     void setHighlighted(bool highlighted);
+    [[nodiscard]] const CaptureItem &item() const { return m_item; }
+    // Its place in the list, from 1.
+    [[nodiscard]] int number() const { return m_number; }
     [[nodiscard]] bool isHighlighted() const { return m_highlighted; }
 
 Q_SIGNALS:
@@ -39,8 +46,17 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void fill();
+
     CaptureItem m_item;
+    int m_number;
     bool m_highlighted;
+    std::function<void()> m_edit;
+    QHBoxLayout *m_frame;
+    QWidget *m_content = nullptr;
+    QWidget *m_circle = nullptr;
+    // A pressable's own, while the card can be ticked.
+    Qt::FocusPolicy m_focusPolicy = Qt::NoFocus;
 };
 
 } // namespace velto

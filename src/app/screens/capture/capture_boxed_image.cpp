@@ -1,8 +1,8 @@
 #include "capture_boxed_image.h"
 
 #include "capture_marker_box.h"
-#include "photo_close_button.h"
 #include "theme/theme_scope.h"
+#include "widgets/photo/photo_close_button.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -9,20 +9,22 @@ namespace velto {
 
 class BusyRing;
 
-// The capture tab's main action: a full-width accent button 54 high with an optional icon before
-// its label, or a turning ring in its place while the step runs. Disabled, it takes the theme's
-// disabled colours.
-class CapturePrimaryButton : public Pressable
+// The main action of a page: an accent button 54 high, its label centred with an optional icon
+// before it and an optional view after it, at least 200 wide. Busy, a turning ring stands before
+// the label in the icon's place, the colours stay full (the button is working, not unavailable)
+// and it takes no presses; unavailable (nothing to do yet), it is faded.
+class PrimaryButton : public Pressable
 {
     Q_OBJECT
 
 public:
-    CapturePrimaryButton(const QString &label, std::optional<Icon> icon, QWidget *parent = nullptr);
+    explicit PrimaryButton(const QString &label, std::optional<Icon> icon = std::nullopt, QWidget *parent = nullptr);
 
-    void setLoading(bool loading);
+    void setBusy(bool busy);
+    void setAvailable(bool available);
+    [[nodiscard]] bool isBusy() const { return m_busy; }
     // Takes `trailing` into the button, 8 after the label, centred with it.
     void setTrailing(QWidget *trailing);
-    [[nodiscard]] bool isLoading() const { return m_loading; }
     [[nodiscard]] QSize sizeHint() const override;
 
 protected:
@@ -30,8 +32,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void updateEnabled();
     [[nodiscard]] QFont labelFont() const;
-    [[nodiscard]] bool hasLead() const { return m_loading || m_icon.has_value(); }
+    [[nodiscard]] bool hasLead() const { return m_busy || m_icon.has_value(); }
     [[nodiscard]] double leadWidth() const;
     // The width of everything centred on the button: the ring or icon, the label, the trailing view.
     [[nodiscard]] double contentWidth() const;
@@ -40,7 +43,8 @@ private:
     std::optional<Icon> m_icon;
     BusyRing *m_ring;
     QWidget *m_trailing = nullptr;
-    bool m_loading = false;
+    bool m_busy = false;
+    bool m_available = true;
 };
 
 } // namespace velto

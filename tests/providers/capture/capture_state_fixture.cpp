@@ -1,5 +1,6 @@
-#include "capture_controller_fixture.h"
+#include "capture_state_fixture.h"
 
+#include "base/task_launcher.h"
 #include "providers/capture/capture_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
@@ -15,26 +16,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace velto::test {
 
-CaptureControllerTest::CaptureControllerTest() : picker(std::make_shared<ScriptedPicker>()) {}
+CaptureStateTest::CaptureStateTest() : picker(std::make_shared<ScriptedPicker>()) {}
 
-CaptureControllerTest::~CaptureControllerTest()
+CaptureStateTest::~CaptureStateTest()
 {
-    controller.reset();
+    watching = {};
     container.reset();
     LocalBackend::shared().control(u"reset"_s);
 }
 
-void CaptureControllerTest::start(std::vector<state::Override> overrides)
+void CaptureStateTest::start(std::vector<state::Override> overrides)
 {
     startWith(std::make_shared<SupabaseCaptureService>(user.client()), std::move(overrides));
 }
 
-void CaptureControllerTest::startSignedOut()
+void CaptureStateTest::startSignedOut()
 {
     startWith(nullptr, {});
 }
 
-void CaptureControllerTest::startWith(std::shared_ptr<CaptureService> service, std::vector<state::Override> overrides)
+void CaptureStateTest::startWith(std::shared_ptr<CaptureService> service, std::vector<state::Override> overrides)
 {
     std::vector<state::Override> all{state::overrideValue(captureServiceProvider, std::move(service))};
     all.push_back(state::overrideValue(
@@ -48,27 +49,26 @@ void CaptureControllerTest::startWith(std::shared_ptr<CaptureService> service, s
     // Last, so that they win over the fixture's own.
     all.insert(all.end(), overrides.begin(), overrides.end());
     container = makeContainer(std::move(all));
-    controller = std::make_unique<CaptureController>(*container);
-    QObject::connect(controller.get(), &CaptureController::toast, [this](const QString &text) { toasts.append(text); });
+    watching = container->listen(captureVmProvider, [](const CaptureVm &) {});
     ASSERT_TRUE(waitFor([this] { return vm().status.has_value() || vm().statusFailed; }));
 }
 
-void CaptureControllerTest::consent()
+void CaptureStateTest::consent()
 {
     test::waitForTask(SupabaseCaptureService(user.client()).setConsent(true));
 }
 
-void CaptureControllerTest::queue(const QJsonObject &reply)
+void CaptureStateTest::queue(const QJsonObject &reply)
 {
     ASSERT_EQ(LocalBackend::shared().control(u"function-replies"_s, reply).status, 200);
 }
 
-void CaptureControllerTest::queueEvents(const QJsonArray &events)
+void CaptureStateTest::queueEvents(const QJsonArray &events)
 {
     queue({{u"body"_s, QJsonObject{{u"events"_s, events}}}});
 }
 
-QString CaptureControllerTest::picture(const QString &name, const char *format)
+QString CaptureStateTest::picture(const QString &name, const char *format)
 {
     const QString path = files.filePath(name);
     QFile file(path);
@@ -77,7 +77,7 @@ QString CaptureControllerTest::picture(const QString &name, const char *format)
     return path;
 }
 
-QStringList CaptureControllerTest::pictures(int count)
+QStringList CaptureStateTest::pictures(int count)
 {
     QStringList paths;
     for (int i = 0; i < count; ++i)
@@ -85,24 +85,32 @@ QStringList CaptureControllerTest::pictures(int count)
     return paths;
 }
 
-bool CaptureControllerTest::waitFor(const std::function<bool()> &done)
+bool CaptureStateTest::waitFor(const std::function<bool()> &done)
 {
     return settleUntil(done);
 }
 
-bool CaptureControllerTest::idle()
+bool CaptureStateTest::idle()
 {
     return waitFor([this] { return !vm().busy; });
 }
 
-void CaptureControllerTest::hold(int count)
+void CaptureStateTest::hold(int count)
 {
     const qsizetype before = vm().images.size();
-    controller->drop(pictures(count));
+    run(capture().drop(pictures(count)));
     ASSERT_TRUE(waitFor([&] { return !vm().busy && vm().images.size() == before + count; }));
 }
 
-int CaptureControllerTest::usedToday()
+void CaptureStateTest::run(QCoro::Task<CaptureNotes> action)
+{
+    launchTask([](CaptureStateTest *test, QCoro::Task<CaptureNotes> running) -> QCoro::Task<> {
+        const CaptureNotes notes = co_await std::move(running);
+        test->toasts.append(notes);
+    }(this, std::move(action)));
+}
+
+int CaptureStateTest::usedToday()
 {
     return test::waitForTask(SupabaseCaptureService(user.client()).status()).used;
 }

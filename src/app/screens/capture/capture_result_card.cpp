@@ -82,18 +82,43 @@ QString CaptureResultCard::tagFor(const CaptureItem &item)
 
 CaptureResultCard::CaptureResultCard(const CaptureItem &item, int number, bool highlighted, std::function<void()> edit,
                                      QWidget *parent)
-    : Pressable(parent), m_item(item), m_highlighted(highlighted)
+    : Pressable(parent), m_item(item), m_number(number), m_highlighted(highlighted), m_edit(std::move(edit)),
+      m_frame(new QHBoxLayout(this))
 {
-    const CaptureCandidate &candidate = item.candidate;
-    setAccessibleName(candidate.title);
     setCheckable(false);
     // Not a button's fixed size: a long title or place would widen the list, and wrapped lines
     // need the height their width gives them.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    if (!item.selectable())
-        setFocusPolicy(Qt::NoFocus);
+    m_frame->setContentsMargins(0, 0, 0, 0);
+    m_focusPolicy = focusPolicy();
+    fill();
+}
 
-    auto *row = new QHBoxLayout(this);
+void CaptureResultCard::setData(const CaptureItem &item, int number, bool highlighted)
+{
+    setHighlighted(highlighted);
+    if (item == m_item && number == m_number)
+        return;
+    const bool sameContent = number == m_number && item.candidate == m_item.candidate && item.saved == m_item.saved &&
+                             item.duplicate == m_item.duplicate;
+    m_item = item;
+    m_number = number;
+    // A tick only changes what is painted; the card and what the pointer is over stay.
+    if (!sameContent) {
+        delete m_content;
+        fill();
+    }
+    update();
+}
+
+void CaptureResultCard::fill()
+{
+    const CaptureItem &item = m_item;
+    const CaptureCandidate &candidate = item.candidate;
+    setAccessibleName(candidate.title);
+    setFocusPolicy(item.selectable() ? m_focusPolicy : Qt::NoFocus);
+    m_content = new QWidget;
+    auto *row = new QHBoxLayout(m_content);
     row->setContentsMargins(14, 14, 10, 14);
     row->setSpacing(12);
     auto *circle = new QWidget;
@@ -101,12 +126,13 @@ CaptureResultCard::CaptureResultCard(const CaptureItem &item, int number, bool h
     circle->setFixedSize(kCircle, kCircle);
     circle->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(circle, 0, Qt::AlignTop);
+    m_circle = circle;
 
     auto *column = new QVBoxLayout;
     column->setSpacing(4);
     auto *first = new QHBoxLayout;
     first->setSpacing(8);
-    first->addWidget(new CaptureNumberBadge(number, kBadge));
+    first->addWidget(new CaptureNumberBadge(m_number, kBadge));
     auto *title = new TextView(candidate.title, kTitle);
     title->setElided(true);
     title->setToolTipOwner(this);
@@ -146,13 +172,16 @@ CaptureResultCard::CaptureResultCard(const CaptureItem &item, int number, bool h
             Icon::edit, u"수정해서 담기"_s,
             {.size = 34, .iconSize = 17, .ink = &VeltoColors::inkSoft, .fill = ThemeColor(&VeltoColors::chipFill)});
         button->setObjectName(u"candidate-edit-"_s + candidate.id);
-        connect(button, &QAbstractButton::clicked, this, [edit = std::move(edit)] { edit(); });
+        connect(button, &QAbstractButton::clicked, this, [this] { m_edit(); });
         row->addWidget(button, 0, Qt::AlignTop);
     }
+    m_frame->addWidget(m_content);
     if (item.duplicate && !item.saved) {
         auto *faded = new QGraphicsOpacityEffect(this);
         faded->setOpacity(kDuplicateOpacity);
         setGraphicsEffect(faded);
+    } else {
+        setGraphicsEffect(nullptr);
     }
 }
 
@@ -198,8 +227,7 @@ void CaptureResultCard::paintEvent(QPaintEvent *)
     painter.drawPath(shape);
 
     // The tick: filled when saved or ticked, else an empty ring, fainter when it cannot be ticked.
-    const QWidget *circle = findChild<QWidget *>(u"candidate-check-"_s + m_item.candidate.id);
-    const QRectF box = QRectF(circle->geometry()).adjusted(1, 1, -1, -1);
+    const QRectF box = QRectF(QRect(m_circle->mapTo(this, QPoint()), m_circle->size())).adjusted(1, 1, -1, -1);
     if (m_item.saved || m_item.selected) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(colors.accent);

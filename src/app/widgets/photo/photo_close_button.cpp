@@ -1,4 +1,4 @@
-#include "photo_close_button.h"
+#include "widgets/photo/photo_close_button.h"
 
 #include "widgets/icons/icon.h"
 

@@ -27,6 +27,17 @@ CaptureThemeChip::CaptureThemeChip(const QString &name, std::optional<QColor> co
     setChecked(selected);
 }
 
+void CaptureThemeChip::setData(const QString &name, std::optional<QColor> color, bool selected)
+{
+    setText(name);
+    setAccessibleName(name);
+    setChecked(selected);
+    m_color = color;
+    m_selected = selected;
+    updateGeometry();
+    update();
+}
+
 QFont CaptureThemeChip::nameFont() const
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);

@@ -17,6 +17,8 @@ class CaptureThemeChip : public Pressable
 public:
     CaptureThemeChip(const QString &name, std::optional<QColor> color, bool selected, QWidget *parent = nullptr);
 
+    // The chip shown again: it stays, and with it the focus.
+    void setData(const QString &name, std::optional<QColor> color, bool selected);
     [[nodiscard]] bool isSelected() const { return m_selected; }
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }

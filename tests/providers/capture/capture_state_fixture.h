@@ -1,6 +1,7 @@
 #pragma once
 
-#include "providers/capture/capture_controller.h"
+#include "providers/capture/capture_notifier.h"
+#include "providers/capture/capture_providers.h"
 #include "support/held_clipboard.h"
 #include "support/in_memory_repositories.h"
 #include "support/signed_in_user.h"
@@ -17,15 +18,15 @@ namespace velto::test {
 
 class ScriptedPicker;
 
-// The controller of a signed-in user of the local test backend, with calendar data in memory,
+// The capture state of a signed-in user of the local test backend, with calendar data in memory,
 // picture files the test writes and a clipboard it fills, on virtual time.
-class CaptureControllerTest : public StateTest
+class CaptureStateTest : public StateTest
 {
 protected:
-    CaptureControllerTest();
-    ~CaptureControllerTest() override;
+    CaptureStateTest();
+    ~CaptureStateTest() override;
 
-    // A controller over a graph with these overrides on top of the fixture's.
+    // The capture state, kept watched, over a graph with these overrides on top of the fixture's.
     void start(std::vector<state::Override> overrides = {});
     // The same without a capture service, as when nobody is signed in.
     void startSignedOut();
@@ -40,7 +41,10 @@ protected:
     // Lets everything under way finish that `done` waits for.
     [[nodiscard]] bool waitFor(const std::function<bool()> &done);
     [[nodiscard]] bool idle();
-    [[nodiscard]] CaptureVm vm() const { return controller->vm(); }
+    [[nodiscard]] CaptureVm vm() const { return container->read(captureVmProvider); }
+    [[nodiscard]] CaptureNotifier &capture() const { return container->notifier(captureProvider); }
+    // Starts the action; what it tells the user goes to `toasts`.
+    void run(QCoro::Task<CaptureNotes> action);
     // Adds pictures by dropping them and waits for them.
     void hold(int count);
     [[nodiscard]] int usedToday();
@@ -56,7 +60,7 @@ protected:
     QTemporaryDir pasteFolder;
     QTemporaryDir files;
     std::unique_ptr<state::Container> container;
-    std::unique_ptr<CaptureController> controller;
+    state::Subscription watching;
     QStringList toasts;
 };
 
