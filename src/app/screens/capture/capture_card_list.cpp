@@ -31,21 +31,21 @@ void CaptureCardList::setVm(const CaptureVm &vm)
     for (int i = 0; i < vm.items.size(); ++i) {
         const QString id = vm.items[i].candidate.id;
         cards.append(KeyedItem(id, CardInputs{vm.items[i], i + 1, vm.highlight == i},
-                               [&capture = m_capture, id](const CardInputs &shown, QWidget *previous) -> QWidget * {
+                               [this, id](const CardInputs &shown, QWidget *previous) -> QWidget * {
                                    if (auto *kept = qobject_cast<CaptureResultCard *>(previous)) {
                                        kept->setData(shown.item, shown.number, shown.highlighted);
                                        return kept;
                                    }
                                    auto *card = new CaptureResultCard(shown.item, shown.number, shown.highlighted,
-                                                                      [&capture, id] { capture.edit(id); });
+                                                                      [this, id] { m_capture.edit(id); });
                                    card->setObjectName(u"candidate-"_s + id);
-                                   connect(card, &QAbstractButton::clicked, card, [card, &capture, id] {
+                                   connect(card, &QAbstractButton::clicked, card, [this, card, id] {
                                        if (card->item().selectable())
-                                           capture.toggle(id);
+                                           m_capture.toggle(id);
                                    });
-                                   connect(card, &CaptureResultCard::hovered, card, [card, &capture](bool inside) {
-                                       capture.highlight(inside ? std::optional<int>(card->number() - 1)
-                                                                : std::nullopt);
+                                   connect(card, &CaptureResultCard::hovered, card, [this, card](bool inside) {
+                                       m_capture.highlight(inside ? std::optional<int>(card->number() - 1)
+                                                                  : std::nullopt);
                                    });
                                    return card;
                                }));
