@@ -193,7 +193,7 @@ template <typename W>
 W *CaptureWideView::replaced(QWidget *old, W *piece)
 {
     // In the old one's place and shown at once, so that the list keeps its height and its place.
-    m_content->layout()->replaceWidget(old, piece, Qt::FindChildrenRecursively);
+    delete m_content->layout()->replaceWidget(old, piece, Qt::FindChildrenRecursively);
     piece->setVisible(m_content->isVisible());
     // The old one may hold what was pressed: it goes once its signal has returned.
     old->hide();
