@@ -400,7 +400,7 @@ std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
 
 void CalendarScreen::retryFriendMonth()
 {
-    m_container.invalidate(overlayMonthEventsProvider(monthKey(selectedDay())));
+    fetchOverlayMonthAgain(m_container, selectedDay());
 }
 
 FriendPickerSpec CalendarScreen::pickerSpec() const
