@@ -1,5 +1,5 @@
 #include "group_sheet_fixture.h"
-#include "screens/social/groups/group_action_row.h"
+#include "screens/chat/groups/group_action_row.h"
 #include "support/gui/keyboard_walk.h"
 #include "widgets/dialogs/alert_dialog.h"
 #include "widgets/people/friend_avatar.h"
