@@ -324,14 +324,14 @@ ScreenAction ChatScreen::send()
     }
 }
 
-ScreenAction ChatScreen::attachEvent()
+void ChatScreen::attachEvent()
 {
-    co_await sendPickedEvent(this, m_container, m_request.conversationId, m_sendIds);
+    sendPickedEvent(this, m_container, m_request.conversationId, m_sendIds);
 }
 
-ScreenAction ChatScreen::attachPoll()
+void ChatScreen::attachPoll()
 {
-    co_await sendNewPoll(this, m_container, m_request.conversationId, m_sendIds);
+    sendNewPoll(this, m_container, m_request.conversationId, m_sendIds);
 }
 
 ScreenAction ChatScreen::markRead()

@@ -67,8 +67,8 @@ private:
     void close();
 
     ScreenAction send();
-    ScreenAction attachEvent();
-    ScreenAction attachPoll();
+    void attachEvent();
+    void attachPoll();
     ScreenAction markRead();
     ScreenAction addCard(QString messageId);
     ScreenAction acceptPlan(QString messageId);
