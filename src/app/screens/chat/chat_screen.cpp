@@ -1,6 +1,5 @@
 #include "chat_screen.h"
 
-#include "base/user_facing_error.h"
 #include "models/chat_rules.h"
 #include "models/chat_texts.h"
 #include "models/message_text.h"

@@ -10,7 +10,6 @@
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
-#include <QSet>
 #include <QString>
 
 #include <memory>

@@ -69,6 +69,7 @@ constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
     return {u"이 코드의 친구를 찾지 못했어요. 코드를 다시 확인해 주세요"_s, true};
 }
 
+// Sends the request, keeping the server's answer for the screen to tell once it went through.
 QCoro::Task<> requestInto(state::Container &container, QString code, std::optional<FriendRequestResult> &answer)
 {
     answer = co_await requestFriendByCode(container, std::move(code));
