@@ -1,8 +1,9 @@
 // Times ten 12-megapixel pictures from their drop on the capture tab until the analysis starts,
 // and the longest the UI thread went without turning meanwhile: each picture is normalised on a
 // worker, so the UI thread should stay free for frames (16 ms).
+#include "base/task_launcher.h"
 #include "camera_picture.h"
-#include "providers/capture/capture_controller.h"
+#include "providers/capture/capture_notifier.h"
 #include "providers/capture/capture_providers.h"
 #include "providers/data/data_providers.h"
 #include "ready_service.h"
@@ -76,21 +77,25 @@ int main(int argc, char **argv)
             velto::state::overrideValue(velto::themesProvider,
                                         velto::state::AsyncValue<QList<velto::EventTheme>>::data({})),
         });
-        velto::CaptureController controller(container);
-        (void)longestStall([&] { return controller.vm().status.has_value(); });
+        // Watched as the tab watches it, so that it lives through the run.
+        const velto::state::Subscription watching =
+            container.listen(velto::captureVmProvider, [](const velto::CaptureVm &) {});
+        velto::CaptureNotifier &capture = container.notifier(velto::captureProvider);
+        const auto vm = [&container] { return container.read(velto::captureVmProvider); };
+        (void)longestStall([&] { return vm().status.has_value(); });
 
         const auto start = BenchClock::now();
-        controller.drop(paths);
-        const double stall = longestStall([&] { return !controller.vm().busy; });
-        controller.startAnalysis();
+        velto::launchTask(capture.drop(paths));
+        const double stall = longestStall([&] { return !vm().busy; });
+        velto::launchTask(capture.analyse());
         const auto analysing = BenchClock::now();
         // The stand-in answers at once, so the run may be over already.
-        if (controller.vm().images.size() != kPictures || controller.vm().phase == velto::CapturePhase::home) {
-            std::printf("held %d of %d pictures: %s\n", int(controller.vm().images.size()), kPictures,
-                        qPrintable(controller.vm().error.value_or(u"-"_s)));
+        if (vm().images.size() != kPictures || vm().phase == velto::CapturePhase::home) {
+            std::printf("held %d of %d pictures: %s\n", int(vm().images.size()), kPictures,
+                        qPrintable(vm().error.value_or(u"-"_s)));
             return 1;
         }
-        (void)longestStall([&] { return !controller.vm().busy; });
+        (void)longestStall([&] { return !vm().busy; });
         if (run > 0) {
             toAnalysing.add(analysing - start);
             stalls.add(stall);

@@ -3,13 +3,14 @@
 #include "frame_times.h"
 #include "ready_service.h"
 
+#include "base/task_launcher.h"
 #include "models/time_range.h"
-#include "providers/capture/capture_controller.h"
+#include "providers/capture/capture_notifier.h"
 #include "providers/capture/capture_providers.h"
 #include "providers/data/data_providers.h"
+#include "screens/capture/capture_result_card.h"
 #include "screens/capture/capture_screen.h"
 #include "theme/theme_scope.h"
-#include "widgets/capture/capture_result_card.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/state_scope.h"
 
@@ -124,28 +125,28 @@ ReviewWindow::~ReviewWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-CaptureController &ReviewWindow::controller() const
+CaptureNotifier &ReviewWindow::capture() const
 {
-    auto *screen = m_window->findChild<CaptureScreen *>();
-    if (screen == nullptr)
-        throw std::logic_error("no capture screen shown");
-    return screen->controller();
+    return m_container->notifier(captureProvider);
+}
+
+CaptureVm ReviewWindow::vm() const
+{
+    return m_container->read(captureVmProvider);
 }
 
 qsizetype ReviewWindow::candidates() const
 {
-    return controller().vm().items.size();
+    return vm().items.size();
 }
 
 void ReviewWindow::openReview(const QStringList &paths)
 {
-    waitUntil([this] { return controller().vm().status.has_value(); }, "the capture status never came");
-    controller().drop(paths);
-    waitUntil([&] { return !controller().vm().busy && controller().vm().images.size() == paths.size(); },
-              "the pictures were not all held");
-    controller().startAnalysis();
-    waitUntil([this] { return controller().vm().phase == CapturePhase::review && !controller().vm().busy; },
-              "the review never opened");
+    waitUntil([this] { return vm().status.has_value(); }, "the capture status never came");
+    launchTask(capture().drop(paths));
+    waitUntil([&] { return !vm().busy && vm().images.size() == paths.size(); }, "the pictures were not all held");
+    launchTask(capture().analyse());
+    waitUntil([this] { return vm().phase == CapturePhase::review && !vm().busy; }, "the review never opened");
     m_window->repaint();
 }
 
@@ -159,7 +160,7 @@ double ReviewWindow::highlight(int index)
     cardList(*m_window)->ensureWidgetVisible(card);
     (void)timeFrame([] {});
     const PaintCount painted(card);
-    const double frame = timeFrame([&] { controller().highlight(index); });
+    const double frame = timeFrame([&] { capture().highlight(index); });
     if (painted.paints() == 0)
         throw std::runtime_error("the highlighted card was not drawn in its frame");
     return frame;

@@ -9,7 +9,8 @@
 #include <memory>
 
 namespace velto {
-class CaptureController;
+class CaptureNotifier;
+struct CaptureVm;
 } // namespace velto
 
 namespace velto::bench {
@@ -33,7 +34,8 @@ public:
     [[nodiscard]] qsizetype candidates() const;
 
 private:
-    [[nodiscard]] CaptureController &controller() const;
+    [[nodiscard]] CaptureNotifier &capture() const;
+    [[nodiscard]] CaptureVm vm() const;
 
     std::unique_ptr<state::Container> m_container;
     std::unique_ptr<QWidget> m_window;

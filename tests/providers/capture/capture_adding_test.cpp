@@ -1,4 +1,4 @@
-#include "capture_controller_fixture.h"
+#include "capture_state_fixture.h"
 #include "support/gui/scripted_picker.h"
 #include "support/test_pictures.h"
 
@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 namespace velto {
 namespace {
 
-using CaptureAdding = test::CaptureControllerTest;
+using CaptureAdding = test::CaptureStateTest;
 
 TEST_F(CaptureAdding, DropsTakeOnlyPicturesAndOnlyAsManyAsTodayLeavesRoomFor)
 {
@@ -21,12 +21,12 @@ TEST_F(CaptureAdding, DropsTakeOnlyPicturesAndOnlyAsManyAsTodayLeavesRoomFor)
     const int limit = vm().remaining();
     ASSERT_GT(limit, 1);
 
-    controller->drop({files.filePath(u"notes.txt"_s), files.filePath(u"plan.pdf"_s), files.filePath(u"README"_s)});
+    run(capture().drop({files.filePath(u"notes.txt"_s), files.filePath(u"plan.pdf"_s), files.filePath(u"README"_s)}));
     EXPECT_EQ(toasts, QStringList{u"이미지 파일만 올릴 수 있어요"_s});
     EXPECT_FALSE(vm().busy);
 
     hold(1);
-    controller->drop(QStringList{picture(u"A.PNG"_s)} + pictures(limit) + QStringList{files.filePath(u"x.txt"_s)});
+    run(capture().drop(QStringList{picture(u"A.PNG"_s)} + pictures(limit) + QStringList{files.filePath(u"x.txt"_s)}));
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), limit) << "the first pictures, up to the room";
     EXPECT_EQ(vm().slotsLeft(), 0);
@@ -34,7 +34,7 @@ TEST_F(CaptureAdding, DropsTakeOnlyPicturesAndOnlyAsManyAsTodayLeavesRoomFor)
     EXPECT_TRUE(vm().images.first().startsWith("\xFF\xD8\xFF")) << "held as JPEG";
 
     const qsizetype toastsBefore = toasts.size();
-    controller->drop({picture(u"one-more.png"_s)});
+    run(capture().drop({picture(u"one-more.png"_s)}));
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), limit);
     EXPECT_EQ(toasts.size(), toastsBefore) << "no room: nothing, and no message";
@@ -53,7 +53,7 @@ TEST_F(CaptureAdding, HeldPicturesCarryNoMetadata)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(tagged);
     file.close();
-    controller->drop({path});
+    run(capture().drop({path}));
     ASSERT_TRUE(idle());
     ASSERT_EQ(vm().images.size(), 1);
     EXPECT_FALSE(vm().images.first().contains("Exif"));
@@ -68,7 +68,7 @@ TEST_F(CaptureAdding, ADropThatCannotBeReadSaysSoAndKeepsWhatCameBefore)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a picture");
     file.close();
-    controller->drop({picture(u"fine.png"_s), broken, picture(u"later.png"_s)});
+    run(capture().drop({picture(u"fine.png"_s), broken, picture(u"later.png"_s)}));
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), 1);
     EXPECT_EQ(vm().error, u"사진을 불러오지 못했어요"_s);
@@ -80,10 +80,10 @@ TEST_F(CaptureAdding, WithoutAStatusThereIsNoRoomForAnything)
     EXPECT_FALSE(vm().hasService);
     EXPECT_TRUE(vm().statusFailed);
     picker->next = pictures(2);
-    controller->pick();
-    controller->drop(pictures(2));
+    run(capture().pick());
+    run(capture().drop(pictures(2)));
     clipboard->bytes = test::encoded(test::quarters({20, 20}), "PNG");
-    controller->paste();
+    run(capture().paste());
     ASSERT_TRUE(idle());
     EXPECT_EQ(picker->calls, 0);
     EXPECT_TRUE(vm().images.isEmpty());
@@ -95,13 +95,13 @@ TEST_F(CaptureAdding, PickingAddsThePickedPicturesAndAFailedPickerSaysSo)
 {
     start();
     picker->next = pictures(2);
-    controller->pick();
+    run(capture().pick());
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), 2);
     EXPECT_EQ(vm().error, std::nullopt);
 
     picker->fails = true;
-    controller->pick();
+    run(capture().pick());
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), 2);
     EXPECT_EQ(vm().error, u"사진을 불러오지 못했어요"_s);
@@ -110,18 +110,18 @@ TEST_F(CaptureAdding, PickingAddsThePickedPicturesAndAFailedPickerSaysSo)
 TEST_F(CaptureAdding, PastingAddsTheClipboardsPictureAndNeverLeavesItsFileBehind)
 {
     start();
-    controller->paste();
+    run(capture().paste());
     ASSERT_TRUE(idle());
     EXPECT_EQ(toasts, QStringList{u"클립보드에 이미지가 없어요"_s});
 
     clipboard->bytes = test::encoded(test::quarters({40, 30}), "PNG");
-    controller->paste();
+    run(capture().paste());
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), 1);
     EXPECT_EQ(vm().error, std::nullopt);
 
     clipboard->bytes = QByteArray("no picture at all");
-    controller->paste();
+    run(capture().paste());
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), 1);
     EXPECT_EQ(vm().error, u"붙여넣은 이미지를 읽지 못했어요"_s);
@@ -132,8 +132,8 @@ TEST_F(CaptureAdding, APasteEndingAfterTheTabClosedRemovesItsFile)
 {
     start();
     clipboard->bytes = test::encoded(test::quarters({40, 30}), "PNG");
-    controller->paste();
-    controller.reset();
+    run(capture().paste());
+    watching = {};
     test::settleEvents();
     EXPECT_TRUE(waitFor([&] { return QDir(pasteFolder.path()).isEmpty(); }));
 }
@@ -149,14 +149,14 @@ TEST_F(CaptureAdding, TheClipboardIsWatchedEveryTwoSecondsInTheHomePhaseOnly)
     EXPECT_TRUE(vm().clipboardHasImage);
 
     consent();
-    controller->retryStatus();
+    capture().retryStatus();
     hold(1);
-    controller->startAnalysis();
+    run(capture().analyse());
     ASSERT_TRUE(waitFor([&] { return vm().phase == CapturePhase::review; }));
     clipboard->bytes.reset();
     advance(4s);
     EXPECT_TRUE(vm().clipboardHasImage) << "the review keeps the last answer";
-    controller->reset();
+    capture().reset();
     advance(2s);
     EXPECT_FALSE(vm().clipboardHasImage);
 }
@@ -166,15 +166,15 @@ TEST_F(CaptureAdding, DropsAndPastesWaitForTheHomePhase)
     consent();
     start();
     hold(1);
-    controller->startAnalysis();
+    run(capture().analyse());
     ASSERT_TRUE(waitFor([&] { return vm().phase == CapturePhase::review; }));
     clipboard->bytes = test::encoded(test::quarters({20, 20}), "PNG");
-    controller->drop({picture(u"late.png"_s)});
-    controller->paste();
+    run(capture().drop({picture(u"late.png"_s)}));
+    run(capture().paste());
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), 1);
     picker->next = pictures(1);
-    controller->pick();
+    run(capture().pick());
     ASSERT_TRUE(idle());
     EXPECT_EQ(vm().images.size(), 2) << "picking works in any phase";
 }

@@ -1,4 +1,4 @@
-#include "capture_controller_fixture.h"
+#include "capture_state_fixture.h"
 #include "models/time_range.h"
 #include "providers/data/data_providers.h"
 #include "support/test_values.h"
@@ -24,7 +24,7 @@ namespace {
     return {{u"status"_s, status}, {u"body"_s, QJsonObject{{u"error"_s, word}}}};
 }
 
-using CaptureAnalysis = test::CaptureControllerTest;
+using CaptureAnalysis = test::CaptureStateTest;
 
 TEST_F(CaptureAnalysis, ConsentingFetchesTheStatusAgain)
 {
@@ -32,7 +32,7 @@ TEST_F(CaptureAnalysis, ConsentingFetchesTheStatusAgain)
     ASSERT_TRUE(vm().status);
     EXPECT_FALSE(vm().status->consented);
     EXPECT_EQ(vm().remaining(), vm().status->dailyLimit);
-    controller->consent();
+    run(capture().consent());
     EXPECT_TRUE(vm().busy);
     ASSERT_TRUE(waitFor([&] { return vm().status && vm().status->consented && !vm().busy; }));
     EXPECT_TRUE(toasts.isEmpty());
@@ -45,7 +45,7 @@ TEST_F(CaptureAnalysis, AFailedConsentSaysWhy)
                   .control(u"failures"_s, {{u"path"_s, u"/rest/v1/rpc/ai_set_consent"_s}, {u"status"_s, 500}})
                   .status,
               200);
-    controller->consent();
+    run(capture().consent());
     ASSERT_TRUE(idle());
     EXPECT_EQ(toasts, QStringList{u"AI가 지금 응답하지 못해요. 잠시 뒤에 다시 해 주세요"_s});
     EXPECT_FALSE(vm().status->consented);
@@ -59,7 +59,7 @@ TEST_F(CaptureAnalysis, ARunGoesPastAFailedPictureAndSaysSomeWereNotRead)
     queueEvents({dated(u"점심"_s)});
     queue(errorReply(400, u"bad_image"_s));
     queueEvents({dated(u"저녁"_s), dated(u"야식"_s)});
-    controller->startAnalysis();
+    run(capture().analyse());
     EXPECT_EQ(vm().phase, CapturePhase::analyzing);
     EXPECT_TRUE(vm().busy);
     ASSERT_TRUE(waitFor([&] { return vm().phase == CapturePhase::review; }));
@@ -80,7 +80,7 @@ TEST_F(CaptureAnalysis, AQuotaRefusalEndsTheRunAndKeepsThePicturesHome)
     hold(2);
     queue(errorReply(429, u"quota_exceeded"_s));
     queueEvents({dated(u"점심"_s)});
-    controller->startAnalysis();
+    run(capture().analyse());
     ASSERT_TRUE(waitFor([&] { return vm().phase == CapturePhase::home && !vm().busy; }));
     EXPECT_EQ(vm().error, u"오늘 쓸 수 있는 횟수를 모두 썼어요. 내일 다시 해 주세요"_s);
     EXPECT_EQ(vm().readCount, 0);
@@ -92,7 +92,7 @@ TEST_F(CaptureAnalysis, WithoutConsentTheRunStopsWithItsMessage)
 {
     start();
     hold(1);
-    controller->startAnalysis();
+    run(capture().analyse());
     ASSERT_TRUE(waitFor([&] { return vm().phase == CapturePhase::home && !vm().busy; }));
     EXPECT_EQ(vm().error, u"AI 사용에 먼저 동의해 주세요"_s);
 }
@@ -103,7 +103,7 @@ TEST_F(CaptureAnalysis, ARunThatFindsNothingReviewsNothingAndCostsNothing)
     consent();
     start();
     hold(2);
-    controller->startAnalysis();
+    run(capture().analyse());
     ASSERT_TRUE(waitFor([&] { return vm().phase == CapturePhase::review; }));
     EXPECT_TRUE(vm().items.isEmpty());
     EXPECT_TRUE(toasts.isEmpty());
@@ -125,7 +125,7 @@ TEST_F(CaptureAnalysis, DuplicatesAreJudgedAgainstMyEventsAndStartUnticked)
     hold(1);
     queueEvents({dated(u"팀 회의"_s), dated(u"점심"_s),
                  QJsonObject{{u"title"_s, u"확인"_s}, {u"date"_s, u"2025-5-6"_s}, {u"needs_check"_s, true}}});
-    controller->startAnalysis();
+    run(capture().analyse());
     ASSERT_TRUE(waitFor([&] { return vm().phase == CapturePhase::review; }));
     ASSERT_EQ(vm().items.size(), 3);
     EXPECT_TRUE(vm().items[0].duplicate);
@@ -161,7 +161,7 @@ TEST_F(CaptureAnalysis, DuplicatesWaitForTheFirstEventList)
     hold(1);
     ASSERT_FALSE(container->read(eventsProvider).latest().has_value());
     queueEvents({dated(u"팀 회의"_s)});
-    controller->startAnalysis();
+    run(capture().analyse());
     ASSERT_TRUE(waitFor([&] { return vm().readCount == 1; }));
     settle();
     EXPECT_EQ(vm().phase, CapturePhase::analyzing);
@@ -186,9 +186,9 @@ TEST_F(CaptureAnalysis, AResetDuringARunDropsItsLateOutcomeAndFreesTheTab)
                   .control(u"delays"_s, {{u"path"_s, u"/functions/v1/hyper-handler"_s}, {u"ms"_s, 800}})
                   .status,
               200);
-    controller->startAnalysis();
+    run(capture().analyse());
     ASSERT_EQ(vm().phase, CapturePhase::analyzing);
-    controller->reset();
+    capture().reset();
     EXPECT_FALSE(vm().busy);
     EXPECT_EQ(vm().phase, CapturePhase::home);
     EXPECT_TRUE(vm().images.isEmpty());

@@ -1,6 +1,8 @@
-#include "capture_controller_fixture.h"
+#include "capture_state_fixture.h"
 #include "models/time_range.h"
+#include "support/in_memory_repositories.h"
 #include "support/test_values.h"
+#include "support/wait_for_task.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-class CaptureReview : public test::CaptureControllerTest
+class CaptureReview : public test::CaptureStateTest
 {
 protected:
     // A review of these candidates, read from one picture.
@@ -25,7 +27,7 @@ protected:
         start();
         hold(1);
         queueEvents(events);
-        controller->startAnalysis();
+        run(capture().analyse());
         ASSERT_TRUE(waitFor([&] { return vm().phase == CapturePhase::review; }));
     }
 
@@ -53,12 +55,12 @@ TEST_F(CaptureReview, SelectAllTouchesOnlyDatedUnsavedItems)
 {
     review(kThree);
     EXPECT_EQ(vm().selectedCount(), 2);
-    controller->selectAll(false);
+    capture().selectAll(false);
     EXPECT_EQ(vm().selectedCount(), 0);
-    controller->toggle(idOf(2));
+    capture().toggle(idOf(2));
     EXPECT_TRUE(vm().items[2].selected);
     EXPECT_EQ(vm().selectedCount(), 0) << "an undated candidate is never saved by the save action";
-    controller->selectAll(true);
+    capture().selectAll(true);
     EXPECT_EQ(vm().selectedCount(), 2);
     EXPECT_TRUE(vm().items[2].selected) << "select-all leaves the undated one as it was";
 }
@@ -69,7 +71,7 @@ TEST_F(CaptureReview, SavingStoresTheTickedOnesInTheMeetingThemeOnce)
                EventTheme{.id = u"theme-meet"_s, .name = u"모임"_s, .sortOrder = 2}});
     review(kThree);
     EXPECT_EQ(vm().themeId, u"theme-meet"_s);
-    controller->save();
+    run(capture().save());
     ASSERT_TRUE(idle());
     EXPECT_EQ(toasts.last(), u"일정 2개를 담았어요"_s);
     const std::optional<Event> lunch = stored(idOf(0));
@@ -83,7 +85,7 @@ TEST_F(CaptureReview, SavingStoresTheTickedOnesInTheMeetingThemeOnce)
     EXPECT_EQ(vm().phase, CapturePhase::review);
 
     const qsizetype toastsBefore = toasts.size();
-    controller->save();
+    run(capture().save());
     ASSERT_TRUE(idle());
     EXPECT_EQ(toasts.size(), toastsBefore) << "nothing left to save";
 }
@@ -92,9 +94,9 @@ TEST_F(CaptureReview, ChoosingNoThemeSavesWithoutOne)
 {
     addThemes({EventTheme{.id = u"theme-meet"_s, .name = u"모임"_s}});
     review(kThree);
-    controller->chooseTheme(std::nullopt);
+    capture().chooseTheme(std::nullopt);
     EXPECT_EQ(vm().themeId, std::nullopt);
-    controller->save();
+    run(capture().save());
     ASSERT_TRUE(idle());
     ASSERT_TRUE(stored(idOf(0)));
     EXPECT_EQ(stored(idOf(0))->themeId, std::nullopt);
@@ -104,12 +106,12 @@ TEST_F(CaptureReview, AFailedSaveSaysSoAndTheNextTryTakesWhatIsLeft)
 {
     review(kThree);
     store->setWriteFailure(std::make_exception_ptr(std::runtime_error("disk full")));
-    controller->save();
+    run(capture().save());
     ASSERT_TRUE(idle());
     EXPECT_EQ(toasts.last(), u"일정을 담지 못했어요. 다시 해 주세요"_s);
     EXPECT_EQ(vm().selectedCount(), 2);
     store->setWriteFailure(nullptr);
-    controller->save();
+    run(capture().save());
     ASSERT_TRUE(idle());
     EXPECT_EQ(toasts.last(), u"일정 2개를 담았어요"_s);
 }
@@ -120,40 +122,34 @@ TEST_F(CaptureReview, EditingAddsThroughTheEditorAndMarksWhatItSaved)
     const auto clock = veltoNow;
     veltoNow = [now] { return now; };
     review(kThree);
-    QList<std::pair<QDate, Event>> opened;
-    const std::shared_ptr<test::InMemoryStore> events = store;
-    controller->setEventEditor([&opened, events](QDate day, Event event) -> QCoro::Task<bool> {
-        opened.append({day, event});
-        test::InMemoryEventRepository repository(events);
-        co_await repository.save(event);
-        co_return true;
-    });
-    controller->edit(idOf(2));
-    ASSERT_TRUE(waitFor([&] { return vm().items[2].saved; }));
+    const std::optional<Event> opened = capture().eventToEdit(idOf(2));
     veltoNow = clock;
-    ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened[0].first, QDate(2025, 4, 1)) << "an undated candidate goes on today";
-    EXPECT_EQ(opened[0].second.startAt, test::at(2025, 4, 1, 19));
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->startAt.date(), QDate(2025, 4, 1)) << "an undated candidate goes on today";
+    EXPECT_EQ(opened->startAt, test::at(2025, 4, 1, 19));
+    test::waitForTask(test::InMemoryEventRepository(store).save(*opened));
+    capture().markSaved(idOf(2));
+    EXPECT_TRUE(vm().items[2].saved);
     EXPECT_FALSE(vm().items[0].saved);
-
-    controller->setEventEditor([](QDate, Event) -> QCoro::Task<bool> { co_return false; });
-    controller->edit(idOf(1));
-    settle();
-    EXPECT_FALSE(vm().items[1].saved) << "closed without saving";
+    EXPECT_FALSE(vm().items[1].saved) << "only what the editor stored";
 }
 
-TEST_F(CaptureReview, HighlightRedrawsOnlyOnChangeButAMarkerTapAlways)
+TEST_F(CaptureReview, HighlightChangesTheStateOnlyWhenItMoves)
 {
     review(kThree);
     int changes = 0;
-    QObject::connect(controller.get(), &CaptureController::changed, [&changes] { ++changes; });
-    controller->highlight(1);
-    controller->highlight(1);
+    const state::Subscription counting =
+        container->listen(captureProvider, [&changes](const CaptureState &) { ++changes; });
+    capture().highlight(1);
+    settle();
+    capture().highlight(1);
+    settle();
     EXPECT_EQ(changes, 1);
-    controller->tapMarker(1);
+    capture().highlight(2);
+    settle();
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(vm().highlight, 1);
-    controller->reset();
+    EXPECT_EQ(vm().highlight, 2);
+    capture().reset();
     EXPECT_EQ(vm().highlight, std::nullopt);
     EXPECT_TRUE(vm().items.isEmpty());
     EXPECT_EQ(vm().phase, CapturePhase::home);
@@ -162,17 +158,17 @@ TEST_F(CaptureReview, HighlightRedrawsOnlyOnChangeButAMarkerTapAlways)
 TEST_F(CaptureReview, TheKeyboardTicksOnlyWhatATapCould)
 {
     review(kThree);
-    controller->highlight(2);
-    controller->toggleHighlighted();
+    capture().highlight(2);
+    capture().toggleHighlighted();
     EXPECT_FALSE(vm().items[2].selected) << "undated: saving would leave it out";
-    controller->highlight(0);
-    controller->toggleHighlighted();
+    capture().highlight(0);
+    capture().toggleHighlighted();
     EXPECT_FALSE(vm().items[0].selected);
-    controller->toggleHighlighted();
+    capture().toggleHighlighted();
     EXPECT_TRUE(vm().items[0].selected);
-    controller->save();
+    run(capture().save());
     ASSERT_TRUE(idle());
-    controller->toggleHighlighted();
+    capture().toggleHighlighted();
     EXPECT_TRUE(vm().items[0].saved);
     EXPECT_TRUE(vm().items[0].selected) << "a saved one stays as it is";
 }

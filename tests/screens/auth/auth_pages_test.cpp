@@ -5,8 +5,8 @@
 #include "support/gui/toolkit_fixture.h"
 #include "support/temp_app_data.h"
 #include "widgets/auth/auth_field.h"
-#include "widgets/auth/auth_primary_button.h"
 #include "widgets/auth/check_row.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/text_view.h"
 
@@ -97,9 +97,9 @@ TEST_F(AuthPages, APasswordHidesBehindBulletsUntilShown)
 
 TEST_F(AuthPages, ABusyPrimaryButtonTakesNoPresses)
 {
-    AuthPrimaryButton button(u"로그인"_s);
+    PrimaryButton button(u"로그인"_s);
     button.show();
-    QSignalSpy pressed(&button, &AuthPrimaryButton::clicked);
+    QSignalSpy pressed(&button, &PrimaryButton::clicked);
     button.setBusy(true);
     m_pointer.tap(&button);
     EXPECT_EQ(pressed.size(), 0);
@@ -112,7 +112,7 @@ TEST_F(AuthPages, SignUpShowsItsRulesAsTheFieldsAreTyped)
 {
     test::Awaited<NoResult> page(pushPage(m_page, [this] { return new SignUpScreen(m_container); }));
     test::settleEvents();
-    auto *submit = find<AuthPrimaryButton>(u"auth-submit"_s);
+    auto *submit = find<PrimaryButton>(u"auth-submit"_s);
     auto *email = find<AuthField>(u"auth-email"_s);
 
     typeInto(find<AuthField>(u"auth-nickname"_s), u" 벨 "_s);

@@ -1,12 +1,14 @@
 #include "capture_screen_fixture.h"
 #include "providers/data/data_providers.h"
-#include "widgets/capture/capture_result_card.h"
+#include "screens/capture/capture_result_card.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,22 @@ TEST_F(CaptureEdit, AnEditTheEditorStoredIsSavedAtOnceAndSavingNeverGoesOverIt)
     settle();
     EXPECT_EQ(stored(lunch).value_or(Event{}).title, u"점심 약속"_s);
     EXPECT_EQ(saveLabel(), u"담을 일정을 골라 주세요"_s);
+}
+
+TEST_F(CaptureEdit, AnEditorClosedWithoutSavingLeavesTheCandidateAsItWas)
+{
+    consent();
+    open();
+    review({found(u"점심"_s), found(u"저녁"_s)});
+    const QString dinner = cardOf(u"저녁"_s);
+    tap(u"candidate-edit-"_s + dinner);
+    ASSERT_TRUE(settleUntil([&] { return m_window->findChild<QLineEdit *>(u"editor-title"_s) != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(settleUntil([&] { return m_window->findChild<QLineEdit *>(u"editor-title"_s) == nullptr; }));
+    settle();
+    EXPECT_FALSE(stored(dinner).has_value());
+    EXPECT_TRUE(has(u"candidate-edit-"_s + dinner)) << "not marked saved";
+    EXPECT_EQ(saveLabel(), u"선택한 2개 담기"_s);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "capture_screen_fixture.h"
-#include "widgets/capture/capture_found_title.h"
-#include "widgets/capture/capture_result_card.h"
+#include "screens/capture/capture_found_title.h"
+#include "screens/capture/capture_result_card.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "capture_screen_fixture.h"
+#include "screens/capture/capture_result_card.h"
 #include "support/gui/render_look.h"
 #include "support/local_backend.h"
 #include "support/long_texts.h"
-#include "widgets/capture/capture_result_card.h"
 #include "widgets/text_view.h"
 
 #include <QJsonArray>
@@ -65,9 +65,9 @@ TEST_P(CaptureRender, QuotaExhausted)
     hold(limit);
     for (int i = 0; i < limit; ++i)
         queueEvents({QJsonObject{{u"title"_s, u"회의"_s}, {u"date"_s, u"2025-5-5"_s}}});
-    controller().startAnalysis();
+    run(capture().analyse());
     ASSERT_TRUE(settleUntil([&] { return vm().phase == CapturePhase::review && !vm().busy; }));
-    controller().reset();
+    capture().reset();
     ASSERT_TRUE(settleUntil([&] { return vm().status && vm().status->used == limit; }));
     render(u"capture-exhausted"_s + suffix());
 }
@@ -115,7 +115,7 @@ TEST_P(CaptureRender, ReviewWithMarkers)
     openInLook();
     reviewEach({{boxedAt(u"점심"_s, u"12:30"_s, 0.1), boxedAt(u"스터디"_s, u"15:00"_s, 0.4)},
                 {boxedAt(u"저녁 약속"_s, u"19:00"_s, 0.3)}});
-    controller().highlight(1);
+    capture().highlight(1);
     settle();
     render(u"capture-review-markers"_s + suffix());
 }

@@ -1,5 +1,6 @@
 #include "capture_screen_fixture.h"
 
+#include "base/task_launcher.h"
 #include "providers/capture/capture_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
@@ -48,12 +49,19 @@ void CaptureScreenTest::open(QSize size, const AppTheme &theme, std::vector<stat
     settle();
 }
 
-CaptureController &CaptureScreenTest::controller() const
+CaptureNotifier &CaptureScreenTest::capture() const
 {
-    auto *screen = find<CaptureScreen>(u"capture-screen"_s);
-    if (screen == nullptr)
-        throw std::logic_error("no capture screen shown");
-    return screen->controller();
+    return container().notifier(captureProvider);
+}
+
+CaptureVm CaptureScreenTest::vm() const
+{
+    return container().read(captureVmProvider);
+}
+
+void CaptureScreenTest::run(QCoro::Task<CaptureNotes> action)
+{
+    launchTask(std::move(action));
 }
 
 void CaptureScreenTest::consent()
@@ -87,7 +95,7 @@ QStringList CaptureScreenTest::pictures(int count)
 void CaptureScreenTest::hold(int count)
 {
     const qsizetype before = vm().images.size();
-    controller().drop(pictures(count));
+    run(capture().drop(pictures(count)));
     ASSERT_TRUE(settleUntil([&] { return !vm().busy && vm().images.size() == before + count; }));
     settle();
 }

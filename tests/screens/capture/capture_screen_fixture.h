@@ -1,6 +1,6 @@
 #pragma once
 
-#include "providers/capture/capture_controller.h"
+#include "providers/capture/capture_notifier.h"
 #include "screens/capture/capture_screen.h"
 #include "support/gui/screen_fixture.h"
 #include "support/held_clipboard.h"
@@ -36,8 +36,10 @@ protected:
     // Drops pictures on the tab and waits for them.
     void hold(int count);
     [[nodiscard]] int usedToday();
-    [[nodiscard]] CaptureController &controller() const;
-    [[nodiscard]] CaptureVm vm() const { return controller().vm(); }
+    [[nodiscard]] CaptureNotifier &capture() const;
+    [[nodiscard]] CaptureVm vm() const;
+    // Starts the action as the tab's controls do; what it tells goes nowhere.
+    static void run(QCoro::Task<CaptureNotes> action);
     [[nodiscard]] bool idle();
     // Holds one picture, reads it with the function giving these events, and waits for the review;
     // a stored all-day "팀회의" on 5 May 2025 makes "팀 회의" that day a duplicate.

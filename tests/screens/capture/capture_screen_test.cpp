@@ -1,11 +1,11 @@
 #include "capture_screen_fixture.h"
 #include "screens/auth/terms_screen.h"
 #include "screens/capture/capture_consent_view.h"
+#include "screens/capture/capture_found_title.h"
+#include "screens/capture/capture_quota_pill.h"
+#include "screens/capture/capture_result_card.h"
+#include "screens/capture/capture_zoom_view.h"
 #include "support/local_backend.h"
-#include "widgets/capture/capture_found_title.h"
-#include "widgets/capture/capture_quota_pill.h"
-#include "widgets/capture/capture_result_card.h"
-#include "widgets/capture/capture_zoom_view.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
@@ -115,9 +115,9 @@ TEST_F(CaptureScreen, AnExhaustedDayDisablesPickingAndSaysWhenItComesBack)
     for (int i = 0; i < limit; ++i) {
         hold(1);
         queueEvents({QJsonObject{{u"title"_s, u"회의"_s}, {u"date"_s, u"2025-5-5"_s}}});
-        controller().startAnalysis();
+        run(capture().analyse());
         ASSERT_TRUE(settleUntil([&] { return vm().phase == CapturePhase::review && !vm().busy; }));
-        controller().reset();
+        capture().reset();
         ASSERT_TRUE(settleUntil([&] { return vm().status && vm().status->used == i + 1; }));
     }
     settle();

@@ -1,11 +1,11 @@
 #include "capture_screen_fixture.h"
+#include "screens/capture/capture_boxed_image.h"
+#include "screens/capture/capture_marker_box.h"
+#include "screens/capture/capture_result_card.h"
 #include "screens/capture/capture_wide_view.h"
 #include "support/gui/keyboard_walk.h"
 #include "support/local_backend.h"
 #include "support/test_pictures.h"
-#include "widgets/capture/capture_boxed_image.h"
-#include "widgets/capture/capture_marker_box.h"
-#include "widgets/capture/capture_result_card.h"
 #include "widgets/dialogs/alert_dialog.h"
 #include "widgets/scroll/scroll_pane.h"
 
@@ -211,7 +211,7 @@ TEST_F(CaptureWide, AMarkerOrTheArrowsBringTheirCardThirtyPercentDownTheList)
     EXPECT_EQ(vm().highlight, 6);
     EXPECT_EQ(bar()->value(), expectedFor(6));
 
-    controller().highlight(std::nullopt);
+    capture().highlight(std::nullopt);
     settle();
     press(Qt::Key_Up);
     EXPECT_EQ(vm().highlight, 11);
@@ -237,7 +237,7 @@ TEST_F(CaptureWide, OnlyThePageChipsTurnTheReviewsPictures)
     EXPECT_TRUE(has(u"capture-marker-3"_s)) << "each box shows its card's number";
     EXPECT_TRUE(find<QAbstractButton>(u"capture-page-1"_s)->isChecked());
 
-    controller().highlight(3);
+    capture().highlight(3);
     settle();
     EXPECT_TRUE(has(u"capture-wide-image-1"_s)) << "a highlight on another picture's event leaves the page";
 }
@@ -281,13 +281,13 @@ TEST_F(CaptureWide, TheArrowsAndSpaceActOnTheReviewOnlyWithoutOtherModifiers)
         {"Alt+Down", Qt::Key_Down, Qt::AltModifier, 0, 0},
     };
     for (const auto &m : moves) {
-        controller().highlight(m.before);
+        capture().highlight(m.before);
         settle();
         press(m.key, m.modifiers);
         EXPECT_EQ(vm().highlight, m.after) << m.name;
     }
 
-    controller().highlight(1);
+    capture().highlight(1);
     settle();
     const struct {
         const char *name;
@@ -307,7 +307,7 @@ TEST_F(CaptureWide, SpaceAndEnterReachTheLayoutPastAFocusedButton)
 {
     openWide();
     review({found(u"점심"_s), found(u"저녁"_s)});
-    controller().highlight(0);
+    capture().highlight(0);
     settle();
     find(u"capture-select-all"_s)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);

@@ -1,10 +1,10 @@
 #include "friends_screen_fixture.h"
-#include "screens/friends/friend_action_row.h"
 #include "screens/friends/friend_row.h"
 #include "screens/friends/incoming_card.h"
 #include "screens/friends/outgoing_row.h"
 #include "support/gui/column_width.h"
 #include "support/long_texts.h"
+#include "widgets/rows/action_row.h"
 #include "widgets/text_view.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,8 @@ TEST_F(FriendsLongTexts, AnActionNamingAFriendIsCutWithAnEllipsis)
 {
     open({400, 800});
     const auto action = [](const QString &nickname) {
-        return new FriendActionRow(Icon::visibilityOff, nickname + u" 님 겹쳐 보기 끄기"_s, &AppColorScheme::onSurface);
+        return new ActionRow(Icon::visibilityOff, nickname + u" 님 겹쳐 보기 끄기"_s, &AppColorScheme::onSurface,
+                             actionRowLooks::card);
     };
     const std::unique_ptr<QWidget> shortest(action(u"벤"_s));
     const std::unique_ptr<QWidget> longest(action(test::longTexts::nickname));
@@ -65,9 +66,9 @@ TEST_F(FriendsLongTexts, AnActionNamingAFriendIsCutWithAnEllipsis)
         const bool cut = row == longest.get();
         setTheme(row, lightTheme());
         // As wide as in the friend menu of the narrowest window the program has, 360 px.
-        row->resize(328, FriendActionRow::rowHeight);
+        row->resize(328, actionRowLooks::card.height);
         row->show();
-        const auto *label = test::findByKey<TextView>(row, u"friend-action-label"_s);
+        const auto *label = test::findByKey<TextView>(row, u"action-label"_s);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->linesAt(label->width()).constLast().endsWith(u'…'), cut);
         EXPECT_EQ(row->toolTip(), cut ? label->text() : QString());

@@ -62,6 +62,19 @@ TEST_P(SettingsRender, EveryPage)
     }
 }
 
+// The chat look's targets, the dark preset for others' bubbles chosen: the notice that their ink
+// turned light stands under the colours.
+TEST_P(SettingsRender, TheChatLookWithItsInkNotice)
+{
+    openHub();
+    tap(u"settings-chat"_s);
+    tap(u"chat-tab-theirs"_s);
+    tap(u"chat-theirs-ff3a3a3a"_s);
+    settle();
+    ASSERT_TRUE(has(u"chat-ink-notice"_s));
+    render(u"settings-chat-notice"_s + suffix());
+}
+
 // Without a configured backend: the server card's hint, whole at every width.
 TEST_P(SettingsRender, TheServerCardWithoutABackend)
 {

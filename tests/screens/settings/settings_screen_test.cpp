@@ -1,11 +1,11 @@
 #include "screens/settings/category_row.h"
 #include "screens/settings/settings_screen.h"
-#include "screens/settings/switch_row.h"
 #include "settings_fixture.h"
 #include "support/test_records.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/rows/switch_row.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 

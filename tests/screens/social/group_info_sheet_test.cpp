@@ -1,8 +1,8 @@
 #include "group_sheet_fixture.h"
-#include "screens/chat/groups/group_action_row.h"
 #include "support/gui/keyboard_walk.h"
 #include "widgets/dialogs/alert_dialog.h"
 #include "widgets/people/friend_avatar.h"
+#include "widgets/rows/action_row.h"
 #include "widgets/text_view.h"
 
 #include <QTest>
@@ -37,8 +37,8 @@ TEST_F(GroupInfoSheetTest, AFullRoomInvitesNobodyAndARoomOfNineteenTakesOneMore)
     {
         const test::Awaited<bool> left = info();
         EXPECT_FALSE(find(u"group-invite"_s)->isEnabled());
-        EXPECT_EQ(find<GroupActionRow>(u"group-invite"_s)->subtitle()->text(), u"방이 가득 찼어요"_s);
-        EXPECT_TRUE(find<GroupActionRow>(u"group-invite"_s)->subtitle()->isVisibleTo(m_window.get()));
+        EXPECT_EQ(find<ActionRow>(u"group-invite"_s)->subtitle()->text(), u"방이 가득 찼어요"_s);
+        EXPECT_TRUE(find<ActionRow>(u"group-invite"_s)->subtitle()->isVisibleTo(m_window.get()));
         tap(u"group-invite"_s);
         EXPECT_FALSE(header()) << "no pick sheet opens";
         dismiss();

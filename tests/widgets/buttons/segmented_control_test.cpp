@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -144,6 +145,40 @@ TEST_F(SegmentedControlTest, ArrowsHomeAndEndPickAndTakeTheFocusAlong)
         }
         EXPECT_EQ(m_catcher->keys, 0) << "nothing around moves with the key, a scroll say";
     }
+}
+
+// A look of dots leads each label with a dot in the colour its owner gives, chosen or not, and
+// may set the labels' size.
+TEST_F(SegmentedControlTest, DotsShowTheColoursTheOwnerGivesBesideLabelsOfTheLooksSize)
+{
+    const SegmentedLook dots{.shows = SegmentedLook::Shows::dotAndLabel, .labelSize = 12, .icon = 10, .iconGap = 5};
+    SegmentedControl *control = make(0, dots);
+    // Along the middle of a segment, whether a pixel of exactly this colour is drawn.
+    const auto drawn = [&](int index, const QColor &color) {
+        const QImage image = picture();
+        const Segment *segment = control->segment(index);
+        const int y = segment->mapTo(m_window.get(), QPoint(0, segment->height() / 2)).y();
+        for (int x = 0; x < segment->width(); ++x)
+            if (image.pixelColor(segment->mapTo(m_window.get(), QPoint(x, 0)).x(), y) == color)
+                return true;
+        return false;
+    };
+    const QColor first(0x4F, 0x7A, 0x9C);
+    const QColor second(0x6B, 0x8F, 0x71);
+    for (const int index : {0, 1}) {
+        control->setDot(index, first);
+        EXPECT_TRUE(drawn(index, first)) << index;
+        control->setDot(index, second);
+        EXPECT_TRUE(drawn(index, second)) << index;
+        EXPECT_FALSE(drawn(index, first)) << index;
+    }
+    EXPECT_FALSE(drawn(2, second)) << "only the segment given the colour shows it";
+
+    SegmentedLook larger = dots;
+    larger.labelSize = 16;
+    const std::unique_ptr<SegmentedControl> wider(new SegmentedControl(larger, kChoices, 0));
+    setTheme(wider.get(), lightTheme());
+    EXPECT_GT(wider->segment(0)->sizeHint().width(), control->segment(0)->sizeHint().width());
 }
 
 TEST_F(SegmentedControlTest, ScreenReadersHearNamedRadioButtonsAndWhichIsChecked)

@@ -15,7 +15,7 @@ namespace velto {
 // What Enter and the bottom bar's button do on the wide layout, if anything.
 enum class CapturePrimaryAction { none, consent, save, analyse };
 
-// What the capture views show, made afresh on every change of the controller.
+// What the capture views show: the capture state with the service, today's status and the themes.
 struct CaptureVm {
     // Without it (nobody signed in, or no backend) the tab shows only its signed-in notice.
     bool hasService = false;

@@ -7,11 +7,11 @@
 #include "providers/account/account_providers.h"
 #include "social_offer.h"
 #include "widgets/auth/auth_field.h"
-#include "widgets/auth/auth_primary_button.h"
 #include "widgets/auth/check_row.h"
 #include "widgets/auth/small_logo.h"
 #include "widgets/auth/social_buttons.h"
 #include "widgets/buttons/link_button.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/divider_line.h"
 #include "widgets/frame/route_keys.h"
 #include "widgets/text_view.h"
@@ -51,8 +51,7 @@ EmailSignInScreen::EmailSignInScreen(state::Container &container, const QString 
       m_password(new AuthField(u"비밀번호"_s, AuthInput::password)),
       m_error(message(authLooks::error, u"auth-error"_s)), m_info(message(authLooks::info, u"auth-info"_s)),
       m_keep(new CheckRow(22)), m_forgot(new LinkButton(u"비밀번호를 잊었어요"_s, kForgot, false)),
-      m_submit(new AuthPrimaryButton(u"로그인"_s)),
-      m_toSignUp(new LinkButton(u"회원가입"_s, authLooks::strongLink, false))
+      m_submit(new PrimaryButton(u"로그인"_s)), m_toSignUp(new LinkButton(u"회원가입"_s, authLooks::strongLink, false))
 {
     QVBoxLayout *form = this->form();
     form->addWidget(new SmallLogo, 0, Qt::AlignLeft);
@@ -111,7 +110,7 @@ EmailSignInScreen::EmailSignInScreen(state::Container &container, const QString 
     connect(m_password, &AuthField::edited, this, &EmailSignInScreen::edited);
     connect(m_email, &AuthField::submitted, m_password, [this] { m_password->setFocus(Qt::TabFocusReason); });
     connect(m_password, &AuthField::submitted, this, [this] { submit(); });
-    connect(m_submit, &AuthPrimaryButton::clicked, this, [this] { submit(); });
+    connect(m_submit, &PrimaryButton::clicked, this, [this] { submit(); });
     connect(m_keep, &CheckRow::clicked, this, [this] { setKeepSignedIn(!m_keepSignedIn); });
     connect(m_forgot, &LinkButton::clicked, this, [this] { forgot(); });
     connect(m_toSignUp, &LinkButton::clicked, this, [this] { replaceWithSignUp(this, &m_container); });

@@ -13,7 +13,7 @@ namespace velto {
 
 class AuthField;
 class AuthService;
-class AuthPrimaryButton;
+class PrimaryButton;
 class CheckRow;
 class LinkButton;
 class TextView;
@@ -48,7 +48,7 @@ private:
     TextView *m_info;
     CheckRow *m_keep;
     LinkButton *m_forgot;
-    AuthPrimaryButton *m_submit;
+    PrimaryButton *m_submit;
     LinkButton *m_toSignUp;
     bool m_keepSignedIn = true;
     bool m_busy = false;

@@ -4,8 +4,8 @@
 #include "models/account_rules.h"
 #include "providers/account/account_providers.h"
 #include "state/container.h"
-#include "widgets/auth/auth_primary_button.h"
 #include "widgets/buttons/link_button.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/logo_mark.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
@@ -37,8 +37,7 @@ constexpr TextLook kSignOut{&AppTextTheme::labelLarge, &VeltoColors::inkSoft};
 
 PendingDeletionScreen::PendingDeletionScreen(state::Container &container, const QDateTime &requestedAt, QWidget *parent)
     : Page(parent), m_container(container), m_requestedAt(requestedAt),
-      m_error(centred(QString(), kError, u"pending-error"_s)),
-      m_cancel(new AuthPrimaryButton(u"탈퇴 취소하고 계속하기"_s)),
+      m_error(centred(QString(), kError, u"pending-error"_s)), m_cancel(new PrimaryButton(u"탈퇴 취소하고 계속하기"_s)),
       m_signOut(new LinkButton(u"로그아웃"_s, kSignOut, false))
 {
     setObjectName(u"pending-deletion"_s);
@@ -69,7 +68,7 @@ PendingDeletionScreen::PendingDeletionScreen(state::Container &container, const 
     column->addWidget(m_signOut, 0, Qt::AlignHCenter);
     column->addStretch();
 
-    connect(m_cancel, &AuthPrimaryButton::clicked, this, [this] { cancelDeletion(); });
+    connect(m_cancel, &PrimaryButton::clicked, this, [this] { cancelDeletion(); });
     connect(m_signOut, &LinkButton::clicked, this, [this] { signOut(); });
 }
 

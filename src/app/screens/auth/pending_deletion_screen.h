@@ -11,7 +11,7 @@ class Container;
 
 namespace velto {
 
-class AuthPrimaryButton;
+class PrimaryButton;
 class LinkButton;
 class TextView;
 
@@ -35,7 +35,7 @@ private:
     state::Container &m_container;
     QDateTime m_requestedAt;
     TextView *m_error;
-    AuthPrimaryButton *m_cancel;
+    PrimaryButton *m_cancel;
     LinkButton *m_signOut;
 };
 

@@ -9,8 +9,8 @@
 #include "rule_chip.h"
 #include "terms_screen.h"
 #include "widgets/auth/auth_field.h"
-#include "widgets/auth/auth_primary_button.h"
 #include "widgets/buttons/link_button.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/frame/route_keys.h"
 #include "widgets/text_view.h"
 
@@ -48,7 +48,7 @@ SignUpScreen::SignUpScreen(state::Container &container, QWidget *parent)
       m_ruleLength(new RuleChip(u"8자 이상"_s)), m_ruleDigit(new RuleChip(u"숫자 포함"_s)),
       m_confirmation(new AuthField(u"비밀번호 확인"_s, AuthInput::newPassword)), m_agreements(new AgreementCard),
       m_errorUnderCard(errorPlace()), m_error(new TextView(QString(), authLooks::error)),
-      m_submit(new AuthPrimaryButton(u"가입하기"_s)), m_toSignIn(new LinkButton(u"로그인"_s, kFooterLink, false))
+      m_submit(new PrimaryButton(u"가입하기"_s)), m_toSignIn(new LinkButton(u"로그인"_s, kFooterLink, false))
 {
     QVBoxLayout *form = this->form();
     addHeading(u"벨토에 오신 걸\n환영해요"_s, u"친구들이 부를 이름부터 정해요"_s);
@@ -111,7 +111,7 @@ SignUpScreen::SignUpScreen(state::Container &container, QWidget *parent)
     connect(m_password, &AuthField::submitted, this, [this] { m_confirmation->setFocus(Qt::TabFocusReason); });
     connect(m_agreements, &AgreementCard::changed, this, &SignUpScreen::refresh);
     connect(m_agreements, &AgreementCard::openTerms, this, [this](TermsKind kind) { openTerms(this, kind); });
-    connect(m_submit, &AuthPrimaryButton::clicked, this, [this] { submit(); });
+    connect(m_submit, &PrimaryButton::clicked, this, [this] { submit(); });
     connect(signIn, &LinkButton::clicked, this, [this] { goSignIn(); });
     connect(m_toSignIn, &LinkButton::clicked, this, [this] { goSignIn(); });
     refresh();

@@ -12,7 +12,7 @@ namespace velto {
 
 class AgreementCard;
 class AuthField;
-class AuthPrimaryButton;
+class PrimaryButton;
 class BirthdayField;
 class LinkButton;
 class RuleChip;
@@ -55,7 +55,7 @@ private:
     AgreementCard *m_agreements;
     QWidget *m_errorUnderCard;
     TextView *m_error;
-    AuthPrimaryButton *m_submit;
+    PrimaryButton *m_submit;
     LinkButton *m_toSignIn;
     bool m_emailTouched = false;
     bool m_busy = false;

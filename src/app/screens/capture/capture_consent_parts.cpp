@@ -1,11 +1,11 @@
 #include "capture_consent_parts.h"
 
+#include "capture_bottom_bar.h"
 #include "screens/auth/auth_routes.h"
 #include "screens/auth/terms_screen.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/link_button.h"
-#include "widgets/capture/capture_bottom_bar.h"
-#include "widgets/capture/capture_primary_button.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/divider_line.h"
 #include "widgets/icons/icon_tile.h"
 #include "widgets/panel.h"
@@ -128,9 +128,9 @@ CaptureConsentBar::CaptureConsentBar(bool busy, std::function<void()> agree, QWi
     auto *inner = new QVBoxLayout(content);
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(10);
-    auto *button = new CapturePrimaryButton(u"동의하고 시작하기"_s, std::nullopt);
+    auto *button = new PrimaryButton(u"동의하고 시작하기"_s);
     button->setObjectName(u"capture-agree"_s);
-    button->setEnabled(!busy);
+    button->setBusy(busy);
     connect(button, &Pressable::clicked, this, [agree = std::move(agree)] { agree(); });
     inner->addWidget(button);
     auto *noteLine = new QHBoxLayout;

@@ -1,7 +1,7 @@
 #include "capture_consent_view.h"
 
 #include "capture_consent_parts.h"
-#include "widgets/capture/capture_hero_card.h"
+#include "capture_hero_card.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QVBoxLayout>

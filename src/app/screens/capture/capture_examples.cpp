@@ -2,7 +2,7 @@
 
 #include "capture_example_card.h"
 #include "theme/text_look.h"
-#include "widgets/capture/capture_notice.h"
+#include "widgets/notice_box.h"
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_mark.h"
 
@@ -32,7 +32,7 @@ CaptureExamples::CaptureExamples(QWidget *parent) : QWidget(parent)
                                             {{.width = 0.9, .tone = 1}, {.width = 0.9}, {.width = 0.9, .tone = 2}}),
                      1);
     column->addLayout(cards);
-    column->addWidget(new CaptureNotice(u"월간 달력 화면은 제목이 잘려서 덜 정확할 수 있어요"_s));
+    column->addWidget(new NoticeBox(u"월간 달력 화면은 제목이 잘려서 덜 정확할 수 있어요"_s, noticeLooks::advice));
     // The guided tour points at the examples wherever a layout shows them.
     setObjectName(u"capture.examples"_s);
     TourMark::on(this);

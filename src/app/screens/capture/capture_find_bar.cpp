@@ -1,9 +1,9 @@
 #include "capture_find_bar.h"
 
-#include "providers/capture/capture_controller.h"
+#include "capture_actions.h"
+#include "capture_bottom_bar.h"
 #include "theme/text_look.h"
-#include "widgets/capture/capture_bottom_bar.h"
-#include "widgets/capture/capture_primary_button.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>
@@ -26,18 +26,18 @@ QString CaptureFindBar::note(const CaptureVm &vm)
     return u"%1/%2장을 읽었어요 · 몇 초 걸릴 수 있어요"_s.arg(vm.readCount).arg(count);
 }
 
-CaptureFindBar::CaptureFindBar(const CaptureVm &vm, CaptureController &controller, QWidget *parent) : QWidget(parent)
+CaptureFindBar::CaptureFindBar(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent) : QWidget(parent)
 {
     const bool analysing = vm.phase == CapturePhase::analyzing;
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *button = new CapturePrimaryButton(analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome);
+    auto *button = new PrimaryButton(analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome);
     button->setObjectName(u"capture-analyze"_s);
-    button->setLoading(analysing);
-    button->setEnabled(!vm.busy && !vm.images.isEmpty());
-    connect(button, &QAbstractButton::clicked, &controller, &CaptureController::startAnalysis);
+    button->setBusy(analysing);
+    button->setAvailable(!vm.busy && !vm.images.isEmpty());
+    connect(button, &QAbstractButton::clicked, button, capture.analyse);
     column->addWidget(button);
     auto *text = new TextView(note(vm), kNote);
     if (analysing)

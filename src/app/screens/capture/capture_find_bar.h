@@ -6,7 +6,7 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
 
 // Starts reading the held pictures, and while it runs, how far it got.
 class CaptureFindBar : public QWidget
@@ -14,7 +14,7 @@ class CaptureFindBar : public QWidget
     Q_OBJECT
 
 public:
-    CaptureFindBar(const CaptureVm &vm, CaptureController &controller, QWidget *parent = nullptr);
+    CaptureFindBar(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent = nullptr);
 
     // The note under the button: progress while reading, else the refund promise.
     [[nodiscard]] static QString note(const CaptureVm &vm);

@@ -1,8 +1,8 @@
 #include "capture_images_dialog.h"
 
+#include "capture_zoom_view.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/icon_button.h"
-#include "widgets/capture/capture_zoom_view.h"
 #include "widgets/dialogs/dialog_surface.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/pager/horizontal_pager.h"

@@ -1,9 +1,9 @@
 #include "capture_pick_box.h"
 
+#include "capture_dashed_box.h"
+#include "capture_drop_hint.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/stadium_button.h"
-#include "widgets/capture/capture_dashed_box.h"
-#include "widgets/capture/capture_drop_hint.h"
 #include "widgets/icons/icon_tile.h"
 #include "widgets/lists/wrap_row.h"
 #include "widgets/text_view.h"

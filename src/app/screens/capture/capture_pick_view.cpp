@@ -1,12 +1,12 @@
 #include "capture_pick_view.h"
 
+#include "capture_actions.h"
 #include "capture_confirm_card.h"
 #include "capture_error_box.h"
 #include "capture_examples.h"
 #include "capture_find_bar.h"
 #include "capture_pick_box.h"
 #include "capture_selection.h"
-#include "providers/capture/capture_controller.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QVBoxLayout>
@@ -19,7 +19,7 @@ namespace {
 constexpr int kPickBoxHeight = 250;
 } // namespace
 
-CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+CapturePickView::CapturePickView(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures,
                                  QWidget *parent)
     : QWidget(parent)
 {
@@ -32,12 +32,11 @@ CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &control
     items->setContentsMargins(16, 8, 16, 16);
     items->setSpacing(16);
     if (vm.images.isEmpty()) {
-        const CapturePickBox::Actions actions{[&controller] { controller.pick(); },
-                                              [&controller] { controller.paste(); }};
+        const CapturePickBox::Actions actions{[&capture] { capture.pick(); }, [&capture] { capture.paste(); }};
         items->addWidget(new CapturePickBox(vm, kPickBoxHeight, false, actions));
         items->addWidget(new CaptureExamples);
     } else {
-        items->addWidget(new CaptureSelection(vm, controller, pictures));
+        items->addWidget(new CaptureSelection(vm, capture, pictures));
         items->addWidget(new CaptureConfirmCard(vm));
     }
     if (vm.error)
@@ -45,7 +44,7 @@ CapturePickView::CapturePickView(const CaptureVm &vm, CaptureController &control
     items->addStretch(1);
     column->addWidget(list, 1);
     if (!vm.images.isEmpty())
-        column->addWidget(new CaptureFindBar(vm, controller));
+        column->addWidget(new CaptureFindBar(vm, capture));
 }
 
 } // namespace velto

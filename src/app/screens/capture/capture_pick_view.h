@@ -6,7 +6,7 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
 class CapturePictures;
 
 // The narrow tab once agreed: picking or pasting pictures, what reading them costs today, and
@@ -16,7 +16,7 @@ class CapturePickView : public QWidget
     Q_OBJECT
 
 public:
-    CapturePickView(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+    CapturePickView(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures,
                     QWidget *parent = nullptr);
 };
 

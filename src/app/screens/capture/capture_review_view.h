@@ -6,26 +6,31 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
+class CaptureCardList;
+class CaptureColorRow;
+class PrimaryButton;
+class CaptureSelectHeader;
 
 // The narrow review: what was found, to tick, colour and save; or, with nothing found, the notice.
+// It lives through the review, its cards kept by candidate, so that the list's place and the
+// focus stay as the items change.
 class CaptureReviewView : public QWidget
 {
     Q_OBJECT
 
 public:
-    CaptureReviewView(const CaptureVm &vm, CaptureController &controller, QWidget *parent = nullptr);
+    CaptureReviewView(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent = nullptr);
 
-    // "2개 선택됨", with the yellow marks' hint while some want a look.
-    [[nodiscard]] static QString selectedInfo(const CaptureVm &vm);
+    void setVm(const CaptureVm &vm);
+
     [[nodiscard]] static QString saveLabel(const CaptureVm &vm);
-};
 
-// The found events' cards, 10 apart, following the pointer with the highlight.
-[[nodiscard]] QWidget *captureCardList(const CaptureVm &vm, CaptureController &controller);
-// The count of ticked items and the button ticking or clearing them all.
-[[nodiscard]] QWidget *captureSelectHeader(const CaptureVm &vm, CaptureController &controller);
-// The colour new events get, with its caption when `labelled`.
-[[nodiscard]] QWidget *captureColorRow(const CaptureVm &vm, CaptureController &controller, bool labelled);
+private:
+    CaptureSelectHeader *m_header = nullptr;
+    CaptureCardList *m_cards = nullptr;
+    CaptureColorRow *m_colors = nullptr;
+    PrimaryButton *m_save = nullptr;
+};
 
 } // namespace velto

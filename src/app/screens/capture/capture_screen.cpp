@@ -1,19 +1,17 @@
 #include "capture_screen.h"
 
 #include "capture_consent_view.h"
+#include "capture_found_title.h"
 #include "capture_images_dialog.h"
 #include "capture_pick_view.h"
+#include "capture_quota_pill.h"
 #include "capture_review_view.h"
 #include "capture_scroll.h"
+#include "capture_thumb.h"
 #include "capture_unavailable_view.h"
 #include "capture_wide_view.h"
-#include "providers/capture/capture_controller.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "widgets/buttons/icon_button.h"
-#include "widgets/capture/capture_found_title.h"
-#include "widgets/capture/capture_quota_pill.h"
-#include "widgets/capture/capture_result_card.h"
-#include "widgets/capture/capture_thumb.h"
 #include "widgets/desktop/focus_carry.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/marks/progress_circle.h"
@@ -32,14 +30,6 @@ namespace {
 constexpr int kQuotaInset = 16;
 constexpr double kReviewTitleSize = 21;
 
-// The calendar's editor as the tab uses it: whether it stored the event.
-QCoro::Task<bool> editorStored(const QWidget *context, QDate day, Event event)
-{
-    auto editing = showEventEditor(context, day, std::move(event));
-    const std::optional<EditorEnd> end = co_await std::move(editing);
-    co_return end == EditorEnd::stored;
-}
-
 // The bar's last action keeps clear of the window's edge.
 QWidget *inset(QWidget *action)
 {
@@ -52,20 +42,61 @@ QWidget *inset(QWidget *action)
 } // namespace
 
 CaptureScreen::CaptureScreen(state::Container &container, QWidget *parent)
-    : Page(parent), m_controller(new CaptureController(container, this))
+    : Page(parent), m_container(container), m_actions(actions())
 {
     setObjectName(u"capture-screen"_s);
     auto *column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_controller->setEventEditor([this](QDate day, Event event) { return editorStored(this, day, std::move(event)); });
-    connect(m_controller, &CaptureController::changed, this, &CaptureScreen::redraw);
-    connect(m_controller, &CaptureController::toast, this, [this](const QString &text) {
-        // Capture messages wait their turn: a run can end with two.
-        if (MessageBar *bar = MessageBar::of(this))
-            bar->enqueue(text);
+    container.watcher(this)->watch(captureVmProvider, [this](const CaptureVm &vm) {
+        m_vm = vm;
+        redraw();
     });
-    redraw();
+}
+
+CaptureNotifier &CaptureScreen::capture() const
+{
+    return m_container.notifier(captureProvider);
+}
+
+CaptureActions CaptureScreen::actions()
+{
+    return {.consent = [this] { tell(capture().consent()); },
+            .retryStatus = [this] { capture().retryStatus(); },
+            .pick = [this] { tell(capture().pick()); },
+            .drop = [this](const QStringList &paths) { tell(capture().drop(paths)); },
+            .paste = [this] { tell(capture().paste()); },
+            .removeImage = [this](int index) { capture().removeImage(index); },
+            .analyse = [this] { tell(capture().analyse()); },
+            .reset = [this] { capture().reset(); },
+            .toggle = [this](const QString &id) { capture().toggle(id); },
+            .toggleHighlighted = [this] { capture().toggleHighlighted(); },
+            .selectAll = [this](bool selected) { capture().selectAll(selected); },
+            .highlight = [this](std::optional<int> index) { capture().highlight(index); },
+            .chooseTheme = [this](std::optional<QString> themeId) { capture().chooseTheme(std::move(themeId)); },
+            .save = [this] { tell(capture().save()); },
+            .edit = [this](const QString &id) { edit(id); }};
+}
+
+ScreenAction CaptureScreen::tell(QCoro::Task<CaptureNotes> work)
+{
+    const CaptureNotes notes = co_await std::move(work);
+    MessageBar *bar = MessageBar::of(this);
+    for (const QString &note : notes) {
+        if (bar != nullptr)
+            bar->enqueue(note);
+    }
+}
+
+ScreenAction CaptureScreen::edit(QString candidateId)
+{
+    const std::optional<Event> event = capture().eventToEdit(candidateId);
+    if (!event)
+        co_return;
+    auto editing = showEventEditor(this, event->startAt.date(), *event);
+    const std::optional<EditorEnd> end = co_await std::move(editing);
+    if (end == EditorEnd::stored)
+        capture().markSaved(candidateId);
 }
 
 QWidget *CaptureScreen::topBarFor(const CaptureVm &vm)
@@ -75,7 +106,7 @@ QWidget *CaptureScreen::topBarFor(const CaptureVm &vm)
         bar->setTitlePiece(new CaptureFoundTitle(int(vm.items.size()), kReviewTitleSize));
         auto *back = new IconButton(Icon::arrowBack, u"처음으로"_s);
         back->setObjectName(u"capture-reset"_s);
-        connect(back, &QAbstractButton::clicked, m_controller, &CaptureController::reset);
+        connect(back, &QAbstractButton::clicked, this, m_actions.reset);
         bar->addLeading(back);
         if (!vm.images.isEmpty()) {
             auto *thumb = new CaptureThumb(m_pictures.imageOf(vm.images.first()));
@@ -93,22 +124,23 @@ QWidget *CaptureScreen::topBarFor(const CaptureVm &vm)
 
 QWidget *CaptureScreen::viewFor(const CaptureVm &vm)
 {
-    if (vm.phase == CapturePhase::review)
-        return new CaptureReviewView(vm, *m_controller);
+    if (vm.phase == CapturePhase::review) {
+        m_review = new CaptureReviewView(vm, m_actions);
+        return m_review;
+    }
     if (!vm.status && vm.statusFailed)
-        return new CaptureUnavailableView([controller = m_controller] { controller->retryStatus(); });
+        return new CaptureUnavailableView(m_actions.retryStatus);
     if (!vm.status)
         return loadingBox(0);
     if (vm.status->consented)
-        return new CapturePickView(vm, *m_controller, m_pictures);
-    return new CaptureConsentView(vm.status->dailyLimit, vm.busy,
-                                  [controller = m_controller] { controller->consent(); });
+        return new CapturePickView(vm, m_actions, m_pictures);
+    return new CaptureConsentView(vm.status->dailyLimit, vm.busy, m_actions.consent);
 }
 
 ScreenAction CaptureScreen::openImages()
 {
     QList<QImage> pictures;
-    for (const QByteArray &bytes : m_controller->vm().images)
+    for (const QByteArray &bytes : m_vm.images)
         pictures.append(m_pictures.imageOf(bytes));
     auto showing = showCaptureImages(this, std::move(pictures));
     co_await std::move(showing);
@@ -128,7 +160,7 @@ void CaptureScreen::resizeEvent(QResizeEvent *event)
 
 void CaptureScreen::redraw()
 {
-    const CaptureVm vm = m_controller->vm();
+    const CaptureVm &vm = m_vm;
     m_pictures.keepOnly(vm.images);
     const bool wide = wideFor(vm);
     if (wide && m_wide != nullptr) {
@@ -136,11 +168,10 @@ void CaptureScreen::redraw()
         m_drawn = vm;
         return;
     }
-    if (!wide && m_wide == nullptr && m_drawn && m_drawn->sameButHighlight(vm)) {
-        for (int i = 0; i < vm.items.size(); ++i) {
-            if (auto *card = m_shown->findChild<CaptureResultCard *>(u"candidate-"_s + vm.items[i].candidate.id))
-                card->setHighlighted(vm.highlight == i);
-        }
+    // The review keeps its view, and with it the list's place and the focus, as the items change.
+    if (!wide && m_review != nullptr && m_drawn && m_drawn->phase == CapturePhase::review &&
+        vm.phase == CapturePhase::review) {
+        m_review->setVm(vm);
         m_drawn = vm;
         return;
     }
@@ -154,9 +185,10 @@ void CaptureScreen::redraw()
         m_shown->deleteLater();
     }
     QWidget *shown = nullptr;
+    m_review = nullptr;
     if (wide) {
         // The wide layout starts with its own state; the narrow list's place means nothing to it.
-        m_wide = new CaptureWideView(*m_controller, m_pictures);
+        m_wide = new CaptureWideView(m_actions, m_pictures);
         m_wide->setVm(vm);
         shown = m_wide;
     } else {

@@ -1,10 +1,10 @@
 #include "capture_selection.h"
 
-#include "providers/capture/capture_controller.h"
+#include "capture_actions.h"
+#include "capture_dashed_box.h"
+#include "capture_pictures.h"
+#include "capture_preview.h"
 #include "theme/text_look.h"
-#include "widgets/capture/capture_dashed_box.h"
-#include "widgets/capture/capture_pictures.h"
-#include "widgets/capture/capture_preview.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/scroll/sideways_strip.h"
 #include "widgets/text_view.h"
@@ -23,7 +23,7 @@ constexpr int kGap = 10;
 constexpr TextLook kMore{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted, 13};
 constexpr TextLook kMoreLimit{&AppTextTheme::bodyMedium, &VeltoColors::inkMuted, 12};
 
-QWidget *addMoreTile(int remaining, CaptureController &controller)
+QWidget *addMoreTile(int remaining, const CaptureActions &capture)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -37,12 +37,12 @@ QWidget *addMoreTile(int remaining, CaptureController &controller)
     tile->setObjectName(u"capture-add-more"_s);
     tile->setAccessibleName(u"한 장 더 고르기"_s);
     tile->setFixedSize(kAddMoreWidth, kHeight);
-    QObject::connect(tile, &QAbstractButton::clicked, &controller, &CaptureController::pick);
+    QObject::connect(tile, &QAbstractButton::clicked, tile, capture.pick);
     return tile;
 }
 } // namespace
 
-CaptureSelection::CaptureSelection(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+CaptureSelection::CaptureSelection(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures,
                                    QWidget *parent)
     : QWidget(parent)
 {
@@ -53,12 +53,12 @@ CaptureSelection::CaptureSelection(const CaptureVm &vm, CaptureController &contr
     for (int i = 0; i < vm.images.size(); ++i) {
         std::function<void()> remove;
         if (!vm.busy)
-            remove = [&controller, i] { controller.removeImage(i); };
+            remove = [&capture, i] { capture.removeImage(i); };
         line->addWidget(
             new CapturePreview(pictures.imageOf(vm.images[i]), u"캡처 %1"_s.arg(i + 1), i, std::move(remove)));
     }
     if (vm.slotsLeft() > 0 && !vm.busy)
-        line->addWidget(addMoreTile(vm.remaining(), controller));
+        line->addWidget(addMoreTile(vm.remaining(), capture));
     line->addStretch(1);
     auto *strip = new SidewaysStrip;
     strip->replaceRow(row);

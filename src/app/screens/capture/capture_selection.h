@@ -6,7 +6,7 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
 class CapturePictures;
 
 // The held pictures in a sideways strip, each removable while nothing runs, and the tile that
@@ -16,7 +16,7 @@ class CaptureSelection : public QWidget
     Q_OBJECT
 
 public:
-    CaptureSelection(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+    CaptureSelection(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures,
                      QWidget *parent = nullptr);
 };
 

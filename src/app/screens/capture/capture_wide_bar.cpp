@@ -1,14 +1,15 @@
 #include "capture_wide_bar.h"
 
+#include "capture_actions.h"
+#include "capture_bottom_bar.h"
+#include "capture_color_row.h"
 #include "capture_consent_parts.h"
+#include "capture_enter_chip.h"
 #include "capture_find_bar.h"
 #include "capture_review_view.h"
-#include "providers/capture/capture_controller.h"
 #include "theme/text_look.h"
+#include "widgets/buttons/primary_button.h"
 #include "widgets/buttons/stadium_button.h"
-#include "widgets/capture/capture_bottom_bar.h"
-#include "widgets/capture/capture_enter_chip.h"
-#include "widgets/capture/capture_primary_button.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -25,27 +26,29 @@ constexpr int kRowInset = 12;
 constexpr TextLook kLabel{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft, 13};
 constexpr TextLook kNote{&AppTextTheme::bodySmall, &VeltoColors::inkMuted, 12.5};
 
-CapturePrimaryButton *primaryButton(const QString &key, const QString &label, std::optional<Icon> icon, bool enabled,
-                                    bool enterChip, const std::function<void()> &primary)
+PrimaryButton *primaryButton(const QString &key, const QString &label, std::optional<Icon> icon, bool enabled,
+                             bool enterChip, const std::function<void()> &primary)
 {
-    auto *button = new CapturePrimaryButton(label, icon);
+    auto *button = new PrimaryButton(label, icon);
     button->setObjectName(key);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setEnabled(enabled);
+    button->setAvailable(enabled);
     if (enterChip)
         button->setTrailing(new CaptureEnterChip);
     QObject::connect(button, &QAbstractButton::clicked, button, [primary] { primary(); });
     return button;
 }
 
-QWidget *reviewRow(const CaptureVm &vm, CaptureController &controller, const CaptureWideBar::Actions &actions)
+QWidget *reviewRow(const CaptureVm &vm, const CaptureActions &capture, const CaptureWideBar::Actions &actions)
 {
     auto *row = new QWidget;
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(kRowInset, 0, kRowInset, 0);
     line->setSpacing(12);
     line->addWidget(new TextView(u"담을 빛깔"_s, kLabel));
-    line->addWidget(captureColorRow(vm, controller, false), 1);
+    auto *colors = new CaptureColorRow(capture, false);
+    colors->setVm(vm);
+    line->addWidget(colors, 1);
     auto *reset = new StadiumButton(
         u"다른 캡처"_s,
         {.fill = &VeltoColors::chipFill, .ink = ThemeColor(&VeltoColors::inkSoft), .padding = 20, .cornerRadius = 16});
@@ -73,22 +76,22 @@ QWidget *homeRow(const CaptureVm &vm, const CaptureWideBar::Actions &actions)
     line->addWidget(note, 1);
     auto *button = primaryButton(u"capture-analyze"_s, analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome,
                                  vm.primaryAction() == CapturePrimaryAction::analyse, !analysing, actions.primary);
-    button->setLoading(analysing);
+    button->setBusy(analysing);
     line->addWidget(button);
     return row;
 }
 } // namespace
 
-CaptureWideBar::CaptureWideBar(const CaptureVm &vm, CaptureController &controller, Actions actions, QWidget *parent)
+CaptureWideBar::CaptureWideBar(const CaptureVm &vm, const CaptureActions &capture, Actions actions, QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const bool review = vm.phase == CapturePhase::review;
     if (!vm.shownStatus().consented)
-        column->addWidget(new CaptureConsentBar(vm.busy, [&controller] { controller.consent(); }));
+        column->addWidget(new CaptureConsentBar(vm.busy, [&capture] { capture.consent(); }));
     else if (review && !vm.items.isEmpty())
-        column->addWidget(new CaptureBottomBar(reviewRow(vm, controller, actions)));
+        column->addWidget(new CaptureBottomBar(reviewRow(vm, capture, actions)));
     else if (review || vm.images.isEmpty())
         column->addSpacing(kEmptyHeight);
     else

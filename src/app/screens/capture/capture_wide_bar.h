@@ -8,7 +8,7 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
 
 // The wide layout's bottom bar: the agreement before it is given; in the review the colour for
 // new events, starting over and saving; with pictures held what reading costs and reading them;
@@ -25,7 +25,7 @@ public:
         std::function<void()> reset;
     };
 
-    CaptureWideBar(const CaptureVm &vm, CaptureController &controller, Actions actions, QWidget *parent = nullptr);
+    CaptureWideBar(const CaptureVm &vm, const CaptureActions &capture, Actions actions, QWidget *parent = nullptr);
 };
 
 } // namespace velto

@@ -1,16 +1,16 @@
 #include "capture_wide_left.h"
 
+#include "capture_actions.h"
+#include "capture_boxed_image.h"
 #include "capture_consent_parts.h"
+#include "capture_dashed_box.h"
+#include "capture_drop_hint.h"
+#include "capture_hero_card.h"
 #include "capture_pick_box.h"
-#include "providers/capture/capture_controller.h"
+#include "capture_pictures.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/stadium_button.h"
-#include "widgets/capture/capture_boxed_image.h"
-#include "widgets/capture/capture_dashed_box.h"
-#include "widgets/capture/capture_drop_hint.h"
-#include "widgets/capture/capture_hero_card.h"
-#include "widgets/capture/capture_pictures.h"
 #include "widgets/lists/wrap_row.h"
 #include "widgets/panel.h"
 #include "widgets/scroll/scroll_pane.h"
@@ -36,7 +36,7 @@ constexpr TextLook kChipLabel{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft, 
 }
 
 // A held picture after the first, with the mark that takes it away while nothing runs.
-QWidget *heldChip(int index, bool busy, CaptureController &controller)
+QWidget *heldChip(int index, bool busy, const CaptureActions &capture)
 {
     auto *chip = new Panel({.fill = &VeltoColors::chipFill, .radius = 16});
     chip->setObjectName(u"capture-chip-%1"_s.arg(index));
@@ -49,8 +49,7 @@ QWidget *heldChip(int index, bool busy, CaptureController &controller)
         auto *remove = new IconButton(Icon::close, u"%1 빼기"_s.arg(pictureName(index)),
                                       {.size = 24, .iconSize = 16, .ink = &VeltoColors::inkSoft});
         remove->setObjectName(u"capture-remove-%1"_s.arg(index));
-        QObject::connect(remove, &QAbstractButton::clicked, &controller,
-                         [&controller, index] { controller.removeImage(index); });
+        QObject::connect(remove, &QAbstractButton::clicked, remove, [&capture, index] { capture.removeImage(index); });
         line->addWidget(remove);
     }
     return chip;
@@ -95,18 +94,18 @@ QWidget *consentSketch()
     return list;
 }
 
-QWidget *addMoreBox(CaptureController &controller)
+QWidget *addMoreBox(const CaptureActions &capture)
 {
     auto *box = new CaptureDashedBox(new CaptureDropHint(true), 16, true);
     box->setObjectName(u"capture-add-more"_s);
     box->setAccessibleName(u"한 장 더 고르기"_s);
     box->setFixedHeight(kAddMoreHeight);
-    QObject::connect(box, &QAbstractButton::clicked, &controller, &CaptureController::pick);
+    QObject::connect(box, &QAbstractButton::clicked, box, capture.pick);
     return box;
 }
 } // namespace
 
-CaptureWideLeft::CaptureWideLeft(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures,
+CaptureWideLeft::CaptureWideLeft(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures,
                                  Pages pages, QWidget *parent)
     : QWidget(parent)
 {
@@ -119,8 +118,7 @@ CaptureWideLeft::CaptureWideLeft(const CaptureVm &vm, CaptureController &control
         return;
     }
     if (vm.images.isEmpty()) {
-        const CapturePickBox::Actions actions{[&controller] { controller.pick(); },
-                                              [&controller] { controller.paste(); }};
+        const CapturePickBox::Actions actions{[&capture] { capture.pick(); }, [&capture] { capture.paste(); }};
         column->addWidget(new CapturePickBox(vm, std::nullopt, true, actions), 1);
         return;
     }
@@ -148,7 +146,7 @@ CaptureWideLeft::CaptureWideLeft(const CaptureVm &vm, CaptureController &control
     }
     std::function<void()> removeFirst;
     if (!vm.busy)
-        removeFirst = [&controller] { controller.removeImage(0); };
+        removeFirst = [&capture] { capture.removeImage(0); };
     const QByteArray &first = vm.images.first();
     auto *preview = new CaptureBoxedImage(pictures.imageOf(first), pictures.sizeOf(first), {}, std::nullopt, {},
                                           std::move(removeFirst));
@@ -158,11 +156,11 @@ CaptureWideLeft::CaptureWideLeft(const CaptureVm &vm, CaptureController &control
     if (count >= 2) {
         QList<QWidget *> chips;
         for (int i = 1; i < count; ++i)
-            chips.append(heldChip(i, vm.busy, controller));
+            chips.append(heldChip(i, vm.busy, capture));
         column->addWidget(chipRow(chips));
     }
     if (vm.slotsLeft() > 0 && !vm.busy)
-        column->addWidget(addMoreBox(controller));
+        column->addWidget(addMoreBox(capture));
 }
 
 void CaptureWideLeft::setHighlight(std::optional<int> highlight)

@@ -8,7 +8,7 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
 class CapturePictures;
 
 // The wide layout's left panel: the sketch of what capturing does before the agreement, the pick
@@ -27,7 +27,7 @@ public:
         std::function<void(int)> markerTapped;
     };
 
-    CaptureWideLeft(const CaptureVm &vm, CaptureController &controller, CapturePictures &pictures, Pages pages,
+    CaptureWideLeft(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures, Pages pages,
                     QWidget *parent = nullptr);
 
     // Only the boxes' looks change.

@@ -1,14 +1,14 @@
 #include "capture_wide_right.h"
 
+#include "capture_actions.h"
+#include "capture_card_list.h"
 #include "capture_confirm_card.h"
 #include "capture_consent_parts.h"
 #include "capture_error_box.h"
 #include "capture_examples.h"
+#include "capture_found_title.h"
 #include "capture_none_view.h"
-#include "capture_review_view.h"
-#include "providers/capture/capture_controller.h"
-#include "widgets/capture/capture_found_title.h"
-#include "widgets/capture/capture_result_card.h"
+#include "capture_select_header.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QVBoxLayout>
@@ -22,7 +22,7 @@ constexpr double kHeadingSize = 20;
 const QString kHint = u"번호를 누르면 캡처에서 어디인지 보여 줘요"_s;
 } // namespace
 
-CaptureWideRight::CaptureWideRight(const CaptureVm &vm, CaptureController &controller, QWidget *parent)
+CaptureWideRight::CaptureWideRight(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"capture-wide-right"_s);
@@ -42,23 +42,23 @@ CaptureWideRight::CaptureWideRight(const CaptureVm &vm, CaptureController &contr
         return;
     }
     if (vm.phase == CapturePhase::review && vm.items.isEmpty()) {
-        column->addWidget(new CaptureNoneView([&controller] { controller.reset(); }));
+        column->addWidget(new CaptureNoneView([&capture] { capture.reset(); }));
         return;
     }
     if (vm.phase == CapturePhase::review) {
         setObjectName(u"capture-review"_s);
         column->setSpacing(10);
         column->addWidget(new CaptureFoundTitle(int(vm.items.size()), kHeadingSize, kHint));
-        column->addWidget(captureSelectHeader(vm, controller));
+        m_header = new CaptureSelectHeader(capture);
+        column->addWidget(m_header);
         m_list = new ScrollPane(ScrollPane::Height::room);
         m_list->setObjectName(u"capture-review-list"_s);
-        QWidget *cards = captureCardList(vm, controller);
+        m_cards = new CaptureCardList(capture);
         m_list->column()->setContentsMargins(0, 2, 0, 16);
-        m_list->column()->addWidget(cards);
+        m_list->column()->addWidget(m_cards);
         m_list->column()->addStretch(1);
-        for (int i = 0; i < cards->layout()->count(); ++i)
-            m_rows.append(cards->layout()->itemAt(i)->widget());
         column->addWidget(m_list, 1);
+        setVm(vm);
         return;
     }
     m_list = new ScrollPane(ScrollPane::Height::room);
@@ -77,15 +77,15 @@ CaptureWideRight::CaptureWideRight(const CaptureVm &vm, CaptureController &contr
 
 QWidget *CaptureWideRight::row(int index) const
 {
-    return index >= 0 && index < m_rows.size() ? m_rows[index] : nullptr;
+    return m_cards == nullptr ? nullptr : m_cards->row(index);
 }
 
-void CaptureWideRight::setHighlight(std::optional<int> highlight)
+void CaptureWideRight::setVm(const CaptureVm &vm)
 {
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (auto *card = qobject_cast<CaptureResultCard *>(m_rows[i]))
-            card->setHighlighted(highlight == i);
-    }
+    if (m_cards == nullptr)
+        return;
+    m_header->setVm(vm);
+    m_cards->setVm(vm);
 }
 
 } // namespace velto

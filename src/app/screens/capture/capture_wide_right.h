@@ -7,7 +7,9 @@
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
+class CaptureCardList;
+class CaptureSelectHeader;
 class ScrollPane;
 
 // The wide layout's right panel: the agreement's words before it is given, what reads well and
@@ -18,18 +20,19 @@ class CaptureWideRight : public QWidget
     Q_OBJECT
 
 public:
-    CaptureWideRight(const CaptureVm &vm, CaptureController &controller, QWidget *parent = nullptr);
+    CaptureWideRight(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent = nullptr);
 
     // The review's row of the event at `index`; null outside the review or past its end.
     [[nodiscard]] QWidget *row(int index) const;
     [[nodiscard]] ScrollPane *list() const { return m_list; }
-    // Only the cards' borders change.
-    void setHighlight(std::optional<int> highlight);
+    // Whether it shows found events, which it then follows through `setVm`.
+    [[nodiscard]] bool isReview() const { return m_cards != nullptr; }
+    void setVm(const CaptureVm &vm);
 
 private:
     ScrollPane *m_list = nullptr;
-    // Made once per build, so that scrolling to an event needs no search.
-    QList<QWidget *> m_rows;
+    CaptureSelectHeader *m_header = nullptr;
+    CaptureCardList *m_cards = nullptr;
 };
 
 } // namespace velto

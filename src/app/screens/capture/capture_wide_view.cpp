@@ -1,19 +1,20 @@
 #include "capture_wide_view.h"
 
+#include "capture_actions.h"
+#include "capture_drop_overlay.h"
+#include "capture_quota_pill.h"
 #include "capture_scroll.h"
+#include "capture_title_look.h"
 #include "capture_wide_bar.h"
 #include "capture_wide_left.h"
 #include "capture_wide_right.h"
-#include "providers/capture/capture_controller.h"
-#include "widgets/capture/capture_drop_overlay.h"
-#include "widgets/capture/capture_quota_pill.h"
-#include "widgets/capture/capture_title_look.h"
 #include "widgets/desktop/focus_carry.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/motion/reduced_motion.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -64,8 +65,8 @@ QWidget *header(const CaptureVm &vm)
 }
 } // namespace
 
-CaptureWideView::CaptureWideView(CaptureController &controller, CapturePictures &pictures, QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_pictures(pictures), m_column(new QVBoxLayout(this)),
+CaptureWideView::CaptureWideView(const CaptureActions &capture, CapturePictures &pictures, QWidget *parent)
+    : QWidget(parent), m_capture(capture), m_pictures(pictures), m_column(new QVBoxLayout(this)),
       m_overlay(new CaptureDropOverlay(this))
 {
     setObjectName(u"capture-wide"_s);
@@ -93,11 +94,11 @@ void CaptureWideView::makeKeys()
     m_keypadEnter = key(QKeySequence(Qt::Key_Enter), [this] { primary(); });
     m_escape = key(QKeySequence(Qt::Key_Escape), [this] { confirmReset(); });
     // Ctrl+V, and the Meta (Super) key's V, which a Mac keyboard's Cmd+V gives.
-    key(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { m_controller.paste(); });
-    key(QKeySequence(Qt::META | Qt::Key_V), [this] { m_controller.paste(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_V), [this] { m_capture.paste(); });
+    key(QKeySequence(Qt::META | Qt::Key_V), [this] { m_capture.paste(); });
     m_down = key(QKeySequence(Qt::Key_Down), [this] { move(+1); });
     m_up = key(QKeySequence(Qt::Key_Up), [this] { move(-1); });
-    m_space = key(QKeySequence(Qt::Key_Space), [this] { m_controller.toggleHighlighted(); });
+    m_space = key(QKeySequence(Qt::Key_Space), [this] { m_capture.toggleHighlighted(); });
 }
 
 // A key with nothing to do is left to the focused control.
@@ -116,15 +117,21 @@ void CaptureWideView::updateKeys()
 
 void CaptureWideView::setVm(const CaptureVm &vm)
 {
-    const bool highlightOnly = m_vm && m_content != nullptr && m_vm->sameButHighlight(vm);
+    const bool sameReview = m_vm && m_right != nullptr && m_right->isReview() && m_vm->phase == CapturePhase::review &&
+                            vm.phase == CapturePhase::review;
+    const bool highlightOnly = sameReview && m_vm->sameButHighlight(vm);
     m_vm = vm;
     updateKeys();
-    if (highlightOnly) {
-        m_left->setHighlight(vm.highlight);
-        m_right->setHighlight(vm.highlight);
+    if (!sameReview) {
+        rebuild();
         return;
     }
-    rebuild();
+    // The found events stay through the review, their cards kept by candidate.
+    m_right->setVm(vm);
+    if (highlightOnly)
+        m_left->setHighlight(vm.highlight);
+    else
+        rebuildSides();
 }
 
 void CaptureWideView::rebuild()
@@ -142,21 +149,18 @@ void CaptureWideView::rebuild()
     auto *column = new QVBoxLayout(m_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(header(vm));
+    m_header = header(vm);
+    column->addWidget(m_header);
     auto *body = new QHBoxLayout;
     body->setContentsMargins(kInset, 0, kInset, 0);
     body->setSpacing(kPanelGap);
-    m_left = new CaptureWideLeft(vm, m_controller, m_pictures,
-                                 {.page = m_page,
-                                  .choose = [this](int page) { choosePage(page); },
-                                  .markerTapped = [this](int index) { tapMarker(index); }});
-    m_left->setFixedWidth(qRound(m_leftWidth));
+    m_left = makeLeft();
     body->addWidget(m_left);
-    m_right = new CaptureWideRight(vm, m_controller);
+    m_right = new CaptureWideRight(vm, m_capture);
     body->addWidget(m_right, 1);
     column->addLayout(body, 1);
-    column->addWidget(
-        new CaptureWideBar(vm, m_controller, {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }}));
+    m_bar = makeBar();
+    column->addWidget(m_bar);
     m_column->addWidget(m_content);
     // Shown now rather than at the next turn, so the list has its height to scroll back in.
     if (isVisible())
@@ -166,6 +170,51 @@ void CaptureWideView::rebuild()
     keepCaptureScroll(m_right, scrolled);
     if (carry)
         carry->restore(m_content);
+}
+
+void CaptureWideView::rebuildSides()
+{
+    // Only a focus inside the pieces that go is carried: one on a kept card stays where it is.
+    const QWidget *focused = QApplication::focusWidget();
+    const bool carrying = std::ranges::any_of(std::initializer_list<const QWidget *>{m_header, m_left, m_bar},
+                                              [focused](const QWidget *piece) { return piece->isAncestorOf(focused); });
+    std::optional<FocusCarry> carry;
+    if (carrying)
+        carry.emplace(m_content);
+    m_header = replaced(m_header, header(*m_vm));
+    m_left = replaced(m_left, makeLeft());
+    m_bar = replaced(m_bar, makeBar());
+    m_content->layout()->activate();
+    if (carry)
+        carry->restore(m_content);
+}
+
+template <typename W>
+W *CaptureWideView::replaced(QWidget *old, W *piece)
+{
+    // In the old one's place and shown at once, so that the list keeps its height and its place.
+    m_content->layout()->replaceWidget(old, piece, Qt::FindChildrenRecursively);
+    piece->setVisible(m_content->isVisible());
+    // The old one may hold what was pressed: it goes once its signal has returned.
+    old->hide();
+    old->deleteLater();
+    return piece;
+}
+
+CaptureWideLeft *CaptureWideView::makeLeft()
+{
+    auto *left = new CaptureWideLeft(*m_vm, m_capture, m_pictures,
+                                     {.page = m_page,
+                                      .choose = [this](int page) { choosePage(page); },
+                                      .markerTapped = [this](int index) { tapMarker(index); }});
+    left->setFixedWidth(qRound(m_leftWidth));
+    return left;
+}
+
+CaptureWideBar *CaptureWideView::makeBar()
+{
+    return new CaptureWideBar(*m_vm, m_capture,
+                              {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }});
 }
 
 void CaptureWideView::resizeEvent(QResizeEvent *)
@@ -217,21 +266,21 @@ void CaptureWideView::dropEvent(QDropEvent *event)
 {
     setDragging(false);
     event->acceptProposedAction();
-    // Every file in its order: the controller keeps the pictures, and only when it may take them.
-    m_controller.drop(localFiles(event->mimeData()));
+    // Every file in its order: the capture state keeps the pictures, and only when it may take them.
+    m_capture.drop(localFiles(event->mimeData()));
 }
 
 void CaptureWideView::primary()
 {
     switch (m_vm->primaryAction()) {
     case CapturePrimaryAction::consent:
-        m_controller.consent();
+        m_capture.consent();
         break;
     case CapturePrimaryAction::save:
-        m_controller.save();
+        m_capture.save();
         break;
     case CapturePrimaryAction::analyse:
-        m_controller.startAnalysis();
+        m_capture.analyse();
         break;
     case CapturePrimaryAction::none:
         break;
@@ -243,13 +292,13 @@ void CaptureWideView::move(int step)
     const std::optional<int> target = m_vm->highlightMovedBy(step);
     if (!target)
         return;
-    m_controller.highlight(*target);
+    m_capture.highlight(*target);
     scrollTo(*target);
 }
 
 void CaptureWideView::tapMarker(int index)
 {
-    m_controller.tapMarker(index);
+    m_capture.highlight(index);
     scrollTo(index);
 }
 
@@ -257,7 +306,7 @@ void CaptureWideView::choosePage(int page)
 {
     // Only the chips turn the page: a highlight moving to another picture's event leaves it.
     m_page = page;
-    rebuild();
+    rebuildSides();
 }
 
 void CaptureWideView::scrollTo(int index)
@@ -288,7 +337,7 @@ ScreenAction CaptureWideView::confirmReset()
     auto asking = showAlertDialog<bool>(this, std::move(question));
     const std::optional<bool> reset = co_await std::move(asking);
     if (reset.value_or(false))
-        m_controller.reset();
+        m_capture.reset();
 }
 
 } // namespace velto

@@ -12,7 +12,8 @@ class QVBoxLayout;
 
 namespace velto {
 
-class CaptureController;
+struct CaptureActions;
+class CaptureWideBar;
 class CaptureDropOverlay;
 class CapturePictures;
 class CaptureWideLeft;
@@ -30,7 +31,7 @@ class CaptureWideView : public QWidget
     Q_OBJECT
 
 public:
-    CaptureWideView(CaptureController &controller, CapturePictures &pictures, QWidget *parent = nullptr);
+    CaptureWideView(const CaptureActions &capture, CapturePictures &pictures, QWidget *parent = nullptr);
 
     // Draws `vm`; a change of the highlight alone only restyles the cards and boxes.
     void setVm(const CaptureVm &vm);
@@ -50,6 +51,13 @@ protected:
 
 private:
     void rebuild();
+    // The header, the pictures and the bar anew, the found events kept.
+    void rebuildSides();
+    // `piece` standing where `old` stood, which goes.
+    template <typename W>
+    [[nodiscard]] W *replaced(QWidget *old, W *piece);
+    [[nodiscard]] CaptureWideLeft *makeLeft();
+    [[nodiscard]] CaptureWideBar *makeBar();
     void makeKeys();
     void updateKeys();
     void setDragging(bool dragging);
@@ -63,7 +71,7 @@ private:
     // Asks before dropping the pictures and what was found.
     ScreenAction confirmReset();
 
-    CaptureController &m_controller;
+    const CaptureActions &m_capture;
     CapturePictures &m_pictures;
     std::optional<CaptureVm> m_vm;
     int m_page = 0;
@@ -74,8 +82,10 @@ private:
 
     QVBoxLayout *m_column;
     QWidget *m_content = nullptr;
+    QWidget *m_header = nullptr;
     CaptureWideLeft *m_left = nullptr;
     CaptureWideRight *m_right = nullptr;
+    CaptureWideBar *m_bar = nullptr;
     CaptureDropOverlay *m_overlay;
 
     QShortcut *m_enter = nullptr;

@@ -1,13 +1,13 @@
 #include "friend_sheet.h"
 
 #include "color_swatch.h"
-#include "friend_action_row.h"
 #include "providers/friends/friend_color_providers.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/lists/wrap_row.h"
 #include "widgets/people/friend_avatar.h"
+#include "widgets/rows/action_row.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
@@ -141,7 +141,7 @@ FriendSheet::FriendSheet(state::Container &container, Friendship relation, Route
         {Icon::block, u"차단하기"_s, &AppColorScheme::error, u"friend-sheet-block"_s, FriendSheetAction::block},
     };
     for (const Action &action : actions) {
-        auto *row = new FriendActionRow(action.icon, action.label, action.color);
+        auto *row = new ActionRow(action.icon, action.label, action.color, actionRowLooks::card);
         row->setObjectName(action.key);
         connect(row, &QAbstractButton::clicked, this, [result, value = action.value] { result.close(value); });
         column->addWidget(row);

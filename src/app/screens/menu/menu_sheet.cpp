@@ -1,6 +1,6 @@
 #include "menu_sheet.h"
 
-#include "screens/friends/friend_action_row.h"
+#include "widgets/rows/action_row.h"
 
 #include <QVBoxLayout>
 
@@ -19,7 +19,7 @@ QWidget *menuSheetContent(const QString &key, const QList<MenuSheetItem<int>> &r
     column->setContentsMargins(kSidePadding, 0, kSidePadding, kSidePadding);
     column->setSpacing(kRowGap);
     for (const MenuSheetItem<int> &item : rows) {
-        auto *row = new FriendActionRow(item.icon, item.label, item.color);
+        auto *row = new ActionRow(item.icon, item.label, item.color, actionRowLooks::card);
         row->setObjectName(item.key);
         QObject::connect(row, &QAbstractButton::clicked, content, [chosen, index = item.choice] { chosen(index); });
         column->addWidget(row);

@@ -1,11 +1,11 @@
 #include "about_settings_body.h"
 
 #include "license_page.h"
-#include "link_row.h"
 #include "screens/auth/terms_screen.h"
 #include "widgets/divider_line.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/panel.h"
+#include "widgets/rows/link_row.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>

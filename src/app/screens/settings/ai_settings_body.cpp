@@ -1,17 +1,15 @@
 #include "ai_settings_body.h"
 
-#include "models/capture_error.h"
+#include "providers/capture/capture_consent.h"
 #include "providers/capture/capture_providers.h"
 #include "state/state.h"
 #include "widgets/buttons/toggle_switch.h"
 #include "widgets/divider_line.h"
-#include "widgets/feedback/message_bar.h"
 #include "widgets/marks/progress_circle.h"
 #include "widgets/panel.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
-#include <QLoggingCategory>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,8 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 namespace {
-
-Q_LOGGING_CATEGORY(aiSettingsLog, "velto.settings.ai")
 
 constexpr TextLook kNoteLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 16, QFont::ExtraBold};
@@ -77,8 +73,9 @@ const QStringList kPrivacyLines{
 } // namespace
 
 AiSettingsBody::AiSettingsBody(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_switch(new ToggleSwitch(false, u"캡처 분석에 AI 사용"_s)),
-      m_consentNote(new TextView({}, kSubtitleLook)), m_usage(new TextView({}, kNoteLook))
+    : QWidget(parent), m_container(container), m_busy([this](bool busy) { m_switch->setEnabled(!busy); }),
+      m_switch(new ToggleSwitch(false, u"캡처 분석에 AI 사용"_s)), m_consentNote(new TextView({}, kSubtitleLook)),
+      m_usage(new TextView({}, kNoteLook))
 {
     setObjectName(u"ai-settings-page"_s);
     Panel *loginHint = noteCard(u"ai-login-hint"_s, u"로그인하면 AI 캡처 설정을 할 수 있어요."_s);
@@ -155,34 +152,13 @@ QString AiSettingsBody::usageText(const CaptureStatus &status)
     return u"오늘 %1/%2장 사용 · %3장 남았어요"_s.arg(status.used).arg(status.dailyLimit).arg(status.remaining());
 }
 
-void AiSettingsBody::setBusy(bool busy)
-{
-    m_busy = busy;
-    m_switch->setEnabled(!busy);
-}
-
 ScreenAction AiSettingsBody::changeConsent(bool agree)
 {
-    const std::shared_ptr<CaptureService> service = m_container.read(captureServiceProvider);
-    if (!service || m_busy)
+    const std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
         co_return;
-    setBusy(true);
-    std::optional<QString> failure;
-    try {
-        QCoro::Task<> sending = service->setConsent(agree);
-        co_await std::move(sending);
-        // The switch moves when the stored consent has been fetched again.
-        m_container.invalidate(captureStatusProvider);
-    } catch (const CaptureException &error) {
-        failure = error.message();
-    } catch (const std::exception &error) {
-        // The switch did nothing: say that the service let the user down rather than nothing.
-        qCWarning(aiSettingsLog, "the consent could not be changed: %s", error.what());
-        failure = captureErrorMessage(CaptureErrorKind::unavailable);
-    }
-    if (failure)
-        showMessage(this, *failure);
-    setBusy(false);
+    // The switch moves when the stored consent has been fetched again; a failure shows in the bar.
+    co_await changeCaptureConsent(m_container, agree);
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/capture_status.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/screen_action.h"
 
 #include <QWidget>
@@ -29,10 +30,9 @@ public:
 
 private:
     ScreenAction changeConsent(bool agree);
-    void setBusy(bool busy);
 
     state::Container &m_container;
-    bool m_busy = false;
+    BusyFlag m_busy;
     ToggleSwitch *m_switch;
     TextView *m_consentNote;
     TextView *m_usage;

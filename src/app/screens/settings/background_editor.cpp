@@ -2,10 +2,10 @@
 
 #include "background_preview.h"
 #include "slider_row.h"
-#include "switch_row.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/desktop/pressable.h"
+#include "widgets/rows/switch_row.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>

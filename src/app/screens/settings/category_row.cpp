@@ -2,13 +2,10 @@
 
 #include "settings_category.h"
 #include "theme/theme_scope.h"
-#include "widgets/desktop/pressable_area.h"
 #include "widgets/divider_line.h"
-#include "widgets/icons/icon_tile.h"
-#include "widgets/icons/icon_view.h"
+#include "widgets/rows/link_row.h"
 #include "widgets/text_view.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -18,33 +15,28 @@ namespace velto {
 
 namespace {
 
-constexpr int kBadge = 32;
-constexpr int kBadgeIcon = 19;
-constexpr double kBadgeRadius = 9;
-constexpr IconTile::Look kBadgeLook{.fill = &VeltoColors::accent, .ink = &AppColorScheme::onPrimary};
-
-constexpr TextLook kTitleLook{&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, 15, QFont::DemiBold};
+constexpr SettingRowLook kRowLook{
+    .margins = {16, 10, 12, 10},
+    .spacing = 14,
+    .minimumHeight = CategoryRow::minimumRowHeight,
+    .title = {&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, 15, QFont::DemiBold},
+    .oneLineTitle = true,
+    .tile = {.side = 32,
+             .icon = 19,
+             .radius = 9,
+             .colors = {.fill = &VeltoColors::accent, .ink = &AppColorScheme::onPrimary}},
+};
 constexpr TextLook kSelectedTitleLook{&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, 15, QFont::ExtraBold};
 
 } // namespace
 
 CategoryRow::CategoryRow(const SettingsCategory &category, bool dividerAbove, QWidget *parent)
-    : QWidget(parent), m_title(new TextView(category.title, kTitleLook))
+    : QWidget(parent), m_row(new LinkRow({}, category.title, kRowLook))
 {
     setObjectName(u"settings-"_s + category.id);
-    auto *area = new PressableArea;
-    area->setAccessibleName(category.title);
-    area->setMinimumHeight(minimumRowHeight);
-    connect(area, &QAbstractButton::clicked, this, &CategoryRow::openRequested);
-    m_title->setElided(true);
-    m_title->setToolTipOwner(area);
-
-    auto *row = new QHBoxLayout(area);
-    row->setContentsMargins(16, 10, 12, 10);
-    row->setSpacing(14);
-    row->addWidget(new IconTile(category.icon, kBadge, kBadgeIcon, kBadgeRadius, kBadgeLook));
-    row->addWidget(m_title, 1);
-    row->addWidget(new IconView(Icon::chevronRight, 22, &VeltoColors::inkMuted));
+    // The key stays on the whole row, the divider above included.
+    m_row->setIcon(category.icon);
+    connect(m_row, &QAbstractButton::clicked, this, &CategoryRow::openRequested);
 
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +44,7 @@ CategoryRow::CategoryRow(const SettingsCategory &category, bool dividerAbove, QW
     if (dividerAbove)
         box->addWidget(
             new DividerLine(Qt::Horizontal, {.color = ThemeColor(&AppColorScheme::onSurface, 0.07), .onPage = false}));
-    box->addWidget(area);
+    box->addWidget(m_row);
 }
 
 void CategoryRow::setSelected(bool selected)
@@ -60,7 +52,7 @@ void CategoryRow::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
-    m_title->setLook(selected ? kSelectedTitleLook : kTitleLook);
+    m_row->titleView()->setLook(selected ? kSelectedTitleLook : kRowLook.title);
     update();
 }
 

@@ -4,7 +4,7 @@
 
 namespace velto {
 
-class TextView;
+class LinkRow;
 struct SettingsCategory;
 
 // One category in the hub's list: the category's icon on an accent square, its title and a
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TextView *m_title;
+    LinkRow *m_row;
     bool m_selected = false;
 };
 

@@ -12,16 +12,17 @@
 #include "theme/theme_scope.h"
 #include "widgets/bare_line_edit.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/buttons/segmented_control.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/color_wheel/color_wheel_sheet.h"
 #include "widgets/cross_fade.h"
-#include "widgets/desktop/pressable.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/divider_line.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/lists/keyed_grid.h"
+#include "widgets/notice_box.h"
 #include "widgets/panel.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
@@ -29,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -54,11 +54,8 @@ constexpr int kCodeLength = 6;
 
 constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 17, QFont::Bold};
 constexpr TextLook kLabelLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 14, QFont::Bold};
-constexpr TextLook kTabLook{&AppTextTheme::labelLarge, &VeltoColors::inkSoft, 13};
-constexpr TextLook kChosenTabLook{&AppTextTheme::labelLarge, &VeltoColors::accent, 13, QFont::Bold};
 constexpr TextLook kHintLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kAppliedLook{&AppTextTheme::bodySmall, &VeltoColors::positive, 12, QFont::Bold};
-constexpr TextLook kNoticeLook{&AppTextTheme::bodySmall, &AppColorScheme::onSurface};
 constexpr TextLook kCodeLook{&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, 16};
 
 struct TargetInfo {
@@ -86,6 +83,28 @@ const std::array<TargetInfo, 3> kTargets{{
      u"chat-theirs",
      {0xFFFFFFFF, 0xFFF3ECE2, 0xFFE6EBE3, 0xFFE3ECF4, 0xFFF4E6E6, 0xFFECE6F4, 0xFF3A3A3A}},
 }};
+
+// The targets side by side, each led by a dot of its colour.
+const SegmentedLook kTargetLook{
+    .shows = SegmentedLook::Shows::dotAndLabel,
+    .ink = &VeltoColors::inkSoft,
+    .chosenInk = &VeltoColors::accent,
+    .weight = QFont::DemiBold,
+    .chosenWeight = QFont::Bold,
+    .labelSize = 13,
+    .icon = 10,
+    .iconGap = 5,
+};
+
+[[nodiscard]] QList<SegmentChoice> targetChoices()
+{
+    QList<SegmentChoice> choices;
+    for (const TargetInfo &info : kTargets)
+        choices.append({.key = u"chat-tab-"_s + QString::fromUtf16(info.name),
+                        .icon = info.target == Target::background ? Icon::wallpaper : Icon::chatBubble,
+                        .label = QString::fromUtf16(info.label)});
+    return choices;
+}
 
 [[nodiscard]] const TargetInfo &infoOf(Target target)
 {
@@ -126,57 +145,6 @@ struct SwatchSpec {
     friend bool operator==(const SwatchSpec &, const SwatchSpec &) = default;
 };
 
-// One target's tab: a dot in its colour and its name, highlighted while chosen.
-class TargetTab final : public Pressable
-{
-public:
-    explicit TargetTab(Target target) : m_label(new TextView(QString::fromUtf16(infoOf(target).label), kTabLook))
-    {
-        setObjectName(u"chat-tab-"_s + QString::fromUtf16(infoOf(target).name));
-        setAccessibleName(m_label->text());
-        setCheckable(true);
-        m_label->setAlignment(Qt::AlignCenter);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 8, 10, 8);
-        row->setSpacing(6);
-        row->addStretch(1);
-        row->addSpacing(12);
-        row->addWidget(m_label);
-        row->addStretch(1);
-        setMinimumHeight(40);
-    }
-
-    void show(bool chosen, const QColor &dot)
-    {
-        setChecked(chosen);
-        m_dot = dot;
-        m_label->setLook(chosen ? kChosenTabLook : kTabLook);
-        update();
-    }
-
-protected:
-    void nextCheckState() override {}
-    void paintEvent(QPaintEvent *) override
-    {
-        const AppTheme &theme = *themeOf(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 11, 11);
-        if (isChecked())
-            painter.fillPath(shape, theme.colorScheme.surface);
-        const QPointF centre(m_label->geometry().left() - 10, height() / 2.0);
-        painter.setPen(QPen(withOpacity(theme.colorScheme.onSurface, 0.15), 1));
-        painter.setBrush(m_dot);
-        painter.drawEllipse(centre, 5, 5);
-        paintStates(painter, shape, theme.colorScheme.onSurface);
-    }
-
-private:
-    TextView *m_label;
-    QColor m_dot;
-};
-
 // A small square of the code's colour beside the field.
 class ColorSquare final : public QWidget
 {
@@ -210,8 +178,7 @@ ChatSettingsBody::ChatSettingsBody(state::Container &container, QWidget *parent)
       m_removePicture(new TextButton(u"사진 지우기"_s, &VeltoColors::accent)), m_codeSquare(new ColorSquare),
       m_code(new QLineEdit), m_applied(new QWidget),
       m_codeHint(new TextView(u"6자리 색 코드를 넣어 주세요"_s, kHintLook)), m_inkHint(new QWidget),
-      m_inkNotice(new Panel({.fill = ThemeColor(&VeltoColors::highlight, 0.25), .radius = 12})),
-      m_noticeText(new TextView({}, kNoticeLook)), m_inkLine(new QWidget)
+      m_inkNotice(new NoticeBox({}, noticeLooks::change)), m_inkLine(new QWidget)
 {
     setObjectName(u"chat-settings"_s);
     m_back->setObjectName(u"chat-back"_s);
@@ -226,16 +193,9 @@ ChatSettingsBody::ChatSettingsBody(state::Container &container, QWidget *parent)
     header->addWidget(title, 1);
     header->addWidget(resetButton);
 
-    auto *tabs = new Panel({.fill = &VeltoColors::panelFill, .radius = 14});
-    auto *tabRow = new QHBoxLayout(tabs);
-    tabRow->setContentsMargins(3, 3, 3, 3);
-    tabRow->setSpacing(0);
-    for (const TargetInfo &info : kTargets) {
-        auto *tab = new TargetTab(info.target);
-        connect(tab, &QAbstractButton::clicked, this, [this, target = info.target] { select(target); });
-        tabRow->addWidget(tab, 1);
-        m_tabs.at(static_cast<std::size_t>(info.target)) = tab;
-    }
+    m_tabs = new SegmentedControl(kTargetLook, targetChoices(), static_cast<int>(m_target));
+    connect(m_tabs, &SegmentedControl::picked, this,
+            [this](int index) { select(kTargets.at(static_cast<std::size_t>(index)).target); });
 
     m_removePicture->setObjectName(u"chat-bg-photo-remove"_s);
     connect(m_removePicture, &QAbstractButton::clicked, this, [this] { removePicture(); });
@@ -288,12 +248,6 @@ ChatSettingsBody::ChatSettingsBody(state::Container &container, QWidget *parent)
     hintText->setWrapped(true);
     hintRow->addWidget(hintText, 1);
     m_inkNotice->setObjectName(u"chat-ink-notice"_s);
-    m_noticeText->setWrapped(true);
-    auto *noticeRow = new QHBoxLayout(m_inkNotice);
-    noticeRow->setContentsMargins(12, 10, 12, 10);
-    noticeRow->setSpacing(8);
-    noticeRow->addWidget(new IconView(Icon::info, 16, &AppColorScheme::onSurface));
-    noticeRow->addWidget(m_noticeText, 1);
     auto *inkBox = new QVBoxLayout(m_inkLine);
     inkBox->setContentsMargins(0, 0, 0, 0);
     inkBox->addWidget(m_inkHint);
@@ -302,7 +256,7 @@ ChatSettingsBody::ChatSettingsBody(state::Container &container, QWidget *parent)
 
     auto *scroll = new ScrollPane(ScrollPane::Height::room, {.margins = {0, 4, 0, 24}});
     scroll->column()->setSpacing(12);
-    scroll->column()->addWidget(tabs);
+    scroll->column()->addWidget(m_tabs);
     scroll->column()->addWidget(card);
     scroll->column()->addWidget(m_inkLine);
     scroll->column()->addStretch(1);
@@ -353,9 +307,10 @@ void ChatSettingsBody::showStyle()
     m_preview->setStyle(m_style, pictureFile());
     for (const TargetInfo &info : kTargets) {
         const std::optional<quint32> color = storedColor(info.target);
-        static_cast<TargetTab *>(m_tabs.at(static_cast<std::size_t>(info.target)))
-            ->show(info.target == m_target, color ? QColor::fromRgba(*color) : shownDefault(info.target, theme));
+        m_tabs->setDot(static_cast<int>(info.target),
+                       color ? QColor::fromRgba(*color) : shownDefault(info.target, theme));
     }
+    m_tabs->setChosen(static_cast<int>(m_target));
     showSwatches();
     const std::optional<quint32> color = storedColor(m_target);
     m_codeSquare->setVisible(color.has_value());
@@ -521,14 +476,14 @@ void ChatSettingsBody::codeEdited(const QString &text)
 void ChatSettingsBody::setNotice(const std::optional<QString> &notice)
 {
     m_noticeTimer.cancel();
-    const bool changes = notice.has_value() != m_inkNotice->isVisible() || (notice && *notice != m_noticeText->text());
+    const bool changes = notice.has_value() != m_inkNotice->isVisible() || (notice && *notice != m_inkNotice->text());
     if (changes)
         crossFade(m_inkLine, kInkFade);
     m_inkHint->setVisible(!notice);
     m_inkNotice->setVisible(notice.has_value());
     if (!notice)
         return;
-    m_noticeText->setText(*notice);
+    m_inkNotice->setText(*notice);
     m_noticeTimer = m_container.scheduler().once(kNoticeTime, [this] { setNotice(std::nullopt); });
 }
 

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 class QLineEdit;
@@ -21,7 +20,8 @@ class Container;
 class ChatStylePreview;
 class IconButton;
 class KeyedGrid;
-class Panel;
+class NoticeBox;
+class SegmentedControl;
 class TextButton;
 class TextView;
 
@@ -71,7 +71,7 @@ private:
     Timer m_noticeTimer;
     IconButton *m_back;
     ChatStylePreview *m_preview;
-    std::array<QWidget *, 3> m_tabs{};
+    SegmentedControl *m_tabs = nullptr;
     KeyedGrid *m_swatches;
     TextButton *m_removePicture;
     QWidget *m_codeSquare;
@@ -79,8 +79,7 @@ private:
     QWidget *m_applied;
     TextView *m_codeHint;
     QWidget *m_inkHint;
-    Panel *m_inkNotice;
-    TextView *m_noticeText;
+    NoticeBox *m_inkNotice;
     QWidget *m_inkLine;
 };
 

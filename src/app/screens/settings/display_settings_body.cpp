@@ -9,10 +9,9 @@
 #include "theme_choice_tile.h"
 #include "unkept_setting.h"
 #include "widgets/buttons/segmented_control.h"
-#include "widgets/desktop/pressable_area.h"
 #include "widgets/frame/open_route.h"
-#include "widgets/icons/icon_view.h"
 #include "widgets/panel.h"
+#include "widgets/rows/value_row.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -30,8 +29,13 @@ namespace {
 constexpr int kBadge = 30;
 
 constexpr TextLook kHeadingLook{&AppTextTheme::titleSmall, &AppColorScheme::onSurface, 14, QFont::Bold};
-constexpr TextLook kRowLook{&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, 15, QFont::DemiBold};
 constexpr TextLook kFontNameLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
+constexpr SettingRowLook kFontRowLook{
+    .margins = {16, 10, 12, 10},
+    .minimumHeight = 56,
+    .title = {&AppTextTheme::bodyLarge, &AppColorScheme::onSurface, 15, QFont::DemiBold},
+    .oneLineTitle = true,
+};
 
 const SegmentedLook kModeLook{
     .shows = SegmentedLook::Shows::labelOnly,
@@ -111,22 +115,11 @@ DisplaySettingsBody::DisplaySettingsBody(state::Container &container, QWidget *p
     cardColumn->addWidget(new TextView(u"화면 모드"_s, kHeadingLook));
     cardColumn->addWidget(modes);
 
-    auto *fontRow = new PressableArea;
+    auto *fontRow = new ValueRow(u"글꼴"_s, kFontNameLook, ValueRow::Opens::page, kFontRowLook);
     fontRow->setObjectName(u"display-font-row"_s);
-    fontRow->setAccessibleName(u"글꼴"_s);
-    fontRow->setMinimumHeight(56);
-    auto *fontName = new TextView({}, kFontNameLook);
+    fontRow->setLeading(new FontBadge);
+    TextView *fontName = fontRow->valueView();
     fontName->setObjectName(u"display-font-name"_s);
-    fontName->setElided(true);
-    fontName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fontName->setToolTipOwner(fontRow);
-    auto *fontLine = new QHBoxLayout(fontRow);
-    fontLine->setContentsMargins(16, 10, 12, 10);
-    fontLine->setSpacing(12);
-    fontLine->addWidget(new FontBadge);
-    fontLine->addWidget(new TextView(u"글꼴"_s, kRowLook));
-    fontLine->addWidget(fontName, 1);
-    fontLine->addWidget(new IconView(Icon::chevronRight, 22, &VeltoColors::inkMuted));
     connect(fontRow, &QAbstractButton::clicked, this, [this] { openFont(); });
     auto *fontCard = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
     auto *fontBox = new QVBoxLayout(fontCard);

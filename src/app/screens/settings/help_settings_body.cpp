@@ -1,15 +1,15 @@
 #include "help_settings_body.h"
 
 #include "base/task_launcher.h"
-#include "link_row.h"
 #include "models/nav_tab.h"
 #include "providers/shell/shell_providers.h"
 #include "providers/shell/tour_providers.h"
 #include "state/state.h"
-#include "switch_row.h"
 #include "widgets/divider_line.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/panel.h"
+#include "widgets/rows/link_row.h"
+#include "widgets/rows/switch_row.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>

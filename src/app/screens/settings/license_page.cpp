@@ -1,13 +1,13 @@
 #include "license_page.h"
 
 #include "base/license_registry.h"
-#include "link_row.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/divider_line.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/page_top_bar.h"
 #include "widgets/panel.h"
+#include "widgets/rows/link_row.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 

@@ -4,14 +4,13 @@
 #include "providers/friends/birthday_providers.h"
 #include "screens/auth/birthday_dialog.h"
 #include "state/state.h"
-#include "switch_row.h"
-#include "widgets/desktop/pressable_area.h"
 #include "widgets/divider_line.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/panel.h"
+#include "widgets/rows/switch_row.h"
+#include "widgets/rows/value_row.h"
 #include "widgets/text_view.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,8 +19,6 @@ namespace velto {
 
 namespace {
 
-constexpr TextLook kTitleLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 15, QFont::Bold};
-constexpr TextLook kSubtitleLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
 constexpr TextLook kValueLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 15, QFont::Bold};
 constexpr TextLook kMissingLook{&AppTextTheme::bodyMedium, &VeltoColors::accent, 15, QFont::Bold};
 constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
@@ -39,22 +36,9 @@ NotificationSettingsBody::NotificationSettingsBody(state::Container &container, 
 
     auto *divider =
         new DividerLine(Qt::Horizontal, {.color = ThemeColor(&AppColorScheme::onSurface, 0.07), .onPage = false});
-    auto *mine = new PressableArea;
+    auto *mine = new ValueRow(u"내 생일"_s, kValueLook, ValueRow::Opens::inPlace);
     mine->setObjectName(u"my-birthday-row"_s);
-    mine->setAccessibleName(u"내 생일"_s);
-    auto *subtitle = new TextView({}, kSubtitleLook);
-    subtitle->setWrapped(true);
-    auto *value = new TextView({}, kValueLook);
-    value->setObjectName(u"my-birthday-value"_s);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(new TextView(u"내 생일"_s, kTitleLook));
-    texts->addWidget(subtitle);
-    auto *mineRow = new QHBoxLayout(mine);
-    mineRow->setContentsMargins(16, 12, 16, 12);
-    mineRow->setSpacing(12);
-    mineRow->addLayout(texts, 1);
-    mineRow->addWidget(value);
+    mine->valueView()->setObjectName(u"my-birthday-value"_s);
     connect(mine, &QAbstractButton::clicked, this, [this] { editMyBirthday(); });
 
     auto *card = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
@@ -75,17 +59,16 @@ NotificationSettingsBody::NotificationSettingsBody(state::Container &container, 
     container.watcher(this)->watch(birthdayAlertProvider, [alerts](bool on) { alerts->setOn(on); });
     container.watcher(this)->watchAll(
         authUserProvider, profileProvider,
-        [this, divider, mine, subtitle, value](const state::AsyncValue<std::optional<AppUser>> &user,
-                                               const state::AsyncValue<std::optional<Profile>> &profile) {
+        [this, divider, mine](const state::AsyncValue<std::optional<AppUser>> &user,
+                              const state::AsyncValue<std::optional<Profile>> &profile) {
             const bool signedIn = user.latestOr(std::nullopt).has_value();
             divider->setVisible(signedIn);
             mine->setVisible(signedIn);
             m_profile = profile.latestOr(std::nullopt);
             const std::optional<Birthday> birthday = m_profile ? m_profile->birthday : std::nullopt;
-            subtitle->setText(birthday ? u"친구 캘린더에 표시돼요."_s
+            mine->setSubtitle(birthday ? u"친구 캘린더에 표시돼요."_s
                                        : u"입력하지 않았어요. 입력하면 친구 캘린더에 표시돼요."_s);
-            value->setText(birthday ? birthday->label() : u"입력하기"_s);
-            value->setLook(birthday ? kValueLook : kMissingLook);
+            mine->setValue(birthday ? birthday->label() : u"입력하기"_s, birthday ? kValueLook : kMissingLook);
         });
 }
 

@@ -6,6 +6,7 @@
 #include "server_card.h"
 #include "settings_category.h"
 #include "state/state.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/panel.h"
 #include "widgets/text_view.h"
 #include "widgets/tour/tour_anchor.h"
@@ -39,20 +40,20 @@ constexpr TextLook kVersionLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted
     return row;
 }
 
-[[nodiscard]] bool sameUser(const std::optional<AppUser> &a, const std::optional<AppUser> &b)
-{
-    if (!a || !b)
-        return a.has_value() == b.has_value();
-    return a->id == b->id && a->email == b->email;
-}
+// What the account card shows of the user.
+struct ShownAccount {
+    QString id;
+    QString email;
+
+    friend bool operator==(const ShownAccount &, const ShownAccount &) = default;
+};
 
 } // namespace
 
 SettingsList::SettingsList(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_accountSlot(new QVBoxLayout)
+    : QWidget(parent), m_container(container), m_account(new KeyedList)
 {
-    m_accountSlot->setContentsMargins(0, 0, 0, 0);
-    m_accountSlot->setSpacing(8);
+    m_account->setSpacing(8);
 
     auto *categories = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
     categories->setObjectName(u"settings-list"_s);
@@ -75,7 +76,7 @@ SettingsList::SettingsList(state::Container &container, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 8, 16, 24);
     column->setSpacing(8);
-    column->addLayout(m_accountSlot);
+    column->addWidget(m_account);
     column->addWidget(new TourAnchor(u"settings.list"_s, categories));
     column->addSpacing(12);
     column->addWidget(heading(u"서버 연결"_s));
@@ -93,18 +94,21 @@ SettingsList::SettingsList(state::Container &container, QWidget *parent)
 
 void SettingsList::showAccount(const std::optional<AppUser> &user)
 {
-    if (sameUser(user, m_user))
+    // Hidden, the empty list takes no room between the column's parts either.
+    m_account->setVisible(user.has_value());
+    if (!user) {
+        m_account->setItems({});
         return;
-    m_user = user;
-    while (QLayoutItem *item = m_accountSlot->takeAt(0)) {
-        delete item->widget();
-        delete item;
     }
-    if (!user)
-        return;
-    m_accountSlot->addWidget(heading(u"내 계정"_s));
-    m_accountSlot->addWidget(new TourAnchor(u"settings.account"_s, new AccountCard(m_container, *user)));
-    m_accountSlot->addSpacing(12);
+    const ShownAccount shown{user->id, user->email};
+    m_account->setItems({
+        KeyedItem(u"account-heading"_s, []() -> QWidget * { return heading(u"내 계정"_s); }),
+        KeyedItem(u"account"_s, shown,
+                  [this, user = *user](const ShownAccount &) -> QWidget * {
+                      return new TourAnchor(u"settings.account"_s, new AccountCard(m_container, user));
+                  })
+            .placed({.spaceAfter = 12}),
+    });
 }
 
 void SettingsList::setSelected(const std::optional<QString> &id)

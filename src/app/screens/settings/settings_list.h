@@ -8,8 +8,6 @@
 #include <optional>
 #include <vector>
 
-class QVBoxLayout;
-
 namespace velto {
 
 namespace state {
@@ -17,6 +15,7 @@ class Container;
 } // namespace state
 
 class CategoryRow;
+class KeyedList;
 
 // The hub's column: the account card while someone is signed in, the categories, the server card,
 // a note and the version line.
@@ -37,8 +36,7 @@ private:
     void showAccount(const std::optional<AppUser> &user);
 
     state::Container &m_container;
-    QVBoxLayout *m_accountSlot;
-    std::optional<AppUser> m_user;
+    KeyedList *m_account;
     std::vector<CategoryRow *> m_rows;
 };
 

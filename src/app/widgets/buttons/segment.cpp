@@ -43,6 +43,14 @@ void Segment::setChosen(bool chosen)
         updateGeometry();
 }
 
+void Segment::setDot(const QColor &color)
+{
+    if (color == m_dot)
+        return;
+    m_dot = color;
+    update();
+}
+
 QRectF Segment::cardBox() const
 {
     const double inset = m_look.cardInset;
@@ -54,6 +62,8 @@ QFont Segment::labelFont(bool chosen) const
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     AppTextStyle style = theme->textTheme.labelLarge;
     style.weight = chosen ? m_look.chosenWeight : m_look.weight;
+    if (m_look.labelSize)
+        style.size = m_look.labelSize;
     return theme->font(style);
 }
 
@@ -121,9 +131,15 @@ void Segment::paintEvent(QPaintEvent *)
     const double shown = labelShown(s);
     const double left = box.center().x() - contentWidth(s, label) / 2;
     const double opacity = painter.opacity();
-    if (icon > 0) {
+    const QRectF iconBox(left, box.center().y() - m_look.icon / 2, m_look.icon, m_look.icon);
+    if (m_look.shows == SegmentedLook::Shows::dotAndLabel) {
+        // Ringed faintly, so that a dot of the card's own colour still shows.
+        painter.setPen(QPen(withOpacity(theme->colorScheme.onSurface, 0.15), 1));
+        painter.setBrush(m_dot);
+        painter.drawEllipse(iconBox);
+    } else if (icon > 0) {
         painter.setOpacity(opacity * icon);
-        paintIcon(painter, m_icon, QRectF(left, box.center().y() - m_look.icon / 2, m_look.icon, m_look.icon), ink);
+        paintIcon(painter, m_icon, iconBox, ink);
     }
     if (shown > 0) {
         const double labelLeft = left + m_look.icon * icon + m_look.iconGap * qMin(icon, shown);

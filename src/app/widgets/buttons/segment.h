@@ -21,6 +21,8 @@ public:
 
     // Chosen or not is the owner's to say; the look glides there.
     void setChosen(bool chosen);
+    // The colour of the dot it leads with, in the look that shows dots.
+    void setDot(const QColor &color);
     // 0 unchosen to 1 chosen, as drawn now.
     [[nodiscard]] double selection() const { return m_selection.value(); }
     // Where the chosen card stands, in the segment's pixels.
@@ -49,6 +51,7 @@ private:
 
     SegmentedLook m_look;
     Icon m_icon;
+    QColor m_dot;
     Animated<double> m_selection;
 };
 

@@ -51,6 +51,11 @@ void SegmentedControl::setChosen(int index)
         m_segments[each]->setChosen(each == index);
 }
 
+void SegmentedControl::setDot(int index, const QColor &color)
+{
+    m_segments[index]->setDot(color);
+}
+
 std::optional<int> SegmentedControl::keyedIndex(int from, const QKeyEvent &key) const
 {
     if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier)

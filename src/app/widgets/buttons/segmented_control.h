@@ -30,6 +30,8 @@ public:
     void setChosen(int index);
     [[nodiscard]] int chosen() const { return m_chosen; }
     [[nodiscard]] Segment *segment(int index) const { return m_segments.at(index); }
+    // The colour of the dot the segment at `index` leads with, in the look that shows dots.
+    void setDot(int index, const QColor &color);
 
 Q_SIGNALS:
     void picked(int index);

@@ -28,6 +28,9 @@ struct SegmentedLook {
         labelAlone,
         // The label, chosen or not: the choices' icons are never drawn.
         labelOnly,
+        // A dot in the colour its owner gives each segment (`setDot`), then the label, chosen or
+        // not, in place of the icon.
+        dotAndLabel,
     };
 
     Width width = Width::shared;
@@ -41,6 +44,9 @@ struct SegmentedLook {
     ThemeColor chosenInk = &VeltoColors::accent;
     QFont::Weight weight = QFont::Medium;
     QFont::Weight chosenWeight = QFont::ExtraBold;
+    // The label's size; none for the label style's own.
+    std::optional<double> labelSize;
+    // The icon's size, or the dot's.
     double icon = 18;
     double iconGap = 6;
     // Room on either side of what a segment shows, unchosen and chosen.

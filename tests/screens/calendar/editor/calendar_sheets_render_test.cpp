@@ -1,6 +1,8 @@
 #include "calendar_sheet_fixture.h"
+#include "models/time_range.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "screens/calendar/memo/day_memo_pad.h"
+#include "screens/calendar/sheets/correction_notice.h"
 #include "screens/calendar/sheets/date_sheet.h"
 #include "screens/calendar/sheets/time_sheet.h"
 #include "support/gui/render_file.h"
@@ -99,6 +101,10 @@ TEST_P(CalendarSheetsRender, PickersAndMemo)
     settle();
     tap(test::findByKey(m_window.get(), u"duration-3시간-off"_s));
     render(u"time-sheet"_s);
+    // The notice a correction of the end brings, as it stands once it has glided in.
+    m_window->findChild<TimeSheet *>()->noticeBox()->setNotice(kEndMovedNotice);
+    settle();
+    render(u"time-sheet-notice"_s);
     m_navigator->maybePop();
     (void)showDayMemoPad(m_page, veltoNow().date());
     settle();

@@ -1,6 +1,6 @@
 #include "calendar_sheet_fixture.h"
 #include "models/local_time.h"
-#include "screens/calendar/sheets/notice_box.h"
+#include "screens/calendar/sheets/correction_notice.h"
 #include "screens/calendar/sheets/soft_pill.h"
 #include "screens/calendar/sheets/time_card.h"
 #include "screens/calendar/sheets/time_card_box.h"

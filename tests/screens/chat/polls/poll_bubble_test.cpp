@@ -180,6 +180,8 @@ TEST_F(PollBubbleTest, EachTapChangesItsOwnOptionWhateverArrivesAndAQueuedTapOut
     tap(u"poll-opt-b"_s);
     ASSERT_EQ(m_chat->votes.size(), 3);
     EXPECT_EQ(m_chat->votes[2].second, OrderedSet<QString>{u"c"_s}) << "a later tap starts from the results read";
+    m_chat->voteAnswers[2].resolve(true);
+    settle();
 }
 
 TEST_F(PollBubbleTest, ASingleChoiceTapMovesTheVoteAndTappingTheChosenOneWithdrawsIt)

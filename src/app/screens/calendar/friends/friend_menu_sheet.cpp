@@ -1,6 +1,6 @@
 #include "friend_menu_sheet.h"
 
-#include "screens/friends/friend_action_row.h"
+#include "widgets/rows/action_row.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
 
@@ -34,7 +34,7 @@ constexpr int kGap = 8;
     column->setContentsMargins(kSide, 0, kSide, kSide);
     column->setSpacing(kGap);
     for (const Entry &entry : entries) {
-        auto *row = new FriendActionRow(entry.icon, entry.label, &AppColorScheme::onSurface);
+        auto *row = new ActionRow(entry.icon, entry.label, &AppColorScheme::onSurface, actionRowLooks::card);
         row->setObjectName(entry.key);
         QObject::connect(row, &QAbstractButton::clicked, menu,
                          [result, choice = entry.choice] { result.close(choice); });

@@ -2,7 +2,6 @@
 
 #include "models/korean_format.h"
 #include "plan_group_row.h"
-#include "plan_target_tabs.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "screens/calendar/sheets/time_card.h"
@@ -10,6 +9,7 @@
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/bare_line_edit.h"
+#include "widgets/buttons/segmented_control.h"
 #include "widgets/buttons/stadium_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/chat/plan_card_box.h"
@@ -53,6 +53,23 @@ constexpr TextLook kSectionLook{&AppTextTheme::titleSmall, &AppColorScheme::onSu
 constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &AppColorScheme::error};
 
+// The destinations side by side, the current one on a card of the surface.
+const SegmentedLook kTargetLook{
+    .shows = SegmentedLook::Shows::labelOnly,
+    .trackPadding = 4,
+    .ink = &VeltoColors::inkSoft,
+    .chosenInk = &AppColorScheme::onSurface,
+    .weight = QFont::Medium,
+    .chosenWeight = QFont::ExtraBold,
+};
+// In the order of their segments.
+constexpr PlanTarget kTargets[] = {PlanTarget::each, PlanTarget::group};
+
+[[nodiscard]] int segmentOf(PlanTarget target)
+{
+    return target == PlanTarget::each ? 0 : 1;
+}
+
 // A minute of the plan's day as a time of day; 1440 is the 00:00 that ends it.
 [[nodiscard]] QTime timeOfDay(int minutes)
 {
@@ -93,8 +110,11 @@ PlanSheet::PlanSheet(state::Container &container, QDate day, FreeDay free, QList
           {.showLogo = true, .showCountAtZero = true, .actionKey = u"plan-send"_s, .countKey = u"plan-send-count"_s})),
       m_gauge(new TimeGauge({.free = m_free.intervals, .showLegend = true})), m_title(new QLineEdit),
       m_planDot(new PlanDot([this] { return planColor(); })), m_above(new KeyedList),
-      m_tabs(new PlanTargetTabs(m_target)), m_rows(new KeyedList), m_below(new KeyedList),
-      m_errorLine(new TextView({}, kErrorLook))
+      m_tabs(new SegmentedControl(kTargetLook,
+                                  {{.key = u"plan-tab-each"_s, .icon = Icon::people, .label = u"각자 1:1로"_s},
+                                   {.key = u"plan-tab-group"_s, .icon = Icon::groupAdd, .label = u"단체방으로"_s}},
+                                  segmentOf(m_target))),
+      m_rows(new KeyedList), m_below(new KeyedList), m_errorLine(new TextView({}, kErrorLook))
 {
     connect(m_header, &PillSheetHeader::cancelled, this, [this] { (void)m_result.dismiss(); });
     connect(m_header, &PillSheetHeader::actionTriggered, this, [this] { send(); });
@@ -144,7 +164,7 @@ PlanSheet::PlanSheet(state::Container &container, QDate day, FreeDay free, QList
     column->addLayout(titleRow);
     column->addSpacing(16);
 
-    connect(m_tabs, &PlanTargetTabs::chosen, this, &PlanSheet::setTarget);
+    connect(m_tabs, &SegmentedControl::picked, this, [this](int index) { setTarget(kTargets[index]); });
     auto *rowsCard = new Panel({.radius = 18, .border = ThemeColor(&AppColorScheme::onSurface, 0.06)});
     auto *rows = new QVBoxLayout(rowsCard);
     rows->setContentsMargins(0, 4, 0, 4);
@@ -257,7 +277,7 @@ void PlanSheet::refresh()
     m_errorLine->setVisible(m_error.has_value());
 
     m_above->setItems(aboveRows());
-    m_tabs->setCurrent(m_target);
+    m_tabs->setChosen(segmentOf(m_target));
     if (m_target == PlanTarget::each)
         showEachList();
     else

@@ -29,7 +29,7 @@ class Container;
 class KeyedItem;
 class KeyedList;
 class PillSheetHeader;
-class PlanTargetTabs;
+class SegmentedControl;
 class TextView;
 class TimeGauge;
 
@@ -95,7 +95,7 @@ private:
     QLineEdit *m_title;
     QWidget *m_planDot;
     KeyedList *m_above;
-    PlanTargetTabs *m_tabs;
+    SegmentedControl *m_tabs;
     // The destinations of the kind chosen, in their card, and what follows them.
     KeyedList *m_rows;
     KeyedList *m_below;

@@ -7,6 +7,7 @@
 #include "sheet_column.h"
 #include "soft_pill.h"
 #include "widgets/buttons/icon_button.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/sheet_header.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
@@ -48,12 +49,18 @@ const QStringList &weekdayHeads()
     return veltoNow().date();
 }
 
+// A month's grid of days is listed under its own key: another month replaces it whole.
+[[nodiscard]] QString monthKey(const QDate &month)
+{
+    return u"month-"_s + month.toString(u"yyyy-MM"_s);
+}
+
 } // namespace
 
 DateSheet::DateSheet(const Setup &setup, QWidget *parent)
     : QWidget(parent), m_min(setup.minDate), m_selected(setup.initial), m_month(firstOfMonth(m_selected)),
       m_header(new SheetHeader(setup.title, u"완료"_s)), m_summary(new TextView({}, kSummaryLook)),
-      m_monthTitle(new TextView({}, kMonthLook)), m_grid(new QGridLayout)
+      m_monthTitle(new TextView({}, kMonthLook)), m_days(new KeyedList)
 {
     if (setup.maxCount)
         m_pick.emplace(*setup.maxCount);
@@ -78,17 +85,13 @@ DateSheet::DateSheet(const Setup &setup, QWidget *parent)
         letter->setAlignment(Qt::AlignCenter);
         weekdays->addWidget(letter, 1);
     }
-    m_grid->setSpacing(0);
-    for (int column = 0; column < 7; ++column)
-        m_grid->setColumnStretch(column, 1);
-
     auto *card = new CardBox(kCardRadius);
     auto *inCard = new QVBoxLayout(card);
     inCard->setContentsMargins(kCardPadding, kCardPadding / 2, kCardPadding, kCardPadding);
     inCard->setSpacing(4);
     inCard->addLayout(monthRow);
     inCard->addLayout(weekdays);
-    inCard->addLayout(m_grid);
+    inCard->addWidget(m_days);
 
     auto *todayPill = new SoftPill(u"오늘"_s, {});
     connect(todayPill, &QAbstractButton::clicked, this, &DateSheet::goToday);
@@ -142,26 +145,39 @@ void DateSheet::tap(const QDate &day)
     refresh();
 }
 
-void DateSheet::fillGrid()
+QWidget *DateSheet::monthGrid(const QDate &month)
 {
-    qDeleteAll(m_cells);
-    m_cells.clear();
-    while (QLayoutItem *item = m_grid->takeAt(0))
-        delete item;
-    const MonthLayout grid = MonthLayout::of(m_month);
-    for (int row = 0; row < grid.rows; ++row) {
+    auto *days = new QWidget;
+    auto *grid = new QGridLayout(days);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int column = 0; column < 7; ++column)
+        grid->setColumnStretch(column, 1);
+    const MonthLayout layout = MonthLayout::of(month);
+    for (int row = 0; row < layout.rows; ++row) {
         for (int column = 0; column < 7; ++column) {
-            if (const std::optional<int> day = grid.dayAt(row, column)) {
-                const QDate date(m_month.year(), m_month.month(), *day);
+            if (const std::optional<int> day = layout.dayAt(row, column)) {
+                const QDate date(month.year(), month.month(), *day);
                 auto *cell = new DateDayCell(date, isAllowed(date));
                 connect(cell, &QAbstractButton::clicked, this, [this, date] { tap(date); });
-                m_grid->addWidget(cell, row, column);
-                m_cells.append(cell);
+                grid->addWidget(cell, row, column);
             } else {
-                m_grid->addItem(new QSpacerItem(0, DateDayCell::cellHeight), row, column);
+                grid->addItem(new QSpacerItem(0, DateDayCell::cellHeight), row, column);
             }
         }
     }
+    return days;
+}
+
+QList<DateDayCell *> DateSheet::dayCells() const
+{
+    const QWidget *days = m_days->widget(monthKey(m_month));
+    return days ? days->findChildren<DateDayCell *>() : QList<DateDayCell *>{};
+}
+
+void DateSheet::fillGrid()
+{
+    m_days->setItems({KeyedItem(monthKey(m_month), [this, month = m_month] { return monthGrid(month); })});
     m_monthTitle->setText(koreanDate(m_month, u"yyyy년 M월"));
     refresh();
 }
@@ -178,7 +194,7 @@ QString DateSheet::summary() const
 void DateSheet::refresh()
 {
     const QDate now = today();
-    for (DateDayCell *cell : std::as_const(m_cells)) {
+    for (DateDayCell *cell : dayCells()) {
         const QDate &day = cell->date();
         cell->setMarks(m_pick ? m_pick->contains(day) : day == m_selected, day == now);
     }

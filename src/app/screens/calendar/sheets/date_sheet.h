@@ -10,11 +10,10 @@
 
 #include <optional>
 
-class QGridLayout;
-
 namespace velto {
 
 class DateDayCell;
+class KeyedList;
 class SheetHeader;
 class TextView;
 
@@ -44,7 +43,8 @@ public:
     // The first day of the month on screen.
     [[nodiscard]] const QDate &month() const { return m_month; }
     [[nodiscard]] SheetHeader *header() const { return m_header; }
-    [[nodiscard]] QList<DateDayCell *> dayCells() const { return m_cells; }
+    // The day circles of the month on screen.
+    [[nodiscard]] QList<DateDayCell *> dayCells() const;
 
     void showMonth(const QDate &anyDay);
     void goToday();
@@ -57,6 +57,7 @@ private:
     [[nodiscard]] bool isAllowed(const QDate &day) const;
     [[nodiscard]] QString summary() const;
     void tap(const QDate &day);
+    [[nodiscard]] QWidget *monthGrid(const QDate &month);
     void fillGrid();
     void refresh();
 
@@ -67,8 +68,7 @@ private:
     SheetHeader *m_header;
     TextView *m_summary;
     TextView *m_monthTitle;
-    QGridLayout *m_grid;
-    QList<DateDayCell *> m_cells;
+    KeyedList *m_days;
 };
 
 // One date in a bottom sheet; none when the sheet is cancelled or dismissed. The initial date stays

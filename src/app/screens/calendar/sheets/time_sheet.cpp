@@ -1,8 +1,8 @@
 #include "time_sheet.h"
 
 #include "card_box.h"
+#include "correction_notice.h"
 #include "models/korean_format.h"
-#include "notice_box.h"
 #include "sheet_column.h"
 #include "soft_pill.h"
 #include "state/container.h"
@@ -74,7 +74,7 @@ protected:
 TimeSheet::TimeSheet(const TimeSheetState &state, Scheduler &scheduler, QWidget *parent)
     : QWidget(parent), m_state(state), m_scheduler(scheduler), m_header(new SheetHeader(u"시간"_s, u"완료"_s)),
       m_startCard(new TimeCard(u"시작"_s, state.range.startMinuteOfDay(), !state.editingEnd)),
-      m_endCard(new TimeCard(u"끝"_s, state.range.endMinuteOfDay(), state.editingEnd)), m_notice(new NoticeBox),
+      m_endCard(new TimeCard(u"끝"_s, state.range.endMinuteOfDay(), state.editingEnd)), m_notice(new CorrectionNotice),
       m_day(new TextView({}, kDayLook)), m_dayOffset(new TextView({}, kOffsetLook)),
       m_length(new TextView({}, kLengthLook)), m_bar(new DraggableDayBar(state.barRange())),
       m_wheels(new VeltoTimeWheels(state.editedMinute()))

@@ -11,8 +11,8 @@
 
 namespace velto {
 
+class CorrectionNotice;
 class DraggableDayBar;
-class NoticeBox;
 class SheetHeader;
 class SoftPill;
 class TextView;
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] SheetHeader *header() const { return m_header; }
     [[nodiscard]] VeltoTimeWheels *wheels() const { return m_wheels; }
     [[nodiscard]] DraggableDayBar *dayBar() const { return m_bar; }
-    [[nodiscard]] NoticeBox *noticeBox() const { return m_notice; }
+    [[nodiscard]] CorrectionNotice *noticeBox() const { return m_notice; }
 
 Q_SIGNALS:
     void cancelled();
@@ -52,7 +52,7 @@ private:
     SheetHeader *m_header;
     TimeCard *m_startCard;
     TimeCard *m_endCard;
-    NoticeBox *m_notice;
+    CorrectionNotice *m_notice;
     TextView *m_day;
     TextView *m_dayOffset;
     TextView *m_length;

@@ -1,7 +1,6 @@
 #include "group_info_sheet.h"
 
 #include "base/task_launcher.h"
-#include "group_action_row.h"
 #include "group_pick_sheet.h"
 #include "models/friend.h"
 #include "providers/chat/chat_state_providers.h"
@@ -17,6 +16,7 @@
 #include "widgets/frame/state_scope.h"
 #include "widgets/lists/keyed_list.h"
 #include "widgets/people/friend_avatar.h"
+#include "widgets/rows/action_row.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/show_handle_drag_sheet.h"
@@ -86,7 +86,7 @@ GroupInfoView::GroupInfoView(state::Container &container, GroupInfoSheet sheet, 
                              RouteResult<bool> result, QWidget *parent)
     : QWidget(parent), m_container(container), m_sheet(std::move(sheet)), m_leave(std::move(leaving)),
       m_result(std::move(result)), m_count(new TextView({}, kCountLook)), m_rows(new KeyedList),
-      m_invite(new GroupActionRow(Icon::personAdd, u"친구 초대"_s, &AppColorScheme::onSurface))
+      m_invite(new ActionRow(Icon::personAdd, u"친구 초대"_s, &AppColorScheme::onSurface))
 {
     setObjectName(u"group-info-sheet"_s);
     auto *title = new TextView(m_sheet.title, kTitleLook);
@@ -99,10 +99,10 @@ GroupInfoView::GroupInfoView(state::Container &container, GroupInfoSheet sheet, 
 
     m_invite->setObjectName(u"group-invite"_s);
     connect(m_invite, &QAbstractButton::clicked, this, [this] { invite(); });
-    auto *renameRow = new GroupActionRow(Icon::edit, u"방 이름 바꾸기"_s, &AppColorScheme::onSurface);
+    auto *renameRow = new ActionRow(Icon::edit, u"방 이름 바꾸기"_s, &AppColorScheme::onSurface);
     renameRow->setObjectName(u"group-rename"_s);
     connect(renameRow, &QAbstractButton::clicked, this, [this] { rename(); });
-    auto *leaveRow = new GroupActionRow(Icon::logout, u"나가기"_s, &AppColorScheme::error);
+    auto *leaveRow = new ActionRow(Icon::logout, u"나가기"_s, &AppColorScheme::error);
     leaveRow->setObjectName(u"group-leave"_s);
     connect(leaveRow, &QAbstractButton::clicked, this, [this] { leave(); });
 
@@ -118,7 +118,7 @@ GroupInfoView::GroupInfoView(state::Container &container, GroupInfoSheet sheet, 
     column->addSpacing(8);
     column->addWidget(new DividerLine(Qt::Horizontal));
     column->addSpacing(8);
-    for (GroupActionRow *row : {m_invite, renameRow, leaveRow})
+    for (ActionRow *row : {m_invite, renameRow, leaveRow})
         column->addWidget(row);
 
     container.watcher(this)->watch(

@@ -20,7 +20,7 @@ namespace state {
 class Container;
 } // namespace state
 
-class GroupActionRow;
+class ActionRow;
 class KeyedList;
 class TextView;
 
@@ -64,7 +64,7 @@ private:
 
     TextView *m_count;
     KeyedList *m_rows;
-    GroupActionRow *m_invite;
+    ActionRow *m_invite;
 };
 
 // Opens the info sheet of a group room; true when the user left the room there, also when the

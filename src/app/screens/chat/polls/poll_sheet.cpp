@@ -5,7 +5,6 @@
 #include "option_handle.h"
 #include "poll_option_card.h"
 #include "poll_question_row.h"
-#include "poll_setting_row.h"
 #include "screens/calendar/sheets/date_sheet.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/stadium_button.h"
@@ -17,6 +16,7 @@
 #include "widgets/frame/route_keys.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/lists/keyed_list.h"
+#include "widgets/rows/switch_row.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/sheets/handle_drag_sheet.h"
 #include "widgets/sheets/sheet_header.h"
@@ -78,11 +78,13 @@ PollSheet::PollSheet(RouteResult<PollDraft> result, QWidget *parent)
     : QWidget(parent), m_result(std::move(result)),
       m_header(new SheetHeader(u"투표 만들기"_s, u"올리기"_s, u"poll-submit"_s)), m_question(new PollQuestionRow),
       m_count(new TextView({}, kCountLook)), m_options(new KeyedList), m_add(new AddOptionCard),
-      m_multi(new PollSettingRow(Icon::checklist, u"여러 개 고를 수 있게"_s, u"한 사람이 여러 항목을 고를 수 있어요"_s,
-                                 u"한 사람이 한 항목만 골라요"_s)),
-      m_names(new PollSettingRow(Icon::visibility, u"투표한 사람 보이기"_s, u"누가 어디에 투표했는지 모두에게 보여요"_s,
-                                 u"몇 명이 골랐는지만 보여요"_s))
+      m_multi(new SwitchRow(u"여러 개 고를 수 있게"_s, {}, settingRowLooks::sheet)),
+      m_names(new SwitchRow(u"투표한 사람 보이기"_s, {}, settingRowLooks::sheet))
 {
+    m_multi->setIcon(Icon::checklist);
+    m_multi->setSubtitles(u"한 사람이 여러 항목을 고를 수 있어요"_s, u"한 사람이 한 항목만 골라요"_s);
+    m_names->setIcon(Icon::visibility);
+    m_names->setSubtitles(u"누가 어디에 투표했는지 모두에게 보여요"_s, u"몇 명이 골랐는지만 보여요"_s);
     auto *scroll = new ScrollPane(ScrollPane::Height::content);
     scroll->setObjectName(u"poll-sheet"_s);
     QVBoxLayout *column = scroll->column();
@@ -149,12 +151,12 @@ PollSheet::PollSheet(RouteResult<PollDraft> result, QWidget *parent)
     });
     connect(m_add, &QAbstractButton::clicked, this, &PollSheet::addOption);
     connect(quick, &QAbstractButton::clicked, this, [this] { fillDates(); });
-    connect(m_multi, &PollSettingRow::flipped, this, [this] {
-        m_form.multi = !m_form.multi;
+    connect(m_multi, &SwitchRow::switched, this, [this](bool wanted) {
+        m_form.multi = wanted;
         refresh();
     });
-    connect(m_names, &PollSettingRow::flipped, this, [this] {
-        m_form.showVoters = !m_form.showVoters;
+    connect(m_names, &SwitchRow::switched, this, [this](bool wanted) {
+        m_form.showVoters = wanted;
         refresh();
     });
     setOpeningFocus(m_question->field());

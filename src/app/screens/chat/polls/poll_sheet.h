@@ -19,8 +19,8 @@ class AddOptionCard;
 class KeyedList;
 class PollOptionCard;
 class PollQuestionRow;
-class PollSettingRow;
 class SheetHeader;
+class SwitchRow;
 class TextView;
 
 // The poll composer: the question, two to six options that may be typed, moved by their handles,
@@ -62,8 +62,8 @@ private:
     TextView *m_count;
     KeyedList *m_options;
     AddOptionCard *m_add;
-    PollSettingRow *m_multi;
-    PollSettingRow *m_names;
+    SwitchRow *m_multi;
+    SwitchRow *m_names;
 };
 
 // Opens the poll composer; the draft when the user posts it, none when the sheet is closed.
