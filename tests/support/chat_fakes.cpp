@@ -134,7 +134,9 @@ QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal pla
 QCoro::Task<> FakeChatService::acceptPlan(QString messageId)
 {
     acceptedPlans.append(messageId);
-    return done();
+    if (acceptFailure)
+        std::rethrow_exception(acceptFailure);
+    co_return;
 }
 
 QCoro::Task<QList<UpcomingPlan>> FakeChatService::upcomingPlans(QDateTime earliestStart)

@@ -92,6 +92,8 @@ public:
     // message id, none to unpin), in order.
     QStringList readMarks;
     QStringList acceptedPlans;
+    // While set, accepting a plan raises it.
+    std::exception_ptr acceptFailure;
     QStringList deletedMessages;
     QList<std::optional<QString>> pins;
     // The reactions asked for, in order: room, message and kind; with a refusal each raises it.

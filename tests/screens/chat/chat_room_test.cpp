@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Qt::Literals::StringLiterals;
 
 // The chat room over fakes: what its list shows, read marks, sending, cards and plans.
@@ -446,6 +448,25 @@ TEST_F(ChatRoomBehaviour, AFailedCardSaveLeavesTheButtonForAnotherTry)
     tap(u"card-add"_s);
     EXPECT_EQ(memory.store->events().rows().size(), 1);
     EXPECT_TRUE(has(u"card-added"_s));
+}
+
+TEST_F(ChatRoomBehaviour, APlanWhoseAcceptFailedInNoKnownWayCanBeAcceptedAgain)
+{
+    open(oneToOne());
+    deliver({ChatMessage{
+        .id = u"p1"_s,
+        .senderId = u"ana"_s,
+        .createdAt = at(2026, 3, 7, 9),
+        .kind = MessageKind::plan,
+        .plan = PlanProposal{.title = u"산책"_s, .start = at(2026, 3, 9, 10), .end = at(2026, 3, 9, 11)}}});
+    chat->acceptFailure = std::make_exception_ptr(std::runtime_error("the connection went away"));
+    tap(u"plan-accept"_s);
+    settle();
+    chat->acceptFailure = nullptr;
+    tap(u"plan-accept"_s);
+    settle();
+    EXPECT_EQ(chat->acceptedPlans, (QStringList{u"p1"_s, u"p1"_s})) << "the failed accept holds nothing back";
+    EXPECT_EQ(m_messages->currentText(), u"약속을 내 일정에 담았어요"_s);
 }
 
 TEST_F(ChatRoomBehaviour, MyCardHasNoButtonAndAPlanShowsWhoAccepted)

@@ -1,7 +1,7 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/safety_providers.h"
 #include "providers/friends/friend_providers.h"
-#include "screens/social/block_user.h"
+#include "screens/chat/safety/block_user.h"
 #include "support/chat_fakes.h"
 #include "support/fake_friend_service.h"
 #include "support/gui/screen_fixture.h"

@@ -1,6 +1,6 @@
 #include "group_sheet_fixture.h"
-#include "screens/social/groups/picked_chip.h"
-#include "screens/social/groups/picked_chips.h"
+#include "screens/chat/groups/picked_chip.h"
+#include "screens/chat/groups/picked_chips.h"
 #include "support/gui/animation_clock.h"
 #include "support/gui/keyboard_walk.h"
 #include "widgets/motion/reduced_motion.h"

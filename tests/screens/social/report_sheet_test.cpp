@@ -1,6 +1,6 @@
 #include "data/sync_exception.h"
-#include "screens/social/report_choice_row.h"
-#include "screens/social/report_sheet.h"
+#include "screens/chat/safety/report_choice_row.h"
+#include "screens/chat/safety/report_sheet.h"
 #include "support/gui/screen_fixture.h"
 #include "support/pending.h"
 #include "widgets/buttons/stadium_button.h"

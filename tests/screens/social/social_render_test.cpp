@@ -1,5 +1,5 @@
 #include "data/sync_exception.h"
-#include "screens/social/report_sheet.h"
+#include "screens/chat/safety/report_sheet.h"
 #include "support/gui/screen_fixture.h"
 #include "support/long_texts.h"
 #include "widgets/frame/page.h"

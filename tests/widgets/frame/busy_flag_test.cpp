@@ -31,6 +31,20 @@ TEST(BusyFlag, AHoldSetsTheFlagOnceAndEveryWayOutOfItsScopeClearsIt)
     EXPECT_EQ(heard, (QList<bool>{true, false, true, false}));
 }
 
+TEST(BusyFlag, AKeptHoldLeavesTheFlagSetForGood)
+{
+    QList<bool> heard;
+    BusyFlag flag([&heard](bool set) { heard.append(set); });
+    {
+        std::optional<BusyFlag::Hold> held = flag.hold();
+        ASSERT_TRUE(held);
+        BusyFlag::keepSet(std::move(*held));
+    }
+    EXPECT_TRUE(flag.isSet());
+    EXPECT_FALSE(flag.hold()) << "the action that went through does not start again";
+    EXPECT_EQ(heard, (QList<bool>{true}));
+}
+
 TEST(BusyFlag, AHoldThatOutlivesItsFlagTouchesNothing)
 {
     bool heardAfter = false;

@@ -118,4 +118,9 @@ const state::Family<state::Provider<std::optional<QList<FreeDay>>>, QDate> month
         },
         state::Options{.autoDispose = true});
 
+void fetchOverlayMonthAgain(state::Container &container, const QDate &day)
+{
+    container.invalidate(overlayMonthEventsProvider(monthKey(day)));
+}
+
 } // namespace velto

@@ -54,6 +54,9 @@ using FriendMonthEvents = OrderedMap<QString, QList<Event>>;
 // only when the set of friends changes, not when one of them gets another colour.
 extern const state::Family<state::AsyncProvider<FriendMonthEvents>, QDate> overlayMonthEventsProvider;
 
+// Asks for the shown friends' entries of the day's month anew (a retry after a failed load).
+void fetchOverlayMonthAgain(state::Container &container, const QDate &day);
+
 // The common free time of every day of the month, the 1st first, for the user's own entries and
 // those of overlayMonthEventsProvider for the month; none while either has no value yet. Days
 // before today are the calendar's to leave out.

@@ -20,7 +20,7 @@ namespace velto {
 extern const state::Provider<std::shared_ptr<FriendService>> friendServiceProvider;
 
 // Every relation: friends, requests received and requests sent. Empty without the service.
-// Screens invalidate it after each change they make.
+// The friend writes (friend_writes.h) have it read again after each change.
 extern const state::AsyncProvider<QList<Friendship>> friendshipsProvider;
 
 // The first day of the date's month: the key under which a month's providers are asked for.
@@ -41,7 +41,7 @@ extern const state::Family<state::AsyncProvider<QList<Event>>, FriendMonth> frie
 
 // The friend's entries of today by the calendar's clock (veltoNow); empty without the service.
 // Kept for the life of the graph: the day is the one of its computation, and it is fetched
-// again only when the service changes or a screen invalidates it.
+// again only when the service changes or the friend writes ask for it anew.
 extern const state::Family<state::AsyncProvider<QList<Event>>, QString> friendTodayEventsProvider;
 
 } // namespace velto

@@ -1,7 +1,5 @@
 #include "chat_screen.h"
 
-#include "base/user_facing_error.h"
-#include "data/sync_exception.h"
 #include "models/chat_rules.h"
 #include "models/chat_texts.h"
 #include "models/message_text.h"
@@ -9,6 +7,8 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/room_writes.h"
 #include "providers/chat/safety_providers.h"
+#include "providers/chat/safety_writes.h"
+#include "screens/chat/groups/group_info_sheet.h"
 #include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/input/room_attachments.h"
 #include "screens/chat/menu/message_menu.h"
@@ -20,9 +20,8 @@
 #include "screens/chat/room/message_row.h"
 #include "screens/chat/room/room_backdrop.h"
 #include "screens/chat/room/room_header.h"
-#include "screens/social/block_user.h"
-#include "screens/social/groups/group_info_sheet.h"
-#include "screens/social/report_sheet.h"
+#include "screens/chat/safety/block_user.h"
+#include "screens/chat/safety/report_sheet.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/dialogs/confirm_deletion.h"
@@ -65,14 +64,11 @@ constexpr TextLook kEmptyLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
 }
 
 // Sends the report and notes whether it blocked as well, once it went through.
-[[nodiscard]] QCoro::Task<> sendReport(std::shared_ptr<SafetyService> safety, std::optional<QString> messageId,
-                                       QString userId, ReportReason reason, QString detail, bool alsoBlock,
-                                       std::shared_ptr<bool> blocked)
+// Sends the report and notes whether it blocked as well.
+[[nodiscard]] QCoro::Task<> sendReport(state::Container &container, SafetyReport report, std::shared_ptr<bool> blocked)
 {
-    if (messageId)
-        co_await safety->reportMessage(*messageId, reason, alsoBlock, detail);
-    else
-        co_await safety->reportUser(userId, reason, alsoBlock, detail);
+    const bool alsoBlock = report.alsoBlock;
+    co_await sendSafetyReport(container, std::move(report));
     *blocked = alsoBlock;
 }
 
@@ -320,35 +316,27 @@ ScreenAction ChatScreen::send()
         co_await refreshingRooms(m_container, chat->send(m_request.conversationId, text, id));
         m_sendIds->texts.sent(text);
     } catch (const std::exception &failure) {
-        // What was typed meanwhile stays, after the text that did not go.
+        // Recovers the text: what was typed meanwhile stays, after the text that did not go.
         const QString typed = m_composer->text();
         m_composer->setText(typed.isEmpty() ? text : text + u' ' + typed);
-        tellFailure(*MessageBar::of(this), failure, SyncException::networkFailure().message());
+        tellFailure(*MessageBar::of(this), failure, roomWriteFailureText());
     }
 }
 
-ScreenAction ChatScreen::attachEvent()
+void ChatScreen::attachEvent()
 {
-    co_await sendPickedEvent(this, m_container, m_request.conversationId, m_sendIds);
+    sendPickedEvent(this, m_container, m_request.conversationId, m_sendIds);
 }
 
-ScreenAction ChatScreen::attachPoll()
+void ChatScreen::attachPoll()
 {
-    co_await sendNewPoll(this, m_container, m_request.conversationId, m_sendIds);
+    sendNewPoll(this, m_container, m_request.conversationId, m_sendIds);
 }
 
 ScreenAction ChatScreen::markRead()
 {
-    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!chat)
-        co_return;
-    try {
-        co_await chat->markRead(m_request.conversationId);
-    } catch (const std::exception &) {
-        // A read mark that did not go is sent again with the next message; nothing to tell.
-        co_return;
-    }
-    m_container.invalidate(conversationsProvider);
+    QString room = m_request.conversationId;
+    co_await markRoomRead(m_container, std::move(room));
 }
 
 ScreenAction ChatScreen::addCard(QString messageId)
@@ -365,16 +353,12 @@ ScreenAction ChatScreen::addCard(QString messageId)
 ScreenAction ChatScreen::acceptPlan(QString messageId)
 {
     const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!chat || m_busyMessages.contains(messageId))
+    if (!chat)
         co_return;
-    m_busyMessages.insert(messageId);
-    try {
-        co_await chat->acceptPlan(messageId);
-    } catch (const UserFacingError &) {
-        m_busyMessages.remove(messageId);
-        throw;
-    }
-    m_busyMessages.remove(messageId);
+    const std::optional<BusyKeys::Hold> accepting = m_acceptingPlans.hold(messageId);
+    if (!accepting)
+        co_return;
+    co_await chat->acceptPlan(messageId);
     MessageBar::of(this)->show(u"약속을 내 일정에 담았어요"_s);
 }
 
@@ -387,12 +371,11 @@ ScreenAction ChatScreen::showMessageMenu(QString messageId)
     const bool mine = message.senderId == m_room.myId;
     const bool pinned = m_room.pinned && m_room.pinned->id == message.id;
     const QString senderName = senderNameOf(message);
-    // The menu key can reach the room twice, as a key and as the context menu it stands for.
-    if (m_menuShown)
+    std::optional<BusyFlag::Hold> menu = m_menuShown.hold();
+    if (!menu)
         co_return;
-    m_menuShown = true;
     const std::optional<MessageMenuChoice> choice = co_await velto::showMessageMenu(this, mine, pinned);
-    m_menuShown = false;
+    menu.reset();
     if (!choice)
         co_return;
     switch (*choice) {
@@ -445,36 +428,34 @@ ScreenAction ChatScreen::deleteMessage(ChatMessage message)
 
 ScreenAction ChatScreen::reportMessage(ChatMessage message, QString senderName)
 {
-    const std::shared_ptr<SafetyService> safety = m_container.read(safetyServiceProvider);
-    if (!safety)
+    if (!m_container.read(safetyServiceProvider))
         co_return;
     auto blocked = std::make_shared<bool>(false);
-    const ReportSubmit submit = [safety, id = message.id, blocked](ReportReason reason, QString detail,
-                                                                   bool alsoBlock) {
-        return sendReport(safety, id, {}, reason, std::move(detail), alsoBlock, blocked);
+    const ReportSubmit submit = [container = &m_container, id = message.id, blocked](ReportReason reason,
+                                                                                     QString detail, bool alsoBlock) {
+        SafetyReport report{.messageId = id, .reason = reason, .detail = std::move(detail), .alsoBlock = alsoBlock};
+        return sendReport(*container, std::move(report), blocked);
     };
     const bool sent = co_await showReportSheet(this, submit, reportedName(senderName));
     if (!sent)
         co_return;
-    refreshAfterBlockChange(m_container);
     if (*blocked && !m_request.isGroup)
         close();
 }
 
 ScreenAction ChatScreen::reportPerson()
 {
-    const std::shared_ptr<SafetyService> safety = m_container.read(safetyServiceProvider);
-    if (!safety)
+    if (!m_container.read(safetyServiceProvider))
         co_return;
     auto blocked = std::make_shared<bool>(false);
-    const ReportSubmit submit = [safety, userId = m_request.otherUserId, blocked](ReportReason reason, QString detail,
-                                                                                  bool alsoBlock) {
-        return sendReport(safety, std::nullopt, userId, reason, std::move(detail), alsoBlock, blocked);
+    const ReportSubmit submit = [container = &m_container, userId = m_request.otherUserId,
+                                 blocked](ReportReason reason, QString detail, bool alsoBlock) {
+        SafetyReport report{.userId = userId, .reason = reason, .detail = std::move(detail), .alsoBlock = alsoBlock};
+        return sendReport(*container, std::move(report), blocked);
     };
     const bool sent = co_await showReportSheet(this, submit, reportedName(m_request.title));
     if (!sent)
         co_return;
-    refreshAfterBlockChange(m_container);
     if (*blocked)
         close();
 }

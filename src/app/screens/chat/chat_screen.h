@@ -6,10 +6,10 @@
 #include "screens/chat/room/room_look.h"
 #include "screens/chat/room/room_rows.h"
 #include "widgets/frame/busy_flag.h"
+#include "widgets/frame/busy_keys.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -66,8 +66,8 @@ private:
     void close();
 
     ScreenAction send();
-    ScreenAction attachEvent();
-    ScreenAction attachPoll();
+    void attachEvent();
+    void attachPoll();
     ScreenAction markRead();
     ScreenAction addCard(QString messageId);
     ScreenAction acceptPlan(QString messageId);
@@ -93,9 +93,10 @@ private:
     BusyFlag m_sending;
     std::shared_ptr<RoomSendIds> m_sendIds;
     bool m_focusDone = false;
-    bool m_menuShown = false;
+    // The menu key can reach the room twice, as a key and as the context menu it stands for.
+    BusyFlag m_menuShown;
     // Plans being accepted: a second press waits for the first.
-    QSet<QString> m_busyMessages;
+    BusyKeys m_acceptingPlans;
 
     RoomBackdrop *m_backdrop;
     RoomHeader *m_header;

@@ -1,6 +1,7 @@
 #include "open_chat_room.h"
 
 #include "chat_screen.h"
+#include "providers/chat/room_writes.h"
 #include "widgets/frame/open_route.h"
 
 namespace velto {
@@ -10,6 +11,7 @@ QCoro::Task<> openChatRoom(const QWidget *context, state::Container &container, 
     // Named before the await: GCC 12 destroys a capturing lambda written inside one twice.
     auto build = [held = &container, room = std::move(room)] { return new ChatScreen(*held, room); };
     co_await pushPage(context, std::move(build));
+    readRoomsAgain(container);
 }
 
 } // namespace velto

@@ -25,7 +25,8 @@ struct ChatRoomRequest {
     std::optional<QString> groupName;
 };
 
-// Pushes the room's page and ends once the user has left it.
+// Pushes the room's page and ends once the user has left it, the room list and the upcoming plans
+// read again for what the visit changed.
 [[nodiscard]] QCoro::Task<> openChatRoom(const QWidget *context, state::Container &container, ChatRoomRequest room);
 
 } // namespace velto

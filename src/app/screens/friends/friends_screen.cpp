@@ -10,13 +10,14 @@
 #include "models/time_range.h"
 #include "outgoing_row.h"
 #include "providers/account/account_providers.h"
-#include "providers/chat/chat_state_providers.h"
+#include "providers/chat/room_writes.h"
 #include "providers/friends/friend_color_providers.h"
 #include "providers/friends/friend_providers.h"
+#include "providers/friends/friend_writes.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/chat/open_chat_room.h"
+#include "screens/chat/safety/block_user.h"
 #include "screens/sharing/share_or_say.h"
-#include "screens/social/block_user.h"
 #include "section_title.h"
 #include "state/state.h"
 #include "widgets/auth/copy_to_clipboard.h"
@@ -68,34 +69,10 @@ constexpr TextLook kErrorLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
     return {u"이 코드의 친구를 찾지 못했어요. 코드를 다시 확인해 주세요"_s, true};
 }
 
-void invalidateFriends(state::Container &container)
+// Sends the request, keeping the server's answer for the screen to tell once it went through.
+QCoro::Task<> requestInto(state::Container &container, QString code, std::optional<FriendRequestResult> &answer)
 {
-    container.invalidate(friendTodayEventsProvider);
-    container.invalidate(friendshipsProvider);
-}
-
-// Asks for the relations and every status anew and waits for the relations.
-QCoro::Task<> fetchFriendsAgain(state::Container &container)
-{
-    invalidateFriends(container);
-    try {
-        (void)co_await container.future(friendshipsProvider);
-    } catch (const std::exception &) {
-        // Not a message: the list itself says that the relations could not be loaded.
-    }
-}
-
-QCoro::Task<> requestInto(std::shared_ptr<FriendService> service, QString code, FriendRequestResult &answer)
-{
-    answer = co_await service->requestByCode(code);
-}
-
-// One write through the friend service, the relations asked anew once it went through; it ends
-// the same whether or not the screen that started it is still there.
-QCoro::Task<> writeFriends(state::Container &container, std::function<QCoro::Task<>()> write)
-{
-    co_await write();
-    container.invalidate(friendshipsProvider);
+    answer = co_await requestFriendByCode(container, std::move(code));
 }
 
 // The friend code the code card shows; none without a profile.
@@ -107,7 +84,13 @@ QCoro::Task<> writeFriends(state::Container &container, std::function<QCoro::Tas
 } // namespace
 
 FriendsScreen::FriendsScreen(state::Container &container, QWidget *parent)
-    : Page(u"친구"_s, parent), m_container(container), m_refresh(new IconButton(Icon::refresh, u"새로고침"_s)),
+    : Page(u"친구"_s, parent), m_container(container), m_busy([this](bool busy) {
+          m_addCard->setBusy(busy);
+          showBusy();
+      }),
+      m_refreshing([this](bool refreshing) { showRefreshing(refreshing); }),
+      m_pulling([this](bool pulling) { m_pull->setRefreshing(pulling); }),
+      m_refresh(new IconButton(Icon::refresh, u"새로고침"_s)),
       m_refreshProgress(new ProgressCircle(20, 2.4, &AppColorScheme::onSurface)), m_count(new TextView({}, kCountLook)),
       m_scroll(new ScrollPane(ScrollPane::Height::content)), m_codeSlot(new KeyedList), m_addCard(new AddFriendCard),
       m_lists(new KeyedList)
@@ -156,7 +139,7 @@ FriendsScreen::FriendsScreen(state::Container &container, QWidget *parent)
         });
     // Entering the tab always asks for the relations and the statuses anew, once it is drawn.
     QMetaObject::invokeMethod(
-        this, [this] { invalidateFriends(m_container); }, Qt::QueuedConnection);
+        this, [this] { readFriendsAgain(m_container); }, Qt::QueuedConnection);
 }
 
 QList<Friendship> FriendsScreen::relations() const
@@ -323,52 +306,38 @@ void FriendsScreen::showBusy()
     // Busy is no input of a row: the rows show it in place, and keep the pointer and the keyboard.
     for (QWidget *shown : m_lists->widgets()) {
         if (auto *card = qobject_cast<IncomingCard *>(shown))
-            card->setBusy(m_busy);
+            card->setBusy(m_busy.isSet());
         else if (auto *row = qobject_cast<OutgoingRow *>(shown))
-            row->setBusy(m_busy);
+            row->setBusy(m_busy.isSet());
     }
     if (m_friendList)
-        m_friendList->setBusy(m_busy);
-}
-
-void FriendsScreen::setBusy(bool busy)
-{
-    m_busy = busy;
-    m_addCard->setBusy(busy);
-    showBusy();
+        m_friendList->setBusy(m_busy.isSet());
 }
 
 ScreenAction FriendsScreen::run(Write action, std::function<void()> then)
 {
-    if (m_busy)
+    const std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
         co_return;
-    setBusy(true);
-    QCoro::Task<> writing = writeFriends(m_container, std::move(action));
-    try {
-        co_await std::move(writing);
-    } catch (const std::exception &) {
-        // The action shows the message of a failure meant for the user; the screen is free for the
-        // next write.
-        setBusy(false);
-        throw;
-    }
-    setBusy(false);
+    QCoro::Task<> writing = action();
+    co_await std::move(writing);
     if (then)
         then();
 }
 
 void FriendsScreen::add()
 {
-    const std::shared_ptr<FriendService> service = m_container.read(friendServiceProvider);
     const QString typed = m_addCard->field()->text();
-    if (!service || m_busy || typed.size() < kFriendCodeLength)
+    if (m_busy.isSet() || typed.size() < kFriendCodeLength)
         return;
-    auto result = std::make_shared<FriendRequestResult>();
-    Write request = [service, code = friendCodePrefix() + typed, result] {
-        return requestInto(service, code, *result);
+    auto result = std::make_shared<std::optional<FriendRequestResult>>();
+    Write request = [container = &m_container, code = friendCodePrefix() + typed, result] {
+        return requestInto(*container, code, *result);
     };
     run(std::move(request), [this, result] {
-        const AddMessage message = messageFor(*result);
+        if (!*result)
+            return;
+        const AddMessage message = messageFor(**result);
         if (!message.error)
             m_addCard->field()->clear();
         m_addMessage = message;
@@ -378,14 +347,13 @@ void FriendsScreen::add()
 
 void FriendsScreen::answer(const Friendship &relation, bool accept)
 {
-    if (const std::shared_ptr<FriendService> service = m_container.read(friendServiceProvider))
-        run([service, id = relation.id, accept] { return service->respond(id, accept); }, {});
+    run([container = &m_container, id = relation.id, accept] { return answerFriendRequest(*container, id, accept); },
+        {});
 }
 
 void FriendsScreen::cancel(const Friendship &relation)
 {
-    if (const std::shared_ptr<FriendService> service = m_container.read(friendServiceProvider))
-        run([service, id = relation.id] { return service->remove(id); }, {});
+    run([container = &m_container, id = relation.id] { return removeFriendship(*container, id); }, {});
 }
 
 ScreenAction FriendsScreen::confirmRemove(Friendship relation)
@@ -420,36 +388,33 @@ ScreenAction FriendsScreen::openSheet(Friendship relation)
 
 ScreenAction FriendsScreen::openChat(Friendship relation)
 {
-    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!chat)
-        co_return;
     QString otherId = relation.otherId;
-    QString roomId = co_await chat->openDm(std::move(otherId));
+    std::optional<QString> roomId = co_await openDirectRoom(m_container, std::move(otherId));
+    if (!roomId)
+        co_return;
     ChatRoomRequest room{
-        .conversationId = std::move(roomId), .otherUserId = relation.otherId, .title = relation.nickname};
+        .conversationId = std::move(*roomId), .otherUserId = relation.otherId, .title = relation.nickname};
     co_await openChatRoom(this, m_container, std::move(room));
-    m_container.invalidate(conversationsProvider);
 }
 
 ScreenAction FriendsScreen::refresh()
 {
-    if (m_refreshing)
+    const std::optional<BusyFlag::Hold> refreshing = m_refreshing.hold();
+    if (!refreshing)
         co_return;
-    setRefreshing(true);
     co_await fetchFriendsAgain(m_container);
-    setRefreshing(false);
 }
 
 ScreenAction FriendsScreen::pullRefresh()
 {
-    m_pull->setRefreshing(true);
+    const std::optional<BusyFlag::Hold> pulling = m_pulling.hold();
+    if (!pulling)
+        co_return;
     co_await fetchFriendsAgain(m_container);
-    m_pull->setRefreshing(false);
 }
 
-void FriendsScreen::setRefreshing(bool refreshing)
+void FriendsScreen::showRefreshing(bool refreshing)
 {
-    m_refreshing = refreshing;
     m_refresh->setVisible(!refreshing);
     m_refreshProgress->setVisible(refreshing);
 }

@@ -2,9 +2,10 @@
 
 #include "add_friend_card.h"
 #include "models/friend.h"
-#include "services/account/profile.h"
-#include "services/prefs/friend_color_prefs.h"
+#include "providers/account/account_providers.h"
+#include "providers/friends/friend_color_providers.h"
 #include "state/async_value.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
@@ -40,7 +41,7 @@ class FriendsScreen : public Page
 public:
     explicit FriendsScreen(state::Container &container, QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isBusy() const { return m_busy.isSet(); }
     [[nodiscard]] bool isEditing() const { return m_editing; }
     [[nodiscard]] PullToRefresh *pull() const { return m_pull; }
 
@@ -65,7 +66,6 @@ private:
     // an lvalue the callee copies: GCC 12 destroys temporaries of a co_await expression twice,
     // which a closure or record holding strings does not survive, while a moved-from one does.
     ScreenAction run(Write action, std::function<void()> then);
-    void setBusy(bool busy);
     void showBusy();
     ScreenAction copyCode();
 
@@ -76,16 +76,18 @@ private:
     [[nodiscard]] KeyedItem friendsTitle(int count);
     // The friends, or what stands in their place while they load, failed or are none.
     [[nodiscard]] KeyedItem friendsBody(const QList<Friendship> &friends);
-    void setRefreshing(bool refreshing);
+    void showRefreshing(bool refreshing);
     [[nodiscard]] QList<Friendship> relations() const;
 
     state::Container &m_container;
     state::AsyncValue<QList<Friendship>> m_relations = state::AsyncValue<QList<Friendship>>::loading();
     FriendColors m_colors;
     std::optional<Profile> m_profile;
-    bool m_busy = false;
+    // One friend-service write at a time; the refresh button and the pull each run once at a time.
+    BusyFlag m_busy;
+    BusyFlag m_refreshing;
+    BusyFlag m_pulling;
     bool m_editing = false;
-    bool m_refreshing = false;
     std::optional<AddMessage> m_addMessage;
 
     IconButton *m_refresh;

@@ -2,7 +2,7 @@
 
 #include "models/korean_format.h"
 #include "providers/chat/safety_providers.h"
-#include "screens/social/block_user.h"
+#include "providers/chat/safety_writes.h"
 #include "state/state.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/show_dialog.h"

@@ -14,6 +14,7 @@ ScreenAction shareOrSay(QWidget *screen, std::shared_ptr<TextSharer> sharer, QSt
             co_await sharer->share(std::move(text));
             done = true;
         } catch (const ShareFailure &failure) {
+            // Told below in the screen's own words, like having no sharer at all.
             qInfo("velto: nothing took the shared text (%s)", failure.what());
         }
     }
@@ -28,6 +29,7 @@ ScreenAction shareOrSay(QWidget *screen, std::shared_ptr<PhotoSharer> sharer, st
         try {
             where = co_await sharer->share(std::move(*path));
         } catch (const ShareFailure &failure) {
+            // Told below in the screen's own words, like having no sharer at all.
             qInfo("velto: nothing took the shared file (%s)", failure.what());
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/system/system_sharers.h"
+#include "providers/photos/photo_providers.h"
 #include "widgets/frame/screen_action.h"
 
 #include <QString>

@@ -32,4 +32,9 @@ std::optional<BusyFlag::Hold> BusyFlag::hold()
     return Hold(m_state);
 }
 
+void BusyFlag::keepSet(Hold hold)
+{
+    hold.m_state.reset();
+}
+
 } // namespace velto

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] bool isSet() const { return m_state->set; }
     // The flag, set until the hold ends; none while it is set already.
     [[nodiscard]] std::optional<Hold> hold();
+    // Ends the hold but leaves the flag set for good: a sheet whose action went through and that
+    // now closes starts it no more.
+    static void keepSet(Hold hold);
 
 private:
     std::shared_ptr<State> m_state;

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -237,6 +239,20 @@ TEST_F(PlanSheetTest, ThePlanSentAgainToARoomWhereItFailedGoesUnderTheFailedSend
     EXPECT_EQ(chat->sentIds[2], chat->sentIds[1]) << "the plan to Cara's room goes again under its id";
     EXPECT_EQ(QSet<QString>(chat->sentIds.begin(), chat->sentIds.end()).size(), 3)
         << "a room of its own, an id of its own";
+}
+
+TEST_F(PlanSheetTest, AFailureOfNoKnownKindLeavesTheSheetFreeForAnotherTry)
+{
+    chat->openFailure = std::make_exception_ptr(std::runtime_error("the connection went away"));
+    const test::Awaited<int> sent = open(FreeDay{{{18 * 60, 23 * 60}}}, m_three);
+    tap(u"plan-send"_s);
+    EXPECT_FALSE(sent.hasEnded());
+    EXPECT_FALSE(sheet()->isBusy()) << "no failure leaves the sheet busy";
+
+    chat->openFailure = nullptr;
+    tap(u"plan-send"_s);
+    ASSERT_TRUE(sent.hasEnded());
+    EXPECT_EQ(sent.value(), 3);
 }
 
 TEST_F(PlanSheetTest, DraggingTheSheetAwaySendsNothing)

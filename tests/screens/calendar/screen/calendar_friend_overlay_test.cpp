@@ -2,10 +2,10 @@
 #include "data/sync_exception.h"
 #include "providers/friends/free_day_providers.h"
 #include "screens/calendar/day_list/day_event_list.h"
+#include "screens/calendar/friend_calendar/friend_calendar_body.h"
+#include "screens/calendar/friend_calendar/friend_calendar_screen.h"
 #include "screens/calendar/friends/friend_intro_sheet.h"
 #include "screens/calendar/month/month_grid.h"
-#include "screens/friends/friend_calendar/friend_calendar_body.h"
-#include "screens/friends/friend_calendar/friend_calendar_screen.h"
 #include "widgets/buttons/toggle_switch.h"
 #include "widgets/text_view.h"
 

@@ -160,24 +160,14 @@ TEST_F(EventPickSheetTest, ThePickedEventGoesAsACardInItsThemesColourAndWithoutO
     EXPECT_EQ(m_chat->sentCards[1].second.color, std::nullopt);
 }
 
-// What a send threw, once it ended.
-QCoro::Task<> noteFailure(QCoro::Task<> sending, std::shared_ptr<QString> said)
-{
-    try {
-        co_await std::move(sending);
-    } catch (const SyncException &failure) {
-        *said = failure.message();
-    }
-}
-
-TEST_F(EventPickSheetTest, AFailedSendComesOutForTheRoomToTellAndAClosedSheetSendsNothing)
+TEST_F(EventPickSheetTest, AFailedSendIsToldInTheRoomsBarAndAClosedSheetSendsNothing)
 {
     m_chat->sendFailure = std::make_exception_ptr(SyncException(u"이 대화방에는 메시지를 보낼 수 없어요"_s));
-    const auto said = std::make_shared<QString>();
-    (void)noteFailure(sendPickedEvent(m_page, container(), u"room-1"_s, m_ids), said);
+    (void)sendPickedEvent(m_page, container(), u"room-1"_s, m_ids);
     settle();
     tap(u"pick-event-e1"_s);
-    EXPECT_EQ(*said, u"이 대화방에는 메시지를 보낼 수 없어요"_s);
+    settle();
+    EXPECT_EQ(messageText(), u"이 대화방에는 메시지를 보낼 수 없어요"_s);
 
     (void)sendNewPoll(m_page, container(), u"room-1"_s, m_ids);
     settle();

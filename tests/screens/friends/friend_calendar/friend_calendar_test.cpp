@@ -1,7 +1,7 @@
 #include "friend_calendar_fixture.h"
 #include "models/local_time.h"
+#include "screens/calendar/friend_calendar/friend_event_tile.h"
 #include "screens/calendar/month/weekday_row.h"
-#include "screens/friends/friend_calendar/friend_event_tile.h"
 #include "support/friend_records.h"
 #include "support/test_records.h"
 #include "widgets/photo/calendar_backdrop.h"

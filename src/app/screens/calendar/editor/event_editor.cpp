@@ -164,24 +164,6 @@ protected:
 
 } // namespace
 
-// Marks the editor busy for the life of a save or delete, however it ends; an editor that went
-// meanwhile is left alone.
-class EventEditor::Busy
-{
-public:
-    explicit Busy(EventEditor *editor) : m_editor(editor) { editor->m_busy = true; }
-    ~Busy()
-    {
-        if (EventEditor *const editor = m_editor.data())
-            editor->m_busy = false;
-    }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    QPointer<EventEditor> m_editor;
-};
-
 EventEditor::EventEditor(const EventForm &form, state::Container &container, RouteResult<EditorEnd> route,
                          QWidget *parent)
     : QWidget(parent), m_form(form), m_container(container), m_route(route), m_title(new QLineEdit),
@@ -561,14 +543,14 @@ ScreenAction EventEditor::manageThemes()
 
 ScreenAction EventEditor::save()
 {
-    if (m_busy)
+    if (m_busy.isSet())
         co_return;
     const std::optional<Event> built = m_form.build(m_container.read(themesProvider).latestOr({}), newEventId());
     if (!built) {
         refresh();
         co_return;
     }
-    const Busy busy(this);
+    const std::optional<BusyFlag::Hold> busy = m_busy.hold();
     const std::shared_ptr<EventRepository> repository = m_container.read(eventRepositoryProvider);
     if (const std::optional<QList<Event>> copies = m_form.series(*built, newEventId))
         co_await repository->saveAll(*copies);
@@ -582,9 +564,11 @@ ScreenAction EventEditor::save()
 
 ScreenAction EventEditor::remove()
 {
-    if (m_busy || !m_form.event)
+    if (!m_form.event)
         co_return;
-    const Busy busy(this);
+    const std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
+        co_return;
     const Event event = *m_form.event;
     const std::shared_ptr<EventRepository> repository = m_container.read(eventRepositoryProvider);
     const bool series = event.seriesId.has_value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event_form.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/frame/screen_action.h"
 
@@ -57,14 +58,12 @@ public:
                 QWidget *parent = nullptr);
 
     [[nodiscard]] const EventForm &form() const { return m_form; }
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isBusy() const { return m_busy.isSet(); }
 
     ScreenAction save();
     ScreenAction remove();
 
 private:
-    class Busy;
-
     ScreenAction pickStartDate();
     ScreenAction pickEndDate();
     ScreenAction pickRepeatEnd();
@@ -78,7 +77,7 @@ private:
     state::Container &m_container;
     RouteResult<EditorEnd> m_route;
     QList<EventTheme> m_themes;
-    bool m_busy = false;
+    BusyFlag m_busy;
 
     QLineEdit *m_title;
     TitleDot *m_dot;

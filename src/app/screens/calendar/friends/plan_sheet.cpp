@@ -1,7 +1,6 @@
 #include "plan_sheet.h"
 
 #include "models/korean_format.h"
-#include "plan_delivery.h"
 #include "plan_group_row.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/data/data_providers.h"
@@ -266,7 +265,7 @@ void PlanSheet::refresh()
         m_chosenRoom = defaultGroupRoom(groupCandidates(m_rooms, m_friends));
     const int count = sendCount();
     m_header->setCount(count);
-    m_header->setActionEnabled(count >= 1 && !m_busy);
+    m_header->setActionEnabled(count >= 1 && !m_busy.isSet());
     const VeltoColors colors = velto(this);
     m_gauge->setSpec({.free = m_free.intervals,
                       .marker = FreeInterval{m_time.start, m_time.end},
@@ -567,7 +566,7 @@ void PlanSheet::changeEvent(QEvent *event)
 
 ScreenAction PlanSheet::send()
 {
-    if (sendCount() < 1 || m_busy)
+    if (sendCount() < 1 || m_busy.isSet())
         co_return;
     if (m_time.end <= m_time.start) {
         m_error = u"끝나는 시각이 시작보다 뒤여야 해요"_s;
@@ -577,7 +576,9 @@ ScreenAction PlanSheet::send()
     std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
     if (!chat)
         co_return;
-    m_busy = true;
+    std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
+        co_return;
     m_error.reset();
     refresh();
 
@@ -591,11 +592,12 @@ ScreenAction PlanSheet::send()
     const PlanDelivery delivery =
         co_await deliverPlan(std::move(chat), m_container, std::move(plan), std::move(destination), std::move(sends));
     if (delivery.failure) {
-        m_busy = false;
+        // Shown in the sheet with every choice kept: a retry reaches only those not reached yet.
         m_error = delivery.failure;
-        refresh();
         co_return;
     }
+    // Busy to the end: the sheet sends nothing again while it closes.
+    BusyFlag::keepSet(std::move(*busy));
     m_result.close(delivery.reached);
 }
 

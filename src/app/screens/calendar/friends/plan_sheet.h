@@ -5,7 +5,8 @@
 #include "models/free_day.h"
 #include "models/friend.h"
 #include "models/plan_rules.h"
-#include "plan_delivery.h"
+#include "providers/chat/plan_delivery.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
 
@@ -47,7 +48,7 @@ public:
     // A new time of the plan; the error line goes.
     void setTime(const PlanTime &time);
     [[nodiscard]] int sendCount() const;
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isBusy() const { return m_busy.isSet(); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -80,7 +81,8 @@ private:
     OrderedSet<QString> m_excluded;
     std::optional<QString> m_chosenRoom;
     bool m_chosenByHand = false;
-    bool m_busy = false;
+    // Set while the plan is on its way; the send waits for it.
+    BusyFlag m_busy{[this](bool) { refresh(); }};
     std::optional<QString> m_error;
     QList<Conversation> m_rooms;
     std::optional<QColor> m_themeColor;

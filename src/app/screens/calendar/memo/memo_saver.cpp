@@ -8,23 +8,6 @@
 
 namespace velto {
 
-namespace {
-
-// Ends a run of saves however it ends, so that the next save starts a new one.
-class RunEnd
-{
-public:
-    explicit RunEnd(bool &running) : m_running(running) {}
-    ~RunEnd() { m_running = false; }
-    RunEnd(const RunEnd &) = delete;
-    RunEnd &operator=(const RunEnd &) = delete;
-
-private:
-    bool &m_running;
-};
-
-} // namespace
-
 MemoSaver::MemoSaver(std::shared_ptr<NoteRepository> repository, QDate day, const QString &saved,
                      QPointer<MessageBar> messages)
     : m_repository(std::move(repository)), m_day(day), m_saved(saved.trimmed()), m_messages(std::move(messages))
@@ -44,15 +27,13 @@ void MemoSaver::save(const QString &text)
     if (trimmed == latest())
         return;
     m_next = trimmed;
-    if (!m_running) {
-        m_running = true;
-        launchWrite(drain(shared_from_this()));
-    }
+    // A run already going takes the text up; the run ends its hold however it ends.
+    if (std::optional<BusyFlag::Hold> run = m_running.hold())
+        launchWrite(drain(shared_from_this(), std::move(*run)));
 }
 
-QCoro::Task<> MemoSaver::drain(std::shared_ptr<MemoSaver> self)
+QCoro::Task<> MemoSaver::drain(std::shared_ptr<MemoSaver> self, [[maybe_unused]] BusyFlag::Hold run)
 {
-    const RunEnd end(self->m_running);
     while (self->m_next) {
         self->m_sending = std::exchange(self->m_next, std::nullopt);
         const DayNote note{.day = self->m_day,

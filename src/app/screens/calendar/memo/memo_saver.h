@@ -1,6 +1,7 @@
 #pragma once
 
-#include "repositories/note_repository.h"
+#include "providers/data/data_providers.h"
+#include "widgets/frame/busy_flag.h"
 
 #include <QDate>
 #include <QPointer>
@@ -27,10 +28,11 @@ public:
 
     // Sends the trimmed text unless it is the one saved or already on its way.
     void save(const QString &text);
-    [[nodiscard]] bool isSaving() const { return m_running; }
+    [[nodiscard]] bool isSaving() const { return m_running.isSet(); }
 
 private:
-    [[nodiscard]] static QCoro::Task<> drain(std::shared_ptr<MemoSaver> self);
+    // Sends the texts in turn while new ones come; `run` ends with it.
+    [[nodiscard]] static QCoro::Task<> drain(std::shared_ptr<MemoSaver> self, BusyFlag::Hold run);
     [[nodiscard]] QString latest() const;
 
     std::shared_ptr<NoteRepository> m_repository;
@@ -38,7 +40,7 @@ private:
     QString m_saved;
     std::optional<QString> m_sending;
     std::optional<QString> m_next;
-    bool m_running = false;
+    BusyFlag m_running;
     QPointer<MessageBar> m_messages;
 };
 

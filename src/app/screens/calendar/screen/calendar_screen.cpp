@@ -13,6 +13,8 @@
 #include "screens/calendar/day_buckets.h"
 #include "screens/calendar/day_list/day_event_list.h"
 #include "screens/calendar/editor/event_editor.h"
+#include "screens/calendar/friend_calendar/friend_calendar_body.h"
+#include "screens/calendar/friend_calendar/friend_calendar_screen.h"
 #include "screens/calendar/friends/free_day_button.h"
 #include "screens/calendar/friends/free_day_cards.h"
 #include "screens/calendar/friends/free_day_notice.h"
@@ -24,8 +26,6 @@
 #include "screens/calendar/screen/friend_overlay_actions.h"
 #include "screens/calendar/screen/overlay_days.h"
 #include "screens/calendar/screen/slide_switcher.h"
-#include "screens/friends/friend_calendar/friend_calendar_body.h"
-#include "screens/friends/friend_calendar/friend_calendar_screen.h"
 #include "screens/photos/day_photos_view.h"
 #include "screens/photos/event_photos_dialog.h"
 #include "screens/photos/photo_attach_sheet.h"
@@ -400,7 +400,7 @@ std::function<QList<QColor>(const QDate &)> CalendarScreen::friendColors() const
 
 void CalendarScreen::retryFriendMonth()
 {
-    m_container.invalidate(overlayMonthEventsProvider(monthKey(selectedDay())));
+    fetchOverlayMonthAgain(m_container, selectedDay());
 }
 
 FriendPickerSpec CalendarScreen::pickerSpec() const

@@ -243,9 +243,11 @@ ScreenAction ThemeEditDialog::pickOnWheel()
 
 ScreenAction ThemeEditDialog::submit()
 {
-    if (!canSave() || m_saving)
+    if (!canSave())
         co_return;
-    m_saving = true;
+    std::optional<BusyFlag::Hold> saving = m_saving.hold();
+    if (!saving)
+        co_return;
     const QString name = m_name->text().trimmed();
     const QList<EventTheme> themes = m_container.read(themesProvider).latestOr({});
     const EventTheme saved = m_theme ? m_theme->copyWith(m_color, name)
@@ -253,13 +255,9 @@ ScreenAction ThemeEditDialog::submit()
                                                   .name = name,
                                                   .colorValue = m_color,
                                                   .sortOrder = nextSortOrder(themes)};
-    try {
-        co_await m_container.read(themeRepositoryProvider)->save(saved);
-    } catch (const std::exception &) {
-        // Another try stays possible; the message bar tells what went wrong.
-        m_saving = false;
-        throw;
-    }
+    co_await m_container.read(themeRepositoryProvider)->save(saved);
+    // Saving to the end: the dialog saves nothing again while it closes.
+    BusyFlag::keepSet(std::move(*saving));
     m_result.close({});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/event_theme.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] quint32 chosenColor() const { return m_color; }
     [[nodiscard]] const std::optional<quint32> &extraColor() const { return m_extra; }
     [[nodiscard]] bool canSave() const;
-    [[nodiscard]] bool isSaving() const { return m_saving; }
+    [[nodiscard]] bool isSaving() const { return m_saving.isSet(); }
 
     ScreenAction submit();
     ScreenAction pickOnWheel();
@@ -70,7 +71,7 @@ private:
     QList<EventTheme> m_themes;
     quint32 m_color;
     std::optional<quint32> m_extra;
-    bool m_saving = false;
+    BusyFlag m_saving;
 
     QWidget *m_preview;
     CategoryPill *m_existing;

@@ -7,8 +7,6 @@
 #include "providers/data/data_providers.h"
 #include "screens/chat/polls/poll_sheet.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 namespace velto {
@@ -29,17 +27,14 @@ EventCard cardOf(const Event &event, const QList<EventTheme> &themes)
 
 } // namespace
 
-QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, QString roomId,
-                              std::shared_ptr<RoomSendIds> ids)
+ScreenAction sendPickedEvent(QWidget *room, state::Container &container, QString roomId,
+                             std::shared_ptr<RoomSendIds> ids)
 {
-    const QPointer<const QWidget> open(room);
     const std::optional<Event> picked = co_await showEventPickSheet(room);
     const std::shared_ptr<ChatService> service = container.read(chatServiceProvider);
-    if (!picked || !open || !service)
+    if (!picked || !service)
         co_return;
     const QList<EventTheme> themes = co_await container.future(themesProvider);
-    if (!open)
-        co_return;
     const EventCard card = cardOf(*picked, themes);
     // Named before the await: GCC 12 mishandles temporaries inside one.
     QCoro::Task<> send =
@@ -48,13 +43,11 @@ QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, 
     ids->cards.sent(card);
 }
 
-QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QString roomId,
-                          std::shared_ptr<RoomSendIds> ids)
+ScreenAction sendNewPoll(QWidget *room, state::Container &container, QString roomId, std::shared_ptr<RoomSendIds> ids)
 {
-    const QPointer<const QWidget> open(room);
     const std::optional<PollDraft> draft = co_await showPollSheet(room);
     const std::shared_ptr<ChatService> service = container.read(chatServiceProvider);
-    if (!draft || !open || !service)
+    if (!draft || !service)
         co_return;
     QCoro::Task<> send =
         refreshingRooms(container, service->createPoll(std::move(roomId), *draft, ids->polls.idFor(*draft)));

@@ -4,6 +4,7 @@
 #include "models/poll.h"
 #include "models/send_ids.h"
 #include "state/state.h"
+#include "widgets/frame/screen_action.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,16 +23,15 @@ struct RoomSendIds {
     SendIds<PollDraft> polls;
 };
 
-// The input bar's two attachments, as the room runs them: each opens its sheet over `room` and
+// The input bar's two attachments, as actions of the room: each opens its sheet over `room` and
 // sends what was picked to the room `roomId`. Nothing is sent once the room has closed or without
-// a chat service; a failed send throws, for the room's action to report. The message itself
-// arrives through the room's message stream.
+// a chat service; a failed send is told in the room's message bar. The message itself arrives
+// through the room's message stream.
 
 // One of my events as a card, in its theme's colour.
-QCoro::Task<> sendPickedEvent(const QWidget *room, state::Container &container, QString roomId,
-                              std::shared_ptr<RoomSendIds> ids);
+ScreenAction sendPickedEvent(QWidget *room, state::Container &container, QString roomId,
+                             std::shared_ptr<RoomSendIds> ids);
 // A poll from the poll composer.
-QCoro::Task<> sendNewPoll(const QWidget *room, state::Container &container, QString roomId,
-                          std::shared_ptr<RoomSendIds> ids);
+ScreenAction sendNewPoll(QWidget *room, state::Container &container, QString roomId, std::shared_ptr<RoomSendIds> ids);
 
 } // namespace velto

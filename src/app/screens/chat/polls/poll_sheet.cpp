@@ -298,16 +298,16 @@ bool PollSheet::mayClose()
 
 ScreenAction PollSheet::askToDiscard()
 {
-    if (m_asking)
+    std::optional<BusyFlag::Hold> asking = m_asking.hold();
+    if (!asking)
         co_return;
-    m_asking = true;
     Alert<bool> alert{.title = u"작성한 투표를 지울까요?"_s,
                       .text = {},
                       .answers = {{.label = u"계속 쓰기"_s, .value = false, .key = u"poll-discard-keep"_s},
                                   {.label = u"지우기"_s, .value = true, .key = u"poll-discard-confirm"_s}},
                       .key = u"poll-discard-dialog"_s};
     const std::optional<bool> discard = co_await showAlertDialog<bool>(this, std::move(alert));
-    m_asking = false;
+    asking.reset();
     if (!discard.value_or(false))
         co_return;
     m_discarding = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "poll_form.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
 
@@ -54,7 +55,7 @@ private:
     RouteResult<PollDraft> m_result;
     PollForm m_form;
     bool m_guarded = false;
-    bool m_asking = false;
+    BusyFlag m_asking;
     bool m_discarding = false;
     SheetHeader *m_header;
     PollQuestionRow *m_question;

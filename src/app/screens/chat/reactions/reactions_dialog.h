@@ -2,7 +2,7 @@
 
 #include "models/chat_records.h"
 #include "models/reactions.h"
-#include "services/prefs/friend_color_prefs.h"
+#include "providers/friends/friend_color_providers.h"
 #include "widgets/frame/open_route.h"
 
 #include <QList>

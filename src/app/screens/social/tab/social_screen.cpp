@@ -1,15 +1,15 @@
 #include "social_screen.h"
 
 #include "conversation_row.h"
-#include "data/sync_exception.h"
 #include "models/chat_texts.h"
 #include "models/time_range.h"
 #include "new_chat_sheet.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/chat/chat_state_providers.h"
+#include "providers/chat/room_writes.h"
 #include "room_menu.h"
+#include "screens/chat/groups/group_pick_sheet.h"
 #include "screens/chat/open_chat_room.h"
-#include "screens/social/groups/group_pick_sheet.h"
 #include "screens/social/plans/plans_section.h"
 #include "screens/social/plans/upcoming_plans_screen.h"
 #include "social_empty_state.h"
@@ -83,12 +83,20 @@ private:
             .dialogKey = u"row-leave-dialog"_s};
 }
 
+// Awaits the task and keeps what it gives in `into`, for a step that reports its failure.
+[[nodiscard]] QCoro::Task<> storeInto(QCoro::Task<std::optional<QString>> task, std::optional<QString> &into)
+{
+    into = co_await std::move(task);
+}
+
 } // namespace
 
 SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
-    : Page(u"소셜"_s, parent), m_container(container), m_scroll(new ScrollPane(ScrollPane::Height::room)),
-      m_spinner(loadingBox(80)), m_empty(new SocialEmptyState(container)), m_list(new QWidget),
-      m_searchBox(new QWidget), m_search(new SearchField(u"대화, 친구 이름 찾기"_s)), m_plansBox(new QWidget),
+    : Page(u"소셜"_s, parent), m_container(container),
+      m_pulling([this](bool pulling) { m_pull->setRefreshing(pulling); }),
+      m_scroll(new ScrollPane(ScrollPane::Height::room)), m_spinner(loadingBox(80)),
+      m_empty(new SocialEmptyState(container)), m_list(new QWidget), m_searchBox(new QWidget),
+      m_search(new SearchField(u"대화, 친구 이름 찾기"_s)), m_plansBox(new QWidget),
       m_plans(new PlansSection(
           {}, [this](const PlanView &plan) { openPlan(plan, m_inputs.visible); },
           [this] { openAllPlans(m_inputs.plans, m_inputs.visible); })),
@@ -158,11 +166,11 @@ SocialScreen::SocialScreen(state::Container &container, QWidget *parent)
     });
     // The time labels ("어제") age with the clock even when the lists come back the same.
     m_refreshTimer = container.scheduler().every(refreshEvery, [this] {
-        refresh();
+        readRoomsAgain(m_container);
         showInputs();
     });
     QMetaObject::invokeMethod(
-        this, [this] { refresh(); }, Qt::QueuedConnection);
+        this, [this] { readRoomsAgain(m_container); }, Qt::QueuedConnection);
 }
 
 void SocialScreen::showInputs()
@@ -224,22 +232,12 @@ QList<KeyedItem> SocialScreen::roomRows(const QList<Conversation> &shown)
     return rows;
 }
 
-void SocialScreen::refresh()
-{
-    m_container.invalidate(conversationsProvider);
-    m_container.invalidate(upcomingPlansProvider);
-}
-
 ScreenAction SocialScreen::pullRefresh()
 {
-    m_pull->setRefreshing(true);
-    refresh();
-    try {
-        (void)co_await m_container.future(conversationsProvider);
-    } catch (const SyncException &) {
-        // Not a message: the list keeps what it showed, and another pull asks again.
-    }
-    m_pull->setRefreshing(false);
+    const std::optional<BusyFlag::Hold> pulling = m_pulling.hold();
+    if (!pulling)
+        co_return;
+    co_await fetchRoomsAgain(m_container);
 }
 
 ScreenAction SocialScreen::open(Conversation room, std::optional<QString> focusMessageId)
@@ -255,7 +253,6 @@ ScreenAction SocialScreen::open(Conversation room, std::optional<QString> focusM
                             .focusMessageId = std::move(focusMessageId),
                             .groupName = room.isGroup() ? room.title : std::nullopt};
     co_await openChatRoom(this, m_container, std::move(request));
-    refresh();
 }
 
 void SocialScreen::openPlan(const PlanView &plan, const QList<Conversation> &rooms)
@@ -283,27 +280,26 @@ ScreenAction SocialScreen::openAllPlans(QList<PlanView> plans, QList<Conversatio
 
 ScreenAction SocialScreen::openDmWith(Friendship relation)
 {
-    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!chat)
-        co_return;
     const std::optional<BusyFlag::Hold> opening = m_opening.hold();
     if (!opening)
         co_return;
-    QString roomId;
+    std::optional<QString> roomId;
     try {
         QString otherId = relation.otherId;
-        roomId = co_await chat->openDm(std::move(otherId));
+        roomId = co_await openDirectRoom(m_container, std::move(otherId));
     } catch (const std::exception &failure) {
-        tellFailure(*MessageBar::of(this), failure, SyncException::networkFailure().message(), FailureShown::behind);
+        // Told behind the message on screen, unlike the usual way, and with a fallback for any failure.
+        tellFailure(*MessageBar::of(this), failure, roomWriteFailureText(), FailureShown::behind);
         co_return;
     }
-    ChatRoomRequest request{.conversationId = std::move(roomId),
+    if (!roomId)
+        co_return;
+    ChatRoomRequest request{.conversationId = std::move(*roomId),
                             .otherUserId = relation.otherId,
                             .title = relation.nickname,
                             .isGroup = false,
                             .canSend = true};
     co_await openChatRoom(this, m_container, std::move(request));
-    refresh();
 }
 
 ScreenAction SocialScreen::newChat()
@@ -317,8 +313,7 @@ ScreenAction SocialScreen::newGroup()
 {
     GroupPickSheet sheet{.title = u"단체방 만들기"_s, .actionLabel = u"만들기"_s, .askName = true, .minPick = 2};
     const std::optional<GroupPickResult> picked = co_await showGroupPickSheet(this, std::move(sheet));
-    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!picked || !chat)
+    if (!picked)
         co_return;
     QStringList memberIds;
     QStringList nicknames;
@@ -326,21 +321,20 @@ ScreenAction SocialScreen::newGroup()
         memberIds.append(relation.otherId);
         nicknames.append(relation.nickname);
     }
-    QString roomId;
-    try {
-        roomId = co_await chat->createGroup(memberIds, picked->name);
-    } catch (const SyncException &error) {
-        // The server's limits ("단체방은 최대 20명까지예요") reach the user this way.
-        MessageBar::of(this)->enqueue(error.message());
+    // The server's limits ("단체방은 최대 20명까지예요") reach the user behind the message on screen.
+    QCoro::Task<std::optional<QString>> creating = createGroupRoom(m_container, memberIds, picked->name);
+    std::optional<QString> roomId;
+    QCoro::Task<bool> reported =
+        reportingFailure(storeInto(std::move(creating), roomId), MessageBar::of(this), FailureShown::behind);
+    const bool created = co_await std::move(reported);
+    if (!created || !roomId)
         co_return;
-    }
-    ChatRoomRequest request{.conversationId = std::move(roomId),
+    ChatRoomRequest request{.conversationId = std::move(*roomId),
                             .title = picked->name.value_or(autoGroupName(nicknames)),
                             .isGroup = true,
                             .canSend = true,
                             .groupName = picked->name};
     co_await openChatRoom(this, m_container, std::move(request));
-    refresh();
 }
 
 ScreenAction SocialScreen::rowMenu(Conversation room)
@@ -357,17 +351,13 @@ ScreenAction SocialScreen::leaveOrHide(Conversation room, std::function<void()> 
 {
     const bool group = room.isGroup();
     const bool sure = co_await confirmDeletion(this, leaveQuestion(group));
-    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
     if (sure && !group) {
         m_container.notifier(hiddenChatsProvider).hide(room.id, veltoNow());
-    } else if (sure && chat) {
-        try {
-            QString roomId = room.id;
-            co_await chat->leaveGroup(std::move(roomId));
-            refresh();
-        } catch (const SyncException &error) {
-            MessageBar::of(this)->enqueue(error.message());
-        }
+    } else if (sure) {
+        QString roomId = room.id;
+        QCoro::Task<bool> leaving = reportingFailure(leaveGroupRoom(m_container, std::move(roomId)),
+                                                     MessageBar::of(this), FailureShown::behind);
+        (void)co_await std::move(leaving);
     }
     if (then)
         then();

@@ -45,7 +45,6 @@ public:
 private:
     void showInputs();
     [[nodiscard]] QList<KeyedItem> roomRows(const QList<Conversation> &shown);
-    void refresh();
     ScreenAction pullRefresh();
     // One room opens at a time: a double click opens it once.
     ScreenAction open(Conversation room, std::optional<QString> focusMessageId);
@@ -63,6 +62,7 @@ private:
 
     state::Container &m_container;
     SocialInputs m_inputs;
+    BusyFlag m_pulling;
     BusyFlag m_opening;
     Timer m_refreshTimer;
 

@@ -1,8 +1,7 @@
 #include "block_user.h"
 
-#include "providers/chat/chat_state_providers.h"
 #include "providers/chat/safety_providers.h"
-#include "providers/friends/friend_providers.h"
+#include "providers/chat/safety_writes.h"
 #include "state/state.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
@@ -38,23 +37,15 @@ QCoro::Task<bool> confirmBlockUser(const QWidget *context, state::Container &con
     const bool confirmed = (co_await showAlertDialog<bool>(context, std::move(question))).value_or(false);
     if (!confirmed || caller.isNull())
         co_return false;
-    const std::shared_ptr<SafetyService> safety = container.read(safetyServiceProvider);
-    if (!safety)
+    if (!container.read(safetyServiceProvider))
         co_return false;
-    QCoro::Task<bool> blocking = reportingFailure(safety->block(std::move(userId)), MessageBar::of(caller));
-    if (!co_await std::move(blocking))
+    QCoro::Task<bool> blocking = reportingFailure(blockUser(container, std::move(userId)), MessageBar::of(caller));
+    const bool blocked = co_await std::move(blocking);
+    if (!blocked)
         co_return false;
-    refreshAfterBlockChange(container);
     if (caller)
         showMessage(caller, u"차단했어요"_s);
     co_return true;
-}
-
-void refreshAfterBlockChange(state::Container &container)
-{
-    container.invalidate(blockedUsersProvider);
-    container.invalidate(conversationsProvider);
-    container.invalidate(friendshipsProvider);
 }
 
 } // namespace velto

@@ -5,6 +5,7 @@
 #include "models/friend.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/room_providers.h"
+#include "providers/chat/room_writes.h"
 #include "rename_dialog.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
@@ -61,21 +62,21 @@ struct MemberInputs {
     return row;
 }
 
-// Leaves the room and has the room list read again, then tells `outcome` whether the user left:
-// to the end, whatever becomes of the sheet that asked.
-[[nodiscard]] QCoro::Task<> leaveRoom(state::Container &container, std::shared_ptr<ChatService> chat,
-                                      QString conversationId, QPointer<MessageBar> messages, SharedResult<bool> outcome)
+// Leaves the room, then tells `outcome` whether the user left: to the end, whatever becomes of the
+// sheet that asked.
+[[nodiscard]] QCoro::Task<> leaveRoom(state::Container &container, QString conversationId,
+                                      QPointer<MessageBar> messages, SharedResult<bool> outcome)
 {
     bool left = false;
     try {
-        QCoro::Task<bool> leaving = reportingFailure(chat->leaveGroup(conversationId), messages, FailureShown::behind);
+        QCoro::Task<bool> leaving =
+            reportingFailure(leaveGroupRoom(container, std::move(conversationId)), messages, FailureShown::behind);
         left = co_await std::move(leaving);
     } catch (...) {
+        // Not told here: the opener waiting on the outcome meets the failure instead.
         outcome.fail(std::current_exception());
         throw;
     }
-    if (left)
-        container.invalidate(conversationsProvider);
     outcome.resolve(left);
 }
 
@@ -149,17 +150,16 @@ ScreenAction GroupInfoView::invite()
     const std::optional<GroupPickResult> picked = co_await showGroupPickSheet(this, std::move(pick));
     if (!picked || picked->friends.isEmpty())
         co_return;
-    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!chat)
+    if (!m_container.read(chatServiceProvider))
         co_return;
     QStringList ids;
     for (const Friendship &relation : picked->friends)
         ids.append(relation.otherId);
-    QCoro::Task<bool> adding = reportingFailure(chat->addGroupMembers(m_sheet.conversationId, ids),
+    QCoro::Task<bool> adding = reportingFailure(addGroupRoomMembers(m_container, m_sheet.conversationId, ids),
                                                 MessageBar::of(this), FailureShown::behind);
-    if (!co_await std::move(adding))
+    const bool added = co_await std::move(adding);
+    if (!added)
         co_return;
-    m_container.invalidate(conversationsProvider);
     MessageBar::of(this)->enqueue(u"%1명을 초대했어요"_s.arg(ids.size()));
 }
 
@@ -168,14 +168,12 @@ ScreenAction GroupInfoView::rename()
     const std::optional<QString> name = co_await askGroupName(this, m_sheet.storedName.value_or(QString()));
     if (!name)
         co_return;
-    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!chat)
+    if (!m_container.read(chatServiceProvider))
         co_return;
     QCoro::Task<bool> renaming =
-        reportingFailure(chat->renameGroup(m_sheet.conversationId, name->isEmpty() ? std::nullopt : name),
+        reportingFailure(renameGroupRoom(m_container, m_sheet.conversationId, name->isEmpty() ? std::nullopt : name),
                          MessageBar::of(this), FailureShown::behind);
-    if (co_await std::move(renaming))
-        m_container.invalidate(conversationsProvider);
+    (void)co_await std::move(renaming);
 }
 
 ScreenAction GroupInfoView::leave()
@@ -191,13 +189,12 @@ ScreenAction GroupInfoView::leave()
     const std::optional<bool> sure = co_await showAlertDialog(this, std::move(question));
     if (!sure.value_or(false))
         co_return;
-    const std::shared_ptr<ChatService> chat = m_container.read(chatServiceProvider);
-    if (!chat)
+    if (!m_container.read(chatServiceProvider))
         co_return;
     // The leave goes on when the sheet is dismissed meanwhile; its opener then waits for it.
     const SharedResult<bool> outcome;
     *m_leave = outcome;
-    launchTask(leaveRoom(m_container, chat, m_sheet.conversationId, MessageBar::of(this), outcome));
+    launchTask(leaveRoom(m_container, m_sheet.conversationId, MessageBar::of(this), outcome));
     if (co_await outcome)
         m_result.close(true);
 }

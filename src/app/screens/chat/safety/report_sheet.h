@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/safety.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
 
@@ -21,7 +22,7 @@ class StadiumButton;
 class TextView;
 
 // Sends the report: the reason, the detail already trimmed and whether to block as well. Raises a
-// SyncException when the report was not stored.
+// failure meant for the user (its message shown in the sheet) when the report was not stored.
 using ReportSubmit = std::function<QCoro::Task<>(ReportReason reason, QString detail, bool alsoBlock)>;
 
 // What the report sheet shows: the question about the person, one row per reason, the optional
@@ -34,7 +35,7 @@ class ReportSheet : public QWidget
 public:
     ReportSheet(const QString &name, ReportSubmit onSubmit, RouteResult<bool> result, QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isBusy() const { return m_busy.isSet(); }
 
 private:
     ScreenAction submit();
@@ -44,7 +45,8 @@ private:
     RouteResult<bool> m_result;
     std::optional<ReportReason> m_reason;
     bool m_alsoBlock = false;
-    bool m_busy = false;
+    // Set while the report is on its way; every control waits for it.
+    BusyFlag m_busy{[this](bool) { refresh(); }};
     std::optional<QString> m_error;
     std::array<ReportChoiceRow *, ReportReason::table.size()> m_reasons{};
     ReportDetailField *m_detail;

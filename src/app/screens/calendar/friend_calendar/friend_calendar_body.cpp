@@ -8,6 +8,7 @@
 #include "models/korean_format.h"
 #include "models/time_range.h"
 #include "providers/friends/friend_providers.h"
+#include "providers/friends/friend_writes.h"
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/calendar/month/month_calendar_view.h"
@@ -224,9 +225,9 @@ void FriendCalendarBody::showDay()
 
 void FriendCalendarBody::refresh()
 {
-    m_container.invalidate(friendEventsProvider({m_friendship.otherId, m_shownMonth.month}));
+    fetchFriendMonthAgain(m_container, m_friendship.otherId, m_shownMonth.month);
     if (m_dayMonth.month != m_shownMonth.month)
-        m_container.invalidate(friendEventsProvider({m_friendship.otherId, m_dayMonth.month}));
+        fetchFriendMonthAgain(m_container, m_friendship.otherId, m_dayMonth.month);
 }
 
 KeyedItem FriendCalendarBody::cellFor(const DayState &state) const

@@ -1,7 +1,7 @@
 #include "plan_delivery.h"
 
+#include "chat_state_providers.h"
 #include "data/sync_exception.h"
-#include "providers/chat/chat_state_providers.h"
 #include "services/chat/chat_service.h"
 #include "state/state.h"
 

@@ -12,14 +12,10 @@ namespace state {
 class Container;
 } // namespace state
 
-// Asks whether to block the person and, on yes, blocks them through the safety service, fetches
-// again what a block changes and says "차단했어요". Yes once blocked; no when the user declined,
+// Asks whether to block the person and, on yes, blocks them (which fetches again what a block
+// changes) and says "차단했어요". Yes once blocked; no when the user declined,
 // nobody is signed in, or the block failed (its message shown while the caller is still there).
 [[nodiscard]] QCoro::Task<bool> confirmBlockUser(const QWidget *context, state::Container &container, QString name,
                                                  QString userId);
-
-// Makes the screens fetch everything a block or an unblock changes: the blocked list, the room
-// list (which leaves out one-to-one rooms with blocked users) and the friend list.
-void refreshAfterBlockChange(state::Container &container);
 
 } // namespace velto

@@ -1,6 +1,6 @@
 #include "report_sheet.h"
 
-#include "data/sync_exception.h"
+#include "base/user_facing_error.h"
 #include "report_choice_row.h"
 #include "report_detail_field.h"
 #include "widgets/buttons/stadium_button.h"
@@ -90,36 +90,39 @@ void ReportSheet::refresh()
 {
     for (std::size_t index = 0; index < m_reasons.size(); ++index) {
         m_reasons[index]->setOn(m_reason == ReportReason::values()[index]);
-        m_reasons[index]->setEnabled(!m_busy);
+        m_reasons[index]->setEnabled(!m_busy.isSet());
     }
     m_blockRow->setOn(m_alsoBlock);
-    m_blockRow->setEnabled(!m_busy);
-    m_detail->setEnabled(!m_busy);
+    m_blockRow->setEnabled(!m_busy.isSet());
+    m_detail->setEnabled(!m_busy.isSet());
     m_errorLine->setText(m_error.value_or(QString()));
     m_errorLine->setVisible(m_error.has_value());
-    m_submit->setText(m_busy ? u"보내는 중…"_s : u"신고 보내기"_s);
-    m_submit->setEnabled(m_reason.has_value() && !m_busy);
+    m_submit->setText(m_busy.isSet() ? u"보내는 중…"_s : u"신고 보내기"_s);
+    m_submit->setEnabled(m_reason.has_value() && !m_busy.isSet());
     m_submit->updateGeometry();
     m_submit->update();
 }
 
 ScreenAction ReportSheet::submit()
 {
-    if (!m_reason || m_busy)
+    if (!m_reason)
         co_return;
-    m_busy = true;
+    std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
+        co_return;
     m_error.reset();
     refresh();
     try {
         // Moved from a local: no temporary that owns a string may stand in a co_await (GCC 12).
         QString detail = m_detail->text().trimmed();
         co_await m_onSubmit(*m_reason, std::move(detail), m_alsoBlock);
-    } catch (const SyncException &failure) {
-        m_busy = false;
+    } catch (const UserFacingError &failure) {
+        // Shown in the sheet, not the bar: every choice stays for another try.
         m_error = failure.message();
-        refresh();
         co_return;
     }
+    // Busy to the end: the sheet sends nothing again while it closes.
+    BusyFlag::keepSet(std::move(*busy));
     m_result.close(true);
 }
 
