@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/auth_failure.h"
+#include "providers/account/account_providers.h"
 
 #include <QString>
 #include <QtGlobal>

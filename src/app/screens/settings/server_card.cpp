@@ -103,7 +103,7 @@ ServerCard::ServerCard(state::Container &container, QWidget *parent)
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(panel);
 
-    connect(m_retry, &QAbstractButton::clicked, this, [&container] { container.invalidate(serverStatusProvider); });
+    connect(m_retry, &QAbstractButton::clicked, this, [&container] { recheckServer(container); });
     container.watcher(this)->watch(serverStatusProvider,
                                    [this](const state::AsyncValue<ServerStatus> &status) { showStatus(status); });
 }
