@@ -43,6 +43,7 @@ struct Shown {
     bool wholeDetail = false;
 };
 
+// The card shows a failed check in its own detail line, with its retry beside it.
 [[nodiscard]] QString failureText(const std::exception_ptr &failure)
 {
     try {
