@@ -121,18 +121,6 @@ TEST(SortedMessages, OnePerIdByTimeThenId)
     EXPECT_TRUE(sorted.front().deleted);
 }
 
-TEST(PollVoterNames, MembersByNicknameTheUserAsNaFormerMembersLeftOut)
-{
-    const QList<GroupMember> members{
-        {.userId = u"A"_s, .nickname = u"민지"_s, .isMe = true},
-        {.userId = u"B"_s, .nickname = u"<b>서준</b>"_s},
-        {.userId = u"C"_s, .nickname = QString()},
-    };
-    EXPECT_EQ(voterNames({u"B"_s, u"gone"_s, u"A"_s, u"C"_s}, members),
-              (QStringList{u"<b>서준</b>"_s, u"나"_s, QString()}));
-    EXPECT_EQ(voterNames({}, members), QStringList());
-}
-
 TEST(ReactorName, IsMeTheRoomsTitleAMembersNicknameOrUnknown)
 {
     const QList<GroupMember> members{{.userId = u"me"_s, .nickname = u"나의 별명"_s, .isMe = true},

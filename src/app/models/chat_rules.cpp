@@ -69,18 +69,6 @@ QList<ChatParticipant> unreadParticipants(const ChatMessage &message, const QLis
     return result;
 }
 
-QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &members)
-{
-    QStringList names;
-    for (const QString &id : voterIds) {
-        const auto member = std::find_if(members.cbegin(), members.cend(),
-                                         [&id](const GroupMember &each) { return each.userId == id; });
-        if (member != members.cend())
-            names.append(member->isMe ? u"나"_s : member->nickname);
-    }
-    return names;
-}
-
 QString reactorName(const QString &userId, const QString &myId, const QString &otherId, const QString &title,
                     const QList<GroupMember> &members)
 {

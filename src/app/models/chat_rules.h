@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -23,10 +22,6 @@ namespace velto {
 // The participants, in the given order, other than the sender who have not read the message.
 [[nodiscard]] QList<ChatParticipant> unreadParticipants(const ChatMessage &message,
                                                         const QList<ChatParticipant> &participants);
-
-// The names of a poll option's voters, in the order given: each member's nickname, "나" for the
-// user. Voters who are no longer members are left out.
-[[nodiscard]] QStringList voterNames(const QStringList &voterIds, const QList<GroupMember> &members);
 
 // The name a reaction's author goes by in a room: "나" for me, the room's title for the other user
 // of a one-to-one room (`otherId`, "" in a group), a member's nickname (which may be empty), and

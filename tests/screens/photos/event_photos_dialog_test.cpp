@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -219,6 +221,24 @@ TEST_F(EventPhotosDialogTest, DeletingAsksFirstAndTheLastPhotoGoneClosesTheDialo
     EXPECT_TRUE(storedPhotos().isEmpty());
     EXPECT_TRUE(closed()) << "no photo of the event is left";
     EXPECT_FALSE(m_opened.has_value());
+}
+
+TEST_F(EventPhotosDialogTest, ADeletionThatFailsUnexpectedlyLeavesTheDialogUsable)
+{
+    const QList<DayPhoto> photos = storeEventPhotos(2);
+    open();
+    longPress(tile(photos[0]));
+    m_memory.store->setWriteFailure(std::make_exception_ptr(std::runtime_error("the disk went away")));
+    m_pointer.tap(test::findByKey(m_dialog, u"event-photos-delete"_s));
+    settle();
+    auto *question = test::findByKey<AlertDialog>(m_window.get(), u"delete-photos-dialog"_s);
+    ASSERT_NE(question, nullptr);
+    m_pointer.tap(test::findByKey<QAbstractButton>(question, u"confirm-delete-photos"_s));
+    settle();
+    EXPECT_TRUE(settleUntil([this] { return !m_dialog->isBusy(); })) << "the failure ends the busy state";
+    EXPECT_TRUE(test::findByKey(m_dialog, u"event-photos-delete"_s)->isEnabled());
+    EXPECT_EQ(m_dialog->selection().size(), 1);
+    EXPECT_EQ(storedPhotos().size(), 2);
 }
 
 TEST_F(EventPhotosDialogTest, PhotosRemovedElsewhereLeaveTheSelectionAndTheGrid)

@@ -57,7 +57,7 @@ TEST(ShellInbox, TheBadgeShowsTheUnreadTotalOfTheRoomsTheInboxKeepsFresh)
     container.reset();
     test::settle(*scheduler);
     EXPECT_FALSE(chat->inbox.hasSubscribers());
-    (void)test::waitForTask(PreferenceStore().getBool(SharedSidebarPrefs::collapsedKey));
+    (void)test::waitForTask(PreferenceStore().getBool(SharedSidebarPrefs::collapsedKey.name()));
 }
 
 } // namespace

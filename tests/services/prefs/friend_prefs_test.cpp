@@ -109,8 +109,8 @@ TEST_F(FriendPrefsTest, AValueOfAnotherTypeReadsAsNothingStored)
 {
     putText(SharedFriendColorPrefs::key(u"me"_s), u"u1=1"_s);
     putBool(SharedOverlayPrefs::visibleKey(u"me"_s), true);
-    putList(SharedOverlayPrefs::introSeenKey, {u"true"_s});
-    putText(SharedNotificationPrefs::birthdayKey, u"false"_s);
+    putList(SharedOverlayPrefs::introSeenKey.name(), {u"true"_s});
+    putText(SharedNotificationPrefs::birthdayKey.name(), u"false"_s);
     EXPECT_TRUE(test::waitForTask(SharedFriendColorPrefs().load(u"me"_s)).isEmpty());
     EXPECT_TRUE(test::waitForTask(SharedOverlayPrefs().loadVisible(u"me"_s)).isEmpty());
     EXPECT_FALSE(test::waitForTask(SharedOverlayPrefs().introSeen()));

@@ -67,11 +67,11 @@ TEST_F(LookPrefs, AppearanceIsReadNameByName)
 TEST_F(LookPrefs, AnUnknownNameStaysStoredUntilTheUserChooses)
 {
     putString(SharedAppearancePrefs::themeKey, u"sunset"_s);
-    putString(SharedFontPrefs::fontKey, u"comicSans"_s);
+    putString(SharedFontPrefs::fontKey.name(), u"comicSans"_s);
     EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()).choice, VeltoThemeChoice::morning);
     EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
     EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey), u"sunset"_s);
-    EXPECT_EQ(storedString(SharedFontPrefs::fontKey), u"comicSans"_s);
+    EXPECT_EQ(storedString(SharedFontPrefs::fontKey.name()), u"comicSans"_s);
 }
 
 TEST_F(LookPrefs, AValueOfAnotherKindGivesTheDefaultLook)
@@ -80,7 +80,7 @@ TEST_F(LookPrefs, AValueOfAnotherKindGivesTheDefaultLook)
     ASSERT_TRUE(test::waitForTask(PreferenceStore().setBool(SharedAppearancePrefs::modeKey, true)));
     EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), Appearance{});
 
-    ASSERT_TRUE(test::waitForTask(PreferenceStore().setInt(SharedFontPrefs::fontKey, 3)));
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setInt(SharedFontPrefs::fontKey.name(), 3)));
     EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
 }
 
@@ -116,7 +116,7 @@ TEST_F(LookPrefs, EveryChoiceIsSavedByNameAndLoadsBack)
     }
     for (const AppFont font : AppFont::values()) {
         test::waitForTask(SharedFontPrefs().save(font));
-        EXPECT_EQ(storedString(SharedFontPrefs::fontKey), font.name());
+        EXPECT_EQ(storedString(SharedFontPrefs::fontKey.name()), font.name());
         EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), font);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(LookPrefs, FontsAreReadByTheirExactName)
         {QString(), AppFont::gowunBatang},
     };
     for (const auto &[name, font] : cases) {
-        putString(SharedFontPrefs::fontKey, name);
+        putString(SharedFontPrefs::fontKey.name(), name);
         EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), font) << name.toStdString();
     }
 }

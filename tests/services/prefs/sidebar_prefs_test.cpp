@@ -26,7 +26,7 @@ TEST_F(SidebarPrefsTest, TheFlagIsKeptUnderItsKeyAndAnythingElseReadsAsNotCollap
     EXPECT_TRUE(test::waitForTask(PreferenceStore().getBool(u"nav_sidebar_collapsed"_s)).valueOr(false));
     EXPECT_TRUE(test::waitForTask(SharedSidebarPrefs().load()));
 
-    ASSERT_TRUE(test::waitForTask(PreferenceStore().setString(SharedSidebarPrefs::collapsedKey, u"yes"_s)));
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setString(SharedSidebarPrefs::collapsedKey.name(), u"yes"_s)));
     EXPECT_FALSE(test::waitForTask(SharedSidebarPrefs().load())) << "a value of another type";
 }
 

@@ -63,7 +63,7 @@ TEST_F(TourPrefsTest, ChangesHandedInTogetherAreAllKept)
 
 TEST_F(TourPrefsTest, TheLegacyFlagIsReadAndRemovedPerUserAndTab)
 {
-    const QString key = SharedTourPrefs::legacyKey(u"u1"_s, u"calendar"_s);
+    const QString key = SharedTourPrefs::legacyKey(u"u1"_s, u"calendar"_s).name();
     EXPECT_EQ(key, u"tour_done_u1_calendar"_s);
     EXPECT_FALSE(test::waitForTask(m_prefs.legacyDone(u"u1"_s, u"calendar"_s)));
     ASSERT_TRUE(test::waitForTask(PreferenceStore().setBool(key, true)));

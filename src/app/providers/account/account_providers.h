@@ -6,6 +6,7 @@
 #include "services/account/auth_service.h"
 #include "services/account/profile.h"
 #include "services/account/session_preference.h"
+#include "services/auth_failure.h"
 #include "state/state.h"
 
 #include <QDateTime>

@@ -86,6 +86,12 @@ const state::Provider<std::shared_ptr<PhotoService>> photoServiceProvider =
                                               ref.watch(imageProcessorProvider), ref.watch(remoteFilesProvider));
     });
 
+const state::Provider<std::shared_ptr<SettingPictures>> settingPicturesProvider =
+    state::provider<std::shared_ptr<SettingPictures>>("settingPicturesProvider", [](state::Ref &ref) {
+        return std::make_shared<SettingPictures>(ref.watch(photoPickerProvider), ref.watch(imageProcessorProvider),
+                                                 ref.watch(photoStoreProvider));
+    });
+
 const state::NotifierProvider<PhotoFilesVersionNotifier> photoFilesVersionProvider =
     state::notifierProvider<PhotoFilesVersionNotifier>("photoFilesVersionProvider");
 

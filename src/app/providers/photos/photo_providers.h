@@ -5,6 +5,7 @@
 #include "images/image_processor.h"
 #include "services/photos/local_importer.h"
 #include "services/photos/photo_service.h"
+#include "services/photos/setting_pictures.h"
 #include "services/system/photo_picker.h"
 #include "services/system/system_sharers.h"
 #include "state/state.h"
@@ -35,6 +36,9 @@ extern const state::Provider<std::shared_ptr<TextSharer>> textSharerProvider;
 
 // Without remote files it keeps photos on this device only.
 extern const state::Provider<std::shared_ptr<PhotoService>> photoServiceProvider;
+
+// The pictures the settings choose, taken in and settled with the setting that names them.
+extern const state::Provider<std::shared_ptr<SettingPictures>> settingPicturesProvider;
 
 // Grows each time the download wrote files, so that every view showing photo files reloads them.
 class PhotoFilesVersionNotifier final : public state::Notifier<int>

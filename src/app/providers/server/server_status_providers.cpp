@@ -21,4 +21,9 @@ const state::Provider<std::shared_ptr<ServerChecker>> serverCheckerProvider =
 const state::AsyncProvider<ServerStatus> serverStatusProvider = state::asyncProvider<ServerStatus>(
     "serverStatusProvider", [](state::Ref &ref) { return checkWith(ref.watch(serverCheckerProvider)); });
 
+void recheckServer(state::Container &container)
+{
+    container.invalidate(serverStatusProvider);
+}
+
 } // namespace velto

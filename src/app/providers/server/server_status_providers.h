@@ -11,8 +11,10 @@ namespace velto {
 
 extern const state::Provider<std::shared_ptr<ServerChecker>> serverCheckerProvider;
 
-// The latest health check. The server card checks again by invalidating it; the last answer stays
-// on show meanwhile.
+// The latest health check.
 extern const state::AsyncProvider<ServerStatus> serverStatusProvider;
+
+// Checks the server again; the last answer stays on show meanwhile.
+void recheckServer(state::Container &container);
 
 } // namespace velto

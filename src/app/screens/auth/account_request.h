@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/auth_failure.h"
+#include "providers/account/account_providers.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -26,7 +26,8 @@ struct AccountAnswer {
 };
 
 // Waits for the request (pass it and `otherwise` as named values: GCC 12 mishandles temporaries
-// inside a co_await expression). An AuthFailure gives its own message; any other failure, which the
+// inside a co_await expression). The signed-out pages tell failures on the page itself, beside the
+// fields to try again, not in the message bar. An AuthFailure gives its own message; any other failure, which the
 // account service does not promise, gives `otherwise` and is logged.
 template <typename T>
 [[nodiscard]] QCoro::Task<AccountAnswer<std::conditional_t<std::is_void_v<T>, std::monostate, T>>>

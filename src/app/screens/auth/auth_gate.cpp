@@ -5,8 +5,8 @@
 #include "local_import_prompt.h"
 #include "pending_deletion_screen.h"
 #include "providers/account/account_providers.h"
+#include "providers/account/account_writes.h"
 #include "screens/shell/home_shell.h"
-#include "services/auth_failure.h"
 #include "state/state.h"
 #include "welcome_screen.h"
 #include "widgets/cross_fade.h"
@@ -51,7 +51,7 @@ AuthGate::AuthGate(state::Container &container, QWidget *parent) : QWidget(paren
         const DeletionValue deletion = m_container.read(deletionRequestedAtProvider);
         const bool unanswered = m_lookupOverdue || (deletion.hasError() && !deletion.isLoading());
         if (user.latest().value_or(std::nullopt) && unanswered)
-            m_container.invalidate(deletionRequestedAtProvider);
+            lookUpDeletionAgain(m_container);
         choose();
     });
     watcher->watch(deletionRequestedAtProvider, [this](const DeletionValue &deletion) {

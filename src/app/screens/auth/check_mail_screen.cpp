@@ -55,9 +55,9 @@ CheckMailScreen::CheckMailScreen(state::Container &container, const QString &ema
 
 void CheckMailScreen::showResend()
 {
-    m_resend->setSending(m_sending);
+    m_resend->setSending(m_sending.isSet());
     m_resend->setText(m_secondsLeft > 0 ? u"메일 다시 보내기 (%1초)"_s.arg(m_secondsLeft) : u"메일 다시 보내기"_s);
-    m_resend->setEnabled(!m_sending && m_secondsLeft <= 0);
+    m_resend->setEnabled(!m_sending.isSet() && m_secondsLeft <= 0);
 }
 
 void CheckMailScreen::setMessage(const QString &message, bool isError)
@@ -69,20 +69,19 @@ void CheckMailScreen::setMessage(const QString &message, bool isError)
 
 ScreenAction CheckMailScreen::resend()
 {
-    if (m_sending || m_secondsLeft > 0)
+    if (m_sending.isSet() || m_secondsLeft > 0)
         co_return;
     const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
     if (!service) {
         setMessage(u"서버 설정이 아직 없어요"_s, true);
         co_return;
     }
-    m_sending = true;
+    std::optional<BusyFlag::Hold> busy = m_sending.hold();
     setMessage(QString(), false);
-    showResend();
     const QString fallback = u"잠시 후 다시 시도해 주세요"_s;
     auto sending = service->resendConfirmation(m_email);
     const auto answer = co_await answerOf(std::move(sending), fallback);
-    m_sending = false;
+    busy.reset();
     if (answer.succeeded()) {
         setMessage(u"인증 메일을 다시 보냈어요"_s, false);
         startCooldown();

@@ -2,6 +2,7 @@
 
 #include "auth_form_page.h"
 #include "base/scheduler.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/screen_action.h"
 
 namespace velto::state {
@@ -38,7 +39,7 @@ private:
     TextView *m_message;
     Timer m_cooldown;
     int m_secondsLeft = 0;
-    bool m_sending = false;
+    BusyFlag m_sending{[this](bool) { showResend(); }};
 };
 
 } // namespace velto

@@ -131,9 +131,8 @@ void EmailSignInScreen::edited()
     m_submit->setAvailable(canSubmit());
 }
 
-void EmailSignInScreen::setBusy(bool busy)
+void EmailSignInScreen::showBusy(bool busy)
 {
-    m_busy = busy;
     m_submit->setBusy(busy);
     for (QWidget *control :
          {static_cast<QWidget *>(m_email), static_cast<QWidget *>(m_password), static_cast<QWidget *>(m_keep),
@@ -171,12 +170,12 @@ std::shared_ptr<AuthService> EmailSignInScreen::readyService(const QString &emai
 
 ScreenAction EmailSignInScreen::submit()
 {
-    if (m_busy || !canSubmit())
+    if (m_busy.isSet() || !canSubmit())
         co_return;
     const std::shared_ptr<AuthService> service = readyService(u"이메일 주소를 다시 확인해 주세요"_s);
     if (!service)
         co_return;
-    setBusy(true);
+    const std::optional<BusyFlag::Hold> busy = m_busy.hold();
     showError(QString());
     showInfo(QString());
     // Written before every attempt, whatever comes of it: the gate reads it at the next start.
@@ -185,7 +184,6 @@ ScreenAction EmailSignInScreen::submit()
     const QString fallback = u"잠시 후 다시 시도해 주세요"_s;
     auto signingIn = service->signIn(m_email->text(), m_password->text());
     const auto answer = co_await answerOf(std::move(signingIn), fallback);
-    setBusy(false);
     showError(answer.failure);
 }
 

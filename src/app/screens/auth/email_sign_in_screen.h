@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth_form_page.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/screen_action.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ private:
     // otherwise.
     [[nodiscard]] std::shared_ptr<AuthService> readyService(const QString &emailError);
     void edited();
-    void setBusy(bool busy);
+    void showBusy(bool busy);
     void showError(const QString &error);
     void showInfo(const QString &info);
     void setKeepSignedIn(bool keep);
@@ -51,7 +52,7 @@ private:
     PrimaryButton *m_submit;
     LinkButton *m_toSignUp;
     bool m_keepSignedIn = true;
-    bool m_busy = false;
+    BusyFlag m_busy{[this](bool busy) { showBusy(busy); }};
 };
 
 } // namespace velto

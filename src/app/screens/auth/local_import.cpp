@@ -1,10 +1,10 @@
 #include "local_import.h"
 
-#include "base/user_facing_error.h"
 #include "providers/photos/photo_providers.h"
 #include "state/container.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 
 #include <QPointer>
 
@@ -31,19 +31,15 @@ QCoro::Task<> runImport(const QWidget *context, state::Container &container)
     const std::shared_ptr<LocalImporter> importer = container.read(localImporterProvider);
     if (!importer)
         co_return;
-    QString said;
     try {
         const int copied = co_await importer->run();
-        said = u"%1개를 내 계정으로 옮겼어요"_s.arg(copied);
-    } catch (const UserFacingError &failure) {
-        said = failure.message();
+        if (bar)
+            bar->enqueue(u"%1개를 내 계정으로 옮겼어요"_s.arg(copied));
     } catch (const std::exception &failure) {
-        // A file that could not be read or written carries no message for people.
         qWarning("velto: the local data could not be copied: %s", failure.what());
-        said = u"옮기지 못했어요. 잠시 후 다시 시도해 주세요"_s;
+        if (bar)
+            tellFailure(*bar, failure, u"옮기지 못했어요. 잠시 후 다시 시도해 주세요"_s, FailureShown::behind);
     }
-    if (bar)
-        bar->enqueue(said);
 }
 
 } // namespace velto

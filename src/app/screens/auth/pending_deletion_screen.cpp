@@ -3,6 +3,7 @@
 #include "account_request.h"
 #include "models/account_rules.h"
 #include "providers/account/account_providers.h"
+#include "providers/account/account_writes.h"
 #include "state/container.h"
 #include "widgets/buttons/link_button.h"
 #include "widgets/buttons/primary_button.h"
@@ -92,11 +93,10 @@ ScreenAction PendingDeletionScreen::cancelDeletion()
     setBusy(true);
     showError(QString());
     const QString fallback = u"탈퇴를 취소하지 못했어요. 잠시 후 다시 시도해 주세요"_s;
-    auto cancelling = service->cancelDeletion();
+    auto cancelling = cancelAccountDeletion(m_container);
     const auto answer = co_await answerOf(std::move(cancelling), fallback);
     if (answer.succeeded()) {
         // Stays busy: the gate asks again and leaves this page for the home.
-        m_container.invalidate(deletionRequestedAtProvider);
         co_return;
     }
     setBusy(false);

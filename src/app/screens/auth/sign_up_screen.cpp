@@ -126,7 +126,7 @@ bool SignUpScreen::canSubmit() const
 {
     const SignUpChecks now = checks();
     return now.nicknameOk && now.emailValid && now.passwordOk() && now.confirmMatches && m_agreements->requiredSet() &&
-           !m_busy;
+           !m_busy.isSet();
 }
 
 void SignUpScreen::refresh()
@@ -151,9 +151,8 @@ bool SignUpScreen::eventFilter(QObject *watched, QEvent *event)
     return AuthFormPage::eventFilter(watched, event);
 }
 
-void SignUpScreen::setBusy(bool busy)
+void SignUpScreen::showBusy(bool busy)
 {
-    m_busy = busy;
     m_submit->setBusy(busy);
     for (QWidget *control : {static_cast<QWidget *>(m_nickname), static_cast<QWidget *>(m_birthday),
                              static_cast<QWidget *>(m_email), static_cast<QWidget *>(m_password),
@@ -185,7 +184,7 @@ ScreenAction SignUpScreen::submit()
         setError(u"서버 설정이 아직 없어요"_s, false);
         co_return;
     }
-    setBusy(true);
+    std::optional<BusyFlag::Hold> busy = m_busy.hold();
     setError(QString(), false);
     // The gate reads it at the next start; a new account stays signed in.
     const std::shared_ptr<SessionPreference> preference = m_container.read(sessionPreferenceProvider);
@@ -201,11 +200,11 @@ ScreenAction SignUpScreen::submit()
     auto signingUp = service->signUp(signUp);
     const auto answer = co_await answerOf(std::move(signingUp), fallback);
     if (answer.value == SignUpOutcome::needsEmailConfirmation) {
-        // The page leaves busy: nothing on it can be pressed meanwhile.
+        m_leaving.emplace(std::move(*busy));
         replaceWithCheckMail(this, &m_container, m_email->text().trimmed());
         co_return;
     }
-    setBusy(false);
+    busy.reset();
     if (!answer.succeeded())
         setError(answer.failure, answer.offerSignIn);
 }

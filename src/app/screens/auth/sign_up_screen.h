@@ -2,6 +2,7 @@
 
 #include "auth_form_page.h"
 #include "models/account_rules.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/screen_action.h"
 
 namespace velto::state {
@@ -39,7 +40,7 @@ private:
     [[nodiscard]] SignUpChecks checks() const;
     [[nodiscard]] bool canSubmit() const;
     void refresh();
-    void setBusy(bool busy);
+    void showBusy(bool busy);
     // Under the e-mail field with the sign-in link when `offerSignIn`, else under the card.
     void setError(const QString &error, bool offerSignIn);
 
@@ -58,7 +59,10 @@ private:
     PrimaryButton *m_submit;
     LinkButton *m_toSignIn;
     bool m_emailTouched = false;
-    bool m_busy = false;
+    // The submit's hold once the page leaves for the mail check: nothing on it can be pressed
+    // meanwhile. Before the flag, so that it ends after it and touches nothing.
+    std::optional<BusyFlag::Hold> m_leaving;
+    BusyFlag m_busy{[this](bool busy) { showBusy(busy); }};
 };
 
 } // namespace velto

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "models/day_photo.h"
-#include "repositories/note_repository.h"
 
 #include "photo_view_paint.h"
 #include <QDate>
@@ -16,6 +15,8 @@ class Container;
 } // namespace velto::state
 
 namespace velto {
+
+class NoteRepository;
 
 // The one-line note of a day: "한 줄" and a borderless field of at most 50 characters. Leaving the
 // field saves what was typed, trimmed, when it differs from the saved note (an empty text deletes

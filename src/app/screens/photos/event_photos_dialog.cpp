@@ -125,12 +125,6 @@ void EventPhotosDialog::toggle(const QString &photoId)
     rebuild();
 }
 
-void EventPhotosDialog::setBusy(bool busy)
-{
-    m_busy = busy;
-    rebuild();
-}
-
 void EventPhotosDialog::rebuild()
 {
     if (m_listKnown && m_photos.isEmpty() && !m_closing) {
@@ -147,8 +141,8 @@ void EventPhotosDialog::rebuild()
     m_selectRow->setVisible(selecting);
     m_heading->setText(u"%1 · 사진 %2장"_s.arg(m_title).arg(count));
     m_selectCount->setText(u"%1장 선택됨"_s.arg(m_selection.size()));
-    m_delete->setEnabled(!m_busy);
-    m_cancel->setEnabled(!m_busy);
+    m_delete->setEnabled(!m_busy.isSet());
+    m_cancel->setEnabled(!m_busy.isSet());
 
     const QList<DayPhoto> shown = m_photos.mid(0, shownAtMost);
     m_grid->setColumns(shown.size() <= 4 ? 2 : 3);
@@ -184,7 +178,7 @@ void EventPhotosDialog::rebuild()
 ScreenAction EventPhotosDialog::deleteSelected()
 {
     const QList<DayPhoto> targets = m_selection.among(m_photos);
-    if (targets.isEmpty() || m_busy)
+    if (targets.isEmpty() || m_busy.isSet())
         co_return;
     DeletionQuestion question{.title = u"사진 %1장을 지울까요?"_s.arg(targets.size()),
                               .text = u"지운 사진은 되돌릴 수 없어요."_s,
@@ -192,14 +186,14 @@ ScreenAction EventPhotosDialog::deleteSelected()
                               .actionKey = u"confirm-delete-photos"_s,
                               .dialogKey = u"delete-photos-dialog"_s};
     const bool confirmed = co_await confirmDeletion(this, std::move(question));
-    if (!confirmed)
+    const std::optional<BusyFlag::Hold> busy = confirmed ? m_busy.hold() : std::nullopt;
+    if (!busy)
         co_return;
-    setBusy(true);
     QCoro::Task<bool> removal =
         reportingFailure(m_container.read(photoServiceProvider)->removeAll(targets), MessageBar::of(this));
-    if (co_await std::move(removal))
+    const bool removed = co_await std::move(removal);
+    if (removed)
         m_selection.clear();
-    setBusy(false);
 }
 
 QSize EventPhotosDialog::sizeHint() const

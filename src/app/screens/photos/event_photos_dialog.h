@@ -3,6 +3,7 @@
 #include "models/day_photo.h"
 #include "photo_lists.h"
 #include "widgets/dialogs/dialog_surface.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
 
@@ -44,7 +45,7 @@ public:
     ~EventPhotosDialog() override;
 
     [[nodiscard]] const PhotoSelection &selection() const { return m_selection; }
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isBusy() const { return m_busy.isSet(); }
     [[nodiscard]] KeyedGrid *grid() const { return m_grid; }
 
     [[nodiscard]] QSize sizeHint() const override;
@@ -52,7 +53,6 @@ public:
 private:
     ScreenAction deleteSelected();
     void toggle(const QString &photoId);
-    void setBusy(bool busy);
     // Shows the event's photos and the selection as they are now.
     void rebuild();
 
@@ -65,7 +65,7 @@ private:
     bool m_listKnown = false;
     int m_filesVersion = 0;
     PhotoSelection m_selection;
-    bool m_busy = false;
+    BusyFlag m_busy{[this](bool) { rebuild(); }};
     bool m_closing = false;
 
     QWidget *m_titleRow;

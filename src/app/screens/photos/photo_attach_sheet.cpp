@@ -7,7 +7,6 @@
 #include "placement_question.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
-#include "services/photos/photo_service.h"
 #include "source_button.h"
 #include "state/state.h"
 #include "visibility_picker.h"
@@ -141,13 +140,14 @@ ScreenAction PhotoAttachSheet::fromLibrary()
         setError(overflow ? std::optional(kLimitMessage) : std::nullopt);
         refresh();
     } catch (const std::exception &) {
+        // Told on the sheet's own line: the picks made before stay.
         setError(kPickFailedMessage);
     }
 }
 
 ScreenAction PhotoAttachSheet::attach()
 {
-    if (m_picked.isEmpty() || m_busy)
+    if (m_picked.isEmpty() || m_busy.isSet())
         co_return;
     QList<std::optional<QDateTime>> takenTimes;
     for (const Picked &pick : std::as_const(m_picked))
@@ -155,9 +155,11 @@ ScreenAction PhotoAttachSheet::attach()
     std::optional<DatePlacement> placement = DatePlacement::currentDay;
     if (const std::optional<PlacementQuestion> question = placementQuestion(takenTimes, m_day))
         placement = co_await askPlacement(this, *question);
-    if (!placement || m_busy)
+    if (!placement)
         co_return;
-    setBusy(true);
+    std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
+        co_return;
     QList<PhotoInput> inputs;
     for (const Picked &pick : std::as_const(m_picked)) {
         const QDate day = *placement == DatePlacement::takenDay && pick.takenAt ? pick.takenAt->date() : m_day;
@@ -168,6 +170,7 @@ ScreenAction PhotoAttachSheet::attach()
     try {
         const AttachOutcome outcome = co_await service->attach(std::move(inputs));
         if (outcome.added > 0) {
+            m_closing.emplace(std::move(*busy));
             m_result.close(outcome);
             co_return;
         }
@@ -176,11 +179,11 @@ ScreenAction PhotoAttachSheet::attach()
             m_picked.removeIf([&path](const Picked &pick) { return pick.path == path; });
         setError(nothingAttachedMessage(outcome.unreadable));
     } catch (const UserFacingError &failure) {
+        // Told on the sheet's own line, where the picks stay to be tried again.
         setError(failure.message());
     } catch (const std::exception &) {
         setError(kSaveFailedMessage);
     }
-    setBusy(false);
 }
 
 void PhotoAttachSheet::setError(const std::optional<QString> &message)
@@ -188,12 +191,6 @@ void PhotoAttachSheet::setError(const std::optional<QString> &message)
     m_error->setText(message.value_or(QString()));
     m_error->setVisible(message.has_value());
     updateGeometry();
-}
-
-void PhotoAttachSheet::setBusy(bool busy)
-{
-    m_busy = busy;
-    refresh();
 }
 
 void PhotoAttachSheet::removePick(const QString &path)
@@ -209,7 +206,7 @@ void PhotoAttachSheet::refresh()
         paths.append(pick.path);
     m_picks->setPaths(paths);
     m_header->setConfirmLabel(doneLabel(m_picked.size()));
-    m_header->setConfirmEnabled(!m_picked.isEmpty() && !m_busy);
+    m_header->setConfirmEnabled(!m_picked.isEmpty() && !m_busy.isSet());
     if (m_room != nullptr)
         m_room->setText(u"이 일정에는 사진을 %1장 더 담을 수 있어요 (최대 4장)"_s.arg(room().value_or(0)));
     updateGeometry();

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "models/day_photo.h"
-#include "services/photos/photo_service.h"
+#include "providers/photos/photo_providers.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/route_result.h"
 #include "widgets/frame/screen_action.h"
 
@@ -50,7 +51,7 @@ public:
     ~PhotoAttachSheet() override;
 
     [[nodiscard]] const QList<Picked> &picked() const { return m_picked; }
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isBusy() const { return m_busy.isSet(); }
     // How many more photos the event can take; none without an event.
     [[nodiscard]] std::optional<int> room() const;
 
@@ -66,7 +67,6 @@ private:
     ScreenAction attach();
 
     void setError(const std::optional<QString> &message);
-    void setBusy(bool busy);
     void removePick(const QString &path);
     // Shows the picks, the room and the done button as the state now is.
     void refresh();
@@ -80,7 +80,10 @@ private:
 
     QList<Picked> m_picked;
     QString m_visibility;
-    bool m_busy = false;
+    // The attach's hold once the sheet closes with what it added, so that nothing is added twice
+    // meanwhile. Before the flag, so that it ends after it and touches nothing.
+    std::optional<BusyFlag::Hold> m_closing;
+    BusyFlag m_busy{[this](bool) { refresh(); }};
 
     SheetHeader *m_header;
     ScrollPane *m_scroll;

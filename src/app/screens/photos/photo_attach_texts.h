@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/photos/photo_service.h"
+#include "providers/photos/photo_providers.h"
 
 #include <QString>
 #include <QStringList>

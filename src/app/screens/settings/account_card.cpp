@@ -4,14 +4,13 @@
 #include "providers/photos/photo_providers.h"
 #include "screens/auth/local_import.h"
 #include "screens/settings/delete_account_dialog.h"
-#include "services/auth_failure.h"
-#include "services/photos/local_importer.h"
 #include "state/state.h"
 #include "widgets/auth/copy_to_clipboard.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/panel.h"
 #include "widgets/text_view.h"
 
@@ -134,12 +133,9 @@ ScreenAction AccountCard::importLocal()
     try {
         QCoro::Task<int> counting = importer->countImportable();
         count = co_await std::move(counting);
-    } catch (const UserFacingError &) {
-        throw;
     } catch (const std::exception &failure) {
-        // An unreadable local store carries no message for people.
         qWarning("velto: the local data could not be counted: %s", failure.what());
-        MessageBar::of(this)->show(u"옮기지 못했어요. 잠시 후 다시 시도해 주세요"_s);
+        tellFailure(*MessageBar::of(this), failure, u"옮기지 못했어요. 잠시 후 다시 시도해 주세요"_s);
         co_return;
     }
     if (count == 0) {
@@ -172,6 +168,7 @@ ScreenAction AccountCard::signOut()
         QCoro::Task<> leaving = service->signOut();
         co_await std::move(leaving);
     } catch (const std::exception &failure) {
+        // One message for every failure, the account's own included: its reason is of no use here.
         qWarning("velto: sign-out failed: %s", failure.what());
         MessageBar::of(this)->show(u"로그아웃하지 못했어요. 잠시 후 다시 시도해 주세요"_s);
     }
@@ -187,12 +184,9 @@ ScreenAction AccountCard::deleteAccount()
     try {
         QCoro::Task<> deleting = service->deleteAccount();
         co_await std::move(deleting);
-    } catch (const AuthFailure &failure) {
-        MessageBar::of(this)->show(failure.message());
-        co_return;
     } catch (const std::exception &failure) {
         qWarning("velto: the account deletion failed: %s", failure.what());
-        MessageBar::of(this)->show(u"탈퇴하지 못했어요. 잠시 후 다시 시도해 주세요"_s);
+        tellFailure(*MessageBar::of(this), failure, u"탈퇴하지 못했어요. 잠시 후 다시 시도해 주세요"_s);
         co_return;
     }
     MessageBar::of(this)->show(u"탈퇴를 신청했어요. 3일 안에 다시 로그인하면 취소할 수 있어요"_s);

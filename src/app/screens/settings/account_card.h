@@ -1,7 +1,6 @@
 #pragma once
 
-#include "services/account/app_user.h"
-#include "services/account/profile.h"
+#include "providers/account/account_providers.h"
 #include "state/async_value.h"
 #include "widgets/frame/screen_action.h"
 

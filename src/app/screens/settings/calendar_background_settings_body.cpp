@@ -2,13 +2,12 @@
 
 #include "background_editor.h"
 #include "images/picture_file.h"
-#include "picture_intake.h"
+#include "providers/look/background_pictures.h"
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "state/state.h"
 #include "unkept_setting.h"
 #include "widget_photo_tile.h"
-#include "widgets/feedback/message_bar.h"
 #include "widgets/text_view.h"
 
 #include <QVBoxLayout>
@@ -26,7 +25,7 @@ constexpr TextLook kHeadingLook{&AppTextTheme::titleSmall, &AppColorScheme::onSu
 } // namespace
 
 CalendarBackgroundSettingsBody::CalendarBackgroundSettingsBody(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container),
+    : QWidget(parent), m_container(container), m_busy([this](bool) { showAll(); }),
       m_calendarEditor(new BackgroundEditor(u"cal-bg"_s, u"사진을 골라 달력 배경으로 써 보세요"_s)),
       m_privacyNote(new TextView(u"사진은 이 기기에만 저장돼요. 친구에게는 보이지 않아요."_s, kNoteLook)),
       m_desktop(new WidgetPhotoTile(WidgetKind::desktop))
@@ -77,88 +76,42 @@ std::optional<QString> CalendarBackgroundSettingsBody::fileOf(const CalendarBack
     return photoFilePath(m_folder, background.fileName);
 }
 
-std::optional<QString> CalendarBackgroundSettingsBody::calendarFile() const
-{
-    return m_container.read(calendarBackgroundProvider).fileName;
-}
-
-std::optional<QString> CalendarBackgroundSettingsBody::widgetFile(WidgetKind kind) const
-{
-    return m_container.read(widgetPhotosProvider).of(kind).own.fileName;
-}
-
 void CalendarBackgroundSettingsBody::showAll()
 {
-    m_calendarEditor->showBackground(m_calendar, fileOf(m_calendar), m_busy);
+    m_calendarEditor->showBackground(m_calendar, fileOf(m_calendar), m_busy.isSet());
     m_privacyNote->setVisible(m_calendar.fileName.has_value());
     const WidgetPhoto desktop = m_widgets.of(WidgetKind::desktop);
-    m_desktop->showPhoto(desktop, m_calendar.fileName.has_value(), fileOf(desktop.own), m_busy);
+    m_desktop->showPhoto(desktop, m_calendar.fileName.has_value(), fileOf(desktop.own), m_busy.isSet());
 }
 
 ScreenAction CalendarBackgroundSettingsBody::pickCalendar()
 {
-    if (m_busy)
+    const std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
         co_return;
-    m_busy = true;
-    showAll();
-    QCoro::Task<std::optional<QString>> taking = takePicture(m_container, u"cal_bg"_s, MessageBar::of(this));
-    const std::optional<QString> name = co_await std::move(taking);
-    if (name) {
-        // The background as it is now: it may have changed while the picture came in.
-        const CalendarBackground current = m_container.read(calendarBackgroundProvider);
-        CalendarBackground next = current;
-        next.fileName = name;
-        next.zoom = 1.0;
-        next.alignX = 0;
-        next.alignY = 0;
-        QCoro::Task<bool> saving = m_container.notifier(calendarBackgroundProvider).update(next, Unkept::goesBack);
-        const bool kept = co_await std::move(saving);
-        settlePictures(m_container, this, {current.fileName, name}, kept, calendarFile());
-    }
-    m_busy = false;
-    showAll();
+    QCoro::Task<std::optional<PictureSaved>> taking = takeCalendarPicture(m_container);
+    const std::optional<PictureSaved> saved = co_await std::move(taking);
+    tellPictureSaved(this, saved);
 }
 
-ScreenAction CalendarBackgroundSettingsBody::removeCalendar()
+void CalendarBackgroundSettingsBody::removeCalendar()
 {
-    const std::optional<QString> old = calendarFile();
-    QCoro::Task<bool> saving = m_container.notifier(calendarBackgroundProvider).clear();
-    const bool kept = co_await std::move(saving);
-    settlePictures(m_container, this, {old, std::nullopt}, kept, calendarFile());
+    tellPictureSaved(this, dropCalendarPicture(m_container));
 }
 
 ScreenAction CalendarBackgroundSettingsBody::pickWidget(WidgetKind kind)
 {
-    if (m_busy)
+    const std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
         co_return;
-    m_busy = true;
-    showAll();
-    QCoro::Task<std::optional<QString>> taking =
-        takePicture(m_container, u"wphoto_"_s + kind.name(), MessageBar::of(this));
-    const std::optional<QString> name = co_await std::move(taking);
-    if (name) {
-        const WidgetPhoto photo = m_container.read(widgetPhotosProvider).of(kind);
-        CalendarBackground own = photo.own;
-        own.fileName = name;
-        own.zoom = 1.0;
-        own.alignX = 0;
-        own.alignY = 0;
-        QCoro::Task<bool> saving =
-            m_container.notifier(widgetPhotosProvider).update(kind, photo.copyWith({.own = own}), Unkept::goesBack);
-        const bool kept = co_await std::move(saving);
-        settlePictures(m_container, this, {photo.own.fileName, name}, kept, widgetFile(kind));
-    }
-    m_busy = false;
-    showAll();
+    QCoro::Task<std::optional<PictureSaved>> taking = takeWidgetPicture(m_container, kind);
+    const std::optional<PictureSaved> saved = co_await std::move(taking);
+    tellPictureSaved(this, saved);
 }
 
-ScreenAction CalendarBackgroundSettingsBody::removeWidget(WidgetKind kind)
+void CalendarBackgroundSettingsBody::removeWidget(WidgetKind kind)
 {
-    const WidgetPhoto photo = m_container.read(widgetPhotosProvider).of(kind);
-    QCoro::Task<bool> saving =
-        m_container.notifier(widgetPhotosProvider).update(kind, photo.copyWith({.own = CalendarBackground{}}));
-    const bool kept = co_await std::move(saving);
-    settlePictures(m_container, this, {photo.own.fileName, std::nullopt}, kept, widgetFile(kind));
+    tellPictureSaved(this, dropWidgetPicture(m_container, kind));
 }
 
 } // namespace velto

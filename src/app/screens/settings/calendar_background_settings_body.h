@@ -2,6 +2,7 @@
 
 #include "models/calendar_background.h"
 #include "models/widget_photo.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/screen_action.h"
 
 #include <QString>
@@ -30,21 +31,19 @@ class CalendarBackgroundSettingsBody : public QWidget
 public:
     explicit CalendarBackgroundSettingsBody(state::Container &container, QWidget *parent = nullptr);
 
-    [[nodiscard]] bool isBusy() const { return m_busy; }
+    [[nodiscard]] bool isBusy() const { return m_busy.isSet(); }
 
 private:
     void showAll();
     // The picture's full path, when its folder is known and its name is one the program writes.
     [[nodiscard]] std::optional<QString> fileOf(const CalendarBackground &background) const;
     ScreenAction pickCalendar();
-    ScreenAction removeCalendar();
+    void removeCalendar();
     ScreenAction pickWidget(WidgetKind kind);
-    ScreenAction removeWidget(WidgetKind kind);
-    [[nodiscard]] std::optional<QString> calendarFile() const;
-    [[nodiscard]] std::optional<QString> widgetFile(WidgetKind kind) const;
+    void removeWidget(WidgetKind kind);
 
     state::Container &m_container;
-    bool m_busy = false;
+    BusyFlag m_busy;
     CalendarBackground m_calendar;
     WidgetPhotos m_widgets;
     std::optional<QString> m_folder;

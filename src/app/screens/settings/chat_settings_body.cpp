@@ -5,11 +5,13 @@
 #include "images/picture_file.h"
 #include "models/friend.h"
 #include "models/luminance.h"
+#include "providers/chat/chat_style_pictures.h"
 #include "providers/chat/chat_style_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/calendar/themes/theme_swatches.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
+#include "unkept_setting.h"
 #include "widgets/bare_line_edit.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/segmented_control.h"
@@ -18,7 +20,6 @@
 #include "widgets/cross_fade.h"
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/divider_line.h"
-#include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/lists/keyed_grid.h"
@@ -402,16 +403,8 @@ void ChatSettingsBody::syncCode()
 
 void ChatSettingsBody::store(const ChatStyle &style)
 {
-    const std::optional<QString> before = m_container.read(chatStyleProvider).backgroundImage;
-    QCoro::Task<bool> saving = m_container.notifier(chatStyleProvider).update(style);
+    tellPictureSaved(this, storeChatStyle(m_container, style));
     m_style = m_container.read(chatStyleProvider);
-    settle(std::move(saving), {before, style.backgroundImage});
-}
-
-ScreenAction ChatSettingsBody::settle(QCoro::Task<bool> saving, PictureSwap swap)
-{
-    const bool kept = co_await std::move(saving);
-    settlePictures(m_container, this, swap, kept, m_container.read(chatStyleProvider).backgroundImage);
 }
 
 void ChatSettingsBody::apply(quint32 color)
@@ -499,24 +492,17 @@ ScreenAction ChatSettingsBody::openWheel()
 
 ScreenAction ChatSettingsBody::pickPicture()
 {
-    if (m_busy)
+    const std::optional<BusyFlag::Hold> busy = m_busy.hold();
+    if (!busy)
         co_return;
-    m_busy = true;
-    QCoro::Task<std::optional<QString>> taking = takePicture(m_container, u"chat_bg"_s, MessageBar::of(this));
-    const std::optional<QString> name = co_await std::move(taking);
-    if (name) {
-        // The look as it is now: it may have changed while the picture came in.
-        const ChatStyle current = m_container.read(chatStyleProvider);
-        QCoro::Task<bool> saving =
-            m_container.notifier(chatStyleProvider)
-                .update(current.copyWith({.backgroundImage = *name, .clearBackground = true}), Unkept::goesBack);
-        const bool kept = co_await std::move(saving);
-        m_style = m_container.read(chatStyleProvider);
-        settlePictures(m_container, this, {current.backgroundImage, name}, kept, m_style.backgroundImage);
-        syncCode();
-        showStyle();
-    }
-    m_busy = false;
+    QCoro::Task<std::optional<PictureSaved>> taking = takeChatPicture(m_container);
+    const std::optional<PictureSaved> saved = co_await std::move(taking);
+    tellPictureSaved(this, saved);
+    if (!saved)
+        co_return;
+    m_style = m_container.read(chatStyleProvider);
+    syncCode();
+    showStyle();
 }
 
 void ChatSettingsBody::removePicture()
@@ -537,10 +523,8 @@ ScreenAction ChatSettingsBody::reset()
     QCoro::Task<std::optional<bool>> asking = showAlertDialog<bool>(this, std::move(question));
     if (!(co_await std::move(asking)).value_or(false))
         co_return;
-    const std::optional<QString> before = m_container.read(chatStyleProvider).backgroundImage;
-    QCoro::Task<bool> saving = m_container.notifier(chatStyleProvider).reset();
+    tellPictureSaved(this, resetChatStyle(m_container));
     m_style = m_container.read(chatStyleProvider);
-    settle(std::move(saving), {before, std::nullopt});
     syncCode();
     setNotice(std::nullopt);
     showStyle();

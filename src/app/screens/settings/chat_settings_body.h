@@ -2,7 +2,7 @@
 
 #include "base/scheduler.h"
 #include "models/chat_style.h"
-#include "picture_intake.h"
+#include "widgets/frame/busy_flag.h"
 #include "widgets/frame/screen_action.h"
 
 #include <QWidget>
@@ -54,8 +54,6 @@ private:
     void codeEdited(const QString &text);
     void setNotice(const std::optional<QString> &notice);
     void store(const ChatStyle &style);
-    // Once the look's save has ended, settles the picture files of `swap` and tells what was not kept.
-    ScreenAction settle(QCoro::Task<bool> saving, PictureSwap swap);
     ScreenAction openWheel();
     ScreenAction pickPicture();
     void removePicture();
@@ -67,7 +65,7 @@ private:
     ChatStyle m_style;
     std::optional<QString> m_folder;
     Target m_target = Target::background;
-    bool m_busy = false;
+    BusyFlag m_busy;
     Timer m_noticeTimer;
     IconButton *m_back;
     ChatStylePreview *m_preview;

@@ -76,6 +76,7 @@ LicenseTextPage::LicenseTextPage(const LicenseEntry &entry, QWidget *parent)
     try {
         text = new TextView(entry.text(), kTextLook);
     } catch (const std::exception &failure) {
+        // The page still opens, saying in place of the text that it could not be read.
         qWarning("velto: a licence text could not be read: %s", failure.what());
         text = new TextView(u"라이선스 글을 읽지 못했어요"_s, kMissingLook);
     }

@@ -1,6 +1,7 @@
 #include "notification_settings_body.h"
 
 #include "providers/account/account_providers.h"
+#include "providers/account/account_writes.h"
 #include "providers/friends/birthday_providers.h"
 #include "screens/auth/birthday_dialog.h"
 #include "state/state.h"
@@ -74,8 +75,7 @@ NotificationSettingsBody::NotificationSettingsBody(state::Container &container, 
 
 ScreenAction NotificationSettingsBody::editMyBirthday()
 {
-    const std::shared_ptr<AuthService> service = m_container.read(authServiceProvider);
-    if (!service)
+    if (!m_container.read(authServiceProvider))
         co_return;
     const std::optional<Birthday> current = m_profile ? m_profile->birthday : std::nullopt;
     QCoro::Task<std::optional<BirthdayPick>> picking = showBirthdayPicker(this, current);
@@ -83,16 +83,15 @@ ScreenAction NotificationSettingsBody::editMyBirthday()
     if (!pick)
         co_return;
     try {
-        QCoro::Task<> saving = service->setBirthday(pick->birthday);
+        QCoro::Task<> saving = saveMyBirthday(m_container, pick->birthday);
         co_await std::move(saving);
     } catch (const std::exception &failure) {
+        // Told in the page's own words whatever went wrong, the account's own failures included.
         qWarning("velto: the birthday could not be saved: %s", failure.what());
         MessageBar *bar = MessageBar::of(this);
         bar->hideCurrent();
         bar->show(u"생일을 저장하지 못했어요"_s);
-        co_return;
     }
-    m_container.invalidate(profileProvider);
 }
 
 } // namespace velto

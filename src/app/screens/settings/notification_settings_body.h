@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/account/profile.h"
+#include "providers/account/account_providers.h"
 #include "widgets/frame/screen_action.h"
 
 #include <QWidget>

@@ -43,6 +43,7 @@ struct Shown {
     bool wholeDetail = false;
 };
 
+// The card shows a failed check in its own detail line, with its retry beside it.
 [[nodiscard]] QString failureText(const std::exception_ptr &failure)
 {
     try {
@@ -103,7 +104,7 @@ ServerCard::ServerCard(state::Container &container, QWidget *parent)
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(panel);
 
-    connect(m_retry, &QAbstractButton::clicked, this, [&container] { container.invalidate(serverStatusProvider); });
+    connect(m_retry, &QAbstractButton::clicked, this, [&container] { recheckServer(container); });
     container.watcher(this)->watch(serverStatusProvider,
                                    [this](const state::AsyncValue<ServerStatus> &status) { showStatus(status); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/backend/server_status.h"
+#include "providers/server/server_status_providers.h"
 #include "state/async_value.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/account/app_user.h"
+#include "providers/account/account_providers.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,5 +1,6 @@
 #include "unkept_setting.h"
 
+#include "providers/photos/photo_providers.h"
 #include "widgets/feedback/message_bar.h"
 
 #include <QWidget>
@@ -21,6 +22,26 @@ ScreenAction tellUnkept(QWidget *page, QCoro::Task<bool> saving)
     const bool kept = co_await std::move(saving);
     if (!kept)
         sayUnkept(page);
+}
+
+void tellPictureSaved(QWidget *page, std::optional<PictureSaved> saved)
+{
+    switch (saved.value_or(PictureSaved::kept)) {
+    case PictureSaved::kept:
+        return;
+    case PictureSaved::settingUnkept:
+        sayUnkept(page);
+        return;
+    case PictureSaved::pictureUnkept:
+        MessageBar::of(page)->show(u"사진을 불러오지 못했어요."_s);
+        return;
+    }
+}
+
+ScreenAction tellPictureSaved(QWidget *page, QCoro::Task<PictureSaved> saving)
+{
+    const PictureSaved saved = co_await std::move(saving);
+    tellPictureSaved(page, saved);
 }
 
 } // namespace velto

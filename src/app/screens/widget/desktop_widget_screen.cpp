@@ -9,7 +9,6 @@
 #include "providers/data/data_providers.h"
 #include "providers/friends/birthday_providers.h"
 #include "providers/widget/widget_providers.h"
-#include "repositories/event_repository.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widget_card.h"

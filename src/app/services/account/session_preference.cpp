@@ -8,21 +8,23 @@ namespace velto {
 
 namespace {
 
-QString keepSignedInKey()
+// True until the user says otherwise.
+const PrefKey<bool> &keepSignedInKey()
 {
-    return u"keep_signed_in"_s;
+    static const PrefKey<bool> key(u"keep_signed_in"_s, true);
+    return key;
 }
 
 } // namespace
 
 QCoro::Task<bool> PrefsSessionPreference::keepSignedIn() const
 {
-    return PrefKey<bool>(keepSignedInKey(), true).load();
+    return keepSignedInKey().load();
 }
 
 QCoro::Task<> PrefsSessionPreference::setKeepSignedIn(bool keep) const
 {
-    return PrefKey<bool>(keepSignedInKey()).save(keep);
+    return keepSignedInKey().save(keep);
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/app_font.h"
+#include "pref_key.h"
 
 #include <QCoro/QCoroTask>
 
@@ -22,7 +23,8 @@ public:
 class SharedFontPrefs final : public FontPrefs
 {
 public:
-    static inline const QString fontKey = QStringLiteral("app_font");
+    // Nothing readable stored reads as no name, which AppFont takes as its default.
+    static inline const PrefKey<QString> fontKey{QStringLiteral("app_font")};
 
     [[nodiscard]] QCoro::Task<AppFont> load() override;
     [[nodiscard]] QCoro::Task<> save(AppFont font) override;

@@ -1,24 +1,22 @@
 #include "import_decision_prefs.h"
 
-#include "pref_key.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
-QString SharedImportDecisionPrefs::keyFor(const QString &userId)
+PrefKey<bool> SharedImportDecisionPrefs::keyFor(const QString &userId)
 {
-    return u"local_import_decided_"_s + userId;
+    return PrefKey<bool>(u"local_import_decided_"_s + userId, false);
 }
 
 QCoro::Task<bool> SharedImportDecisionPrefs::isDecided(QString userId)
 {
-    return PrefKey<bool>(keyFor(userId), false).load();
+    return keyFor(userId).load();
 }
 
 QCoro::Task<> SharedImportDecisionPrefs::markDecided(QString userId)
 {
-    return PrefKey<bool>(keyFor(userId)).save(true);
+    return keyFor(userId).save(true);
 }
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pref_key.h"
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -23,7 +24,7 @@ public:
 class SharedImportDecisionPrefs final : public ImportDecisionPrefs
 {
 public:
-    [[nodiscard]] static QString keyFor(const QString &userId);
+    [[nodiscard]] static PrefKey<bool> keyFor(const QString &userId);
 
     [[nodiscard]] QCoro::Task<bool> isDecided(QString userId) override;
     [[nodiscard]] QCoro::Task<> markDecided(QString userId) override;

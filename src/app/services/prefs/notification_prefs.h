@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pref_key.h"
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -22,7 +23,7 @@ public:
 class SharedNotificationPrefs final : public NotificationPrefs
 {
 public:
-    static inline const QString birthdayKey = QStringLiteral("notify_birthday");
+    static inline const PrefKey<bool> birthdayKey{QStringLiteral("notify_birthday"), true};
 
     [[nodiscard]] QCoro::Task<bool> loadBirthdayAlert() override;
     [[nodiscard]] QCoro::Task<> saveBirthdayAlert(bool on) override;

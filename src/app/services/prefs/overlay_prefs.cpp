@@ -1,6 +1,5 @@
 #include "overlay_prefs.h"
 
-#include "pref_key.h"
 #include "quiet_prefs.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,12 +23,12 @@ QCoro::Task<> SharedOverlayPrefs::saveVisible(QString userId, OrderedSet<QString
 
 QCoro::Task<bool> SharedOverlayPrefs::introSeen()
 {
-    return PrefKey<bool>(introSeenKey, false).load();
+    return introSeenKey.load();
 }
 
 QCoro::Task<> SharedOverlayPrefs::setIntroSeen()
 {
-    return PrefKey<bool>(introSeenKey).save(true);
+    return introSeenKey.save(true);
 }
 
 } // namespace velto

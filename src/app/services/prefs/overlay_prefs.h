@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "pref_key.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ public:
 class SharedOverlayPrefs final : public OverlayPrefs
 {
 public:
-    static inline const QString introSeenKey = QStringLiteral("overlay_intro_seen");
+    static inline const PrefKey<bool> introSeenKey{QStringLiteral("overlay_intro_seen"), false};
     [[nodiscard]] static QString visibleKey(const QString &userId);
 
     [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadVisible(QString userId) override;

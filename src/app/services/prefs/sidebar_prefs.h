@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pref_key.h"
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -22,7 +23,7 @@ public:
 class SharedSidebarPrefs final : public SidebarPrefs
 {
 public:
-    static inline const QString collapsedKey = QStringLiteral("nav_sidebar_collapsed");
+    static inline const PrefKey<bool> collapsedKey{QStringLiteral("nav_sidebar_collapsed"), false};
 
     [[nodiscard]] QCoro::Task<bool> load() override;
     [[nodiscard]] QCoro::Task<> save(bool collapsed) override;

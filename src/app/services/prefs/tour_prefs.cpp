@@ -1,6 +1,5 @@
 #include "tour_prefs.h"
 
-#include "pref_key.h"
 #include "preference_store.h"
 #include "quiet_prefs.h"
 
@@ -33,19 +32,19 @@ QString SharedTourPrefs::seenKey(const QString &user)
     return u"tour_seen_"_s + user;
 }
 
-QString SharedTourPrefs::legacyKey(const QString &user, const QString &tab)
+PrefKey<bool> SharedTourPrefs::legacyKey(const QString &user, const QString &tab)
 {
-    return u"tour_done_"_s + user + u'_' + tab;
+    return PrefKey<bool>(u"tour_done_"_s + user + u'_' + tab, false);
 }
 
 QCoro::Task<bool> SharedTourPrefs::autoEnabled()
 {
-    return PrefKey<bool>(autoKey, true).load();
+    return autoKey.load();
 }
 
 QCoro::Task<> SharedTourPrefs::setAutoEnabled(bool enabled)
 {
-    return PrefKey<bool>(autoKey).save(enabled);
+    return autoKey.save(enabled);
 }
 
 QCoro::Task<OrderedSet<QString>> SharedTourPrefs::seen(QString user)
@@ -74,12 +73,12 @@ QCoro::Task<> SharedTourPrefs::removeSeen(QString user, QStringList ids)
 
 QCoro::Task<bool> SharedTourPrefs::legacyDone(QString user, QString tab)
 {
-    return PrefKey<bool>(legacyKey(user, tab), false).load();
+    return legacyKey(user, tab).load();
 }
 
 QCoro::Task<> SharedTourPrefs::clearLegacy(QString user, QString tab)
 {
-    return removed(legacyKey(user, tab));
+    return removed(legacyKey(user, tab).name());
 }
 
 } // namespace velto

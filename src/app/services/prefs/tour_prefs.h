@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "pref_key.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,9 +37,9 @@ public:
 class SharedTourPrefs final : public TourPrefs
 {
 public:
-    static inline const QString autoKey = QStringLiteral("tour_auto");
+    static inline const PrefKey<bool> autoKey{QStringLiteral("tour_auto"), true};
     [[nodiscard]] static QString seenKey(const QString &user);
-    [[nodiscard]] static QString legacyKey(const QString &user, const QString &tab);
+    [[nodiscard]] static PrefKey<bool> legacyKey(const QString &user, const QString &tab);
 
     [[nodiscard]] QCoro::Task<bool> autoEnabled() override;
     [[nodiscard]] QCoro::Task<> setAutoEnabled(bool enabled) override;
