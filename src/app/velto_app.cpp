@@ -2,7 +2,7 @@
 
 #include "models/korean_format.h"
 #include "providers/look/look_providers.h"
-#include "screens/auth/auth_gate.h"
+#include "screens/shell/auth_gate.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/cross_fade.h"

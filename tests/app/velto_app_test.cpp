@@ -2,7 +2,7 @@
 #include "providers/account/account_providers.h"
 #include "providers/look/look_providers.h"
 #include "providers/widget/widget_providers.h"
-#include "screens/auth/auth_gate.h"
+#include "screens/shell/auth_gate.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/home_shell.h"
 #include "state/container.h"

@@ -1,6 +1,6 @@
 #include "app_startup.h"
 #include "providers/look/look_providers.h"
-#include "screens/auth/auth_gate.h"
+#include "screens/shell/auth_gate.h"
 #include "screens/shell/home_shell.h"
 #include "state/container.h"
 #include "support/settle.h"

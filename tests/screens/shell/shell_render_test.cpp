@@ -3,7 +3,7 @@
 #include "providers/data/data_providers.h"
 #include "providers/look/look_providers.h"
 #include "providers/shell/shell_providers.h"
-#include "screens/auth/auth_gate.h"
+#include "screens/shell/auth_gate.h"
 #include "screens/shell/bottom_bar.h"
 #include "screens/shell/bottom_item.h"
 #include "screens/shell/home_shell.h"

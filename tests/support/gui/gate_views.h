@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/auth/auth_gate.h"
+#include "screens/shell/auth_gate.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>

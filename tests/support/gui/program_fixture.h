@@ -4,7 +4,7 @@
 #include "data/database/local_database.h"
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
-#include "screens/auth/auth_gate.h"
+#include "screens/shell/auth_gate.h"
 #include "state/container.h"
 #include "support/gui/pointer.h"
 #include "support/local_backend.h"
