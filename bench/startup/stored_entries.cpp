@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,6 +27,26 @@ namespace velto::bench {
 namespace {
 
 constexpr std::chrono::seconds kLaunchLimit{60};
+
+// Why a launch showed no calendar: how the program ended, or that it was still running, and the
+// last of what it wrote to its error output.
+std::string launchFailure(const QString &program, int entries, bool ended, const QProcess &process,
+                          const QString &errors)
+{
+    QString why = u"%1 showed no calendar over %2 stored entries"_s.arg(program).arg(entries);
+    if (!ended)
+        why += u" within %1 s"_s.arg(kLaunchLimit.count());
+    else if (process.exitStatus() == QProcess::CrashExit)
+        why += u" and crashed"_s;
+    else
+        why += u" and ended with exit code %1"_s.arg(process.exitCode());
+    QFile file(errors);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray text = file.readAll();
+        why += u"; its last errors:\n"_s + QString::fromUtf8(text.right(2000));
+    }
+    return why.toStdString();
+}
 
 // A store file of `count` entries around the month the program opens on.
 class StoredEntries
@@ -64,15 +86,18 @@ public:
         QProcess process;
         process.setProgram(program);
         process.setProcessEnvironment(environment);
-        process.setStandardErrorFile(QProcess::nullDevice());
+        // Kept for a launch that shows no calendar, to say why.
+        const QString errors = home.filePath(u"stderr.txt"_s);
+        process.setStandardErrorFile(errors);
         const std::int64_t started = monotonicNanoseconds();
         process.start();
         const std::optional<std::int64_t> shown =
             readStamp(process, m_count > 0 ? kEntriesShownPrefix : kCalendarDrawnPrefix, QDeadlineTimer(kLaunchLimit));
+        const bool ended = process.state() == QProcess::NotRunning;
         process.kill();
         process.waitForFinished();
         if (!shown)
-            throw std::runtime_error(program.toStdString() + " showed no calendar");
+            throw std::runtime_error(launchFailure(program, m_count, ended, process, errors));
         return static_cast<double>(*shown - started) / 1e6;
     }
 
