@@ -185,6 +185,11 @@ TEST_F(ChatSettings, APictureWhoseLookIsNotStoredGoesAndTheOldOneStays)
     const QString first = *style().backgroundImage;
 
     const QString preferences = m_data.filePath(u"preferences.json"_s);
+    // The first look is written in the background: it is on disk before the disk is made to fail.
+    ASSERT_TRUE(settleUntil([&] {
+        QFile stored(preferences);
+        return stored.open(QIODevice::ReadOnly) && stored.readAll().contains(first.toUtf8());
+    }));
     ASSERT_TRUE(QFile::remove(preferences));
     ASSERT_TRUE(QDir().mkpath(preferences));
     m_picker->next = {m_picture};
