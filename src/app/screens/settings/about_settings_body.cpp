@@ -2,11 +2,11 @@
 
 #include "license_page.h"
 #include "screens/auth/terms_screen.h"
+#include "settings_cards.h"
 #include "widgets/divider_line.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/panel.h"
 #include "widgets/rows/link_row.h"
-#include "widgets/text_view.h"
 
 #include <QVBoxLayout>
 
@@ -15,8 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 namespace {
-
-constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 
 } // namespace
 
@@ -33,25 +31,17 @@ AboutSettingsBody::AboutSettingsBody(QWidget *parent) : QWidget(parent)
     connect(licenses, &QAbstractButton::clicked, this,
             [this] { (void)pushPage(this, [] { return new LicensePage; }); });
 
-    auto *card = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
-    auto *rows = new QVBoxLayout(card);
-    rows->setContentsMargins(0, 4, 0, 4);
-    rows->setSpacing(0);
+    QVBoxLayout *rows = nullptr;
+    Panel *card = rowsCard(rows);
     for (QWidget *row : {static_cast<QWidget *>(privacy), static_cast<QWidget *>(terms)}) {
         rows->addWidget(row);
         rows->addWidget(
             new DividerLine(Qt::Horizontal, {.color = ThemeColor(&AppColorScheme::onSurface, 0.07), .onPage = false}));
     }
     rows->addWidget(licenses);
-    auto *note = new TextView(u"어떤 정보를 모으고 어떻게 쓰는지, 서비스 이용 약속, 앱에 들어 있는 글꼴과 프로그램의 "
-                              u"라이선스를 볼 수 있어요."_s,
-                              kNoteLook);
-    note->setWrapped(true);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(card);
-    column->addWidget(note);
+    standCardWithNote(this, card,
+                      u"어떤 정보를 모으고 어떻게 쓰는지, 서비스 이용 약속, 앱에 들어 있는 글꼴과 프로그램의 "
+                      u"라이선스를 볼 수 있어요."_s);
 }
 
 } // namespace velto

@@ -4,13 +4,13 @@
 #include "models/nav_tab.h"
 #include "providers/shell/shell_providers.h"
 #include "providers/shell/tour_providers.h"
+#include "settings_cards.h"
 #include "state/state.h"
 #include "widgets/divider_line.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/panel.h"
 #include "widgets/rows/link_row.h"
 #include "widgets/rows/switch_row.h"
-#include "widgets/text_view.h"
 
 #include <QVBoxLayout>
 
@@ -19,8 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 namespace {
-
-constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 
 [[nodiscard]] DividerLine *divider()
 {
@@ -36,10 +34,8 @@ HelpSettingsBody::HelpSettingsBody(state::Container &container, QWidget *parent)
 {
     setObjectName(u"help-settings"_s);
     m_auto->setObjectName(u"tour-auto-switch"_s);
-    auto *card = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
-    auto *cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(0, 4, 0, 4);
-    cardColumn->setSpacing(0);
+    QVBoxLayout *cardColumn = nullptr;
+    Panel *card = rowsCard(cardColumn);
     cardColumn->addWidget(m_auto);
     for (const NavTab tab : NavTab::values()) {
         const QString key = NavTab(tab).name();
@@ -50,15 +46,9 @@ HelpSettingsBody::HelpSettingsBody(state::Container &container, QWidget *parent)
         cardColumn->addWidget(row);
         m_replays.push_back({tab, line, row});
     }
-    auto *note = new TextView(
-        u"안내 도중에 \"건너뛰기\"를 누르면 그 탭의 안내는 다시 뜨지 않아요. 여기에서 언제든 다시 볼 수 있어요."_s,
-        kNoteLook);
-    note->setWrapped(true);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(card);
-    column->addWidget(note);
+    standCardWithNote(
+        this, card,
+        u"안내 도중에 \"건너뛰기\"를 누르면 그 탭의 안내는 다시 뜨지 않아요. 여기에서 언제든 다시 볼 수 있어요."_s);
 
     connect(m_auto, &SwitchRow::switched, this,
             [this](bool wanted) { m_container.notifier(tourAutoProvider).set(wanted); });

@@ -4,6 +4,7 @@
 #include "providers/account/account_writes.h"
 #include "providers/friends/birthday_providers.h"
 #include "screens/auth/birthday_dialog.h"
+#include "settings_cards.h"
 #include "state/state.h"
 #include "widgets/divider_line.h"
 #include "widgets/feedback/message_bar.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr TextLook kValueLook{&AppTextTheme::bodyMedium, &AppColorScheme::onSurface, 15, QFont::Bold};
 constexpr TextLook kMissingLook{&AppTextTheme::bodyMedium, &VeltoColors::accent, 15, QFont::Bold};
-constexpr TextLook kNoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 
 } // namespace
 
@@ -42,20 +42,12 @@ NotificationSettingsBody::NotificationSettingsBody(state::Container &container, 
     mine->valueView()->setObjectName(u"my-birthday-value"_s);
     connect(mine, &QAbstractButton::clicked, this, [this] { editMyBirthday(); });
 
-    auto *card = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
-    auto *cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(0, 4, 0, 4);
-    cardColumn->setSpacing(0);
+    QVBoxLayout *cardColumn = nullptr;
+    Panel *card = rowsCard(cardColumn);
     cardColumn->addWidget(alerts);
     cardColumn->addWidget(divider);
     cardColumn->addWidget(mine);
-    auto *note = new TextView(u"다른 알림 설정은 앞으로 여기에 들어와요."_s, kNoteLook);
-    note->setWrapped(true);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    column->addWidget(card);
-    column->addWidget(note);
+    standCardWithNote(this, card, u"다른 알림 설정은 앞으로 여기에 들어와요."_s);
 
     container.watcher(this)->watch(birthdayAlertProvider, [alerts](bool on) { alerts->setOn(on); });
     container.watcher(this)->watchAll(
