@@ -13,12 +13,6 @@ void setTo(bool set, bool &flag, const std::function<void(bool)> &changed)
 
 } // namespace
 
-BusyFlag::Hold::~Hold()
-{
-    if (const std::shared_ptr<State> state = m_state.lock())
-        setTo(false, state->set, state->changed);
-}
-
 BusyFlag::BusyFlag(std::function<void(bool)> changed)
     : m_state(std::make_shared<State>(State{.set = false, .changed = std::move(changed)}))
 {
@@ -29,12 +23,13 @@ std::optional<BusyFlag::Hold> BusyFlag::hold()
     if (m_state->set)
         return std::nullopt;
     setTo(true, m_state->set, m_state->changed);
-    return Hold(m_state);
+    State *state = m_state.get();
+    return Hold(m_state, [state] { setTo(false, state->set, state->changed); });
 }
 
 void BusyFlag::keepSet(Hold hold)
 {
-    hold.m_state.reset();
+    hold.keep();
 }
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "busy_hold.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,21 +20,7 @@ class BusyFlag
     };
 
 public:
-    class Hold
-    {
-    public:
-        Hold(Hold &&) noexcept = default;
-        Hold(const Hold &) = delete;
-        Hold &operator=(const Hold &) = delete;
-        Hold &operator=(Hold &&) = delete;
-        ~Hold();
-
-    private:
-        friend class BusyFlag;
-        explicit Hold(std::weak_ptr<State> state) : m_state(std::move(state)) {}
-
-        std::weak_ptr<State> m_state;
-    };
+    using Hold = BusyHold;
 
     // `changed` hears every change of the flag, with its new value, for as long as the flag exists.
     explicit BusyFlag(std::function<void(bool)> changed = {});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "busy_hold.h"
+
 #include <QSet>
 #include <QString>
 
@@ -15,22 +17,7 @@ namespace velto {
 class BusyKeys
 {
 public:
-    class Hold
-    {
-    public:
-        Hold(Hold &&) noexcept = default;
-        Hold(const Hold &) = delete;
-        Hold &operator=(const Hold &) = delete;
-        Hold &operator=(Hold &&) = delete;
-        ~Hold();
-
-    private:
-        friend class BusyKeys;
-        Hold(std::weak_ptr<QSet<QString>> keys, QString key) : m_keys(std::move(keys)), m_key(std::move(key)) {}
-
-        std::weak_ptr<QSet<QString>> m_keys;
-        QString m_key;
-    };
+    using Hold = BusyHold;
 
     [[nodiscard]] bool isSet(const QString &key) const { return m_keys->contains(key); }
     // The key's flag, set until the hold ends; none while it is set already.
