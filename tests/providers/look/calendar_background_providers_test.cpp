@@ -38,8 +38,8 @@ public:
     QList<Value> saved;
 };
 
-using CalendarPrefs = StoredPrefs<CalendarBackgroundPrefs, CalendarBackground>;
-using WidgetPrefs = StoredPrefs<WidgetPhotoPrefs, WidgetPhotos>;
+using StoredCalendarPrefs = StoredPrefs<CalendarBackgroundPrefs, CalendarBackground>;
+using StoredWidgetPrefs = StoredPrefs<WidgetPhotoPrefs, WidgetPhotos>;
 
 const CalendarBackground kPicture{.fileName = u"cal_bg_1.jpg"_s, .dim = 0.5};
 const CalendarBackground kOwn{.fileName = u"wphoto_desktop_2.jpg"_s, .zoom = 2};
@@ -64,8 +64,8 @@ protected:
         return container.read(widgetBackgroundProvider(kind));
     }
 
-    std::shared_ptr<CalendarPrefs> m_calendar = std::make_shared<CalendarPrefs>();
-    std::shared_ptr<WidgetPrefs> m_widgets = std::make_shared<WidgetPrefs>();
+    std::shared_ptr<StoredCalendarPrefs> m_calendar = std::make_shared<StoredCalendarPrefs>();
+    std::shared_ptr<StoredWidgetPrefs> m_widgets = std::make_shared<StoredWidgetPrefs>();
 };
 
 TEST_F(BackgroundProviders, WithNothingStoredNothingIsDrawn)
@@ -139,7 +139,7 @@ TEST_F(BackgroundProviders, AChangeTheStoreDidNotKeepStaysOrGoesBackAsAsked)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        m_calendar = std::make_shared<CalendarPrefs>();
+        m_calendar = std::make_shared<StoredCalendarPrefs>();
         const auto container = open();
         auto &calendar = container->notifier(calendarBackgroundProvider);
         EXPECT_TRUE(test::waitForTask(calendar.update(before)));

@@ -172,6 +172,8 @@ TEST_F(HandleDragSheetTest, ACancelledDragSpringsBack)
     EXPECT_FALSE(picked.hasEnded());
     EXPECT_EQ(sheet().shownOffset(), 0);
     EXPECT_FALSE(sheet().drag().isDragging());
+    // QTest remembers a button it pressed: held, it would turn the next test's moves into drags.
+    QTest::mouseRelease(handle, Qt::RightButton, {}, handle->rect().center());
 }
 
 TEST_F(HandleDragSheetTest, WhenTheRouteRefusesToCloseTheSheetSpringsBack)

@@ -134,8 +134,7 @@ QCoro::Task<std::optional<PreferenceDocument>> PreferenceStore::getAll() const
     return awaited(m_queue->worker.run<std::optional<PreferenceDocument>>(
         [cache = &m_queue->cache, path = m_path]() -> std::optional<PreferenceDocument> {
             const PreferenceFile::Snapshot &snapshot = cache->known(path);
-            using State = PreferenceFile::State;
-            if (snapshot.state == State::corrupt || snapshot.state == State::unreadable)
+            if (snapshot.state == PreferenceFile::State::corrupt || snapshot.state == PreferenceFile::State::unreadable)
                 return std::nullopt;
             return snapshot.values;
         }));

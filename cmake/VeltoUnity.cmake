@@ -1,0 +1,44 @@
+# VELTO_UNITY_BUILD compiles each target's files in groups, each group as one file: the Qt, QCoro and
+# standard headers that every file of ours includes are then read once a group instead of once a
+# file, which is most of a compile. A build from nothing takes a fraction of the time; an edit
+# recompiles its file's group. Files go into groups by cmake/unity-groups.awk, which keeps apart
+# files that define the same name at file level; the groups are made when CMake configures, so
+# scripts/build and scripts/test configure again before each build of such a folder.
+option(VELTO_UNITY_BUILD "Compile each target's files in groups, one compile a group" OFF)
+set(VELTO_UNITY_BATCH 16 CACHE STRING "Most files in one unity group")
+
+# velto_unity_groups(): called once every target exists.
+function(velto_unity_groups)
+  if(NOT VELTO_UNITY_BUILD)
+    return()
+  endif()
+  find_program(VELTO_AWK awk REQUIRED)
+  velto_targets_under(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(TRANSFORM sources PREPEND ${source_dir}/ REGEX "^[^/]")
+    list(LENGTH sources count)
+    if(count LESS 2)
+      continue()
+    endif()
+    execute_process(COMMAND ${VELTO_AWK} -v batch=${VELTO_UNITY_BATCH} -f ${PROJECT_SOURCE_DIR}/cmake/unity-groups.awk
+      ${sources} OUTPUT_VARIABLE placed COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "\n$" "" placed "${placed}")
+    string(REPLACE "\n" ";" placed "${placed}")
+    foreach(line IN LISTS placed)
+      string(REGEX MATCH "^[0-9]+" group "${line}")
+      string(REGEX REPLACE "^[0-9]+ " "" file "${line}")
+      set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC takes every file a group includes for a header, and a coroutine's frame holding a type of
+    # the file's anonymous namespace for a header's type that every file would define anew.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endforeach()
+endfunction()
