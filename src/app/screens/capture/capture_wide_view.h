@@ -35,7 +35,7 @@ class CaptureWideView : public QWidget
 public:
     CaptureWideView(const CaptureActions &capture, CapturePictures &pictures, QWidget *parent = nullptr);
 
-    // Draws `vm`; a change of the highlight alone only restyles the cards and boxes.
+    // Shows `vm`: the phase's panels follow it in place, a new phase has them made anew.
     void setVm(const CaptureVm &vm);
 
     // The left panel's width for the view's width `available`: 40 % of what the insets and the gap
