@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 
 #include <tuple>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
