@@ -7,6 +7,7 @@
 #include "support/signed_in_user.h"
 #include "support/wait_for_task.h"
 #include "widgets/buttons/toggle_switch.h"
+#include "widgets/rows/switch_row.h"
 #include "widgets/text_view.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,21 @@ TEST_F(AiSettingsPage, EveryFailedChangeReachesTheUserWithItsMessage)
         EXPECT_TRUE(consentSwitch()->isOn()) << c.name;
         EXPECT_TRUE(consentSwitch()->isEnabled()) << c.name;
     }
+}
+
+TEST_F(AiSettingsPage, APressAnywhereOnTheConsentRowAsksForTheOtherValue)
+{
+    auto service = std::make_shared<ScriptedCapture>();
+    open(service);
+    ASSERT_TRUE(shownOnce());
+    ASSERT_TRUE(consentSwitch()->isOn());
+    auto *row = find<SwitchRow>(u"ai-consent-row"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->subtitleView()->text(), u"동의했어요"_s);
+    tap(row->titleView());
+    ASSERT_TRUE(settleUntil([&] { return !consentSwitch()->isOn() && consentSwitch()->isEnabled(); }));
+    EXPECT_FALSE(service->shown.consented) << "withdrawn";
+    EXPECT_EQ(row->subtitleView()->text(), u"동의하면 캡처 등록을 쓸 수 있어요"_s);
 }
 
 TEST_F(AiSettingsPage, AStatusThatCannotBeFetchedSaysSoUntilTheNextOpening)

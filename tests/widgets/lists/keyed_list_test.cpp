@@ -297,6 +297,33 @@ TEST_F(KeyedListTest, ItemsStandWithTheRoomAndAlignmentTheyAskFor)
     EXPECT_EQ(d->y(), c->y());
 }
 
+TEST_F(KeyedListTest, AnItemWithAStretchTakesTheRoomTheOthersLeave)
+{
+    m_list->setFixedHeight(400);
+    const auto block = [](const QString &key, int stretch) {
+        return KeyedItem(key,
+                         [key] {
+                             auto *piece = new QWidget;
+                             piece->setObjectName(key);
+                             piece->setMinimumHeight(20);
+                             return piece;
+                         })
+            .placed({.stretch = stretch});
+    };
+    m_list->setItems({block(u"a"_s, 0), block(u"b"_s, 1)});
+    test::settleEvents();
+    QWidget *a = m_list->widget(u"a"_s);
+    QWidget *b = m_list->widget(u"b"_s);
+    EXPECT_EQ(a->height(), 20) << "without a stretch, what it asks for";
+    EXPECT_EQ(b->geometry().bottom(), m_list->height() - 1) << "the stretched one reaches the list's end";
+
+    m_list->setItems({block(u"a"_s, 1), block(u"b"_s, 0)});
+    test::settleEvents();
+    EXPECT_EQ(m_list->widget(u"a"_s), a) << "a new place keeps the widget";
+    EXPECT_EQ(a->height(), 400 - 4 - 20);
+    EXPECT_EQ(b->height(), 20);
+}
+
 } // namespace
 } // namespace velto
 

@@ -41,13 +41,6 @@ QList<int> CaptureVm::itemsOfImage(int image) const
     return positions;
 }
 
-bool CaptureVm::sameButHighlight(const CaptureVm &other) const
-{
-    CaptureVm unmoved = other;
-    unmoved.highlight = highlight;
-    return unmoved == *this;
-}
-
 bool CaptureVm::fitsWide(int windowWidth, int tabWidth)
 {
     return windowWidth >= 800 && tabWidth >= 760;

@@ -55,10 +55,6 @@ struct CaptureVm {
     // Positions in `items` of the candidates read from picture `image`, for its markers.
     [[nodiscard]] QList<int> itemsOfImage(int image) const;
 
-    // Whether `other` shows the same but for the highlight: the views then only restyle what is
-    // shown, keeping what the pointer is over.
-    [[nodiscard]] bool sameButHighlight(const CaptureVm &other) const;
-
     // Whether a window `windowWidth` wide giving the tab `tabWidth` has room for the wide layout.
     [[nodiscard]] static bool fitsWide(int windowWidth, int tabWidth);
     // The wide layout where it fits, once there is a status to show or a review to keep; a status

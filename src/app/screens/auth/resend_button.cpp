@@ -2,7 +2,7 @@
 
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
-#include "widgets/auth/busy_ring.h"
+#include "widgets/buttons/busy_ring.h"
 #include "widgets/paint/outlined_box.h"
 
 #include <QPainter>

@@ -120,7 +120,8 @@ QWidget *captureConsentInfo(int dailyLimit)
     return card;
 }
 
-CaptureConsentBar::CaptureConsentBar(bool busy, std::function<void()> agree, QWidget *parent) : QWidget(parent)
+CaptureConsentBar::CaptureConsentBar(bool busy, std::function<void()> agree, QWidget *parent)
+    : QWidget(parent), m_button(new PrimaryButton(u"동의하고 시작하기"_s))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -128,11 +129,10 @@ CaptureConsentBar::CaptureConsentBar(bool busy, std::function<void()> agree, QWi
     auto *inner = new QVBoxLayout(content);
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(10);
-    auto *button = new PrimaryButton(u"동의하고 시작하기"_s);
-    button->setObjectName(u"capture-agree"_s);
-    button->setBusy(busy);
-    connect(button, &Pressable::clicked, this, [agree = std::move(agree)] { agree(); });
-    inner->addWidget(button);
+    m_button->setObjectName(u"capture-agree"_s);
+    setBusy(busy);
+    connect(m_button, &Pressable::clicked, this, [agree = std::move(agree)] { agree(); });
+    inner->addWidget(m_button);
     auto *noteLine = new QHBoxLayout;
     noteLine->setSpacing(0);
     noteLine->addStretch(1);
@@ -146,6 +146,11 @@ CaptureConsentBar::CaptureConsentBar(bool busy, std::function<void()> agree, QWi
     noteLine->addStretch(1);
     inner->addLayout(noteLine);
     column->addWidget(new CaptureBottomBar(content));
+}
+
+void CaptureConsentBar::setBusy(bool busy)
+{
+    m_button->setBusy(busy);
 }
 
 } // namespace velto

@@ -7,6 +7,8 @@
 // The pieces of the consent that the narrow view and the wide layout both show.
 namespace velto {
 
+class PrimaryButton;
+
 // "캡처 한 장으로 일정을 담아요" and what the analysis does.
 [[nodiscard]] QWidget *captureConsentTitle();
 // The three steps, side by side in equal widths.
@@ -21,6 +23,11 @@ class CaptureConsentBar : public QWidget
 
 public:
     CaptureConsentBar(bool busy, std::function<void()> agree, QWidget *parent = nullptr);
+
+    void setBusy(bool busy);
+
+private:
+    PrimaryButton *m_button;
 };
 
 } // namespace velto

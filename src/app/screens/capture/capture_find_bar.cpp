@@ -26,28 +26,32 @@ QString CaptureFindBar::note(const CaptureVm &vm)
     return u"%1/%2장을 읽었어요 · 몇 초 걸릴 수 있어요"_s.arg(vm.readCount).arg(count);
 }
 
-CaptureFindBar::CaptureFindBar(const CaptureVm &vm, const CaptureActions &capture, QWidget *parent) : QWidget(parent)
+CaptureFindBar::CaptureFindBar(const CaptureActions &capture, QWidget *parent)
+    : QWidget(parent), m_button(new PrimaryButton(QString(), Icon::autoAwesome)), m_note(new TextView(QString(), kNote))
 {
-    const bool analysing = vm.phase == CapturePhase::analyzing;
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *button = new PrimaryButton(analysing ? u"읽는 중…"_s : u"일정 찾기"_s, Icon::autoAwesome);
-    button->setObjectName(u"capture-analyze"_s);
-    button->setBusy(analysing);
-    button->setAvailable(!vm.busy && !vm.images.isEmpty());
-    connect(button, &QAbstractButton::clicked, button, capture.analyse);
-    column->addWidget(button);
-    auto *text = new TextView(note(vm), kNote);
-    if (analysing)
-        text->setObjectName(u"capture-analyzing"_s);
-    text->setAlignment(Qt::AlignCenter);
-    text->setWrapped(true);
-    column->addWidget(text);
+    m_button->setObjectName(u"capture-analyze"_s);
+    connect(m_button, &QAbstractButton::clicked, m_button, capture.analyse);
+    column->addWidget(m_button);
+    m_note->setAlignment(Qt::AlignCenter);
+    m_note->setWrapped(true);
+    column->addWidget(m_note);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(new CaptureBottomBar(content));
+}
+
+void CaptureFindBar::setVm(const CaptureVm &vm)
+{
+    const bool analysing = vm.phase == CapturePhase::analyzing;
+    m_button->setText(analysing ? u"읽는 중…"_s : u"일정 찾기"_s);
+    m_button->setBusy(analysing);
+    m_button->setAvailable(!vm.busy && !vm.images.isEmpty());
+    m_note->setText(note(vm));
+    m_note->setObjectName(analysing ? u"capture-analyzing"_s : QString());
 }
 
 } // namespace velto

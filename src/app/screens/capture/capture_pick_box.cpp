@@ -33,13 +33,20 @@ StadiumButton *pillButton(const QString &key, const QString &label, Icon icon, S
 }
 } // namespace
 
-CapturePickBox::CapturePickBox(const CaptureVm &vm, std::optional<int> height, bool dropHint, Actions actions,
-                               QWidget *parent)
+CapturePickBox::Shows CapturePickBox::Shows::of(const CaptureVm &vm)
+{
+    return {.remaining = vm.remaining(),
+            .exhausted = vm.status && vm.remaining() == 0,
+            .busy = vm.busy,
+            .clipboardHasImage = vm.clipboardHasImage};
+}
+
+CapturePickBox::CapturePickBox(Shows shows, std::optional<int> height, bool dropHint, Actions actions, QWidget *parent)
     : QWidget(parent)
 {
-    const int remaining = vm.remaining();
-    const bool exhausted = vm.status && remaining == 0;
-    const bool disabled = vm.busy || exhausted;
+    const int remaining = shows.remaining;
+    const bool exhausted = shows.exhausted;
+    const bool disabled = shows.busy || exhausted;
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -67,7 +74,7 @@ CapturePickBox::CapturePickBox(const CaptureVm &vm, std::optional<int> height, b
     connect(pick, &QAbstractButton::clicked, this, [pick = actions.pick] { pick(); });
     auto *paste = pillButton(u"capture-paste"_s, u"붙여넣기"_s, Icon::paste,
                              {.fill = &VeltoColors::chipFill, .ink = ThemeColor(&VeltoColors::inkSoft)});
-    paste->setEnabled(!disabled && vm.clipboardHasImage);
+    paste->setEnabled(!disabled && shows.clipboardHasImage);
     connect(paste, &QAbstractButton::clicked, this, [paste = actions.paste] { paste(); });
     auto *buttons = new WrapRow(8, 8);
     buttons->setItems(

@@ -6,10 +6,15 @@
 #include "capture_examples.h"
 #include "capture_find_bar.h"
 #include "capture_pick_box.h"
+#include "capture_piece.h"
 #include "capture_selection.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,9 +24,9 @@ namespace {
 constexpr int kPickBoxHeight = 250;
 } // namespace
 
-CapturePickView::CapturePickView(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures,
-                                 QWidget *parent)
-    : QWidget(parent)
+CapturePickView::CapturePickView(const CaptureActions &capture, CapturePictures &pictures, QWidget *parent)
+    : QWidget(parent), m_capture(capture), m_pictures(pictures), m_pieces(new KeyedList),
+      m_find(new CaptureFindBar(capture))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -30,21 +35,36 @@ CapturePickView::CapturePickView(const CaptureVm &vm, const CaptureActions &capt
     list->setObjectName(u"capture-home"_s);
     QVBoxLayout *items = list->column();
     items->setContentsMargins(16, 8, 16, 16);
-    items->setSpacing(16);
-    if (vm.images.isEmpty()) {
-        const CapturePickBox::Actions actions{[&capture] { capture.pick(); }, [&capture] { capture.paste(); }};
-        items->addWidget(new CapturePickBox(vm, kPickBoxHeight, false, actions));
-        items->addWidget(new CaptureExamples);
-    } else {
-        items->addWidget(new CaptureSelection(vm, capture, pictures));
-        items->addWidget(new CaptureConfirmCard(vm));
-    }
-    if (vm.error)
-        items->addWidget(new CaptureErrorBox(*vm.error));
+    items->setSpacing(0);
+    m_pieces->setSpacing(16);
+    items->addWidget(m_pieces);
     items->addStretch(1);
     column->addWidget(list, 1);
-    if (!vm.images.isEmpty())
-        column->addWidget(new CaptureFindBar(vm, capture));
+    column->addWidget(m_find);
+}
+
+void CapturePickView::setVm(const CaptureVm &vm)
+{
+    QList<KeyedItem> pieces;
+    if (vm.images.isEmpty()) {
+        const CapturePickBox::Actions actions{[&capture = m_capture] { capture.pick(); },
+                                              [&capture = m_capture] { capture.paste(); }};
+        const CapturePickBox::Shows shows = CapturePickBox::Shows::of(vm);
+        pieces.append(capturePiece(
+            u"pick"_s, shows, [shows, actions] { return new CapturePickBox(shows, kPickBoxHeight, false, actions); }));
+        pieces.append(KeyedItem(u"examples"_s, [] { return new CaptureExamples; }));
+    } else {
+        pieces.append(capturePiece(u"selection"_s, std::tuple(vm.images, vm.busy, vm.slotsLeft(), vm.remaining()),
+                                   [this, vm] { return new CaptureSelection(vm, m_capture, m_pictures); }));
+        pieces.append(capturePiece(u"confirm"_s, std::pair(vm.images.size(), vm.remaining()),
+                                   [vm] { return new CaptureConfirmCard(vm); }));
+    }
+    if (vm.error)
+        pieces.append(
+            capturePiece(u"error"_s, *vm.error, [message = *vm.error] { return new CaptureErrorBox(message); }));
+    m_pieces->setItems(std::move(pieces));
+    m_find->setVisible(!vm.images.isEmpty());
+    m_find->setVm(vm);
 }
 
 } // namespace velto

@@ -4,16 +4,16 @@
 #include "capture_found_title.h"
 #include "capture_images_dialog.h"
 #include "capture_pick_view.h"
+#include "capture_piece.h"
 #include "capture_quota_pill.h"
 #include "capture_review_view.h"
-#include "capture_scroll.h"
 #include "capture_thumb.h"
 #include "capture_unavailable_view.h"
 #include "capture_wide_view.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "widgets/buttons/icon_button.h"
-#include "widgets/desktop/focus_carry.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/marks/progress_circle.h"
 #include "widgets/page_top_bar.h"
 
@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,15 +40,31 @@ QWidget *inset(QWidget *action)
     line->addWidget(action);
     return box;
 }
+
+// The view keyed `key` for a phase: made by `make(vm)` as the phase starts, and while it lasts the
+// same view brought up to date from each value.
+template <typename View, typename Make>
+[[nodiscard]] KeyedItem following(QString key, const CaptureVm &vm, Make make)
+{
+    return KeyedItem(std::move(key), vm, [make = std::move(make)](const CaptureVm &shown, QWidget *previous) {
+        View *view = qobject_cast<View *>(previous);
+        if (view == nullptr)
+            view = make(shown);
+        view->setVm(shown);
+        return view;
+    });
+}
 } // namespace
 
 CaptureScreen::CaptureScreen(state::Container &container, QWidget *parent)
-    : Page(parent), m_container(container), m_actions(actions())
+    : Page(parent), m_container(container), m_actions(actions()), m_bar(new KeyedList), m_view(new KeyedList)
 {
     setObjectName(u"capture-screen"_s);
     auto *column = new QVBoxLayout(body());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(m_bar);
+    column->addWidget(m_view, 1);
     container.watcher(this)->watch(captureVmProvider, [this](const CaptureVm &vm) {
         m_vm = vm;
         redraw();
@@ -99,42 +116,60 @@ ScreenAction CaptureScreen::edit(QString candidateId)
         capture().markSaved(candidateId);
 }
 
-QWidget *CaptureScreen::topBarFor(const CaptureVm &vm)
+KeyedItem CaptureScreen::topBarFor(const CaptureVm &vm)
 {
     if (vm.phase == CapturePhase::review) {
-        auto *bar = new PageTopBar(u"찾은 일정 %1개"_s.arg(vm.items.size()));
-        bar->setTitlePiece(new CaptureFoundTitle(int(vm.items.size()), kReviewTitleSize));
-        auto *back = new IconButton(Icon::arrowBack, u"처음으로"_s);
-        back->setObjectName(u"capture-reset"_s);
-        connect(back, &QAbstractButton::clicked, this, m_actions.reset);
-        bar->addLeading(back);
-        if (!vm.images.isEmpty()) {
-            auto *thumb = new CaptureThumb(m_pictures.imageOf(vm.images.first()));
-            connect(thumb, &QAbstractButton::clicked, this, [this] { openImages(); });
-            bar->addAction(inset(thumb));
-        }
-        return bar;
+        return capturePiece(u"review-bar"_s, std::pair(vm.items.size(), vm.images.size()),
+                            [this, vm] { return reviewBar(vm); });
     }
-    auto *bar = new PageTopBar(u"캡처 등록"_s);
-    if (vm.status && vm.status->consented) {
-        bar->addAction(inset(new CaptureQuotaPill(vm.remaining(), vm.status->dailyLimit)));
+    std::optional<std::pair<int, int>> quota;
+    if (vm.status && vm.status->consented)
+        quota.emplace(vm.remaining(), vm.status->dailyLimit);
+    return capturePiece(u"bar"_s, quota, [quota] {
+        auto *bar = new PageTopBar(u"캡처 등록"_s);
+        if (quota)
+            bar->addAction(inset(new CaptureQuotaPill(quota->first, quota->second)));
+        return bar;
+    });
+}
+
+QWidget *CaptureScreen::reviewBar(const CaptureVm &vm)
+{
+    auto *bar = new PageTopBar(u"찾은 일정 %1개"_s.arg(vm.items.size()));
+    bar->setTitlePiece(new CaptureFoundTitle(int(vm.items.size()), kReviewTitleSize));
+    auto *back = new IconButton(Icon::arrowBack, u"처음으로"_s);
+    back->setObjectName(u"capture-reset"_s);
+    connect(back, &QAbstractButton::clicked, this, m_actions.reset);
+    bar->addLeading(back);
+    if (!vm.images.isEmpty()) {
+        auto *thumb = new CaptureThumb(m_pictures.imageOf(vm.images.first()));
+        connect(thumb, &QAbstractButton::clicked, this, [this] { openImages(); });
+        bar->addAction(inset(thumb));
     }
     return bar;
 }
 
-QWidget *CaptureScreen::viewFor(const CaptureVm &vm)
+KeyedItem CaptureScreen::viewFor(const CaptureVm &vm, bool wide)
 {
+    if (wide) {
+        return following<CaptureWideView>(
+            u"wide"_s, vm, [this](const CaptureVm &) { return new CaptureWideView(m_actions, m_pictures); });
+    }
     if (vm.phase == CapturePhase::review) {
-        m_review = new CaptureReviewView(vm, m_actions);
-        return m_review;
+        return following<CaptureReviewView>(
+            u"review"_s, vm, [this](const CaptureVm &shown) { return new CaptureReviewView(shown, m_actions); });
     }
     if (!vm.status && vm.statusFailed)
-        return new CaptureUnavailableView(m_actions.retryStatus);
+        return KeyedItem(u"unavailable"_s, [this] { return new CaptureUnavailableView(m_actions.retryStatus); });
     if (!vm.status)
-        return loadingBox(0);
-    if (vm.status->consented)
-        return new CapturePickView(vm, m_actions, m_pictures);
-    return new CaptureConsentView(vm.status->dailyLimit, vm.busy, m_actions.consent);
+        return KeyedItem(u"loading"_s, [] { return loadingBox(0); });
+    if (vm.status->consented) {
+        return following<CapturePickView>(
+            u"pick"_s, vm, [this](const CaptureVm &) { return new CapturePickView(m_actions, m_pictures); });
+    }
+    return following<CaptureConsentView>(u"consent"_s, vm, [this](const CaptureVm &shown) {
+        return new CaptureConsentView(shown.status->dailyLimit, shown.busy, m_actions.consent);
+    });
 }
 
 ScreenAction CaptureScreen::openImages()
@@ -154,7 +189,7 @@ bool CaptureScreen::wideFor(const CaptureVm &vm) const
 void CaptureScreen::resizeEvent(QResizeEvent *event)
 {
     Page::resizeEvent(event);
-    if (m_drawn && wideFor(*m_drawn) != (m_wide != nullptr))
+    if (m_drawn && wideFor(m_vm) != m_wide)
         redraw();
 }
 
@@ -162,50 +197,12 @@ void CaptureScreen::redraw()
 {
     const CaptureVm &vm = m_vm;
     m_pictures.keepOnly(vm.images);
-    const bool wide = wideFor(vm);
-    if (wide && m_wide != nullptr) {
-        m_wide->setVm(vm);
-        m_drawn = vm;
-        return;
-    }
-    // The review keeps its view, and with it the list's place and the focus, as the items change.
-    if (!wide && m_review != nullptr && m_drawn && m_drawn->phase == CapturePhase::review &&
-        vm.phase == CapturePhase::review) {
-        m_review->setVm(vm);
-        m_drawn = vm;
-        return;
-    }
-    m_drawn = vm;
-    // The old view may be what was pressed: it goes once its signal has returned.
-    std::optional<FocusCarry> carry;
-    const int scrolled = m_wide == nullptr ? captureScrollOf(m_shown) : 0;
-    if (m_shown != nullptr) {
-        carry.emplace(m_shown);
-        m_shown->hide();
-        m_shown->deleteLater();
-    }
-    QWidget *shown = nullptr;
-    m_review = nullptr;
-    if (wide) {
-        // The wide layout starts with its own state; the narrow list's place means nothing to it.
-        m_wide = new CaptureWideView(m_actions, m_pictures);
-        m_wide->setVm(vm);
-        shown = m_wide;
-    } else {
-        m_wide = nullptr;
-        shown = new QWidget;
-        auto *column = new QVBoxLayout(shown);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        column->addWidget(topBarFor(vm));
-        column->addWidget(viewFor(vm), 1);
-    }
-    body()->layout()->addWidget(shown);
-    m_shown = shown;
-    if (!wide)
-        keepCaptureScroll(shown, scrolled);
-    if (carry)
-        carry->restore(shown);
+    m_drawn = true;
+    m_wide = wideFor(vm);
+    // The wide layout has a header of its own.
+    m_bar->setItems(m_wide ? QList<KeyedItem>() : QList<KeyedItem>{topBarFor(vm)});
+    m_bar->setVisible(!m_wide);
+    m_view->setItems({viewFor(vm, m_wide)});
 }
 
 } // namespace velto

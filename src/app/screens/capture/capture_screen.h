@@ -6,19 +6,17 @@
 #include "widgets/frame/page.h"
 #include "widgets/frame/screen_action.h"
 
-#include <optional>
-
 namespace velto {
 
 namespace state {
 class Container;
 }
 
-class CaptureReviewView;
-class CaptureWideView;
+class KeyedItem;
+class KeyedList;
 
 // The capture tab of a signed-in user: the consent, the pictures to read, the reading and what
-// it found, drawn from the capture state's view model on every change.
+// it found. Each phase's view is made once and follows the capture state's view model in place.
 class CaptureScreen : public Page
 {
     Q_OBJECT
@@ -40,21 +38,23 @@ private:
     ScreenAction edit(QString candidateId);
     // Whether the window and the room the tab has call for the wide layout of `vm`.
     [[nodiscard]] bool wideFor(const CaptureVm &vm) const;
-    [[nodiscard]] QWidget *topBarFor(const CaptureVm &vm);
+    // The narrow layout's top bar, made again only when what it shows changes.
+    [[nodiscard]] KeyedItem topBarFor(const CaptureVm &vm);
+    [[nodiscard]] QWidget *reviewBar(const CaptureVm &vm);
     // The held pictures large.
     ScreenAction openImages();
-    [[nodiscard]] QWidget *viewFor(const CaptureVm &vm);
+    // The view of `vm`'s phase, keyed by it: made when the phase starts, brought up to date after.
+    [[nodiscard]] KeyedItem viewFor(const CaptureVm &vm, bool wide);
 
     state::Container &m_container;
     CaptureActions m_actions;
     CaptureVm m_vm;
     CapturePictures m_pictures;
-    QWidget *m_shown = nullptr;
-    // The wide layout while it is shown; it keeps its own state across models.
-    CaptureWideView *m_wide = nullptr;
-    // The narrow review while it is shown.
-    CaptureReviewView *m_review = nullptr;
-    std::optional<CaptureVm> m_drawn;
+    KeyedList *m_bar;
+    KeyedList *m_view;
+    // Whether a value was drawn yet, and in the wide layout.
+    bool m_drawn = false;
+    bool m_wide = false;
 };
 
 } // namespace velto

@@ -6,6 +6,7 @@
 #include "capture_consent_parts.h"
 #include "capture_enter_chip.h"
 #include "capture_find_bar.h"
+#include "capture_piece.h"
 #include "capture_review_view.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/primary_button.h"
@@ -13,7 +14,9 @@
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -82,20 +85,36 @@ QWidget *homeRow(const CaptureVm &vm, const CaptureWideBar::Actions &actions)
 }
 } // namespace
 
-CaptureWideBar::CaptureWideBar(const CaptureVm &vm, const CaptureActions &capture, Actions actions, QWidget *parent)
-    : QWidget(parent)
+CaptureWideBar::CaptureWideBar(const CaptureActions &capture, Actions actions, QWidget *parent)
+    : KeyedList(Qt::Vertical, parent), m_capture(capture), m_actions(std::move(actions))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+}
+
+void CaptureWideBar::setVm(const CaptureVm &vm)
+{
     const bool review = vm.phase == CapturePhase::review;
-    if (!vm.shownStatus().consented)
-        column->addWidget(new CaptureConsentBar(vm.busy, [&capture] { capture.consent(); }));
-    else if (review && !vm.items.isEmpty())
-        column->addWidget(new CaptureBottomBar(reviewRow(vm, capture, actions)));
-    else if (review || vm.images.isEmpty())
-        column->addSpacing(kEmptyHeight);
-    else
-        column->addWidget(new CaptureBottomBar(homeRow(vm, actions)));
+    const CapturePrimaryAction primary = vm.primaryAction();
+    if (!vm.shownStatus().consented) {
+        setItems({KeyedItem(u"consent"_s, vm.busy, [this](bool busy, QWidget *previous) {
+            auto *bar = qobject_cast<CaptureConsentBar *>(previous);
+            if (bar == nullptr)
+                bar = new CaptureConsentBar(busy, [&capture = m_capture] { capture.consent(); });
+            bar->setBusy(busy);
+            return bar;
+        })});
+    } else if (review && !vm.items.isEmpty()) {
+        setItems({capturePiece(u"review"_s, std::tuple(vm.themes, vm.themeId, vm.selectedCount(), primary),
+                               [this, vm] { return new CaptureBottomBar(reviewRow(vm, m_capture, m_actions)); })});
+    } else if (review || vm.images.isEmpty()) {
+        setItems({KeyedItem(u"empty"_s, [] {
+            auto *strip = new QWidget;
+            strip->setFixedHeight(kEmptyHeight);
+            return strip;
+        })});
+    } else {
+        setItems({capturePiece(u"home"_s, std::tuple(vm.phase, CaptureFindBar::note(vm), primary),
+                               [this, vm] { return new CaptureBottomBar(homeRow(vm, m_actions)); })});
+    }
 }
 
 } // namespace velto

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "providers/capture/capture_vm.h"
-
-#include <QWidget>
+#include "widgets/lists/keyed_list.h"
 
 #include <functional>
 
@@ -12,8 +11,8 @@ struct CaptureActions;
 
 // The wide layout's bottom bar: the agreement before it is given; in the review the colour for
 // new events, starting over and saving; with pictures held what reading costs and reading them;
-// otherwise an empty strip.
-class CaptureWideBar : public QWidget
+// otherwise an empty strip. Each is made again only when what it shows changes.
+class CaptureWideBar : public KeyedList
 {
     Q_OBJECT
 
@@ -25,7 +24,13 @@ public:
         std::function<void()> reset;
     };
 
-    CaptureWideBar(const CaptureVm &vm, const CaptureActions &capture, Actions actions, QWidget *parent = nullptr);
+    CaptureWideBar(const CaptureActions &capture, Actions actions, QWidget *parent = nullptr);
+
+    void setVm(const CaptureVm &vm);
+
+private:
+    const CaptureActions &m_capture;
+    Actions m_actions;
 };
 
 } // namespace velto

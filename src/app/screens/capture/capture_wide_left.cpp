@@ -8,6 +8,7 @@
 #include "capture_hero_card.h"
 #include "capture_pick_box.h"
 #include "capture_pictures.h"
+#include "capture_piece.h"
 #include "theme/text_look.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/buttons/stadium_button.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,68 +107,94 @@ QWidget *addMoreBox(const CaptureActions &capture)
 }
 } // namespace
 
-CaptureWideLeft::CaptureWideLeft(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures,
-                                 Pages pages, QWidget *parent)
-    : QWidget(parent)
+CaptureWideLeft::CaptureWideLeft(const CaptureActions &capture, CapturePictures &pictures, Pages pages, QWidget *parent)
+    : KeyedList(Qt::Vertical, parent), m_capture(capture), m_pictures(pictures), m_pages(std::move(pages))
 {
     setObjectName(u"capture-wide-left"_s);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kGap);
-    if (!vm.shownStatus().consented) {
-        column->addWidget(consentSketch());
-        return;
-    }
-    if (vm.images.isEmpty()) {
-        const CapturePickBox::Actions actions{[&capture] { capture.pick(); }, [&capture] { capture.paste(); }};
-        column->addWidget(new CapturePickBox(vm, std::nullopt, true, actions), 1);
-        return;
-    }
-    const int count = int(vm.images.size());
-    if (vm.phase == CapturePhase::review) {
-        const int page = std::clamp(pages.page, 0, count - 1);
-        QList<CaptureBoxedImage::Marker> markers;
-        for (const int index : vm.itemsOfImage(page)) {
-            if (const std::optional<CaptureBox> &box = vm.items[index].candidate.box)
-                markers.append({.index = index, .box = *box});
-        }
-        const QByteArray &bytes = vm.images[page];
-        auto *image = new CaptureBoxedImage(pictures.imageOf(bytes), pictures.sizeOf(bytes), markers, vm.highlight,
-                                            pages.markerTapped, {});
-        image->setObjectName(u"capture-wide-image-%1"_s.arg(page));
-        image->setAccessibleName(pictureName(page));
-        column->addWidget(image, 1);
-        if (count >= 2) {
-            QList<QWidget *> chips;
-            for (int e = 0; e < count; ++e)
-                chips.append(pageChip(e, e == page, pages.choose));
-            column->addWidget(chipRow(chips));
-        }
-        return;
-    }
-    std::function<void()> removeFirst;
-    if (!vm.busy)
-        removeFirst = [&capture] { capture.removeImage(0); };
-    const QByteArray &first = vm.images.first();
-    auto *preview = new CaptureBoxedImage(pictures.imageOf(first), pictures.sizeOf(first), {}, std::nullopt, {},
-                                          std::move(removeFirst));
-    preview->setObjectName(u"capture-wide-preview"_s);
-    preview->setAccessibleName(pictureName(0));
-    column->addWidget(preview, 1);
-    if (count >= 2) {
-        QList<QWidget *> chips;
-        for (int i = 1; i < count; ++i)
-            chips.append(heldChip(i, vm.busy, capture));
-        column->addWidget(chipRow(chips));
-    }
-    if (vm.slotsLeft() > 0 && !vm.busy)
-        column->addWidget(addMoreBox(capture));
+    setSpacing(kGap);
 }
 
-void CaptureWideLeft::setHighlight(std::optional<int> highlight)
+void CaptureWideLeft::setVm(const CaptureVm &vm, int page)
 {
-    if (auto *image = findChild<CaptureBoxedImage *>())
-        image->setHighlight(highlight);
+    if (!vm.shownStatus().consented) {
+        setItems({KeyedItem(u"sketch"_s, [] { return consentSketch(); }).placed({.stretch = 1})});
+    } else if (vm.images.isEmpty()) {
+        const CapturePickBox::Actions actions{[&capture = m_capture] { capture.pick(); },
+                                              [&capture = m_capture] { capture.paste(); }};
+        const CapturePickBox::Shows shows = CapturePickBox::Shows::of(vm);
+        setItems({capturePiece(u"pick"_s, shows, [shows, actions] {
+                      return new CapturePickBox(shows, std::nullopt, true, actions);
+                  }).placed({.stretch = 1})});
+    } else if (vm.phase == CapturePhase::review) {
+        setItems(reviewPieces(vm, page));
+    } else {
+        setItems(heldPieces(vm));
+    }
+}
+
+QList<KeyedItem> CaptureWideLeft::reviewPieces(const CaptureVm &vm, int page) const
+{
+    const int count = int(vm.images.size());
+    page = std::clamp(page, 0, count - 1);
+    QList<CaptureBoxedImage::Marker> markers;
+    for (const int index : vm.itemsOfImage(page)) {
+        if (const std::optional<CaptureBox> &box = vm.items[index].candidate.box)
+            markers.append({.index = index, .box = *box});
+    }
+    const QByteArray bytes = vm.images[page];
+    // A page's boxes stay through the review: a new highlight only restyles them.
+    QList<KeyedItem> pieces{
+        KeyedItem(u"image-%1"_s.arg(page), vm.highlight,
+                  [this, page, markers, bytes](const std::optional<int> &highlight, QWidget *previous) {
+                      if (auto *kept = qobject_cast<CaptureBoxedImage *>(previous)) {
+                          kept->setHighlight(highlight);
+                          return kept;
+                      }
+                      auto *image = new CaptureBoxedImage(m_pictures.imageOf(bytes), m_pictures.sizeOf(bytes), markers,
+                                                          highlight, m_pages.markerTapped, {});
+                      image->setObjectName(u"capture-wide-image-%1"_s.arg(page));
+                      image->setAccessibleName(pictureName(page));
+                      return image;
+                  })
+            .placed({.stretch = 1})};
+    if (count >= 2) {
+        pieces.append(capturePiece(u"pages"_s, std::pair(count, page), [count, page, choose = m_pages.choose] {
+            QList<QWidget *> chips;
+            for (int e = 0; e < count; ++e)
+                chips.append(pageChip(e, e == page, choose));
+            return chipRow(chips);
+        }));
+    }
+    return pieces;
+}
+
+QList<KeyedItem> CaptureWideLeft::heldPieces(const CaptureVm &vm) const
+{
+    const int count = int(vm.images.size());
+    const bool busy = vm.busy;
+    const QByteArray first = vm.images.first();
+    QList<KeyedItem> pieces{capturePiece(u"preview"_s, std::pair(first, busy), [this, first, busy] {
+                                std::function<void()> removeFirst;
+                                if (!busy)
+                                    removeFirst = [&capture = m_capture] { capture.removeImage(0); };
+                                auto *preview =
+                                    new CaptureBoxedImage(m_pictures.imageOf(first), m_pictures.sizeOf(first), {},
+                                                          std::nullopt, {}, std::move(removeFirst));
+                                preview->setObjectName(u"capture-wide-preview"_s);
+                                preview->setAccessibleName(pictureName(0));
+                                return preview;
+                            }).placed({.stretch = 1})};
+    if (count >= 2) {
+        pieces.append(capturePiece(u"held"_s, std::pair(count, busy), [this, count, busy] {
+            QList<QWidget *> chips;
+            for (int i = 1; i < count; ++i)
+                chips.append(heldChip(i, busy, m_capture));
+            return chipRow(chips);
+        }));
+    }
+    if (vm.slotsLeft() > 0 && !busy)
+        pieces.append(KeyedItem(u"add-more"_s, [this] { return addMoreBox(m_capture); }));
+    return pieces;
 }
 
 } // namespace velto

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "providers/capture/capture_vm.h"
-
-#include <QWidget>
+#include "widgets/lists/keyed_list.h"
 
 #include <functional>
 
@@ -13,25 +12,30 @@ class CapturePictures;
 
 // The wide layout's left panel: the sketch of what capturing does before the agreement, the pick
 // box with nothing held, the held pictures, and in the review the pictures with the events boxed
-// on them, one page at a time.
-class CaptureWideLeft : public QWidget
+// on them, one page at a time. Its pieces follow the value in place.
+class CaptureWideLeft : public KeyedList
 {
     Q_OBJECT
 
 public:
     struct Pages {
-        // The page asked for; kept within the pictures held.
-        int page = 0;
         std::function<void(int)> choose;
         // A box on the picture was tapped: the event's position in the review.
         std::function<void(int)> markerTapped;
     };
 
-    CaptureWideLeft(const CaptureVm &vm, const CaptureActions &capture, CapturePictures &pictures, Pages pages,
-                    QWidget *parent = nullptr);
+    CaptureWideLeft(const CaptureActions &capture, CapturePictures &pictures, Pages pages, QWidget *parent = nullptr);
 
-    // Only the boxes' looks change.
-    void setHighlight(std::optional<int> highlight);
+    // Shows `vm` with the review's picture `page` (kept within the pictures held).
+    void setVm(const CaptureVm &vm, int page);
+
+private:
+    [[nodiscard]] QList<KeyedItem> reviewPieces(const CaptureVm &vm, int page) const;
+    [[nodiscard]] QList<KeyedItem> heldPieces(const CaptureVm &vm) const;
+
+    const CaptureActions &m_capture;
+    CapturePictures &m_pictures;
+    Pages m_pages;
 };
 
 } // namespace velto

@@ -8,10 +8,14 @@
 #include "capture_examples.h"
 #include "capture_found_title.h"
 #include "capture_none_view.h"
+#include "capture_piece.h"
 #include "capture_select_header.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,15 +34,8 @@ CaptureWideRight::CaptureWideRight(const CaptureVm &vm, const CaptureActions &ca
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (!vm.shownStatus().consented) {
-        m_list = new ScrollPane(ScrollPane::Height::room);
-        m_list->setObjectName(u"capture-consent"_s);
-        QVBoxLayout *items = m_list->column();
-        items->setContentsMargins(0, 0, 0, 16);
-        items->setSpacing(16);
-        items->addWidget(captureConsentTitle());
-        items->addWidget(captureConsentInfo(vm.shownStatus().dailyLimit));
-        items->addStretch(1);
-        column->addWidget(m_list);
+        column->addWidget(piecesIn(u"capture-consent"_s));
+        setVm(vm);
         return;
     }
     if (vm.phase == CapturePhase::review && vm.items.isEmpty()) {
@@ -61,18 +58,21 @@ CaptureWideRight::CaptureWideRight(const CaptureVm &vm, const CaptureActions &ca
         setVm(vm);
         return;
     }
+    column->addWidget(piecesIn(u"capture-home"_s));
+    setVm(vm);
+}
+
+ScrollPane *CaptureWideRight::piecesIn(const QString &key)
+{
     m_list = new ScrollPane(ScrollPane::Height::room);
-    m_list->setObjectName(u"capture-home"_s);
+    m_list->setObjectName(key);
     QVBoxLayout *items = m_list->column();
     items->setContentsMargins(0, 0, 0, 16);
-    items->setSpacing(16);
-    items->addWidget(new CaptureExamples);
-    if (!vm.images.isEmpty())
-        items->addWidget(new CaptureConfirmCard(vm));
-    if (vm.error)
-        items->addWidget(new CaptureErrorBox(*vm.error));
+    m_pieces = new KeyedList;
+    m_pieces->setSpacing(16);
+    items->addWidget(m_pieces);
     items->addStretch(1);
-    column->addWidget(m_list);
+    return m_list;
 }
 
 QWidget *CaptureWideRight::row(int index) const
@@ -82,10 +82,27 @@ QWidget *CaptureWideRight::row(int index) const
 
 void CaptureWideRight::setVm(const CaptureVm &vm)
 {
-    if (m_cards == nullptr)
+    if (m_cards != nullptr) {
+        m_header->setVm(vm);
+        m_cards->setVm(vm);
+    }
+    if (m_pieces == nullptr)
         return;
-    m_header->setVm(vm);
-    m_cards->setVm(vm);
+    if (!vm.shownStatus().consented) {
+        const int limit = vm.shownStatus().dailyLimit;
+        m_pieces->setItems({KeyedItem(u"title"_s, [] { return captureConsentTitle(); }),
+                            capturePiece(u"info"_s, limit, [limit] { return captureConsentInfo(limit); })});
+        return;
+    }
+    QList<KeyedItem> pieces{KeyedItem(u"examples"_s, [] { return new CaptureExamples; })};
+    if (!vm.images.isEmpty()) {
+        pieces.append(capturePiece(u"confirm"_s, std::pair(vm.images.size(), vm.remaining()),
+                                   [vm] { return new CaptureConfirmCard(vm); }));
+    }
+    if (vm.error)
+        pieces.append(
+            capturePiece(u"error"_s, *vm.error, [message = *vm.error] { return new CaptureErrorBox(message); }));
+    m_pieces->setItems(std::move(pieces));
 }
 
 } // namespace velto

@@ -2,19 +2,18 @@
 
 #include "capture_actions.h"
 #include "capture_drop_overlay.h"
+#include "capture_piece.h"
 #include "capture_quota_pill.h"
-#include "capture_scroll.h"
 #include "capture_title_look.h"
 #include "capture_wide_bar.h"
 #include "capture_wide_left.h"
 #include "capture_wide_right.h"
-#include "widgets/desktop/focus_carry.h"
 #include "widgets/dialogs/show_dialog.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/motion/reduced_motion.h"
 #include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
-#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -26,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,29 +51,48 @@ constexpr int kScrollGlideMs = 200;
     return paths;
 }
 
-QWidget *header(const CaptureVm &vm)
+// The title with today's quota once it is known and agreed to.
+KeyedItem header(const CaptureVm &vm)
 {
-    auto *row = new QWidget;
-    row->setObjectName(u"capture-wide-header"_s);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(kInset, 20, kInset, 16);
-    auto *title = new TextView(u"캡처 등록"_s, captureTitleLook(24));
-    title->setElided(true);
-    line->addWidget(title, 1);
+    std::optional<std::pair<int, int>> quota;
     if (vm.shownStatus().consented && vm.status)
-        line->addWidget(new CaptureQuotaPill(vm.remaining(), vm.status->dailyLimit));
-    return row;
+        quota.emplace(vm.remaining(), vm.status->dailyLimit);
+    return capturePiece(u"header"_s, quota, [quota] {
+        auto *row = new QWidget;
+        row->setObjectName(u"capture-wide-header"_s);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(kInset, 20, kInset, 16);
+        auto *title = new TextView(u"캡처 등록"_s, captureTitleLook(24));
+        title->setElided(true);
+        line->addWidget(title, 1);
+        if (quota)
+            line->addWidget(new CaptureQuotaPill(quota->first, quota->second));
+        return row;
+    });
+}
+
+// The phase the layout shows `vm` in: its panels are made anew only when it changes.
+QString phaseOf(const CaptureVm &vm)
+{
+    if (!vm.shownStatus().consented)
+        return u"consent"_s;
+    if (vm.phase != CapturePhase::review)
+        return u"home"_s;
+    return vm.items.isEmpty() ? u"none"_s : u"review"_s;
 }
 } // namespace
 
 CaptureWideView::CaptureWideView(const CaptureActions &capture, CapturePictures &pictures, QWidget *parent)
-    : QWidget(parent), m_capture(capture), m_pictures(pictures), m_column(new QVBoxLayout(this)),
+    : QWidget(parent), m_capture(capture), m_pictures(pictures), m_content(new KeyedList),
       m_overlay(new CaptureDropOverlay(this))
 {
     setObjectName(u"capture-wide"_s);
     setAcceptDrops(true);
-    m_column->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_content);
     m_overlay->hide();
+    m_overlay->raise();
     makeKeys();
 }
 
@@ -117,104 +137,37 @@ void CaptureWideView::updateKeys()
 
 void CaptureWideView::setVm(const CaptureVm &vm)
 {
-    const bool sameReview = m_vm && m_right != nullptr && m_right->isReview() && m_vm->phase == CapturePhase::review &&
-                            vm.phase == CapturePhase::review;
-    const bool highlightOnly = sameReview && m_vm->sameButHighlight(vm);
     m_vm = vm;
     updateKeys();
-    if (!sameReview) {
-        rebuild();
-        return;
-    }
-    // The found events stay through the review, their cards kept by candidate.
+    m_content->setItems({KeyedItem(phaseOf(vm), [this] { return makeContent(); })});
+    m_header->setItems({header(vm)});
+    m_left->setVm(vm, m_page);
     m_right->setVm(vm);
-    if (highlightOnly)
-        m_left->setHighlight(vm.highlight);
-    else
-        rebuildSides();
+    m_bar->setVm(vm);
 }
 
-void CaptureWideView::rebuild()
+QWidget *CaptureWideView::makeContent()
 {
-    const CaptureVm &vm = *m_vm;
-    const int scrolled = captureScrollOf(m_right);
-    std::optional<FocusCarry> carry;
-    if (m_content != nullptr) {
-        carry.emplace(m_content);
-        // The old content may hold what was pressed: it goes once its signal has returned.
-        m_content->hide();
-        m_content->deleteLater();
-    }
-    m_content = new QWidget;
-    auto *column = new QVBoxLayout(m_content);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_header = header(vm);
+    m_header = new KeyedList;
     column->addWidget(m_header);
     auto *body = new QHBoxLayout;
     body->setContentsMargins(kInset, 0, kInset, 0);
     body->setSpacing(kPanelGap);
-    m_left = makeLeft();
+    m_left = new CaptureWideLeft(
+        m_capture, m_pictures,
+        {.choose = [this](int page) { choosePage(page); }, .markerTapped = [this](int index) { tapMarker(index); }});
+    m_left->setFixedWidth(qRound(m_leftWidth));
     body->addWidget(m_left);
-    m_right = new CaptureWideRight(vm, m_capture);
+    m_right = new CaptureWideRight(*m_vm, m_capture);
     body->addWidget(m_right, 1);
     column->addLayout(body, 1);
-    m_bar = makeBar();
+    m_bar = new CaptureWideBar(m_capture, {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }});
     column->addWidget(m_bar);
-    m_column->addWidget(m_content);
-    // Shown now rather than at the next turn, so the list has its height to scroll back in.
-    if (isVisible())
-        m_content->show();
-    m_overlay->raise();
-    m_column->activate();
-    keepCaptureScroll(m_right, scrolled);
-    if (carry)
-        carry->restore(m_content);
-}
-
-void CaptureWideView::rebuildSides()
-{
-    // Only a focus inside the pieces that go is carried: one on a kept card stays where it is.
-    const QWidget *focused = QApplication::focusWidget();
-    const bool carrying = std::ranges::any_of(std::initializer_list<const QWidget *>{m_header, m_left, m_bar},
-                                              [focused](const QWidget *piece) { return piece->isAncestorOf(focused); });
-    std::optional<FocusCarry> carry;
-    if (carrying)
-        carry.emplace(m_content);
-    m_header = replaced(m_header, header(*m_vm));
-    m_left = replaced(m_left, makeLeft());
-    m_bar = replaced(m_bar, makeBar());
-    m_content->layout()->activate();
-    if (carry)
-        carry->restore(m_content);
-}
-
-template <typename W>
-W *CaptureWideView::replaced(QWidget *old, W *piece)
-{
-    // In the old one's place and shown at once, so that the list keeps its height and its place.
-    delete m_content->layout()->replaceWidget(old, piece, Qt::FindChildrenRecursively);
-    piece->setVisible(m_content->isVisible());
-    // The old one may hold what was pressed: it goes once its signal has returned.
-    old->hide();
-    old->deleteLater();
-    return piece;
-}
-
-CaptureWideLeft *CaptureWideView::makeLeft()
-{
-    auto *left = new CaptureWideLeft(*m_vm, m_capture, m_pictures,
-                                     {.page = m_page,
-                                      .choose = [this](int page) { choosePage(page); },
-                                      .markerTapped = [this](int index) { tapMarker(index); }});
-    left->setFixedWidth(qRound(m_leftWidth));
-    return left;
-}
-
-CaptureWideBar *CaptureWideView::makeBar()
-{
-    return new CaptureWideBar(*m_vm, m_capture,
-                              {.primary = [this] { primary(); }, .reset = [this] { confirmReset(); }});
+    return content;
 }
 
 void CaptureWideView::resizeEvent(QResizeEvent *)
@@ -306,7 +259,7 @@ void CaptureWideView::choosePage(int page)
 {
     // Only the chips turn the page: a highlight moving to another picture's event leaves it.
     m_page = page;
-    rebuildSides();
+    m_left->setVm(*m_vm, m_page);
 }
 
 void CaptureWideView::scrollTo(int index)

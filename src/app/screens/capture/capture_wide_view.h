@@ -8,7 +8,6 @@
 #include <optional>
 
 class QShortcut;
-class QVBoxLayout;
 
 namespace velto {
 
@@ -18,14 +17,17 @@ class CaptureDropOverlay;
 class CapturePictures;
 class CaptureWideLeft;
 class CaptureWideRight;
+class KeyedList;
 
 // The capture tab of a wide window on one screen: a header with today's quota, the pictures on
 // the left (in the review with the found events boxed on them), guidance or the found events on
 // the right, and the main action in a bar below. Files may be dropped anywhere on it, the list
 // follows the pointer, boxes and cards point at each other, and the main steps have keys.
 //
-// It lives as long as the wide layout is shown and keeps, across the models it is handed, the
-// list's place, the page of pictures shown and whether files are dragged over it.
+// It lives as long as the wide layout is shown and keeps, across the models it is handed, the page
+// of pictures shown and whether files are dragged over it. Its panels are made once for each phase
+// (the agreement, gathering pictures, the review) and follow the value in place, so that the lists
+// keep their place and the focus stays.
 class CaptureWideView : public QWidget
 {
     Q_OBJECT
@@ -33,7 +35,7 @@ class CaptureWideView : public QWidget
 public:
     CaptureWideView(const CaptureActions &capture, CapturePictures &pictures, QWidget *parent = nullptr);
 
-    // Draws `vm`; a change of the highlight alone only restyles the cards and boxes.
+    // Shows `vm`: the phase's panels follow it in place, a new phase has them made anew.
     void setVm(const CaptureVm &vm);
 
     // The left panel's width for the view's width `available`: 40 % of what the insets and the gap
@@ -50,14 +52,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void rebuild();
-    // The header, the pictures and the bar anew, the found events kept.
-    void rebuildSides();
-    // `piece` standing where `old` stood, which goes.
-    template <typename W>
-    [[nodiscard]] W *replaced(QWidget *old, W *piece);
-    [[nodiscard]] CaptureWideLeft *makeLeft();
-    [[nodiscard]] CaptureWideBar *makeBar();
+    // The header, the panels and the bar of the value's phase.
+    [[nodiscard]] QWidget *makeContent();
     void makeKeys();
     void updateKeys();
     void setDragging(bool dragging);
@@ -80,9 +76,9 @@ private:
     bool m_dragging = false;
     bool m_focusTaken = false;
 
-    QVBoxLayout *m_column;
-    QWidget *m_content = nullptr;
-    QWidget *m_header = nullptr;
+    // One item, keyed by the phase.
+    KeyedList *m_content;
+    KeyedList *m_header = nullptr;
     CaptureWideLeft *m_left = nullptr;
     CaptureWideRight *m_right = nullptr;
     CaptureWideBar *m_bar = nullptr;

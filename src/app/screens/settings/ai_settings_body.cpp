@@ -7,9 +7,9 @@
 #include "widgets/divider_line.h"
 #include "widgets/marks/progress_circle.h"
 #include "widgets/panel.h"
+#include "widgets/rows/switch_row.h"
 #include "widgets/text_view.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -19,8 +19,11 @@ namespace velto {
 namespace {
 
 constexpr TextLook kNoteLook{&AppTextTheme::bodyMedium, &VeltoColors::inkSoft};
-constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 16, QFont::ExtraBold};
-constexpr TextLook kSubtitleLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft};
+// The consent heads its card: the card's inset around it, 10 above the divider.
+constexpr SettingRowLook kConsentLook{
+    .margins = {16, 12, 16, 10},
+    .title = {&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 16, QFont::ExtraBold},
+};
 constexpr TextLook kHeadingLook{&AppTextTheme::titleSmall, &AppColorScheme::onSurface, std::nullopt, QFont::ExtraBold};
 constexpr double kPrivacyLineHeight = 1.5;
 
@@ -73,9 +76,8 @@ const QStringList kPrivacyLines{
 } // namespace
 
 AiSettingsBody::AiSettingsBody(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_busy([this](bool busy) { m_switch->setEnabled(!busy); }),
-      m_switch(new ToggleSwitch(false, u"캡처 분석에 AI 사용"_s)), m_consentNote(new TextView({}, kSubtitleLook)),
-      m_usage(new TextView({}, kNoteLook))
+    : QWidget(parent), m_container(container), m_busy([this](bool busy) { m_consent->setEnabled(!busy); }),
+      m_consent(new SwitchRow(u"캡처 분석에 AI 사용"_s, {}, kConsentLook)), m_usage(new TextView({}, kNoteLook))
 {
     setObjectName(u"ai-settings-page"_s);
     Panel *loginHint = noteCard(u"ai-login-hint"_s, u"로그인하면 AI 캡처 설정을 할 수 있어요."_s);
@@ -88,27 +90,24 @@ AiSettingsBody::AiSettingsBody(state::Container &container, QWidget *parent)
 
     QVBoxLayout *statusColumn = nullptr;
     Panel *status = card(u"ai-status"_s, statusColumn);
-    auto *title = new TextView(u"캡처 분석에 AI 사용"_s, kTitleLook);
-    title->setWrapped(true);
-    m_consentNote->setWrapped(true);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(title);
-    texts->addWidget(m_consentNote);
-    auto *consentRow = new QHBoxLayout;
-    consentRow->setSpacing(12);
-    consentRow->addLayout(texts, 1);
-    consentRow->addWidget(m_switch, 0, Qt::AlignVCenter);
-    m_switch->setObjectName(u"ai-consent-switch"_s);
-    connect(m_switch, &ToggleSwitch::switched, this, [this](bool wanted) { changeConsent(wanted); });
+    // The row brings the card's inset itself, clear of the rounded corners its press tints.
+    statusColumn->setContentsMargins(0, 4, 0, 16);
+    m_consent->setObjectName(u"ai-consent-row"_s);
+    m_consent->toggle()->setObjectName(u"ai-consent-switch"_s);
+    m_consent->setSubtitles(u"동의했어요"_s, u"동의하면 캡처 등록을 쓸 수 있어요"_s);
+    connect(m_consent, &SwitchRow::switched, this, [this](bool wanted) { changeConsent(wanted); });
+    statusColumn->addWidget(m_consent);
+    auto *usage = new QWidget;
+    auto *usageColumn = new QVBoxLayout(usage);
+    usageColumn->setContentsMargins(16, 0, 16, 0);
+    usageColumn->setSpacing(0);
+    // The line sits in the middle of 20 pixels, the row's bottom inset above it.
+    usageColumn->addWidget(new DividerLine(Qt::Horizontal, {.onPage = false}));
+    usageColumn->addSpacing(9);
     m_usage->setObjectName(u"ai-usage"_s);
     m_usage->setWrapped(true);
-    statusColumn->addLayout(consentRow);
-    // The line sits in the middle of 20 pixels.
-    statusColumn->addSpacing(10);
-    statusColumn->addWidget(new DividerLine(Qt::Horizontal, {.onPage = false}));
-    statusColumn->addSpacing(9);
-    statusColumn->addWidget(m_usage);
+    usageColumn->addWidget(m_usage);
+    statusColumn->addWidget(usage);
 
     auto *settings = new QWidget;
     settings->setObjectName(u"ai-settings"_s);
@@ -141,8 +140,7 @@ AiSettingsBody::AiSettingsBody(state::Container &container, QWidget *parent)
             if (failed || !fetched.hasValue())
                 return;
             const CaptureStatus &shown = *fetched.latest();
-            m_switch->setOn(shown.consented);
-            m_consentNote->setText(shown.consented ? u"동의했어요"_s : u"동의하면 캡처 등록을 쓸 수 있어요"_s);
+            m_consent->setOn(shown.consented);
             m_usage->setText(usageText(shown));
         });
 }

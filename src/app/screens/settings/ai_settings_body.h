@@ -13,8 +13,8 @@ class Container;
 } // namespace state
 
 class Panel;
+class SwitchRow;
 class TextView;
-class ToggleSwitch;
 
 // The capture analysis in the settings: the consent, switched only through the backend, today's use
 // of the daily quota and the privacy notes. The switch shows the fetched status, never the wish.
@@ -33,8 +33,7 @@ private:
 
     state::Container &m_container;
     BusyFlag m_busy;
-    ToggleSwitch *m_switch;
-    TextView *m_consentNote;
+    SwitchRow *m_consent;
     TextView *m_usage;
 };
 

@@ -1,8 +1,8 @@
 #include "primary_button.h"
 
+#include "busy_ring.h"
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
-#include "widgets/auth/busy_ring.h"
 
 #include <QPainter>
 #include <QPainterPath>

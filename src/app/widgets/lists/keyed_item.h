@@ -11,12 +11,14 @@
 
 namespace velto {
 
-// Where an item stands in a `KeyedList`: the room before and after it along the list, and how it
-// lines up across the list. A grid places every item alike and reads none of it.
+// Where an item stands in a `KeyedList`: the room before and after it along the list, how it
+// lines up across the list and its share of the room the list has beyond what its items ask for.
+// A grid places every item alike and reads none of it.
 struct ItemPlace {
     int spaceBefore = 0;
     int spaceAfter = 0;
     Qt::Alignment alignment;
+    int stretch = 0;
 };
 
 // One item of a keyed list (`KeyedItems`): its key, which follows it from one list to the next,

@@ -28,7 +28,7 @@ void KeyedList::setItems(QList<KeyedItem> items)
         const ItemPlace &place = listed.at(index).place();
         if (place.spaceBefore != 0)
             m_box->addSpacing(place.spaceBefore);
-        m_box->addWidget(m_widgets.at(index), 0, place.alignment);
+        m_box->addWidget(m_widgets.at(index), place.stretch, place.alignment);
         if (place.spaceAfter != 0)
             m_box->addSpacing(place.spaceAfter);
     }

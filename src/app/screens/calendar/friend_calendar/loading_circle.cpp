@@ -1,7 +1,7 @@
 #include "loading_circle.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/auth/busy_ring.h"
+#include "widgets/buttons/busy_ring.h"
 
 #include <QPainter>
 
