@@ -35,4 +35,9 @@ QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> mes
     co_return false;
 }
 
+std::function<QCoro::Task<bool>(QCoro::Task<>)> reportingInto(QPointer<MessageBar> messages)
+{
+    return [messages](QCoro::Task<> write) { return reportingFailure(std::move(write), messages); };
+}
+
 } // namespace velto

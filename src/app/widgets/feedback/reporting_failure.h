@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include <exception>
+#include <functional>
 
 namespace velto {
 
@@ -31,5 +32,8 @@ void tellFailure(MessageBar &messages, const std::exception &failure, const QStr
 // by itself the usual way.
 [[nodiscard]] QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> messages,
                                                  FailureShown shown = FailureShown::replacing);
+
+// reportingFailure into `messages`, for a writer that is handed how to report its writes.
+[[nodiscard]] std::function<QCoro::Task<bool>(QCoro::Task<>)> reportingInto(QPointer<MessageBar> messages);
 
 } // namespace velto
