@@ -20,6 +20,8 @@ void showIn(MessageBar &messages, const QString &message, FailureShown shown)
 void tellFailure(MessageBar &messages, const std::exception &failure, const QString &fallback, FailureShown shown)
 {
     const auto *meant = dynamic_cast<const UserFacingError *>(&failure);
+    if (meant == nullptr)
+        qWarning("velto: a step failed unexpectedly: %s", failure.what());
     showIn(messages, meant != nullptr ? meant->message() : fallback, shown);
 }
 

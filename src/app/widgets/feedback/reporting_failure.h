@@ -19,7 +19,8 @@ enum class FailureShown {
 };
 
 // Tells a failure in `messages`: the Korean message of a failure meant for the user, or `fallback`
-// for any other, which carries none of its own. For a step that tells every failure it catches.
+// for any other, which carries none of its own and goes to the log as well. For a step that tells
+// every failure it catches.
 void tellFailure(MessageBar &messages, const std::exception &failure, const QString &fallback,
                  FailureShown shown = FailureShown::replacing);
 
