@@ -52,5 +52,30 @@ TEST_F(PrefKeyTest, KeysAreIndependent)
     EXPECT_EQ(first.name(), u"first"_s);
 }
 
+TEST_F(PrefKeyTest, ListsOfTextsLoadAsSetsAndNumberedTextsTheirWholeKeysLeftOfTheLastSeparator)
+{
+    const PrefSetKey set(u"set"_s);
+    EXPECT_TRUE(test::waitForTask(set.load()).isEmpty()) << "nothing stored";
+    test::waitForTask(set.save(OrderedSet<QString>{u"b"_s, u"a"_s}));
+    EXPECT_EQ(test::waitForTask(PreferenceStore().getStringList(set.name())).valueOr({}),
+              (QStringList{u"b"_s, u"a"_s}));
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setStringList(set.name(), {u"b"_s, u"a"_s, u"b"_s})));
+    EXPECT_EQ(test::waitForTask(set.load()).values(), (QStringList{u"b"_s, u"a"_s})) << "repeats collapse";
+
+    const PrefNumbersKey numbers(u"numbers"_s, u'=');
+    OrderedMap<QString, qint64> kept;
+    kept.insert(u"a=b"_s, 4294967295);
+    kept.insert(u"c"_s, -2);
+    test::waitForTask(numbers.save(kept));
+    EXPECT_EQ(test::waitForTask(PreferenceStore().getStringList(numbers.name())).valueOr({}),
+              (QStringList{u"a=b=4294967295"_s, u"c=-2"_s}));
+    EXPECT_EQ(test::waitForTask(numbers.load()), kept);
+
+    for (const QString &key : {set.name(), numbers.name()})
+        putNumber(key);
+    EXPECT_TRUE(test::waitForTask(set.load()).isEmpty()) << "a value of another type";
+    EXPECT_TRUE(test::waitForTask(numbers.load()).isEmpty()) << "a value of another type";
+}
+
 } // namespace
 } // namespace velto
