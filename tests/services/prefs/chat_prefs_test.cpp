@@ -91,11 +91,11 @@ protected:
 TEST_F(ChatStylePrefsTest, EachValueIsOptionalAndAWrongTypeSpoilsTheWholeLook)
 {
     EXPECT_EQ(load(), ChatStyle{});
-    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatStylePrefs::backgroundImageKey, u"bg.jpg"_s)));
+    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatStylePrefs::backgroundImageKey.name(), u"bg.jpg"_s)));
     EXPECT_EQ(load(), ChatStyle{.backgroundImage = u"bg.jpg"_s});
-    ASSERT_TRUE(test::waitForTask(m_store.setInt64(SharedChatStylePrefs::backgroundKey, 0xFFC8623A)));
+    ASSERT_TRUE(test::waitForTask(m_store.setInt64(SharedChatStylePrefs::backgroundKey.name(), 0xFFC8623A)));
     EXPECT_EQ(load(), (ChatStyle{.background = 0xFFC8623A, .backgroundImage = u"bg.jpg"_s}));
-    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatStylePrefs::mineKey, u"blue"_s)));
+    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatStylePrefs::mineKey.name(), u"blue"_s)));
     EXPECT_EQ(load(), ChatStyle{});
 }
 
@@ -106,8 +106,8 @@ TEST_F(ChatStylePrefsTest, SavingWritesSetValuesAndRemovesUnsetOnes)
     EXPECT_EQ(load(), full);
     save(ChatStyle{.mine = 0xFFFFFFFF});
     EXPECT_EQ(load(), ChatStyle{.mine = 0xFFFFFFFF});
-    EXPECT_TRUE(test::waitForTask(m_store.getInt64(SharedChatStylePrefs::backgroundKey)).isAbsent());
-    EXPECT_TRUE(test::waitForTask(m_store.getString(SharedChatStylePrefs::backgroundImageKey)).isAbsent());
+    EXPECT_TRUE(test::waitForTask(m_store.getInt64(SharedChatStylePrefs::backgroundKey.name())).isAbsent());
+    EXPECT_TRUE(test::waitForTask(m_store.getString(SharedChatStylePrefs::backgroundImageKey.name())).isAbsent());
 }
 
 } // namespace
