@@ -3,6 +3,7 @@
 #include "data/sync_exception.h"
 #include "models/capture_error.h"
 #include "services/auth_failure.h"
+#include "support/log_capture.h"
 #include "support/settle.h"
 
 #include <QFuture>
@@ -30,36 +31,6 @@ class UnlistedFailure : public UserFacingError
 {
 public:
     UnlistedFailure() : UserFacingError(u"처음 보는 실패예요"_s, u"unlisted"_s) {}
-};
-
-// Keeps what Qt logs while it lives.
-class LogCapture
-{
-public:
-    struct Line {
-        QtMsgType type;
-        QString category;
-        QString text;
-    };
-
-    LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::record)) { lines().clear(); }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    LogCapture(const LogCapture &) = delete;
-    LogCapture &operator=(const LogCapture &) = delete;
-
-    [[nodiscard]] static std::vector<Line> &lines()
-    {
-        static std::vector<Line> recorded;
-        return recorded;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        lines().push_back({type, QString::fromUtf8(context.category), text});
-    }
-
-    QtMessageHandler m_previous;
 };
 
 // Ends the way `finish` says once the test opens the gate.
@@ -187,13 +158,13 @@ TEST(LaunchTask, ADestroyedContextGetsNothingAndItsMessageIsLogged)
         auto context = std::make_unique<QObject>();
         GatedLaunch launch(c.fail, context.get());
         context.reset();
-        const LogCapture log;
+        const test::LogCapture log;
         ASSERT_TRUE(launch.finish()) << c.name;
         test::settleEvents();
         EXPECT_TRUE(launch.shown().isEmpty()) << c.name;
         if (!c.message.isEmpty()) {
-            ASSERT_EQ(LogCapture::lines().size(), 1U) << c.name;
-            EXPECT_TRUE(LogCapture::lines().front().text.contains(c.message)) << c.name;
+            ASSERT_EQ(test::LogCapture::lines().size(), 1U) << c.name;
+            EXPECT_TRUE(test::LogCapture::lines().front().text.contains(c.message)) << c.name;
         }
     }
 }
@@ -226,14 +197,14 @@ TEST(LaunchTask, WhatIsNotShownIsLogged)
         {"success", [] {}, true, QtInfoMsg, QString()},
     };
     for (const LogCase &c : logCases) {
-        const LogCapture log;
+        const test::LogCapture log;
         launchTask(atOnce(c.fail), nullptr, c.withSink ? MessageSink([](const QString &) {}) : MessageSink());
         if (c.logged.isEmpty()) {
-            EXPECT_TRUE(LogCapture::lines().empty()) << c.name;
+            EXPECT_TRUE(test::LogCapture::lines().empty()) << c.name;
             continue;
         }
-        ASSERT_EQ(LogCapture::lines().size(), 1U) << c.name;
-        const LogCapture::Line &line = LogCapture::lines().front();
+        ASSERT_EQ(test::LogCapture::lines().size(), 1U) << c.name;
+        const test::LogCapture::Line &line = test::LogCapture::lines().front();
         EXPECT_EQ(line.type, c.type) << c.name;
         EXPECT_EQ(line.category, u"velto.task"_s) << c.name;
         EXPECT_TRUE(line.text.contains(c.logged)) << c.name << ": " << line.text.toStdString();

@@ -102,7 +102,8 @@ TEST(LookOfTwoPrograms, AModeChosenInOneKeepsTheThemeChosenInTheOther)
     const test::TempAppData data;
     ASSERT_TRUE(data.isValid());
     const PreferenceStore store;
-    EXPECT_TRUE(test::waitForTask(store.getString(SharedAppearancePrefs::themeKey)).isAbsent()) << "read at start";
+    EXPECT_TRUE(test::waitForTask(store.getString(SharedAppearancePrefs::themeKey.name())).isAbsent())
+        << "read at start";
     {
         QFile file(store.filePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -111,7 +112,7 @@ TEST(LookOfTwoPrograms, AModeChosenInOneKeepsTheThemeChosenInTheOther)
     state::Container container;
     (void)container.notifier(appearanceProvider).setMode(ThemeMode::dark);
     // Read after the write, in the queue's order.
-    (void)test::waitForTask(store.getString(SharedAppearancePrefs::modeKey));
+    (void)test::waitForTask(store.getString(SharedAppearancePrefs::modeKey.name()));
     EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), (Appearance{VeltoThemeChoice::dusk, ThemeMode::dark}));
 }
 

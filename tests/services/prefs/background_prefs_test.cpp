@@ -91,10 +91,10 @@ TEST_F(BackgroundPrefsTest, AWidgetsModeFallsBackToTheOlderSwitch)
         {"a mode of no name", true, u"photo"_s, WidgetPhotoMode::same, WidgetPhotoMode::off},
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(test::waitForTask(m_store.remove(SharedWidgetPhotoPrefs::legacyKey)));
+        ASSERT_TRUE(test::waitForTask(m_store.remove(SharedWidgetPhotoPrefs::legacyKey.name())));
         ASSERT_TRUE(test::waitForTask(m_store.remove(u"wphoto_list_mode"_s)));
         if (c.legacy) {
-            ASSERT_TRUE(test::waitForTask(m_store.setBool(SharedWidgetPhotoPrefs::legacyKey, *c.legacy)));
+            ASSERT_TRUE(test::waitForTask(m_store.setBool(SharedWidgetPhotoPrefs::legacyKey.name(), *c.legacy)));
         }
         if (c.listMode) {
             ASSERT_TRUE(test::waitForTask(m_store.setString(u"wphoto_list_mode"_s, *c.listMode)));
@@ -107,7 +107,7 @@ TEST_F(BackgroundPrefsTest, AWidgetsModeFallsBackToTheOlderSwitch)
 
 TEST_F(BackgroundPrefsTest, SavingWritesEveryKindAndNeverTheOlderSwitch)
 {
-    ASSERT_TRUE(test::waitForTask(m_store.setBool(SharedWidgetPhotoPrefs::legacyKey, true)));
+    ASSERT_TRUE(test::waitForTask(m_store.setBool(SharedWidgetPhotoPrefs::legacyKey.name(), true)));
     WidgetPhotos photos = loadWidgets();
     photos = photos.with_(WidgetKind::desktop, WidgetPhoto{.mode = WidgetPhotoMode::own, .own = kPicture});
     test::waitForTask(SharedWidgetPhotoPrefs().save(photos));
@@ -118,13 +118,14 @@ TEST_F(BackgroundPrefsTest, SavingWritesEveryKindAndNeverTheOlderSwitch)
     EXPECT_EQ(test::waitForTask(m_store.getString(u"wphoto_desktop_file"_s)).valueOr({}), *kPicture.fileName);
     EXPECT_FALSE(hasKey(u"wphoto_month_file"_s));
     EXPECT_DOUBLE_EQ(number(u"wphoto_month_dim"_s), 0.35);
-    EXPECT_TRUE(test::waitForTask(m_store.getBool(SharedWidgetPhotoPrefs::legacyKey)).valueOr(false)) << "read only";
+    EXPECT_TRUE(test::waitForTask(m_store.getBool(SharedWidgetPhotoPrefs::legacyKey.name())).valueOr(false))
+        << "read only";
     EXPECT_EQ(loadWidgets(), photos);
 }
 
 TEST_F(BackgroundPrefsTest, AWrongKindAnywhereGivesNoWidgetChoicesAtAll)
 {
-    ASSERT_TRUE(test::waitForTask(m_store.setBool(SharedWidgetPhotoPrefs::legacyKey, true)));
+    ASSERT_TRUE(test::waitForTask(m_store.setBool(SharedWidgetPhotoPrefs::legacyKey.name(), true)));
     ASSERT_TRUE(test::waitForTask(m_store.setString(u"wphoto_desktop_blur"_s, u"yes"_s)));
     EXPECT_EQ(loadWidgets(), WidgetPhotos{}) << "the older switch is dropped too";
 }

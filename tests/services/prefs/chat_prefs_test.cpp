@@ -32,19 +32,19 @@ protected:
 
 TEST_F(ChatPrefsTest, HiddenItemsSplitAtTheirLastBarAndBadItemsAreSkippedOneByOne)
 {
-    store(SharedChatPrefs::hiddenKey(kUser), {
-                                                 u"room-a|1700000000000"_s,
-                                                 u"room|with|bars|42"_s,
-                                                 u"no bar"_s,
-                                                 u"|123"_s,
-                                                 u"room-b|"_s,
-                                                 u"room-c|12x"_s,
-                                                 u"room-d| 12"_s,
-                                                 u"room-e|-5"_s,
-                                                 u"room-f|+7"_s,
-                                                 u"room-a|99"_s,
-                                                 u"room-g|99999999999999999999"_s,
-                                             });
+    store(SharedChatPrefs::hiddenKey(kUser).name(), {
+                                                        u"room-a|1700000000000"_s,
+                                                        u"room|with|bars|42"_s,
+                                                        u"no bar"_s,
+                                                        u"|123"_s,
+                                                        u"room-b|"_s,
+                                                        u"room-c|12x"_s,
+                                                        u"room-d| 12"_s,
+                                                        u"room-e|-5"_s,
+                                                        u"room-f|+7"_s,
+                                                        u"room-a|99"_s,
+                                                        u"room-g|99999999999999999999"_s,
+                                                    });
     const OrderedMap<QString, qint64> hidden = test::waitForTask(m_prefs.loadHidden(kUser));
     EXPECT_EQ(hidden.keys(), (QList<QString>{u"room-a"_s, u"room|with|bars"_s, u"room-e"_s, u"room-f"_s}));
     EXPECT_EQ(hidden.value(u"room-a"_s), 99) << "a later item replaces an earlier one";
@@ -73,10 +73,10 @@ TEST_F(ChatPrefsTest, CollectionsRoundTripInTheirOrderPerUser)
 
 TEST_F(ChatPrefsTest, DuplicatesCollapseAndAValueOfAnotherTypeLoadsNothing)
 {
-    store(SharedChatPrefs::addedCardsKey(kUser), {u"m1"_s, u"m2"_s, u"m1"_s});
+    store(SharedChatPrefs::addedCardsKey(kUser).name(), {u"m1"_s, u"m2"_s, u"m1"_s});
     EXPECT_EQ(test::waitForTask(m_prefs.loadAddedCards(kUser)).values(), (QList<QString>{u"m1"_s, u"m2"_s}));
-    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatPrefs::mutedKey(kUser), u"r1"_s)));
-    ASSERT_TRUE(test::waitForTask(m_store.setInt(SharedChatPrefs::hiddenKey(kUser), 3)));
+    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatPrefs::mutedKey(kUser).name(), u"r1"_s)));
+    ASSERT_TRUE(test::waitForTask(m_store.setInt(SharedChatPrefs::hiddenKey(kUser).name(), 3)));
     EXPECT_TRUE(test::waitForTask(m_prefs.loadMuted(kUser)).isEmpty());
     EXPECT_TRUE(test::waitForTask(m_prefs.loadHidden(kUser)).isEmpty());
 }
@@ -91,11 +91,11 @@ protected:
 TEST_F(ChatStylePrefsTest, EachValueIsOptionalAndAWrongTypeSpoilsTheWholeLook)
 {
     EXPECT_EQ(load(), ChatStyle{});
-    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatStylePrefs::backgroundImageKey, u"bg.jpg"_s)));
+    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatStylePrefs::backgroundImageKey.name(), u"bg.jpg"_s)));
     EXPECT_EQ(load(), ChatStyle{.backgroundImage = u"bg.jpg"_s});
-    ASSERT_TRUE(test::waitForTask(m_store.setInt64(SharedChatStylePrefs::backgroundKey, 0xFFC8623A)));
+    ASSERT_TRUE(test::waitForTask(m_store.setInt64(SharedChatStylePrefs::backgroundKey.name(), 0xFFC8623A)));
     EXPECT_EQ(load(), (ChatStyle{.background = 0xFFC8623A, .backgroundImage = u"bg.jpg"_s}));
-    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatStylePrefs::mineKey, u"blue"_s)));
+    ASSERT_TRUE(test::waitForTask(m_store.setString(SharedChatStylePrefs::mineKey.name(), u"blue"_s)));
     EXPECT_EQ(load(), ChatStyle{});
 }
 
@@ -106,8 +106,8 @@ TEST_F(ChatStylePrefsTest, SavingWritesSetValuesAndRemovesUnsetOnes)
     EXPECT_EQ(load(), full);
     save(ChatStyle{.mine = 0xFFFFFFFF});
     EXPECT_EQ(load(), ChatStyle{.mine = 0xFFFFFFFF});
-    EXPECT_TRUE(test::waitForTask(m_store.getInt64(SharedChatStylePrefs::backgroundKey)).isAbsent());
-    EXPECT_TRUE(test::waitForTask(m_store.getString(SharedChatStylePrefs::backgroundImageKey)).isAbsent());
+    EXPECT_TRUE(test::waitForTask(m_store.getInt64(SharedChatStylePrefs::backgroundKey.name())).isAbsent());
+    EXPECT_TRUE(test::waitForTask(m_store.getString(SharedChatStylePrefs::backgroundImageKey.name())).isAbsent());
 }
 
 } // namespace

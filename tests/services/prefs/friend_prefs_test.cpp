@@ -63,9 +63,9 @@ TEST(NumberedItems, CutAtTheLastSeparatorAndSkipWhatCannotBeRead)
 
 TEST_F(FriendPrefsTest, ColoursLoadPerUserAndMalformedItemsAreSkippedOneByOne)
 {
-    putList(SharedFriendColorPrefs::key(u"me"_s),
+    putList(SharedFriendColorPrefs::key(u"me"_s).name(),
             {u"u1=4283398812"_s, u"u=2=4290797690"_s, u"=4283398812"_s, u"u3"_s, u"u4=blue"_s, u"u5=-1"_s});
-    putList(SharedFriendColorPrefs::key(u"other"_s), {u"u9=1"_s});
+    putList(SharedFriendColorPrefs::key(u"other"_s).name(), {u"u9=1"_s});
     const FriendColors colors = test::waitForTask(SharedFriendColorPrefs().load(u"me"_s));
     EXPECT_EQ(colors.keys(), (QStringList{u"u1"_s, u"u=2"_s, u"u5"_s}));
     EXPECT_EQ(colors.values(), (QList<QRgb>{0xFF4F7A9C, 0xFFC0607A, 0xFFFFFFFF}));
@@ -78,16 +78,17 @@ TEST_F(FriendPrefsTest, OpaqueColoursAreWrittenUnsignedAndLoadBackTheSame)
     colors.insert(u"b"_s, 0xFF112233);
     colors.insert(u"a=x"_s, 0x80FFFFFF);
     test::waitForTask(SharedFriendColorPrefs().save(u"me"_s, colors));
-    EXPECT_EQ(listAt(SharedFriendColorPrefs::key(u"me"_s)), (QStringList{u"b=4279312947"_s, u"a=x=2164260863"_s}));
+    EXPECT_EQ(listAt(SharedFriendColorPrefs::key(u"me"_s).name()),
+              (QStringList{u"b=4279312947"_s, u"a=x=2164260863"_s}));
     EXPECT_EQ(test::waitForTask(SharedFriendColorPrefs().load(u"me"_s)), colors);
 }
 
 TEST_F(FriendPrefsTest, VisibleFriendsLoadAsASetAndSaveInTheirOrder)
 {
-    putList(SharedOverlayPrefs::visibleKey(u"me"_s), {u"b"_s, u"a"_s, u"b"_s});
+    putList(SharedOverlayPrefs::visibleKey(u"me"_s).name(), {u"b"_s, u"a"_s, u"b"_s});
     EXPECT_EQ(test::waitForTask(SharedOverlayPrefs().loadVisible(u"me"_s)), (OrderedSet<QString>{u"b"_s, u"a"_s}));
     test::waitForTask(SharedOverlayPrefs().saveVisible(u"me"_s, OrderedSet<QString>{u"c"_s, u"a"_s}));
-    EXPECT_EQ(listAt(SharedOverlayPrefs::visibleKey(u"me"_s)), (QStringList{u"c"_s, u"a"_s}));
+    EXPECT_EQ(listAt(SharedOverlayPrefs::visibleKey(u"me"_s).name()), (QStringList{u"c"_s, u"a"_s}));
 }
 
 TEST_F(FriendPrefsTest, TheIntroIsUnseenUntilMarkedAndTheBirthdaySwitchIsOnUntilTurnedOff)
@@ -107,8 +108,8 @@ TEST_F(FriendPrefsTest, TheIntroIsUnseenUntilMarkedAndTheBirthdaySwitchIsOnUntil
 
 TEST_F(FriendPrefsTest, AValueOfAnotherTypeReadsAsNothingStored)
 {
-    putText(SharedFriendColorPrefs::key(u"me"_s), u"u1=1"_s);
-    putBool(SharedOverlayPrefs::visibleKey(u"me"_s), true);
+    putText(SharedFriendColorPrefs::key(u"me"_s).name(), u"u1=1"_s);
+    putBool(SharedOverlayPrefs::visibleKey(u"me"_s).name(), true);
     putList(SharedOverlayPrefs::introSeenKey.name(), {u"true"_s});
     putText(SharedNotificationPrefs::birthdayKey.name(), u"false"_s);
     EXPECT_TRUE(test::waitForTask(SharedFriendColorPrefs().load(u"me"_s)).isEmpty());

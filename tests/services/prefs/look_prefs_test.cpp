@@ -54,30 +54,30 @@ TEST_F(LookPrefs, AppearanceIsReadNameByName)
         {"only the mode", {}, u"dark"_s, {VeltoThemeChoice::morning, ThemeMode::dark}},
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(test::waitForTask(PreferenceStore().remove(SharedAppearancePrefs::themeKey)));
-        ASSERT_TRUE(test::waitForTask(PreferenceStore().remove(SharedAppearancePrefs::modeKey)));
+        ASSERT_TRUE(test::waitForTask(PreferenceStore().remove(SharedAppearancePrefs::themeKey.name())));
+        ASSERT_TRUE(test::waitForTask(PreferenceStore().remove(SharedAppearancePrefs::modeKey.name())));
         if (c.theme)
-            putString(SharedAppearancePrefs::themeKey, *c.theme);
+            putString(SharedAppearancePrefs::themeKey.name(), *c.theme);
         if (c.mode)
-            putString(SharedAppearancePrefs::modeKey, *c.mode);
+            putString(SharedAppearancePrefs::modeKey.name(), *c.mode);
         EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), c.expected) << c.name;
     }
 }
 
 TEST_F(LookPrefs, AnUnknownNameStaysStoredUntilTheUserChooses)
 {
-    putString(SharedAppearancePrefs::themeKey, u"sunset"_s);
+    putString(SharedAppearancePrefs::themeKey.name(), u"sunset"_s);
     putString(SharedFontPrefs::fontKey.name(), u"comicSans"_s);
     EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()).choice, VeltoThemeChoice::morning);
     EXPECT_EQ(test::waitForTask(SharedFontPrefs().load()), AppFont::gowunBatang);
-    EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey), u"sunset"_s);
+    EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey.name()), u"sunset"_s);
     EXPECT_EQ(storedString(SharedFontPrefs::fontKey.name()), u"comicSans"_s);
 }
 
 TEST_F(LookPrefs, AValueOfAnotherKindGivesTheDefaultLook)
 {
-    putString(SharedAppearancePrefs::themeKey, u"forest"_s);
-    ASSERT_TRUE(test::waitForTask(PreferenceStore().setBool(SharedAppearancePrefs::modeKey, true)));
+    putString(SharedAppearancePrefs::themeKey.name(), u"forest"_s);
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setBool(SharedAppearancePrefs::modeKey.name(), true)));
     EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), Appearance{});
 
     ASSERT_TRUE(test::waitForTask(PreferenceStore().setInt(SharedFontPrefs::fontKey.name(), 3)));
@@ -109,8 +109,8 @@ TEST_F(LookPrefs, EveryChoiceIsSavedByNameAndLoadsBack)
         for (const ThemeMode mode : ThemeMode::values()) {
             const Appearance appearance{.choice = choice, .mode = mode};
             EXPECT_TRUE(test::waitForTask(SharedAppearancePrefs().save({.choice = choice, .mode = mode})));
-            EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey), appearance.choice.name());
-            EXPECT_EQ(storedString(SharedAppearancePrefs::modeKey), appearance.mode.name());
+            EXPECT_EQ(storedString(SharedAppearancePrefs::themeKey.name()), appearance.choice.name());
+            EXPECT_EQ(storedString(SharedAppearancePrefs::modeKey.name()), appearance.mode.name());
             EXPECT_EQ(test::waitForTask(SharedAppearancePrefs().load()), appearance);
         }
     }

@@ -1,5 +1,6 @@
 #include "services/prefs/pref_key.h"
 #include "services/prefs/preference_store.h"
+#include "services/prefs/whole_record.h"
 #include "support/temp_app_data.h"
 #include "support/wait_for_task.h"
 
@@ -50,6 +51,65 @@ TEST_F(PrefKeyTest, KeysAreIndependent)
     EXPECT_TRUE(test::waitForTask(first.load()));
     EXPECT_FALSE(test::waitForTask(second.load()));
     EXPECT_EQ(first.name(), u"first"_s);
+}
+
+TEST_F(PrefKeyTest, ListsOfTextsLoadAsSetsAndNumberedTextsTheirWholeKeysLeftOfTheLastSeparator)
+{
+    const PrefSetKey set(u"set"_s);
+    EXPECT_TRUE(test::waitForTask(set.load()).isEmpty()) << "nothing stored";
+    test::waitForTask(set.save(OrderedSet<QString>{u"b"_s, u"a"_s}));
+    EXPECT_EQ(test::waitForTask(PreferenceStore().getStringList(set.name())).valueOr({}),
+              (QStringList{u"b"_s, u"a"_s}));
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setStringList(set.name(), {u"b"_s, u"a"_s, u"b"_s})));
+    EXPECT_EQ(test::waitForTask(set.load()).values(), (QStringList{u"b"_s, u"a"_s})) << "repeats collapse";
+
+    const PrefNumbersKey numbers(u"numbers"_s, u'=');
+    OrderedMap<QString, qint64> kept;
+    kept.insert(u"a=b"_s, 4294967295);
+    kept.insert(u"c"_s, -2);
+    test::waitForTask(numbers.save(kept));
+    EXPECT_EQ(test::waitForTask(PreferenceStore().getStringList(numbers.name())).valueOr({}),
+              (QStringList{u"a=b=4294967295"_s, u"c=-2"_s}));
+    EXPECT_EQ(test::waitForTask(numbers.load()), kept);
+
+    for (const QString &key : {set.name(), numbers.name()})
+        putNumber(key);
+    EXPECT_TRUE(test::waitForTask(set.load()).isEmpty()) << "a value of another type";
+    EXPECT_TRUE(test::waitForTask(numbers.load()).isEmpty()) << "a value of another type";
+}
+
+struct Pair {
+    QString name;
+    double size = 0;
+
+    friend bool operator==(const Pair &, const Pair &) = default;
+};
+
+const PrefField<QString> kPairName(u"pair_name"_s);
+const PrefField<double> kPairSize(u"pair_size"_s, 1.5);
+
+[[nodiscard]] QCoro::Task<Pair> readPair(PreferenceStore store)
+{
+    const std::optional<QString> name = co_await kPairName.present(store);
+    const double size = co_await kPairSize.read(store);
+    co_return Pair{name.value_or(u"-"_s), size};
+}
+
+[[nodiscard]] Pair loadPair()
+{
+    return test::waitForTask(wholeRecord(readPair(PreferenceStore()), Pair{u"fallback"_s, 0}));
+}
+
+TEST_F(PrefKeyTest, ARecordReadsItsFieldsAndFallsBackWholeWhenOneHoldsAnotherKind)
+{
+    EXPECT_EQ(loadPair(), (Pair{u"-"_s, 1.5})) << "absent fields: none, and the field's fallback";
+    ASSERT_TRUE(test::waitForTask(
+        PreferenceStore().setAll({kPairName.change(u"벨토"_s), kPairSize.change(std::optional<double>(2.25))})));
+    EXPECT_EQ(loadPair(), (Pair{u"벨토"_s, 2.25}));
+    ASSERT_TRUE(test::waitForTask(PreferenceStore().setAll({kPairName.change(std::nullopt)})));
+    EXPECT_EQ(loadPair(), (Pair{u"-"_s, 2.25})) << "none removes the key";
+    putNumber(kPairName.name());
+    EXPECT_EQ(loadPair(), (Pair{u"fallback"_s, 0})) << "a value of another kind spoils the whole record";
 }
 
 } // namespace

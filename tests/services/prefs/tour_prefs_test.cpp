@@ -17,7 +17,8 @@ protected:
 
     [[nodiscard]] static QStringList storedSeen(const QString &user)
     {
-        return test::waitForTask(PreferenceStore().getStringList(SharedTourPrefs::seenKey(user))).valueOr({u"-"_s});
+        return test::waitForTask(PreferenceStore().getStringList(SharedTourPrefs::seenKey(user).name()))
+            .valueOr({u"-"_s});
     }
 
     test::TempAppData m_data;

@@ -56,16 +56,16 @@ TEST(WholeSave, AReadHandedInRightAfterASaveSeesItsLastKey)
              return widgetPrefs.save(WidgetSettings{.mode = WidgetMode::replace,
                                                     .frame = WidgetFrame{.x = 10, .y = 20, .w = 300, .h = 400}});
          },
-         SharedWidgetPrefs::hKey, u"400"_s},
+         SharedWidgetPrefs::hKey.name(), u"400"_s},
         {"the look",
          [&] { return ended(appearancePrefs.save({.choice = VeltoThemeChoice::forest, .mode = ThemeMode::dark})); },
-         SharedAppearancePrefs::modeKey, u"dark"_s},
+         SharedAppearancePrefs::modeKey.name(), u"dark"_s},
         {"the chat's look",
          [&] {
              return ended(
                  chatPrefs.save(ChatStyle{.backgroundImage = u"chat_bg_1700000000000000.jpg"_s, .mine = 0xFF4F7A9C}));
          },
-         SharedChatStylePrefs::backgroundImageKey, u"chat_bg_1700000000000000.jpg"_s},
+         SharedChatStylePrefs::backgroundImageKey.name(), u"chat_bg_1700000000000000.jpg"_s},
     };
     for (const Case &c : cases) {
         const test::TempAppData data;

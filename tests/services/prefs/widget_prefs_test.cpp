@@ -60,13 +60,13 @@ TEST_F(WidgetPrefsTest, TheModeFallsBackToTheOlderSwitchOnlyWhenMissing)
         {"no name at all", u""_s, true, WidgetMode::off},
     };
     for (const Case &c : cases) {
-        ASSERT_TRUE(test::waitForTask(m_store.remove(Keys::modeKey)));
-        ASSERT_TRUE(test::waitForTask(m_store.remove(Keys::enabledKey)));
+        ASSERT_TRUE(test::waitForTask(m_store.remove(Keys::modeKey.name())));
+        ASSERT_TRUE(test::waitForTask(m_store.remove(Keys::enabledKey.name())));
         if (c.mode) {
-            ASSERT_TRUE(test::waitForTask(m_store.setString(Keys::modeKey, *c.mode)));
+            ASSERT_TRUE(test::waitForTask(m_store.setString(Keys::modeKey.name(), *c.mode)));
         }
         if (c.enabled) {
-            ASSERT_TRUE(test::waitForTask(m_store.setBool(Keys::enabledKey, *c.enabled)));
+            ASSERT_TRUE(test::waitForTask(m_store.setBool(Keys::enabledKey.name(), *c.enabled)));
         }
         EXPECT_EQ(load().mode, c.expected) << c.name;
     }
@@ -74,12 +74,12 @@ TEST_F(WidgetPrefsTest, TheModeFallsBackToTheOlderSwitchOnlyWhenMissing)
 
 TEST_F(WidgetPrefsTest, AFrameNeedsAllFourEdges)
 {
-    const QString keys[] = {Keys::xKey, Keys::yKey, Keys::wKey};
+    const QString keys[] = {Keys::xKey.name(), Keys::yKey.name(), Keys::wKey.name()};
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(test::waitForTask(m_store.setDouble(keys[i], 10.0 * (i + 1))));
     EXPECT_FALSE(load().frame.has_value()) << "three of four";
 
-    ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::hKey, 40.5)));
+    ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::hKey.name(), 40.5)));
     const std::optional<WidgetFrame> frame = load().frame;
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(*frame, (WidgetFrame{.x = 10, .y = 20, .w = 30, .h = 40.5}));
@@ -89,13 +89,13 @@ TEST_F(WidgetPrefsTest, OpacityIsClampedAndPinnedIsRead)
 {
     const std::pair<double, double> cases[] = {{1.7, 1.0}, {-0.2, 0.0}, {0.5, 0.5}, {1.0, 1.0}};
     for (const auto &[stored, expected] : cases) {
-        ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::opacityKey, stored)));
+        ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::opacityKey.name(), stored)));
         EXPECT_DOUBLE_EQ(load().opacity, expected) << stored;
     }
-    ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::opacityKey, std::nan(""))));
+    ASSERT_TRUE(test::waitForTask(m_store.setDouble(Keys::opacityKey.name(), std::nan(""))));
     EXPECT_DOUBLE_EQ(load().opacity, 0.94) << "a stored NaN counts as missing";
 
-    ASSERT_TRUE(test::waitForTask(m_store.setBool(Keys::pinnedKey, true)));
+    ASSERT_TRUE(test::waitForTask(m_store.setBool(Keys::pinnedKey.name(), true)));
     EXPECT_TRUE(load().pinned);
 }
 
@@ -107,17 +107,17 @@ TEST_F(WidgetPrefsTest, AValueOfTheWrongKindGivesTheDefaultsAltogether)
         Write write;
     };
     const Case cases[] = {
-        {"mode as a bool", [](const PreferenceStore &s) { return s.setBool(Keys::modeKey, true); }},
+        {"mode as a bool", [](const PreferenceStore &s) { return s.setBool(Keys::modeKey.name(), true); }},
         // The switch is read only without a mode.
         {"switch as text",
          [](const PreferenceStore &s) -> QCoro::Task<bool> {
-             co_await s.remove(Keys::modeKey);
-             co_return co_await s.setString(Keys::enabledKey, u"true"_s);
+             co_await s.remove(Keys::modeKey.name());
+             co_return co_await s.setString(Keys::enabledKey.name(), u"true"_s);
          }},
-        {"opacity as text", [](const PreferenceStore &s) { return s.setString(Keys::opacityKey, u"0.5"_s); }},
-        {"opacity as an integer", [](const PreferenceStore &s) { return s.setInt(Keys::opacityKey, 1); }},
-        {"pinned as a number", [](const PreferenceStore &s) { return s.setDouble(Keys::pinnedKey, 1); }},
-        {"an edge as text", [](const PreferenceStore &s) { return s.setString(Keys::wKey, u"300"_s); }},
+        {"opacity as text", [](const PreferenceStore &s) { return s.setString(Keys::opacityKey.name(), u"0.5"_s); }},
+        {"opacity as an integer", [](const PreferenceStore &s) { return s.setInt(Keys::opacityKey.name(), 1); }},
+        {"pinned as a number", [](const PreferenceStore &s) { return s.setDouble(Keys::pinnedKey.name(), 1); }},
+        {"an edge as text", [](const PreferenceStore &s) { return s.setString(Keys::wKey.name(), u"300"_s); }},
     };
     for (const Case &c : cases) {
         // A good record around the broken value.
@@ -136,11 +136,11 @@ TEST_F(WidgetPrefsTest, SavingWritesBothFormsOfTheMode)
         {WidgetMode::replace, true}, {WidgetMode::alongside, false}, {WidgetMode::off, false}};
     for (const auto &[mode, enabled] : cases) {
         save(WidgetSettings{.mode = mode, .opacity = 0.7, .pinned = true});
-        EXPECT_EQ(test::waitForTask(m_store.getString(Keys::modeKey)).valueOr({}), mode.name());
-        EXPECT_EQ(test::waitForTask(m_store.getBool(Keys::enabledKey)).valueOr(!enabled), enabled)
+        EXPECT_EQ(test::waitForTask(m_store.getString(Keys::modeKey.name())).valueOr({}), mode.name());
+        EXPECT_EQ(test::waitForTask(m_store.getBool(Keys::enabledKey.name())).valueOr(!enabled), enabled)
             << mode.name().toStdString();
-        EXPECT_DOUBLE_EQ(test::waitForTask(m_store.getDouble(Keys::opacityKey)).valueOr(0), 0.7);
-        EXPECT_TRUE(test::waitForTask(m_store.getBool(Keys::pinnedKey)).valueOr(false));
+        EXPECT_DOUBLE_EQ(test::waitForTask(m_store.getDouble(Keys::opacityKey.name())).valueOr(0), 0.7);
+        EXPECT_TRUE(test::waitForTask(m_store.getBool(Keys::pinnedKey.name())).valueOr(false));
         EXPECT_EQ(load().mode, mode);
     }
 }

@@ -36,9 +36,11 @@ QCoro::Task<> runImport(const QWidget *context, state::Container &container)
         if (bar)
             bar->enqueue(u"%1개를 내 계정으로 옮겼어요"_s.arg(copied));
     } catch (const std::exception &failure) {
-        qWarning("velto: the local data could not be copied: %s", failure.what());
+        // Every failure is told, behind the message showing, and never escapes to the caller.
         if (bar)
             tellFailure(*bar, failure, u"옮기지 못했어요. 잠시 후 다시 시도해 주세요"_s, FailureShown::behind);
+        else
+            qWarning("velto: the local data could not be copied: %s", failure.what());
     }
 }
 

@@ -1,12 +1,12 @@
 #include "day_note_card.h"
 
-#include "base/pending_writes.h"
-#include "models/time_range.h"
 #include "providers/data/data_providers.h"
+#include "providers/data/day_note_saver.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/bare_line_edit.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -26,21 +26,10 @@ constexpr int kLabelGap = 14;
 
 constexpr TextLook kLabelLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 16, QFont::ExtraBold};
 
-// Saves the note whatever becomes of the card; a failure the user should hear of goes to the
-// window's message bar.
-void saveNote(const std::shared_ptr<NoteRepository> &repository, DayNote note, MessageBar *messages)
-{
-    const QPointer<MessageBar> bar = messages;
-    launchWrite(repository->save(std::move(note)), messages, [bar](const QString &message) {
-        if (bar)
-            bar->show(message);
-    });
-}
-
 } // namespace
 
 DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget *parent)
-    : PhotoCard(parent), m_container(container), m_repository(container.read(noteRepositoryProvider)), m_day(day),
+    : PhotoCard(parent), m_saver(std::make_shared<DayNoteSaver>(container, day, QString())), m_day(day),
       m_field(new QLineEdit)
 {
     setObjectName(u"note-"_s + dayKey(day));
@@ -59,23 +48,20 @@ DayNoteCard::DayNoteCard(state::Container &container, const QDate &day, QWidget 
 
     // The first list fills the field; later ones refresh it while nobody types. Another user's
     // store and list end the card's work.
-    container.watcher(this)->watchAll(
-        noteRepositoryProvider, notesProvider,
-        [this](const std::shared_ptr<NoteRepository> &repository, const state::AsyncValue<QList<DayNote>> &notes) {
-            if (repository != m_repository)
-                m_repository.reset();
-            if (m_repository == nullptr) {
-                m_field->setReadOnly(true);
-                return;
-            }
-            m_notes = notes.latestOr({});
-            // While the user types, the field is theirs.
-            if (!m_field->hasFocus() && m_field->text() != savedText()) {
-                m_field->setText(savedText());
-                // A note longer than the field reads from its start, as the user wrote it.
-                m_field->setCursorPosition(0);
-            }
-        });
+    container.watcher(this)->watch(notesProvider, [this](const state::AsyncValue<QList<DayNote>> &notes) {
+        if (!m_saver->storeInUse()) {
+            m_field->setReadOnly(true);
+            return;
+        }
+        m_notes = notes.latestOr({});
+        m_saver->learnSaved(savedText());
+        // While the user types, the field is theirs.
+        if (!m_field->hasFocus() && m_field->text() != savedText()) {
+            m_field->setText(savedText());
+            // A note longer than the field reads from its start, as the user wrote it.
+            m_field->setCursorPosition(0);
+        }
+    });
     // Enter ends editing by taking the focus away, which saves.
     connect(m_field, &QLineEdit::returnPressed, m_field, &QWidget::clearFocus);
     connect(m_field, &QLineEdit::editingFinished, this, &DayNoteCard::save);
@@ -93,23 +79,9 @@ QString DayNoteCard::savedText() const
     return found == m_notes.end() ? QString() : found->text;
 }
 
-bool DayNoteCard::ownStoreInUse() const
-{
-    // Read now as well: the card may go in the very turn that signed its user out.
-    return m_repository != nullptr && m_container.read(noteRepositoryProvider) == m_repository;
-}
-
 void DayNoteCard::save()
 {
-    const QString text = m_field->text().trimmed();
-    if (!ownStoreInUse() || text == savedText())
-        return;
-    // What is saved counts as saved from now, so leaving the field again saves nothing more.
-    m_notes.removeIf([this](const DayNote &note) { return note.day == m_day; });
-    const DayNote note{.day = m_day, .text = text, .updatedAt = veltoNow()};
-    if (!text.isEmpty())
-        m_notes.append(note);
-    saveNote(m_repository, note, MessageBar::of(this));
+    m_saver->save(m_field->text(), reportingInto(MessageBar::of(this)));
 }
 
 } // namespace velto

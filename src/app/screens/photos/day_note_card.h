@@ -16,7 +16,7 @@ class Container;
 
 namespace velto {
 
-class NoteRepository;
+class DayNoteSaver;
 
 // The one-line note of a day: "한 줄" and a borderless field of at most 50 characters. Leaving the
 // field saves what was typed, trimmed, when it differs from the saved note (an empty text deletes
@@ -41,12 +41,8 @@ private:
     [[nodiscard]] QString savedText() const;
     void save();
 
-    // Whether the opening user's store is still the one in use.
-    [[nodiscard]] bool ownStoreInUse() const;
-
-    state::Container &m_container;
-    // The opening user's store; none once another's has replaced it.
-    std::shared_ptr<NoteRepository> m_repository;
+    // Writes into the opening user's store alone.
+    std::shared_ptr<DayNoteSaver> m_saver;
     QDate m_day;
     QList<DayNote> m_notes;
     QLineEdit *m_field;

@@ -134,7 +134,7 @@ ScreenAction AccountCard::importLocal()
         QCoro::Task<int> counting = importer->countImportable();
         count = co_await std::move(counting);
     } catch (const std::exception &failure) {
-        qWarning("velto: the local data could not be counted: %s", failure.what());
+        // Every failure is told, and the copy is not offered.
         tellFailure(*MessageBar::of(this), failure, u"옮기지 못했어요. 잠시 후 다시 시도해 주세요"_s);
         co_return;
     }
@@ -185,7 +185,7 @@ ScreenAction AccountCard::deleteAccount()
         QCoro::Task<> deleting = service->deleteAccount();
         co_await std::move(deleting);
     } catch (const std::exception &failure) {
-        qWarning("velto: the account deletion failed: %s", failure.what());
+        // Every failure is told, in place of the request's confirmation.
         tellFailure(*MessageBar::of(this), failure, u"탈퇴하지 못했어요. 잠시 후 다시 시도해 주세요"_s);
         co_return;
     }

@@ -6,7 +6,7 @@
 #include "models/event_theme.h"
 #include "models/time_range.h"
 #include "providers/calendar/calendar_state_providers.h"
-#include "providers/data/data_providers.h"
+#include "providers/data/event_writes.h"
 #include "providers/friends/birthday_providers.h"
 #include "providers/widget/widget_providers.h"
 #include "state/state.h"
@@ -370,7 +370,7 @@ void DesktopWidgetScreen::showDay()
                 if (passThrough())
                     return;
                 // Not awaited: the event stream shows the stored state either way.
-                launchTask(m_container.read(eventRepositoryProvider)->setDone(id, !done));
+                launchTask(setEventDone(m_container, id, !done));
             });
             widget->setObjectName(u"widget-event-"_s + shown.id);
             return widget;

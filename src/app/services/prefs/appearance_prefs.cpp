@@ -6,27 +6,33 @@
 
 namespace velto {
 
+namespace {
+
+[[nodiscard]] QCoro::Task<Appearance> read(PreferenceStore store)
+{
+    const QString mode = co_await SharedAppearancePrefs::modeKey.read(store);
+    const QString theme = co_await SharedAppearancePrefs::themeKey.read(store);
+    co_return Appearance{
+        .choice = VeltoThemeChoice::fromName(theme),
+        .mode = ThemeMode::fromName(mode),
+    };
+}
+
+} // namespace
+
 QCoro::Task<Appearance> SharedAppearancePrefs::load()
 {
-    const PreferenceStore store;
-    const PrefValue<QString> mode = co_await store.getString(modeKey);
-    const PrefValue<QString> theme = co_await store.getString(themeKey);
     // A value of another kind is a broken store, not a choice.
-    if (mode.isWrongType() || theme.isWrongType())
-        co_return Appearance{};
-    co_return Appearance{
-        .choice = VeltoThemeChoice::fromName(theme.valueOr({})),
-        .mode = ThemeMode::fromName(mode.valueOr({})),
-    };
+    return wholeRecord(read(PreferenceStore()), Appearance{});
 }
 
 QCoro::Task<bool> SharedAppearancePrefs::save(AppearanceChanges changes)
 {
     QList<PrefChange> writes;
     if (changes.choice)
-        writes.append({themeKey, changes.choice->name()});
+        writes.append(themeKey.change(changes.choice->name()));
     if (changes.mode)
-        writes.append({modeKey, changes.mode->name()});
+        writes.append(modeKey.change(changes.mode->name()));
     co_return co_await PreferenceStore().setAll(std::move(writes));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/appearance.h"
+#include "whole_record.h"
 
 #include <QCoro/QCoroTask>
 
@@ -24,8 +25,8 @@ public:
 class SharedAppearancePrefs final : public AppearancePrefs
 {
 public:
-    static inline const QString themeKey = QStringLiteral("appearance_theme");
-    static inline const QString modeKey = QStringLiteral("appearance_mode");
+    static inline const PrefField<QString> themeKey{QStringLiteral("appearance_theme")};
+    static inline const PrefField<QString> modeKey{QStringLiteral("appearance_mode")};
 
     [[nodiscard]] QCoro::Task<Appearance> load() override;
     [[nodiscard]] QCoro::Task<bool> save(AppearanceChanges changes) override;

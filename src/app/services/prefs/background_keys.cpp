@@ -2,9 +2,6 @@
 
 #include "whole_record.h"
 
-#include <optional>
-#include <utility>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -16,6 +13,23 @@ namespace {
     return prefix + u'_' + field.toString();
 }
 
+// The six keys under `prefix`, each falling back to a background's default.
+struct BackgroundKeys {
+    explicit BackgroundKeys(const QString &prefix, const CalendarBackground &defaults = {})
+        : file(backgroundFileKey(prefix)), dim(keyOf(prefix, u"dim"), defaults.dim),
+          blur(keyOf(prefix, u"blur"), defaults.blur), zoom(keyOf(prefix, u"zoom"), defaults.zoom),
+          alignX(keyOf(prefix, u"ax"), defaults.alignX), alignY(keyOf(prefix, u"ay"), defaults.alignY)
+    {
+    }
+
+    PrefField<QString> file;
+    PrefField<double> dim;
+    PrefField<bool> blur;
+    PrefField<double> zoom;
+    PrefField<double> alignX;
+    PrefField<double> alignY;
+};
+
 } // namespace
 
 QString backgroundFileKey(const QString &prefix)
@@ -25,24 +39,23 @@ QString backgroundFileKey(const QString &prefix)
 
 QCoro::Task<CalendarBackground> readBackground(PreferenceStore store, QString prefix)
 {
+    const BackgroundKeys keys(prefix);
     CalendarBackground background;
-    background.fileName = presentValue(co_await store.getString(backgroundFileKey(prefix)));
-    background.dim = presentValue(co_await store.getDouble(keyOf(prefix, u"dim"))).value_or(background.dim);
-    background.blur = presentValue(co_await store.getBool(keyOf(prefix, u"blur"))).value_or(background.blur);
-    background.zoom = presentValue(co_await store.getDouble(keyOf(prefix, u"zoom"))).value_or(background.zoom);
-    background.alignX = presentValue(co_await store.getDouble(keyOf(prefix, u"ax"))).value_or(background.alignX);
-    background.alignY = presentValue(co_await store.getDouble(keyOf(prefix, u"ay"))).value_or(background.alignY);
+    background.fileName = co_await keys.file.present(store);
+    background.dim = co_await keys.dim.read(store);
+    background.blur = co_await keys.blur.read(store);
+    background.zoom = co_await keys.zoom.read(store);
+    background.alignX = co_await keys.alignX.read(store);
+    background.alignY = co_await keys.alignY.read(store);
     co_return background;
 }
 
 QList<PrefChange> backgroundChanges(const QString &prefix, const CalendarBackground &background)
 {
-    std::optional<PrefEntry> file;
-    if (background.fileName)
-        file = *background.fileName;
-    return {{backgroundFileKey(prefix), std::move(file)}, {keyOf(prefix, u"dim"), background.dim},
-            {keyOf(prefix, u"blur"), background.blur},    {keyOf(prefix, u"zoom"), background.zoom},
-            {keyOf(prefix, u"ax"), background.alignX},    {keyOf(prefix, u"ay"), background.alignY}};
+    const BackgroundKeys keys(prefix);
+    return {keys.file.change(background.fileName), keys.dim.change(background.dim),
+            keys.blur.change(background.blur),     keys.zoom.change(background.zoom),
+            keys.alignX.change(background.alignX), keys.alignY.change(background.alignY)};
 }
 
 } // namespace velto

@@ -7,11 +7,7 @@ namespace velto {
 
 QCoro::Task<CalendarBackground> SharedCalendarBackgroundPrefs::load()
 {
-    try {
-        co_return co_await readBackground(PreferenceStore(), prefix);
-    } catch (const WrongPrefKind &) {
-        co_return CalendarBackground{};
-    }
+    return wholeRecord(readBackground(PreferenceStore(), prefix), CalendarBackground{});
 }
 
 QCoro::Task<bool> SharedCalendarBackgroundPrefs::save(CalendarBackground background)

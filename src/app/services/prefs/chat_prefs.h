@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "pref_key.h"
 
 #include <QString>
 
@@ -31,9 +32,9 @@ public:
 class SharedChatPrefs final : public ChatPrefs
 {
 public:
-    [[nodiscard]] static QString mutedKey(const QString &userId);
-    [[nodiscard]] static QString hiddenKey(const QString &userId);
-    [[nodiscard]] static QString addedCardsKey(const QString &userId);
+    [[nodiscard]] static PrefSetKey mutedKey(const QString &userId);
+    [[nodiscard]] static PrefNumbersKey hiddenKey(const QString &userId);
+    [[nodiscard]] static PrefSetKey addedCardsKey(const QString &userId);
 
     [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadMuted(QString userId) override;
     [[nodiscard]] QCoro::Task<> saveMuted(QString userId, OrderedSet<QString> roomIds) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/chat_style.h"
+#include "whole_record.h"
 
 #include <QString>
 
@@ -25,10 +26,11 @@ public:
 class SharedChatStylePrefs final : public ChatStylePrefs
 {
 public:
-    static inline const QString backgroundKey = QStringLiteral("chat_style_background");
-    static inline const QString mineKey = QStringLiteral("chat_style_mine");
-    static inline const QString theirsKey = QStringLiteral("chat_style_theirs");
-    static inline const QString backgroundImageKey = QStringLiteral("chat_style_bg_image");
+    // Colours, unsigned ARGB, are kept as whole numbers.
+    static inline const PrefField<qint64> backgroundKey{QStringLiteral("chat_style_background")};
+    static inline const PrefField<qint64> mineKey{QStringLiteral("chat_style_mine")};
+    static inline const PrefField<qint64> theirsKey{QStringLiteral("chat_style_theirs")};
+    static inline const PrefField<QString> backgroundImageKey{QStringLiteral("chat_style_bg_image")};
 
     [[nodiscard]] QCoro::Task<ChatStyle> load() override;
     [[nodiscard]] QCoro::Task<bool> save(ChatStyle style) override;

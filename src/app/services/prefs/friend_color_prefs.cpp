@@ -1,8 +1,6 @@
 #include "friend_color_prefs.h"
 
 #include "models/friend.h"
-#include "pref_key.h"
-#include "quiet_prefs.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,26 +13,26 @@ QColor friendColorIn(const FriendColors &colors, const QString &userId)
     return friendColorFor(userId);
 }
 
-QString SharedFriendColorPrefs::key(const QString &userId)
+PrefNumbersKey SharedFriendColorPrefs::key(const QString &userId)
 {
-    return u"friend_colors_"_s + userId;
+    return PrefNumbersKey(u"friend_colors_"_s + userId, u'=');
 }
 
 QCoro::Task<FriendColors> SharedFriendColorPrefs::load(QString userId)
 {
+    QCoro::Task<OrderedMap<QString, qint64>> loading = key(userId).load();
     FriendColors colors;
-    for (const auto &[friendId, number] : numberedItems(co_await PrefKey<QStringList>(key(userId)).load(), u'='))
+    for (const auto &[friendId, number] : co_await std::move(loading))
         colors.insert(friendId, static_cast<QRgb>(number));
     co_return colors;
 }
 
 QCoro::Task<> SharedFriendColorPrefs::save(QString userId, FriendColors colors)
 {
-    QStringList items;
-    items.reserve(colors.size());
+    OrderedMap<QString, qint64> numbers;
     for (const auto &[friendId, argb] : colors)
-        items.append(friendId + u'=' + QString::number(argb));
-    return PrefKey<QStringList>(key(userId)).save(items);
+        numbers.insert(friendId, argb);
+    return key(userId).save(numbers);
 }
 
 } // namespace velto

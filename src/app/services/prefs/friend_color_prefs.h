@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "pref_key.h"
 
 #include <QColor>
 #include <QString>
@@ -31,7 +32,7 @@ public:
 class SharedFriendColorPrefs final : public FriendColorPrefs
 {
 public:
-    [[nodiscard]] static QString key(const QString &userId);
+    [[nodiscard]] static PrefNumbersKey key(const QString &userId);
 
     [[nodiscard]] QCoro::Task<FriendColors> load(QString userId) override;
     [[nodiscard]] QCoro::Task<> save(QString userId, FriendColors colors) override;

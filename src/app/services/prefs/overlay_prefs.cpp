@@ -1,24 +1,22 @@
 #include "overlay_prefs.h"
 
-#include "quiet_prefs.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
-QString SharedOverlayPrefs::visibleKey(const QString &userId)
+PrefSetKey SharedOverlayPrefs::visibleKey(const QString &userId)
 {
-    return u"overlay_visible_friends_"_s + userId;
+    return PrefSetKey(u"overlay_visible_friends_"_s + userId);
 }
 
 QCoro::Task<OrderedSet<QString>> SharedOverlayPrefs::loadVisible(QString userId)
 {
-    return storedSet(visibleKey(userId));
+    return visibleKey(userId).load();
 }
 
 QCoro::Task<> SharedOverlayPrefs::saveVisible(QString userId, OrderedSet<QString> friendIds)
 {
-    return PrefKey<QStringList>(visibleKey(userId)).save(friendIds.values());
+    return visibleKey(userId).save(friendIds);
 }
 
 QCoro::Task<bool> SharedOverlayPrefs::introSeen()

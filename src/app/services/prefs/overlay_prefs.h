@@ -30,7 +30,7 @@ class SharedOverlayPrefs final : public OverlayPrefs
 {
 public:
     static inline const PrefKey<bool> introSeenKey{QStringLiteral("overlay_intro_seen"), false};
-    [[nodiscard]] static QString visibleKey(const QString &userId);
+    [[nodiscard]] static PrefSetKey visibleKey(const QString &userId);
 
     [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadVisible(QString userId) override;
     [[nodiscard]] QCoro::Task<> saveVisible(QString userId, OrderedSet<QString> friendIds) override;

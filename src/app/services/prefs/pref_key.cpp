@@ -1,6 +1,7 @@
 #include "pref_key.h"
 
 #include "preference_store.h"
+#include "quiet_prefs.h"
 
 namespace velto {
 
@@ -49,6 +50,19 @@ template <typename T>
     (void)co_await write(store, key, value);
 }
 
+[[nodiscard]] QCoro::Task<OrderedSet<QString>> setOf(QCoro::Task<QStringList> loading)
+{
+    OrderedSet<QString> set;
+    for (const QString &item : co_await std::move(loading))
+        set.insert(item);
+    co_return set;
+}
+
+[[nodiscard]] QCoro::Task<OrderedMap<QString, qint64>> numbersOf(QCoro::Task<QStringList> loading, QChar separator)
+{
+    co_return numberedItems(co_await std::move(loading), separator);
+}
+
 } // namespace
 
 template <typename T>
@@ -66,5 +80,29 @@ QCoro::Task<> PrefKey<T>::save(T value) const
 template class PrefKey<bool>;
 template class PrefKey<QString>;
 template class PrefKey<QStringList>;
+
+QCoro::Task<OrderedSet<QString>> PrefSetKey::load() const
+{
+    return setOf(m_list.load());
+}
+
+QCoro::Task<> PrefSetKey::save(const OrderedSet<QString> &items) const
+{
+    return m_list.save(items.values());
+}
+
+QCoro::Task<OrderedMap<QString, qint64>> PrefNumbersKey::load() const
+{
+    return numbersOf(m_list.load(), m_separator);
+}
+
+QCoro::Task<> PrefNumbersKey::save(const OrderedMap<QString, qint64> &numbers) const
+{
+    QStringList items;
+    items.reserve(numbers.size());
+    for (const auto &[text, number] : numbers)
+        items.append(text + m_separator + QString::number(number));
+    return m_list.save(items);
+}
 
 } // namespace velto

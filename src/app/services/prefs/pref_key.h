@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/ordered_map.h"
+
+#include <QChar>
 #include <QString>
 #include <QStringList>
 
@@ -31,5 +34,37 @@ private:
 extern template class PrefKey<bool>;
 extern template class PrefKey<QString>;
 extern template class PrefKey<QStringList>;
+
+// A set of texts kept as a list under one key: repeats collapse, each keeping its first place, and
+// the fallback is the empty set. It never fails, as PrefKey.
+class PrefSetKey
+{
+public:
+    explicit PrefSetKey(QString name) : m_list(std::move(name)) {}
+
+    [[nodiscard]] const QString &name() const { return m_list.name(); }
+    [[nodiscard]] QCoro::Task<OrderedSet<QString>> load() const;
+    [[nodiscard]] QCoro::Task<> save(const OrderedSet<QString> &items) const;
+
+private:
+    PrefKey<QStringList> m_list;
+};
+
+// Texts with a whole number each, kept as a list of items "<text><separator><number>" under one key
+// (see numberedItems for how they are read); the fallback is the empty map. It never fails, as
+// PrefKey.
+class PrefNumbersKey
+{
+public:
+    PrefNumbersKey(QString name, QChar separator) : m_list(std::move(name)), m_separator(separator) {}
+
+    [[nodiscard]] const QString &name() const { return m_list.name(); }
+    [[nodiscard]] QCoro::Task<OrderedMap<QString, qint64>> load() const;
+    [[nodiscard]] QCoro::Task<> save(const OrderedMap<QString, qint64> &numbers) const;
+
+private:
+    PrefKey<QStringList> m_list;
+    QChar m_separator;
+};
 
 } // namespace velto

@@ -1,7 +1,5 @@
 #include "quiet_prefs.h"
 
-#include "pref_key.h"
-
 #include <algorithm>
 #include <optional>
 
@@ -21,14 +19,6 @@ std::optional<qint64> wholeNumber(QStringView text)
 }
 
 } // namespace
-
-QCoro::Task<OrderedSet<QString>> storedSet(QString key)
-{
-    OrderedSet<QString> set;
-    for (const QString &item : co_await PrefKey<QStringList>(std::move(key)).load())
-        set.insert(item);
-    co_return set;
-}
 
 OrderedMap<QString, qint64> numberedItems(const QStringList &items, QChar separator)
 {

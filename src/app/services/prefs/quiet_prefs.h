@@ -6,13 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <QCoro/QCoroTask>
-
-// What the settings kept as lists of text share (see PrefKey for how they never fail).
+// How the settings kept as lists of numbered texts are read (see PrefNumbersKey).
 namespace velto {
-
-// The list under `key` as a set: repeats collapse, each keeping its first place.
-[[nodiscard]] QCoro::Task<OrderedSet<QString>> storedSet(QString key);
 
 // Items of the form "<key><separator><number>", the number in decimal digits with an optional
 // sign. Each item is cut at its last separator, so a key may hold the separator itself; an item

@@ -16,7 +16,7 @@ QCoro::Task<std::optional<QSet<QString>>> storedSettingsPictures()
     if (!stored)
         co_return std::nullopt;
     QStringList keys{backgroundFileKey(SharedCalendarBackgroundPrefs::prefix),
-                     SharedChatStylePrefs::backgroundImageKey};
+                     SharedChatStylePrefs::backgroundImageKey.name()};
     for (const WidgetKind kind : WidgetKind::values())
         keys.append(backgroundFileKey(SharedWidgetPhotoPrefs::prefixOf(kind)));
     QSet<QString> names;

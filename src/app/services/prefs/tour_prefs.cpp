@@ -1,7 +1,6 @@
 #include "tour_prefs.h"
 
 #include "preference_store.h"
-#include "quiet_prefs.h"
 
 #include <functional>
 #include <utility>
@@ -27,9 +26,9 @@ namespace {
 
 } // namespace
 
-QString SharedTourPrefs::seenKey(const QString &user)
+PrefSetKey SharedTourPrefs::seenKey(const QString &user)
 {
-    return u"tour_seen_"_s + user;
+    return PrefSetKey(u"tour_seen_"_s + user);
 }
 
 PrefKey<bool> SharedTourPrefs::legacyKey(const QString &user, const QString &tab)
@@ -49,12 +48,12 @@ QCoro::Task<> SharedTourPrefs::setAutoEnabled(bool enabled)
 
 QCoro::Task<OrderedSet<QString>> SharedTourPrefs::seen(QString user)
 {
-    return storedSet(seenKey(user));
+    return seenKey(user).load();
 }
 
 QCoro::Task<> SharedTourPrefs::addSeen(QString user, QStringList ids)
 {
-    return editList(seenKey(user), [ids = std::move(ids)](QStringList stored) {
+    return editList(seenKey(user).name(), [ids = std::move(ids)](QStringList stored) {
         for (const QString &id : ids) {
             if (!stored.contains(id))
                 stored.append(id);
@@ -65,7 +64,7 @@ QCoro::Task<> SharedTourPrefs::addSeen(QString user, QStringList ids)
 
 QCoro::Task<> SharedTourPrefs::removeSeen(QString user, QStringList ids)
 {
-    return editList(seenKey(user), [ids = std::move(ids)](QStringList stored) {
+    return editList(seenKey(user).name(), [ids = std::move(ids)](QStringList stored) {
         stored.removeIf([&ids](const QString &id) { return ids.contains(id); });
         return stored;
     });

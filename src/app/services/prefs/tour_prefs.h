@@ -38,7 +38,7 @@ class SharedTourPrefs final : public TourPrefs
 {
 public:
     static inline const PrefKey<bool> autoKey{QStringLiteral("tour_auto"), true};
-    [[nodiscard]] static QString seenKey(const QString &user);
+    [[nodiscard]] static PrefSetKey seenKey(const QString &user);
     [[nodiscard]] static PrefKey<bool> legacyKey(const QString &user, const QString &tab);
 
     [[nodiscard]] QCoro::Task<bool> autoEnabled() override;

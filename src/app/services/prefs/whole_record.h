@@ -1,24 +1,57 @@
 #pragma once
 
 #include "pref_value.h"
+#include "preference_store.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
 
 #include <optional>
+#include <utility>
 
 namespace velto {
 
-// Raised while reading a setting kept under several keys when one key holds a value of the
-// wrong kind: the whole setting then falls back to its default.
+// Raised while reading a setting kept under several keys (a record) when one key holds a value of
+// the wrong kind: the whole setting then falls back (wholeRecord).
 class WrongPrefKind
 {
 };
 
-// The value under the key, none when it is absent; raises WrongPrefKind for another kind.
+// One key of a record, read as a T (bool, qint64, double or QString): an absent key is none, or
+// the fallback through `read`; a value of another kind raises WrongPrefKind. A field is a small
+// value; what it starts holds copies of it.
 template <typename T>
-[[nodiscard]] std::optional<T> presentValue(const PrefValue<T> &value)
+class PrefField
 {
-    if (value.isWrongType())
-        throw WrongPrefKind();
-    return value.hasValue() ? std::optional<T>(value.value()) : std::nullopt;
+public:
+    explicit PrefField(QString name, T fallback = T{}) : m_name(std::move(name)), m_fallback(std::move(fallback)) {}
+
+    [[nodiscard]] const QString &name() const { return m_name; }
+    [[nodiscard]] QCoro::Task<std::optional<T>> present(const PreferenceStore &store) const;
+    [[nodiscard]] QCoro::Task<T> read(const PreferenceStore &store) const;
+    // Stores `value`, or removes the key for none.
+    [[nodiscard]] PrefChange change(const std::optional<T> &value) const;
+
+private:
+    QString m_name;
+    T m_fallback;
+};
+
+extern template class PrefField<bool>;
+extern template class PrefField<qint64>;
+extern template class PrefField<double>;
+extern template class PrefField<QString>;
+
+// The record `reading` gives, or `fallback` when one of its keys holds a value of another kind.
+template <typename R>
+[[nodiscard]] QCoro::Task<R> wholeRecord(QCoro::Task<R> reading, R fallback)
+{
+    try {
+        co_return co_await std::move(reading);
+    } catch (const WrongPrefKind &) {
+    }
+    co_return fallback;
 }
 
 } // namespace velto

@@ -2,7 +2,6 @@
 
 #include "background_keys.h"
 #include "preference_store.h"
-#include "whole_record.h"
 
 #include <optional>
 #include <utility>
@@ -13,13 +12,20 @@ namespace velto {
 
 namespace {
 
+// The kind's mode, "<prefix>_mode".
+[[nodiscard]] PrefField<QString> modeKeyOf(const QString &prefix)
+{
+    return PrefField<QString>(prefix + u"_mode"_s);
+}
+
 [[nodiscard]] QCoro::Task<WidgetPhotos> read(PreferenceStore store)
 {
-    const bool legacySame = presentValue(co_await store.getBool(SharedWidgetPhotoPrefs::legacyKey)).value_or(false);
+    const bool legacySame = co_await SharedWidgetPhotoPrefs::legacyKey.read(store);
     WidgetPhotos photos;
     for (const WidgetKind kind : WidgetKind::values()) {
         const QString prefix = SharedWidgetPhotoPrefs::prefixOf(kind);
-        const std::optional<QString> modeName = presentValue(co_await store.getString(prefix + u"_mode"_s));
+        const PrefField<QString> modeKey = modeKeyOf(prefix);
+        const std::optional<QString> modeName = co_await modeKey.present(store);
         WidgetPhoto photo;
         if (modeName)
             photo.mode = WidgetPhotoMode::byName(*modeName).value_or(WidgetPhotoMode::off);
@@ -40,11 +46,7 @@ QString SharedWidgetPhotoPrefs::prefixOf(WidgetKind kind)
 
 QCoro::Task<WidgetPhotos> SharedWidgetPhotoPrefs::load()
 {
-    try {
-        co_return co_await read(PreferenceStore());
-    } catch (const WrongPrefKind &) {
-        co_return WidgetPhotos{};
-    }
+    return wholeRecord(read(PreferenceStore()), WidgetPhotos{});
 }
 
 QCoro::Task<bool> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
@@ -53,7 +55,7 @@ QCoro::Task<bool> SharedWidgetPhotoPrefs::save(WidgetPhotos photos)
     for (const WidgetKind kind : WidgetKind::values()) {
         const WidgetPhoto photo = photos.of(kind);
         const QString prefix = prefixOf(kind);
-        changes.append({prefix + u"_mode"_s, photo.mode.name()});
+        changes.append(modeKeyOf(prefix).change(photo.mode.name()));
         changes.append(backgroundChanges(prefix, photo.own));
     }
     co_return co_await PreferenceStore().setAll(std::move(changes));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/widget_photo.h"
+#include "whole_record.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ public:
 class SharedWidgetPhotoPrefs final : public WidgetPhotoPrefs
 {
 public:
-    static inline const QString legacyKey = QStringLiteral("cal_bg_widget");
+    static inline const PrefField<bool> legacyKey{QStringLiteral("cal_bg_widget"), false};
 
     // "wphoto_<kind>", before the keys of the kind's own background.
     [[nodiscard]] static QString prefixOf(WidgetKind kind);

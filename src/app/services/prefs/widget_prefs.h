@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/widget_settings.h"
+#include "whole_record.h"
 
 #include <QCoro/QCoroTask>
 
@@ -24,14 +25,14 @@ public:
 class SharedWidgetPrefs final : public WidgetPrefs
 {
 public:
-    static inline const QString modeKey = QStringLiteral("widget_mode");
-    static inline const QString enabledKey = QStringLiteral("widget_enabled");
-    static inline const QString opacityKey = QStringLiteral("widget_opacity");
-    static inline const QString pinnedKey = QStringLiteral("widget_pinned");
-    static inline const QString xKey = QStringLiteral("widget_x");
-    static inline const QString yKey = QStringLiteral("widget_y");
-    static inline const QString wKey = QStringLiteral("widget_w");
-    static inline const QString hKey = QStringLiteral("widget_h");
+    static inline const PrefField<QString> modeKey{QStringLiteral("widget_mode")};
+    static inline const PrefField<bool> enabledKey{QStringLiteral("widget_enabled"), false};
+    static inline const PrefField<double> opacityKey{QStringLiteral("widget_opacity"), WidgetSettings::defaultOpacity};
+    static inline const PrefField<bool> pinnedKey{QStringLiteral("widget_pinned"), false};
+    static inline const PrefField<double> xKey{QStringLiteral("widget_x")};
+    static inline const PrefField<double> yKey{QStringLiteral("widget_y")};
+    static inline const PrefField<double> wKey{QStringLiteral("widget_w")};
+    static inline const PrefField<double> hKey{QStringLiteral("widget_h")};
 
     [[nodiscard]] QCoro::Task<WidgetSettings> load() override;
     [[nodiscard]] QCoro::Task<> save(WidgetSettings settings) override;

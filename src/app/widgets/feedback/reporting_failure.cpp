@@ -20,6 +20,8 @@ void showIn(MessageBar &messages, const QString &message, FailureShown shown)
 void tellFailure(MessageBar &messages, const std::exception &failure, const QString &fallback, FailureShown shown)
 {
     const auto *meant = dynamic_cast<const UserFacingError *>(&failure);
+    if (meant == nullptr)
+        qWarning("velto: a step failed unexpectedly: %s", failure.what());
     showIn(messages, meant != nullptr ? meant->message() : fallback, shown);
 }
 
@@ -33,6 +35,11 @@ QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> mes
             showIn(*messages, failure.message(), shown);
     }
     co_return false;
+}
+
+std::function<QCoro::Task<bool>(QCoro::Task<>)> reportingInto(QPointer<MessageBar> messages)
+{
+    return [messages](QCoro::Task<> write) { return reportingFailure(std::move(write), messages); };
 }
 
 } // namespace velto

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include <exception>
+#include <functional>
 
 namespace velto {
 
@@ -18,7 +19,8 @@ enum class FailureShown {
 };
 
 // Tells a failure in `messages`: the Korean message of a failure meant for the user, or `fallback`
-// for any other, which carries none of its own. For a step that tells every failure it catches.
+// for any other, which carries none of its own and goes to the log as well. For a step that tells
+// every failure it catches.
 void tellFailure(MessageBar &messages, const std::exception &failure, const QString &fallback,
                  FailureShown shown = FailureShown::replacing);
 
@@ -31,5 +33,8 @@ void tellFailure(MessageBar &messages, const std::exception &failure, const QStr
 // by itself the usual way.
 [[nodiscard]] QCoro::Task<bool> reportingFailure(QCoro::Task<> write, QPointer<MessageBar> messages,
                                                  FailureShown shown = FailureShown::replacing);
+
+// reportingFailure into `messages`, for a writer that is handed how to report its writes.
+[[nodiscard]] std::function<QCoro::Task<bool>(QCoro::Task<>)> reportingInto(QPointer<MessageBar> messages);
 
 } // namespace velto

@@ -1,13 +1,14 @@
 #include "day_memo_pad.h"
 
 #include "memo_pad_route.h"
-#include "memo_saver.h"
 #include "models/korean_format.h"
 #include "providers/data/data_providers.h"
+#include "providers/data/day_note_saver.h"
 #include "state/state.h"
 #include "theme/theme_scope.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/feedback/message_bar.h"
+#include "widgets/feedback/reporting_failure.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/frame/route.h"
 #include "widgets/frame/route_keys.h"
@@ -108,7 +109,7 @@ protected:
 
 DayMemoPad::DayMemoPad(QDate day, state::Container &container, RouteResult<NoResult> route, QWidget *parent)
     : QWidget(parent), m_day(day), m_scheduler(container.scheduler()), m_route(route), m_field(new QPlainTextEdit),
-      m_count(new TextView({}, kCountLook))
+      m_count(new TextView({}, kCountLook)), m_messages(MessageBar::of(parent))
 {
     setObjectName(u"memo-pad"_s);
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
@@ -159,16 +160,13 @@ DayMemoPad::DayMemoPad(QDate day, state::Container &container, RouteResult<NoRes
             [this](int position, int, int added) { keepWithinLimit(position, added); });
     connect(m_field, &QPlainTextEdit::textChanged, this, &DayMemoPad::changed);
 
-    const std::shared_ptr<NoteRepository> repository = container.read(noteRepositoryProvider);
-    QPointer<MessageBar> messages = MessageBar::of(parent);
-    container.watcher(this)->watch(notesProvider,
-                                   [this, repository, messages](const state::AsyncValue<QList<DayNote>> &notes) {
-                                       if (m_saver != nullptr || !notes.hasValue())
-                                           return;
-                                       const QString stored = storedMemo(*notes.latest(), m_day);
-                                       m_saver = std::make_shared<MemoSaver>(repository, m_day, stored, messages);
-                                       learn(stored);
-                                   });
+    container.watcher(this)->watch(notesProvider, [this, &container](const state::AsyncValue<QList<DayNote>> &notes) {
+        if (m_saver != nullptr || !notes.hasValue())
+            return;
+        const QString stored = storedMemo(*notes.latest(), m_day);
+        m_saver = std::make_shared<DayNoteSaver>(container, m_day, stored);
+        learn(stored);
+    });
     changed();
 }
 
@@ -215,7 +213,7 @@ void DayMemoPad::changed()
 void DayMemoPad::saveNow()
 {
     if (m_saver != nullptr)
-        m_saver->save(m_field->toPlainText());
+        m_saver->save(m_field->toPlainText(), reportingInto(m_messages));
 }
 
 void DayMemoPad::saveBeforeLeaving()

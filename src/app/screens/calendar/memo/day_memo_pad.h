@@ -4,6 +4,7 @@
 #include "widgets/frame/open_route.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -19,7 +20,8 @@ class Container;
 
 namespace velto {
 
-class MemoSaver;
+class DayNoteSaver;
+class MessageBar;
 class TextView;
 
 // The memo of one day on a floating card: up to 500 characters, saved by itself 900 ms after the
@@ -66,7 +68,9 @@ private:
     RouteResult<NoResult> m_route;
     QPlainTextEdit *m_field;
     TextView *m_count;
-    std::shared_ptr<MemoSaver> m_saver;
+    // Made once the stored memo is known.
+    std::shared_ptr<DayNoteSaver> m_saver;
+    QPointer<MessageBar> m_messages;
     Timer m_pending;
 };
 

@@ -5,6 +5,7 @@
 #include "entries_shown_report.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
+#include "providers/data/event_writes.h"
 #include "providers/friends/birthday_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/friends/friend_providers.h"
@@ -623,10 +624,9 @@ QCoro::Task<> CalendarScreen::quickAdd(std::optional<QString> themeId, QString t
     co_await events->save(quickAddEntry(selectedDay(), themeId, title));
 }
 
-QCoro::Task<> CalendarScreen::toggleDone(Event event)
+QCoro::Task<> CalendarScreen::toggleDone(const Event &event)
 {
-    const std::shared_ptr<EventRepository> events = m_container.read(eventRepositoryProvider);
-    co_await events->setDone(event.id, !event.done);
+    return setEventDone(m_container, event.id, !event.done);
 }
 
 ScreenAction CalendarScreen::startEvent(Event event)

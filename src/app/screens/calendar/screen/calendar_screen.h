@@ -119,7 +119,7 @@ private:
     void openMemo(const QDate &day);
     void addFromButton();
     [[nodiscard]] QCoro::Task<> quickAdd(std::optional<QString> themeId, QString title);
-    [[nodiscard]] QCoro::Task<> toggleDone(Event event);
+    [[nodiscard]] QCoro::Task<> toggleDone(const Event &event);
     ScreenAction startEvent(Event event);
     ScreenAction endEvent(Event event);
     void showRunMessage(const QString &text);
