@@ -1,5 +1,6 @@
 #include "capture_confirm_card.h"
 
+#include "capture_piece.h"
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 #include "widgets/icons/icon_view.h"
@@ -9,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,6 +65,12 @@ void CaptureConfirmCard::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colors.paper);
     painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+}
+
+KeyedItem captureConfirmPiece(const CaptureVm &vm)
+{
+    return capturePiece(u"confirm"_s, std::pair(vm.images.size(), vm.remaining()),
+                        [vm] { return new CaptureConfirmCard(vm); });
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "providers/capture/capture_vm.h"
+#include "widgets/lists/keyed_item.h"
 
 #include <QWidget>
 
@@ -17,5 +18,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+// The card as a piece of a capture view, made again when the count of pictures or what is left
+// today changes.
+[[nodiscard]] KeyedItem captureConfirmPiece(const CaptureVm &vm);
 
 } // namespace velto

@@ -1,5 +1,6 @@
 #include "capture_error_box.h"
 
+#include "capture_piece.h"
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 #include "widgets/text_view.h"
@@ -34,6 +35,13 @@ void CaptureErrorBox::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(withOpacity(scheme.error, 0.5));
     painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+}
+
+void appendCaptureErrorPiece(QList<KeyedItem> &pieces, const CaptureVm &vm)
+{
+    if (vm.error)
+        pieces.append(
+            capturePiece(u"error"_s, *vm.error, [message = *vm.error] { return new CaptureErrorBox(message); }));
 }
 
 } // namespace velto

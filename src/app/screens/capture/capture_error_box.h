@@ -1,5 +1,9 @@
 #pragma once
 
+#include "providers/capture/capture_vm.h"
+#include "widgets/lists/keyed_item.h"
+
+#include <QList>
 #include <QWidget>
 
 namespace velto {
@@ -15,5 +19,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+// Adds the box for the value's error, when it has one, to a capture view's pieces.
+void appendCaptureErrorPiece(QList<KeyedItem> &pieces, const CaptureVm &vm);
 
 } // namespace velto

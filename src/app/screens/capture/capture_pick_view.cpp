@@ -56,12 +56,9 @@ void CapturePickView::setVm(const CaptureVm &vm)
     } else {
         pieces.append(capturePiece(u"selection"_s, std::tuple(vm.images, vm.busy, vm.slotsLeft(), vm.remaining()),
                                    [this, vm] { return new CaptureSelection(vm, m_capture, m_pictures); }));
-        pieces.append(capturePiece(u"confirm"_s, std::pair(vm.images.size(), vm.remaining()),
-                                   [vm] { return new CaptureConfirmCard(vm); }));
+        pieces.append(captureConfirmPiece(vm));
     }
-    if (vm.error)
-        pieces.append(
-            capturePiece(u"error"_s, *vm.error, [message = *vm.error] { return new CaptureErrorBox(message); }));
+    appendCaptureErrorPiece(pieces, vm);
     m_pieces->setItems(std::move(pieces));
     m_find->setVisible(!vm.images.isEmpty());
     m_find->setVm(vm);

@@ -96,12 +96,9 @@ void CaptureWideRight::setVm(const CaptureVm &vm)
     }
     QList<KeyedItem> pieces{KeyedItem(u"examples"_s, [] { return new CaptureExamples; })};
     if (!vm.images.isEmpty()) {
-        pieces.append(capturePiece(u"confirm"_s, std::pair(vm.images.size(), vm.remaining()),
-                                   [vm] { return new CaptureConfirmCard(vm); }));
+        pieces.append(captureConfirmPiece(vm));
     }
-    if (vm.error)
-        pieces.append(
-            capturePiece(u"error"_s, *vm.error, [message = *vm.error] { return new CaptureErrorBox(message); }));
+    appendCaptureErrorPiece(pieces, vm);
     m_pieces->setItems(std::move(pieces));
 }
 
