@@ -21,14 +21,6 @@ if(VELTO_LINKER_KEEPS_TEXT_PREFIXES)
   add_link_options(-Wl,-z,keep-text-section-prefix)
 endif()
 
-# The objects always carry their debug information; VELTO_LINK_DEBUG_INFO=OFF leaves it out of
-# what the links write, which then take half the time. CI turns it off for the executables nobody
-# steps through (.ci/run), and changes no compile, so the compiler cache serves both kinds of build.
-option(VELTO_LINK_DEBUG_INFO "Keep the debug information in the linked programs and libraries" ON)
-if(NOT VELTO_LINK_DEBUG_INFO)
-  add_link_options(-Wl,--strip-debug)
-endif()
-
 # The layers' static libraries are only ever linked here, never installed, so they are thin: an
 # index naming the objects beside it. A full archive copied every object with its debug
 # information once more, 1.1 GB for a debug build, and took a minute of a 2-core build.
