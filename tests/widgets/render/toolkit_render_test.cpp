@@ -104,12 +104,13 @@ TEST_P(ToolkitRender, Dialog)
 
 TEST_P(ToolkitRender, ConfirmationDialog)
 {
-    bool confirmed = false;
-    [](const QWidget *context, bool &answer) -> QCoro::Task<> {
-        answer = co_await confirmDeletion(
+    // The answer comes when the teardown closes the dialog, after this test's locals are gone,
+    // so the question keeps nothing of the test's.
+    [](const QWidget *context) -> QCoro::Task<> {
+        (void)co_await confirmDeletion(
             context,
             {.title = u"사진 2장을 지울까요?"_s, .text = u"지운 사진은 되돌릴 수 없어요."_s, .action = u"삭제"_s});
-    }(m_page, confirmed);
+    }(m_page);
     const QImage picture = render(u"confirmation-dialog"_s);
     expectScrimOver(picture);
     EXPECT_NE(m_window->findChild<AlertDialog *>(), nullptr);
