@@ -4,6 +4,12 @@
 # recompiles its file's group. Files go into groups by cmake/unity-groups.awk, which keeps apart
 # files that define the same name at file level; the groups are made when CMake configures, so
 # scripts/build and scripts/test configure again before each build of such a folder.
+#
+# The group files are our own rather than CMake's UNITY_BUILD: CMake's include each file by its
+# absolute path, so in another clone (CI's, in a new folder each time) every group's text differed,
+# and ccache, missing it in its direct lookup, ran the preprocessor over each group to find it.
+# Ours (<build>/<folder>/unity/<target>/group_<n>.cpp) include each file by its path from there,
+# the same in every clone.
 option(VELTO_UNITY_BUILD "Compile each target's files in groups, one compile a group" OFF)
 set(VELTO_UNITY_BATCH 16 CACHE STRING "Most files in one unity group")
 
@@ -59,18 +65,31 @@ function(velto_unity_groups)
     foreach(line IN LISTS placed)
       string(REGEX MATCH "^[0-9]+" group "${line}")
       string(REGEX REPLACE "^[0-9]+ " "" file "${line}")
-      set_source_files_properties(${file} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+      list(APPEND members_${group} ${file})
       if(group GREATER groups)
         set(groups ${group})
       endif()
     endforeach()
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(unity_dir ${binary_dir}/unity/${target})
+    foreach(group RANGE 1 ${groups})
+      set(text "// ${target}'s unity group ${group}, made by cmake/VeltoUnity.cmake.\n")
+      foreach(file IN LISTS members_${group})
+        file(RELATIVE_PATH relative ${unity_dir} ${file})
+        string(APPEND text "#include \"${relative}\"\n")
+      endforeach()
+      unset(members_${group})
+      # Written only when it changed, so that configuring again rebuilds nothing.
+      file(CONFIGURE OUTPUT ${unity_dir}/group_${group}.cpp CONTENT "${text}" @ONLY)
+      target_sources(${target} PRIVATE ${unity_dir}/group_${group}.cpp)
+    endforeach()
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
     if(groups GREATER_EQUAL VELTO_UNITY_PCH_GROUPS)
       velto_links_widgets(${target} draws)
       if(draws)
         target_precompile_headers(${target} PRIVATE ${velto_unity_pch_headers})
       endif()
     endif()
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     # GCC takes every file a group includes for a header, and a coroutine's frame holding a type of
     # the file's anonymous namespace for a header's type that every file would define anew.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
