@@ -2,6 +2,7 @@
 
 #include "base/app_paths.h"
 #include "preference_cache.h"
+#include "preference_folder_watch.h"
 #include "serial_worker.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,10 @@ namespace velto {
 // One queue for the whole process: stores opened anew by each caller still keep call order and
 // share what was read. It ends with the application object, after running every job still waiting.
 struct PreferenceQueue {
-    // Worker thread only.
+    // Worker thread only, but for noteChange.
     PreferenceCache cache;
+    // UI thread only.
+    PreferenceFolderWatch watch{[this] { cache.noteChange(); }};
     // Declared last, so that it ends first and its last jobs still find the cache.
     SerialWorker worker;
 };
@@ -57,7 +60,10 @@ template <typename T>
 
 PreferenceStore::PreferenceStore() : PreferenceStore(QDir(appDataFolder()).filePath(u"preferences.json"_s)) {}
 
-PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)), m_queue(preferenceQueue()) {}
+PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)), m_queue(preferenceQueue())
+{
+    m_queue->watch.watchFolderOf(m_path);
+}
 
 template <typename T>
 QCoro::Task<PrefValue<T>> PreferenceStore::get(const QString &key) const

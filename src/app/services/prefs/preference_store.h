@@ -22,11 +22,12 @@ using PrefChange = std::pair<QString, std::optional<PrefEntry>>;
 // The device's typed key-value preferences: one JSON file in the application data folder, readable
 // by the owner alone. Every operation of every store in the process goes through one queue on one
 // worker thread, so writes that nobody awaits still land in call order, and a read sees every
-// write handed in before it. The file is read once per process and then answered from memory
-// (see PreferenceCache). Every write reads the file anew under a lock that other instances of the
-// program on the same data folder take too, changes only the keys it writes and saves the whole
-// file atomically, so two programs writing different keys never undo each other. Stores are cheap
-// handles; open one wherever it is needed.
+// write handed in before it. Reads are answered from memory, which takes the file anew once its
+// folder has changed (see PreferenceCache), so what another instance of the program saved is seen
+// soon after without a look at the disk at every read. Every write reads the file anew under a
+// lock that other instances of the program on the same data folder take too, changes only the keys
+// it writes and saves the whole file atomically, so two programs writing different keys never undo
+// each other. Stores are cheap handles; open one wherever it is needed.
 //
 // Reads of a missing, corrupt or unreadable file answer absent. Writes resolve to whether the file
 // now holds the change. How a broken file is kept safe is described at PreferenceFile::update.
