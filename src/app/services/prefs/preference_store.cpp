@@ -72,12 +72,6 @@ QCoro::Task<PrefValue<T>> PreferenceStore::get(const QString &key) const
         [cache = &m_queue->cache, path = m_path, key] { return prefValueOf<T>(cache->known(path).values, key); }));
 }
 
-QCoro::Task<bool> PreferenceStore::change(std::function<bool(PreferenceDocument &)> edit) const
-{
-    return awaited(m_queue->worker.run<bool>(
-        [cache = &m_queue->cache, path = m_path, edit = std::move(edit)] { return cache->change(path, edit); }));
-}
-
 bool PreferenceStore::apply(PreferenceDocument &values, const PrefChange &change)
 {
     const auto &[key, value] = change;
@@ -102,12 +96,20 @@ QCoro::Task<bool> PreferenceStore::set(const QString &key, PrefEntry value) cons
 
 QCoro::Task<bool> PreferenceStore::setAll(QList<PrefChange> changes) const
 {
-    return change([changes = std::move(changes)](PreferenceDocument &values) {
+    return edit([changes = std::move(changes)](const PreferenceDocument &) { return changes; });
+}
+
+QCoro::Task<bool> PreferenceStore::edit(PrefEdit edit) const
+{
+    const PreferenceFile::Edit change = [edit = std::move(edit)](PreferenceDocument &values) {
+        const QList<PrefChange> changes = edit(values);
         bool altered = false;
         for (const PrefChange &one : changes)
             altered = apply(values, one) || altered;
         return altered;
-    });
+    };
+    return awaited(m_queue->worker.run<bool>(
+        [cache = &m_queue->cache, path = m_path, change] { return cache->change(path, change); }));
 }
 
 QCoro::Task<PrefValue<bool>> PreferenceStore::getBool(const QString &key) const
@@ -179,8 +181,8 @@ QCoro::Task<bool> PreferenceStore::remove(const QString &key) const
 QCoro::Task<bool> PreferenceStore::editStringList(const QString &key,
                                                   std::function<QStringList(QStringList)> edit) const
 {
-    return change([key, edit = std::move(edit)](PreferenceDocument &values) {
-        return apply(values, {key, edit(prefValueOf<QStringList>(values, key).valueOr({}))});
+    return this->edit([key, edit = std::move(edit)](const PreferenceDocument &stored) -> QList<PrefChange> {
+        return {{key, edit(prefValueOf<QStringList>(stored, key).valueOr({}))}};
     });
 }
 
