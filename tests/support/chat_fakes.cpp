@@ -266,16 +266,22 @@ QCoro::Task<T> FakeChatPrefs::answer(T stored)
     co_return stored;
 }
 
+template <typename T>
+QCoro::Task<> FakeChatPrefs::edited(QHash<QString, T> &stored, const QString &userId, const CollectionEdit<T> &edit)
+{
+    ++saves;
+    stored.insert(userId, edit(stored.value(userId)));
+    return done();
+}
+
 QCoro::Task<OrderedSet<QString>> FakeChatPrefs::loadMuted(QString userId)
 {
     return answer(muted.value(userId));
 }
 
-QCoro::Task<> FakeChatPrefs::saveMuted(QString userId, OrderedSet<QString> roomIds)
+QCoro::Task<> FakeChatPrefs::editMuted(QString userId, CollectionEdit<OrderedSet<QString>> edit)
 {
-    ++saves;
-    muted.insert(userId, roomIds);
-    return done();
+    return edited(muted, userId, edit);
 }
 
 QCoro::Task<OrderedMap<QString, qint64>> FakeChatPrefs::loadHidden(QString userId)
@@ -283,11 +289,9 @@ QCoro::Task<OrderedMap<QString, qint64>> FakeChatPrefs::loadHidden(QString userI
     return answer(hidden.value(userId));
 }
 
-QCoro::Task<> FakeChatPrefs::saveHidden(QString userId, OrderedMap<QString, qint64> map)
+QCoro::Task<> FakeChatPrefs::editHidden(QString userId, CollectionEdit<OrderedMap<QString, qint64>> edit)
 {
-    ++saves;
-    hidden.insert(userId, map);
-    return done();
+    return edited(hidden, userId, edit);
 }
 
 QCoro::Task<OrderedSet<QString>> FakeChatPrefs::loadAddedCards(QString userId)
@@ -295,11 +299,9 @@ QCoro::Task<OrderedSet<QString>> FakeChatPrefs::loadAddedCards(QString userId)
     return answer(addedCards.value(userId));
 }
 
-QCoro::Task<> FakeChatPrefs::saveAddedCards(QString userId, OrderedSet<QString> messageIds)
+QCoro::Task<> FakeChatPrefs::editAddedCards(QString userId, CollectionEdit<OrderedSet<QString>> edit)
 {
-    ++saves;
-    addedCards.insert(userId, messageIds);
-    return done();
+    return edited(addedCards, userId, edit);
 }
 
 } // namespace velto::test

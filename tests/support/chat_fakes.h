@@ -164,16 +164,17 @@ public:
 };
 
 // The per-user choices in memory. A load takes what is stored when it is asked, and while loads
-// are held it answers only at release(), as a load queued before a save would.
+// are held it answers only at release(), as a load queued before an edit would. An edit changes
+// what is stored at once.
 class FakeChatPrefs final : public ChatPrefs
 {
 public:
     [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadMuted(QString userId) override;
-    [[nodiscard]] QCoro::Task<> saveMuted(QString userId, OrderedSet<QString> roomIds) override;
+    [[nodiscard]] QCoro::Task<> editMuted(QString userId, CollectionEdit<OrderedSet<QString>> edit) override;
     [[nodiscard]] QCoro::Task<OrderedMap<QString, qint64>> loadHidden(QString userId) override;
-    [[nodiscard]] QCoro::Task<> saveHidden(QString userId, OrderedMap<QString, qint64> hidden) override;
+    [[nodiscard]] QCoro::Task<> editHidden(QString userId, CollectionEdit<OrderedMap<QString, qint64>> edit) override;
     [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadAddedCards(QString userId) override;
-    [[nodiscard]] QCoro::Task<> saveAddedCards(QString userId, OrderedSet<QString> messageIds) override;
+    [[nodiscard]] QCoro::Task<> editAddedCards(QString userId, CollectionEdit<OrderedSet<QString>> edit) override;
 
     void holdLoads() { m_gate = Pending<bool>(); }
     void release() { m_gate->resolve(true); }
@@ -181,11 +182,14 @@ public:
     QHash<QString, OrderedSet<QString>> muted;
     QHash<QString, OrderedMap<QString, qint64>> hidden;
     QHash<QString, OrderedSet<QString>> addedCards;
+    // The edits made, of every kind.
     int saves = 0;
 
 private:
     template <typename T>
     [[nodiscard]] QCoro::Task<T> answer(T stored);
+    template <typename T>
+    [[nodiscard]] QCoro::Task<> edited(QHash<QString, T> &stored, const QString &userId, const CollectionEdit<T> &edit);
 
     std::optional<Pending<bool>> m_gate;
 };

@@ -1,6 +1,8 @@
 #include "chat_provider_fixture.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/chat/chat_style_providers.h"
+#include "services/prefs/preference_store.h"
+#include "support/temp_app_data.h"
 #include "support/test_values.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ protected:
     std::vector<state::Subscription> m_kept;
 };
 
-TEST_F(ChoiceProviders, EachUserLoadsTheirOwnChoicesAndChangesAreSavedWhole)
+TEST_F(ChoiceProviders, EachUserLoadsTheirOwnChoicesAndEveryChangeIsSaved)
 {
     prefs->muted.insert(u"A"_s, setOf({u"r1"_s}));
     prefs->muted.insert(u"B"_s, setOf({u"r9"_s}));
@@ -82,6 +84,20 @@ TEST_F(ChoiceProviders, ChangesBeforeTheLoadAreMergedWithItAndTheStoreEndsWithTh
     EXPECT_EQ(prefs->hidden.value(u"A"_s).entries(), merged.entries());
 }
 
+TEST_F(ChoiceProviders, AChangeUndoneBeforeTheLoadStaysUndone)
+{
+    prefs->muted.insert(u"A"_s, setOf({u"r"_s}));
+    prefs->holdLoads();
+    signIn(*container, u"A"_s);
+    container->notifier(mutedChatsProvider).toggle(u"r"_s);
+    container->notifier(mutedChatsProvider).toggle(u"r"_s);
+    settle();
+    prefs->release();
+    settle();
+    EXPECT_TRUE(muted().isEmpty());
+    EXPECT_TRUE(prefs->muted.value(u"A"_s).isEmpty());
+}
+
 TEST_F(ChoiceProviders, ALoadThatLandsAfterTheUserChangedIsDropped)
 {
     prefs->muted.insert(u"A"_s, setOf({u"of-a"_s}));
@@ -107,6 +123,67 @@ TEST_F(ChoiceProviders, ALoadThatLandsAfterTheGraphEndedTouchesNothing)
     EXPECT_EQ(prefs->saves, 0);
 }
 
+// Two instances of the program on one data folder, signed in as one user, each showing the
+// choices it loaded: a change in one keeps what the other changed meanwhile.
+class ChoicesOfTwoPrograms : public test::ChatProviderTest
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_data.isValid()); }
+
+    // Once it has loaded the choices.
+    [[nodiscard]] state::Container &started()
+    {
+        state::Container &program = *m_programs.emplace_back(
+            makeChatContainer({state::overrideValue(chatPrefsProvider, std::shared_ptr<ChatPrefs>(m_stored))}));
+        m_kept.push_back(program.listen(mutedChatsProvider, [](const auto &) {}));
+        m_kept.push_back(program.listen(hiddenChatsProvider, [](const auto &) {}));
+        m_kept.push_back(program.listen(addedCardsProvider, [](const auto &) {}));
+        signIn(program, u"A"_s);
+        EXPECT_TRUE(settleUntil([&] {
+            return !program.read(mutedChatsProvider).isEmpty() && !program.read(hiddenChatsProvider).isEmpty() &&
+                   !program.read(addedCardsProvider).isEmpty();
+        }));
+        return program;
+    }
+
+    [[nodiscard]] QStringList stored(const QString &key) const
+    {
+        return test::waitForTask(m_store.getStringList(key)).valueOr({});
+    }
+
+    test::TempAppData m_data;
+    const PreferenceStore m_store;
+    std::shared_ptr<SharedChatPrefs> m_stored = std::make_shared<SharedChatPrefs>();
+    std::vector<std::unique_ptr<state::Container>> m_programs;
+    std::vector<state::Subscription> m_kept;
+};
+
+TEST_F(ChoicesOfTwoPrograms, NeitherUndoesTheOthersChanges)
+{
+    ASSERT_TRUE(test::waitForTask(m_store.setAll({
+        {SharedChatPrefs::mutedKey(u"A"_s).name(), PrefEntry(QStringList{u"r1"_s, u"r2"_s})},
+        {SharedChatPrefs::hiddenKey(u"A"_s).name(), PrefEntry(QStringList{u"h1|100"_s})},
+        {SharedChatPrefs::addedCardsKey(u"A"_s).name(), PrefEntry(QStringList{u"m1"_s})},
+    })));
+    state::Container &one = started();
+    state::Container &other = started();
+
+    one.notifier(mutedChatsProvider).toggle(u"r1"_s);
+    one.notifier(hiddenChatsProvider).hide(u"h2"_s, QDateTime::fromMSecsSinceEpoch(200));
+    one.notifier(addedCardsProvider).add(u"m2"_s);
+    settle();
+    other.notifier(mutedChatsProvider).toggle(u"r3"_s);
+    other.notifier(hiddenChatsProvider).hide(u"h3"_s, QDateTime::fromMSecsSinceEpoch(300));
+    other.notifier(addedCardsProvider).add(u"m3"_s);
+    settle();
+
+    // Read after the writes, in the queue's order.
+    EXPECT_EQ(stored(SharedChatPrefs::mutedKey(u"A"_s).name()), (QStringList{u"r2"_s, u"r3"_s}))
+        << "unmuted in the one, still unmuted";
+    EXPECT_EQ(stored(SharedChatPrefs::hiddenKey(u"A"_s).name()), (QStringList{u"h1|100"_s, u"h2|200"_s, u"h3|300"_s}));
+    EXPECT_EQ(stored(SharedChatPrefs::addedCardsKey(u"A"_s).name()), (QStringList{u"m1"_s, u"m2"_s, u"m3"_s}));
+}
+
 class ChatLook : public test::ChatProviderTest
 {
 protected:
@@ -115,7 +192,7 @@ protected:
     {
     public:
         [[nodiscard]] QCoro::Task<ChatStyle> load() override { co_return co_await stored; }
-        [[nodiscard]] QCoro::Task<bool> save(ChatStyle style) override
+        [[nodiscard]] QCoro::Task<bool> save(ChatStyle, ChatStyle style) override
         {
             saved.append(style);
             co_return true;

@@ -1,5 +1,8 @@
 #include "friend_provider_fixture.h"
+#include "services/prefs/preference_store.h"
 #include "support/friend_records.h"
+#include "support/temp_app_data.h"
+#include "support/test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +71,7 @@ TEST_F(FriendColorProviders, AColourChosenBeforeTheStoredOnesArriveWinsAndTheSto
     const FriendColors merged = colors({{u"ben"_s, 0xFF333333}, {u"cara"_s, 0xFF222222}});
     EXPECT_EQ(container->read(friendColorsProvider), merged);
     ASSERT_FALSE(colorPrefs->saves.isEmpty());
-    EXPECT_EQ(colorPrefs->saves.last(), std::pair(u"ana"_s, merged)) << "the earlier save held one colour only";
+    EXPECT_EQ(colorPrefs->saves.last(), std::pair(u"ana"_s, merged)) << "the choice made in the stored colours";
 }
 
 TEST_F(FriendColorProviders, WithoutAStoreTheColoursLiveInMemoryForTheSignedInUser)
@@ -94,7 +97,7 @@ TEST_F(FriendColorProviders, StoredColoursOfAUserWhoLeftAreDropped)
     EXPECT_TRUE(container->read(friendColorsProvider).isEmpty());
 }
 
-TEST_F(FriendColorProviders, EverySetSavesTheWholeMapForTheUserAndNobodysIsKeptInMemoryOnly)
+TEST_F(FriendColorProviders, EverySetIsSavedForTheUserAndNobodysIsKeptInMemoryOnly)
 {
     const auto container = start();
     keep(*container, friendColorsProvider);
@@ -134,6 +137,47 @@ TEST_F(FriendColorProviders, VisibleFriendsToggleTakeOneAloneAndMergeWithTheStor
     visible.only(u"cara"_s);
     EXPECT_EQ(container->read(visibleFriendsProvider), OrderedSet<QString>{u"cara"_s});
     EXPECT_EQ(overlayPrefs->saves.last(), std::pair(u"ana"_s, OrderedSet<QString>{u"cara"_s}));
+}
+
+// Two instances of the program on one data folder, signed in as one user, each showing what it
+// loaded: a change in one keeps what the other changed meanwhile.
+TEST_F(FriendColorProviders, TwoProgramsKeepEachOthersColoursAndVisibleFriends)
+{
+    const test::TempAppData data;
+    ASSERT_TRUE(data.isValid());
+    const PreferenceStore store;
+    const QString colorsKey = SharedFriendColorPrefs::key(u"ana"_s).name();
+    const QString visibleKey = SharedOverlayPrefs::visibleKey(u"ana"_s).name();
+    ASSERT_TRUE(test::waitForTask(store.setAll(
+        {{colorsKey, PrefEntry(QStringList{u"ben=4278190081"_s})}, {visibleKey, PrefEntry(QStringList{u"ben"_s})}})));
+    const auto started = [this] {
+        auto program =
+            start({state::overrideValue(friendColorPrefsProvider, std::make_shared<SharedFriendColorPrefs>()),
+                   state::overrideValue(overlayPrefsProvider, std::make_shared<SharedOverlayPrefs>())});
+        keep(*program, friendColorsProvider);
+        keep(*program, visibleFriendsProvider);
+        return program;
+    };
+    const auto one = started();
+    const auto other = started();
+    signIn(u"ana"_s);
+    ASSERT_TRUE(settleUntil([&] {
+        return !one->read(friendColorsProvider).isEmpty() && !other->read(friendColorsProvider).isEmpty() &&
+               !one->read(visibleFriendsProvider).isEmpty() && !other->read(visibleFriendsProvider).isEmpty();
+    }));
+
+    one->notifier(friendColorsProvider).set(u"cara"_s, QColor::fromRgba(0xFF000002));
+    one->notifier(visibleFriendsProvider).toggle(u"ben"_s);
+    settle();
+    other->notifier(friendColorsProvider).set(u"dan"_s, QColor::fromRgba(0xFF000003));
+    other->notifier(visibleFriendsProvider).toggle(u"eve"_s);
+    settle();
+
+    // Read after the writes, in the queue's order.
+    EXPECT_EQ(test::waitForTask(store.getStringList(colorsKey)).valueOr({}),
+              (QStringList{u"ben=4278190081"_s, u"cara=4278190082"_s, u"dan=4278190083"_s}));
+    EXPECT_EQ(test::waitForTask(store.getStringList(visibleKey)).valueOr({}), QStringList{u"eve"_s})
+        << "hidden in the one, still hidden";
 }
 
 TEST_F(FriendColorProviders, OverlayFriendsAreTheAcceptedFriendsWithTheirColoursAndActiveOnesTheVisible)

@@ -22,8 +22,8 @@
 
 namespace velto::test {
 
-// Each user's stored collection, answered at once or when the test resolves `hold`, and every
-// save in order.
+// Each user's stored collection, answered at once or when the test resolves `hold`, changed by
+// each edit at once, and what every edit left stored, in order.
 template <typename Collection>
 struct ScriptedCollections {
     QCoro::Task<Collection> load(QString userId)
@@ -34,8 +34,9 @@ struct ScriptedCollections {
             (void)co_await Pending<bool>(*hold);
         co_return collection;
     }
-    QCoro::Task<> save(QString userId, Collection collection)
+    QCoro::Task<> edit(QString userId, CollectionEdit<Collection> edit)
     {
+        const Collection collection = edit(stored.value(userId));
         saves.append({userId, collection});
         stored.insert(userId, collection);
         co_return;
@@ -51,9 +52,9 @@ class ScriptedColorPrefs final : public FriendColorPrefs, public ScriptedCollect
 {
 public:
     QCoro::Task<FriendColors> load(QString userId) override { return ScriptedCollections::load(userId); }
-    QCoro::Task<> save(QString userId, FriendColors colors) override
+    QCoro::Task<> edit(QString userId, CollectionEdit<FriendColors> edit) override
     {
-        return ScriptedCollections::save(userId, std::move(colors));
+        return ScriptedCollections::edit(std::move(userId), std::move(edit));
     }
 };
 
@@ -61,7 +62,10 @@ class ScriptedOverlayPrefs final : public OverlayPrefs, public ScriptedCollectio
 {
 public:
     QCoro::Task<OrderedSet<QString>> loadVisible(QString userId) override { return load(userId); }
-    QCoro::Task<> saveVisible(QString userId, OrderedSet<QString> ids) override { return save(userId, std::move(ids)); }
+    QCoro::Task<> editVisible(QString userId, CollectionEdit<OrderedSet<QString>> edit) override
+    {
+        return ScriptedCollections::edit(std::move(userId), std::move(edit));
+    }
     QCoro::Task<bool> introSeen() override { co_return false; }
     QCoro::Task<> setIntroSeen() override { co_return; }
 };

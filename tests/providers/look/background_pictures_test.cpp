@@ -62,7 +62,7 @@ class GatedPrefs final : public Base
 {
 public:
     [[nodiscard]] QCoro::Task<Value> load() override { co_return Value{}; }
-    [[nodiscard]] QCoro::Task<bool> save(Value) override
+    [[nodiscard]] QCoro::Task<bool> save(Value, Value) override
     {
         if (gate)
             co_await *gate;

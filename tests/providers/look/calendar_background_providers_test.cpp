@@ -12,8 +12,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-// Answers the load with what the test stored, once the test lets it; keeps what it was asked to
-// save, and answers whether it kept it when the test lets the save end.
+// Answers the load with what the test stored, once the test lets it; keeps each value it was asked
+// to save a change to, and answers whether it kept it when the test lets the save end.
 template <typename Base, typename Value>
 class StoredPrefs final : public Base
 {
@@ -24,7 +24,7 @@ public:
             co_await *gate;
         co_return stored;
     }
-    [[nodiscard]] QCoro::Task<bool> save(Value value) override
+    [[nodiscard]] QCoro::Task<bool> save(Value, Value value) override
     {
         saved.append(value);
         if (saving)

@@ -28,7 +28,7 @@ class ChatStyleRecorder final : public ChatStylePrefs
 {
 public:
     [[nodiscard]] QCoro::Task<ChatStyle> load() override { co_return ChatStyle{}; }
-    [[nodiscard]] QCoro::Task<bool> save(ChatStyle style) override
+    [[nodiscard]] QCoro::Task<bool> save(ChatStyle, ChatStyle style) override
     {
         saved.append(style);
         co_return true;

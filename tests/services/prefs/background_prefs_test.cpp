@@ -52,11 +52,11 @@ TEST_F(BackgroundPrefsTest, NothingStoredIsNoPictureAndEveryWidgetOff)
 
 TEST_F(BackgroundPrefsTest, TheCalendarsBackgroundComesBackAsSavedAndClearedRemovesTheFile)
 {
-    test::waitForTask(SharedCalendarBackgroundPrefs().save(kPicture));
+    test::waitForTask(SharedCalendarBackgroundPrefs().save(CalendarBackground{}, kPicture));
     EXPECT_EQ(loadCalendar(), kPicture);
     EXPECT_EQ(test::waitForTask(m_store.getString(u"cal_bg_file"_s)).valueOr({}), *kPicture.fileName);
 
-    test::waitForTask(SharedCalendarBackgroundPrefs().save(CalendarBackground{}));
+    test::waitForTask(SharedCalendarBackgroundPrefs().save(kPicture, CalendarBackground{}));
     EXPECT_FALSE(hasKey(u"cal_bg_file"_s));
     EXPECT_DOUBLE_EQ(number(u"cal_bg_dim"_s), 0.35);
     EXPECT_DOUBLE_EQ(number(u"cal_bg_zoom"_s), 1.0);
@@ -105,19 +105,21 @@ TEST_F(BackgroundPrefsTest, AWidgetsModeFallsBackToTheOlderSwitch)
     }
 }
 
-TEST_F(BackgroundPrefsTest, SavingWritesEveryKindAndNeverTheOlderSwitch)
+TEST_F(BackgroundPrefsTest, SavingWritesWhatChangedAndEveryKindsModeButNeverTheOlderSwitch)
 {
     ASSERT_TRUE(test::waitForTask(m_store.setBool(SharedWidgetPhotoPrefs::legacyKey.name(), true)));
-    WidgetPhotos photos = loadWidgets();
-    photos = photos.with_(WidgetKind::desktop, WidgetPhoto{.mode = WidgetPhotoMode::own, .own = kPicture});
-    test::waitForTask(SharedWidgetPhotoPrefs().save(photos));
+    const WidgetPhotos loaded = loadWidgets();
+    const WidgetPhotos photos =
+        loaded.with_(WidgetKind::desktop, WidgetPhoto{.mode = WidgetPhotoMode::own, .own = kPicture});
+    test::waitForTask(SharedWidgetPhotoPrefs().save(loaded, photos));
 
     EXPECT_EQ(test::waitForTask(m_store.getString(u"wphoto_month_mode"_s)).valueOr({}), u"same"_s);
     EXPECT_EQ(test::waitForTask(m_store.getString(u"wphoto_list_mode"_s)).valueOr({}), u"same"_s);
     EXPECT_EQ(test::waitForTask(m_store.getString(u"wphoto_desktop_mode"_s)).valueOr({}), u"own"_s);
     EXPECT_EQ(test::waitForTask(m_store.getString(u"wphoto_desktop_file"_s)).valueOr({}), *kPicture.fileName);
+    EXPECT_DOUBLE_EQ(number(u"wphoto_desktop_dim"_s), kPicture.dim);
     EXPECT_FALSE(hasKey(u"wphoto_month_file"_s));
-    EXPECT_DOUBLE_EQ(number(u"wphoto_month_dim"_s), 0.35);
+    EXPECT_FALSE(hasKey(u"wphoto_month_dim"_s)) << "unchanged, so left as the store has it";
     EXPECT_TRUE(test::waitForTask(m_store.getBool(SharedWidgetPhotoPrefs::legacyKey.name())).valueOr(false))
         << "read only";
     EXPECT_EQ(loadWidgets(), photos);

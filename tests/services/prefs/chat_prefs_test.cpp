@@ -58,9 +58,11 @@ TEST_F(ChatPrefsTest, CollectionsRoundTripInTheirOrderPerUser)
     OrderedMap<QString, qint64> hidden;
     hidden.insert(u"b|x"_s, 2);
     hidden.insert(u"a"_s, 1);
-    test::waitForTask(m_prefs.saveHidden(kUser, hidden));
-    test::waitForTask(m_prefs.saveMuted(kUser, {u"r2"_s, u"r1"_s}));
-    test::waitForTask(m_prefs.saveAddedCards(kUser, {u"m9"_s}));
+    for (const auto &[roomId, at] : hidden)
+        test::waitForTask(m_prefs.editHidden(kUser, setting(roomId, at)));
+    test::waitForTask(m_prefs.editMuted(kUser, adding(u"r2"_s)));
+    test::waitForTask(m_prefs.editMuted(kUser, adding(u"r1"_s)));
+    test::waitForTask(m_prefs.editAddedCards(kUser, adding(u"m9"_s)));
     EXPECT_EQ(test::waitForTask(m_store.getStringList(u"chat_hidden_user-1"_s)).value(),
               (QStringList{u"b|x|2"_s, u"a|1"_s}));
     EXPECT_EQ(test::waitForTask(m_store.getStringList(u"chat_muted_user-1"_s)).value(),
@@ -85,7 +87,14 @@ class ChatStylePrefsTest : public ChatPrefsTest
 {
 protected:
     [[nodiscard]] static ChatStyle load() { return test::waitForTask(SharedChatStylePrefs().load()); }
-    static void save(const ChatStyle &style) { test::waitForTask(SharedChatStylePrefs().save(style)); }
+    // A change from the look saved last.
+    void save(const ChatStyle &style)
+    {
+        test::waitForTask(SharedChatStylePrefs().save(m_saved, style));
+        m_saved = style;
+    }
+
+    ChatStyle m_saved;
 };
 
 TEST_F(ChatStylePrefsTest, EachValueIsOptionalAndAWrongTypeSpoilsTheWholeLook)

@@ -77,7 +77,8 @@ TEST_F(FriendPrefsTest, OpaqueColoursAreWrittenUnsignedAndLoadBackTheSame)
     FriendColors colors;
     colors.insert(u"b"_s, 0xFF112233);
     colors.insert(u"a=x"_s, 0x80FFFFFF);
-    test::waitForTask(SharedFriendColorPrefs().save(u"me"_s, colors));
+    for (const auto &[friendId, argb] : colors)
+        test::waitForTask(SharedFriendColorPrefs().edit(u"me"_s, setting(friendId, argb)));
     EXPECT_EQ(listAt(SharedFriendColorPrefs::key(u"me"_s).name()),
               (QStringList{u"b=4279312947"_s, u"a=x=2164260863"_s}));
     EXPECT_EQ(test::waitForTask(SharedFriendColorPrefs().load(u"me"_s)), colors);
@@ -87,8 +88,9 @@ TEST_F(FriendPrefsTest, VisibleFriendsLoadAsASetAndSaveInTheirOrder)
 {
     putList(SharedOverlayPrefs::visibleKey(u"me"_s).name(), {u"b"_s, u"a"_s, u"b"_s});
     EXPECT_EQ(test::waitForTask(SharedOverlayPrefs().loadVisible(u"me"_s)), (OrderedSet<QString>{u"b"_s, u"a"_s}));
-    test::waitForTask(SharedOverlayPrefs().saveVisible(u"me"_s, OrderedSet<QString>{u"c"_s, u"a"_s}));
-    EXPECT_EQ(listAt(SharedOverlayPrefs::visibleKey(u"me"_s).name()), (QStringList{u"c"_s, u"a"_s}));
+    test::waitForTask(SharedOverlayPrefs().editVisible(u"me"_s, removing(u"b"_s)));
+    test::waitForTask(SharedOverlayPrefs().editVisible(u"me"_s, adding(u"c"_s)));
+    EXPECT_EQ(listAt(SharedOverlayPrefs::visibleKey(u"me"_s).name()), (QStringList{u"a"_s, u"c"_s}));
 }
 
 TEST_F(FriendPrefsTest, TheIntroIsUnseenUntilMarkedAndTheBirthdaySwitchIsOnUntilTurnedOff)

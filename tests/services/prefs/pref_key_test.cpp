@@ -57,7 +57,8 @@ TEST_F(PrefKeyTest, ListsOfTextsLoadAsSetsAndNumberedTextsTheirWholeKeysLeftOfTh
 {
     const PrefSetKey set(u"set"_s);
     EXPECT_TRUE(test::waitForTask(set.load()).isEmpty()) << "nothing stored";
-    test::waitForTask(set.save(OrderedSet<QString>{u"b"_s, u"a"_s}));
+    test::waitForTask(set.edit(adding(u"b"_s)));
+    test::waitForTask(set.edit(adding(u"a"_s)));
     EXPECT_EQ(test::waitForTask(PreferenceStore().getStringList(set.name())).valueOr({}),
               (QStringList{u"b"_s, u"a"_s}));
     ASSERT_TRUE(test::waitForTask(PreferenceStore().setStringList(set.name(), {u"b"_s, u"a"_s, u"b"_s})));
@@ -67,7 +68,8 @@ TEST_F(PrefKeyTest, ListsOfTextsLoadAsSetsAndNumberedTextsTheirWholeKeysLeftOfTh
     OrderedMap<QString, qint64> kept;
     kept.insert(u"a=b"_s, 4294967295);
     kept.insert(u"c"_s, -2);
-    test::waitForTask(numbers.save(kept));
+    for (const auto &[text, number] : kept)
+        test::waitForTask(numbers.edit(setting(text, number)));
     EXPECT_EQ(test::waitForTask(PreferenceStore().getStringList(numbers.name())).valueOr({}),
               (QStringList{u"a=b=4294967295"_s, u"c=-2"_s}));
     EXPECT_EQ(test::waitForTask(numbers.load()), kept);

@@ -1,6 +1,7 @@
 #include "support/built_file.h"
 #include "support/full_disk.h"
 #include "support/scoped_umask.h"
+#include "support/settle.h"
 #include "support/temp_app_data.h"
 
 #include "base/app_paths.h"
@@ -208,44 +209,67 @@ TEST_F(PreferenceStoreTest, AnotherStoreSeesWhatTheFirstWrote)
     EXPECT_FALSE(QCoro::waitFor(second.getBool(u"keep_signed_in"_s)).valueOr(true));
 }
 
-TEST_F(PreferenceStoreTest, TheFileIsReadOncePerProcess)
+// What another instance of the program saves, as the cache of this one sees it.
+TEST_F(PreferenceStoreTest, TheFileIsReadAgainOnlyOnceItsFolderChanged)
 {
     writeRaw(filePath(), R"({"a": {"int": "1"}, "b": {"int": "2"}})");
-    const PreferenceStore store;
-    EXPECT_EQ(QCoro::waitFor(store.getInt(u"a"_s)).value(), 1);
+    PreferenceCache cache;
+    EXPECT_EQ(prefValueOf<int>(cache.known(filePath()).values, u"a"_s).valueOr(-1), 1);
 
-    // Changed behind the program's back, as another instance of it does: every store still
-    // answers what was read.
+    // Changed behind its back: reads are answered from memory, without a look at the disk...
     writeRaw(filePath(), R"({"a": {"int": "10"}, "b": {"int": "20"}})");
-    EXPECT_EQ(QCoro::waitFor(PreferenceStore().getInt(u"b"_s)).valueOr(-1), 2);
+    EXPECT_EQ(prefValueOf<int>(cache.known(filePath()).values, u"b"_s).valueOr(-1), 2);
+    // ...until the folder is seen changing.
+    cache.noteChange();
+    EXPECT_EQ(prefValueOf<int>(cache.known(filePath()).values, u"b"_s).valueOr(-1), 20);
 
     // A write reads the file anew and changes its own key alone: what the other wrote stays, and
     // the next reads see it.
-    ASSERT_TRUE(QCoro::waitFor(store.setInt(u"a"_s, 3)));
-    EXPECT_EQ(QCoro::waitFor(store.getInt(u"a"_s)).value(), 3);
-    EXPECT_EQ(QCoro::waitFor(store.getInt(u"b"_s)).valueOr(-1), 20);
+    writeRaw(filePath(), R"({"a": {"int": "10"}, "b": {"int": "30"}})");
+    ASSERT_TRUE(cache.change(filePath(), [](PreferenceDocument &values) {
+        values.insert(u"a"_s, qint64{3});
+        return true;
+    }));
+    EXPECT_EQ(prefValueOf<int>(cache.known(filePath()).values, u"a"_s).valueOr(-1), 3);
+    EXPECT_EQ(prefValueOf<int>(cache.known(filePath()).values, u"b"_s).valueOr(-1), 30);
     const std::optional<PreferenceDocument> saved = decodePreferences(contents(filePath()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(prefValueOf<int>(*saved, u"a"_s).value(), 3);
-    EXPECT_EQ(prefValueOf<int>(*saved, u"b"_s).valueOr(-1), 20);
+    EXPECT_EQ(prefValueOf<int>(*saved, u"b"_s).valueOr(-1), 30);
 
-    // Removed behind its back: still answered from what was read.
+    // Removed behind its back: seen as nothing stored once noted.
     ASSERT_TRUE(QFile::remove(filePath()));
-    EXPECT_EQ(QCoro::waitFor(store.getInt(u"b"_s)).valueOr(-1), 20);
+    EXPECT_EQ(prefValueOf<int>(cache.known(filePath()).values, u"b"_s).valueOr(-1), 30);
+    cache.noteChange();
+    EXPECT_TRUE(prefValueOf<int>(cache.known(filePath()).values, u"b"_s).isAbsent());
+}
+
+// The same in a whole program: another program's save reaches this one's reads without a write
+// here, once the change of the folder has been told.
+TEST_F(PreferenceStoreTest, AnotherProgramsSaveIsSeenByTheNextReads)
+{
+    const PreferenceStore store;
+    const QString written = u"writer0_0"_s;
+    EXPECT_TRUE(QCoro::waitFor(store.getInt(written)).isAbsent()) << "read before the other program starts";
+    QProcess writer;
+    writer.start(test::builtFile(QStringLiteral(VELTO_PREFERENCE_WRITER)), {filePath(), u"writer0_"_s, u"1"_s});
+    ASSERT_TRUE(writer.waitForFinished(60'000));
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_TRUE(test::settleUntil([&] { return QCoro::waitFor(store.getInt(written)).valueOr(-1) == 0; }));
 }
 
 TEST_F(PreferenceStoreTest, StoresShareOneDocumentHoweverThePathIsSpelled)
 {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir(u"sub"_s));
-    const PreferenceStore plain(filePath());
-    const PreferenceStore roundabout(m_folder.filePath(u"sub/../preferences.json"_s));
-    const PreferenceStore dotted(m_folder.path() + u"/./preferences.json"_s);
-    ASSERT_TRUE(QCoro::waitFor(plain.setString(key(), u"one"_s)));
-    // Only a shared document still knows the value once the file says otherwise.
-    writeRaw(filePath(), R"({"k": {"string": "other"}})");
-    EXPECT_EQ(QCoro::waitFor(roundabout.getString(key())).valueOr({}), u"one"_s);
-    ASSERT_TRUE(QCoro::waitFor(dotted.setString(key(), u"two"_s)));
-    EXPECT_EQ(QCoro::waitFor(plain.getString(key())).valueOr({}), u"two"_s);
+    const QString roundabout = m_folder.filePath(u"sub/../preferences.json"_s);
+    const QString dotted = m_folder.path() + u"/./preferences.json"_s;
+    PreferenceCache cache;
+    EXPECT_EQ(&cache.known(filePath()), &cache.known(roundabout));
+    EXPECT_EQ(&cache.known(filePath()), &cache.known(dotted));
+
+    ASSERT_TRUE(QCoro::waitFor(PreferenceStore(roundabout).getString(key())).isAbsent());
+    ASSERT_TRUE(QCoro::waitFor(PreferenceStore(dotted).setString(key(), u"two"_s)));
+    EXPECT_EQ(QCoro::waitFor(PreferenceStore(roundabout).getString(key())).valueOr({}), u"two"_s);
 }
 
 // Two instances of the program on one data folder, each with what it read at its start: writes of

@@ -44,10 +44,12 @@ TEST(WholeSave, AReadHandedInRightAfterASaveSeesItsLastKey)
     SharedAppearancePrefs appearancePrefs;
     SharedChatStylePrefs chatPrefs;
     const Case cases[] = {
-        {"the calendar's background", [&] { return ended(calendarPrefs.save(kPicture)); }, u"cal_bg_ay"_s, u"1"_s},
+        {"the calendar's background", [&] { return ended(calendarPrefs.save(CalendarBackground{}, kPicture)); },
+         u"cal_bg_ay"_s, u"1"_s},
         {"a widget's own picture",
          [&] {
              return ended(photoPrefs.save(
+                 WidgetPhotos{},
                  WidgetPhotos{}.with_(WidgetKind::list, WidgetPhoto{.mode = WidgetPhotoMode::own, .own = kPicture})));
          },
          u"wphoto_list_ay"_s, u"1"_s},
@@ -62,8 +64,8 @@ TEST(WholeSave, AReadHandedInRightAfterASaveSeesItsLastKey)
          SharedAppearancePrefs::modeKey.name(), u"dark"_s},
         {"the chat's look",
          [&] {
-             return ended(
-                 chatPrefs.save(ChatStyle{.backgroundImage = u"chat_bg_1700000000000000.jpg"_s, .mine = 0xFF4F7A9C}));
+             return ended(chatPrefs.save(
+                 ChatStyle{}, ChatStyle{.backgroundImage = u"chat_bg_1700000000000000.jpg"_s, .mine = 0xFF4F7A9C}));
          },
          SharedChatStylePrefs::backgroundImageKey.name(), u"chat_bg_1700000000000000.jpg"_s},
     };

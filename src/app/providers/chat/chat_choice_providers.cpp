@@ -24,25 +24,19 @@ namespace {
 
 } // namespace
 
-MutedChatsNotifier::MutedChatsNotifier() : PerUserCollection(&ChatPrefs::loadMuted, &ChatPrefs::saveMuted) {}
+MutedChatsNotifier::MutedChatsNotifier() : PerUserCollection(&ChatPrefs::loadMuted, &ChatPrefs::editMuted) {}
 
 void MutedChatsNotifier::toggle(const QString &conversationId)
 {
-    OrderedSet<QString> next = state();
-    if (next.contains(conversationId))
-        next.remove(conversationId);
-    else
-        next.insert(conversationId);
-    change(std::move(next));
+    // What the user saw decides; the store then mutes or unmutes, whatever another instance did.
+    change(state().contains(conversationId) ? removing(conversationId) : adding(conversationId));
 }
 
-HiddenChatsNotifier::HiddenChatsNotifier() : PerUserCollection(&ChatPrefs::loadHidden, &ChatPrefs::saveHidden) {}
+HiddenChatsNotifier::HiddenChatsNotifier() : PerUserCollection(&ChatPrefs::loadHidden, &ChatPrefs::editHidden) {}
 
 void HiddenChatsNotifier::hide(const QString &conversationId, const QDateTime &at)
 {
-    OrderedMap<QString, qint64> next = state();
-    next.insert(conversationId, at.toMSecsSinceEpoch());
-    change(std::move(next));
+    change(setting(conversationId, at.toMSecsSinceEpoch()));
 }
 
 void HiddenChatsNotifier::loaded()
@@ -55,13 +49,11 @@ bool HiddenChatsReadNotifier::build(state::Ref &ref)
     return !ref.watch(signedInUserIdProvider).has_value();
 }
 
-AddedCardsNotifier::AddedCardsNotifier() : PerUserCollection(&ChatPrefs::loadAddedCards, &ChatPrefs::saveAddedCards) {}
+AddedCardsNotifier::AddedCardsNotifier() : PerUserCollection(&ChatPrefs::loadAddedCards, &ChatPrefs::editAddedCards) {}
 
 void AddedCardsNotifier::add(const QString &messageId)
 {
-    OrderedSet<QString> next = state();
-    next.insert(messageId);
-    change(std::move(next));
+    change(adding(messageId));
 }
 
 QCoro::Task<bool> AddedCardsNotifier::addToCalendar(QString messageId, EventCard card)

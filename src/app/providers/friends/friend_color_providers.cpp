@@ -7,15 +7,13 @@ const state::Provider<std::shared_ptr<FriendColorPrefs>> friendColorPrefsProvide
         "friendColorPrefsProvider", [](state::Ref &) { return std::make_shared<SharedFriendColorPrefs>(); });
 
 FriendColorsNotifier::FriendColorsNotifier()
-    : PerUserPrefsNotifier(friendColorPrefsProvider, &FriendColorPrefs::load, &FriendColorPrefs::save)
+    : PerUserPrefsNotifier(friendColorPrefsProvider, &FriendColorPrefs::load, &FriendColorPrefs::edit)
 {
 }
 
 void FriendColorsNotifier::set(const QString &friendId, const QColor &color)
 {
-    FriendColors next = state();
-    next.insert(friendId, color.rgba());
-    change(std::move(next));
+    change(setting(friendId, color.rgba()));
 }
 
 const state::NotifierProvider<FriendColorsNotifier> friendColorsProvider =

@@ -10,20 +10,18 @@ const state::Provider<std::shared_ptr<OverlayPrefs>> overlayPrefsProvider =
                                                    [](state::Ref &) { return std::make_shared<SharedOverlayPrefs>(); });
 
 VisibleFriendsNotifier::VisibleFriendsNotifier()
-    : PerUserPrefsNotifier(overlayPrefsProvider, &OverlayPrefs::loadVisible, &OverlayPrefs::saveVisible)
+    : PerUserPrefsNotifier(overlayPrefsProvider, &OverlayPrefs::loadVisible, &OverlayPrefs::editVisible)
 {
 }
 
 void VisibleFriendsNotifier::toggle(const QString &friendId)
 {
-    OrderedSet<QString> next = state();
-    next.toggle(friendId);
-    change(std::move(next));
+    change(isOn(friendId) ? removing(friendId) : adding(friendId));
 }
 
 void VisibleFriendsNotifier::only(const QString &friendId)
 {
-    change(OrderedSet<QString>{friendId});
+    change([friendId](const OrderedSet<QString> &) { return OrderedSet<QString>{friendId}; });
 }
 
 bool VisibleFriendsNotifier::isOn(const QString &friendId) const

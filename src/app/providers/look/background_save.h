@@ -26,11 +26,12 @@ void runInBackground(std::shared_ptr<Store> store, QCoro::Task<> task)
     launchTask(detail::keepingStore(std::move(store), std::move(task)));
 }
 
-// Saves a setting and tells whether the store keeps it. The store object lives until then.
-template <typename Prefs, typename Value>
-[[nodiscard]] QCoro::Task<bool> savedBy(std::shared_ptr<Prefs> prefs, Value value)
+// Saves a setting (or a change of it, from one value to another) and tells whether the store keeps
+// it. The store object lives until then.
+template <typename Prefs, typename... Values>
+[[nodiscard]] QCoro::Task<bool> savedBy(std::shared_ptr<Prefs> prefs, Values... values)
 {
-    co_return co_await prefs->save(std::move(value));
+    co_return co_await prefs->save(std::move(values)...);
 }
 
 // Saves a setting in the background.

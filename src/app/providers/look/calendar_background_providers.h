@@ -36,7 +36,7 @@ class WidgetPhotosNotifier final : public StoredSettingNotifier<WidgetPhotos, Wi
 {
 public:
     WidgetPhotos build(state::Ref &ref) override;
-    // Takes and saves, with every kind, a choice for `kind` that differs from its current one.
+    // Takes a choice for `kind` that differs from its current one and saves what changed.
     QCoro::Task<bool> update(WidgetKind kind, const WidgetPhoto &photo, Unkept unkept = Unkept::stays);
 };
 

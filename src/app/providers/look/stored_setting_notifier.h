@@ -45,8 +45,10 @@ protected:
             saveInBackground(m_prefs, value);
     }
 
-    // Takes a value that differs from the current one at once and saves it; whether the store
-    // keeps it (an unchanged value counts as kept).
+    // Takes a value that differs from the current one at once and saves the change from the
+    // current one, for a setting kept under several keys: only the keys that change are written,
+    // so that another instance's change of the others stays. Whether the store keeps it (an
+    // unchanged value counts as kept).
     [[nodiscard]] QCoro::Task<bool> keep(Value value, Unkept unkept)
     {
         const Value before = this->state();
@@ -54,7 +56,7 @@ protected:
             co_return true;
         const state::AliveToken alive = this->alive();
         const std::shared_ptr<Prefs> prefs = m_prefs;
-        const bool kept = co_await savedBy(prefs, value);
+        const bool kept = co_await savedBy(prefs, before, value);
         if (!kept && unkept == Unkept::goesBack && alive && this->state() == value)
             this->setState(before);
         co_return kept;

@@ -20,8 +20,9 @@ namespace velto {
 // The key of the picture's file name, "<prefix>_file".
 [[nodiscard]] QString backgroundFileKey(const QString &prefix);
 
-// The six keys as `background` has them, the file removed when there is no picture: to be stored
-// in one go (PreferenceStore::setAll), with whatever else the same choice changes.
+// The six keys as `background` has them, the file removed when there is no picture: those that a
+// change altered (changedFields) are stored in one go (PreferenceStore::setAll), with whatever
+// else the same choice changes.
 [[nodiscard]] QList<PrefChange> backgroundChanges(const QString &prefix, const CalendarBackground &background);
 
 } // namespace velto

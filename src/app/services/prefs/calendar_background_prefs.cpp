@@ -10,9 +10,10 @@ QCoro::Task<CalendarBackground> SharedCalendarBackgroundPrefs::load()
     return wholeRecord(readBackground(PreferenceStore(), prefix), CalendarBackground{});
 }
 
-QCoro::Task<bool> SharedCalendarBackgroundPrefs::save(CalendarBackground background)
+QCoro::Task<bool> SharedCalendarBackgroundPrefs::save(CalendarBackground before, CalendarBackground after)
 {
-    co_return co_await PreferenceStore().setAll(backgroundChanges(prefix, background));
+    co_return co_await PreferenceStore().setAll(
+        changedFields(backgroundChanges(prefix, before), backgroundChanges(prefix, after)));
 }
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #include "chat_prefs.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -25,9 +27,9 @@ QCoro::Task<OrderedSet<QString>> SharedChatPrefs::loadMuted(QString userId)
     return mutedKey(userId).load();
 }
 
-QCoro::Task<> SharedChatPrefs::saveMuted(QString userId, OrderedSet<QString> roomIds)
+QCoro::Task<> SharedChatPrefs::editMuted(QString userId, CollectionEdit<OrderedSet<QString>> edit)
 {
-    return mutedKey(userId).save(roomIds);
+    return mutedKey(userId).edit(std::move(edit));
 }
 
 QCoro::Task<OrderedMap<QString, qint64>> SharedChatPrefs::loadHidden(QString userId)
@@ -35,9 +37,9 @@ QCoro::Task<OrderedMap<QString, qint64>> SharedChatPrefs::loadHidden(QString use
     return hiddenKey(userId).load();
 }
 
-QCoro::Task<> SharedChatPrefs::saveHidden(QString userId, OrderedMap<QString, qint64> hidden)
+QCoro::Task<> SharedChatPrefs::editHidden(QString userId, CollectionEdit<OrderedMap<QString, qint64>> edit)
 {
-    return hiddenKey(userId).save(hidden);
+    return hiddenKey(userId).edit(std::move(edit));
 }
 
 QCoro::Task<OrderedSet<QString>> SharedChatPrefs::loadAddedCards(QString userId)
@@ -45,9 +47,9 @@ QCoro::Task<OrderedSet<QString>> SharedChatPrefs::loadAddedCards(QString userId)
     return addedCardsKey(userId).load();
 }
 
-QCoro::Task<> SharedChatPrefs::saveAddedCards(QString userId, OrderedSet<QString> messageIds)
+QCoro::Task<> SharedChatPrefs::editAddedCards(QString userId, CollectionEdit<OrderedSet<QString>> edit)
 {
-    return addedCardsKey(userId).save(messageIds);
+    return addedCardsKey(userId).edit(std::move(edit));
 }
 
 } // namespace velto

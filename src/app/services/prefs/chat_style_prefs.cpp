@@ -22,6 +22,13 @@ using Keys = SharedChatStylePrefs;
     return color ? std::optional<qint64>(*color) : std::nullopt;
 }
 
+// The four keys as the look has them, each removed when its value is unset.
+[[nodiscard]] QList<PrefChange> fieldsOf(const ChatStyle &style)
+{
+    return {Keys::backgroundKey.change(storedForm(style.background)), Keys::mineKey.change(storedForm(style.mine)),
+            Keys::theirsKey.change(storedForm(style.theirs)), Keys::backgroundImageKey.change(style.backgroundImage)};
+}
+
 [[nodiscard]] QCoro::Task<ChatStyle> read(PreferenceStore store)
 {
     ChatStyle style;
@@ -39,12 +46,9 @@ QCoro::Task<ChatStyle> SharedChatStylePrefs::load()
     return wholeRecord(read(PreferenceStore()), ChatStyle{});
 }
 
-QCoro::Task<bool> SharedChatStylePrefs::save(ChatStyle style)
+QCoro::Task<bool> SharedChatStylePrefs::save(ChatStyle before, ChatStyle after)
 {
-    QList<PrefChange> changes{backgroundKey.change(storedForm(style.background)),
-                              mineKey.change(storedForm(style.mine)), theirsKey.change(storedForm(style.theirs)),
-                              backgroundImageKey.change(style.backgroundImage)};
-    co_return co_await PreferenceStore().setAll(std::move(changes));
+    co_return co_await PreferenceStore().setAll(changedFields(fieldsOf(before), fieldsOf(after)));
 }
 
 } // namespace velto

@@ -17,8 +17,10 @@ public:
 
     // Never fails: anything wrong with the store gives the look with nothing set.
     [[nodiscard]] virtual QCoro::Task<ChatStyle> load() = 0;
-    // Writes or removes every key as one write; whether the store holds them.
-    [[nodiscard]] virtual QCoro::Task<bool> save(ChatStyle style) = 0;
+    // The change from the look `before` to `after`: writes or removes the keys whose values
+    // differ, as one write, and leaves the others as the store has them, since another instance
+    // of the program may have changed those. Whether the store holds them.
+    [[nodiscard]] virtual QCoro::Task<bool> save(ChatStyle before, ChatStyle after) = 0;
 };
 
 // The look in the preference store: three ARGB integers and a picture's file name. A value of
@@ -33,7 +35,7 @@ public:
     static inline const PrefField<QString> backgroundImageKey{QStringLiteral("chat_style_bg_image")};
 
     [[nodiscard]] QCoro::Task<ChatStyle> load() override;
-    [[nodiscard]] QCoro::Task<bool> save(ChatStyle style) override;
+    [[nodiscard]] QCoro::Task<bool> save(ChatStyle before, ChatStyle after) override;
 };
 
 } // namespace velto

@@ -2,9 +2,31 @@
 
 #include "models/friend.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
+
+namespace {
+
+[[nodiscard]] FriendColors colorsOf(const OrderedMap<QString, qint64> &numbers)
+{
+    FriendColors colors;
+    for (const auto &[friendId, number] : numbers)
+        colors.insert(friendId, static_cast<QRgb>(number));
+    return colors;
+}
+
+[[nodiscard]] OrderedMap<QString, qint64> numbersOf(const FriendColors &colors)
+{
+    OrderedMap<QString, qint64> numbers;
+    for (const auto &[friendId, argb] : colors)
+        numbers.insert(friendId, argb);
+    return numbers;
+}
+
+} // namespace
 
 QColor friendColorIn(const FriendColors &colors, const QString &userId)
 {
@@ -21,18 +43,14 @@ PrefNumbersKey SharedFriendColorPrefs::key(const QString &userId)
 QCoro::Task<FriendColors> SharedFriendColorPrefs::load(QString userId)
 {
     QCoro::Task<OrderedMap<QString, qint64>> loading = key(userId).load();
-    FriendColors colors;
-    for (const auto &[friendId, number] : co_await std::move(loading))
-        colors.insert(friendId, static_cast<QRgb>(number));
-    co_return colors;
+    co_return colorsOf(co_await std::move(loading));
 }
 
-QCoro::Task<> SharedFriendColorPrefs::save(QString userId, FriendColors colors)
+QCoro::Task<> SharedFriendColorPrefs::edit(QString userId, CollectionEdit<FriendColors> edit)
 {
-    OrderedMap<QString, qint64> numbers;
-    for (const auto &[friendId, argb] : colors)
-        numbers.insert(friendId, argb);
-    return key(userId).save(numbers);
+    return key(userId).edit([edit = std::move(edit)](const OrderedMap<QString, qint64> &stored) {
+        return numbersOf(edit(colorsOf(stored)));
+    });
 }
 
 } // namespace velto

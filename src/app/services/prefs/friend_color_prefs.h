@@ -17,14 +17,15 @@ using FriendColors = OrderedMap<QString, QRgb>;
 [[nodiscard]] QColor friendColorIn(const FriendColors &colors, const QString &userId);
 
 // Where each user's colour choices for friends are kept between runs. Loads never fail (anything
-// wrong gives no colours); saves write the whole map and ignore failures.
+// wrong gives no colours); edits change the stored map as it is when they are made
+// (CollectionEdit) and ignore failures.
 class FriendColorPrefs
 {
 public:
     virtual ~FriendColorPrefs() = default;
 
     [[nodiscard]] virtual QCoro::Task<FriendColors> load(QString userId) = 0;
-    [[nodiscard]] virtual QCoro::Task<> save(QString userId, FriendColors colors) = 0;
+    [[nodiscard]] virtual QCoro::Task<> edit(QString userId, CollectionEdit<FriendColors> edit) = 0;
 };
 
 // The choices in the preference store as the list "friend_colors_<uid>" of items
@@ -35,7 +36,7 @@ public:
     [[nodiscard]] static PrefNumbersKey key(const QString &userId);
 
     [[nodiscard]] QCoro::Task<FriendColors> load(QString userId) override;
-    [[nodiscard]] QCoro::Task<> save(QString userId, FriendColors colors) override;
+    [[nodiscard]] QCoro::Task<> edit(QString userId, CollectionEdit<FriendColors> edit) override;
 };
 
 } // namespace velto

@@ -1,5 +1,7 @@
 #include "overlay_prefs.h"
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -14,9 +16,9 @@ QCoro::Task<OrderedSet<QString>> SharedOverlayPrefs::loadVisible(QString userId)
     return visibleKey(userId).load();
 }
 
-QCoro::Task<> SharedOverlayPrefs::saveVisible(QString userId, OrderedSet<QString> friendIds)
+QCoro::Task<> SharedOverlayPrefs::editVisible(QString userId, CollectionEdit<OrderedSet<QString>> edit)
 {
-    return visibleKey(userId).save(friendIds);
+    return visibleKey(userId).edit(std::move(edit));
 }
 
 QCoro::Task<bool> SharedOverlayPrefs::introSeen()

@@ -18,7 +18,8 @@ public:
     virtual ~OverlayPrefs() = default;
 
     [[nodiscard]] virtual QCoro::Task<OrderedSet<QString>> loadVisible(QString userId) = 0;
-    [[nodiscard]] virtual QCoro::Task<> saveVisible(QString userId, OrderedSet<QString> friendIds) = 0;
+    // Changes the stored set as it is when the change is made (CollectionEdit).
+    [[nodiscard]] virtual QCoro::Task<> editVisible(QString userId, CollectionEdit<OrderedSet<QString>> edit) = 0;
     [[nodiscard]] virtual QCoro::Task<bool> introSeen() = 0;
     // Nothing ever stores false again.
     [[nodiscard]] virtual QCoro::Task<> setIntroSeen() = 0;
@@ -33,7 +34,7 @@ public:
     [[nodiscard]] static PrefSetKey visibleKey(const QString &userId);
 
     [[nodiscard]] QCoro::Task<OrderedSet<QString>> loadVisible(QString userId) override;
-    [[nodiscard]] QCoro::Task<> saveVisible(QString userId, OrderedSet<QString> friendIds) override;
+    [[nodiscard]] QCoro::Task<> editVisible(QString userId, CollectionEdit<OrderedSet<QString>> edit) override;
     [[nodiscard]] QCoro::Task<bool> introSeen() override;
     [[nodiscard]] QCoro::Task<> setIntroSeen() override;
 };

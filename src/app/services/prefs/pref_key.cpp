@@ -50,17 +50,38 @@ template <typename T>
     (void)co_await write(store, key, value);
 }
 
-[[nodiscard]] QCoro::Task<OrderedSet<QString>> setOf(QCoro::Task<QStringList> loading)
+// A coroutine of its own, holding its store and edit until the queue has run it.
+[[nodiscard]] QCoro::Task<> edited(QString key, std::function<QStringList(QStringList)> edit)
+{
+    const PreferenceStore store;
+    (void)co_await store.editStringList(key, std::move(edit));
+}
+
+[[nodiscard]] OrderedSet<QString> setOf(const QStringList &items)
 {
     OrderedSet<QString> set;
-    for (const QString &item : co_await std::move(loading))
+    for (const QString &item : items)
         set.insert(item);
-    co_return set;
+    return set;
+}
+
+[[nodiscard]] QCoro::Task<OrderedSet<QString>> setOf(QCoro::Task<QStringList> loading)
+{
+    co_return setOf(co_await std::move(loading));
 }
 
 [[nodiscard]] QCoro::Task<OrderedMap<QString, qint64>> numbersOf(QCoro::Task<QStringList> loading, QChar separator)
 {
     co_return numberedItems(co_await std::move(loading), separator);
+}
+
+[[nodiscard]] QStringList itemsOf(const OrderedMap<QString, qint64> &numbers, QChar separator)
+{
+    QStringList items;
+    items.reserve(numbers.size());
+    for (const auto &[text, number] : numbers)
+        items.append(text + separator + QString::number(number));
+    return items;
 }
 
 } // namespace
@@ -86,9 +107,9 @@ QCoro::Task<OrderedSet<QString>> PrefSetKey::load() const
     return setOf(m_list.load());
 }
 
-QCoro::Task<> PrefSetKey::save(const OrderedSet<QString> &items) const
+QCoro::Task<> PrefSetKey::edit(CollectionEdit<OrderedSet<QString>> edit) const
 {
-    return m_list.save(items.values());
+    return edited(name(), [edit = std::move(edit)](const QStringList &stored) { return edit(setOf(stored)).values(); });
 }
 
 QCoro::Task<OrderedMap<QString, qint64>> PrefNumbersKey::load() const
@@ -96,13 +117,11 @@ QCoro::Task<OrderedMap<QString, qint64>> PrefNumbersKey::load() const
     return numbersOf(m_list.load(), m_separator);
 }
 
-QCoro::Task<> PrefNumbersKey::save(const OrderedMap<QString, qint64> &numbers) const
+QCoro::Task<> PrefNumbersKey::edit(CollectionEdit<OrderedMap<QString, qint64>> edit) const
 {
-    QStringList items;
-    items.reserve(numbers.size());
-    for (const auto &[text, number] : numbers)
-        items.append(text + m_separator + QString::number(number));
-    return m_list.save(items);
+    return edited(name(), [edit = std::move(edit), separator = m_separator](const QStringList &stored) {
+        return itemsOf(edit(numberedItems(stored, separator)), separator);
+    });
 }
 
 } // namespace velto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ordered_map.h"
+#include "collection_edit.h"
 
 #include <QChar>
 #include <QString>
@@ -36,7 +37,8 @@ extern template class PrefKey<QString>;
 extern template class PrefKey<QStringList>;
 
 // A set of texts kept as a list under one key: repeats collapse, each keeping its first place, and
-// the fallback is the empty set. It never fails, as PrefKey.
+// the fallback is the empty set. It never fails, as PrefKey. A change is made to the set the file
+// holds at that moment, never by writing the whole of one read earlier.
 class PrefSetKey
 {
 public:
@@ -44,7 +46,8 @@ public:
 
     [[nodiscard]] const QString &name() const { return m_list.name(); }
     [[nodiscard]] QCoro::Task<OrderedSet<QString>> load() const;
-    [[nodiscard]] QCoro::Task<> save(const OrderedSet<QString> &items) const;
+    // Stores what `edit` makes of the stored set.
+    [[nodiscard]] QCoro::Task<> edit(CollectionEdit<OrderedSet<QString>> edit) const;
 
 private:
     PrefKey<QStringList> m_list;
@@ -52,7 +55,7 @@ private:
 
 // Texts with a whole number each, kept as a list of items "<text><separator><number>" under one key
 // (see numberedItems for how they are read); the fallback is the empty map. It never fails, as
-// PrefKey.
+// PrefKey, and is changed as PrefSetKey is.
 class PrefNumbersKey
 {
 public:
@@ -60,7 +63,8 @@ public:
 
     [[nodiscard]] const QString &name() const { return m_list.name(); }
     [[nodiscard]] QCoro::Task<OrderedMap<QString, qint64>> load() const;
-    [[nodiscard]] QCoro::Task<> save(const OrderedMap<QString, qint64> &numbers) const;
+    // Stores what `edit` makes of the stored map; items that do not read are dropped.
+    [[nodiscard]] QCoro::Task<> edit(CollectionEdit<OrderedMap<QString, qint64>> edit) const;
 
 private:
     PrefKey<QStringList> m_list;

@@ -12,28 +12,32 @@ PreferenceCache::Entry &PreferenceCache::entry(const QString &path)
 {
     const QString key = QDir::cleanPath(QDir().absoluteFilePath(path));
     auto found = m_files.find(key);
-    if (found == m_files.end()) {
-        PreferenceFile file(key);
-        PreferenceFile::Snapshot snapshot = file.read();
-        found = m_files.emplace(key, Entry{std::move(file), std::move(snapshot)}).first;
-    } else if (found->second.snapshot.state == State::unreadable) {
-        found->second.snapshot = found->second.file.read();
-    }
+    if (found == m_files.end())
+        found = m_files.emplace(key, Entry{.file = PreferenceFile(key)}).first;
     return found->second;
 }
 
 const PreferenceFile::Snapshot &PreferenceCache::known(const QString &path)
 {
-    return entry(path).snapshot;
+    Entry &cached = entry(path);
+    const quint64 changes = m_changes.load(std::memory_order_relaxed);
+    if (cached.takenAt != changes || cached.snapshot.state == State::unreadable) {
+        cached.snapshot = cached.file.read();
+        cached.takenAt = changes;
+    }
+    return cached.snapshot;
 }
 
 bool PreferenceCache::change(const QString &path, const Edit &edit)
 {
     Entry &cached = entry(path);
+    // Taken first: a change noted while the save runs may have come after its read of the file.
+    const quint64 changes = m_changes.load(std::memory_order_relaxed);
     std::optional<PreferenceFile::Snapshot> saved = cached.file.update(edit);
     if (!saved)
         return false;
     cached.snapshot = std::move(*saved);
+    cached.takenAt = changes;
     return true;
 }
 

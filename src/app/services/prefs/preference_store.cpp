@@ -2,6 +2,7 @@
 
 #include "base/app_paths.h"
 #include "preference_cache.h"
+#include "preference_folder_watch.h"
 #include "serial_worker.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,10 @@ namespace velto {
 // One queue for the whole process: stores opened anew by each caller still keep call order and
 // share what was read. It ends with the application object, after running every job still waiting.
 struct PreferenceQueue {
-    // Worker thread only.
+    // Worker thread only, but for noteChange.
     PreferenceCache cache;
+    // UI thread only.
+    PreferenceFolderWatch watch{[this] { cache.noteChange(); }};
     // Declared last, so that it ends first and its last jobs still find the cache.
     SerialWorker worker;
 };
@@ -57,19 +60,16 @@ template <typename T>
 
 PreferenceStore::PreferenceStore() : PreferenceStore(QDir(appDataFolder()).filePath(u"preferences.json"_s)) {}
 
-PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)), m_queue(preferenceQueue()) {}
+PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)), m_queue(preferenceQueue())
+{
+    m_queue->watch.watchFolderOf(m_path);
+}
 
 template <typename T>
 QCoro::Task<PrefValue<T>> PreferenceStore::get(const QString &key) const
 {
     return awaited(m_queue->worker.run<PrefValue<T>>(
         [cache = &m_queue->cache, path = m_path, key] { return prefValueOf<T>(cache->known(path).values, key); }));
-}
-
-QCoro::Task<bool> PreferenceStore::change(std::function<bool(PreferenceDocument &)> edit) const
-{
-    return awaited(m_queue->worker.run<bool>(
-        [cache = &m_queue->cache, path = m_path, edit = std::move(edit)] { return cache->change(path, edit); }));
 }
 
 bool PreferenceStore::apply(PreferenceDocument &values, const PrefChange &change)
@@ -96,12 +96,20 @@ QCoro::Task<bool> PreferenceStore::set(const QString &key, PrefEntry value) cons
 
 QCoro::Task<bool> PreferenceStore::setAll(QList<PrefChange> changes) const
 {
-    return change([changes = std::move(changes)](PreferenceDocument &values) {
+    return edit([changes = std::move(changes)](const PreferenceDocument &) { return changes; });
+}
+
+QCoro::Task<bool> PreferenceStore::edit(PrefEdit edit) const
+{
+    const PreferenceFile::Edit change = [edit = std::move(edit)](PreferenceDocument &values) {
+        const QList<PrefChange> changes = edit(values);
         bool altered = false;
         for (const PrefChange &one : changes)
             altered = apply(values, one) || altered;
         return altered;
-    });
+    };
+    return awaited(m_queue->worker.run<bool>(
+        [cache = &m_queue->cache, path = m_path, change] { return cache->change(path, change); }));
 }
 
 QCoro::Task<PrefValue<bool>> PreferenceStore::getBool(const QString &key) const
@@ -173,8 +181,8 @@ QCoro::Task<bool> PreferenceStore::remove(const QString &key) const
 QCoro::Task<bool> PreferenceStore::editStringList(const QString &key,
                                                   std::function<QStringList(QStringList)> edit) const
 {
-    return change([key, edit = std::move(edit)](PreferenceDocument &values) {
-        return apply(values, {key, edit(prefValueOf<QStringList>(values, key).valueOr({}))});
+    return this->edit([key, edit = std::move(edit)](const PreferenceDocument &stored) -> QList<PrefChange> {
+        return {{key, edit(prefValueOf<QStringList>(stored, key).valueOr({}))}};
     });
 }
 

@@ -19,14 +19,21 @@ struct PreferenceQueue;
 // A key and what it is to hold from now on: a value, or nothing to remove it.
 using PrefChange = std::pair<QString, std::optional<PrefEntry>>;
 
+// The changes to make, asked of the document as the file holds it at the moment they are made.
+using PrefEdit = std::function<QList<PrefChange>(const PreferenceDocument &stored)>;
+
 // The device's typed key-value preferences: one JSON file in the application data folder, readable
 // by the owner alone. Every operation of every store in the process goes through one queue on one
 // worker thread, so writes that nobody awaits still land in call order, and a read sees every
-// write handed in before it. The file is read once per process and then answered from memory
-// (see PreferenceCache). Every write reads the file anew under a lock that other instances of the
-// program on the same data folder take too, changes only the keys it writes and saves the whole
-// file atomically, so two programs writing different keys never undo each other. Stores are cheap
-// handles; open one wherever it is needed.
+// write handed in before it. Reads are answered from memory, which takes the file anew once its
+// folder has changed (see PreferenceCache), so what another instance of the program saved is seen
+// soon after without a look at the disk at every read. Every write reads the file anew under a
+// lock that other instances of the program on the same data folder take too, changes only the keys
+// it writes and saves the whole file atomically, so two programs writing different keys never undo
+// each other. A setting kept in several keys, or as a list, is changed the same way: its writer
+// hands in only the keys that changed (setAll), or what to make of the stored value (edit), never
+// the whole of what this instance has in memory. Stores are cheap handles; open one wherever it is
+// needed.
 //
 // Reads of a missing, corrupt or unreadable file answer absent. Writes resolve to whether the file
 // now holds the change. How a broken file is kept safe is described at PreferenceFile::update.
@@ -63,9 +70,13 @@ public:
     // Makes every change as one job of the queue and one save of the file: a read handed in after
     // it, or a program that ends meanwhile, sees all of them or none.
     [[nodiscard]] QCoro::Task<bool> setAll(QList<PrefChange> changes) const;
-    // Reads the list under `key` (absent or of another type: empty) and stores what `edit` makes
-    // of it, as one job of the queue: edits handed in one after another each see the one before,
-    // so none is lost. `edit` runs on the queue's thread and must touch nothing else.
+    // Makes the changes `edit` asks for, given the document as the file holds it then, whatever
+    // another instance saved since this one last read it, as one job of the queue and one save:
+    // edits handed in one after another each see the one before, so none is lost. `edit` runs on
+    // the queue's thread and must touch nothing else.
+    [[nodiscard]] QCoro::Task<bool> edit(PrefEdit edit) const;
+    // Stores what `edit` makes of the list under `key` as the file holds it (absent or of another
+    // type: empty), as edit does.
     [[nodiscard]] QCoro::Task<bool> editStringList(const QString &key,
                                                    std::function<QStringList(QStringList)> edit) const;
 
@@ -75,7 +86,6 @@ private:
     [[nodiscard]] QCoro::Task<bool> set(const QString &key, PrefEntry value) const;
     // Puts one change into `values`; whether it altered them.
     static bool apply(PreferenceDocument &values, const PrefChange &change);
-    [[nodiscard]] QCoro::Task<bool> change(std::function<bool(PreferenceDocument &)> edit) const;
 
     QString m_path;
     PreferenceQueue *m_queue;

@@ -2,7 +2,6 @@
 
 #include "preference_store.h"
 
-#include <functional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -10,13 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 
 namespace {
-
-// A coroutine of its own, holding its store and edit until the queue has run it.
-[[nodiscard]] QCoro::Task<> editList(QString key, std::function<QStringList(QStringList)> edit)
-{
-    const PreferenceStore store;
-    (void)co_await store.editStringList(key, std::move(edit));
-}
 
 [[nodiscard]] QCoro::Task<> removed(QString key)
 {
@@ -53,19 +45,18 @@ QCoro::Task<OrderedSet<QString>> SharedTourPrefs::seen(QString user)
 
 QCoro::Task<> SharedTourPrefs::addSeen(QString user, QStringList ids)
 {
-    return editList(seenKey(user).name(), [ids = std::move(ids)](QStringList stored) {
-        for (const QString &id : ids) {
-            if (!stored.contains(id))
-                stored.append(id);
-        }
+    return seenKey(user).edit([ids = std::move(ids)](OrderedSet<QString> stored) {
+        for (const QString &id : ids)
+            stored.insert(id);
         return stored;
     });
 }
 
 QCoro::Task<> SharedTourPrefs::removeSeen(QString user, QStringList ids)
 {
-    return editList(seenKey(user).name(), [ids = std::move(ids)](QStringList stored) {
-        stored.removeIf([&ids](const QString &id) { return ids.contains(id); });
+    return seenKey(user).edit([ids = std::move(ids)](OrderedSet<QString> stored) {
+        for (const QString &id : ids)
+            stored.remove(id);
         return stored;
     });
 }

@@ -42,6 +42,12 @@ template <typename T>
 
 } // namespace
 
+QList<PrefChange> changedFields(const QList<PrefChange> &before, QList<PrefChange> after)
+{
+    after.removeIf([&before](const PrefChange &field) { return before.contains(field); });
+    return after;
+}
+
 template <typename T>
 QCoro::Task<std::optional<T>> PrefField<T>::present(const PreferenceStore &store) const
 {

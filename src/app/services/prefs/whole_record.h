@@ -43,6 +43,11 @@ extern template class PrefField<qint64>;
 extern template class PrefField<double>;
 extern template class PrefField<QString>;
 
+// Of a record's keys as `after` has them, those that differ from `before`: what a change from one
+// to the other writes, leaving the other keys as the store has them, since another instance of
+// the program may have changed those.
+[[nodiscard]] QList<PrefChange> changedFields(const QList<PrefChange> &before, QList<PrefChange> after);
+
 // The record `reading` gives, or `fallback` when one of its keys holds a value of another kind.
 template <typename R>
 [[nodiscard]] QCoro::Task<R> wholeRecord(QCoro::Task<R> reading, R fallback)

@@ -24,7 +24,7 @@ class MemoryOverlayPrefs final : public OverlayPrefs
 {
 public:
     QCoro::Task<OrderedSet<QString>> loadVisible(QString) override { co_return OrderedSet<QString>{}; }
-    QCoro::Task<> saveVisible(QString, OrderedSet<QString>) override { co_return; }
+    QCoro::Task<> editVisible(QString, CollectionEdit<OrderedSet<QString>>) override { co_return; }
     QCoro::Task<bool> introSeen() override { co_return seen; }
     QCoro::Task<> setIntroSeen() override
     {
