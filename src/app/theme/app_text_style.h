@@ -15,6 +15,8 @@ struct TextShadow {
     QColor color;
     QPointF offset;
     double blurRadius = 0;
+    // The strokes grown by this much before the blur: a halo the text stands on, not only a shade.
+    double spread = 0;
 
     friend bool operator==(const TextShadow &, const TextShadow &) = default;
 };

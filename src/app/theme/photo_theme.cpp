@@ -1,6 +1,24 @@
 #include "photo_theme.h"
 
+#include "models/luminance.h"
+
+#include <algorithm>
+
 namespace velto {
+
+namespace {
+
+constexpr double kHaloOpacity = 1;
+constexpr double kHaloSpread = 1.5;
+constexpr double kHaloBlur = 1;
+
+// The WCAG contrast of two relative luminances.
+[[nodiscard]] double contrastOf(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
 
 AppTheme onPhotoTheme(const AppTheme &theme)
 {
@@ -19,6 +37,13 @@ AppTheme onPhotoTheme(const AppTheme &theme)
         {&VeltoColors::ringTrack, QColor::fromRgba(0x59FFFFFF)},
     });
     return photo;
+}
+
+QList<TextShadow> photoLabelHalo(const QColor &ink)
+{
+    const double luminance = relativeLuminance(ink);
+    const QColor shade = contrastOf(luminance, 1) >= contrastOf(luminance, 0) ? QColor(Qt::white) : QColor(Qt::black);
+    return {TextShadow{.color = withOpacity(shade, kHaloOpacity), .blurRadius = kHaloBlur, .spread = kHaloSpread}};
 }
 
 } // namespace velto

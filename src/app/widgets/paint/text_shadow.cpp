@@ -3,8 +3,10 @@
 #include "blur.h"
 #include "pixmap_cache.h"
 
+#include <QFontMetricsF>
 #include <QHashFunctions>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QtMath>
 
@@ -19,6 +21,7 @@ struct ShadowKey {
     QSize size;
     QRgb color;
     int sigma;
+    int spread;
     int ratio;
 
     friend bool operator==(const ShadowKey &, const ShadowKey &) = default;
@@ -27,19 +30,42 @@ struct ShadowKey {
 size_t qHash(const ShadowKey &key, size_t seed = 0) noexcept
 {
     return qHashMulti(seed, key.text, key.font, key.flags, key.size.width(), key.size.height(), key.color, key.sigma,
-                      key.ratio);
+                      key.spread, key.ratio);
 }
 
-QPixmap blurredText(const ShadowKey &key, const QFont &font, qreal ratio, double sigma, int margin)
+// The text's strokes grown by `spread` on every side, opaque: its outline as drawText places one
+// line in the box, stroked round about and filled.
+void paintGrownText(QPainter &painter, const QRectF &box, int flags, const QString &text, const QFont &font,
+                    double spread)
+{
+    const QFontMetricsF metrics(font);
+    const QRectF placed = metrics.boundingRect(box, flags, text);
+    QPainterPath strokes;
+    strokes.addText(QPointF(placed.left(), placed.top() + metrics.ascent()), font, text);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(strokes, QPen(Qt::black, 2 * spread, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(strokes, Qt::black);
+}
+
+QPixmap blurredText(const ShadowKey &key, const QFont &font, qreal ratio, double sigma, double spread, int margin)
 {
     QImage image(key.size + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.scale(ratio, ratio);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgba(key.color));
-    painter.drawText(QRectF(margin / ratio, margin / ratio, key.size.width() / ratio, key.size.height() / ratio),
-                     key.flags, key.text);
+    const QRectF box(margin / ratio, margin / ratio, key.size.width() / ratio, key.size.height() / ratio);
+    const QColor color = QColor::fromRgba(key.color);
+    if (spread > 0) {
+        paintGrownText(painter, box, key.flags, key.text, font, spread);
+        // The colour's own alpha once over the whole, not twice where the stroke and the fill meet.
+        painter.resetTransform();
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), color);
+    } else {
+        painter.setFont(font);
+        painter.setPen(color);
+        painter.drawText(box, key.flags, key.text);
+    }
     painter.end();
     QPixmap blurred = QPixmap::fromImage(gaussianBlurred(image, sigma));
     blurred.setDevicePixelRatio(ratio);
@@ -55,15 +81,17 @@ void paintTextShadows(QPainter &painter, const QRectF &rect, int flags, const QS
     const qreal ratio = painter.device()->devicePixelRatioF();
     for (const TextShadow &shadow : shadows) {
         const double sigma = sigmaOfBlurRadius(shadow.blurRadius) * ratio;
-        const int margin = qCeil(3 * sigma) + 1;
+        const int margin = qCeil(3 * sigma + 2 * shadow.spread * ratio) + 1;
         const ShadowKey key{text,
                             font.key(),
                             flags,
                             QSize(qCeil(rect.width() * ratio), qCeil(rect.height() * ratio)),
                             shadow.color.rgba(),
                             qRound(sigma * 100),
+                            qRound(shadow.spread * 100),
                             qRound(ratio * 100)};
-        const QPixmap picture = cache.get(key, [&] { return blurredText(key, font, ratio, sigma, margin); });
+        const QPixmap picture =
+            cache.get(key, [&] { return blurredText(key, font, ratio, sigma, shadow.spread, margin); });
         painter.drawPixmap(rect.topLeft() + shadow.offset - QPointF(margin, margin) / ratio, picture);
     }
 }

@@ -7,6 +7,7 @@
 #include "theme/theme_scope.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -76,6 +77,12 @@ CalendarPhotoLayer::CalendarPhotoLayer(const CalendarBackground &background, std
         },
         this);
     m_onPhoto = new OnPhoto(content, this);
+    // The three share one cell: the layer asks for the room its content asks for, and hears when
+    // that changes, so that nothing of the content is cut off where the layer stands in a layout.
+    auto *stack = new QGridLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *layer : {m_photo, m_dim, static_cast<QWidget *>(m_onPhoto)})
+        stack->addWidget(layer, 0, 0);
     applyTheme();
 }
 
@@ -87,11 +94,6 @@ void CalendarPhotoLayer::setPictureOpacity(double opacity)
     m_pictureOpacity = clamped;
     m_photo->update();
     m_dim->update();
-}
-
-QSize CalendarPhotoLayer::sizeHint() const
-{
-    return m_onPhoto->sizeHint();
 }
 
 QRectF CalendarPhotoLayer::pictureRect() const
@@ -137,8 +139,6 @@ void CalendarPhotoLayer::changeEvent(QEvent *event)
 void CalendarPhotoLayer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    for (QWidget *layer : {m_photo, m_dim, static_cast<QWidget *>(m_onPhoto)})
-        layer->setGeometry(rect());
     if (m_radius > 0) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), m_radius, m_radius);

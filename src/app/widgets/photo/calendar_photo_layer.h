@@ -38,8 +38,6 @@ public:
     // one drawn meanwhile, if any, is an earlier one.
     [[nodiscard]] bool isLoading() const { return m_shownLoad != m_loads; }
 
-    [[nodiscard]] QSize sizeHint() const override;
-
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "models/calendar_background.h"
 #include "models/event.h"
 #include "providers/data/data_providers.h"
+#include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
+#include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/screen/calendar_screen.h"
 #include "screens/photos/photo_attach_sheet.h"
 #include "support/fixed_now.h"
 #include "support/gui/local_store_fixture.h"
@@ -10,7 +14,10 @@
 #include "support/gui/scripted_picker.h"
 #include "support/test_pictures.h"
 #include "support/wait_for_task.h"
+#include "widgets/photo/calendar_backdrop.h"
+#include "widgets/photo/calendar_photo_layer.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <algorithm>
@@ -94,6 +101,25 @@ protected:
         EXPECT_EQ(std::count_if(photos.begin(), photos.end(),
                                 [&eventId](const DayPhoto &photo) { return photo.eventId == eventId; }),
                   count);
+    }
+
+    // Lays the picture behind the calendar as the background settings store it: a file of its own
+    // in the photo folder, at the settings' dim.
+    void setCalendarPicture(const QImage &picture)
+    {
+        ASSERT_TRUE(settleUntil([this] { return m_container->read(photoDirProvider).hasValue(); }));
+        const QString name = QStringLiteral("cal_bg_%1.jpg").arg(m_picks++);
+        writeTestFile(QDir(*m_container->read(photoDirProvider).latest()).filePath(name), encoded(picture, "jpeg"));
+        EXPECT_TRUE(waitForTask(
+            m_container->notifier(calendarBackgroundProvider).update(CalendarBackground{.fileName = name})));
+        settle();
+    }
+
+    // Whether the screen's grid stands on the background picture, decoded for its present size.
+    [[nodiscard]] static bool drawsPicture(const CalendarScreen &screen)
+    {
+        const CalendarPhotoLayer *layer = screen.grid() != nullptr ? screen.grid()->backdrop()->layer() : nullptr;
+        return layer != nullptr && !layer->picture().isNull() && !layer->isLoading();
     }
 
     FixedNow m_now{QDateTime(kCalendarToday, QTime(14, 20))};

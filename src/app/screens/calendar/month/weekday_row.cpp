@@ -1,6 +1,8 @@
 #include "weekday_row.h"
 
+#include "theme/photo_theme.h"
 #include "theme/theme_scope.h"
+#include "widgets/paint/text_shadow.h"
 #include "widgets/photo/on_photo.h"
 
 #include <QPainter>
@@ -41,33 +43,34 @@ void WeekdayRow::setLook(WeekdayRowLook look)
 void WeekdayRow::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
-    const bool onPhoto = m_look.labels == WeekdayLabels::plain && OnPhoto::of(this);
+    const bool wide = m_look.labels == WeekdayLabels::wide;
+    const bool overPhoto = OnPhoto::of(this);
+    const bool plainOnPhoto = !wide && overPhoto;
     AppTextStyle style = theme->textTheme.labelMedium;
-    if (onPhoto)
+    if (plainOnPhoto)
         style.weight = QFont::DemiBold;
     QPainter painter(this);
-    painter.setFont(theme->font(style));
+    const QFont font = theme->font(style);
+    painter.setFont(font);
+    const int flags = wide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    const double padding = wide ? kWidePadding : 0;
     const double column = width() / 7.0;
     for (int index = 0; index < 7; ++index) {
+        // The wide labels' Sunday and the plain ones' weekend stand in a colour of their own.
+        const bool ownColour = wide ? index == 0 : isWeekend(index);
         QColor ink;
-        switch (m_look.labels) {
-        case WeekdayLabels::wide:
-            ink = index == 0 ? theme->velto.secondaryAccent : withOpacity(theme->colorScheme.onSurface, 0.5);
-            break;
-        case WeekdayLabels::plain:
-            if (onPhoto)
-                ink =
-                    isWeekend(index) ? m_look.weekendOnPhoto.value_or(theme->velto.secondaryAccent) : QColor(Qt::white);
-            else
-                ink = isWeekend(index) ? kPlainWeekend : kPlainWeekday;
-            break;
-        }
-        painter.setPen(ink);
-        const QRectF box(index * column, 0, column, height());
-        if (m_look.labels == WeekdayLabels::wide)
-            painter.drawText(box.adjusted(kWidePadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, kNames.at(index));
+        if (wide)
+            ink = ownColour ? theme->velto.secondaryAccent : withOpacity(theme->colorScheme.onSurface, 0.5);
+        else if (plainOnPhoto)
+            ink = ownColour ? m_look.weekendOnPhoto.value_or(theme->velto.secondaryAccent) : QColor(Qt::white);
         else
-            painter.drawText(box, Qt::AlignCenter, kNames.at(index));
+            ink = ownColour ? kPlainWeekend : kPlainWeekday;
+        const QRectF box(index * column + padding, 0, column - padding, height());
+        // A photo may be as dark or as bright as that colour.
+        if (overPhoto && ownColour)
+            paintTextShadows(painter, box, flags, kNames.at(index), font, photoLabelHalo(ink));
+        painter.setPen(ink);
+        painter.drawText(box, flags, kNames.at(index));
     }
 }
 

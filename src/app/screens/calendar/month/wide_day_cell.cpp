@@ -5,13 +5,16 @@
 #include "entry_chip.h"
 #include "models/friend.h"
 #include "optional_child.h"
+#include "theme/photo_theme.h"
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/marks/mark_badges.h"
 #include "widgets/marks/progress_ring.h"
 #include "widgets/paint/strip_painting.h"
+#include "widgets/paint/text_shadow.h"
 #include "widgets/people/friend_dots.h"
+#include "widgets/photo/on_photo.h"
 #include "widgets/text_view.h"
 
 #include <QEvent>
@@ -251,9 +254,15 @@ void WideDayCell::paintEvent(QPaintEvent *)
     }
     if (!m_numberBox.isEmpty()) {
         const bool sunday = m_data.day.dayOfWeek() == Qt::Sunday;
-        painter.setFont(numberFont(this, false));
-        painter.setPen(sunday ? theme->velto.secondaryAccent : theme->colorScheme.onSurface);
-        painter.drawText(m_numberBox, Qt::AlignLeft | Qt::AlignVCenter, QString::number(m_data.day.day()));
+        const QFont font = numberFont(this, false);
+        const QColor ink = sunday ? theme->velto.secondaryAccent : theme->colorScheme.onSurface;
+        const QString number = QString::number(m_data.day.day());
+        constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter;
+        if (sunday && OnPhoto::of(this))
+            paintTextShadows(painter, m_numberBox, flags, number, font, photoLabelHalo(ink));
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(m_numberBox, flags, number);
     }
 }
 
