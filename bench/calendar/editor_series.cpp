@@ -124,9 +124,15 @@ void pumpFor(std::chrono::milliseconds span)
     }
     keyed<QAbstractButton>(editor, u"editor-repeat-until"_s)->click();
     auto *sheet = waitForOne<DateSheet>(&window);
-    while (sheet->findChildren<DateDayCell *>().front()->date() < kRepeatEnd.addDays(-kRepeatEnd.day() + 1))
+    // The sheet keeps one month's grid, keyed by the month; one turned away goes only at the
+    // event loop's next turn, so its own account of the month on screen is the one to follow.
+    while (sheet->month() < kRepeatEnd.addDays(1 - kRepeatEnd.day())) {
+        const QDate shown = sheet->month();
         buttonNamed(sheet, u"다음 달"_s)->click();
-    const QList<DateDayCell *> days = sheet->findChildren<DateDayCell *>();
+        if (sheet->month() <= shown)
+            fail(u"\"다음 달\" does not turn the date sheet on from "_s + shown.toString(Qt::ISODate));
+    }
+    const QList<DateDayCell *> days = sheet->dayCells();
     const auto end =
         std::find_if(days.begin(), days.end(), [](DateDayCell *cell) { return cell->date() == kRepeatEnd; });
     if (end == days.end())
