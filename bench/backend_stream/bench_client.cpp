@@ -1,6 +1,8 @@
 #include "bench_client.h"
 
-#include "support/wait_for_task.h"
+#include "finish.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 
@@ -9,8 +11,8 @@ BenchClient::BenchClient(const test::LocalBackend &backend, const test::BackendU
                backend::SupabaseOptions{.sessionFolder = m_folder.path(),
                                         .sessionBacking = backend::SessionStore::Backing::fileOnly})
 {
-    test::waitForTask(m_client.initialize());
-    test::waitForTask(m_client.auth().signInWithPassword(user.email, user.password));
+    finish(u"the client to start"_s, m_client.initialize());
+    finish(u"the sign-in"_s, m_client.auth().signInWithPassword(user.email, user.password));
 }
 
 } // namespace velto::bench

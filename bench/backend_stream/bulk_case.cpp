@@ -17,7 +17,8 @@ namespace velto::bench {
 
 namespace {
 
-constexpr std::chrono::milliseconds bulkTimeout = 120s;
+// How long the bulk may bring A's watchers nothing new: on a busy machine it comes slower, but on.
+constexpr std::chrono::milliseconds bulkStill = 30s;
 // Between B's writes: a person saving now and then, not a load of its own.
 constexpr unsigned long otherWritePauseMs = 10;
 
@@ -26,6 +27,12 @@ enum Watcher : qsizetype { ownerFiltered, ownerAll, other };
 bool ownerHasAll(const QList<BulkArrivals> &arrivals, qsizetype rows)
 {
     return arrivals[ownerFiltered].count >= rows && arrivals[ownerAll].count >= rows;
+}
+
+// The changes that reached A's watchers, both together.
+qsizetype ownerArrivals(const QList<BulkArrivals> &arrivals)
+{
+    return arrivals[ownerFiltered].count + arrivals[ownerAll].count;
 }
 
 } // namespace
@@ -44,9 +51,20 @@ BulkFigures measureBulk(test::LocalBackend &backend, qsizetype rows, int rounds)
 
         figures.bulkWrite.add(timedBareWrite(backend, owner.accessToken, bulk));
         const BenchClock::time_point answered = BenchClock::now();
-        for (int write = 0; !ownerHasAll(watchers.arrivals(), rows); ++write) {
-            if (BenchClock::now() - answered > bulkTimeout)
-                throw std::runtime_error("the bulk did not reach A's watchers whole");
+        BenchClock::time_point movedAt = answered;
+        qsizetype arrived = 0;
+        for (int write = 0;; ++write) {
+            const QList<BulkArrivals> arrivedSoFar = watchers.arrivals();
+            if (ownerHasAll(arrivedSoFar, rows))
+                break;
+            if (const qsizetype count = ownerArrivals(arrivedSoFar); count > arrived) {
+                arrived = count;
+                movedAt = BenchClock::now();
+            } else if (BenchClock::now() - movedAt > bulkStill) {
+                throw std::runtime_error(u"the bulk stopped short of A's watchers: %1 of %2 changes"_s.arg(arrived)
+                                             .arg(2 * rows)
+                                             .toStdString());
+            }
             figures.otherWrite.add(
                 timedBareWrite(backend, otherUser.accessToken, {benchRow(otherUser.id, u"b-%1"_s.arg(write), write)}));
             QThread::msleep(otherWritePauseMs);

@@ -2,9 +2,8 @@
 
 #include "bench_client.h"
 #include "bench_writes.h"
+#include "finish.h"
 #include "list_waiter.h"
-
-#include "support/wait_for_task.h"
 
 #include <QJsonArray>
 
@@ -55,7 +54,7 @@ BenchClock::time_point waitedFor(ListWaiter &waiter, const char *what)
 BenchClock::duration timedWrite(backend::SupabaseClient &client, const QJsonObject &row)
 {
     const BenchClock::time_point start = BenchClock::now();
-    test::waitForTask(client.from(u"events"_s).upsert({row}));
+    finish(u"a write"_s, client.from(u"events"_s).upsert({row}));
     return BenchClock::now() - start;
 }
 
@@ -65,7 +64,7 @@ void seed(backend::SupabaseClient &client, const QString &userId, qsizetype rows
         QJsonArray batch;
         for (qsizetype i = first; i < std::min(rows, first + seedBatch); ++i)
             batch.append(benchRow(userId, u"row-%1"_s.arg(i), int(i)));
-        test::waitForTask(client.from(u"events"_s).upsert(batch));
+        finish(u"a seed write"_s, client.from(u"events"_s).upsert(batch));
     }
 }
 
@@ -81,9 +80,9 @@ void waitForSeedChanges(backend::SupabaseClient &client, const QString &userId)
     notes.expect(ofSize(0));
     waitedFor(notes, "of notes at the start");
     notes.expect(ofSize(1));
-    test::waitForTask(
-        client.from(u"day_notes"_s)
-            .upsert({QJsonObject{{u"user_id"_s, userId}, {u"day"_s, u"2025-03-05"_s}, {u"text"_s, u"seeded"_s}}}));
+    finish(u"the note's write"_s,
+           client.from(u"day_notes"_s)
+               .upsert({QJsonObject{{u"user_id"_s, userId}, {u"day"_s, u"2025-03-05"_s}, {u"text"_s, u"seeded"_s}}}));
     waitedFor(notes, "with the note written after the seed");
 }
 
@@ -149,7 +148,8 @@ OneChangeFigures measureOneChange(test::LocalBackend &backend, qsizetype rows, i
         const QString title = u"changed-%1"_s.arg(round);
         stream.expect(holdingTitle(id, title));
         const BenchClock::time_point start = BenchClock::now();
-        test::waitForTask(a->from(u"events"_s).eq(u"user_id"_s, user.id).eq(u"id"_s, id).update({{u"title"_s, title}}));
+        finish(u"a title's change"_s,
+               a->from(u"events"_s).eq(u"user_id"_s, user.id).eq(u"id"_s, id).update({{u"title"_s, title}}));
         return waitedFor(stream, "with the changed row") - start;
     });
     return figures;

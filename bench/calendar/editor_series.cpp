@@ -2,9 +2,11 @@
 
 #include "base/app_paths.h"
 #include "data/database/local_database.h"
+#include "finish.h"
 #include "models/korean_format.h"
 #include "month_entries.h"
 #include "providers/data/data_providers.h"
+#include "pump.h"
 #include "screens/calendar/editor/event_editor.h"
 #include "screens/calendar/editor/event_form.h"
 #include "screens/calendar/month/month_grid.h"
@@ -15,7 +17,6 @@
 #include "screens/calendar/sheets/soft_pill.h"
 #include "state/state.h"
 #include "support/fixed_now.h"
-#include "support/wait_for_task.h"
 #include "theme/theme_scope.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,8 +47,7 @@ const QDate kRepeatEnd(2025, 9, 30);
 
 [[noreturn]] void fail(const QString &why)
 {
-    QTextStream(stderr) << "bench_calendar_month (c): " << why << Qt::endl;
-    std::exit(1);
+    failRun(u"(c) "_s + why);
 }
 
 // The shown button under `root` that assistive technology announces as `name`.
@@ -73,10 +72,10 @@ template <typename W = QWidget>
 }
 
 template <typename W>
-[[nodiscard]] W *waitForOne(const QWidget *root)
+[[nodiscard]] W *waitForOne(const QWidget *root, const QString &what)
 {
     W *found = nullptr;
-    pumpUntil([&] { return (found = root->findChild<W *>()) != nullptr; });
+    pumpUntil(what, [&] { return (found = root->findChild<W *>()) != nullptr; });
     return found;
 }
 
@@ -84,7 +83,7 @@ template <typename W>
 void pumpFor(std::chrono::milliseconds span)
 {
     const auto until = BenchClock::now() + span;
-    pumpUntil([&] { return BenchClock::now() >= until; });
+    pumpUntil(u"a pause"_s, [&] { return BenchClock::now() >= until; });
 }
 
 [[nodiscard]] int copiesIn(const QList<Event> &events, const QString &title)
@@ -114,7 +113,7 @@ void pumpFor(std::chrono::milliseconds span)
 [[nodiscard]] QAbstractButton *fillEditor(const QWidget &window, const QString &title)
 {
     keyed<QAbstractButton>(&window, u"calendar.new"_s)->click();
-    auto *editor = waitForOne<EventEditor>(&window);
+    auto *editor = waitForOne<EventEditor>(&window, u"the editor to open"_s);
     keyed<QLineEdit>(editor, u"editor-title"_s)->setText(title);
     buttonNamed(editor, u"반복 추가"_s)->click();
     for (int weekday = 1; weekday <= 7; ++weekday) {
@@ -123,17 +122,23 @@ void pumpFor(std::chrono::milliseconds span)
             pill->click();
     }
     keyed<QAbstractButton>(editor, u"editor-repeat-until"_s)->click();
-    auto *sheet = waitForOne<DateSheet>(&window);
-    while (sheet->findChildren<DateDayCell *>().front()->date() < kRepeatEnd.addDays(-kRepeatEnd.day() + 1))
+    auto *sheet = waitForOne<DateSheet>(&window, u"the date sheet to open"_s);
+    // The sheet keeps one month's grid, keyed by the month; one turned away goes only at the
+    // event loop's next turn, so its own account of the month on screen is the one to follow.
+    while (sheet->month() < kRepeatEnd.addDays(1 - kRepeatEnd.day())) {
+        const QDate shown = sheet->month();
         buttonNamed(sheet, u"다음 달"_s)->click();
-    const QList<DateDayCell *> days = sheet->findChildren<DateDayCell *>();
+        if (sheet->month() <= shown)
+            fail(u"\"다음 달\" does not turn the date sheet on from "_s + shown.toString(Qt::ISODate));
+    }
+    const QList<DateDayCell *> days = sheet->dayCells();
     const auto end =
         std::find_if(days.begin(), days.end(), [](DateDayCell *cell) { return cell->date() == kRepeatEnd; });
     if (end == days.end())
         fail(u"the date sheet shows no "_s + kRepeatEnd.toString(Qt::ISODate));
     (*end)->click();
     buttonNamed(sheet, u"완료"_s)->click();
-    pumpUntil([&] { return window.findChild<DateSheet *>() == nullptr; });
+    pumpUntil(u"the date sheet to close"_s, [&] { return window.findChild<DateSheet *>() == nullptr; });
     if (keyed<TextView>(editor, u"editor-repeat-count"_s)->text() != u"최대 100개까지 만들어요"_s)
         fail(u"the editor does not make 100 dates"_s);
     // The sheet's close leaves the editor laying itself out and the window to repaint, which a
@@ -183,7 +188,7 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
     setReducedMotion(true);
     state::Container container;
     const std::shared_ptr<EventRepository> events = container.read(eventRepositoryProvider);
-    test::waitForTask(events->saveAll(seededEntries(entries)));
+    finish(u"the seed of %1 entries"_s.arg(entries), events->saveAll(seededEntries(entries)));
 
     QWidget window;
     setTheme(&window, AppTheme::light(VeltoThemeChoice::morning, AppFont::pretendard));
@@ -195,7 +200,8 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
     setStateScope(&window, container);
     window.resize(1280, 720);
     window.show();
-    pumpUntil([&] { return screen->grid()->gridData().events.size() == entries; });
+    const QString gridHoldsAll = u"the grid to hold the %1 stored entries"_s.arg(entries);
+    pumpUntil(gridHoldsAll, [&] { return screen->grid()->gridData().events.size() == entries; });
 
     const auto seriesOf = [&](const QString &title) {
         const QList<Event> all = container.read(eventsProvider).latestOr({});
@@ -204,8 +210,8 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         return copy == all.end() ? QString() : copy->seriesId.value_or(QString());
     };
     const auto restore = [&](const QString &seriesId) {
-        test::waitForTask(removeSeries(events, seriesId));
-        pumpUntil([&] { return screen->grid()->gridData().events.size() == entries; });
+        finish(u"the series' removal"_s, removeSeries(events, seriesId));
+        pumpUntil(gridHoldsAll, [&] { return screen->grid()->gridData().events.size() == entries; });
     };
 
     BenchClock::time_point listArrived;
@@ -235,11 +241,12 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         committed.reset();
         const auto tapped = BenchClock::now();
         save->click();
-        pumpUntil([&] { return gridShowsEveryCopy(*screen, title, entries); });
+        pumpUntil(u"the grid to show every copy of the series"_s,
+                  [&] { return gridShowsEveryCopy(*screen, title, entries); });
         const auto shown = BenchClock::now();
         const auto tapTook = shown - tapped;
         const auto afterCommit = shown - committed.value_or(shown);
-        pumpUntil([&] { return window.findChild<EventEditor *>() == nullptr; });
+        pumpUntil(u"the editor to close"_s, [&] { return window.findChild<EventEditor *>() == nullptr; });
         restore(seriesOf(title));
 
         const QList<Event> rows = seriesRows(storeTitle);
@@ -247,9 +254,9 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         listArrived = {};
         const auto start = BenchClock::now();
         auto writing = noteWhenDone(events->saveAll(rows), written);
-        pumpUntil([&] { return written.has_value(); });
+        pumpUntil(u"the store's saveAll"_s, [&] { return written.has_value(); });
         const auto saveTook = *written - start;
-        pumpUntil([&] { return listArrived != BenchClock::time_point{}; });
+        pumpUntil(u"the saved series to reach the listener"_s, [&] { return listArrived != BenchClock::time_point{}; });
         restore(*rows.front().seriesId);
         if (run >= 2) {
             tapToGrid.add(tapTook);
@@ -271,7 +278,7 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
     report(out, u"    the tap's own write from its commit's report until the grid shows every copy"_s, commitToGrid);
     setReducedMotion(false);
     // Closed before the folder goes, rather than in the background as the graph goes.
-    test::waitForTask(container.read(databaseProvider)->close());
+    finish(u"the store to close"_s, container.read(databaseProvider)->close());
 }
 
 } // namespace velto::bench

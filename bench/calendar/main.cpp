@@ -4,9 +4,10 @@
 // brought up to date; over 10,000 and over 100,000 entries, (b) one entry saved to the local store until the grid's
 // cell for its day holds it, through the store's watch, the events provider and the grid; (c) a tap on "담기" in the
 // editor with a 100-date weekly series until the calendar screen's grid shows every copy, next to
-// the store's own saveAll of 100 such rows. Offscreen.
+// the store's own saveAll of 100 such rows. Offscreen. --quick: one run of each, (b) and (c) over a
+// store of 1,000, a smoke run that only has to finish.
 //
-//   bench_calendar_month [--runs N]
+//   bench_calendar_month [--quick] [--runs N]
 
 #include "base/app_paths.h"
 #include "base/pending_events_wait.h"
@@ -14,14 +15,15 @@
 #include "build_note.h"
 #include "count_option.h"
 #include "editor_series.h"
+#include "finish.h"
 #include "models/event.h"
 #include "month_entries.h"
 #include "providers/data/data_providers.h"
+#include "pump.h"
 #include "samples.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/month/wide_day_cell.h"
 #include "state/state.h"
-#include "support/wait_for_task.h"
 #include "theme/theme_scope.h"
 
 #include <QApplication>
@@ -36,6 +38,7 @@
 using namespace Qt::Literals::StringLiterals;
 using velto::bench::BenchClock;
 using velto::bench::entryOn;
+using velto::bench::finish;
 using velto::bench::kMonth;
 using velto::bench::pumpUntil;
 using velto::bench::report;
@@ -61,8 +64,8 @@ void timeOneSave(QTextStream &out, velto::MonthGrid &grid, int runs, int entries
     velto::setAppDataFolder(folder.path());
     auto container = std::make_unique<velto::state::Container>();
     BenchClock::time_point listArrived;
-    velto::test::waitForTask(
-        container->read(velto::eventRepositoryProvider)->saveAll(velto::bench::seededEntries(entries)));
+    finish(u"the seed of %1 entries"_s.arg(entries),
+           container->read(velto::eventRepositoryProvider)->saveAll(velto::bench::seededEntries(entries)));
     velto::state::Subscription follow =
         container->listen(velto::eventsProvider, [&](const velto::state::AsyncValue<QList<velto::Event>> &list) {
             listArrived = BenchClock::now();
@@ -70,7 +73,8 @@ void timeOneSave(QTextStream &out, velto::MonthGrid &grid, int runs, int entries
             next.events = list.latestOr({});
             grid.setData(std::move(next));
         });
-    pumpUntil([&] { return grid.gridData().events.size() == entries; });
+    pumpUntil(u"the grid to hold the %1 stored entries"_s.arg(entries),
+              [&] { return grid.gridData().events.size() == entries; });
 
     Samples saved;
     Samples storeToList;
@@ -78,9 +82,10 @@ void timeOneSave(QTextStream &out, velto::MonthGrid &grid, int runs, int entries
         const velto::Event fresh = entryOn(kMonth.addDays(run % 28), entries + run);
         const auto start = BenchClock::now();
         auto saving = container->read(velto::eventRepositoryProvider)->save(fresh);
-        pumpUntil([&] { return cellHolds(grid, fresh.startAt.date(), fresh.id); });
+        pumpUntil(u"the saved entry's cell to show it"_s,
+                  [&] { return cellHolds(grid, fresh.startAt.date(), fresh.id); });
         const auto took = BenchClock::now() - start;
-        velto::test::waitForTask(std::move(saving));
+        finish(u"the entry's save"_s, std::move(saving));
         if (run >= 2) {
             saved.add(took);
             storeToList.add(listArrived - start);
@@ -89,7 +94,7 @@ void timeOneSave(QTextStream &out, velto::MonthGrid &grid, int runs, int entries
     report(out, u"(b) one saved entry until its cell shows it, %1 stored"_s.arg(entries), saved, 16);
     report(out, u"    of which the store until the new list arrives"_s, storeToList);
     follow.cancel();
-    velto::test::waitForTask(container->read(velto::databaseProvider)->close());
+    finish(u"the store to close"_s, container->read(velto::databaseProvider)->close());
 }
 
 } // namespace
@@ -104,10 +109,13 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Times the calendar's month grid over 10,000 and 100,000 entries."_s);
     parser.addHelpOption();
+    const QCommandLineOption quickOption(u"quick"_s, u"A short smoke run: one run of each, over 1,000 stored."_s);
     const QCommandLineOption runsOption(u"runs"_s, u"Timed runs of each measure (default 30)."_s, u"N"_s);
-    parser.addOption(runsOption);
+    parser.addOptions({quickOption, runsOption});
     parser.process(application);
-    const int runs = velto::bench::countOption(parser, runsOption, 30);
+    const bool quick = parser.isSet(quickOption);
+    const int runs = velto::bench::countOption(parser, runsOption, quick ? 1 : 30);
+    const QList<int> stored = quick ? QList<int>{1'000} : QList<int>{velto::bench::kEntries, 100'000};
 
     QTextStream out(stdout);
     out << "bench_calendar_month - " << VELTO_BENCH_BUILD_TYPE << " build, offscreen" << Qt::endl;
@@ -145,9 +153,9 @@ int main(int argc, char **argv)
     }
     report(out, u"(a) month rebuilt from 10,000 entries"_s, rebuild, 4);
 
-    for (const int entries : {velto::bench::kEntries, 100'000})
+    for (const int entries : stored)
         timeOneSave(out, *grid, runs, entries);
-    for (const int entries : {velto::bench::kEntries, 100'000})
+    for (const int entries : stored)
         velto::bench::timeEditorSeries(out, runs, entries);
     return 0;
 }

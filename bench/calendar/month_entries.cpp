@@ -1,6 +1,5 @@
 #include "month_entries.h"
 
-#include <QCoreApplication>
 #include <QUuid>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,15 +33,6 @@ QList<Event> seededEntries(int count, const QDate &month)
         events.append(entryOn(day, index));
     }
     return events;
-}
-
-void pumpUntil(const std::function<bool()> &done)
-{
-    // Deletions put off to the event loop happen here too, as they would in the program's own loop.
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 void report(QTextStream &out, const QString &what, const Samples &samples, std::optional<double> aim)

@@ -7,11 +7,10 @@
 #include <QList>
 #include <QTextStream>
 
-#include <functional>
 #include <optional>
 
 // What the calendar's benchmarks share: a store's worth of entries around the shown month, and
-// the way they wait and report.
+// the way they report.
 namespace velto::bench {
 
 inline constexpr int kEntries = 10'000;
@@ -23,9 +22,6 @@ inline const QDate kMonth(2025, 3, 1);
 // `count` entries: 300 in `month` (its first day), the rest spread over the twenty years from the
 // start of the tenth year before it.
 [[nodiscard]] QList<Event> seededEntries(int count = kEntries, const QDate &month = kMonth);
-
-// Lets the program work until `done` holds.
-void pumpUntil(const std::function<bool()> &done);
 
 void report(QTextStream &out, const QString &what, const Samples &samples, std::optional<double> aim = {});
 

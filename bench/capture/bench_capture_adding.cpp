@@ -3,6 +3,7 @@
 // worker, so the UI thread should stay free for frames (16 ms).
 #include "base/task_launcher.h"
 #include "camera_picture.h"
+#include "patience.h"
 #include "providers/capture/capture_notifier.h"
 #include "providers/capture/capture_providers.h"
 #include "providers/data/data_providers.h"
@@ -28,9 +29,11 @@ namespace {
 
 constexpr int kPictures = 10;
 
-// Runs the event loop until `done` holds, noting the longest gap between two turns.
-double longestStall(const std::function<bool()> &done)
+// Runs the event loop until `done` holds, noting the longest gap between two turns; the run fails
+// when `what` does not come.
+double longestStall(const QString &what, const std::function<bool()> &done)
 {
+    const velto::bench::Patience waiting(what);
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
@@ -82,11 +85,11 @@ int main(int argc, char **argv)
             container.listen(velto::captureVmProvider, [](const velto::CaptureVm &) {});
         velto::CaptureNotifier &capture = container.notifier(velto::captureProvider);
         const auto vm = [&container] { return container.read(velto::captureVmProvider); };
-        (void)longestStall([&] { return vm().status.has_value(); });
+        (void)longestStall(u"the capture status"_s, [&] { return vm().status.has_value(); });
 
         const auto start = BenchClock::now();
         velto::launchTask(capture.drop(paths));
-        const double stall = longestStall([&] { return !vm().busy; });
+        const double stall = longestStall(u"the dropped pictures to be held"_s, [&] { return !vm().busy; });
         velto::launchTask(capture.analyse());
         const auto analysing = BenchClock::now();
         // The stand-in answers at once, so the run may be over already.
@@ -95,7 +98,7 @@ int main(int argc, char **argv)
                         qPrintable(vm().error.value_or(u"-"_s)));
             return 1;
         }
-        (void)longestStall([&] { return !vm().busy; });
+        (void)longestStall(u"the analysis"_s, [&] { return !vm().busy; });
         if (run > 0) {
             toAnalysing.add(analysing - start);
             stalls.add(stall);

@@ -1,6 +1,7 @@
 #include "review_window.h"
 
 #include "frame_times.h"
+#include "pump.h"
 #include "ready_service.h"
 
 #include "base/task_launcher.h"
@@ -15,10 +16,8 @@
 #include "widgets/frame/state_scope.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -28,22 +27,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto::bench {
 
 namespace {
-
-constexpr qint64 kPatienceMs = 120'000;
-
-void waitUntil(const std::function<bool()> &done, const char *what)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-        if (waited.elapsed() > kPatienceMs)
-            throw std::runtime_error(what);
-    }
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // The scroll area the candidates' cards stand in, whichever layout shows them.
 QScrollArea *cardList(const QWidget &window)
@@ -142,11 +125,11 @@ qsizetype ReviewWindow::candidates() const
 
 void ReviewWindow::openReview(const QStringList &paths)
 {
-    waitUntil([this] { return vm().status.has_value(); }, "the capture status never came");
+    pumpUntilLoaded(u"the capture status"_s, [this] { return vm().status.has_value(); });
     launchTask(capture().drop(paths));
-    waitUntil([&] { return !vm().busy && vm().images.size() == paths.size(); }, "the pictures were not all held");
+    pumpUntilLoaded(u"every picture to be held"_s, [&] { return !vm().busy && vm().images.size() == paths.size(); });
     launchTask(capture().analyse());
-    waitUntil([this] { return vm().phase == CapturePhase::review && !vm().busy; }, "the review never opened");
+    pumpUntilLoaded(u"the review to open"_s, [this] { return vm().phase == CapturePhase::review && !vm().busy; });
     m_window->repaint();
 }
 

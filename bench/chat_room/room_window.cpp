@@ -5,6 +5,7 @@
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/safety_providers.h"
 #include "providers/data/data_providers.h"
+#include "pump.h"
 #include "screens/chat/chat_screen.h"
 #include "theme/theme_scope.h"
 #include "widgets/frame/navigator.h"
@@ -12,18 +13,13 @@
 #include "widgets/scroll/scroll_pane.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QVBoxLayout>
-
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 
 namespace {
-
-constexpr qint64 kPatienceMs = 30'000;
 
 [[nodiscard]] ChatRoomRequest groupRequest(const SeededRoom &room)
 {
@@ -103,14 +99,7 @@ BenchClock::duration RoomWindow::rereadReactions(const QList<MessageReaction> &r
 
 void RoomWindow::paintOnceShown(const QString &messageId)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!inView(*m_screen, messageId)) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (waited.elapsed() > kPatienceMs)
-            throw std::runtime_error("the message did not come into view");
-    }
+    pumpUntil(u"message %1 to come into view"_s.arg(messageId), [&] { return inView(*m_screen, messageId); });
     m_window->repaint();
 }
 

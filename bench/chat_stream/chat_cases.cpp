@@ -1,13 +1,13 @@
 #include "chat_cases.h"
 
 #include "bench_client.h"
+#include "finish.h"
 
 #include "base/qt_scheduler.h"
 #include "base/value_stream.h"
 #include "models/send_ids.h"
 #include "services/chat/room_rows.h"
 #include "services/chat/supabase_chat_service.h"
-#include "support/wait_for_task.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -147,7 +147,7 @@ SendFigures measureSend(test::LocalBackend &backend, qsizetype roomMessages, int
     BenchChatter a(backend, u"보내는 이"_s);
     BenchChatter b(backend, u"받는 이"_s);
     makeFriends(backend, a.user, b.user);
-    const QString room = test::waitForTask(a.chat.openDm(b.user.id));
+    const QString room = finish(u"the room to open"_s, a.chat.openDm(b.user.id));
     QJsonArray seed;
     for (qsizetype i = 0; i < roomMessages; ++i)
         seed.append(messageRow(room, a.user.id, i));
@@ -158,13 +158,13 @@ SendFigures measureSend(test::LocalBackend &backend, qsizetype roomMessages, int
     ArrivalWaiter waiter(b.chat.watchMessages(room));
     // The seeds share one stamp, so their order is the ids'; a first message says the room is in.
     waiter.expect(u"first"_s);
-    test::waitForTask(a.chat.send(room, u"first"_s, newMessageId()));
+    finish(u"the first message's send"_s, a.chat.send(room, u"first"_s, newMessageId()));
     (void)waiter.wait();
     for (int round = 0; round < warmUps + repetitions; ++round) {
         const QString body = u"message %1"_s.arg(round);
         waiter.expect(body);
         const BenchClock::time_point start = BenchClock::now();
-        test::waitForTask(a.chat.send(room, body, newMessageId()));
+        finish(u"a message's send"_s, a.chat.send(room, body, newMessageId()));
         const BenchClock::time_point answered = BenchClock::now();
         const BenchClock::time_point arrived = waiter.wait();
         if (round >= warmUps) {
@@ -216,7 +216,8 @@ UnreadFigures measureUnread(test::LocalBackend &backend, qsizetype rooms, qsizet
     makeFriends(backend, reader.user, second.user);
     QStringList roomIds;
     for (qsizetype i = 0; i < rooms; ++i)
-        roomIds.append(test::waitForTask(reader.chat.createGroup({first.user.id, second.user.id}, std::nullopt)));
+        roomIds.append(
+            finish(u"a room to be made"_s, reader.chat.createGroup({first.user.id, second.user.id}, std::nullopt)));
     QJsonArray seed;
     for (qsizetype i = 0; i < messages; ++i)
         seed.append(messageRow(roomIds[i % rooms], (i % 2 == 0 ? first : second).user.id, i));
@@ -225,7 +226,7 @@ UnreadFigures measureUnread(test::LocalBackend &backend, qsizetype rooms, qsizet
     UnreadFigures figures{.rooms = rooms, .messages = messages};
     for (int round = 0; round < warmUps + repetitions; ++round) {
         const BenchClock::time_point start = BenchClock::now();
-        const QList<Conversation> list = test::waitForTask(reader.chat.conversations());
+        const QList<Conversation> list = finish(u"the rooms' read"_s, reader.chat.conversations());
         figures.total = std::accumulate(list.cbegin(), list.cend(), 0,
                                         [](int total, const Conversation &room) { return total + room.unread; });
         if (round >= warmUps)

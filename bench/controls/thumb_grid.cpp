@@ -2,11 +2,11 @@
 
 #include "frame_times.h"
 #include "models/photo_file_name.h"
+#include "pump.h"
 #include "theme/theme_scope.h"
 #include "widgets/photo/photo_thumb.h"
 #include "widgets/photo/picture_loader.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QImage>
@@ -14,7 +14,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUuid>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,17 +55,6 @@ bool allShown(const QList<PhotoThumb *> &thumbs)
                        [](const PhotoThumb *thumb) { return thumb->state() != PhotoThumb::State::loading; });
 }
 
-// Lets the loader's deliveries and the repaints they ask for happen until `done` holds.
-double waitFor(BenchClock::time_point since, const std::function<bool()> &done)
-{
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    QCoreApplication::processEvents();
-    return std::chrono::duration<double, std::milli>(BenchClock::now() - since).count();
-}
-
 } // namespace
 
 void runThumbGrid(QTextStream &out, int passes)
@@ -101,8 +89,10 @@ void runThumbGrid(QTextStream &out, int passes)
             if (!thumb->visibleRegion().isEmpty())
                 visible.append(thumb);
         }
-        visibleTimes.add(waitFor(start, [&] { return allShown(visible); }));
-        allTimes.add(waitFor(start, [&] { return allShown(thumbs); }));
+        pumpUntilLoaded(u"the visible pictures"_s, [&] { return allShown(visible); });
+        visibleTimes.add(BenchClock::now() - start);
+        pumpUntilLoaded(u"every picture"_s, [&] { return allShown(thumbs); });
+        allTimes.add(BenchClock::now() - start);
         QScrollBar *bar = area.verticalScrollBar();
         for (int offset = 0; offset <= bar->maximum(); offset += kScrollStep)
             scrollFrames.add(timeFrame([&] { bar->setValue(offset); }));

@@ -2,8 +2,6 @@
 
 #include "providers/data/data_providers.h"
 
-#include <QCoreApplication>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
@@ -14,12 +12,6 @@ state::Override ownEventsOverride()
 {
     return state::overrideWith(
         eventsProvider, [](state::Ref &ref) -> QCoro::Task<QList<Event>> { co_return ref.watch(ownEventsProvider); });
-}
-
-void pumpUntil(const std::function<bool()> &done)
-{
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 QString timingRow(const QString &label, const Samples &samples, int width)

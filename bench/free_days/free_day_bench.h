@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 // What the free-day benchmarks share.
 namespace velto::bench {
 
@@ -28,8 +26,6 @@ extern const state::NotifierProvider<OwnEvents> ownEventsProvider;
 
 // The events provider over ownEventsProvider.
 [[nodiscard]] state::Override ownEventsOverride();
-
-void pumpUntil(const std::function<bool()> &done);
 
 // "label  median 1.234 ms  (min …, max …)", the label padded to `width`.
 [[nodiscard]] QString timingRow(const QString &label, const Samples &samples, int width);

@@ -6,6 +6,7 @@
 #include "providers/data/data_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/friends/friend_providers.h"
+#include "pump.h"
 #include "samples.h"
 #include "support/fake_friend_service.h"
 #include "support/friend_records.h"
@@ -81,7 +82,8 @@ int main(int argc, char **argv)
     container.notifier(bench::ownEventsProvider).setState(lists.first());
     const state::Subscription watching =
         container.listen(monthFreeDaysProvider(march), [](const std::optional<QList<FreeDay>> &) {});
-    pumpUntil([&] { return container.read(freeDayCandidatesProvider).size() == kFriends; });
+    pumpUntil(u"the friends to compare"_s,
+              [&] { return container.read(freeDayCandidatesProvider).size() == kFriends; });
     for (const Friendship &relation : container.read(freeDayCandidatesProvider))
         container.notifier(freeDayPickProvider).toggle(relation.otherId);
 
@@ -94,11 +96,12 @@ int main(int argc, char **argv)
         warmUps, repetitions,
         [&] {
             container.notifier(freeDayModeProvider).setState(false);
-            pumpUntil([&] { return container.read(overlayMonthEventsProvider(march)).latestOr({}).isEmpty(); });
+            pumpUntil(u"the friends' month to go"_s,
+                      [&] { return container.read(overlayMonthEventsProvider(march)).latestOr({}).isEmpty(); });
         },
         [&] {
             container.notifier(freeDayModeProvider).setState(true);
-            pumpUntil(monthIsIn);
+            pumpUntil(u"the friends' month and the month's free days"_s, monthIsIn);
         });
 
     const Samples bucketed = timed(

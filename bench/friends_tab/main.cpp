@@ -1,3 +1,5 @@
+#include "finish.h"
+#include "pump.h"
 #include "report.h"
 #include "samples.h"
 
@@ -8,18 +10,17 @@
 #include "support/http_call.h"
 #include "support/local_backend.h"
 #include "support/temp_app_data.h"
-#include "support/wait_for_task.h"
 #include "theme/theme_scope.h"
 #include "widgets/text_view.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -76,18 +77,12 @@ Entry enterTab(velto::backend::SupabaseClient &client, qsizetype friends)
     tab->resize(window.size());
     window.show();
     std::optional<velto::bench::BenchClock::duration> listed;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    velto::bench::pumpUntil(u"every friend's status"_s, [&] {
         const Shown shown = shownIn(*tab);
         if (!listed && shown.rows == friends)
             listed = velto::bench::BenchClock::now() - start;
-        if (shown.statuses == friends)
-            break;
-        if (waited.elapsed() > 60'000)
-            throw std::runtime_error("the statuses did not all show within a minute");
-    }
+        return shown.statuses == friends;
+    });
     return {listed.value_or(velto::bench::BenchClock::now() - start), velto::bench::BenchClock::now() - start};
 }
 
@@ -124,7 +119,7 @@ int main(int argc, char **argv)
 
         QTemporaryDir session;
         const std::unique_ptr<velto::backend::SupabaseClient> client = backend.client(session.path());
-        velto::test::waitForTask(client->auth().signInWithPassword(user.email, user.password));
+        velto::bench::finish(u"the sign-in"_s, client->auth().signInWithPassword(user.email, user.password));
         (void)enterTab(*client, friends);
         velto::bench::Samples listed;
         velto::bench::Samples statuses;

@@ -3,8 +3,8 @@
 #include "layer_store.h"
 #include "raw_event_store.h"
 
+#include "finish.h"
 #include "repositories/local_event_repository.h"
-#include "support/wait_for_task.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -28,9 +28,9 @@ public:
         : m_folder(scratchTemplate(root)), m_database(openLocalStore(m_folder.path())), m_repository(m_database),
           m_stored(stored.size())
     {
-        test::waitForTask(m_repository.saveAll(stored));
+        finish(u"the stored events to be saved"_s, m_repository.saveAll(stored));
         m_repository.watchAll().listen(&m_owner, [this](const QList<Event> &events) { delivered(events); });
-        waitUntil([this] { return m_size == m_stored; });
+        waitUntil(u"the list of the stored events"_s, [this] { return m_size == m_stored; });
     }
 
     double run(Stopwatch &stopwatch, const QList<Event> &batch)
@@ -39,11 +39,11 @@ public:
         m_measured.reset();
         m_stopwatch = &stopwatch;
         stopwatch.start();
-        test::waitForTask(m_repository.saveAll(batch));
-        waitUntil([this] { return m_measured.has_value(); });
+        finish(u"the batch's save"_s, m_repository.saveAll(batch));
+        waitUntil(u"the list with the batch"_s, [this] { return m_measured.has_value(); });
 
-        test::waitForTask(m_repository.deleteSeries(kSeries));
-        waitUntil([this] { return m_size == m_stored; });
+        finish(u"the batch's removal"_s, m_repository.deleteSeries(kSeries));
+        waitUntil(u"the list without the batch"_s, [this] { return m_size == m_stored; });
         return *m_measured;
     }
 

@@ -3,8 +3,8 @@
 #include "layer_store.h"
 #include "raw_event_store.h"
 
+#include "finish.h"
 #include "repositories/local_event_repository.h"
-#include "support/wait_for_task.h"
 
 #include <QTemporaryDir>
 
@@ -40,7 +40,7 @@ struct LayerStore {
         : folder(scratchTemplate(root)), database(openLocalStore(folder.path())), repository(database)
     {
     }
-    void save(std::span<const Event> events) { test::waitForTask(saveEach(repository, events)); }
+    void save(std::span<const Event> events) { finish(u"the saves"_s, saveEach(repository, events)); }
     [[nodiscard]] qint64 count() { return countEvents(*database); }
 
     QTemporaryDir folder;

@@ -1,13 +1,9 @@
 #include "layer_store.h"
 
-#include "support/wait_for_task.h"
+#include "finish.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QTimer>
-
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,13 +12,13 @@ namespace velto::bench {
 std::shared_ptr<LocalDatabase> openLocalStore(const QString &folder)
 {
     auto database = std::make_shared<LocalDatabase>([folder] { return folder; });
-    test::waitForTask(database->run([](Connection &) {}));
+    finish(u"the local store to open"_s, database->run([](Connection &) {}));
     return database;
 }
 
 void closeLocalStore(LocalDatabase &database)
 {
-    test::waitForTask(database.close());
+    finish(u"the local store to close"_s, database.close());
 }
 
 QString createCurrentFile(const QString &folder)
@@ -33,7 +29,8 @@ QString createCurrentFile(const QString &folder)
 
 qint64 queryInteger(LocalDatabase &database, const QString &sql)
 {
-    return test::waitForTask(database.run([sql](Connection &connection) { return connection.queryInteger(sql); }));
+    return finish(u"a read of the local store"_s,
+                  database.run([sql](Connection &connection) { return connection.queryInteger(sql); }));
 }
 
 qint64 countEvents(LocalDatabase &database)
@@ -41,17 +38,12 @@ qint64 countEvents(LocalDatabase &database)
     return queryInteger(database, uR"(SELECT count(*) FROM "events")"_s);
 }
 
-void waitUntil(const std::function<bool()> &done)
+void waitUntil(const QString &what, const std::function<bool()> &done)
 {
-    // Wakes the wait below now and then, so that a delivery that never comes ends in an error.
-    QTimer tick;
-    tick.start(100);
-    const QDeadlineTimer deadline(60'000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            throw std::runtime_error("waited a minute for the local store");
+    // Its timer also wakes the wait below, so that a delivery that never comes ends the run.
+    const Patience waiting(what);
+    while (!done())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
 }
 
 } // namespace velto::bench

@@ -17,7 +17,7 @@ void closeLocalStore(LocalDatabase &database);
 [[nodiscard]] qint64 queryInteger(LocalDatabase &database, const QString &sql);
 [[nodiscard]] qint64 countEvents(LocalDatabase &database);
 
-// Handles this thread's events until `done` holds; throws after a minute.
-void waitUntil(const std::function<bool()> &done);
+// Handles this thread's events until `done` holds; the run fails when `what` does not come.
+void waitUntil(const QString &what, const std::function<bool()> &done);
 
 } // namespace velto::bench

@@ -7,13 +7,13 @@
 #include "data/photos/supabase_files.h"
 #include "data/remote/calendar_tables.h"
 #include "data/remote/supabase_table.h"
+#include "finish.h"
 #include "images/image_package_processor.h"
 #include "repositories/local_photo_repository.h"
 #include "repositories/supabase_photo_repository.h"
 #include "scoped_app_data.h"
 #include "services/photos/photo_service.h"
 #include "support/local_backend.h"
-#include "support/wait_for_task.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -32,10 +32,10 @@ const QSize kCameraSize(4000, 3000);
 void clear(const PhotoService &service, PhotoRepository &repository)
 {
     for (int round = 0; round < 50; ++round) {
-        const QList<DayPhoto> left = test::waitForTask(firstList(repository.watchAll()));
+        const QList<DayPhoto> left = finish(u"the list of photos left"_s, firstList(repository.watchAll()));
         if (left.isEmpty())
             return;
-        test::waitForTask(service.removeAll(left));
+        finish(u"the photos' removal"_s, service.removeAll(left));
         QThread::msleep(20);
     }
     throw std::runtime_error("photos of the run are left after removing them");
@@ -48,7 +48,7 @@ void clear(const PhotoService &service, PhotoRepository &repository)
     // One run first, uncounted: the decoder, the thread pool and the connection warm up.
     for (int run = -1; run < repetitions; ++run) {
         const BenchClock::time_point start = BenchClock::now();
-        const int added = test::waitForTask(service.attach(inputs)).added;
+        const int added = finish(u"the attach"_s, service.attach(inputs)).added;
         const BenchClock::duration took = BenchClock::now() - start;
         if (added != inputs.size())
             throw std::runtime_error("the attach left pictures out");
@@ -88,7 +88,7 @@ AttachFigures measureAttach(test::LocalBackend &backend, int pictures, int repet
 
         figures.onBackend = timeAttaches(onBackend, *remote, inputs, repetitions);
         figures.onDevice = timeAttaches(onDevice, *local, inputs, repetitions);
-        test::waitForTask(database->close());
+        finish(u"the store to close"_s, database->close());
     }
     return figures;
 }

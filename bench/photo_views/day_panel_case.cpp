@@ -1,14 +1,15 @@
 #include "day_panel_case.h"
 
 #include "camera_pictures.h"
+#include "finish.h"
 #include "models/photo_file_name.h"
 #include "providers/data/data_providers.h"
 #include "providers/photos/photo_providers.h"
+#include "pump.h"
 #include "scoped_app_data.h"
 #include "screens/photos/day_photo_tile.h"
 #include "screens/photos/day_photos_view.h"
 #include "state/state.h"
-#include "support/wait_for_task.h"
 #include "theme/theme_scope.h"
 #include "widgets/photo/cover_picture.h"
 #include "widgets/photo/picture_loader.h"
@@ -18,10 +19,8 @@
 #include <QFile>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUuid>
 
-#include <functional>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -38,7 +37,7 @@ const QSize kThumbSize(360, 270);
 // The photo folder and the local table as attaches leave them: each photo with its thumbnail.
 void seedDay(state::Container &container, int photos)
 {
-    const QString folder = test::waitForTask(container.read(photoStoreProvider)->directoryPath());
+    const QString folder = finish(u"the photo folder"_s, container.read(photoStoreProvider)->directoryPath());
     const QTemporaryDir scratch;
     const QStringList photoFiles = writeCameraPictures(scratch.path(), u"p"_s, 8, kPhotoSize);
     const QStringList thumbFiles = writeCameraPictures(scratch.path(), u"t"_s, 8, kThumbSize);
@@ -53,20 +52,7 @@ void seedDay(state::Container &container, int photos)
                              .fileName = name,
                              .createdAt = MicroDateTime(kDay.startOfDay().addSecs(index * 60))});
     }
-    test::waitForTask(container.read(photoRepositoryProvider)->addAll(rows));
-}
-
-// Lets deliveries and the repaints they ask for happen until `done` holds; the milliseconds since
-// `start`.
-double waitFor(BenchClock::time_point start, const std::function<bool()> &done)
-{
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+    finish(u"the day's photos to be stored"_s, container.read(photoRepositoryProvider)->addAll(rows));
 }
 
 [[nodiscard]] bool drawn(const DayPhotoTile *tile)
@@ -89,7 +75,7 @@ DayPanelFigures measureDayPanel(int photos, int repetitions)
         // Kept alive as the calendar screen keeps them, so each run starts from a loaded list.
         const state::Subscription photoList = container.listen(photosProvider, [](const auto &) {});
         const state::Subscription folder = container.listen(photoDirProvider, [](const auto &) {});
-        (void)waitFor(BenchClock::now(), [&] {
+        pumpUntilLoaded(u"the day's photos and their folder"_s, [&] {
             return container.read(photosProvider).hasValue() && container.read(photoDirProvider).hasValue();
         });
         for (int run = -1; run < repetitions; ++run) {
@@ -114,15 +100,18 @@ DayPanelFigures measureDayPanel(int photos, int repetitions)
                 if (!tile->visibleRegion().isEmpty())
                     inSight.append(tile);
             }
-            const double visible = waitFor(start, [&] { return std::all_of(inSight.begin(), inSight.end(), drawn); });
-            const double all = waitFor(start, [&] { return std::all_of(tiles.begin(), tiles.end(), drawn); });
+            pumpUntilLoaded(u"the photos in sight"_s,
+                            [&] { return std::all_of(inSight.begin(), inSight.end(), drawn); });
+            const BenchClock::duration visible = BenchClock::now() - start;
+            pumpUntilLoaded(u"every photo"_s, [&] { return std::all_of(tiles.begin(), tiles.end(), drawn); });
+            const BenchClock::duration all = BenchClock::now() - start;
             if (run < 0)
                 continue;
             figures.firstFrame.add(first);
             figures.visibleDrawn.add(visible);
             figures.allDecoded.add(all);
         }
-        test::waitForTask(container.read(databaseProvider)->close());
+        finish(u"the store to close"_s, container.read(databaseProvider)->close());
     }
     return figures;
 }

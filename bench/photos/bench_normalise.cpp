@@ -1,9 +1,9 @@
 // Times normalising a 4000 × 3000 JPEG into the kept photo and its thumbnail, next to
 // ImageMagick's convert doing the same two resizes and qualities from the command line.
 #include "camera_picture.h"
+#include "finish.h"
 #include "images/image_package_processor.h"
 #include "samples.h"
-#include "support/wait_for_task.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -49,7 +49,8 @@ int main(int argc, char **argv)
     Samples ours;
     for (int run = 0; run <= runs; ++run) {
         const auto start = BenchClock::now();
-        const velto::ProcessedImage result = velto::test::waitForTask(processor.process(source));
+        const velto::ProcessedImage result =
+            velto::bench::finish(u"the picture to be normalised"_s, processor.process(source));
         if (run > 0)
             ours.add(BenchClock::now() - start);
         if (result.photo.isEmpty())

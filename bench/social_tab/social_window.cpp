@@ -7,6 +7,7 @@
 #include "providers/chat/safety_providers.h"
 #include "providers/friends/friend_color_providers.h"
 #include "providers/friends/friend_providers.h"
+#include "pump.h"
 #include "screens/social/tab/conversation_row.h"
 #include "screens/social/tab/social_tab.h"
 #include "theme/theme_scope.h"
@@ -14,18 +15,13 @@
 #include "widgets/frame/state_scope.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QVBoxLayout>
-
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto::bench {
 
 namespace {
-
-constexpr qint64 kPatienceMs = 30'000;
 
 [[nodiscard]] Conversation seededRoom(int index, const QDateTime &lastAt)
 {
@@ -111,7 +107,7 @@ BenchClock::duration SocialWindow::open()
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(new Navigator(new SocialTab(*m_container)));
     m_window->show();
-    paintOnce([this] {
+    paintOnce(u"the newest room and the first plan"_s, [this] {
         return standsFirst(*m_window, m_chat->rooms.front().id) &&
                m_window->findChild<QWidget *>(u"plan-card-plan-0"_s) != nullptr;
     });
@@ -128,20 +124,14 @@ BenchClock::duration SocialWindow::receive(int message)
     const BenchClock::time_point start = BenchClock::now();
     // What the inbox does on a change event.
     m_container->invalidate(conversationsProvider);
-    paintOnce([this, id = room.id] { return standsFirst(*m_window, id); });
+    paintOnce(u"the room with the new message at the top"_s,
+              [this, id = room.id] { return standsFirst(*m_window, id); });
     return BenchClock::now() - start;
 }
 
-void SocialWindow::paintOnce(const std::function<bool()> &done)
+void SocialWindow::paintOnce(const QString &what, const std::function<bool()> &done)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        if (waited.elapsed() > kPatienceMs)
-            throw std::runtime_error("the room list did not show what was expected");
-    }
+    pumpUntil(what, done);
     m_window->repaint();
 }
 

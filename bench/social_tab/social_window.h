@@ -27,8 +27,8 @@ public:
     [[nodiscard]] BenchClock::duration receive(int message);
 
 private:
-    // Runs the event loop until `done` holds, then paints.
-    void paintOnce(const std::function<bool()> &done);
+    // Runs the event loop until `done` holds, then paints; the run fails when `what` never shows.
+    void paintOnce(const QString &what, const std::function<bool()> &done);
 
     std::shared_ptr<test::FakeChatService> m_chat = std::make_shared<test::FakeChatService>();
     std::shared_ptr<test::FakeFriendService> m_friends = std::make_shared<test::FakeFriendService>();

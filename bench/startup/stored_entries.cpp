@@ -2,13 +2,13 @@
 
 #include "base/app_paths.h"
 #include "data/database/local_database.h"
+#include "finish.h"
 #include "first_frame_launch.h"
 #include "first_frame_report.h"
 #include "month_entries.h"
 #include "repositories/local_event_repository.h"
 #include "samples.h"
 #include "screens/calendar/screen/entries_shown_report.h"
-#include "support/wait_for_task.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,8 +62,9 @@ public:
         const auto database = std::make_shared<LocalDatabase>();
         LocalEventRepository events(database);
         const QDate today = QDate::currentDate();
-        test::waitForTask(events.saveAll(seededEntries(count, QDate(today.year(), today.month(), 1))));
-        test::waitForTask(database->close());
+        finish(u"the seed of %1 entries"_s.arg(count),
+               events.saveAll(seededEntries(count, QDate(today.year(), today.month(), 1))));
+        finish(u"the store to close"_s, database->close());
         setAppDataFolder(QString());
     }
 

@@ -1,6 +1,7 @@
 // Keeping a read's 10,000 rows in a watched table's ordered list, as a stream does once its first
 // list has arrived, next to the least any list must do with them (taking each row as an object).
-// The rows come as the server writes them: pages of JSON text, newest first.
+// The rows come as the server writes them: pages of JSON text, newest first. --quick: 1,000 rows,
+// one run of each side, a smoke run that only has to finish.
 
 #include "build_note.h"
 #include "count_option.h"
@@ -88,12 +89,14 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
+    const QCommandLineOption quickOption(u"quick"_s, u"A short smoke run: 1,000 rows, one run of each side."_s);
     const QCommandLineOption rowsOption(u"rows"_s, u"Rows read."_s, u"count"_s);
     const QCommandLineOption repeatOption(u"repeat"_s, u"Counted runs of each side."_s, u"count"_s);
-    parser.addOptions({rowsOption, repeatOption});
+    parser.addOptions({quickOption, rowsOption, repeatOption});
     parser.process(app);
-    const qsizetype rows = countOption(parser, rowsOption, 10'000);
-    const int repetitions = countOption(parser, repeatOption, 15);
+    const bool quick = parser.isSet(quickOption);
+    const qsizetype rows = countOption(parser, rowsOption, quick ? 1'000 : 10'000);
+    const int repetitions = countOption(parser, repeatOption, quick ? 1 : 15);
     QTextStream out(stdout);
     out << "bench_table_rows: " << rows << " rows, " << repetitions << " runs each\n";
     noteUnoptimisedBuild(out, QStringLiteral(VELTO_BENCH_BUILD_TYPE));

@@ -2,12 +2,10 @@
 
 #include "base/value_stream.h"
 #include "record_fields.h"
-#include "wait_until.h"
+#include "wait_while_moving.h"
 
-#include <QEventLoop>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +16,9 @@
 
 namespace velto::test {
 
-// Long enough for a backend round trip on a slow machine; only a failing test waits this long.
-inline constexpr std::chrono::milliseconds kListTimeout{10'000};
+// How long a stream may deliver nothing before a wait on it gives up: long enough for a read of a
+// few thousand rows on a loaded machine; only a failing test waits this long.
+inline constexpr std::chrono::milliseconds kListTimeout = kStillLimit;
 
 // Subscribes on creation and keeps every list and error the stream delivers, so that a test can
 // wait for the list it expects even when quick changes arrive coalesced into fewer lists.
@@ -34,43 +33,32 @@ public:
     explicit ListRecorder(const ListStream<T> &stream)
     {
         m_subscription = stream.listen(
-            &m_owner,
-            [this](const List &list) {
-                m_lists.append(list);
-                wake();
-            },
-            [this](std::exception_ptr error) {
-                m_errors.append(messageOf(error));
-                wake();
-            });
+            &m_owner, [this](const List &list) { m_lists.append(list); },
+            [this](std::exception_ptr error) { m_errors.append(messageOf(error)); });
     }
 
     // The first list that satisfies `predicate` among those received after the list this last
-    // returned, waiting up to `timeout` for it to come. Fails the test, naming `what`, when it
-    // does not come.
+    // returned, waiting for it as long as lists or errors keep coming, up to `stillFor` after the
+    // last: a stream that reads a table again after each of many changes delivers the one expected
+    // late on a loaded machine, but not with nothing before it. Fails the test, naming `what`,
+    // when it does not come.
     [[nodiscard]] std::optional<List> next(const char *what, const Predicate &predicate,
-                                           std::chrono::milliseconds timeout = kListTimeout)
+                                           std::chrono::milliseconds stillFor = kListTimeout)
     {
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        deadline.start(timeout);
-        while (true) {
-            for (qsizetype i = m_cursor; i < m_lists.size(); ++i) {
-                if (predicate(m_lists[i])) {
-                    m_cursor = i + 1;
-                    return m_lists[i];
-                }
+        std::optional<List> found;
+        const auto look = [&] {
+            for (; m_cursor < m_lists.size() && !found; ++m_cursor) {
+                if (predicate(m_lists[m_cursor]))
+                    found = m_lists[m_cursor];
             }
-            if (!deadline.isActive())
-                break;
-            QEventLoop loop;
-            m_wake = [&loop] { loop.quit(); };
-            QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-            loop.exec();
-            m_wake = nullptr;
-        }
-        ADD_FAILURE() << "no list where " << what << " within " << timeout.count() << " ms; " << m_lists.size()
-                      << " lists received, the latest:\n"
+            return found.has_value();
+        };
+        const MovingWait wait = waitWhileMoving(
+            look, [this] { return delivered(); }, stillFor);
+        if (found)
+            return found;
+        ADD_FAILURE() << "no list where " << what << ": " << wait.describe(QStringLiteral("lists or errors received"))
+                      << "; the latest:\n"
                       << (m_lists.isEmpty() ? QStringLiteral("none") : describe(m_lists.last())).toStdString()
                       << "\nstream errors: " << m_errors.join(QStringLiteral("; ")).toStdString();
         return std::nullopt;
@@ -82,14 +70,16 @@ public:
         return next(what, [](const List &) { return true; });
     }
 
-    // Waits until this many lists, or errors, have been received in all.
+    // Waits until this many lists, or errors, have been received in all, as long as they keep coming.
     [[nodiscard]] bool waitForLists(qsizetype count)
     {
-        return waitUntil([&] { return m_lists.size() >= count; });
+        return bool(
+            waitWhileMoving([&] { return m_lists.size() >= count; }, [this] { return delivered(); }, kListTimeout));
     }
     [[nodiscard]] bool waitForErrors(qsizetype count)
     {
-        return waitUntil([&] { return m_errors.size() >= count; });
+        return bool(
+            waitWhileMoving([&] { return m_errors.size() >= count; }, [this] { return delivered(); }, kListTimeout));
     }
 
     void cancel() { m_subscription.cancel(); }
@@ -110,22 +100,11 @@ private:
         }
     }
 
-    template <typename Done>
-    [[nodiscard]] static bool waitUntil(Done done)
-    {
-        return test::waitUntil(done, kListTimeout);
-    }
-
-    void wake() const
-    {
-        if (m_wake)
-            m_wake();
-    }
+    [[nodiscard]] qsizetype delivered() const { return m_lists.size() + m_errors.size(); }
 
     QList<List> m_lists;
     QStringList m_errors;
     qsizetype m_cursor = 0;
-    std::function<void()> m_wake;
     typename ListStream<T>::Subscription m_subscription;
     // Last, so that the subscription ends before what its handlers write to goes away.
     QObject m_owner;

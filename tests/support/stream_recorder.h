@@ -2,6 +2,7 @@
 
 #include "base/value_stream.h"
 #include "support/wait_until.h"
+#include "support/wait_while_moving.h"
 
 #include <QList>
 #include <QObject>
@@ -30,13 +31,20 @@ public:
     {
         return waitUntil(condition, std::chrono::milliseconds(5'000));
     }
+    // Waits until this many values, or errors, have come in all, as long as they keep coming: up
+    // to five seconds after the last.
     [[nodiscard]] bool waitForValues(qsizetype count)
     {
-        return waitFor([&] { return values.size() >= count; });
+        return waitWhileDelivering([&] { return values.size() >= count; });
     }
     [[nodiscard]] bool waitForErrors(int count)
     {
-        return waitFor([&] { return errors >= count; });
+        return waitWhileDelivering([&] { return errors >= count; });
+    }
+    // Waits until the latest value holds, as long as values keep coming.
+    [[nodiscard]] bool waitForLatest(const std::function<bool(const T &)> &holds)
+    {
+        return waitWhileDelivering([&] { return !values.isEmpty() && holds(values.last()); });
     }
 
     void cancel() { m_subscription.cancel(); }
@@ -45,6 +53,12 @@ public:
     int errors = 0;
 
 private:
+    [[nodiscard]] bool waitWhileDelivering(const std::function<bool()> &done) const
+    {
+        return bool(waitWhileMoving(
+            done, [this] { return values.size() + errors; }, std::chrono::milliseconds(5'000)));
+    }
+
     typename ValueStream<T>::Subscription m_subscription;
     // Last, so that the subscription ends before what its handlers write to goes away.
     QObject m_owner;

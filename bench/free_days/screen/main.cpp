@@ -4,19 +4,22 @@
 // works out the month's free cells, the selected day's card and (for a day that is not free) the
 // jump to the month's next common free day, then hands the grid and the day panel their data.
 // The free-day part alone (the month bucketed by day, the free cells and the jump) is timed too.
-// Offscreen; the friends answer at once from a stand-in service.
+// Offscreen; the friends answer at once from a stand-in service. --quick: one run of each side, a
+// smoke run that only has to finish.
 //
-//   bench_free_day_screen [--runs N]
+//   bench_free_day_screen [--quick] [--runs N]
 
 #include "../free_day_bench.h"
 #include "../month_data.h"
 #include "base/app_paths.h"
+#include "count_option.h"
 #include "providers/account/account_providers.h"
 #include "providers/calendar/calendar_state_providers.h"
 #include "providers/data/data_providers.h"
 #include "providers/friends/free_day_providers.h"
 #include "providers/friends/friend_color_providers.h"
 #include "providers/friends/friend_providers.h"
+#include "pump.h"
 #include "samples.h"
 #include "screens/calendar/month/month_grid.h"
 #include "screens/calendar/screen/calendar_free_days.h"
@@ -59,11 +62,13 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Times the calendar screen's month rebuild in free-day mode."_s);
     parser.addHelpOption();
+    const QCommandLineOption quickOption(u"quick"_s, u"A short smoke run: one run of each side."_s);
     const QCommandLineOption runsOption(u"runs"_s, u"Timed runs of each side (default 40)."_s, u"N"_s);
-    parser.addOption(runsOption);
+    parser.addOptions({quickOption, runsOption});
     parser.process(application);
-    const int runs = parser.isSet(runsOption) ? std::max(1, parser.value(runsOption).toInt()) : 40;
-    constexpr int warmUps = 3;
+    const bool quick = parser.isSet(quickOption);
+    const int runs = bench::countOption(parser, runsOption, quick ? 1 : 40);
+    const int warmUps = quick ? 1 : 3;
 
     QTemporaryDir folder;
     setAppDataFolder(folder.path());
@@ -94,7 +99,7 @@ int main(int argc, char **argv)
     box->addWidget(screen);
     window.resize(1280, 720);
     window.show();
-    pumpUntil([&] {
+    pumpUntil(u"the friends and the own entries"_s, [&] {
         return container.read(freeDayCandidatesProvider).size() == kFriends &&
                screen->grid()->gridData().events.size() == kOwnEntries;
     });
@@ -122,7 +127,8 @@ int main(int argc, char **argv)
             const QDateTime expected = own[marchEntry].endAt;
             const auto start = BenchClock::now();
             container.notifier(bench::ownEventsProvider).setState(own);
-            pumpUntil([&] { return screen->grid()->gridData().events.at(marchEntry).endAt == expected; });
+            pumpUntil(u"the grid to hold the changed entry"_s,
+                      [&] { return screen->grid()->gridData().events.at(marchEntry).endAt == expected; });
             if (run >= warmUps)
                 samples.add(BenchClock::now() - start);
         }
@@ -131,7 +137,7 @@ int main(int argc, char **argv)
 
     const Samples plain = rebuilds();
     container.notifier(freeDayModeProvider).setState(true);
-    pumpUntil([&] { return !screen->grid()->gridData().freeDays.isEmpty(); });
+    pumpUntil(u"the grid's free days"_s, [&] { return !screen->grid()->gridData().freeDays.isEmpty(); });
     const Samples freeMode = rebuilds();
     const qsizetype painted = screen->grid()->gridData().freeDays.size();
 

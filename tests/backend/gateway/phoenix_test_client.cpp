@@ -16,12 +16,37 @@ namespace {
 
 constexpr std::chrono::milliseconds kWait{10'000};
 
+// Counts the kept frames that pass a test, each frame that arrives tested once: a bulk's thousands
+// of frames come in over as many looks.
+class PassingFrames
+{
+public:
+    PassingFrames(const QList<QJsonObject> &frames, const PhoenixTestClient::FrameTest &test)
+        : m_frames(frames), m_test(test)
+    {
+    }
+
+    [[nodiscard]] qsizetype count()
+    {
+        m_passed += std::count_if(m_frames.begin() + m_looked, m_frames.end(), m_test);
+        m_looked = m_frames.size();
+        return m_passed;
+    }
+
+private:
+    const QList<QJsonObject> &m_frames;
+    const PhoenixTestClient::FrameTest &m_test;
+    qsizetype m_looked = 0;
+    qsizetype m_passed = 0;
+};
+
 } // namespace
 
 PhoenixTestClient::PhoenixTestClient(const QByteArray &apiKey, const QByteArray &accessToken, const QString &version)
 {
     QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString &message) {
         m_frames.append(QJsonDocument::fromJson(message.toUtf8()).object());
+        ++m_received;
     });
     QUrl url = LocalBackend::shared().url();
     url.setScheme(u"ws"_s);
@@ -91,7 +116,7 @@ std::optional<QJsonObject> PhoenixTestClient::take(const FrameTest &test)
     // Frames are only appended while waiting: each is looked at once, not again at every look.
     std::optional<QJsonObject> taken;
     qsizetype looked = 0;
-    const bool found = waitUntil(
+    (void)waitWhileMoving(
         [&] {
             const auto match = std::find_if(m_frames.begin() + looked, m_frames.end(), test);
             looked = m_frames.size();
@@ -101,8 +126,8 @@ std::optional<QJsonObject> PhoenixTestClient::take(const FrameTest &test)
             }
             return taken.has_value();
         },
-        kWait);
-    return found ? taken : std::nullopt;
+        [this] { return m_received; }, kWait);
+    return taken;
 }
 
 QList<QJsonObject> PhoenixTestClient::takeAll(const FrameTest &test)
@@ -115,17 +140,20 @@ QList<QJsonObject> PhoenixTestClient::takeAll(const FrameTest &test)
 
 bool PhoenixTestClient::waitFor(const FrameTest &test, qsizetype count, std::chrono::milliseconds time)
 {
-    // As in take: each frame that arrives is tested once; a bulk's thousands of frames came in
-    // over as many looks.
-    qsizetype looked = 0;
+    PassingFrames passing(m_frames, test);
+    return waitUntil([&] { return passing.count() >= count; }, time);
+}
+
+MovingWait PhoenixTestClient::waitForAll(const FrameTest &test, qsizetype count)
+{
+    PassingFrames passing(m_frames, test);
     qsizetype passed = 0;
-    return waitUntil(
+    return waitWhileMoving(
         [&] {
-            passed += std::count_if(m_frames.begin() + looked, m_frames.end(), test);
-            looked = m_frames.size();
+            passed = passing.count();
             return passed >= count;
         },
-        time);
+        [&] { return passed; });
 }
 
 PhoenixTestClient::FrameTest onTopic(const QString &topic, const QString &event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/wait_while_moving.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,16 +44,21 @@ public:
     // The reply to a pushed frame, waited for; its payload, empty when none came.
     QJsonObject replyTo(const QString &ref);
 
-    // Waits for the first kept frame that passes the test and takes it; none when none came.
+    // Waits for the first kept frame that passes the test and takes it, as long as frames keep
+    // coming (a backlog ahead of it on a loaded machine); none when none came.
     std::optional<QJsonObject> take(const FrameTest &test);
     // Takes every kept frame that passes the test, without waiting.
     QList<QJsonObject> takeAll(const FrameTest &test);
     // Waits until `count` kept frames pass the test; whether they came within the time.
     [[nodiscard]] bool waitFor(const FrameTest &test, qsizetype count, std::chrono::milliseconds time);
+    // Waits until `count` kept frames pass the test, as long as more of them keep coming.
+    [[nodiscard]] MovingWait waitForAll(const FrameTest &test, qsizetype count);
 
 private:
     QWebSocket m_socket;
     QList<QJsonObject> m_frames;
+    // Every frame received, taken ones too.
+    qsizetype m_received = 0;
     int m_lastRef = 0;
 };
 

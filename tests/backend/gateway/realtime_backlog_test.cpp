@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QTest>
 
 #include <algorithm>
 #include <chrono>
@@ -23,8 +22,7 @@ const QString kBulkTopic = u"realtime:bulk"_s;
 // A one-row write that nothing holds up answers in milliseconds (bench_backend_stream times it);
 // held behind the fan-out of a bulk insert it took tens of seconds.
 constexpr std::chrono::milliseconds kUnheldWrite = 5s;
-// Room for a Debug build on a busy machine to deliver a whole bulk.
-constexpr std::chrono::milliseconds kBulkArrival = 60s;
+// The queue empties as the frames go out, so what is left goes at once once they are all there.
 constexpr std::chrono::milliseconds kQueueEmptied = 5s;
 constexpr std::chrono::milliseconds kCutEvery = 50ms;
 constexpr int kMaxCuts = 20;
@@ -75,6 +73,16 @@ void joinBulk(Subscriber &subscriber, const QString &filter = {})
               u"ok"_s);
 }
 
+// Waits for `count` changes of the bulk, as long as they keep coming: a busy machine delivers a
+// bulk at a fraction of its usual pace, but not with nothing for many seconds.
+::testing::AssertionResult bulkArrives(PhoenixTestClient &client, int count)
+{
+    const MovingWait arrival = client.waitForAll(kBulkChange, count);
+    if (arrival)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << arrival.describe(u"of %1 changes came"_s.arg(count));
+}
+
 // The record ids of the changes that reached the topic, in their order.
 QStringList arrivedIds(Subscriber &subscriber, const QString &topic)
 {
@@ -103,7 +111,7 @@ TEST(RealtimeBacklogTest, ABulkInsertHoldsUpNoOtherWriteAndReachesItsReadersInOr
     EXPECT_LT(otherWrite.elapsed(), kUnheldWrite.count());
 
     for (Subscriber *reader : {&owner, &ownerElsewhere}) {
-        ASSERT_TRUE(reader->client.waitFor(kBulkChange, kBulkRows, kBulkArrival));
+        ASSERT_TRUE(bulkArrives(reader->client, kBulkRows));
     }
     for (Subscriber *subscriber : {&owner, &ownerElsewhere, &other}) {
         subscriber->settle();
@@ -122,12 +130,19 @@ TEST(RealtimeBacklogTest, ChangesLeaveTheQueueOnceTheirFramesAreSent)
     Subscriber owner;
     joinBulk(owner);
     rows::insertEvents(owner.user.id, bulkIds(kBulkRows));
-    ASSERT_TRUE(owner.client.waitFor(kBulkChange, kBulkRows, kBulkArrival));
+    ASSERT_TRUE(bulkArrives(owner.client, kBulkRows));
     owner.settle();
 
     // Sent changes are removed right after their frames go out, without waiting for another change.
-    EXPECT_TRUE(QTest::qWaitFor([] { return queuedChanges() == 0; }, int(kQueueEmptied.count())))
-        << queuedChanges() << " changes still queued";
+    const int queuedAtFirst = queuedChanges();
+    int queued = queuedAtFirst;
+    const MovingWait emptied = waitWhileMoving(
+        [&] {
+            queued = queuedChanges();
+            return queued == 0;
+        },
+        [&] { return queuedAtFirst - queued; }, kQueueEmptied);
+    EXPECT_TRUE(emptied) << emptied.describe(u"of %1 queued changes went"_s.arg(queuedAtFirst));
 }
 
 TEST(RealtimeBacklogTest, NoChangeIsLostSilentlyWhenTheRealtimeDatabaseConnectionsAreCut)
@@ -143,7 +158,7 @@ TEST(RealtimeBacklogTest, NoChangeIsLostSilentlyWhenTheRealtimeDatabaseConnectio
         cut += cutRealtimeDatabaseConnections();
     }
     EXPECT_GT(cut, 0);
-    const bool allCame = owner.client.waitFor(kBulkChange, kBulkRows, kBulkArrival);
+    const bool allCame = bool(owner.client.waitForAll(kBulkChange, kBulkRows));
     // Nothing more is on its way once the marker is through.
     owner.settle();
 

@@ -43,12 +43,6 @@ struct Chatter {
         std::make_unique<SupabaseTable>(account.client(), CalendarTables::events, account.id())};
 };
 
-template <typename T>
-bool waitUntil(StreamRecorder<T> &recorder, const std::function<bool(const T &)> &holds)
-{
-    return StreamRecorder<T>::waitFor([&] { return !recorder.values.isEmpty() && holds(recorder.values.last()); });
-}
-
 QStringList kindsOf(const QList<ChatMessage> &messages)
 {
     QStringList kinds;
@@ -100,7 +94,7 @@ TEST_F(ChatOverBackend, TextCardPlanAndPollArriveInOrderWithTheirPayloads)
     test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId()));
     test::waitForTask(ana.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}},
                                           newMessageId()));
-    ASSERT_TRUE(waitUntil<QList<ChatMessage>>(seen, [](const QList<ChatMessage> &list) { return list.size() == 4; }));
+    ASSERT_TRUE(seen.waitForLatest([](const QList<ChatMessage> &list) { return list.size() == 4; }));
     const QList<ChatMessage> messages = seen.values.last();
     EXPECT_EQ(kindsOf(messages), (QStringList{u"text"_s, u"event_card"_s, u"plan"_s, u"poll"_s}));
     EXPECT_EQ(messages[0].body, u"<b>안녕</b>"_s);
@@ -121,7 +115,7 @@ TEST_F(ChatOverBackend, TextCardPlanAndPollArriveInOrderWithTheirPayloads)
     const QString pollId = messages[3].id;
     const QString secondOption = messages[3].poll->options[1].id;
     test::waitForTask(ben.chat.votePoll(pollId, {secondOption}));
-    ASSERT_TRUE(waitUntil<QList<ChatMessage>>(seen, [&](const QList<ChatMessage> &list) {
+    ASSERT_TRUE(seen.waitForLatest([&](const QList<ChatMessage> &list) {
         return list[2].plan && list[2].plan->acceptedBy == QStringList{ben.id()} && list[3].poll &&
                list[3].poll->rev == 1;
     }));
@@ -132,8 +126,8 @@ TEST_F(ChatOverBackend, TextCardPlanAndPollArriveInOrderWithTheirPayloads)
     test::waitForTask(ben.chat.votePoll(pollId, {}));
     EXPECT_EQ(test::waitForTask(ana.chat.pollResults(pollId)).voterTotal, 0) << "an empty choice takes the vote back";
     test::waitForTask(ana.chat.closePoll(pollId));
-    ASSERT_TRUE(waitUntil<QList<ChatMessage>>(
-        seen, [](const QList<ChatMessage> &list) { return list[3].poll && list[3].poll->closed; }));
+    ASSERT_TRUE(
+        seen.waitForLatest([](const QList<ChatMessage> &list) { return list[3].poll && list[3].poll->closed; }));
 }
 
 TEST_F(ChatOverBackend, ReactionsReachTheOtherWithinTheReadPeriodAndTheReactingUserAtOnce)
@@ -145,18 +139,16 @@ TEST_F(ChatOverBackend, ReactionsReachTheOtherWithinTheReadPeriodAndTheReactingU
     ASSERT_TRUE(anaSees.waitForValues(1) && benSees.waitForValues(1));
 
     test::waitForTask(ben.chat.react(room, message, ReactionKind(ReactionKind::heart)));
-    EXPECT_TRUE(waitUntil<QList<MessageReaction>>(benSees, [](const QList<MessageReaction> &list) {
-        return list.size() == 1;
-    })) << "the reacting user sees it without waiting for the timer";
+    EXPECT_TRUE(benSees.waitForLatest([](const QList<MessageReaction> &list) { return list.size() == 1; }))
+        << "the reacting user sees it without waiting for the timer";
     ana.scheduler.advance(5s);
-    ASSERT_TRUE(waitUntil<QList<MessageReaction>>(anaSees, [&](const QList<MessageReaction> &list) {
+    ASSERT_TRUE(anaSees.waitForLatest([&](const QList<MessageReaction> &list) {
         return list.size() == 1 && list.first().userId == ben.id() && list.first().kind == ReactionKind::heart;
     }));
     test::waitForTask(ben.chat.react(room, message, ReactionKind(ReactionKind::heart)));
     ana.scheduler.advance(5s);
-    ASSERT_TRUE(waitUntil<QList<MessageReaction>>(anaSees, [](const QList<MessageReaction> &list) {
-        return list.isEmpty();
-    })) << "the same reaction again takes it back";
+    ASSERT_TRUE(anaSees.waitForLatest([](const QList<MessageReaction> &list) { return list.isEmpty(); }))
+        << "the same reaction again takes it back";
 }
 
 TEST_F(ChatOverBackend, PinningAndUnpinningReachBothSides)
@@ -167,9 +159,9 @@ TEST_F(ChatOverBackend, PinningAndUnpinningReachBothSides)
     ASSERT_TRUE(pinned.waitForValues(1));
     EXPECT_EQ(pinned.values.first(), std::nullopt);
     test::waitForTask(ana.chat.pinMessage(room, message));
-    ASSERT_TRUE(waitUntil<std::optional<QString>>(pinned, [&](const auto &id) { return id == message; }));
+    ASSERT_TRUE(pinned.waitForLatest([&](const auto &id) { return id == message; }));
     test::waitForTask(ben.chat.unpinMessage(room));
-    ASSERT_TRUE(waitUntil<std::optional<QString>>(pinned, [](const auto &id) { return !id; }));
+    ASSERT_TRUE(pinned.waitForLatest([](const auto &id) { return !id; }));
 }
 
 TEST_F(ChatOverBackend, UnreadCountsFallWhenTheOtherReadsAndTheirReadTimeArrives)
@@ -188,7 +180,7 @@ TEST_F(ChatOverBackend, UnreadCountsFallWhenTheOtherReadsAndTheirReadTimeArrives
 
     test::waitForTask(ben.chat.markRead(room));
     EXPECT_EQ(test::waitForTask(ben.chat.conversations()).first().unread, 0);
-    ASSERT_TRUE(waitUntil<std::optional<MicroDateTime>>(benRead, [](const auto &at) { return at.has_value(); }));
+    ASSERT_TRUE(benRead.waitForLatest([](const auto &at) { return at.has_value(); }));
     const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(room)));
     EXPECT_TRUE(unreadOwnMessageIds(messages, ana.id(), benRead.values.last()).isEmpty());
 }
@@ -384,17 +376,17 @@ TEST_F(GroupsOverBackend, AGroupWithoutATitleIsNamedAfterItsMembersAndLeavingSho
     EXPECT_FALSE(rooms.first().memberIds->contains(ben.id())) << "one's own id is not among the members";
 
     StreamRecorder<QList<GroupMember>> members(ana.chat.watchGroupMembers(group));
-    ASSERT_TRUE(waitUntil<QList<GroupMember>>(members, [](const auto &list) { return list.size() == 3; }));
+    ASSERT_TRUE(members.waitForLatest([](const auto &list) { return list.size() == 3; }));
     EXPECT_TRUE(members.values.last().first().isMe) << "in the order they joined";
     test::waitForTask(cleo.chat.leaveGroup(group));
-    ASSERT_TRUE(waitUntil<QList<GroupMember>>(members, [](const auto &list) { return list.size() == 2; }));
+    ASSERT_TRUE(members.waitForLatest([](const auto &list) { return list.size() == 2; }));
 
     test::waitForTask(ana.chat.renameGroup(group, u"주말 모임"_s));
     EXPECT_EQ(test::waitForTask(ben.chat.conversations()).first().name, u"주말 모임"_s);
     test::waitForTask(ana.chat.addGroupMembers(group, {cleo.id()}));
     members.values.clear();
     ana.scheduler.advance(10s);
-    ASSERT_TRUE(waitUntil<QList<GroupMember>>(members, [](const auto &list) { return list.size() == 3; }));
+    ASSERT_TRUE(members.waitForLatest([](const auto &list) { return list.size() == 3; }));
 }
 
 TEST_F(GroupsOverBackend, GroupsRefuseTooFewTooManyAndStrangersWithTheirMessages)

@@ -153,9 +153,10 @@ void FontSettingsBody::pick(FontRow *row, AppFont font)
 bool FontSettingsBody::eventFilter(QObject *watched, QEvent *event)
 {
     // The new font reflows the page: the row just picked stays in sight, whole.
-    if (watched == m_picked && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    FontRow *picked = m_picked;
+    if (picked != nullptr && watched == picked && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         if (auto *area = qobject_cast<QScrollArea *>(scrollAreaAround(this)); area != nullptr && area->widget()) {
-            const QRect box(m_picked->mapTo(area->widget(), QPoint()), m_picked->size());
+            const QRect box(picked->mapTo(area->widget(), QPoint()), picked->size());
             area->ensureVisible(box.center().x(), box.bottom(), 0, kPickedRoom);
             area->ensureVisible(box.center().x(), box.top(), 0, kPickedRoom);
         }

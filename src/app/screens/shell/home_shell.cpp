@@ -147,10 +147,10 @@ void HomeShell::setTab(NavTab tab)
     delete m_stack;
     m_stack = next;
     m_stack->show();
-    if (m_sidebar)
-        m_sidebar->setSelected(tab);
-    if (m_bottomBar)
-        m_bottomBar->setSelected(tab);
+    if (HomeSidebar *sidebar = m_sidebar)
+        sidebar->setSelected(tab);
+    if (BottomBar *bottomBar = m_bottomBar)
+        bottomBar->setSelected(tab);
     m_tour->raise();
     scheduleTour();
 }
@@ -169,12 +169,12 @@ void HomeShell::showBars(int unread, bool collapsed)
 {
     m_unread = unread;
     m_collapsed = collapsed;
-    if (m_sidebar) {
-        m_sidebar->setUnread(unread);
-        m_sidebar->setCollapsed(collapsed);
+    if (HomeSidebar *sidebar = m_sidebar) {
+        sidebar->setUnread(unread);
+        sidebar->setCollapsed(collapsed);
     }
-    if (m_bottomBar)
-        m_bottomBar->setUnread(unread);
+    if (BottomBar *bottomBar = m_bottomBar)
+        bottomBar->setUnread(unread);
 }
 
 } // namespace velto

@@ -17,16 +17,17 @@ namespace {
 
 Q_LOGGING_CATEGORY(clipboardLog, "velto.capture.clipboard")
 
-// What the clipboard answers, or `fallback` when asking it failed: another program's selection
-// can go away while it is read.
-template <typename T, typename Ask>
-[[nodiscard]] T askQuietly(T fallback, Ask ask)
+// What the clipboard answers, or the empty answer (no bytes, no image) when asking it failed:
+// another program's selection can go away while it is read. Made where it is returned: an empty
+// std::optional moved out of a parameter reads as uninitialised to GCC 12's optimiser.
+template <typename Ask>
+[[nodiscard]] auto askQuietly(Ask ask) -> decltype(ask())
 {
     try {
         return ask();
     } catch (const std::exception &error) {
         qCDebug(clipboardLog, "the clipboard could not be read: %s", error.what());
-        return fallback;
+        return {};
     }
 }
 
@@ -39,8 +40,7 @@ PasteboardClipboardImages::PasteboardClipboardImages(std::shared_ptr<ClipboardIm
 
 std::optional<QByteArray> PasteboardClipboardImages::imageBytes() const
 {
-    std::optional<QByteArray> bytes =
-        askQuietly(std::optional<QByteArray>(), [this] { return m_clipboard->imageBytes(); });
+    std::optional<QByteArray> bytes = askQuietly([this] { return m_clipboard->imageBytes(); });
     if (!bytes || bytes->isEmpty())
         return std::nullopt;
     return bytes;
@@ -49,7 +49,7 @@ std::optional<QByteArray> PasteboardClipboardImages::imageBytes() const
 // Asked every 2 s while the capture tab waits for pictures: only the formats on offer are read.
 QCoro::Task<bool> PasteboardClipboardImages::hasImage()
 {
-    co_return askQuietly(false, [this] { return m_clipboard->offersImage(); });
+    co_return askQuietly([this] { return m_clipboard->offersImage(); });
 }
 
 QCoro::Task<std::optional<QString>> PasteboardClipboardImages::readToTempFile()

@@ -70,13 +70,16 @@ void KeyedItems::restoreFocus()
     }
 }
 
-QWidget *KeyedItems::make(qsizetype index)
+QWidget &KeyedItems::make(qsizetype index)
 {
-    if (m_widgets.at(index) == nullptr) {
-        m_widgets[index] = m_items.at(index).make(nullptr);
-        Q_ASSERT(m_widgets.at(index) != nullptr);
-    }
-    return m_widgets.at(index);
+    if (QWidget *kept = m_widgets.at(index))
+        return *kept;
+    // Handed back as made: read again through its guard, it could be null as far as the compiler
+    // can tell.
+    QWidget *made = m_items.at(index).make(nullptr);
+    Q_ASSERT(made != nullptr);
+    m_widgets[index] = made;
+    return *made;
 }
 
 void KeyedItems::release(qsizetype index)

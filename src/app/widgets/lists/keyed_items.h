@@ -32,7 +32,7 @@ public:
     // the keyboard in one goes to `owner`.
     [[nodiscard]] QList<QWidget *> update(QList<KeyedItem> items, Making making = Making::every);
     // The widget of the item at `index`, made now when it has none.
-    QWidget *make(qsizetype index);
+    QWidget &make(qsizetype index);
     // Drops the widget of the item at `index`; `make` makes it again.
     void release(qsizetype index);
     // Gives the keyboard its place again inside widgets that replaced one holding it; call it once

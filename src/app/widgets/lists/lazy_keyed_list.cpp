@@ -59,15 +59,15 @@ void LazyKeyedList::setItems(QList<KeyedItem> items)
 {
     const QList<QWidget *> widgets = m_items.update(std::move(items), KeyedItems::Making::kept);
     for (qsizetype index = 0; index < widgets.size(); ++index) {
-        if (widgets.at(index) != nullptr)
-            adopt(index);
+        if (QWidget *row = widgets.at(index))
+            adopt(*row, index);
     }
     // The keyboard goes back into a remade row while it stands where it is shown, before a row
     // far from the view could be dropped for not holding it.
     layOutTops();
     for (qsizetype index = 0; index < widgets.size(); ++index) {
-        if (widgets.at(index) != nullptr)
-            place(index);
+        if (QWidget *row = widgets.at(index))
+            place(*row, index);
     }
     m_items.restoreFocus();
     arrange();
@@ -122,8 +122,8 @@ bool LazyKeyedList::event(QEvent *event)
     if (event->type() == QEvent::LayoutRequest) {
         bool changed = false;
         for (qsizetype index = 0; index < count(); ++index) {
-            if (m_items.widgetAt(index) != nullptr)
-                changed = measure(index) || changed;
+            if (QWidget *row = m_items.widgetAt(index))
+                changed = measure(*row, index) || changed;
         }
         if (changed)
             arrange();
@@ -185,8 +185,8 @@ void LazyKeyedList::arrange()
         m_measuredCount = 0;
         m_measuredWidth = width();
         for (qsizetype index = 0; index < count(); ++index) {
-            if (m_items.widgetAt(index) != nullptr)
-                measure(index);
+            if (QWidget *row = m_items.widgetAt(index))
+                measure(*row, index);
         }
     }
     layOutTops();
@@ -201,10 +201,8 @@ void LazyKeyedList::arrange()
         for (qsizetype index = firstBelow(viewTop - reach); index < count(); ++index) {
             if (m_tops.at(index) > viewTop + viewHeight + reach)
                 break;
-            if (m_items.widgetAt(index) == nullptr) {
-                m_items.make(index);
-                changed = adopt(index) || changed;
-            }
+            if (m_items.widgetAt(index) == nullptr)
+                changed = adopt(m_items.make(index), index) || changed;
         }
         if (!changed)
             break;
@@ -220,7 +218,7 @@ void LazyKeyedList::arrange()
         if (far && !holdsFocus(row))
             m_items.release(index);
         else
-            place(index);
+            place(*row, index);
     }
     if (m_total != m_hintedTotal) {
         m_hintedTotal = m_total;
@@ -230,22 +228,20 @@ void LazyKeyedList::arrange()
     keepView();
 }
 
-bool LazyKeyedList::adopt(qsizetype index)
+bool LazyKeyedList::adopt(QWidget &row, qsizetype index)
 {
-    QWidget *row = m_items.widgetAt(index);
-    if (row->parentWidget() != this)
-        row->setParent(this);
-    row->show();
-    return measure(index);
+    if (row.parentWidget() != this)
+        row.setParent(this);
+    row.show();
+    return measure(row, index);
 }
 
-bool LazyKeyedList::measure(qsizetype index)
+bool LazyKeyedList::measure(QWidget &row, qsizetype index)
 {
-    QWidget *row = m_items.widgetAt(index);
     if (width() <= 0)
         return false;
-    row->ensurePolished();
-    const int height = row->hasHeightForWidth() ? row->heightForWidth(rowWidth(index)) : row->sizeHint().height();
+    row.ensurePolished();
+    const int height = row.hasHeightForWidth() ? row.heightForWidth(rowWidth(row, index)) : row.sizeHint().height();
     const QString &key = m_items.items().at(index).key();
     const auto known = m_heights.constFind(key);
     if (known != m_heights.cend()) {
@@ -277,16 +273,16 @@ void LazyKeyedList::bringIntoView(qsizetype index, bool fromAbove)
 
 QWidget *LazyKeyedList::madeRow(qsizetype index)
 {
-    if (m_items.widgetAt(index) == nullptr) {
-        m_items.make(index);
-        adopt(index);
-        layOutTops();
-        for (qsizetype shown = 0; shown < count(); ++shown) {
-            if (m_items.widgetAt(shown) != nullptr)
-                place(shown);
-        }
+    if (QWidget *made = m_items.widgetAt(index))
+        return made;
+    QWidget &row = m_items.make(index);
+    adopt(row, index);
+    layOutTops();
+    for (qsizetype shown = 0; shown < count(); ++shown) {
+        if (QWidget *other = m_items.widgetAt(shown))
+            place(*other, shown);
     }
-    return m_items.widgetAt(index);
+    return &row;
 }
 
 qsizetype LazyKeyedList::rowHolding(const QWidget *widget) const
@@ -302,25 +298,24 @@ qsizetype LazyKeyedList::rowHolding(const QWidget *widget) const
     return -1;
 }
 
-int LazyKeyedList::rowWidth(qsizetype index) const
+int LazyKeyedList::rowWidth(const QWidget &row, qsizetype index) const
 {
     const ItemPlace &place = m_items.items().at(index).place();
     if ((place.alignment & Qt::AlignHorizontal_Mask) == 0)
         return width();
-    return std::min(width(), m_items.widgetAt(index)->sizeHint().width());
+    return std::min(width(), row.sizeHint().width());
 }
 
-void LazyKeyedList::place(qsizetype index)
+void LazyKeyedList::place(QWidget &row, qsizetype index)
 {
-    QWidget *row = m_items.widgetAt(index);
-    const int rowWide = rowWidth(index);
+    const int rowWide = rowWidth(row, index);
     const Qt::Alignment alignment = m_items.items().at(index).place().alignment;
     int x = 0;
     if (alignment & Qt::AlignRight)
         x = width() - rowWide;
     else if (alignment & Qt::AlignHCenter)
         x = (width() - rowWide) / 2;
-    row->setGeometry(x, m_tops.at(index), rowWide, heightOf(index));
+    row.setGeometry(x, m_tops.at(index), rowWide, heightOf(index));
 }
 
 int LazyKeyedList::heightOf(qsizetype index) const

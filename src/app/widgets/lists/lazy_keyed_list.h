@@ -65,17 +65,18 @@ private:
     // Makes the rows in reach of the view, drops those far from it, places them and keeps the
     // view on its anchor.
     void arrange();
-    // Takes in the made widget at `index` and measures it; true when its height changed.
-    bool adopt(qsizetype index);
-    bool measure(qsizetype index);
+    // Takes in `row`, the made widget at `index`, and measures it; true when its height changed.
+    // The row functions take the widget their caller read once from its guard.
+    bool adopt(QWidget &row, qsizetype index);
+    bool measure(QWidget &row, qsizetype index);
     // The row at `index`, made and placed now when it was not.
     QWidget *madeRow(qsizetype index);
     // Scrolls the made row at `index` wholly into view where it is not, from the side Tab came.
     void bringIntoView(qsizetype index, bool fromAbove);
     // The index of the made row that holds `widget`; -1 when none does.
     [[nodiscard]] qsizetype rowHolding(const QWidget *widget) const;
-    void place(qsizetype index);
-    [[nodiscard]] int rowWidth(qsizetype index) const;
+    void place(QWidget &row, qsizetype index);
+    [[nodiscard]] int rowWidth(const QWidget &row, qsizetype index) const;
     [[nodiscard]] int heightOf(qsizetype index) const;
     // Sums the heights into the rows' tops and the whole height.
     void layOutTops();
