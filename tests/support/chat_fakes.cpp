@@ -176,11 +176,11 @@ QCoro::Task<> FakeChatService::closePoll(QString messageId)
 QCoro::Task<PollResults> FakeChatService::pollResults(QString messageId)
 {
     resultsAskedFor.append(messageId);
-    if (pollAnswers.contains(messageId))
-        return answered(pollAnswers.value(messageId));
-    PollResults results;
-    results.voterTotal = static_cast<int>(resultsAskedFor.size());
-    return answered(results);
+    PollResults counted;
+    counted.voterTotal = static_cast<int>(resultsAskedFor.size());
+    if (resultsGate)
+        co_await *resultsGate;
+    co_return pollAnswers.value(messageId, counted);
 }
 
 QCoro::Task<> FakeChatService::react(QString conversationId, QString messageId, ReactionKind kind)

@@ -116,7 +116,9 @@ public:
     QList<QDateTime> plansAskedFrom;
     QStringList resultsAskedFor;
     // What pollResults() answers per message; a poll not listed counts its fetches as voters.
+    // While `resultsGate` is held the answers wait for it, and are then what is listed.
     QHash<QString, PollResults> pollAnswers;
+    std::optional<Pending<bool>> resultsGate;
 
     // Votes and closed polls in the order asked. While `holdVotes` is set, each vote ends only when
     // the test resolves its entry of `voteAnswers`.

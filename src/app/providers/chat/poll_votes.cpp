@@ -17,14 +17,14 @@ PollVotes PollVotesNotifier::build(state::Ref &ref)
     return {};
 }
 
-QCoro::Task<> PollVotesNotifier::tap(QString messageId, QString optionId, bool multi, OrderedSet<QString> shown)
+QCoro::Task<> PollVotesNotifier::tap(QString messageId, QString optionId, bool multi)
 {
     const std::shared_ptr<ChatService> chat = m_chat;
     if (!chat)
         co_return;
     PollVotes votes = state();
     PollVote &vote = votes[messageId];
-    vote.chosen = nextPollSelection(vote.chosen.value_or(shown), optionId, multi);
+    vote.chosen = nextPollSelection(vote.own(), optionId, multi);
     ++vote.underWay;
     setState(std::move(votes));
 
@@ -41,7 +41,7 @@ QCoro::Task<> PollVotesNotifier::tap(QString messageId, QString optionId, bool m
         co_return;
     const PollVote now = state().value(messageId);
     std::optional<OrderedSet<QString>> sending;
-    if (now.chosen && now.chosen != now.sent)
+    if (now.chosen && now.chosen != now.confirmed)
         sending = now.chosen;
     std::exception_ptr failure;
     if (sending) {
@@ -56,9 +56,9 @@ QCoro::Task<> PollVotesNotifier::tap(QString messageId, QString optionId, bool m
         PollVotes after = state();
         PollVote &done = after[messageId];
         if (failure)
-            done.chosen = done.sent;
+            done.chosen = done.confirmed;
         else if (sending)
-            done.sent = sending;
+            done.confirmed = sending;
         if (--done.underWay == 0) {
             ++done.round;
             m_gates.remove(messageId);
@@ -69,12 +69,14 @@ QCoro::Task<> PollVotesNotifier::tap(QString messageId, QString optionId, bool m
         std::rethrow_exception(failure);
 }
 
-void PollVotesNotifier::caughtUp(const QString &messageId)
+void PollVotesNotifier::caughtUp(const QString &messageId, const OrderedSet<QString> &mine)
 {
     PollVotes votes = state();
-    if (!votes.contains(messageId) || votes.value(messageId).underWay > 0)
+    PollVote &vote = votes[messageId];
+    if (vote.underWay > 0 || (!vote.chosen && vote.confirmed == mine))
         return;
-    votes[messageId].chosen.reset();
+    vote.chosen.reset();
+    vote.confirmed = mine;
     setState(std::move(votes));
 }
 

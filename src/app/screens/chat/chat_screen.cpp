@@ -98,8 +98,8 @@ ChatScreen::ChatScreen(state::Container &container, ChatRoomRequest room, QWidge
                      return rowOf(spec, theme);
                  })
 {
-    m_pollBubble = [this](const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp) {
-        return pollBubble(spec, actions, stamp);
+    m_pollBubble = [this](const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp, QWidget *previous) {
+        return pollBubble(spec, actions, stamp, previous);
     };
     setObjectName(u"chat-screen"_s);
     m_backdrop->lower();
@@ -213,21 +213,27 @@ BubbleActions ChatScreen::actionsFor(const ChatMessage &message, bool mine, cons
     return actions;
 }
 
-QWidget *ChatScreen::pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp)
+QWidget *ChatScreen::pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp, QWidget *previous)
 {
     // Names are looked up when the results come, so members who join later are named too.
     const VoterNames names = [this](const QString &userId, const QString &kept) {
         return voterName(userId, kept, m_room.myId, m_room.participants);
     };
-    return new PollBubble(m_container, {.messageId = spec.message.id,
-                                        .poll = *spec.message.poll,
-                                        .own = spec.mine,
-                                        .stamp = stamp,
-                                        .onLongPress = actions.menu,
-                                        .stripe = spec.stripe,
-                                        .accent = spec.look.accentOnPage,
-                                        .myId = m_room.myId,
-                                        .names = names});
+    PollBubble::Setup setup{.messageId = spec.message.id,
+                            .poll = *spec.message.poll,
+                            .own = spec.mine,
+                            .stamp = stamp,
+                            .onLongPress = actions.menu,
+                            .stripe = spec.stripe,
+                            .accent = spec.look.accentOnPage,
+                            .myId = m_room.myId,
+                            .names = names};
+    // Every vote makes a new revision of the poll's message: the bubble the pointer may be on stays.
+    if (auto *kept = qobject_cast<PollBubble *>(previous)) {
+        kept->setData(std::move(setup));
+        return kept;
+    }
+    return new PollBubble(m_container, std::move(setup));
 }
 
 QString ChatScreen::senderNameOf(const ChatMessage &message) const

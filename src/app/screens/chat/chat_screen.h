@@ -57,7 +57,8 @@ private:
     [[nodiscard]] KeyedItem rowOf(const MessageRowSpec &spec, const std::shared_ptr<const AppTheme> &theme);
     [[nodiscard]] BubbleActions actionsFor(const ChatMessage &message, bool mine,
                                            const QList<MessageReaction> &reactions);
-    [[nodiscard]] QWidget *pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp);
+    [[nodiscard]] QWidget *pollBubble(const BubbleSpec &spec, const BubbleActions &actions, QWidget *stamp,
+                                      QWidget *previous);
     [[nodiscard]] QString senderNameOf(const ChatMessage &message) const;
     [[nodiscard]] std::optional<ChatMessage> messageById(const QString &id) const;
     void scheduleRead(const ChatRoom &room);

@@ -57,11 +57,11 @@ constexpr int kRowPadding = 3;
 } // namespace
 
 QWidget *makeMessageBubble(const BubbleSpec &spec, const BubbleActions &actions, const AppTheme &theme,
-                           const PollBubbleMaker &pollBubble)
+                           const PollBubbleMaker &pollBubble, QWidget *previous)
 {
     const ChatMessage &message = spec.message;
     if (!message.deleted && message.kind == MessageKind::poll && message.poll && pollBubble)
-        return pollBubble(spec, actions, stampOf(spec, std::nullopt));
+        return pollBubble(spec, actions, stampOf(spec, std::nullopt), previous);
     if (!message.deleted && message.kind == MessageKind::plan && message.plan)
         return rowOf(makePlanBubble(spec, actions, theme), stampOf(spec, std::nullopt), spec.mine);
     if (!message.deleted && message.kind == MessageKind::eventCard && message.card)

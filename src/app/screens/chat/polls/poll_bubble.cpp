@@ -1,6 +1,5 @@
 #include "poll_bubble.h"
 
-#include "poll_option_row.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/poll_votes.h"
 #include "providers/chat/room_providers.h"
@@ -9,12 +8,16 @@
 #include "widgets/dialogs/show_dialog.h"
 #include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
+#include "widgets/lists/keyed_list.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -55,10 +58,10 @@ protected:
 } // namespace
 
 PollBubble::PollBubble(state::Container &container, Setup setup, QWidget *parent)
-    : QWidget(parent), m_container(container), m_setup(std::move(setup)), m_card(new PollCard),
-      m_label(new TextView({}, kLabelLook)), m_question(new TextView(m_setup.poll.question, kQuestionLook)),
-      m_rows(new QVBoxLayout), m_footer(new TextView({}, kSmallLook)),
-      m_close(new TextButton(u"투표 닫기"_s, &VeltoColors::accent))
+    : QWidget(parent), m_container(container), m_setup(std::move(setup)), m_line(new QHBoxLayout(this)),
+      m_card(new PollCard), m_label(new TextView({}, kLabelLook)),
+      m_question(new TextView(m_setup.poll.question, kQuestionLook)), m_options(new KeyedList),
+      m_footer(new TextView({}, kSmallLook)), m_close(new TextButton(u"투표 닫기"_s, &VeltoColors::accent))
 {
     static_cast<PollCard *>(m_card)->stripe = m_setup.stripe;
     m_card->setObjectName(u"poll-card-"_s + m_setup.messageId);
@@ -67,6 +70,7 @@ PollBubble::PollBubble(state::Container &container, Setup setup, QWidget *parent
     m_label->setObjectName(u"poll-label"_s);
     m_question->setObjectName(u"poll-question-text"_s);
     m_question->setWrapped(true);
+    m_options->setSpacing(6);
     m_footer->setObjectName(u"poll-footer"_s);
     m_footer->setWrapped(true);
     m_close->setObjectName(u"poll-close"_s);
@@ -82,21 +86,7 @@ PollBubble::PollBubble(state::Container &container, Setup setup, QWidget *parent
     column->addSpacing(6);
     column->addWidget(m_question);
     column->addSpacing(10);
-    m_rows->setSpacing(6);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    for (const PollOption &option : m_setup.poll.options) {
-        auto *row = new PollOptionRow(option.id);
-        connect(row, &QAbstractButton::clicked, this, [this, id = option.id] { vote(id); });
-        m_rows->addWidget(row);
-        auto *voters = new TextView({}, kVotersLook);
-        voters->setObjectName(u"poll-voters-"_s + option.id);
-        voters->setWrapped(true);
-        voters->setContentsMargins(4, 0, 4, 0);
-        m_rows->addWidget(voters);
-        m_options.insert(option.id, row);
-        m_voters.insert(option.id, voters);
-    }
-    column->addLayout(m_rows);
+    column->addWidget(m_options);
     column->addSpacing(4);
     column->addWidget(m_footer);
     column->addWidget(m_close, 0, Qt::AlignRight);
@@ -107,18 +97,15 @@ PollBubble::PollBubble(state::Container &container, Setup setup, QWidget *parent
             m_setup.onLongPress();
     });
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 3, 0, 3);
-    row->setSpacing(kStampGap);
+    // The stamp goes between the card and the room to spare, on the sender's side.
+    m_line->setContentsMargins(0, 3, 0, 3);
+    m_line->setSpacing(kStampGap);
     if (m_setup.own)
-        row->addStretch();
-    if (m_setup.own && m_setup.stamp != nullptr)
-        row->addWidget(m_setup.stamp, 0, Qt::AlignBottom);
-    row->addWidget(m_card, 1);
-    if (!m_setup.own && m_setup.stamp != nullptr)
-        row->addWidget(m_setup.stamp, 0, Qt::AlignBottom);
+        m_line->addStretch();
+    m_line->addWidget(m_card, 1);
     if (!m_setup.own)
-        row->addStretch();
+        m_line->addStretch();
+    takeStamp(std::exchange(m_setup.stamp, nullptr));
     m_votes = m_container.listen(
         pollVotesProvider,
         [this](const PollVotes &votes) {
@@ -132,6 +119,31 @@ PollBubble::PollBubble(state::Container &container, Setup setup, QWidget *parent
     watchResults();
 }
 
+void PollBubble::setData(Setup setup)
+{
+    takeStamp(setup.stamp);
+    // The poll last, so that a new revision is told from the one shown.
+    const Poll poll = std::exchange(setup.poll, m_setup.poll);
+    m_setup = std::move(setup);
+    static_cast<PollCard *>(m_card)->stripe = m_setup.stripe;
+    m_card->update();
+    setPoll(poll);
+}
+
+void PollBubble::takeStamp(QWidget *stamp)
+{
+    if (stamp == m_setup.stamp)
+        return;
+    if (m_setup.stamp != nullptr) {
+        m_line->removeWidget(m_setup.stamp);
+        m_setup.stamp->hide();
+        m_setup.stamp->deleteLater();
+    }
+    m_setup.stamp = stamp;
+    if (stamp != nullptr)
+        m_line->insertWidget(1, stamp, 0, Qt::AlignBottom);
+}
+
 void PollBubble::setPoll(const Poll &poll)
 {
     const bool newRevision = poll.rev != m_setup.poll.rev;
@@ -143,16 +155,15 @@ void PollBubble::setPoll(const Poll &poll)
 
 void PollBubble::watchResults()
 {
-    // The subscription keeps the results of this revision alive; the last one's go with it.
-    bool first = true;
+    // The subscription keeps the results of this revision alive; the last one's go with it, and
+    // what they read stays on show until this one's come.
     m_watch = m_container.listen(
         pollResultsProvider(PollResultsKey{m_setup.messageId, m_setup.poll.rev}),
-        [this, first](const state::AsyncValue<PollResults> &results) mutable {
+        [this](const state::AsyncValue<PollResults> &results) {
             if (results.hasValue())
                 m_read = *results.latest();
-            // Only a change is surely read after the votes: a value already there may be older.
-            if (!std::exchange(first, false) && results.hasValue() && !results.isLoading())
-                m_container.notifier(pollVotesProvider).caughtUp(m_setup.messageId);
+            if (results.hasValue() && !results.isLoading() && !results.hasError())
+                m_container.notifier(pollVotesProvider).caughtUp(m_setup.messageId, m_read.mine());
             refresh();
         },
         state::Fire::immediately);
@@ -162,43 +173,82 @@ void PollBubble::refresh()
 {
     const Poll &poll = m_setup.poll;
     m_results = m_chosen ? withChoice(m_read, *m_chosen, m_setup.myId) : m_read;
+    // A row held down stays under the pointer: what came meanwhile shows once it is let go.
+    m_heldBack = std::ranges::any_of(m_options->widgets(), [](const QWidget *widget) {
+        const auto *row = qobject_cast<const PollOptionRow *>(widget);
+        return row != nullptr && row->isDown();
+    });
+    if (m_heldBack)
+        return;
     m_label->setText(poll.closed ? u"투표 · 마감"_s : u"투표"_s);
     m_question->setText(poll.question);
     const int voters = m_results.voterTotal;
+    QList<KeyedItem> items;
     for (const PollOption &option : poll.options) {
         const PollOptionResult result = m_results.results.value(option.id);
-        PollOptionRow *row = m_options.value(option.id);
-        if (row == nullptr)
-            continue;
-        row->setShows({.text = option.text,
-                       .count = result.voteCount,
-                       .share = voters > 0 ? std::clamp(double(result.voteCount) / voters, 0.0, 1.0) : 0.0,
-                       .chosen = result.mine,
-                       .multi = poll.multi,
-                       .accent = m_setup.accent});
-        row->setEnabled(!poll.closed);
+        items.append(optionItem(option.id,
+                                {.text = option.text,
+                                 .count = result.voteCount,
+                                 .share = voters > 0 ? std::clamp(double(result.voteCount) / voters, 0.0, 1.0) : 0.0,
+                                 .chosen = result.mine,
+                                 .multi = poll.multi,
+                                 .accent = m_setup.accent},
+                                !poll.closed));
         QStringList names;
         if (!poll.anonymous && m_setup.names)
             for (const QString &voter : result.voters.value_or(QStringList()))
                 names.append(m_setup.names(voter, m_results.voterNames.value(voter)));
-        TextView *line = m_voters.value(option.id);
-        line->setText(names.join(u", "_s));
-        line->setVisible(!names.isEmpty());
+        if (!names.isEmpty())
+            items.append(votersItem(option.id, names.join(u", "_s)));
     }
+    m_options->setItems(std::move(items));
     m_footer->setText(QStringList{u"%1명 참여"_s.arg(voters), poll.multi ? u"여러 개 선택"_s : u"한 가지 선택"_s,
                                   poll.anonymous ? u"익명"_s : u"이름 공개"_s}
                           .join(u" · "_s));
     m_close->setVisible(m_setup.own && !poll.closed);
 }
 
+KeyedItem PollBubble::optionItem(const QString &optionId, const PollOptionRow::Shows &shows, bool open)
+{
+    return {u"opt-"_s + optionId, std::pair(shows, open),
+            [this, optionId](const std::pair<PollOptionRow::Shows, bool> &shown, QWidget *previous) {
+                auto *row = qobject_cast<PollOptionRow *>(previous);
+                if (row == nullptr) {
+                    row = new PollOptionRow(optionId);
+                    connect(row, &QAbstractButton::clicked, this, [this, optionId] { vote(optionId); });
+                    connect(row, &PollOptionRow::letGo, this, [this] {
+                        if (m_heldBack)
+                            refresh();
+                    });
+                }
+                row->setShows(shown.first);
+                row->setEnabled(shown.second);
+                return row;
+            }};
+}
+
+KeyedItem PollBubble::votersItem(const QString &optionId, const QString &names)
+{
+    return {u"voters-"_s + optionId, names, [optionId](const QString &shown, QWidget *previous) {
+                auto *line = qobject_cast<TextView *>(previous);
+                if (line == nullptr) {
+                    line = new TextView({}, kVotersLook);
+                    line->setObjectName(u"poll-voters-"_s + optionId);
+                    line->setWrapped(true);
+                    line->setContentsMargins(4, 0, 4, 0);
+                }
+                line->setText(shown);
+                return line;
+            }};
+}
+
 ScreenAction PollBubble::vote(QString optionId)
 {
     if (m_setup.poll.closed || !m_container.read(chatServiceProvider))
         co_return;
-    // The user's taps go on when the room makes this bubble anew.
-    const OrderedSet<QString> shown = m_read.mine();
-    co_await m_container.notifier(pollVotesProvider)
-        .tap(m_setup.messageId, std::move(optionId), m_setup.poll.multi, shown);
+    // From the user's own choice, not the results on screen, which may not have the taps on their
+    // way or may be of an older revision.
+    co_await m_container.notifier(pollVotesProvider).tap(m_setup.messageId, std::move(optionId), m_setup.poll.multi);
 }
 
 ScreenAction PollBubble::askToClose()

@@ -2,22 +2,23 @@
 
 #include "models/chat_records.h"
 #include "models/poll.h"
+#include "poll_option_row.h"
 #include "state/state.h"
 #include "voter_names.h"
 #include "widgets/frame/screen_action.h"
+#include "widgets/lists/keyed_item.h"
 
 #include <QColor>
-#include <QHash>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class QVBoxLayout;
+class QHBoxLayout;
 
 namespace velto {
 
-class PollOptionRow;
+class KeyedList;
 class TextButton;
 class TextView;
 
@@ -25,6 +26,8 @@ class TextView;
 // by name unless the poll is anonymous, the footer, and for its author while it is open "투표 닫기".
 // A tap on an option votes; the results shown come from the backend, read again after each vote,
 // with the user's choice as their taps made it until results read after those votes have come.
+// Results once read stay on show while those of a newer revision load, the rows keep their widgets,
+// and a row held down stays under the pointer until it is let go.
 class PollBubble : public QWidget
 {
     Q_OBJECT
@@ -48,14 +51,19 @@ public:
 
     PollBubble(state::Container &container, Setup setup, QWidget *parent = nullptr);
 
+    // Another setup of the same message, brought in place: the rows a tap may be on stay.
+    void setData(Setup setup);
     // The poll as the room's messages now carry it (a new revision reads the results again).
     void setPoll(const Poll &poll);
     [[nodiscard]] const Poll &poll() const { return m_setup.poll; }
     [[nodiscard]] const PollResults &results() const { return m_results; }
 
 private:
+    void takeStamp(QWidget *stamp);
     void watchResults();
     void refresh();
+    [[nodiscard]] KeyedItem optionItem(const QString &optionId, const PollOptionRow::Shows &shows, bool open);
+    [[nodiscard]] static KeyedItem votersItem(const QString &optionId, const QString &names);
     ScreenAction vote(QString optionId);
     ScreenAction askToClose();
 
@@ -65,14 +73,15 @@ private:
     PollResults m_read;
     PollResults m_results;
     std::optional<OrderedSet<QString>> m_chosen;
+    // Results came while a row was held down, and wait for it to be let go.
+    bool m_heldBack = false;
     state::Subscription m_watch;
     state::Subscription m_votes;
+    QHBoxLayout *m_line;
     QWidget *m_card;
     TextView *m_label;
     TextView *m_question;
-    QVBoxLayout *m_rows;
-    QHash<QString, PollOptionRow *> m_options;
-    QHash<QString, TextView *> m_voters;
+    KeyedList *m_options;
     TextView *m_footer;
     TextButton *m_close;
 };

@@ -85,6 +85,18 @@ void PollOptionRow::resizeEvent(QResizeEvent *event)
     placeBar();
 }
 
+void PollOptionRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    Pressable::mouseReleaseEvent(event);
+    Q_EMIT letGo();
+}
+
+void PollOptionRow::keyReleaseEvent(QKeyEvent *event)
+{
+    Pressable::keyReleaseEvent(event);
+    Q_EMIT letGo();
+}
+
 void PollOptionRow::placeBar()
 {
     m_bar->setGeometry(0, 0, qRound(width() * std::clamp(m_shows.share, 0.0, 1.0)), height());

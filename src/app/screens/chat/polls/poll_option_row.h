@@ -10,7 +10,8 @@ class OptionMark;
 class TextView;
 
 // One option of a poll bubble: its mark, text and vote count over a bar as long as its share of
-// the voters. Pressed, it votes, while the poll is open.
+// the voters. Pressed, it votes, while the poll is open; `letGo` tells when a press ends, with a
+// click or without.
 class PollOptionRow : public Pressable
 {
     Q_OBJECT
@@ -32,9 +33,14 @@ public:
     void setShows(const Shows &shows);
     [[nodiscard]] const Shows &shows() const { return m_shows; }
 
+Q_SIGNALS:
+    void letGo();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     void placeBar();

@@ -1,5 +1,6 @@
 #include "message_row.h"
 
+#include "message_block.h"
 #include "models/chat_texts.h"
 #include "models/korean_format.h"
 #include "screens/chat/bubbles/message_stamp.h"
@@ -7,7 +8,6 @@
 #include "screens/chat/reactions/reaction_strip.h"
 #include "widgets/gestures/reveal_swipe.h"
 #include "widgets/text_view.h"
-#include "widgets/wanted_height.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -22,8 +22,6 @@ namespace velto {
 namespace {
 
 constexpr int kDayLabelSpace = 10;
-// The pills are drawn this much higher than their place, tucking under the bubble.
-constexpr int kPillsTuck = 2;
 constexpr TextLook kDayLook{&AppTextTheme::bodySmall, &VeltoColors::inkMuted};
 constexpr TextLook kSenderLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft, std::nullopt, QFont::Bold};
 
@@ -39,93 +37,6 @@ constexpr TextLook kSenderLook{&AppTextTheme::bodySmall, &VeltoColors::inkSoft, 
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
            (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
-
-// What a swipe moves: the sender's name, the bubble and the reaction pills, one under the other,
-// the pills on the sender's side.
-class MessageBlock final : public QWidget
-{
-public:
-    MessageBlock(QWidget *sender, QWidget *bubble, QWidget *pills, bool mine)
-        : m_sender(sender), m_bubble(bubble), m_pills(pills), m_mine(mine)
-    {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-        for (QWidget *part : parts())
-            part->setParent(this);
-    }
-
-    [[nodiscard]] QSize sizeHint() const override
-    {
-        int width = 0;
-        for (const QWidget *part : parts())
-            width = std::max(width, part->sizeHint().width());
-        return {width, heightForWidth(width)};
-    }
-
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-
-    [[nodiscard]] int heightForWidth(int width) const override
-    {
-        int height = 0;
-        for (const QWidget *part : parts())
-            height += wantedHeight(part, part == m_pills ? pillsWidth(width) : width);
-        return height;
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        // A part asks for another height (a poll whose results came): the block has no layout to
-        // pass that on, so it asks its own parent and places its parts anew.
-        if (event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-            placeParts();
-        }
-        return QWidget::event(event);
-    }
-
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        placeParts();
-    }
-
-private:
-    void placeParts()
-    {
-        int y = 0;
-        for (QWidget *part : parts()) {
-            if (part == m_pills) {
-                const int width = pillsWidth(this->width());
-                const int height = wantedHeight(part, width);
-                part->setGeometry(m_mine ? this->width() - width : 0, y - kPillsTuck, width, height);
-                y += height;
-                continue;
-            }
-            const int height = wantedHeight(part, width());
-            part->setGeometry(0, y, width(), height);
-            y += height;
-        }
-    }
-
-    [[nodiscard]] QList<QWidget *> parts() const
-    {
-        QList<QWidget *> shown;
-        for (QWidget *part : {m_sender, m_bubble, m_pills}) {
-            if (part != nullptr)
-                shown.append(part);
-        }
-        return shown;
-    }
-
-    [[nodiscard]] int pillsWidth(int width) const { return std::min(width, m_pills->sizeHint().width()); }
-
-    QWidget *m_sender;
-    QWidget *m_bubble;
-    QWidget *m_pills;
-    bool m_mine;
-};
 
 } // namespace
 
@@ -151,7 +62,7 @@ QString dayLabelText(const QDate &day)
 MessageRow::MessageRow(const MessageRowSpec &spec, const BubbleActions &actions, const AppTheme &theme,
                        const PollBubbleMaker &pollBubble, QWidget *parent)
     : QWidget(parent), m_dayBox(new QWidget), m_day(new TextView({}, kDayLook)), m_strip(new ReactionStrip),
-      m_swipe(new RevealSwipe(m_strip, revealWidth))
+      m_swipe(new RevealSwipe(m_strip, revealWidth)), m_block(new MessageBlock(spec.bubble.mine))
 {
     const QString &id = spec.bubble.message.id;
     setObjectName(u"row-"_s + id);
@@ -165,6 +76,7 @@ MessageRow::MessageRow(const MessageRowSpec &spec, const BubbleActions &actions,
     column->setSpacing(0);
     column->addWidget(m_dayBox);
     column->addWidget(m_swipe);
+    m_swipe->setBlock(m_block);
     connect(m_strip, &ReactionStrip::chosen, this, [this](ReactionKind kind) {
         if (m_actions.react)
             m_actions.react(kind);
@@ -189,7 +101,7 @@ void MessageRow::setData(const MessageRowSpec &spec, const BubbleActions &action
         sender->setInkColor(spec.bubble.look.overText);
         sender->setElided(true);
     }
-    QWidget *bubble = makeMessageBubble(spec.bubble, actions, theme, pollBubble);
+    QWidget *bubble = makeMessageBubble(spec.bubble, actions, theme, pollBubble, m_block->bubble());
     bubble->setObjectName(u"msg-"_s + id);
     ReactionPills *pills = nullptr;
     if (!spec.reactions.isEmpty() && !spec.bubble.message.deleted) {
@@ -208,7 +120,7 @@ void MessageRow::setData(const MessageRowSpec &spec, const BubbleActions &action
                                                m_actions.showReactions();
                                        }});
     }
-    m_swipe->setBlock(new MessageBlock(sender, bubble, pills, spec.bubble.mine));
+    m_block->setParts(sender, bubble, pills);
     m_strip->setMyKind(spec.myReaction);
     m_swipe->setSwipeable(spec.swipeable && static_cast<bool>(actions.react));
     m_swipe->setKeyboardStop(static_cast<bool>(actions.menu));

@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace velto {
 
+class MessageBlock;
 class RevealSwipe;
 class ReactionStrip;
 class TextView;
@@ -72,6 +73,7 @@ private:
     TextView *m_day;
     ReactionStrip *m_strip;
     RevealSwipe *m_swipe;
+    MessageBlock *m_block;
     BubbleActions m_actions;
 };
 
