@@ -97,7 +97,7 @@ TEST_F(ChatOverBackend, TextCardPlanAndPollArriveInOrderWithTheirPayloads)
     const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)};
     test::waitForTask(ana.chat.send(room, u"<b>안녕</b>"_s, newMessageId()));
     test::waitForTask(ana.chat.sendEventCard(room, card, newMessageId()));
-    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId()));
+    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId(), newMessageId()));
     test::waitForTask(ana.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}},
                                           newMessageId()));
     ASSERT_TRUE(waitUntil<QList<ChatMessage>>(seen, [](const QList<ChatMessage> &list) { return list.size() == 4; }));
@@ -209,7 +209,7 @@ TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMes
     test::waitForTask(ana.chat.send(room, u"안녕"_s, newMessageId()));
     test::waitForTask(ben.chat.sendPlan(
         room, PlanProposal{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)},
-        newMessageId()));
+        newMessageId(), newMessageId()));
     test::waitForTask(ben.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}},
                                           newMessageId()));
     const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(room)));
@@ -252,10 +252,10 @@ TEST_F(ChatOverBackend, UpcomingPlansListThePlansOfTheUsersRoomsFromTheGivenStar
 {
     test::waitForTask(ana.chat.sendPlan(
         room, PlanProposal{.title = u"어제"_s, .start = test::at(2026, 3, 4, 23), .end = test::at(2026, 3, 5, 1)},
-        newMessageId()));
+        newMessageId(), newMessageId()));
     test::waitForTask(ana.chat.sendPlan(
         room, PlanProposal{.title = u"자정"_s, .start = test::at(2026, 3, 5, 0), .end = test::at(2026, 3, 5, 1)},
-        newMessageId()));
+        newMessageId(), newMessageId()));
     const QList<UpcomingPlan> plans = test::waitForTask(ben.chat.upcomingPlans(test::at(2026, 3, 5)));
     ASSERT_EQ(plans.size(), 1);
     EXPECT_EQ(plans.first().title, u"자정"_s);
@@ -304,7 +304,7 @@ TEST_F(ChatOverBackend, EachKindOfSendRepeatedUnderItsIdIsStoredOnce)
     } sends[] = {
         {"text", [&](const QString &id) { return ana.chat.send(room, u"안녕"_s, id); }},
         {"event card", [&](const QString &id) { return ana.chat.sendEventCard(room, card, id); }},
-        {"plan", [&](const QString &id) { return ana.chat.sendPlan(room, plan, id); }},
+        {"plan", [&](const QString &id) { return ana.chat.sendPlan(room, plan, id, newMessageId()); }},
         {"poll", [&](const QString &id) { return ana.chat.createPoll(room, poll, id); }},
     };
     QStringList ids;
@@ -338,7 +338,7 @@ TEST_F(ChatOverBackend, AnAcceptedPlanReachesBothCalendarsOnceAtItsTimes)
     StreamRecorder<QList<Event>> bens(ben.calendar.watchAll());
     ASSERT_TRUE(anas.waitForValues(1) && bens.waitForValues(1));
     const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19, 30), .end = test::at(2026, 3, 6, 21)};
-    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId()));
+    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId(), newMessageId()));
     const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(room))).first().id;
 
     test::waitForTask(ben.chat.acceptPlan(planId));
@@ -432,7 +432,7 @@ TEST_F(GroupsPastTheRowCap, RoomsReactionsPlansMembersAndPollResultsArriveWhole)
         test::waitForTask(ana.chat.sendPlan(
             group,
             PlanProposal{.title = u"약속"_s, .start = test::at(2026, 3, day, 10), .end = test::at(2026, 3, day, 11)},
-            newMessageId()));
+            newMessageId(), newMessageId()));
     }
     test::waitForTask(ana.chat.createPoll(
         group,
@@ -467,7 +467,7 @@ TEST_F(GroupsOverBackend, AGroupPlanReachesTheProposerOnTheFirstAcceptanceAndEve
     StreamRecorder<QList<Event>> cleos(cleo.calendar.watchAll());
     ASSERT_TRUE(anas.waitForValues(1) && cleos.waitForValues(1));
     const PlanProposal plan{.title = u"등산"_s, .start = test::at(2026, 3, 14, 7), .end = test::at(2026, 3, 14, 15)};
-    test::waitForTask(ana.chat.sendPlan(group, plan, newMessageId()));
+    test::waitForTask(ana.chat.sendPlan(group, plan, newMessageId(), newMessageId()));
     const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(group))).first().id;
 
     test::waitForTask(ben.chat.acceptPlan(planId));
