@@ -122,9 +122,10 @@ QCoro::Task<> FakeChatService::addGroupMembers(QString conversationId, QStringLi
     co_return;
 }
 
-QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal plan, QString messageId)
+QCoro::Task<> FakeChatService::sendPlan(QString conversationId, PlanProposal plan, QString messageId, QString sendingId)
 {
     sentIds.append(messageId);
+    planSendings.append(sendingId);
     if (refusedPlanRooms.contains(conversationId))
         throw SyncException(refusal);
     sentPlans.append({conversationId, plan});

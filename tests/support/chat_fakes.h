@@ -33,7 +33,8 @@ public:
     [[nodiscard]] QCoro::Task<> leaveGroup(QString conversationId) override;
     [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, std::optional<QString> title) override;
     [[nodiscard]] QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) override;
-    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId) override;
+    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId,
+                                         QString sendingId) override;
     [[nodiscard]] QCoro::Task<> acceptPlan(QString messageId) override;
     [[nodiscard]] QCoro::Task<QList<UpcomingPlan>> upcomingPlans(QDateTime earliestStart) override;
     [[nodiscard]] QCoro::Task<> createPoll(QString conversationId, PollDraft draft, QString messageId) override;
@@ -88,6 +89,8 @@ public:
     std::exception_ptr textFailure;
     // The message ids of every send (texts, cards, plans and polls, refused ones too), in order.
     QStringList sentIds;
+    // The sending ids of every plan send (refused ones too), in order.
+    QStringList planSendings;
     // The rooms marked read, the plans accepted, the messages deleted and the pins asked for (the
     // message id, none to unpin), in order.
     QStringList readMarks;

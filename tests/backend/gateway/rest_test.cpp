@@ -157,12 +157,10 @@ TEST_F(RestTest, FiltersInsideJsonColumns)
             {{u"p_title"_s, QJsonValue::Null}, {u"p_members"_s, QJsonArray{friendOne.id, friendTwo.id}}})
             .json();
     ASSERT_TRUE(room.isString());
-    for (const QString &start : {u"2025-03-01T09:00:00"_s, u"2025-03-09T09:00:00"_s}) {
-        ASSERT_EQ(rpc(m_user, u"send_plan"_s,
-                      {{u"p_conv"_s, room},
-                       {u"p_payload"_s, QJsonObject{{u"title"_s, u"plan"_s}, {u"start"_s, start}, {u"end"_s, start}}}})
-                      .status,
-                  204);
+    for (const QString &day : {u"2025-03-01"_s, u"2025-03-09"_s}) {
+        const QJsonObject plan{
+            {u"title"_s, u"plan"_s}, {u"start"_s, day + u"T09:00:00"_s}, {u"end"_s, day + u"T10:00:00"_s}};
+        ASSERT_EQ(rpc(m_user, u"send_plan"_s, {{u"p_conv"_s, room}, {u"p_payload"_s, plan}}).status, 204);
     }
     const HttpReply upcoming =
         request("GET",

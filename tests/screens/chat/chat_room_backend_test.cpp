@@ -159,7 +159,7 @@ TEST_F(ChatRoomOverBackend, BensPlanAndPollShowAsTheirKindsAndAnasTwoQuickVotesB
                                         PlanProposal{.title = u"등산"_s,
                                                      .start = QDateTime(QDate(2026, 3, 14), QTime(9, 0)),
                                                      .end = QDateTime(QDate(2026, 3, 14), QTime(15, 0))},
-                                        newMessageId()));
+                                        newMessageId(), newMessageId()));
     test::waitForTask(bensChat.createPoll(
         room, PollDraft{.question = u"뭐 먹을까?"_s, .options = {u"김밥"_s, u"라면"_s, u"떡볶이"_s}, .multi = true},
         newMessageId()));

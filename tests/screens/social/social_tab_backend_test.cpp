@@ -156,8 +156,8 @@ TEST_F(SocialTabOverBackend, PlansReadEachSidesAnswersInTheStripAndTheRowsTag)
 {
     const QString dm = test::waitForTask(anasChat.openDm(ben.id()));
     const QString walk = test::waitForTask(bensChat.createGroup({ana.id(), cleo.id()}, u"산책 모임"_s));
-    test::waitForTask(bensChat.sendPlan(walk, planIn(2, u"한강 산책"_s), newMessageId()));
-    test::waitForTask(anasChat.sendPlan(dm, planIn(3, u"저녁 약속"_s), newMessageId()));
+    test::waitForTask(bensChat.sendPlan(walk, planIn(2, u"한강 산책"_s), newMessageId(), newMessageId()));
+    test::waitForTask(anasChat.sendPlan(dm, planIn(3, u"저녁 약속"_s), newMessageId(), newMessageId()));
     const QString hike = planId(bensChat, u"한강 산책"_s);
     const QString dinner = planId(bensChat, u"저녁 약속"_s);
     ASSERT_FALSE(hike.isEmpty());
@@ -181,7 +181,7 @@ TEST_F(SocialTabOverBackend, PlansReadEachSidesAnswersInTheStripAndTheRowsTag)
     EXPECT_FALSE(has(u"tag-plan-"_s + walk)) << "nobody left to answer";
 
     // Ben's proposal in the room of two waits for me.
-    test::waitForTask(bensChat.sendPlan(dm, planIn(4, u"영화"_s), newMessageId()));
+    test::waitForTask(bensChat.sendPlan(dm, planIn(4, u"영화"_s), newMessageId(), newMessageId()));
     const QString film = planId(bensChat, u"영화"_s);
     ASSERT_TRUE(refreshedUntil([&] { return status(film) == u"내 응답을 기다려요"_s; }));
 }

@@ -91,7 +91,7 @@ TEST_F(ChatOverBackend, TextCardPlanAndPollArriveInOrderWithTheirPayloads)
     const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)};
     test::waitForTask(ana.chat.send(room, u"<b>안녕</b>"_s, newMessageId()));
     test::waitForTask(ana.chat.sendEventCard(room, card, newMessageId()));
-    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId()));
+    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId(), newMessageId()));
     test::waitForTask(ana.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}},
                                           newMessageId()));
     ASSERT_TRUE(seen.waitForLatest([](const QList<ChatMessage> &list) { return list.size() == 4; }));
@@ -201,7 +201,7 @@ TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMes
     test::waitForTask(ana.chat.send(room, u"안녕"_s, newMessageId()));
     test::waitForTask(ben.chat.sendPlan(
         room, PlanProposal{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)},
-        newMessageId()));
+        newMessageId(), newMessageId()));
     test::waitForTask(ben.chat.createPoll(room, PollDraft{.question = u"어디서?"_s, .options = {u"강남"_s, u"홍대"_s}},
                                           newMessageId()));
     const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(room)));
@@ -240,14 +240,47 @@ TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMes
     EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 0) << "no plan in a calendar";
 }
 
+// Once the friendship ends, their room takes no more writing from either: no plan accepted, no
+// reaction, no notice.
+TEST_F(ChatOverBackend, FormerFriendsNeitherAcceptReactNorPinInTheirRoom)
+{
+    test::waitForTask(ana.chat.sendPlan(
+        room, PlanProposal{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19), .end = test::at(2026, 3, 6, 21)},
+        newMessageId(), newMessageId()));
+    const QString plan = test::waitForTask(firstValue(ben.chat.watchMessages(room))).first().id;
+    test::waitForTask(ben.account.client().from(u"friendships"_s).eq(u"addressee_id"_s, ben.id()).delete_());
+
+    const ReactionKind heart(ReactionKind::heart);
+    const struct {
+        const char *what;
+        Chatter *who;
+        std::function<QCoro::Task<>(SupabaseChatService &)> act;
+    } probes[] = {
+        {"accept the plan", &ben, [&](SupabaseChatService &chat) { return chat.acceptPlan(plan); }},
+        {"react", &ben, [&](SupabaseChatService &chat) { return chat.react(room, plan, heart); }},
+        {"react", &ana, [&](SupabaseChatService &chat) { return chat.react(room, plan, heart); }},
+        {"pin", &ben, [&](SupabaseChatService &chat) { return chat.pinMessage(room, plan); }},
+        {"pin", &ana, [&](SupabaseChatService &chat) { return chat.pinMessage(room, plan); }},
+        {"unpin", &ben, [&](SupabaseChatService &chat) { return chat.unpinMessage(room); }},
+    };
+    for (const auto &probe : probes) {
+        EXPECT_EQ(test::failureMessageOf(probe.act(probe.who->chat)), u"친구가 아니라서 메시지를 보낼 수 없어요"_s)
+            << probe.what << " by " << (probe.who == &ana ? "the proposer" : "the other");
+    }
+    EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 0) << "no plan in a calendar";
+    EXPECT_EQ(test::waitForTask(firstValue(ben.calendar.watchAll())).size(), 0);
+    EXPECT_TRUE(test::waitForTask(firstValue(ben.chat.watchReactions(room))).isEmpty());
+    EXPECT_EQ(test::waitForTask(firstValue(ben.chat.watchPinnedMessageId(room))), std::nullopt);
+}
+
 TEST_F(ChatOverBackend, UpcomingPlansListThePlansOfTheUsersRoomsFromTheGivenStart)
 {
     test::waitForTask(ana.chat.sendPlan(
         room, PlanProposal{.title = u"어제"_s, .start = test::at(2026, 3, 4, 23), .end = test::at(2026, 3, 5, 1)},
-        newMessageId()));
+        newMessageId(), newMessageId()));
     test::waitForTask(ana.chat.sendPlan(
         room, PlanProposal{.title = u"자정"_s, .start = test::at(2026, 3, 5, 0), .end = test::at(2026, 3, 5, 1)},
-        newMessageId()));
+        newMessageId(), newMessageId()));
     const QList<UpcomingPlan> plans = test::waitForTask(ben.chat.upcomingPlans(test::at(2026, 3, 5)));
     ASSERT_EQ(plans.size(), 1);
     EXPECT_EQ(plans.first().title, u"자정"_s);
@@ -296,7 +329,7 @@ TEST_F(ChatOverBackend, EachKindOfSendRepeatedUnderItsIdIsStoredOnce)
     } sends[] = {
         {"text", [&](const QString &id) { return ana.chat.send(room, u"안녕"_s, id); }},
         {"event card", [&](const QString &id) { return ana.chat.sendEventCard(room, card, id); }},
-        {"plan", [&](const QString &id) { return ana.chat.sendPlan(room, plan, id); }},
+        {"plan", [&](const QString &id) { return ana.chat.sendPlan(room, plan, id, newMessageId()); }},
         {"poll", [&](const QString &id) { return ana.chat.createPoll(room, poll, id); }},
     };
     QStringList ids;
@@ -330,7 +363,7 @@ TEST_F(ChatOverBackend, AnAcceptedPlanReachesBothCalendarsOnceAtItsTimes)
     StreamRecorder<QList<Event>> bens(ben.calendar.watchAll());
     ASSERT_TRUE(anas.waitForValues(1) && bens.waitForValues(1));
     const PlanProposal plan{.title = u"저녁"_s, .start = test::at(2026, 3, 6, 19, 30), .end = test::at(2026, 3, 6, 21)};
-    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId()));
+    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId(), newMessageId()));
     const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(room))).first().id;
 
     test::waitForTask(ben.chat.acceptPlan(planId));
@@ -349,6 +382,35 @@ TEST_F(ChatOverBackend, AnAcceptedPlanReachesBothCalendarsOnceAtItsTimes)
     }
     EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 1) << "accepted twice, kept once";
     EXPECT_EQ(test::waitForTask(firstValue(ben.calendar.watchAll())).size(), 1);
+}
+
+// A plan from midnight to midnight reads "하루 종일" on its card, and is an all-day entry in both
+// calendars, kept as the program keeps one: from the day's midnight to the same.
+TEST_F(ChatOverBackend, AWholeDayPlanIsAnAllDayEntry)
+{
+    StreamRecorder<QList<Event>> anas(ana.calendar.watchAll());
+    StreamRecorder<QList<Event>> bens(ben.calendar.watchAll());
+    ASSERT_TRUE(anas.waitForValues(1) && bens.waitForValues(1));
+    const PlanProposal plan{.title = u"소풍"_s, .start = test::at(2026, 3, 7), .end = test::at(2026, 3, 8)};
+    test::waitForTask(ana.chat.sendPlan(room, plan, newMessageId(), newMessageId()));
+    test::waitForTask(ben.chat.acceptPlan(test::waitForTask(firstValue(ben.chat.watchMessages(room))).first().id));
+    ASSERT_TRUE(StreamRecorder<QList<Event>>::waitFor(
+        [&] { return entriesTitled(anas, plan.title).size() == 1 && entriesTitled(bens, plan.title).size() == 1; }));
+    for (const StreamRecorder<QList<Event>> *calendar : {&anas, &bens}) {
+        const Event entry = entriesTitled(*calendar, plan.title).first();
+        EXPECT_TRUE(entry.allDay);
+        EXPECT_EQ(entry.startAt, test::at(2026, 3, 7));
+        EXPECT_EQ(entry.endAt, test::at(2026, 3, 7));
+        EXPECT_EQ(entry.days().last, QDate(2026, 3, 7)) << "the one day only";
+    }
+}
+
+TEST_F(ChatOverBackend, APlanOutsideTheCalendarsYearsIsRefusedWithTheServersReason)
+{
+    const PlanProposal plan{.title = u"만년"_s, .start = test::at(2026, 3, 7), .end = test::at(9999, 12, 31)};
+    EXPECT_EQ(test::failureMessageOf(ana.chat.sendPlan(room, plan, newMessageId(), newMessageId())),
+              u"처리하지 못했어요 (invalid payload: a plan must lie in the years 2000 to 2100)"_s);
+    EXPECT_TRUE(test::waitForTask(firstValue(ben.chat.watchMessages(room))).isEmpty());
 }
 
 class GroupsOverBackend : public ::testing::Test
@@ -424,7 +486,7 @@ TEST_F(GroupsPastTheRowCap, RoomsReactionsPlansMembersAndPollResultsArriveWhole)
         test::waitForTask(ana.chat.sendPlan(
             group,
             PlanProposal{.title = u"약속"_s, .start = test::at(2026, 3, day, 10), .end = test::at(2026, 3, day, 11)},
-            newMessageId()));
+            newMessageId(), newMessageId()));
     }
     test::waitForTask(ana.chat.createPoll(
         group,
@@ -459,7 +521,7 @@ TEST_F(GroupsOverBackend, AGroupPlanReachesTheProposerOnTheFirstAcceptanceAndEve
     StreamRecorder<QList<Event>> cleos(cleo.calendar.watchAll());
     ASSERT_TRUE(anas.waitForValues(1) && cleos.waitForValues(1));
     const PlanProposal plan{.title = u"등산"_s, .start = test::at(2026, 3, 14, 7), .end = test::at(2026, 3, 14, 15)};
-    test::waitForTask(ana.chat.sendPlan(group, plan, newMessageId()));
+    test::waitForTask(ana.chat.sendPlan(group, plan, newMessageId(), newMessageId()));
     const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(group))).first().id;
 
     test::waitForTask(ben.chat.acceptPlan(planId));
@@ -471,6 +533,28 @@ TEST_F(GroupsOverBackend, AGroupPlanReachesTheProposerOnTheFirstAcceptanceAndEve
     EXPECT_EQ(entriesTitled(cleos, plan.title).first().startAt, plan.start);
     EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 1) << "the proposer's entry once";
     EXPECT_EQ(test::waitForTask(firstValue(ben.calendar.watchAll())).size(), 1);
+}
+
+// A block between the proposer and a member, whoever made it, keeps that member's acceptance out of
+// the proposer's plan and out of both calendars.
+TEST_F(GroupsOverBackend, AMemberPartedFromTheProposerByABlockCannotAcceptTheirPlan)
+{
+    const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, u"셋"_s));
+    const PlanProposal plan{.title = u"등산"_s, .start = test::at(2026, 3, 14, 7), .end = test::at(2026, 3, 14, 15)};
+    test::waitForTask(ana.chat.sendPlan(group, plan, newMessageId(), newMessageId()));
+    const QString planId = test::waitForTask(firstValue(ben.chat.watchMessages(group))).first().id;
+    test::waitForTask(ana.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ben.id()}}));
+    test::waitForTask(cleo.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ana.id()}}));
+
+    for (Chatter *member : {&ben, &cleo}) {
+        EXPECT_EQ(test::failureMessageOf(member->chat.acceptPlan(planId)), u"이 대화방에는 메시지를 보낼 수 없어요"_s)
+            << (member == &ben ? "blocked by the proposer" : "who blocked the proposer");
+        EXPECT_TRUE(test::waitForTask(firstValue(member->calendar.watchAll())).isEmpty());
+    }
+    EXPECT_TRUE(test::waitForTask(firstValue(ana.calendar.watchAll())).isEmpty()) << "nothing in the proposer's";
+    const QList<ChatMessage> messages = test::waitForTask(firstValue(ana.chat.watchMessages(group)));
+    ASSERT_TRUE(messages.first().plan);
+    EXPECT_TRUE(messages.first().plan->acceptedBy.isEmpty());
 }
 
 } // namespace

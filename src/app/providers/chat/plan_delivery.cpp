@@ -18,9 +18,10 @@ namespace {
 [[nodiscard]] QCoro::Task<> sendTo(ChatService &chat, QString room, const PlanProposal &plan, PlanSends &sends)
 {
     std::pair<QString, PlanProposal> sent{room, plan};
-    const QString id = sends.ids.idFor(sent);
+    QString id = sends.ids.idFor(sent);
+    QString sending = sends.sendings.idFor(plan);
     PlanProposal proposal = plan;
-    co_await chat.sendPlan(std::move(room), std::move(proposal), id);
+    co_await chat.sendPlan(std::move(room), std::move(proposal), std::move(id), std::move(sending));
     sends.ids.sent(sent);
 }
 
@@ -71,6 +72,7 @@ QCoro::Task<PlanDelivery> deliverPlan(std::shared_ptr<ChatService> chat, state::
                                      failure.message() + u')';
         co_return delivery;
     }
+    sends->sendings.sent(plan);
     container.invalidate(conversationsProvider);
     co_return delivery;
 }

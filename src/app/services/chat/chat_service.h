@@ -55,8 +55,11 @@ public:
     [[nodiscard]] virtual QCoro::Task<> renameGroup(QString conversationId, std::optional<QString> title) = 0;
     [[nodiscard]] virtual QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) = 0;
 
-    // The proposal's accepted list is not sent: a plan starts with nobody.
-    [[nodiscard]] virtual QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId) = 0;
+    // The proposal's accepted list is not sent: a plan starts with nobody. The plan's messages of one
+    // send to several rooms share a sending id the caller made, so that the proposer's calendar gets
+    // one entry from them however many accept.
+    [[nodiscard]] virtual QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId,
+                                                 QString sendingId) = 0;
     // The server puts the plan in the user's calendar, and in the proposer's on its first acceptance;
     // the entries arrive through the events stream.
     [[nodiscard]] virtual QCoro::Task<> acceptPlan(QString messageId) = 0;

@@ -233,11 +233,13 @@ QCoro::Task<> SupabaseChatService::addGroupMembers(QString conversationId, QStri
                 {{u"p_conv"_s, conversationId}, {u"p_members"_s, QJsonArray::fromStringList(memberIds)}});
 }
 
-QCoro::Task<> SupabaseChatService::sendPlan(QString conversationId, PlanProposal plan, QString messageId)
+QCoro::Task<> SupabaseChatService::sendPlan(QString conversationId, PlanProposal plan, QString messageId,
+                                            QString sendingId)
 {
-    return call(
-        u"send_plan"_s,
-        {{u"p_conv"_s, conversationId}, {u"p_payload"_s, message_payloads::planPayload(plan)}, {u"p_id"_s, messageId}});
+    return call(u"send_plan"_s, {{u"p_conv"_s, conversationId},
+                                 {u"p_payload"_s, message_payloads::planPayload(plan)},
+                                 {u"p_id"_s, messageId},
+                                 {u"p_sending"_s, sendingId}});
 }
 
 QCoro::Task<> SupabaseChatService::acceptPlan(QString messageId)

@@ -1,5 +1,8 @@
+#include "data/remote/calendar_tables.h"
+#include "data/remote/supabase_table.h"
 #include "providers/account/account_providers.h"
 #include "providers/data/data_providers.h"
+#include "repositories/supabase_event_repository.h"
 #include "screens/calendar/friends/plan_sheet.h"
 #include "services/chat/reaction_broadcast.h"
 #include "services/chat/supabase_chat_service.h"
@@ -21,20 +24,35 @@ using namespace Qt::Literals::StringLiterals;
 namespace velto {
 namespace {
 
-// The plans in one room, as a member's chat service shows them.
-[[nodiscard]] QList<PlanProposal> plansIn(const test::SignedInUser &member, const QString &otherId)
+// The plan messages in one room, as a member's chat service shows them.
+[[nodiscard]] QList<ChatMessage> planMessagesIn(const test::SignedInUser &member, const QString &otherId)
 {
     test::VirtualScheduler scheduler;
     SupabaseChatService chat(member.client(), std::make_shared<ReactionBroadcast>(), scheduler);
     const QString room = test::waitForTask(chat.openDm(otherId));
     test::StreamRecorder<QList<ChatMessage>> seen(chat.watchMessages(room));
     EXPECT_TRUE(seen.waitForValues(1));
-    QList<PlanProposal> plans;
+    QList<ChatMessage> plans;
     for (const ChatMessage &message : seen.values.last()) {
         if (message.plan)
-            plans.append(*message.plan);
+            plans.append(message);
     }
     return plans;
+}
+
+[[nodiscard]] QList<PlanProposal> plansIn(const test::SignedInUser &member, const QString &otherId)
+{
+    QList<PlanProposal> plans;
+    for (const ChatMessage &message : planMessagesIn(member, otherId))
+        plans.append(*message.plan);
+    return plans;
+}
+
+// The entries of the user's calendar on the backend.
+[[nodiscard]] QList<Event> calendarOf(const test::SignedInUser &user)
+{
+    SupabaseEventRepository calendar(std::make_unique<SupabaseTable>(user.client(), CalendarTables::events, user.id()));
+    return test::waitForTask(firstValue(calendar.watchAll()));
 }
 
 [[nodiscard]] Friendship friendOf(const test::SignedInUser &user, const QString &nickname)
@@ -82,6 +100,32 @@ TEST_F(PlanSheetOverBackend, APartlyFailedPlanIsSentOnToTheRestAndEveryRoomHolds
         EXPECT_EQ(plans[0].start, QDateTime(QDate(2026, 3, 14), QTime(19, 0)));
         EXPECT_EQ(plans[0].end, QDateTime(QDate(2026, 3, 14), QTime(21, 0)));
     }
+}
+
+// Sent to each friend's room in one go, the plan is one entry in the proposer's calendar however
+// many friends accept it, and one in each of theirs.
+TEST_F(PlanSheetOverBackend, APlanSentToEachFriendIsOneEntryForTheProposerWhenBothAccept)
+{
+    test::makeFriends(cara, ana);
+    const test::Awaited<int> sent(showPlanSheet(m_page, container(), QDate(2026, 3, 14), FreeDay{{{17 * 60, 23 * 60}}},
+                                                {friendOf(ben, u"벤"_s), friendOf(cara, u"카라"_s)}));
+    settle();
+    tap(u"plan-send"_s);
+    ASSERT_TRUE(settleUntil([&] { return sent.hasEnded(); }));
+    ASSERT_EQ(sent.value(), 2);
+
+    for (const test::SignedInUser *member : {&ben, &cara}) {
+        test::VirtualScheduler scheduler;
+        SupabaseChatService chat(member->client(), std::make_shared<ReactionBroadcast>(), scheduler);
+        const QList<ChatMessage> plans = planMessagesIn(*member, ana.id());
+        ASSERT_EQ(plans.size(), 1);
+        test::waitForTask(chat.acceptPlan(plans[0].id));
+        EXPECT_EQ(calendarOf(*member).size(), 1);
+    }
+    const QList<Event> anas = calendarOf(ana);
+    ASSERT_EQ(anas.size(), 1) << "one entry for the proposer";
+    EXPECT_EQ(anas[0].title, u"약속"_s);
+    EXPECT_EQ(anas[0].startAt, QDateTime(QDate(2026, 3, 14), QTime(19, 0)));
 }
 
 } // namespace

@@ -241,6 +241,35 @@ TEST_F(PlanSheetTest, ThePlanSentAgainToARoomWhereItFailedGoesUnderTheFailedSend
         << "a room of its own, an id of its own";
 }
 
+TEST_F(PlanSheetTest, EveryRoomsPlanOfOneSendingGoesUnderOneSendingIdAcrossARetry)
+{
+    chat->refusedPlanRooms.insert(u"dm-cara"_s);
+    const test::Awaited<int> sent = open(FreeDay{{{18 * 60, 23 * 60}}}, m_three);
+    tap(u"plan-send"_s);
+    chat->refusedPlanRooms.clear();
+    tap(u"plan-send"_s);
+    ASSERT_TRUE(sent.hasEnded());
+    ASSERT_EQ(chat->planSendings.size(), 4);
+    EXPECT_EQ(QSet<QString>(chat->planSendings.begin(), chat->planSendings.end()).size(), 1);
+    EXPECT_FALSE(chat->sentIds.contains(chat->planSendings.first())) << "a sending is no message";
+}
+
+TEST_F(PlanSheetTest, APlanChangedBeforeTheRetryIsASendingOfItsOwn)
+{
+    chat->refusedPlanRooms.insert(u"dm-cara"_s);
+    const test::Awaited<int> sent = open(FreeDay{{{0, 1440}}}, m_three);
+    tap(u"plan-send"_s);
+    chat->refusedPlanRooms.clear();
+    tap(u"plan-duration-1440"_s);
+    tap(u"plan-send"_s);
+    ASSERT_TRUE(sent.hasEnded());
+    // Ben's and Cara's refused of the first plan, then Cara's and Dan's of the whole day.
+    ASSERT_EQ(chat->planSendings.size(), 4);
+    EXPECT_EQ(chat->planSendings[1], chat->planSendings[0]);
+    EXPECT_EQ(chat->planSendings[3], chat->planSendings[2]);
+    EXPECT_NE(chat->planSendings[2], chat->planSendings[0]);
+}
+
 TEST_F(PlanSheetTest, AFailureOfNoKnownKindLeavesTheSheetFreeForAnotherTry)
 {
     chat->openFailure = std::make_exception_ptr(std::runtime_error("the connection went away"));

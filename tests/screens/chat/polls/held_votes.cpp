@@ -76,9 +76,9 @@ QCoro::Task<> HeldVotes::addGroupMembers(QString conversationId, QStringList mem
     return m_service->addGroupMembers(std::move(conversationId), std::move(memberIds));
 }
 
-QCoro::Task<> HeldVotes::sendPlan(QString conversationId, PlanProposal plan, QString messageId)
+QCoro::Task<> HeldVotes::sendPlan(QString conversationId, PlanProposal plan, QString messageId, QString sendingId)
 {
-    return m_service->sendPlan(std::move(conversationId), std::move(plan), std::move(messageId));
+    return m_service->sendPlan(std::move(conversationId), std::move(plan), std::move(messageId), std::move(sendingId));
 }
 
 QCoro::Task<> HeldVotes::acceptPlan(QString messageId)

@@ -36,7 +36,8 @@ public:
     [[nodiscard]] QCoro::Task<> leaveGroup(QString conversationId) override;
     [[nodiscard]] QCoro::Task<> renameGroup(QString conversationId, std::optional<QString> title) override;
     [[nodiscard]] QCoro::Task<> addGroupMembers(QString conversationId, QStringList memberIds) override;
-    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId) override;
+    [[nodiscard]] QCoro::Task<> sendPlan(QString conversationId, PlanProposal plan, QString messageId,
+                                         QString sendingId) override;
     [[nodiscard]] QCoro::Task<> acceptPlan(QString messageId) override;
     [[nodiscard]] QCoro::Task<QList<UpcomingPlan>> upcomingPlans(QDateTime earliestStart) override;
     [[nodiscard]] QCoro::Task<> createPoll(QString conversationId, PollDraft draft, QString messageId) override;
