@@ -32,6 +32,7 @@ TEST(PlanRules, TheSummaryTheTitleAndTheProposalTimes)
     EXPECT_EQ(planFreeSummary(FreeDay{{{0, 1440}}}), u"모두 하루 종일 비어요"_s);
     EXPECT_EQ(planFreeSummary(FreeDay{{{600, 660}, {13 * 60, 1440}}}), u"오후 1시 ~ 자정 함께 비어요"_s);
     EXPECT_EQ(planTitle(u"   "_s), u"약속"_s);
+    EXPECT_EQ(planTitle(u"\u200B\u2800"_s), u"약속"_s) << "a title that shows nothing";
     EXPECT_EQ(planTitle(u" 저녁 "_s), u"저녁"_s);
 
     const PlanProposal wholeDay = planProposal(u"여행"_s, QDate(2026, 3, 31), {0, 1440});

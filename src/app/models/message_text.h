@@ -4,10 +4,11 @@
 
 namespace velto {
 
-// Whether a message text shows nothing: empty once white space (Unicode White_Space) and the
-// characters drawn as nothing (Unicode Default_Ignorable_Code_Point: zero-width spaces and joiners,
-// direction marks, variation selectors, Hangul fillers, ...) are taken away. The backend refuses
-// such texts by the same list.
+// Whether a text shows nothing: empty once white space, the characters drawn as nothing (zero-width
+// spaces and joiners, direction marks, variation selectors, Hangul fillers, ...), the characters
+// that look blank (braille blank, object replacement, ...) and combining marks are taken away. A
+// mark on a visible base shows. The server refuses such texts by the same generated list
+// (blank_code_points.h).
 [[nodiscard]] bool isBlankText(QStringView text);
 
 } // namespace velto

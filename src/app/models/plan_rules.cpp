@@ -1,6 +1,7 @@
 #include "plan_rules.h"
 
 #include "models/local_time.h"
+#include "models/message_text.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ QString planFreeSummary(const FreeDay &day)
 QString planTitle(const QString &typed)
 {
     const QString trimmed = typed.trimmed();
-    return trimmed.isEmpty() ? u"약속"_s : trimmed;
+    return isBlankText(trimmed) ? u"약속"_s : trimmed;
 }
 
 PlanProposal planProposal(const QString &title, const QDate &day, const PlanTime &time)

@@ -38,7 +38,7 @@ struct PlanTime {
 // The free card's line: the longest common gap, the whole day, or none.
 [[nodiscard]] QString planFreeSummary(const FreeDay &day);
 
-// The typed title without surrounding blanks, or "약속".
+// The typed title without surrounding blanks, or "약속" when it shows nothing (isBlankText).
 [[nodiscard]] QString planTitle(const QString &typed);
 
 // The proposal on the plan's day; an end of 1440 is the next day at 00:00.

@@ -49,8 +49,20 @@ insert into blank_texts values
   ('spaces', '   '), ('tabs and new lines', E'\t\n\r\n'), ('no-break and ideographic spaces', U&'\00A0\3000'),
   ('zero-width space', U&'\200B'), ('zero-width joiners and marks', U&'\200C\200D\200E\2060\FEFF'),
   ('Hangul fillers', U&'\3164\FFA0\115F'), ('soft hyphen and variation selector', U&'\00AD\FE0F'),
-  ('tag characters', U&'\+0E0020\+0E007F'), ('musical format marks', U&'\+01D173');
+  ('tag characters', U&'\+0E0020\+0E007F'), ('musical format marks', U&'\+01D173'),
+  ('combining marks alone', U&'\0301\0308\20DD\0903'), ('braille blank', U&'\2800'),
+  ('ideographic half fill space', U&'\303F'), ('musical null notehead', U&'\+01D159'),
+  ('interlinear annotations and the object replacement character', U&'\FFF9\FFFA\FFFB\FFFC'),
+  ('all of them together', U&' \2800\0301\303F\200B\+01D159\FFFC\3164 ');
 select t.expect_error(format('select public.send_message(t.id(%L), %L)', 'room', body), 'empty message'),
+       t.expect_error(format('select public.send_event_card(t.id(%L), %L)', 'room',
+                             jsonb_build_object('title', body, 'start', '2030-03-05T18:00:00', 'end', '2030-03-05T19:00:00',
+                                                'allDay', false, 'color', null)),
+                      'invalid payload'),
+       t.expect_error(format('select public.send_poll(t.id(%L), %L)', 'room',
+                             jsonb_build_object('question', body, 'options', jsonb_build_array('a', 'b'),
+                                                'multi', false, 'anonymous', false)),
+                      'invalid payload'),
        t.expect_error(format('select public.send_plan(t.id(%L), %L)', 'room',
                              jsonb_build_object('title', body, 'start', '2030-03-05T18:00:00', 'end', '2030-03-05T19:00:00')),
                       'invalid payload'),
@@ -63,6 +75,27 @@ from blank_texts;
 select public.send_message(t.id('room'), U&'\200B.\200B');
 select public.send_message(t.id('room'), U&'\+01F3F4\+0E0067\+0E0062\+0E0065\+0E006E\+0E0067\+0E007F');
 select public.send_message(t.id('room'), U&'\3164ㅋ');
-select t.expect_equal(count(*), 3::bigint, 'texts with something to show') from public.messages where sender_id = t.id('b');
+select public.send_message(t.id('room'), U&'e\0301');
+select public.send_message(t.id('room'), U&'\2800가\0308');
+select t.expect_equal(count(*), 5::bigint, 'texts with something to show') from public.messages where sender_id = t.id('b');
+
+-- A group title that shows nothing is no title: the app names the room after its members.
+select t.act_as('a');
+select t.expect(public.create_group(body, array[t.id('b'), t.id('c')]) is not null, 'a group titled ' || label)
+from blank_texts;
+select public.rename_group(t.id('group'), body) from blank_texts where label = 'braille blank';
+select t.expect_equal(count(*) filter (where title is null), count(*), 'every blank title stored as none')
+from public.conversations where kind = 'group';
+select public.rename_group(t.id('group'), U&'\200B모임\200B');
+select t.expect_equal(title, U&'\200B모임\200B', 'a title with something to show') from public.conversations
+where id = t.id('group');
+
+-- The right to post comes first: a sender parted by a block is refused, also for a send repeated
+-- under its id.
+select t.act_as('b');
+select t.remember('late-id', gen_random_uuid());
+select public.send_message(t.id('room'), '잘 자', t.id('late-id'));
+select public.block_user(t.id('a'));
+select t.expect_error(format('select public.send_message(t.id(%L), %L, %L)', 'room', '잘 자', t.id('late-id')), 'blocked');
 
 rollback;

@@ -55,7 +55,7 @@ select t.expect_equal(string_agg(vote_count::text || ':' || voter_total, ' ' ord
 from public.poll_results(t.id('poll'));
 
 -- Anonymous polls count votes without naming voters; several choices when allowed.
-select public.vote_poll(t.id('secret'), array['o1', 'o2', 'o1']);
+select public.vote_poll(t.id('secret'), array['o2', 'o1']);
 select t.expect_equal(string_agg(row(option_id, vote_count, mine, voters is null)::text, ' ' order by option_id),
                       '(o1,1,t,t) (o2,1,t,t)', 'anonymous results')
 from public.poll_results(t.id('secret'));

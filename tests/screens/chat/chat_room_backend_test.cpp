@@ -234,5 +234,29 @@ TEST_F(ChatRoomOverBackend, ATextSentAgainAfterItsAnswerWasLostIsStoredAndShownO
     EXPECT_EQ(shown, 1) << "Ana's room shows it once";
 }
 
+// The same gateway stall; Ana then lets go of the text put back and later says the same words on
+// purpose. They are a message of their own, not the stored send repeated.
+TEST_F(ChatRoomOverBackend, TheSameTextSaidAgainAfterThePutBackTextWasClearedIsANewMessage)
+{
+    openOnAnImpatientDevice();
+    ASSERT_EQ(test::LocalBackend::shared()
+                  .control(u"delays"_s, {{u"path"_s, u"/rest/v1/rpc/send_message"_s}, {u"ms"_s, 8000}, {u"count"_s, 1}})
+                  .status,
+              200);
+    QPlainTextEdit *field = m_screen->composer()->field();
+    field->setFocus();
+    field->insertPlainText(u"ㅋㅋ"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(settleUntil([&] { return m_screen->composer()->text() == u"ㅋㅋ"_s; }))
+        << "the send gave up and put the text back";
+    ASSERT_TRUE(messageWithBody(u"ㅋㅋ"_s)) << "the server had stored it all the same";
+
+    m_screen->composer()->clear();
+    field->insertPlainText(u"ㅋㅋ"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(settleUntil([&] { return m_screen->composer()->text().isEmpty() && !m_screen->isSending(); }));
+    EXPECT_EQ(storedWithBody(u"ㅋㅋ"_s), 2);
+}
+
 } // namespace
 } // namespace velto

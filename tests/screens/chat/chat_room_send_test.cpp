@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -91,6 +92,62 @@ TEST_F(ChatRoomSending, AFailureOfAnyKindPutsTheTextBackSaysWhyAndTheRoomSendsAg
     }
     sendText(u"안녕"_s);
     EXPECT_NE(chat->sentIds.last(), chat->sentIds.first()) << "said again once it went through, a new message";
+}
+
+// The failed send's id stays with the text put back, and only while the field holds it unchanged:
+// once it is changed, sent, or joined with what was typed meanwhile, the same words said later are
+// a new message, never taken for the failed one.
+TEST_F(ChatRoomSending, AKeptIdBelongsToThePutBackTextAlone)
+{
+    const struct {
+        const char *what;
+        std::function<void()> failThenLetGo;
+    } cases[] = {
+        {"cleared",
+         [this] {
+             sendText(u"ㅋ"_s);
+             m_screen->composer()->clear();
+         }},
+        {"changed and changed back",
+         [this] {
+             sendText(u"ㅋ"_s);
+             test::typeText(m_screen->composer()->field(), u"ㅋ"_s);
+             QTest::keyClick(m_screen->composer()->field(), Qt::Key_Backspace);
+             ASSERT_EQ(m_screen->composer()->text(), u"ㅋ"_s);
+             chat->textFailure = nullptr;
+             tap(u"chat-send"_s);
+         }},
+        {"changed and sent",
+         [this] {
+             sendText(u"ㅋ"_s);
+             test::typeText(m_screen->composer()->field(), u"ㅋ"_s);
+             chat->textFailure = nullptr;
+             tap(u"chat-send"_s);
+         }},
+        {"joined with what was typed meanwhile",
+         [this] {
+             chat->sendGate.emplace();
+             sendText(u"ㅋ"_s);
+             m_screen->composer()->setText(u"ㅎ"_s);
+             std::exchange(chat->sendGate, std::nullopt)->resolve(true);
+             settle();
+             ASSERT_EQ(m_screen->composer()->text(), u"ㅋ ㅎ"_s);
+             chat->textFailure = nullptr;
+             tap(u"chat-send"_s);
+         }},
+    };
+    open(oneToOne());
+    for (const auto &c : cases) {
+        markSends();
+        chat->textFailure = std::make_exception_ptr(std::runtime_error("lost"));
+        c.failThenLetGo();
+        chat->textFailure = nullptr;
+        ASSERT_FALSE(m_screen->isSending()) << c.what;
+        sendText(u"ㅋ"_s);
+        const QStringList ids = chat->sentIds.mid(m_sendsBefore);
+        EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << c.what << ": every send a new message";
+        EXPECT_TRUE(m_screen->composer()->text().isEmpty()) << c.what;
+    }
 }
 
 TEST_F(ChatRoomSending, ATextThatShowsNothingIsNeverSent)

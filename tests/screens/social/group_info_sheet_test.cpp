@@ -97,7 +97,7 @@ TEST_F(GroupInfoSheetTest, ARenameStartsFromTheStoredNameAndSendsTheTrimmedTextO
     roomOf(2);
     for (const auto &[typed, sent] :
          {std::pair{u"  새 이름 "_s, std::optional(u"새 이름"_s)}, std::pair{u"   "_s, std::optional<QString>()},
-          std::pair{QString(), std::optional<QString>()}}) {
+          std::pair{u"\u200B\u200B"_s, std::optional<QString>()}, std::pair{QString(), std::optional<QString>()}}) {
         SCOPED_TRACE(typed.toStdString());
         chat->renames.clear();
         const test::Awaited<bool> left = info(u"산책 모임"_s);

@@ -137,6 +137,7 @@ TEST_F(GroupPickSheetTest, TheNameComesBackTrimmedOrAsNone)
     befriend(2);
     for (const auto &[typed, name] :
          {std::pair{QString(), std::optional<QString>()}, std::pair{u"   "_s, std::optional<QString>()},
+          std::pair{u"\u200B\u200B"_s, std::optional<QString>()},
           std::pair{u"  주말 모임 "_s, std::optional(u"주말 모임"_s)}}) {
         SCOPED_TRACE(typed.toStdString());
         const test::Awaited<GroupPickResult> answer = newGroup();
@@ -167,6 +168,9 @@ TEST_F(GroupPickSheetTest, TheNameBoxFollowsThePicksAndCountsWhatAReaderSeesUpTo
     type(u"group-name"_s, u" "_s);
     EXPECT_EQ(find<TextView>(u"group-name-label"_s)->text(), u"방 이름 · 비우면 친구 이름으로"_s);
     EXPECT_EQ(find<TextView>(u"group-name-count"_s)->text(), u"1/20"_s) << "spaces count";
+    type(u"group-name"_s, u"\u3164\u2800"_s);
+    EXPECT_EQ(find<TextView>(u"group-name-label"_s)->text(), u"방 이름 · 비우면 친구 이름으로"_s)
+        << "a name that shows nothing is no name";
     type(u"group-name"_s, u"👍🏽 산책"_s);
     EXPECT_EQ(find<TextView>(u"group-name-label"_s)->text(), u"방 이름"_s);
     EXPECT_EQ(find<TextView>(u"group-name-count"_s)->text(), u"4/20"_s) << "an emoji with its tone is one";

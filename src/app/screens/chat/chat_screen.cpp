@@ -3,6 +3,7 @@
 #include "models/chat_rules.h"
 #include "models/chat_texts.h"
 #include "models/message_text.h"
+#include "models/send_ids.h"
 #include "providers/chat/chat_choice_providers.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/room_writes.h"
@@ -315,16 +316,19 @@ ScreenAction ChatScreen::send()
     const std::optional<BusyFlag::Hold> sending = m_sending.hold();
     if (!sending)
         co_return;
+    const QString id = m_composer->keptSendId().value_or(newMessageId());
     m_composer->clear();
     m_rows->followEnd();
-    const QString id = m_sendIds->texts.idFor(text);
     try {
         co_await refreshingRooms(m_container, chat->send(m_request.conversationId, text, id));
-        m_sendIds->texts.sent(text);
     } catch (const std::exception &failure) {
-        // Recovers the text: what was typed meanwhile stays, after the text that did not go.
+        // Recovers the text: what was typed meanwhile stays, after the text that did not go. Only
+        // the text alone is the same send again.
         const QString typed = m_composer->text();
-        m_composer->setText(typed.isEmpty() ? text : text + u' ' + typed);
+        if (typed.isEmpty())
+            m_composer->putBack(text, id);
+        else
+            m_composer->setText(text + u' ' + typed);
         tellFailure(*MessageBar::of(this), failure, roomWriteFailureText());
     }
 }

@@ -35,6 +35,11 @@ TEST(PollForm, ABlankQuestionIsNoContentAndTheDraftCarriesTheSettings)
     PollForm form;
     form.question = u"   "_s;
     EXPECT_FALSE(form.hasContent());
+    form.question = u"\u200B\u2800"_s;
+    form.setText(form.options()[0].id, u"\u3164"_s);
+    form.setText(form.options()[1].id, u"\u0301"_s);
+    EXPECT_FALSE(form.hasContent()) << "texts that show nothing are as good as empty";
+    EXPECT_TRUE(form.filled().isEmpty());
     form.setText(form.options()[0].id, u"가"_s);
     form.setText(form.options()[1].id, u"나"_s);
     EXPECT_TRUE(form.hasContent());

@@ -3,6 +3,7 @@
 #include "base/task_launcher.h"
 #include "group_pick_sheet.h"
 #include "models/friend.h"
+#include "models/message_text.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/room_providers.h"
 #include "providers/chat/room_writes.h"
@@ -171,7 +172,7 @@ ScreenAction GroupInfoView::rename()
     if (!m_container.read(chatServiceProvider))
         co_return;
     QCoro::Task<bool> renaming =
-        reportingFailure(renameGroupRoom(m_container, m_sheet.conversationId, name->isEmpty() ? std::nullopt : name),
+        reportingFailure(renameGroupRoom(m_container, m_sheet.conversationId, isBlankText(*name) ? std::nullopt : name),
                          MessageBar::of(this), FailureShown::behind);
     (void)co_await std::move(renaming);
 }

@@ -1,5 +1,6 @@
 #include "group_name_box.h"
 
+#include "models/message_text.h"
 #include "theme/theme_scope.h"
 #include "widgets/bare_line_edit.h"
 #include "widgets/people/group_avatar.h"
@@ -118,7 +119,7 @@ void GroupNameBox::setPicked(const QStringList &names, const QList<QColor> &colo
 void GroupNameBox::follow()
 {
     const QString text = m_field->text();
-    m_label->setText(text.trimmed().isEmpty() ? u"방 이름 · 비우면 친구 이름으로"_s : u"방 이름"_s);
+    m_label->setText(isBlankText(text) ? u"방 이름 · 비우면 친구 이름으로"_s : u"방 이름"_s);
     m_count->setText(u"%1/%2"_s.arg(perceivedLength(text)).arg(nameLimit));
 }
 

@@ -1,6 +1,7 @@
 #include "group_pick_sheet.h"
 
 #include "group_name_box.h"
+#include "models/message_text.h"
 #include "picked_chips.h"
 #include "providers/friends/friend_overlay_providers.h"
 #include "state/state.h"
@@ -176,7 +177,7 @@ void GroupPickView::act()
     std::optional<QString> name;
     if (m_name != nullptr) {
         const QString trimmed = m_name->field()->text().trimmed();
-        if (!trimmed.isEmpty())
+        if (!isBlankText(trimmed))
             name = trimmed;
     }
     m_result.close({.friends = m_picks.pickedFriends(), .name = name});

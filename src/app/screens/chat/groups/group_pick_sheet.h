@@ -28,7 +28,7 @@ class TextButton;
 class TextView;
 
 // What the group pick sheet answers: the picked friends in the order they were picked, and the
-// room's name, trimmed, none when left empty or not asked for.
+// room's name, trimmed, none when it shows nothing (isBlankText) or was not asked for.
 struct GroupPickResult {
     QList<Friendship> friends;
     std::optional<QString> name;

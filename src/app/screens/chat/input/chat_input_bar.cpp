@@ -57,6 +57,7 @@ ChatInputBar::ChatInputBar(Actions actions, QWidget *parent)
     connect(m_attachPoll, &QAbstractButton::clicked, this, [this] { m_actions.attachPoll(); });
     connect(m_send, &QAbstractButton::clicked, this, &ChatInputBar::sendIfReady);
     connect(m_field->input(), &QPlainTextEdit::textChanged, this, &ChatInputBar::refreshSend);
+    connect(m_field->input(), &QPlainTextEdit::textChanged, this, &ChatInputBar::letGoOfChangedDraft);
     connect(new EnterKey(m_field->input()), &EnterKey::pressed, this, &ChatInputBar::sendIfReady);
     refreshSend();
 }
@@ -75,6 +76,23 @@ void ChatInputBar::setText(const QString &text)
 void ChatInputBar::clear()
 {
     m_field->input()->clear();
+}
+
+void ChatInputBar::putBack(const QString &text, const QString &sendId)
+{
+    setText(text);
+    m_putBack = PutBack{text, sendId};
+}
+
+std::optional<QString> ChatInputBar::keptSendId() const
+{
+    return m_putBack ? std::optional(m_putBack->sendId) : std::nullopt;
+}
+
+void ChatInputBar::letGoOfChangedDraft()
+{
+    if (m_putBack && text() != m_putBack->text)
+        m_putBack.reset();
 }
 
 void ChatInputBar::setSending(bool sending)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -34,6 +35,12 @@ public:
     [[nodiscard]] QString text() const;
     void setText(const QString &text);
     void clear();
+    // Puts a text whose send failed back into the field with the id it went out under: sent again
+    // as it stands, it is that send repeated, which the server stores once. Once the field's text
+    // changes, the id is let go, and the same text sent later is a new message.
+    void putBack(const QString &text, const QString &sendId);
+    // The put-back text's id while the field holds that text unchanged.
+    [[nodiscard]] std::optional<QString> keptSendId() const;
     void setSending(bool sending);
     void setLook(const InputLook &look);
     [[nodiscard]] QPlainTextEdit *field() const;
@@ -45,10 +52,16 @@ private:
     [[nodiscard]] bool canSend() const;
     void refreshSend();
     void sendIfReady();
+    void letGoOfChangedDraft();
 
     Actions m_actions;
     InputLook m_look;
     bool m_sending = false;
+    struct PutBack {
+        QString text;
+        QString sendId;
+    };
+    std::optional<PutBack> m_putBack;
     IconButton *m_attachEvent;
     IconButton *m_attachPoll;
     MessageField *m_field;

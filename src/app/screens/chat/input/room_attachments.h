@@ -15,10 +15,10 @@
 
 namespace velto {
 
-// The ids of a room's sends while it is open: a text, card or poll sent again after a failure goes
-// under the failed send's id, so the server keeps one copy of it.
+// The ids of a room's card and poll sends while it is open: one sent again after a failure goes
+// under the failed send's id, so the server keeps one copy of it. (A text's id stays with the
+// text the input bar puts back.)
 struct RoomSendIds {
-    SendIds<QString> texts;
     SendIds<EventCard> cards;
     SendIds<PollDraft> polls;
 };

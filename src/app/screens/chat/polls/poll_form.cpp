@@ -1,6 +1,7 @@
 #include "poll_form.h"
 
 #include "models/korean_format.h"
+#include "models/message_text.h"
 
 #include <algorithm>
 
@@ -61,14 +62,14 @@ QStringList PollForm::filled() const
 {
     QStringList texts;
     for (const Option &option : m_options)
-        if (const QString text = option.text.trimmed(); !text.isEmpty())
+        if (const QString text = option.text.trimmed(); !isBlankText(text))
             texts.append(text);
     return texts;
 }
 
 bool PollForm::hasContent() const
 {
-    return !question.trimmed().isEmpty() || !filled().isEmpty();
+    return !isBlankText(question) || !filled().isEmpty();
 }
 
 QSet<int> PollForm::duplicates() const
@@ -77,7 +78,7 @@ QSet<int> PollForm::duplicates() const
     QSet<QString> seen;
     for (const Option &option : m_options) {
         const QString text = option.text.trimmed();
-        if (text.isEmpty())
+        if (isBlankText(text))
             continue;
         if (seen.contains(text))
             repeated.insert(option.id);
@@ -88,7 +89,7 @@ QSet<int> PollForm::duplicates() const
 
 bool PollForm::canSend() const
 {
-    return !question.trimmed().isEmpty() && filled().size() >= minOptions && duplicates().isEmpty();
+    return !isBlankText(question) && filled().size() >= minOptions && duplicates().isEmpty();
 }
 
 int PollForm::freeSlots() const
@@ -109,7 +110,7 @@ int PollForm::fillDates(const QList<QDate> &days)
         const auto same = [&text](const Option &option) { return option.text.trimmed() == text; };
         if (std::ranges::any_of(m_options, same))
             continue;
-        const auto empty = std::ranges::find_if(m_options, [](const Option &o) { return o.text.trimmed().isEmpty(); });
+        const auto empty = std::ranges::find_if(m_options, [](const Option &o) { return isBlankText(o.text); });
         if (empty != m_options.end())
             empty->text = text;
         else if (m_options.size() < maxOptions)

@@ -44,7 +44,7 @@ public:
     // The option at `from` goes to `to`; the others keep their order.
     void move(int from, int to);
 
-    // The trimmed texts that are not empty, in order.
+    // The trimmed texts that show something (isBlankText), in order; a blank option counts as empty.
     [[nodiscard]] QStringList filled() const;
     [[nodiscard]] bool hasContent() const;
     // The options whose trimmed text repeats an earlier one's exactly.

@@ -1,6 +1,7 @@
 #include "poll_sheet.h"
 
 #include "add_option_card.h"
+#include "models/message_text.h"
 #include "models/time_range.h"
 #include "option_handle.h"
 #include "poll_option_card.h"
@@ -245,7 +246,7 @@ void PollSheet::submitOption(int id)
         card(id)->field()->clearFocus();
         return;
     }
-    if (!options[index].text.trimmed().isEmpty())
+    if (!isBlankText(options[index].text))
         addOption();
 }
 
