@@ -8,9 +8,11 @@
 #include "support/full_disk.h"
 #include "support/gui/keyboard_walk.h"
 #include "support/gui/local_store_fixture.h"
+#include "support/gui/render_look.h"
 #include "support/in_memory_repositories.h"
 #include "support/test_records.h"
 #include "support/wait_for_task.h"
+#include "widgets/frame/page.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractButton>
@@ -168,6 +170,49 @@ TEST_F(ThemeDialogsTest, TheNameTakesTwelveCharacters)
     QTest::keyClicks(key<QLineEdit>(u"theme-name-field"_s), u"abcdefghijklm"_s);
     EXPECT_EQ(key<QLineEdit>(u"theme-name-field"_s)->text().size(), 12);
     EXPECT_EQ(key<TextView>(u"theme-name-count"_s)->text(), u"12/12"_s);
+}
+
+// A name counts and takes characters as a reader sees them: an emoji, even one joined from several,
+// is one, however many UTF-16 units it takes.
+TEST_F(ThemeDialogsTest, TheNameCountsAndTakesCharactersAsAReaderSeesThem)
+{
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s;
+    struct Case {
+        const char *name;
+        QString typed;
+        QString kept;
+        QString count;
+    };
+    const Case cases[] = {
+        {"a word and an emoji", u"운동 💪"_s, u"운동 💪"_s, u"4/12"_s},
+        {"thirteen emoji", u"💪"_s.repeated(13), u"💪"_s.repeated(12), u"12/12"_s},
+        {"joined emoji", family.repeated(12) + u"가"_s, family.repeated(12), u"12/12"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        openDialog();
+        auto *field = key<QLineEdit>(u"theme-name-field"_s);
+        field->insert(c.typed);
+        EXPECT_EQ(field->text(), c.kept);
+        EXPECT_EQ(key<TextView>(u"theme-name-count"_s)->text(), c.count);
+        closeWindow();
+        showPage();
+    }
+}
+
+// The counter full of emoji, in every look.
+TEST_F(ThemeDialogsTest, ANameOfTwelveEmoji)
+{
+    test::saveRenders(u"calendar-theme-dialog-emoji"_s, [this](const test::RenderLook &look) {
+        m_page = show(new Page, look.size, look.theme());
+        openDialog();
+        const QString twelve = u"💪🏃🧘🚴🏊⛹🤸🏋🥊🎾⚽🏀"_s;
+        key<QLineEdit>(u"theme-name-field"_s)->insert(twelve);
+        settle();
+        EXPECT_EQ(key<QLineEdit>(u"theme-name-field"_s)->text(), twelve);
+        EXPECT_EQ(key<TextView>(u"theme-name-count"_s)->text(), u"12/12"_s);
+        return m_window->grab().toImage();
+    });
 }
 
 TEST_F(ThemeDialogsTest, EditingKeepsTheIdAndOrderAndAnOddColourIsAnExtraSwatch)

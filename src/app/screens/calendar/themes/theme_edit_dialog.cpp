@@ -17,6 +17,7 @@
 #include "widgets/lists/keyed_grid.h"
 #include "widgets/pills/category_pill.h"
 #include "widgets/shared_line.h"
+#include "widgets/text/length_limit.h"
 #include "widgets/text_view.h"
 
 #include <QBoxLayout>
@@ -90,7 +91,7 @@ ThemeEditDialog::ThemeEditDialog(state::Container &container, std::optional<Even
     m_dotCore->setGeometry(5, 5, 14, 14);
     m_name->setObjectName(u"theme-name-field"_s);
     m_name->setAccessibleName(u"빛깔 이름"_s);
-    m_name->setMaxLength(themeNameLimit);
+    new LengthLimit(m_name, themeNameLimit);
     m_name->setPlaceholderText(u"이름을 정해 주세요"_s);
     m_name->setFrame(false);
     m_name->setText(m_theme ? m_theme->name : QString());
@@ -195,7 +196,7 @@ void ThemeEditDialog::refresh()
     m_made->setColor(adapted);
     m_dot->setLook({.fill = withOpacity(adapted, 0.22)});
     m_dotCore->setLook({.fill = adapted});
-    m_count->setText(u"%1/%2"_s.arg(m_name->text().size()).arg(themeNameLimit));
+    m_count->setText(u"%1/%2"_s.arg(perceivedLength(m_name->text())).arg(themeNameLimit));
     m_duplicate->setVisible(isDuplicate());
     m_submit->setEnabled(canSave());
     for (ThemeSwatch *swatch : m_swatches)
