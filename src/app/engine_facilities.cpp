@@ -45,20 +45,14 @@ private:
     QPointer<engine::FileDialogs> m_dialogs;
 };
 
-// The host's share plugin: the clipboard, and the file's folder in the file manager.
+// The host's share plugin: the clipboard.
 class EngineShareFacility : public ShareFacility
 {
 public:
     explicit EngineShareFacility(engine::SystemShare *share) : m_share(share) {}
 
     [[nodiscard]] bool shareText(const QString &text) override { return !m_share.isNull() && m_share->shareText(text); }
-    [[nodiscard]] SharedFile shareFile(const QString &path) override
-    {
-        if (m_share.isNull())
-            return {};
-        const engine::SystemShare::SharedFile shared = m_share->shareFile(path);
-        return {.copied = shared.copied, .folderOpened = shared.folderOpened};
-    }
+    [[nodiscard]] bool shareFile(const QString &path) override { return !m_share.isNull() && m_share->shareFile(path); }
 
 private:
     QPointer<engine::SystemShare> m_share;

@@ -22,22 +22,20 @@ public:
     bool refuse = false;
 };
 
-// The share facility's answer for a file as a test wants it, with what it was handed.
+// Shares no file and keeps the paths it was given, or refuses.
 class RecordingSharer final : public PhotoSharer
 {
 public:
-    [[nodiscard]] QCoro::Task<SharedFile> share(QString path) override
+    [[nodiscard]] QCoro::Task<> share(QString path) override
     {
         shared.append(path);
         if (fails)
             throw ShareFailure("nothing took the photo");
-        co_return how;
+        co_return;
     }
 
     QStringList shared;
     bool fails = false;
-    // How a share that works reaches the user.
-    SharedFile how{.copied = true, .folderOpened = true};
 };
 
 } // namespace velto::test

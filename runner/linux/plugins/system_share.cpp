@@ -5,16 +5,17 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
 #include <QMimeData>
+#include <QUrl>
 
 namespace velto::engine {
 
 void SystemShare::registerWith(const PluginRegistrar &registrar)
 {
-    registrar.publish(new SystemShare(&openWithDesktop));
+    registrar.publish(new SystemShare);
 }
-
-SystemShare::SystemShare(OpenUrl open, QObject *parent) : QObject(parent), m_open(std::move(open)) {}
 
 bool SystemShare::shareText(const QString &text) const
 {
@@ -23,19 +24,24 @@ bool SystemShare::shareText(const QString &text) const
     return clipboard->text() == text;
 }
 
-SystemShare::SharedFile SystemShare::shareFile(const QString &path) const
+bool SystemShare::shareFile(const QString &path) const
 {
     const QFileInfo file(path);
     if (!file.isFile())
-        return {};
+        return false;
+    QImageReader reader(file.absoluteFilePath());
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return false;
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
     auto *data = new QMimeData;
+    data->setImageData(picture);
     data->setUrls({url});
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setMimeData(data);
     const QMimeData *held = clipboard->mimeData();
-    const bool copied = held != nullptr && held->urls() == QList<QUrl>{url};
-    return {.copied = copied, .folderOpened = m_open(QUrl::fromLocalFile(file.absolutePath()))};
+    return held != nullptr && held->hasImage() && held->urls() == QList<QUrl>{url};
 }
 
 } // namespace velto::engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine_export.h"
-#include "system_opener.h"
 
 #include <QObject>
 
@@ -9,8 +8,8 @@ namespace velto::engine {
 
 class PluginRegistrar;
 
-// The desktop has no share sheet here: a shared text goes to the clipboard, a shared file goes to
-// the clipboard as a file and its folder opens in the file manager, so the user can pass it on.
+// The desktop has no share sheet here: a shared text or picture goes to the clipboard, from where
+// the user pastes it into the program it is meant for.
 class VELTO_ENGINE_EXPORT SystemShare : public QObject
 {
     Q_OBJECT
@@ -19,21 +18,13 @@ public:
     static constexpr char kRegistrationName[] = "velto.system_share";
     static void registerWith(const PluginRegistrar &registrar);
 
-    explicit SystemShare(OpenUrl open, QObject *parent = nullptr);
-
-    // The ways a shared file reached the user, so that the program can say which.
-    struct SharedFile {
-        bool copied = false;
-        bool folderOpened = false;
-    };
+    using QObject::QObject;
 
     // False when nothing could be done: the caller then reports a failure, not a share.
     [[nodiscard]] bool shareText(const QString &text) const;
-    // Neither for anything but an existing file.
-    [[nodiscard]] SharedFile shareFile(const QString &path) const;
-
-private:
-    OpenUrl m_open;
+    // Puts the picture itself on the clipboard, for programs that take pictures, with its file's
+    // address beside it, for those that take files. False for anything but a readable picture.
+    [[nodiscard]] bool shareFile(const QString &path) const;
 };
 
 } // namespace velto::engine

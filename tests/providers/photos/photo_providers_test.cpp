@@ -32,10 +32,10 @@ public:
         shared.append(text);
         return m_works;
     }
-    [[nodiscard]] SharedFile shareFile(const QString &path) override
+    [[nodiscard]] bool shareFile(const QString &path) override
     {
         shared.append(path);
-        return {.copied = m_works, .folderOpened = false};
+        return m_works;
     }
     QStringList shared;
 
@@ -115,13 +115,10 @@ TEST_F(PhotoProviders, SharersHandTheirItemToTheHostsFacility)
         const auto container = makeContainer({state::overrideValue(
             systemFacilitiesProvider, SystemFacilities{SystemFacilities::unavailable().newImagePicker, share})});
         const auto shareText = [&] { waitForTask(container->read(textSharerProvider)->share(u"같이 비어요"_s)); };
-        const auto sharePhoto = [&] { return waitForTask(container->read(photoSharerProvider)->share(u"/p/a.jpg"_s)); };
+        const auto sharePhoto = [&] { waitForTask(container->read(photoSharerProvider)->share(u"/p/a.jpg"_s)); };
         if (works) {
             EXPECT_NO_THROW(shareText());
-            // The screen says how the photo went: here onto the clipboard alone.
-            const SharedFile shared = sharePhoto();
-            EXPECT_TRUE(shared.copied);
-            EXPECT_FALSE(shared.folderOpened);
+            EXPECT_NO_THROW(sharePhoto());
         } else {
             EXPECT_THROW(shareText(), ShareFailure);
             EXPECT_THROW(sharePhoto(), ShareFailure);

@@ -231,22 +231,8 @@ TEST_F(PhotoViewerTest, SharingHandsOverTheFullSizeFileAndSaysWhenItCannot)
     m_pointer.tap(test::findByKey(m_viewer, u"viewer-share"_s));
     settle();
     EXPECT_EQ(m_sharer->shared, QStringList{QDir(photoFolder()).filePath(photos[1].fileName)});
-    // No share sheet on this desktop: the button says where the photo went.
-    const struct {
-        SharedFile how;
-        QString said;
-    } ways[] = {
-        {{.copied = true, .folderOpened = true},
-         u"사진을 복사하고 사진이 있는 폴더를 열었어요. 보낼 곳에 붙여 넣어 주세요"_s},
-        {{.copied = true, .folderOpened = false}, u"사진을 복사했어요. 보낼 곳에 붙여 넣어 주세요"_s},
-        {{.copied = false, .folderOpened = true}, u"사진이 있는 폴더를 열었어요"_s},
-    };
-    for (const auto &way : ways) {
-        m_sharer->how = way.how;
-        m_pointer.tap(test::findByKey(m_viewer, u"viewer-share"_s));
-        settle();
-        EXPECT_EQ(messageText(), way.said);
-    }
+    // No share sheet on this desktop: the picture is on the clipboard, and nothing else happened.
+    EXPECT_EQ(messageText(), u"사진을 복사했어요. 보낼 곳에 붙여 넣어 주세요"_s);
 
     m_sharer->fails = true;
     m_pointer.tap(test::findByKey(m_viewer, u"viewer-share"_s));

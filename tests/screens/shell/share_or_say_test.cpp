@@ -14,11 +14,7 @@ namespace velto {
 namespace {
 
 const QString kTextFailed = u"공유하지 못했어요. 다시 시도해 주세요"_s;
-
-[[nodiscard]] QString toldOf(const SharedFile &where)
-{
-    return where.any() ? u"어딘가로 갔어요"_s : u"사진을 공유하지 못했어요"_s;
-}
+const QString kPhotoFailed = u"사진을 공유하지 못했어요"_s;
 
 // A screen in a window with its message bar, as every screen that shares has it.
 class ShareOrSayTest : public test::ScreenTest
@@ -58,7 +54,7 @@ TEST_F(ShareOrSayTest, AMissingOrRefusingTextSharerIsToldAsTheFailure)
     }
 }
 
-TEST_F(ShareOrSayTest, AFileIsToldByWhereItWentAndAFailureAsGoingNowhere)
+TEST_F(ShareOrSayTest, AMissingOrRefusingPhotoSharerOrAMissingFileIsToldAsTheFailure)
 {
     struct Case {
         const char *name;
@@ -68,16 +64,16 @@ TEST_F(ShareOrSayTest, AFileIsToldByWhereItWentAndAFailureAsGoingNowhere)
         QString said;
     };
     const Case cases[] = {
-        {"no sharer at hand", false, false, u"/photos/a.jpg"_s, u"사진을 공유하지 못했어요"_s},
-        {"no file to share", true, false, std::nullopt, u"사진을 공유하지 못했어요"_s},
-        {"a sharer that could do nothing", true, true, u"/photos/a.jpg"_s, u"사진을 공유하지 못했어요"_s},
-        {"a sharer that took it", true, false, u"/photos/a.jpg"_s, u"어딘가로 갔어요"_s},
+        {"no sharer at hand", false, false, u"/photos/a.jpg"_s, kPhotoFailed},
+        {"no file to share", true, false, std::nullopt, kPhotoFailed},
+        {"a sharer that could do nothing", true, true, u"/photos/a.jpg"_s, kPhotoFailed},
+        {"a sharer that took it", true, false, u"/photos/a.jpg"_s, u"복사했어요"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         auto sharer = std::make_shared<test::RecordingSharer>();
         sharer->fails = c.fails;
-        shareOrSay(m_screen, c.present ? sharer : nullptr, c.path, toldOf);
+        shareOrSay(m_screen, c.present ? sharer : nullptr, c.path, u"복사했어요"_s);
         EXPECT_EQ(said(), c.said);
         EXPECT_EQ(sharer->shared.size(), c.present && c.path ? 1 : 0);
     }

@@ -54,19 +54,6 @@ const QColor kSoftInk(255, 255, 255, 179);
     return button;
 }
 
-// This desktop has no share sheet: the message says where the photo went, so that the user can
-// pass it on from there.
-[[nodiscard]] QString sharedMessage(const SharedFile &shared)
-{
-    if (shared.copied && shared.folderOpened)
-        return u"사진을 복사하고 사진이 있는 폴더를 열었어요. 보낼 곳에 붙여 넣어 주세요"_s;
-    if (shared.copied)
-        return u"사진을 복사했어요. 보낼 곳에 붙여 넣어 주세요"_s;
-    if (shared.folderOpened)
-        return u"사진이 있는 폴더를 열었어요"_s;
-    return u"사진을 공유하지 못했어요"_s;
-}
-
 } // namespace
 
 PhotoViewerScreen::PhotoViewerScreen(state::Container &container, const QDate &day, const QString &photoId,
@@ -265,7 +252,9 @@ void PhotoViewerScreen::share()
     const std::optional<DayPhoto> photo = shownPhoto();
     if (!photo)
         return;
-    shareOrSay(this, m_container.read(photoSharerProvider), photoFilePath(m_folder, photo->fileName), sharedMessage);
+    // This desktop has no share sheet: the picture waits on the clipboard to be pasted where it goes.
+    shareOrSay(this, m_container.read(photoSharerProvider), photoFilePath(m_folder, photo->fileName),
+               u"사진을 복사했어요. 보낼 곳에 붙여 넣어 주세요"_s);
 }
 
 ScreenAction PhotoViewerScreen::link()

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,9 +17,9 @@ namespace velto {
 // Shares a text and says `shared`, or "공유하지 못했어요. 다시 시도해 주세요".
 ScreenAction shareOrSay(QWidget *screen, std::shared_ptr<TextSharer> sharer, QString text, QString shared);
 
-// Shares the file at `path` (none when it is missing) and says what `told` makes of where it
-// went; a failure reaches `told` as a file that went nowhere.
+// Shares the picture file at `path` (none when it is missing) and says `shared`, or "사진을 공유하지
+// 못했어요".
 ScreenAction shareOrSay(QWidget *screen, std::shared_ptr<PhotoSharer> sharer, std::optional<QString> path,
-                        std::function<QString(const SharedFile &)> told);
+                        QString shared);
 
 } // namespace velto

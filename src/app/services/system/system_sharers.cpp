@@ -10,7 +10,7 @@ class NoShareFacility : public ShareFacility
 {
 public:
     [[nodiscard]] bool shareText(const QString &) override { return false; }
-    [[nodiscard]] SharedFile shareFile(const QString &) override { return {}; }
+    [[nodiscard]] bool shareFile(const QString &) override { return false; }
 };
 
 class NoClipboardImages : public ClipboardImageFacility
@@ -32,12 +32,11 @@ public:
 
 } // namespace
 
-QCoro::Task<SharedFile> SystemPhotoSharer::share(QString path)
+QCoro::Task<> SystemPhotoSharer::share(QString path)
 {
-    const SharedFile shared = m_facility->shareFile(path);
-    if (!shared.any())
+    if (!m_facility->shareFile(path))
         throw ShareFailure("the photo could not be shared");
-    co_return shared;
+    co_return;
 }
 
 QCoro::Task<> SystemTextSharer::share(QString text)

@@ -14,25 +14,14 @@ namespace velto {
 
 class ImagePicker;
 
-// The ways a shared file reached the user on this desktop, which has no share sheet, so that the
-// screen can say where to find it.
-struct SharedFile {
-    // The file is on the clipboard.
-    bool copied = false;
-    // Its folder is open in the file manager.
-    bool folderOpened = false;
-
-    [[nodiscard]] bool any() const { return copied || folderOpened; }
-};
-
 // The platform's share facility. On this desktop it has no share sheet: a text goes to the
-// clipboard (false when it could not), a file to the clipboard with its folder opened.
+// clipboard, a picture file too, as the picture with its file beside it; false when it could not.
 class ShareFacility
 {
 public:
     virtual ~ShareFacility() = default;
     [[nodiscard]] virtual bool shareText(const QString &text) = 0;
-    [[nodiscard]] virtual SharedFile shareFile(const QString &path) = 0;
+    [[nodiscard]] virtual bool shareFile(const QString &path) = 0;
 };
 
 // Nothing took the shared item; the screen shows its own message for it.
@@ -46,8 +35,9 @@ class PhotoSharer
 {
 public:
     virtual ~PhotoSharer() = default;
-    // Hands over that one file and tells how; raises ShareFailure when nothing could be done.
-    [[nodiscard]] virtual QCoro::Task<SharedFile> share(QString path) = 0;
+    // Hands over that one picture file: once it ends, the picture is on the clipboard. Raises
+    // ShareFailure when nothing could be done.
+    [[nodiscard]] virtual QCoro::Task<> share(QString path) = 0;
 };
 
 class TextSharer
@@ -63,7 +53,7 @@ class SystemPhotoSharer : public PhotoSharer
 {
 public:
     explicit SystemPhotoSharer(std::shared_ptr<ShareFacility> facility) : m_facility(std::move(facility)) {}
-    [[nodiscard]] QCoro::Task<SharedFile> share(QString path) override;
+    [[nodiscard]] QCoro::Task<> share(QString path) override;
 
 private:
     std::shared_ptr<ShareFacility> m_facility;
