@@ -1,9 +1,15 @@
+#include "base/asset_bundle.h"
+#include "base/library_licenses.h"
+#include "base/license_registry.h"
 #include "first_frame_launch.h"
+#include "linked_libraries.h"
 #include "support/built_file.h"
+#include "theme/font_licenses.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +19,11 @@
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using velto::AssetBundle;
+using velto::LicenseEntry;
+using velto::LicenseRegistry;
+using velto::registerFontLicenses;
+using velto::registerLibraryLicenses;
 
 // cmake --install into a prefix of the test's own: the program runs from there and a desktop finds
 // its entry and icons.
@@ -50,6 +61,76 @@ TEST_F(InstalledProgram, LaysOutTheProgramItsLibraryAndAssetsInOneFolder)
          {u"lib/velto/app.so"_s, u"lib/velto/libvelto_engine.so"_s, u"lib/velto/libvelto_codecs.so"_s})
         EXPECT_TRUE(QFileInfo(installed(file)).isFile()) << file.toStdString();
     EXPECT_TRUE(QFileInfo(installed(u"lib/velto/assets/fonts"_s)).isDir());
+}
+
+// What the licences page says each licence covers, by its text.
+using LicensesByText = QHash<QString, QString>;
+
+[[nodiscard]] QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every text of one side must be on the other: nothing shipped goes unlisted, nothing listed is gone.
+void expectSameTexts(const LicensesByText &shipped, const LicensesByText &listed)
+{
+    for (auto it = shipped.begin(); it != shipped.end(); ++it)
+        EXPECT_TRUE(listed.contains(it.key())) << it.value().toStdString() << ": its licence is not listed";
+    for (auto it = listed.begin(); it != listed.end(); ++it)
+        EXPECT_TRUE(shipped.contains(it.key())) << it.value().toStdString() << ": listed, but not shipped";
+}
+
+[[nodiscard]] LicensesByText listedTexts(void (*registerLicenses)(LicenseRegistry &, AssetBundle &),
+                                         AssetBundle &bundle)
+{
+    LicenseRegistry registry;
+    registerLicenses(registry, bundle);
+    LicensesByText texts;
+    for (const LicenseEntry &entry : registry.entries()) {
+        QString text;
+        EXPECT_NO_THROW(text = entry.text()) << entry.packages.join(u", "_s).toStdString();
+        texts.insert(text, entry.packages.join(u", "_s));
+    }
+    return texts;
+}
+
+// The licences page lists the copyright of each package whose library a file of the program links
+// itself (the C and C++ runtime of the system aside), and of each font family it ships, and nothing
+// else. A library that comes with a new dependency fails here until it is listed.
+TEST_F(InstalledProgram, ListsTheLicenceOfEveryLibraryItLinksAndEveryFontItShips)
+{
+    const QString folder = installed(u"lib/velto"_s);
+    AssetBundle bundle(folder);
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    ASSERT_TRUE(files.contains(u"velto"_s));
+    const QStringList runtime{u"libc6"_s, u"libstdc++6"_s, u"libgcc-s1"_s};
+    LicensesByText linked;
+    for (const QString &file : files) {
+        for (const velto::test::LinkedLibrary &library : velto::test::linkedLibraries(QDir(folder).filePath(file))) {
+            if (files.contains(library.name))
+                continue;
+            ASSERT_FALSE(library.package.isEmpty())
+                << file.toStdString() << " links " << library.name.toStdString() << ", which no package installed";
+            if (runtime.contains(library.package))
+                continue;
+            const QString text = readText(u"/usr/share/doc/%1/copyright"_s.arg(library.package));
+            ASSERT_FALSE(text.isEmpty()) << library.package.toStdString() << " has no copyright file";
+            linked.insert(text, u"%1 (%2, linked by %3)"_s.arg(library.name, library.package, file));
+        }
+    }
+    expectSameTexts(linked, listedTexts(&registerLibraryLicenses, bundle));
+
+    const QDir fonts(QDir(folder).filePath(u"assets/fonts"_s));
+    LicensesByText shippedFonts;
+    for (const QString &family : fonts.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (family == u"licenses"_s)
+            continue;
+        const QString text = readText(fonts.filePath(u"licenses/%1-OFL.txt"_s.arg(family)));
+        ASSERT_FALSE(text.isEmpty()) << family.toStdString() << " ships without its licence";
+        shippedFonts.insert(text, family);
+    }
+    expectSameTexts(shippedFonts, listedTexts(&registerFontLicenses, bundle));
 }
 
 TEST_F(InstalledProgram, HasADesktopEntryForTheProgramAndItsLinks)
