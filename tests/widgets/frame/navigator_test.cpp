@@ -4,8 +4,11 @@
 #include "widgets/frame/open_route.h"
 #include "widgets/frame/page.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -28,6 +31,64 @@ public:
 private:
     RouteResult<int> m_result;
 };
+
+// A control that takes Escape for itself, as an open list does.
+class EscapeTaker : public QWidget
+{
+public:
+    EscapeTaker() { setFocusPolicy(Qt::StrongFocus); }
+
+    int taken = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() != Qt::Key_Escape) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        ++taken;
+        event->accept();
+    }
+};
+
+// A page with what may hold the keyboard when a back key comes: a scroll area, which takes the
+// arrows, a field, and a control that takes Escape.
+class KeysPage : public Page
+{
+public:
+    KeysPage() : Page(u"키"_s)
+    {
+        auto *tall = new QWidget;
+        tall->setMinimumSize(2000, 2000);
+        scroll->setWidget(tall);
+        scroll->setFocusPolicy(Qt::StrongFocus);
+        auto *column = new QVBoxLayout(body());
+        column->addWidget(scroll);
+        column->addWidget(field);
+        column->addWidget(taker);
+    }
+
+    QScrollArea *scroll = new QScrollArea;
+    QLineEdit *field = new QLineEdit;
+    EscapeTaker *taker = new EscapeTaker;
+};
+
+struct BackKey {
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const BackKey kBackKeys[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Alt+Left", Qt::Key_Left, Qt::AltModifier}};
+
+// Presses the key where the keyboard is, as a person does.
+void press(const BackKey &back)
+{
+    QWidget *const focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, back.key, back.modifiers);
+    test::settleEvents();
+}
 
 class NavigatorTest : public ::testing::Test
 {
@@ -166,6 +227,95 @@ TEST_F(NavigatorTest, ThePointersBackButtonAndAltLeftGoBack)
     EXPECT_EQ(m_window.depth(), 1);
     QTest::keyClick(m_first, Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(m_window.depth(), 1) << "the first page stays";
+}
+
+TEST_F(NavigatorTest, EscapeAndAltLeftGoBackAPageWhereverItsKeyboardIs)
+{
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    struct Holder {
+        const char *name;
+        QWidget *(*of)(KeysPage &page);
+    };
+    const Holder holders[] = {
+        {"the page", [](KeysPage &page) -> QWidget * { return &page; }},
+        {"a scroll area", [](KeysPage &page) -> QWidget * { return page.scroll; }},
+        {"a field", [](KeysPage &page) -> QWidget * { return page.field; }},
+    };
+    for (const BackKey &back : kBackKeys) {
+        for (const Holder &holder : holders) {
+            SCOPED_TRACE(std::string(back.name) + " on " + holder.name);
+            QPointer<KeysPage> page;
+            const test::Awaited<NoResult> shown(pushPage(m_first, [&page] { return page = new KeysPage; }));
+            test::settleEvents();
+            holder.of(*page)->setFocus(Qt::OtherFocusReason);
+            press(back);
+            EXPECT_EQ(m_window.depth(), 1);
+            ASSERT_TRUE(shown.hasEnded());
+            EXPECT_EQ(shown.value(), std::nullopt) << "dismissed, as the back arrow does";
+        }
+    }
+}
+
+TEST_F(NavigatorTest, TheBackKeysKeepTheFirstPageAGuardedPageAndAControlsOwnEscape)
+{
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    for (const BackKey &back : kBackKeys) {
+        SCOPED_TRACE(back.name);
+        m_first->setFocus(Qt::OtherFocusReason);
+        press(back);
+        EXPECT_EQ(m_window.depth(), 1);
+        EXPECT_TRUE(m_first->isVisible());
+
+        QPointer<KeysPage> page;
+        const test::Awaited<NoResult> shown(pushPage(m_first, [&page] { return page = new KeysPage; }));
+        test::settleEvents();
+        bool allowed = false;
+        Route::of(page)->setCloseGuard([&allowed] { return allowed; });
+        press(back);
+        EXPECT_EQ(m_window.depth(), 2) << "its guard kept it";
+        allowed = true;
+        press(back);
+        EXPECT_EQ(m_window.depth(), 1);
+    }
+
+    QPointer<KeysPage> page;
+    const test::Awaited<NoResult> shown(pushPage(m_first, [&page] { return page = new KeysPage; }));
+    test::settleEvents();
+    page->taker->setFocus(Qt::OtherFocusReason);
+    press(kBackKeys[0]);
+    EXPECT_EQ(page->taker->taken, 1);
+    EXPECT_EQ(m_window.depth(), 2) << "the control kept its Escape";
+}
+
+TEST_F(NavigatorTest, InATabTheBackKeysGoBackInTheTabAndStopAtItsFirstPage)
+{
+    auto *tabScreen = new Page;
+    auto *tab = new Navigator(tabScreen);
+    auto *shell = new Page;
+    (new QVBoxLayout(shell->body()))->addWidget(tab);
+    Navigator window(shell);
+    window.resize(400, 600);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const BackKey &back : kBackKeys) {
+        SCOPED_TRACE(back.name);
+        const test::Awaited<NoResult> inTab(pushPage(tabScreen, [] { return new KeysPage; }));
+        const test::Awaited<NoResult> overAll(pushPage(shell, [] { return new KeysPage; }));
+        test::settleEvents();
+        press(back);
+        EXPECT_EQ(window.depth(), 1) << "the page over the whole window went first";
+        EXPECT_EQ(tab->depth(), 2);
+        tab->top()->view()->setFocus(Qt::OtherFocusReason);
+        press(back);
+        EXPECT_EQ(tab->depth(), 1);
+        tabScreen->setFocus(Qt::OtherFocusReason);
+        press(back);
+        EXPECT_EQ(tab->depth(), 1);
+        EXPECT_TRUE(tabScreen->isVisible()) << "the tab's first page stays";
+    }
 }
 
 TEST_F(NavigatorTest, AWidgetIsInFrontUntilARouteCoversItHereOrAround)

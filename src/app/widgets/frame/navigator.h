@@ -65,7 +65,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // The mouse's back button and Alt+Left go back a page.
+    // The mouse's back button and Escape go back a page, as a page's back arrow does.
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
