@@ -38,6 +38,8 @@ public:
         co_return QList<Friendship>(relations); // a copy: co_return moves out of lvalues
     }
 
+    [[nodiscard]] ListStream<StoredFriendship> watchStored() override { return stored.stream(); }
+
     [[nodiscard]] QCoro::Task<QList<Event>> eventsOf(QString friendId, QDate first, QDate last) override
     {
         eventQuestions.append({friendId, first, last});
@@ -80,6 +82,8 @@ public:
     }
 
     QList<Friendship> relations;
+    // What the server reports of the stored relations; the test adds to it.
+    ListStream<StoredFriendship>::Source stored;
     QHash<QString, QList<Event>> events;
     bool listFails = false;
     QSet<QString> failing; // friends whose events cannot be read

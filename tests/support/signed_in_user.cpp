@@ -21,14 +21,28 @@ SignedInUser::SignedInUser(const QString &nickname)
     waitForTask(m_client->auth().signInWithPassword(m_user.email, m_user.password));
 }
 
-void makeFriends(const SignedInUser &a, const SignedInUser &b)
+namespace {
+
+void storeFriendship(const SignedInUser &requester, const SignedInUser &addressee, const QString &status)
 {
     const QJsonObject friendship{
-        {u"requester_id"_s, a.id()}, {u"addressee_id"_s, b.id()}, {u"status"_s, u"accepted"_s}};
+        {u"requester_id"_s, requester.id()}, {u"addressee_id"_s, addressee.id()}, {u"status"_s, status}};
     const HttpReply reply = sendAndWait(LocalBackend::shared().serviceCall(
         "POST", u"/rest/v1/friendships"_s, QJsonDocument(QJsonArray{friendship}).toJson(QJsonDocument::Compact)));
     if (reply.status != 201)
-        throw std::runtime_error("could not make friends: " + reply.body.toStdString());
+        throw std::runtime_error("could not store a friendship: " + reply.body.toStdString());
+}
+
+} // namespace
+
+void makeFriends(const SignedInUser &a, const SignedInUser &b)
+{
+    storeFriendship(a, b, u"accepted"_s);
+}
+
+void requestFriendship(const SignedInUser &from, const SignedInUser &to)
+{
+    storeFriendship(from, to, u"pending"_s);
 }
 
 void saveEvents(const SignedInUser &user, const QList<Event> &events)

@@ -30,6 +30,9 @@ private:
 // Makes the two users friends, as an accepted request would.
 void makeFriends(const SignedInUser &a, const SignedInUser &b);
 
+// Leaves a friend request from `from` to `to`, not yet answered.
+void requestFriendship(const SignedInUser &from, const SignedInUser &to);
+
 // Keeps the entries in the user's calendar on the backend, through the user's own client.
 void saveEvents(const SignedInUser &user, const QList<Event> &events);
 

@@ -39,6 +39,16 @@ FriendRequestResult FriendRequestResult::fromServer(const QString &word)
     return match == kServerWords.end() ? notFound : match->second;
 }
 
+bool sameRelations(const QList<Friendship> &read, const QList<StoredFriendship> &stored)
+{
+    if (read.size() != stored.size())
+        return false;
+    return std::ranges::all_of(read, [&stored](const Friendship &relation) {
+        return stored.contains(
+            StoredFriendship{.id = relation.id, .accepted = relation.state == FriendshipState::friend_});
+    });
+}
+
 QColor friendColorFor(const QString &userId)
 {
     // Unsigned so that the wrap at 32 bits is defined; only the low 31 bits are kept.

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -26,6 +27,19 @@ struct Friendship {
 
     friend bool operator==(const Friendship &, const Friendship &) = default;
 };
+
+// A relation as the server stores it, without the other user's profile: enough to tell whether
+// the relations read before are still the server's.
+struct StoredFriendship {
+    QString id;
+    bool accepted = false;
+
+    friend bool operator==(const StoredFriendship &, const StoredFriendship &) = default;
+};
+
+// Whether the relations read are the stored ones, each in its state (a friend, or a request still
+// open), in any order.
+[[nodiscard]] bool sameRelations(const QList<Friendship> &read, const QList<StoredFriendship> &stored);
 
 // What the server answered to a friend request.
 class FriendRequestResult

@@ -67,9 +67,9 @@ select t.expect(not has_sequence_privilege(role, c.oid, 'SELECT, UPDATE, USAGE')
 from pg_class c, unnest(array['anon', 'authenticated']) role
 where c.relnamespace = 'public'::regnamespace and c.relkind = 'S';
 
--- The eight streamed tables and nothing else.
+-- The nine streamed tables and nothing else.
 select t.expect_equal(string_agg(tablename, ',' order by tablename),
-                      'conversation_members,conversations,day_notes,day_photos,event_themes,events,message_reactions,messages',
+                      'conversation_members,conversations,day_notes,day_photos,event_themes,events,friendships,message_reactions,messages',
                       'the published tables')
 from pg_publication_tables where pubname = 'supabase_realtime';
 

@@ -90,6 +90,49 @@ TEST_F(FriendServiceProviders, TheRelationsFollowTheUserAndAnInvalidationAsksAga
     EXPECT_TRUE(emptyList(container->read(friendshipsProvider)));
 }
 
+// What the server reports of the stored relations against the two read: ben a friend, cara asking.
+TEST_F(FriendServiceProviders, TheRelationsAreReadAgainWhenTheStoredOnesDifferFromThem)
+{
+    const struct {
+        const char *what;
+        QList<StoredFriendship> stored;
+        bool readAgain;
+    } cases[] = {
+        {"the same, in another order", {{u"fcara"_s, false}, {u"fben"_s, true}}, false},
+        {"a request answered", {{u"fben"_s, true}, {u"fcara"_s, true}}, true},
+        {"a new request", {{u"fben"_s, true}, {u"fcara"_s, false}, {u"fdan"_s, false}}, true},
+        {"a friendship ended", {{u"fcara"_s, false}}, true},
+        {"one relation in place of another", {{u"fben"_s, true}, {u"fdan"_s, false}}, true},
+    };
+    service->relations = {test::relation(u"ben"_s), test::relation(u"cara"_s, FriendshipState::incoming)};
+    const auto container = start();
+    keep(*container, friendshipsProvider);
+    signIn(u"ana"_s);
+    for (const auto &c : cases) {
+        const int asked = service->listQuestions;
+        service->stored.add(c.stored);
+        settle();
+        EXPECT_EQ(service->listQuestions - asked, c.readAgain ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(FriendServiceProviders, ARelationsReadUnderWayWhenAChangeIsReportedIsStartedAgain)
+{
+    service->relations = {test::relation(u"ben"_s)};
+    service->listHold = test::Pending<bool>();
+    const auto container = start();
+    keep(*container, friendshipsProvider);
+    signIn(u"ana"_s);
+    ASSERT_EQ(service->listQuestions, 1);
+    service->relations.append(test::relation(u"cara"_s));
+    service->stored.add({{u"fben"_s, true}, {u"fcara"_s, true}});
+    settle();
+    EXPECT_EQ(service->listQuestions, 2) << "the read under way may have missed the change";
+    service->listHold->resolve(true);
+    settle();
+    EXPECT_EQ(test::idsOf(container->read(friendshipsProvider).latestOr({})), (QStringList{u"ben"_s, u"cara"_s}));
+}
+
 TEST_F(FriendServiceProviders, AFriendsMonthAsksFromItsFirstToItsLastDay)
 {
     const struct {

@@ -1,6 +1,7 @@
 #include "models/send_ids.h"
 #include "providers/account/account_providers.h"
 #include "providers/chat/chat_state_providers.h"
+#include "providers/chat/safety_writes.h"
 #include "screens/social/tab/room_tag.h"
 #include "screens/social/tab/social_screen.h"
 #include "screens/social/tab/social_tab.h"
@@ -184,6 +185,27 @@ TEST_F(SocialTabOverBackend, PlansReadEachSidesAnswersInTheStripAndTheRowsTag)
     test::waitForTask(bensChat.sendPlan(dm, planIn(4, u"영화"_s), newMessageId(), newMessageId()));
     const QString film = planId(bensChat, u"영화"_s);
     ASSERT_TRUE(refreshedUntil([&] { return status(film) == u"내 응답을 기다려요"_s; }));
+}
+
+// Messages of a member Ana blocked are hidden in the room, so the room's row previews the last one
+// of somebody else, and so it does when the program starts again.
+TEST_F(SocialTabOverBackend, TheRowPreviewsNoMessageOfABlockedMemberAlsoAfterARestart)
+{
+    const QString walk = test::waitForTask(cleosChat.createGroup({ana.id(), ben.id()}, u"산책 모임"_s));
+    test::waitForTask(bensChat.send(walk, u"토요일 어때?"_s, newMessageId()));
+    test::waitForTask(cleosChat.send(walk, u"오후 두 시"_s, newMessageId()));
+    openTab();
+    const auto preview = [&] { return textIn(u"conv-"_s + walk, u"preview-"_s + walk); };
+    ASSERT_TRUE(refreshedUntil([&] { return preview() == u"클레오: 오후 두 시"_s; }));
+
+    test::waitForTask(blockUser(container(), cleo.id()));
+    EXPECT_TRUE(refreshedUntil([&] { return preview() == u"벤: 토요일 어때?"_s; })) << preview().toStdString();
+
+    // Started again: a new graph reads the rooms afresh.
+    m_kept.clear();
+    makeContainer({state::overrideValue(backendClientProvider, &ana.client())});
+    openTab();
+    EXPECT_TRUE(refreshedUntil([&] { return preview() == u"벤: 토요일 어때?"_s; })) << preview().toStdString();
 }
 
 } // namespace

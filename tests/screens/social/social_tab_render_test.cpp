@@ -53,6 +53,34 @@ TEST_P(SocialTabRender, SixRoomsWithAHiddenMutedUnreadPlanAndRunningOne)
     EXPECT_FALSE(has(u"conv-hidden"_s));
 }
 
+// Back from a room whose list came back meanwhile: the rows made again show their tags whole.
+TEST_P(SocialTabRender, BackFromARoom)
+{
+    const QDateTime noon = at(2026, 3, 7, 12, 0);
+    chat->rooms = {group(u"g1"_s, u"주말 등산"_s, {u"도윤"_s, u"민수"_s, u"서연"_s}, noon, 3),
+                   dm(u"d1"_s, u"하은"_s, noon.addSecs(-600), u"사진 고마워!"_s, 1)};
+    chat->plans = {UpcomingPlan{.id = u"p1"_s,
+                                .conversationId = u"g1"_s,
+                                .senderId = u"u-도윤"_s,
+                                .title = u"북한산 둘레길"_s,
+                                .start = at(2026, 3, 8, 9, 0),
+                                .end = at(2026, 3, 8, 15, 0)}};
+    Event walk = test::sharedEntry(u"점심 산책"_s, at(2026, 3, 7, 12, 0), 60, EventVisibility::everyone);
+    walk.startedAt = at(2026, 3, 7, 12, 5);
+    friends->events[u"u-d1"_s] = QList<Event>{walk};
+    openInLook();
+    tap(u"conv-row-g1"_s);
+    chat->rooms[0].unread = 0;
+    container().invalidate(conversationsProvider);
+    settle();
+    tap(u"chat-back"_s);
+    render(u"social-tab-back-from-room"_s + suffix());
+    const QWidget *tag = find(u"tag-plan-g1"_s);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_GE(tag->height(), tag->sizeHint().height());
+    EXPECT_TRUE(has(u"tag-running-d1"_s));
+}
+
 TEST_P(SocialTabRender, TheLongestNamesAndPreviews)
 {
     const QDateTime noon = at(2026, 3, 7, 12, 0);

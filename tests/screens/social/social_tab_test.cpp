@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
@@ -92,6 +93,18 @@ protected:
         for (const TextView *text : find(key)->findChildren<TextView *>())
             words.append(text->text());
         return words.join(u' ');
+    }
+
+    // The room's tag lies wholly inside its row, as tall as it asks to be.
+    void expectWholeTag(const QString &tagKey, const QString &roomId) const
+    {
+        const QWidget *tag = find(tagKey);
+        const QWidget *row = find(u"conv-row-"_s + roomId);
+        ASSERT_TRUE(tag != nullptr && row != nullptr);
+        EXPECT_GE(tag->height(), tag->sizeHint().height()) << tagKey.toStdString();
+        EXPECT_TRUE(row->rect().contains(QRect(tag->mapTo(row, QPoint()), tag->size())))
+            << tagKey.toStdString() << " ends at " << tag->mapTo(row, QPoint(0, tag->height())).y() << " of "
+            << row->height();
     }
 
     QDateTime m_noon = at(2026, 3, 7, 12, 0);
@@ -430,6 +443,53 @@ TEST_F(SocialTabBehaviour, TheListsAreAskedOnEnteringEveryFifteenSecondsAndOnAPu
     settle();
     EXPECT_EQ(chat->conversationFetches, entered + 2);
     EXPECT_FALSE(screen->pull()->isRefreshing());
+}
+
+// The room list comes back while a room covers it (the room's messages were read): the row made
+// again then shows its plan's tag whole once the room closes.
+TEST_F(SocialTabBehaviour, ARowMadeAgainUnderAnOpenRoomShowsItsPlanTagWhole)
+{
+    chat->rooms = {group(u"g1"_s, u"산책 모임"_s, {u"도윤"_s, u"민수"_s}, m_noon, 2)};
+    chat->plans = {UpcomingPlan{.id = u"p1"_s,
+                                .conversationId = u"g1"_s,
+                                .senderId = u"u-도윤"_s,
+                                .title = u"둘레길"_s,
+                                .start = at(2026, 3, 8, 9, 0),
+                                .end = at(2026, 3, 8, 12, 0)}};
+    open(kNarrowWindow);
+    expectWholeTag(u"tag-plan-g1"_s, u"g1"_s);
+    const QPointer<QWidget> before = find(u"conv-g1"_s);
+    tap(u"conv-row-g1"_s);
+    ASSERT_NE(m_window->findChild<ChatScreen *>(), nullptr);
+    chat->rooms[0].unread = 0;
+    container().invalidate(conversationsProvider);
+    settle();
+    tap(u"chat-back"_s);
+    ASSERT_TRUE(before.isNull()) << "made again";
+    expectWholeTag(u"tag-plan-g1"_s, u"g1"_s);
+}
+
+// A friend's running entry comes in after the row stands, shown or under a room opened over the
+// list: the row grows to take its tag.
+TEST_F(SocialTabBehaviour, ARunningTagThatComesLaterShowsWhole)
+{
+    for (const bool underRoom : {false, true}) {
+        chat->rooms = {dm(u"d1"_s, u"하은"_s, m_noon)};
+        Event walk = test::sharedEntry(u"점심 산책"_s, at(2026, 3, 7, 12, 0), 60, EventVisibility::everyone);
+        walk.startedAt = at(2026, 3, 7, 12, 5);
+        friends->events[u"u-d1"_s] = QList<Event>{walk};
+        friends->hold = test::Pending<bool>();
+        open(kNarrowWindow);
+        ASSERT_FALSE(has(u"tag-running-d1"_s));
+        if (underRoom)
+            tap(u"conv-row-d1"_s);
+        friends->hold->resolve(true);
+        settle();
+        if (underRoom)
+            tap(u"chat-back"_s);
+        ASSERT_TRUE(has(u"tag-running-d1"_s)) << underRoom;
+        expectWholeTag(u"tag-running-d1"_s, u"d1"_s);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "support/friend_records.h"
 #include "support/local_backend.h"
 #include "support/signed_in_user.h"
+#include "support/stream_recorder.h"
 #include "support/test_values.h"
 #include "support/wait_for_task.h"
 
@@ -128,6 +129,31 @@ TEST(FriendsOverBackend, RefusingWithdrawingAndRemovingEndTheRelationForBoth)
     test::waitForTask(ben.friends.remove(relationWith(ben.relations(), ana)->id));
     EXPECT_TRUE(ana.relations().isEmpty()) << "either friend may end it";
     EXPECT_TRUE(ben.relations().isEmpty());
+}
+
+// Ana's stored relations follow what either side does, and nothing of a relation between others.
+TEST(FriendsOverBackend, TheStoredRelationsFollowWhatEitherSideDoes)
+{
+    using namespace std::chrono_literals;
+    Person ana(u"아나"_s);
+    Person ben(u"벤"_s);
+    Person cara(u"카라"_s);
+    test::StreamRecorder<QList<StoredFriendship>> anas(ana.friends.watchStored());
+    // Changes come over the realtime channel, which a loaded machine can be slow to pass on.
+    const auto anaHolds = [&](const QList<StoredFriendship> &stored) {
+        return test::waitUntil([&] { return !anas.values.isEmpty() && anas.values.last() == stored; }, 20s);
+    };
+    ASSERT_TRUE(anaHolds({}));
+
+    (void)test::waitForTask(ben.friends.requestByCode(ana.friendCode()));
+    const QString asked = relationWith(ben.relations(), ana)->id;
+    EXPECT_TRUE(anaHolds({{asked, false}})) << "a request received";
+    test::waitForTask(ana.friends.respond(asked, true));
+    EXPECT_TRUE(anaHolds({{asked, true}})) << "accepted";
+    (void)test::waitForTask(cara.friends.requestByCode(ben.friendCode()));
+    test::waitForTask(ben.friends.remove(asked));
+    EXPECT_TRUE(anaHolds({})) << "ended by the other side";
+    EXPECT_EQ(anas.errors, 0);
 }
 
 TEST(FriendsOverBackend, ABlockRefusesANewRequestWithTheKoreanMessage)

@@ -65,7 +65,9 @@ QCoro::Task<bool> AddedCardsNotifier::addToCalendar(QString messageId, EventCard
     const state::AliveToken alive = this->alive();
     m_adding.insert(messageId);
     try {
-        co_await events->save(entry);
+        // Only as a new entry: one stored under the id already (this card added on another
+        // device, perhaps edited since) stays as it is, and the card counts as added.
+        co_await events->add(entry);
     } catch (...) {
         if (alive)
             m_adding.remove(messageId);

@@ -55,7 +55,8 @@ public:
     // Saves the card's entry in the user's calendar and records the card as added, as one step
     // that finishes whether or not the room that asked is still open. False, with nothing done,
     // for a card added already or being added. The entry's id follows from the user and the
-    // message, so a card saved twice is still one entry. A failed save records nothing.
+    // message, so a card saved twice is still one entry, and an entry stored under that id
+    // already is left as it is and the card recorded as added. A failed save records nothing.
     [[nodiscard]] QCoro::Task<bool> addToCalendar(QString messageId, EventCard card);
 
 private:

@@ -36,8 +36,27 @@ const state::Provider<std::shared_ptr<FriendService>> friendServiceProvider =
             return std::make_shared<SupabaseFriendService>(*client);
         });
 
-const state::AsyncProvider<QList<Friendship>> friendshipsProvider = state::asyncProvider<QList<Friendship>>(
-    "friendshipsProvider", [](state::Ref &ref) { return relationsFrom(ref.watch(friendServiceProvider)); });
+const state::AsyncProvider<QList<Friendship>> friendshipsProvider =
+    state::asyncProvider<QList<Friendship>>("friendshipsProvider", [](state::Ref &ref) {
+        ref.watch(friendshipUpdatesProvider);
+        return relationsFrom(ref.watch(friendServiceProvider));
+    });
+
+const state::Provider<std::monostate> friendshipUpdatesProvider =
+    state::provider<std::monostate>("friendshipUpdatesProvider", [](state::Ref &ref) {
+        const std::shared_ptr<FriendService> service = ref.watch(friendServiceProvider);
+        if (!service)
+            return std::monostate();
+        // The subscription ends with this computation's context, so `ref` is current in here.
+        auto subscription = service->watchStored().listen(ref.context(), [&ref](const QList<StoredFriendship> &stored) {
+            // A read under way may have started before the change: it is started again.
+            const state::AsyncValue<QList<Friendship>> read = ref.read(friendshipsProvider);
+            if (read.isLoading() || read.hasError() || !sameRelations(read.latestOr({}), stored))
+                ref.invalidate(friendshipsProvider);
+        });
+        ref.onDispose([subscription]() mutable { subscription.cancel(); });
+        return std::monostate();
+    });
 
 QDate monthKey(const QDate &date)
 {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <variant>
 
 // The friend service and what the screens read through it: the relations, a friend's month and
 // a friend's day.
@@ -20,8 +21,14 @@ namespace velto {
 extern const state::Provider<std::shared_ptr<FriendService>> friendServiceProvider;
 
 // Every relation: friends, requests received and requests sent. Empty without the service.
-// The friend writes (friend_writes.h) have it read again after each change.
+// The friend writes (friend_writes.h) have it read again after each change, and so do changes
+// the server reports (friendshipUpdatesProvider), while anything holds it.
 extern const state::AsyncProvider<QList<Friendship>> friendshipsProvider;
+
+// Has the relations read again whenever the stored ones differ from those read: another user's
+// request or answer, or a change made on another device. Without the service it does nothing;
+// it has no value.
+extern const state::Provider<std::monostate> friendshipUpdatesProvider;
 
 // The first day of the date's month: the key under which a month's providers are asked for.
 [[nodiscard]] QDate monthKey(const QDate &date);

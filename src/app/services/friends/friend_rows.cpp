@@ -52,6 +52,11 @@ Friendship friendshipFromRow(const QJsonObject &row)
     };
 }
 
+StoredFriendship storedFriendshipFromRow(const QJsonObject &row)
+{
+    return {.id = requiredText(row, u"id"_s), .accepted = requiredText(row, u"status"_s) == "accepted"_L1};
+}
+
 Event friendEventFromRow(const QJsonObject &row)
 {
     const bool busyOnly = flagOr(row, u"busy_only"_s, false);

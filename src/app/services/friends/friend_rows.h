@@ -12,6 +12,9 @@ namespace velto {
 // The colour is left unset: it is the user's own choice, applied later.
 [[nodiscard]] Friendship friendshipFromRow(const QJsonObject &row);
 
+// A row of the friendships table.
+[[nodiscard]] StoredFriendship storedFriendshipFromRow(const QJsonObject &row);
+
 // A busy-only entry loses its title and memo here too, whatever the server sent.
 [[nodiscard]] Event friendEventFromRow(const QJsonObject &row);
 

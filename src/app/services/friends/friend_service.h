@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/value_stream.h"
 #include "models/event.h"
 #include "models/friend.h"
 
@@ -21,6 +22,10 @@ public:
 
     // Friends, requests received and requests sent, in the order the server lists them.
     [[nodiscard]] virtual QCoro::Task<QList<Friendship>> list() = 0;
+    // The stored relations, read while listened to whenever the server's change stream (re)joins,
+    // since changes may have gone by meanwhile, and again after each change of one of them,
+    // whoever made it. A failed read or channel comes as a stream error.
+    [[nodiscard]] virtual ListStream<StoredFriendship> watchStored() = 0;
     // `code` is the whole friend code: "TOVAK-" and the four characters the user typed.
     [[nodiscard]] virtual QCoro::Task<FriendRequestResult> requestByCode(QString code) = 0;
     // Accepts or refuses a request the user received.

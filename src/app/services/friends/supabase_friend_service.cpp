@@ -57,6 +57,19 @@ QCoro::Task<QList<Friendship>> SupabaseFriendService::list()
     return guarded(recordsFrom(m_client.rpcRows(u"my_friendships"_s, {}, {u"id"_s}), &friendshipFromRow));
 }
 
+ListStream<StoredFriendship> SupabaseFriendService::watchStored()
+{
+    // Row-level security lets the user see their own relations alone, from either side.
+    return m_client.watchTable({.table = u"friendships"_s, .keyColumns = {u"id"_s}, .filter = {}, .order = {}})
+        .map([](const QList<QJsonObject> &rows) {
+            QList<StoredFriendship> stored;
+            stored.reserve(rows.size());
+            for (const QJsonObject &row : rows)
+                stored.append(storedFriendshipFromRow(row));
+            return stored;
+        });
+}
+
 QCoro::Task<FriendRequestResult> SupabaseFriendService::requestByCode(QString code)
 {
     return guarded(resultFrom(m_client.rpc(u"request_friend"_s, {{u"p_code"_s, code}})));

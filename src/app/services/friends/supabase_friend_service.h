@@ -22,6 +22,7 @@ public:
     explicit SupabaseFriendService(backend::SupabaseClient &client) : m_client(client) {}
 
     [[nodiscard]] QCoro::Task<QList<Friendship>> list() override;
+    [[nodiscard]] ListStream<StoredFriendship> watchStored() override;
     [[nodiscard]] QCoro::Task<FriendRequestResult> requestByCode(QString code) override;
     [[nodiscard]] QCoro::Task<> respond(QString friendshipId, bool accept) override;
     [[nodiscard]] QCoro::Task<> remove(QString friendshipId) override;

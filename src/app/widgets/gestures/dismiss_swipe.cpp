@@ -73,6 +73,15 @@ void DismissSwipe::place()
     m_behind->setVisible(shown < 0 || m_out);
 }
 
+bool DismissSwipe::event(QEvent *event)
+{
+    // The block asks for another height (a tag came into its row): with no layout to pass that on,
+    // the swipe asks its own parent.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
+}
+
 bool DismissSwipe::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete && !m_out) {

@@ -43,6 +43,7 @@ Q_SIGNALS:
     void swiped();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

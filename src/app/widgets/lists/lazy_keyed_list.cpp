@@ -118,8 +118,9 @@ QSize LazyKeyedList::sizeHint() const
 
 bool LazyKeyedList::event(QEvent *event)
 {
-    // A row asking for another height posts this to the list, which has no layout to ask.
-    if (event->type() == QEvent::LayoutRequest) {
+    // A row asking for another height posts this to the list, which has no layout to ask; nobody
+    // is told while the list is hidden (under a page opened over it), so it measures when shown.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) {
         bool changed = false;
         for (qsizetype index = 0; index < count(); ++index) {
             if (QWidget *row = m_items.widgetAt(index))

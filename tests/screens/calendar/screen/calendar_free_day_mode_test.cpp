@@ -113,6 +113,46 @@ TEST_F(CalendarFreeDayModeTest, AFreeDayCardNamesEverybodyAndTheLongestCommonGap
     EXPECT_EQ(messageText(), u"공유하지 못했어요. 다시 시도해 주세요"_s);
 }
 
+// Narrow, the add button floats over the end of the page, where the page scrolls the card's
+// buttons: they end before it, each label whole while the room holds it and cut with an ellipsis
+// only past that; wide, nothing floats and the buttons span the card.
+TEST_F(CalendarFreeDayModeTest, TheFreeDayButtonsKeepClearOfTheFloatingButton)
+{
+    befriendThree();
+    open(kNarrowWindow);
+    pressFreeDayButton();
+    pickAll();
+    select(kAfternoonFree);
+    const struct {
+        QSize size;
+        bool labelsWhole;
+    } cases[] = {{kNarrowWindow, true}, {{320, 800}, false}, {kWideWindow, true}, {kNarrowWindow, true}};
+    const auto inWindow = [this](const QWidget *widget) {
+        return QRect(widget->mapTo(m_window.get(), QPoint()), widget->size());
+    };
+    for (const auto &c : cases) {
+        resizeWindow(c.size);
+        const std::string size = std::to_string(c.size.width());
+        const QWidget *card = shown(u"free-day-card"_s);
+        const QWidget *share = shown(u"free-share"_s);
+        const QWidget *book = shown(u"free-book"_s);
+        ASSERT_TRUE(card != nullptr && share != nullptr && book != nullptr) << size;
+        EXPECT_EQ(share->width(), book->width()) << size;
+        EXPECT_EQ(share->width() >= share->sizeHint().width() && book->width() >= book->sizeHint().width(),
+                  c.labelsWhole)
+            << size;
+        EXPECT_GE(inWindow(share).left(), inWindow(card).left()) << size;
+        if (c.size.width() < CalendarScreen::wideFrom) {
+            const QWidget *floating = shown(u"calendar.new"_s);
+            ASSERT_NE(floating, nullptr) << size;
+            EXPECT_LT(inWindow(book).right(), inWindow(floating).left()) << size;
+        } else {
+            EXPECT_EQ(shown(u"calendar-new-floating"_s), nullptr);
+            EXPECT_EQ(inWindow(card).right() - inWindow(book).right(), 16) << "the card's padding alone";
+        }
+    }
+}
+
 TEST_F(CalendarFreeDayModeTest, ABusyOrPastDayLeadsToTheCommonFreeDayOfItsMonth)
 {
     befriendThree();

@@ -3,6 +3,7 @@
 #include "support/gui/render_file.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,18 @@ TEST_P(CalendarFreeDayRender, ThreeFriendsPicked)
     select(test::kAfternoonFree);
     ASSERT_NE(shown(u"free-day-card"_s), nullptr);
     render(u"calendar-free-days"_s);
+    // Narrow, the card's buttons scrolled to the foot of the page, where the add button floats.
+    const QWidget *book = shown(u"free-book"_s);
+    ASSERT_NE(book, nullptr);
+    if (GetParam().size.width() < CalendarScreen::wideFrom) {
+        for (QScrollArea *scroll : m_screen->findChildren<QScrollArea *>()) {
+            if (scroll->isAncestorOf(book)) {
+                const int bookBottom = book->mapTo(scroll->widget(), QPoint(0, book->height())).y();
+                scroll->verticalScrollBar()->setValue(bookBottom + 24 - scroll->viewport()->height());
+            }
+        }
+        (void)ScreenTest::render(u"calendar-free-days-at-foot"_s + GetParam().suffix());
+    }
 
     select(test::kEveningOnly);
     ASSERT_NE(shown(u"not-free-card"_s), nullptr);

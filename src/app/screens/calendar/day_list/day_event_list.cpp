@@ -298,7 +298,7 @@ QWidget *DayEventList::holding(QWidget *view, const QString &key)
     auto *body = new QWidget(this);
     body->setObjectName(key);
     auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 4, 16, kBottomRoom);
+    column->setContentsMargins(bodySide, 4, bodySide, kBottomRoom);
     column->addWidget(view);
     column->addStretch(1);
     return body;
@@ -310,7 +310,7 @@ QWidget *DayEventList::buildSchedule()
     auto *schedule = new QWidget(this);
     schedule->setObjectName(u"day-schedule"_s);
     auto *column = new QVBoxLayout(schedule);
-    column->setContentsMargins(16, 4, 16, kBottomRoom);
+    column->setContentsMargins(bodySide, 4, bodySide, kBottomRoom);
     column->setSpacing(0);
     m_schedule = new KeyedList(Qt::Vertical, schedule);
     m_schedule->setSpacing(8);

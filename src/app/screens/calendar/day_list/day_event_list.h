@@ -95,6 +95,8 @@ class DayEventList : public QWidget
 public:
     // The key of the group of entries without a theme.
     static inline const QString noThemeKey = QStringLiteral("__none__");
+    // The room at either side of the body: of the schedule, the free-day view and the photos.
+    static constexpr int bodySide = 16;
 
     DayEventList(DayEventListData list, DayEventListActions actions, Scheduler &scheduler, QWidget *parent = nullptr);
 

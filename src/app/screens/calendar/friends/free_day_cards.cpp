@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -18,6 +20,7 @@ namespace {
 constexpr int kPadding = 16;
 constexpr double kRadius = 16;
 constexpr int kButtonHeight = 44;
+constexpr int kButtonGap = 10;
 constexpr double kGaugeOpacity = 0.85;
 
 constexpr TextLook kFreeTitleLook{&AppTextTheme::headlineSmall, &VeltoColors::freeInk, 17, QFont::Bold};
@@ -28,7 +31,8 @@ constexpr TextLook kNotFreeTitleLook{&AppTextTheme::headlineSmall, &AppColorSche
 {
     auto *button = new StadiumButton(label, {.fill = fill, .ink = ink, .weight = QFont::Bold, .padding = 18});
     button->setObjectName(key);
-    button->setMinimumHeight(kButtonHeight);
+    // As narrow as it is high where the room is short, its label then cut with an ellipsis.
+    button->setMinimumSize(kButtonHeight, kButtonHeight);
     return button;
 }
 
@@ -60,10 +64,10 @@ FreeDayCard::FreeDayCard(const QStringList &names, const FreeDay &day, QWidget *
     auto *book = pill(u"약속 잡기"_s, &VeltoColors::accent, &AppColorScheme::onSecondary, u"free-book"_s);
     connect(share, &QAbstractButton::clicked, this, &FreeDayCard::shareRequested);
     connect(book, &QAbstractButton::clicked, this, &FreeDayCard::planRequested);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addWidget(share, 1);
-    buttons->addWidget(book, 1);
+    m_buttons = new QHBoxLayout;
+    m_buttons->setSpacing(kButtonGap);
+    m_buttons->addWidget(share, 1);
+    m_buttons->addWidget(book, 1);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -74,7 +78,12 @@ FreeDayCard::FreeDayCard(const QStringList &names, const FreeDay &day, QWidget *
     column->addSpacing(14);
     column->addWidget(m_gauge);
     column->addSpacing(14);
-    column->addLayout(buttons);
+    column->addLayout(m_buttons);
+}
+
+void FreeDayCard::setFloatingAtEnd(int width)
+{
+    m_buttons->setContentsMargins(0, 0, std::max(0, width + kButtonGap - kPadding), 0);
 }
 
 void FreeDayCard::showGaugeColor()

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QHBoxLayout;
+
 namespace velto {
 
 class TimeGauge;
@@ -24,6 +26,11 @@ public:
     // The line under the title: the longest common gap, or the whole day.
     [[nodiscard]] static QString rangeText(const FreeDay &day);
 
+    // A button floats over the last `width` px of the card (the narrow calendar's add button), and
+    // so over its buttons whenever the page scrolls them under it: they keep clear of it, sharing
+    // the room left, and a label is cut only where that is too little.
+    void setFloatingAtEnd(int width);
+
 Q_SIGNALS:
     void shareRequested();
     void planRequested();
@@ -35,6 +42,7 @@ private:
     void showGaugeColor();
 
     TimeGauge *m_gauge;
+    QHBoxLayout *m_buttons;
 };
 
 // The selected day is not free for everybody (or lies in the past): why, and a way to the next

@@ -477,6 +477,8 @@ QWidget *CalendarScreen::freeDayCardFor(const FreeDayCardChoice &choice)
             },
             [this](const FreeDayChoice &free) -> QWidget * {
                 auto *card = new FreeDayCard(free.names, free.free);
+                if (!m_wide)
+                    card->setFloatingAtEnd(m_addButton->sizeHint().width() + kAddButtonMargin - DayEventList::bodySide);
                 connect(card, &FreeDayCard::shareRequested, this,
                         [this, free] { shareFreeDay(freeDayShareText(selectedDay(), *free.free.longest())); });
                 connect(card, &FreeDayCard::planRequested, this,

@@ -169,10 +169,6 @@ ConversationRow::ConversationRow(state::Container &container, const Conversation
     auto *tagLine = new QHBoxLayout(m_tagBox);
     tagLine->setContentsMargins(0, 4, 0, 0);
     texts->addWidget(m_tagBox);
-    if (spec.planWaiting)
-        showTag(new RoomTag(u"약속 제안 · 응답 %1명 대기"_s.arg(*spec.planWaiting), &VeltoColors::accentSoft,
-                            &VeltoColors::accent, Icon::calendar),
-                u"tag-plan-"_s);
 
     auto *trailing = new QVBoxLayout;
     trailing->setContentsMargins(0, 0, 0, 0);
@@ -212,6 +208,12 @@ ConversationRow::ConversationRow(state::Container &container, const Conversation
             Qt::Horizontal,
             {.color = ThemeColor(&AppColorScheme::onSurface, 0.07), .onPage = false, .indent = kDividerIndent}));
     box->addWidget(m_area);
+    // Only into the finished layouts: a tag put in before they stand is missing from the height the
+    // row first asks for, which is the height the list gives it.
+    if (spec.planWaiting)
+        showTag(new RoomTag(u"약속 제안 · 응답 %1명 대기"_s.arg(*spec.planWaiting), &VeltoColors::accentSoft,
+                            &VeltoColors::accent, Icon::calendar),
+                u"tag-plan-"_s);
 
     if (group || room.otherId.isEmpty())
         return;
