@@ -86,7 +86,7 @@ TEST_F(RealtimeProtocolTest, BadJoinsAreRefusedWithAReason)
         {"expired token", u"realtime:a"_s, changesOf(u"events"_s, u"*"_s, ownRows), expired, u"Token has expired"_s},
         {"tampered token", u"realtime:a"_s, changesOf(u"events"_s, u"*"_s, ownRows), tampered, u"InvalidJWTToken"_s},
         {"not a token", u"realtime:a"_s, changesOf(u"events"_s, u"*"_s, ownRows), "not-a-jwt", u"InvalidJWTToken"_s},
-        {"unpublished table", u"realtime:a"_s, changesOf(u"friendships"_s), user.accessToken, u"not published"_s},
+        {"unpublished table", u"realtime:a"_s, changesOf(u"blocks"_s), user.accessToken, u"not published"_s},
         {"other operator", u"realtime:a"_s, changesOf(u"events"_s, u"*"_s, u"user_id=neq.x"_s), user.accessToken,
          u"column=eq.value"_s},
         {"unknown column", u"realtime:a"_s, changesOf(u"events"_s, u"*"_s, u"owner=eq.x"_s), user.accessToken,
