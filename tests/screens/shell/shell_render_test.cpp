@@ -11,6 +11,7 @@
 #include "screens/shell/sidebar_item.h"
 #include "screens/shell/unread_badge.h"
 #include "state/container.h"
+#include "support/gui/animation_clock.h"
 #include "support/gui/render_file.h"
 #include "support/quiet_tours.h"
 #include "support/settle.h"
@@ -168,13 +169,13 @@ TEST_F(ShellRender, NarrowWindowShowsTheBottomBarInKorean)
 TEST_F(ShellRender, ASwitchedLookIsDrawnAtOnce)
 {
     showAt({1280, 720});
+    // The blend of the old look into the new runs on the test's clock, whatever the machine's load.
+    test::AnimationClock clock;
     state::Container &container = views().container();
     container.notifier(appearanceProvider).setChoice(VeltoThemeChoice::dusk);
     container.notifier(appearanceProvider).setMode(ThemeMode::dark);
     container.notifier(fontChoiceProvider).set(AppFont::gaegu);
-    test::settleEvents();
-    // Past the blend of the old look into the new.
-    QTest::qWait(static_cast<int>(VeltoApp::themeFade.count()) + 100);
+    clock.advance(VeltoApp::themeFade + std::chrono::milliseconds(100));
     const QImage picture = render({1280, 720}, u"shell-1280x720-dusk-dark-gaegu"_s);
     const AppTheme dark = AppTheme::dark(VeltoThemeChoice::dusk, AppFont::gaegu);
     const HomeSidebar *bar = shell()->sidebar();

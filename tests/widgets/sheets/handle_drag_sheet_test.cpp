@@ -1,3 +1,4 @@
+#include "support/gui/animation_clock.h"
 #include "support/gui/awaited.h"
 #include "support/gui/pointer.h"
 #include "support/gui/toolkit_fixture.h"
@@ -187,14 +188,17 @@ TEST_F(HandleDragSheetTest, WhenTheRouteRefusesToCloseTheSheetSpringsBack)
 
 TEST_F(HandleDragSheetTest, TheSpringBackTakesTwoHundredMilliseconds)
 {
+    // On the test's clock: a busy machine's late frames would end a spring of real time late.
+    test::AnimationClock clock;
     setReducedMotion(false);
     const test::Awaited<int> picked = openSheet();
-    // Up at rest on the bottom edge once it has slid in.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return sheet().mapTo(m_window.get(), QPoint(0, sheet().height())).y() == m_window->height(); }));
+    clock.advance(1000ms);
+    ASSERT_EQ(sheet().mapTo(m_window.get(), QPoint(0, sheet().height())).y(), m_window->height())
+        << "up at rest on the bottom edge once it has slid in";
     pullHandle(100, 2000ms);
+    clock.advance(HandleDragSheet::settleTime - 50ms);
     EXPECT_GT(sheet().shownOffset(), 0) << "on its way back";
-    QTest::qWait(static_cast<int>(HandleDragSheet::settleTime.count()) + 50);
+    clock.advance(100ms);
     EXPECT_EQ(sheet().shownOffset(), 0);
 }
 
