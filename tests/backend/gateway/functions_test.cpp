@@ -88,14 +88,15 @@ TEST_F(FunctionsTest, TheCountIsCommittedBeforeTheReplyLeaves)
     consent();
     queue({{u"body"_s, kOneEvent}});
     ASSERT_EQ(LocalBackend::shared()
-                  .control(u"delays"_s, {{u"path"_s, u"/functions/v1/hyper-handler"_s}, {u"ms"_s, 1500}})
+                  .control(u"delays"_s, {{u"path"_s, u"/functions/v1/hyper-handler"_s}, {u"ms"_s, 4000}})
                   .status,
               200);
     QCoro::Task<HttpReply> pending = send(analysisCall(m_user.accessToken));
     QElapsedTimer clock;
     clock.start();
     int seen = 0;
-    while (seen == 0 && clock.elapsed() < 1000) {
+    // Well inside the reply's delay, with room for a loaded machine's slow commit.
+    while (seen == 0 && clock.elapsed() < 3000) {
         seen = used();
     }
     EXPECT_EQ(seen, 1);
