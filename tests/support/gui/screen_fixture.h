@@ -59,6 +59,8 @@ protected:
     {
         closeWindow();
         overrides.insert(overrides.begin(), withoutAutomaticTours());
+        if (m_container)
+            m_earlierContainers.push_back(std::move(m_container));
         m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
         return *m_container;
     }
@@ -104,6 +106,7 @@ protected:
     {
         closeWindow();
         m_container.reset();
+        m_earlierContainers.clear();
     }
 
     void useTheme(const AppTheme &theme)
@@ -174,6 +177,10 @@ protected:
     // The look a window is shown in unless the test gives one.
     AppTheme m_look = lightTheme();
     std::unique_ptr<state::Container> m_container;
+    // The containers made before the current one live on until the test ends, as the program's one
+    // container does: a closed screen's write still under way (a room marked read over the local
+    // backend, say) ends in the container it was started from.
+    std::vector<std::unique_ptr<state::Container>> m_earlierContainers;
     std::unique_ptr<QWidget> m_window;
     Navigator *m_navigator = nullptr;
     // The page sheets and dialogs open from: the blank one showPage shows, or a test's own.
