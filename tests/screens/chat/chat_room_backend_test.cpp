@@ -81,6 +81,23 @@ protected:
             show(new ChatScreen(container(), {.conversationId = room, .otherUserId = ben.id(), .title = u"벤"_s}));
     }
 
+    // Ana, on her impatient device, sends `text` while the gateway stalls the send: the send gives
+    // up and puts the text back, though the server stores it. Returns the composer's field.
+    QPlainTextEdit *sendWhileTheGatewayStalls(const QString &text)
+    {
+        openOnAnImpatientDevice();
+        const auto delayed = test::LocalBackend::shared().control(
+            u"delays"_s, {{u"path"_s, u"/rest/v1/rpc/send_message"_s}, {u"ms"_s, 8000}, {u"count"_s, 1}});
+        EXPECT_EQ(delayed.status, 200);
+        QPlainTextEdit *field = m_screen->composer()->field();
+        field->setFocus();
+        field->insertPlainText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_TRUE(settleUntil([&] { return m_screen->composer()->text() == text; }))
+            << "the send gave up and put the text back";
+        return field;
+    }
+
     // How many messages of the room have this body, as Ben's client reads them.
     [[nodiscard]] int storedWithBody(const QString &body)
     {
@@ -201,17 +218,8 @@ TEST_F(ChatRoomOverBackend, AnasPickedEventReachesBenAsACard)
 // text sent again is the same send, stored once; the room shows it once.
 TEST_F(ChatRoomOverBackend, ATextSentAgainAfterItsAnswerWasLostIsStoredAndShownOnce)
 {
-    openOnAnImpatientDevice();
-    ASSERT_EQ(test::LocalBackend::shared()
-                  .control(u"delays"_s, {{u"path"_s, u"/rest/v1/rpc/send_message"_s}, {u"ms"_s, 8000}, {u"count"_s, 1}})
-                  .status,
-              200);
-    QPlainTextEdit *field = m_screen->composer()->field();
-    field->setFocus();
-    field->insertPlainText(u"늦은 인사"_s);
-    QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(settleUntil([&] { return m_screen->composer()->text() == u"늦은 인사"_s; }))
-        << "the send gave up and put the text back";
+    QPlainTextEdit *field = sendWhileTheGatewayStalls(u"늦은 인사"_s);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(m_messages->currentText(), u"저장하지 못했어요. 인터넷 연결을 확인해 주세요"_s);
     const std::optional<ChatMessage> stored = messageWithBody(u"늦은 인사"_s);
     ASSERT_TRUE(stored) << "the server had stored it all the same";
@@ -238,17 +246,8 @@ TEST_F(ChatRoomOverBackend, ATextSentAgainAfterItsAnswerWasLostIsStoredAndShownO
 // purpose. They are a message of their own, not the stored send repeated.
 TEST_F(ChatRoomOverBackend, TheSameTextSaidAgainAfterThePutBackTextWasClearedIsANewMessage)
 {
-    openOnAnImpatientDevice();
-    ASSERT_EQ(test::LocalBackend::shared()
-                  .control(u"delays"_s, {{u"path"_s, u"/rest/v1/rpc/send_message"_s}, {u"ms"_s, 8000}, {u"count"_s, 1}})
-                  .status,
-              200);
-    QPlainTextEdit *field = m_screen->composer()->field();
-    field->setFocus();
-    field->insertPlainText(u"ㅋㅋ"_s);
-    QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(settleUntil([&] { return m_screen->composer()->text() == u"ㅋㅋ"_s; }))
-        << "the send gave up and put the text back";
+    QPlainTextEdit *field = sendWhileTheGatewayStalls(u"ㅋㅋ"_s);
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(messageWithBody(u"ㅋㅋ"_s)) << "the server had stored it all the same";
 
     m_screen->composer()->clear();
