@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
@@ -23,19 +25,19 @@ protected:
     QTemporaryDir m_root;
 };
 
-TEST_F(PrivateFiles, AFolderItMakesIsEnterableByItsOwnerAloneWhateverTheUmask)
+TEST_F(PrivateFiles, EveryFolderItMakesIsEnterableByItsOwnerAloneWhateverTheUmask)
 {
     struct Case {
         mode_t umask;
         const char *folder;
-        const char *made;
+        std::vector<const char *> made;
     };
     const Case cases[] = {
-        {0000, "open/a/b/data", "open/a/b/data"},
-        {0022, "usual/data/", "usual/data"},
-        {0077, "strict/data", "strict/data"},
+        {0000, "open/a/b/data", {"open", "open/a", "open/a/b", "open/a/b/data"}},
+        {0022, "usual/data/", {"usual", "usual/data"}},
+        {0077, "strict/data", {"strict", "strict/data"}},
         // A umask that takes the owner's own bits is given them back.
-        {0277, "photos", "photos"},
+        {0277, "taken/photos", {"taken", "taken/photos"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.folder);
@@ -43,7 +45,8 @@ TEST_F(PrivateFiles, AFolderItMakesIsEnterableByItsOwnerAloneWhateverTheUmask)
             const test::ScopedUmask umask(c.umask);
             ASSERT_TRUE(makeDataFolder(path(c.folder)));
         }
-        EXPECT_EQ(test::fileMode(path(c.made)), "0700");
+        for (const char *made : c.made)
+            EXPECT_EQ(test::fileMode(path(made)), "0700") << made;
     }
 }
 

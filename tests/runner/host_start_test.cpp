@@ -1,5 +1,6 @@
 #include "first_frame_launch.h"
 #include "host_program.h"
+#include "support/scoped_umask.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -217,5 +218,47 @@ TEST_F(HostProgramTest, AStartWithALinkOpensItsOwnWindowWhenNoneRuns)
     ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
     EXPECT_EQ(closeAndWait(*host), 0);
 }
+
+// What a first start keeps is its user's alone under any umask: every folder of the data area,
+// the data folder above the first of them as much as the rest, and every file in them.
+class FirstStartUnderUmask : public HostProgramTest, public testing::WithParamInterface<mode_t>
+{
+};
+
+TEST_P(FirstStartUnderUmask, MakesEveryFolderAndFileOfItsDataItsOwnersAlone)
+{
+    std::unique_ptr<QProcess> host;
+    {
+        const velto::test::ScopedUmask umask(GetParam());
+        host = start(hostProgram());
+    }
+    ASSERT_TRUE(drawsFirstFrame(*host)) << host->readAllStandardError().toStdString();
+    // The calendar opens the store and the photo folder around its first frame.
+    const QDir data(m_home.filePath(u".local/share/velto"_s));
+    const auto made = [&data] {
+        return QFileInfo(data.filePath(u"photos"_s)).isDir() && QFileInfo::exists(data.filePath(u"velto.sqlite"_s));
+    };
+    const QDeadlineTimer deadline(kFrameLimitMs);
+    while (!made() && !deadline.hasExpired() && host->state() == QProcess::Running)
+        host->waitForFinished(50);
+    ASSERT_TRUE(made()) << host->readAllStandardError().toStdString();
+    EXPECT_EQ(closeAndWait(*host), 0);
+
+    // Made by the program too: the home is new, so XDG_DATA_HOME is.
+    const QString local = m_home.filePath(u".local"_s);
+    QStringList entries{local};
+    QDirIterator found(local, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        entries.append(found.next());
+    for (const QString &entry : std::as_const(entries))
+        EXPECT_EQ(velto::test::fileMode(entry), QFileInfo(entry).isDir() ? "0700" : "0600") << entry.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, FirstStartUnderUmask, testing::Values(mode_t{0022}, mode_t{0000}),
+                         [](const testing::TestParamInfo<mode_t> &umask) {
+                             return "Umask" +
+                                    QStringLiteral("%1").arg(umask.param, 4, 8, QLatin1Char('0')).toStdString();
+                         });
 
 } // namespace

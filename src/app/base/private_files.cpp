@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <unistd.h>
 
@@ -12,17 +13,24 @@ namespace velto {
 
 bool makeDataFolder(const QString &folder)
 {
-    const QString path = QDir::cleanPath(QDir().absoluteFilePath(folder));
-    if (QFileInfo(path).isDir())
-        return true;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    // The umask can only take bits away, so the folder is never open to others, not even for a
-    // moment; setting the mode again gives back what an unusual umask took from the owner.
-    if (QDir().mkdir(path, kOwnerOnlyFolder))
-        return QFile::setPermissions(path, kOwnerOnlyFolder);
-    // Another thread may have made it meanwhile: the database and the preferences start together.
-    return QFileInfo(path).isDir();
+    // Not mkpath, which gives the parents it makes the umask's mode: the data folder itself is made
+    // on the way to whichever of its folders a first start needs first.
+    QStringList missing;
+    for (QString path = QDir::cleanPath(QDir().absoluteFilePath(folder)); !QFileInfo(path).isDir();
+         path = QFileInfo(path).absolutePath())
+        missing.prepend(path);
+    for (const QString &path : std::as_const(missing)) {
+        // The umask can only take bits away, so the folder is never open to others, not even for a
+        // moment; setting the mode again gives back what an unusual umask took from the owner.
+        if (QDir().mkdir(path, kOwnerOnlyFolder)) {
+            if (!QFile::setPermissions(path, kOwnerOnlyFolder))
+                return false;
+        } else if (!QFileInfo(path).isDir()) {
+            // Another thread may have made it meanwhile: the database and the preferences start together.
+            return false;
+        }
+    }
+    return true;
 }
 
 namespace {

@@ -11,8 +11,9 @@ inline constexpr QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwne
 inline constexpr QFileDevice::Permissions kOwnerOnlyFolder = kOwnerOnlyFile | QFileDevice::ExeOwner;
 
 // Makes sure `folder` exists, with any missing parents; the one place where the program makes the
-// folders it keeps files in. The folder itself is made enterable by its owner alone, whatever the
-// process's umask; a folder that is there already keeps its mode. False when it cannot be made.
+// folders it keeps files in. Every folder it makes, a parent as much as the folder itself, is made
+// enterable by its owner alone, whatever the process's umask; a folder that is there already keeps
+// its mode. False when it cannot be made.
 [[nodiscard]] bool makeDataFolder(const QString &folder);
 
 // Takes away what others may do with the folder and everything in it, as an earlier version or a
