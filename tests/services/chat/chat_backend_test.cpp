@@ -549,7 +549,7 @@ TEST_F(GroupsOverBackend, AGroupPlanReachesTheProposerOnTheFirstAcceptanceAndEve
 }
 
 // A block between the proposer and a member, whoever made it, keeps that member's acceptance out of
-// the proposer's plan and out of both calendars.
+// the proposer's plan and out of both calendars, with words that fit a room still open to them.
 TEST_F(GroupsOverBackend, AMemberPartedFromTheProposerByABlockCannotAcceptTheirPlan)
 {
     const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, u"셋"_s));
@@ -560,7 +560,7 @@ TEST_F(GroupsOverBackend, AMemberPartedFromTheProposerByABlockCannotAcceptTheirP
     test::waitForTask(cleo.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ana.id()}}));
 
     for (Chatter *member : {&ben, &cleo}) {
-        EXPECT_EQ(test::failureMessageOf(member->chat.acceptPlan(planId)), u"이 대화방에는 메시지를 보낼 수 없어요"_s)
+        EXPECT_EQ(test::failureMessageOf(member->chat.acceptPlan(planId)), u"이 약속에는 참석할 수 없어요"_s)
             << (member == &ben ? "blocked by the proposer" : "who blocked the proposer");
         EXPECT_TRUE(test::waitForTask(firstValue(member->calendar.watchAll())).isEmpty());
     }
