@@ -1,5 +1,6 @@
 -- A block holds in a one-to-one room everywhere: after A blocks C, every action there is refused
--- to both of them, and nothing of it is stored; deleting one's own message and reporting stay.
+-- to both of them, and nothing of it is stored; reading, deleting one's own message and reporting
+-- stay.
 begin;
 
 select t.sign_up('a');
@@ -42,8 +43,6 @@ insert into blocked_calls values
   ('a', $$select public.close_poll(t.id('a-poll'))$$),
   ('c', $$select public.accept_plan(t.id('a-plan'))$$),
   ('a', $$select public.accept_plan(t.id('c-plan'))$$),
-  ('c', $$select public.mark_conversation_read(t.id('room'))$$),
-  ('a', $$select public.mark_conversation_read(t.id('room'))$$),
   ('c', $$select public.send_message(t.id('room'), 'hi')$$),
   ('a', $$select public.send_message(t.id('room'), 'hi')$$),
   ('c', $$select public.send_event_card(t.id('room'), '{"title": "x", "start": "2030-03-05T09:00:00", "end": "2030-03-05T10:00:00", "allDay": false, "color": null}')$$),
@@ -61,12 +60,6 @@ begin
 end
 $$;
 
--- Neither side is left with an unread count it cannot clear.
-select t.act_as('c');
-select t.expect_equal(unread, 0, 'nothing unread for C') from public.my_conversations();
-select t.act_as('a');
-select t.expect_equal(unread, 0, 'nothing unread for A') from public.my_conversations();
-
 -- Nothing of it was stored.
 select t.act_as_owner();
 select t.expect_equal((select count(*) from public.message_reactions), 0::bigint, 'no reaction'),
@@ -78,6 +71,18 @@ select t.expect_equal((select count(*) from public.message_reactions), 0::bigint
        t.expect_equal((select payload -> 'closed' from public.messages where id = t.id('a-poll')), 'false'::jsonb, 'the poll is open'),
        t.expect_equal((select jsonb_array_length(payload -> 'accepted') from public.messages where kind = 'plan' limit 1), 0,
                       'nobody accepted');
+
+-- Reading is not posting: the one blocked still counts what they have not read, which tells them
+-- nothing of the block, and either side marks the room read.
+select t.act_as('c');
+select t.expect_equal(unread, 3, 'C still counts A''s three messages') from public.my_conversations();
+select public.mark_conversation_read(t.id('room'));
+select t.expect_equal(unread, 0, 'nothing unread for C once read') from public.my_conversations();
+select t.act_as('a');
+select t.expect_equal(unread, 0, 'A counts nothing of the one they blocked') from public.my_conversations();
+select public.mark_conversation_read(t.id('room'));
+select t.act_as_owner();
+select t.expect_equal(count(*), 2::bigint, 'both read marks') from public.conversation_members where last_read_at is not null;
 
 -- Taking one's own words back and reporting still work.
 select t.act_as('c');

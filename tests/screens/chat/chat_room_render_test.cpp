@@ -1,5 +1,6 @@
 #include "base/app_paths.h"
 #include "chat_room_fixture.h"
+#include "data/sync_exception.h"
 #include "providers/chat/chat_style_providers.h"
 #include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/room/room_backdrop.h"
@@ -251,6 +252,19 @@ TEST_P(ChatRoomRender, WhoReactedHow)
     rightClick(u"reaction-t1-like"_s);
     ASSERT_TRUE(has(u"reaction-dialog"_s));
     render(u"chat-room-reaction-dialog"_s + suffix());
+}
+
+// A member's "참석하기" refused across a block with the proposer: the words fit a room that still
+// takes the member's messages.
+TEST_P(ChatRoomRender, APlanRefusedAcrossABlock)
+{
+    openGroup();
+    chat->acceptFailure = std::make_exception_ptr(SyncException(u"이 약속에는 참석할 수 없어요"_s));
+    m_screen->list()->ensureWidgetVisible(find(u"plan-card-p1"_s));
+    settle();
+    tap(u"plan-accept"_s);
+    ASSERT_EQ(messageText(), u"이 약속에는 참석할 수 없어요"_s);
+    render(u"chat-room-plan-refused"_s + suffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ChatRoomRender, test::everyRenderLook());

@@ -93,7 +93,7 @@ TEST_F(SettingsPages, BlockedListsPeopleWithTheDayAndLiftsABlockAfterAsking)
     QStringList texts;
     for (const TextView *view : find(u"blocked-b1"_s)->findChildren<TextView *>())
         texts.append(view->text());
-    EXPECT_TRUE(texts.contains(u"이름 없음"_s));
+    EXPECT_TRUE(texts.contains(u"알 수 없는 사람"_s)) << "the server gives no name to a stranger";
     EXPECT_TRUE(texts.contains(u"2026.3.5 차단"_s)) << texts.join(u" / "_s).toStdString();
 
     tap(u"unblock-b1"_s);

@@ -1,6 +1,9 @@
+#include "providers/chat/safety_providers.h"
 #include "screens/settings/settings_category.h"
 #include "screens/settings/settings_screen.h"
+#include "services/safety/safety_service.h"
 #include "settings_fixture.h"
+#include "support/chat_fakes.h"
 #include "support/gui/render_file.h"
 #include "support/gui/render_look.h"
 #include "support/long_texts.h"
@@ -22,10 +25,10 @@ using SettingsRenderBesideTheSideBar = test::SettingsTest;
 class SettingsRender : public test::SettingsTest, public ::testing::WithParamInterface<test::RenderLook>
 {
 protected:
-    SettingsScreen *openHub(std::optional<AppUser> user = kUser)
+    SettingsScreen *openHub(std::optional<AppUser> user = kUser, std::vector<state::Override> more = {})
     {
         useLocalStore(false);
-        makeSettingsContainer(std::move(user));
+        makeSettingsContainer(std::move(user), std::move(more));
         return show(new SettingsScreen(container()), GetParam().size, themeFor(GetParam()));
     }
 
@@ -89,6 +92,22 @@ TEST_P(SettingsRender, TheServerCardWithoutABackend)
     settle();
     render(u"settings-server-not-configured"_s + suffix());
     EXPECT_FALSE(find<TextView>(u"server-status-detail"_s)->isCut());
+}
+
+// The blocked-users list with someone the server does not name to the user, beside someone it does.
+TEST_P(SettingsRender, TheBlockedListWithSomeoneUnknown)
+{
+    auto safety = std::make_shared<test::FakeSafetyService>();
+    safety->blocked = {{u"b1"_s, test::longTexts::nickname, QDateTime(QDate(2026, 3, 5), QTime(10, 0))},
+                       {u"b2"_s, QString(), QDateTime(QDate(2026, 11, 20), QTime(9, 0))}};
+    openHub(kUser, {state::overrideValue(safetyServiceProvider, std::shared_ptr<SafetyService>(safety))});
+    tap(u"settings-blocked"_s);
+    ASSERT_TRUE(settleUntil([&] { return has(u"blocked-b2"_s); }));
+    render(u"settings-blocked-list"_s + suffix());
+    QStringList names;
+    for (const TextView *view : find(u"blocked-b2"_s)->findChildren<TextView *>())
+        names.append(view->text());
+    EXPECT_TRUE(names.contains(u"알 수 없는 사람"_s)) << names.join(u" / "_s).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsRender, test::everyRenderLook());

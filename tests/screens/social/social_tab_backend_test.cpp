@@ -2,6 +2,7 @@
 #include "providers/account/account_providers.h"
 #include "providers/chat/chat_state_providers.h"
 #include "providers/chat/safety_writes.h"
+#include "screens/chat/chat_screen.h"
 #include "screens/social/tab/room_tag.h"
 #include "screens/social/tab/social_screen.h"
 #include "screens/social/tab/social_tab.h"
@@ -185,6 +186,25 @@ TEST_F(SocialTabOverBackend, PlansReadEachSidesAnswersInTheStripAndTheRowsTag)
     test::waitForTask(bensChat.sendPlan(dm, planIn(4, u"영화"_s), newMessageId(), newMessageId()));
     const QString film = planId(bensChat, u"영화"_s);
     ASSERT_TRUE(refreshedUntil([&] { return status(film) == u"내 응답을 기다려요"_s; }));
+}
+
+// Reading is not posting: after Ben blocked Ana, the badge still counts what she has not read of
+// his, and opening their room clears it.
+TEST_F(SocialTabOverBackend, OpeningARoomWhoseOtherSideBlockedMeClearsItsUnread)
+{
+    const QString dm = test::waitForTask(bensChat.openDm(ana.id()));
+    test::waitForTask(bensChat.send(dm, u"안녕"_s, newMessageId()));
+    test::waitForTask(bensChat.send(dm, u"잘 지내?"_s, newMessageId()));
+    test::waitForTask(ben.client().rpc(u"block_user"_s, {{u"p_user"_s, ana.id()}}));
+    openTab();
+    ASSERT_TRUE(refreshedUntil([&] { return unreadOf(dm) == u"안 읽은 메시지 2개"_s; }));
+    EXPECT_EQ(container().read(unreadTotalProvider), 2);
+
+    tap(u"conv-row-"_s + dm);
+    ASSERT_NE(m_window->findChild<ChatScreen *>(), nullptr);
+    EXPECT_TRUE(refreshedUntil([&] { return container().read(unreadTotalProvider) == 0; }));
+    tap(u"chat-back"_s);
+    EXPECT_TRUE(refreshedUntil([&] { return unreadOf(dm).isEmpty(); }));
 }
 
 // Messages of a member Ana blocked are hidden in the room, so the room's row previews the last one

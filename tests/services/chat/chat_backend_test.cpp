@@ -195,7 +195,7 @@ TEST_F(ChatOverBackend, ABlockedUsersMessagesAreRefusedWithTheBlockedMessage)
     EXPECT_FALSE(rooms.first().canSend);
 }
 
-// After Ana blocks Ben, nothing more happens in their room, whoever tries.
+// After Ana blocks Ben, nothing more is written in their room, whoever tries.
 TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMessage)
 {
     test::waitForTask(ana.chat.send(room, u"안녕"_s, newMessageId()));
@@ -228,8 +228,6 @@ TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMes
         {"vote", &ana, [&](SupabaseChatService &chat) { return chat.votePoll(poll, {firstOption}); }},
         {"close the poll", &ben, [&](SupabaseChatService &chat) { return chat.closePoll(poll); }},
         {"accept the plan", &ana, [&](SupabaseChatService &chat) { return chat.acceptPlan(plan); }},
-        {"mark read", &ben, [&](SupabaseChatService &chat) { return chat.markRead(room); }},
-        {"mark read", &ana, [&](SupabaseChatService &chat) { return chat.markRead(room); }},
         {"send", &ben, [&](SupabaseChatService &chat) { return chat.send(room, u"안녕"_s, newMessageId()); }},
         {"send", &ana, [&](SupabaseChatService &chat) { return chat.send(room, u"안녕"_s, newMessageId()); }},
     };
@@ -238,6 +236,21 @@ TEST_F(ChatOverBackend, ABlockRefusesEveryActionInTheRoomToBothWithTheBlockedMes
             << probe.what << " by " << (probe.who == &ana ? "the one who blocked" : "the one blocked");
     }
     EXPECT_EQ(test::waitForTask(firstValue(ana.calendar.watchAll())).size(), 0) << "no plan in a calendar";
+}
+
+// Reading is not posting: the one blocked still counts what they have not read and marks it read,
+// and the one who blocked marks the room read too.
+TEST_F(ChatOverBackend, ABlockLeavesBothMarkingTheRoomRead)
+{
+    for (const QString &text : {u"하나"_s, u"둘"_s})
+        test::waitForTask(ana.chat.send(room, text, newMessageId()));
+    test::waitForTask(ana.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ben.id()}}));
+    EXPECT_EQ(test::waitForTask(ben.chat.conversations()).first().unread, 2);
+
+    test::waitForTask(ben.chat.markRead(room));
+    EXPECT_EQ(test::waitForTask(ben.chat.conversations()).first().unread, 0);
+    test::waitForTask(ana.chat.markRead(room));
+    EXPECT_TRUE(test::waitForTask(firstValue(ben.chat.watchOtherReadAt(room, ana.id()))).has_value());
 }
 
 // Once the friendship ends, their room takes no more writing from either: no plan accepted, no
@@ -536,7 +549,7 @@ TEST_F(GroupsOverBackend, AGroupPlanReachesTheProposerOnTheFirstAcceptanceAndEve
 }
 
 // A block between the proposer and a member, whoever made it, keeps that member's acceptance out of
-// the proposer's plan and out of both calendars.
+// the proposer's plan and out of both calendars, with words that fit a room still open to them.
 TEST_F(GroupsOverBackend, AMemberPartedFromTheProposerByABlockCannotAcceptTheirPlan)
 {
     const QString group = test::waitForTask(ana.chat.createGroup({ben.id(), cleo.id()}, u"셋"_s));
@@ -547,7 +560,7 @@ TEST_F(GroupsOverBackend, AMemberPartedFromTheProposerByABlockCannotAcceptTheirP
     test::waitForTask(cleo.account.client().rpc(u"block_user"_s, {{u"p_user"_s, ana.id()}}));
 
     for (Chatter *member : {&ben, &cleo}) {
-        EXPECT_EQ(test::failureMessageOf(member->chat.acceptPlan(planId)), u"이 대화방에는 메시지를 보낼 수 없어요"_s)
+        EXPECT_EQ(test::failureMessageOf(member->chat.acceptPlan(planId)), u"이 약속에는 참석할 수 없어요"_s)
             << (member == &ben ? "blocked by the proposer" : "who blocked the proposer");
         EXPECT_TRUE(test::waitForTask(firstValue(member->calendar.watchAll())).isEmpty());
     }

@@ -303,6 +303,8 @@ TEST(ChatFailures, ServerRefusalsMapByTheirFirstMatchingTextServerTroubleReadsAs
         {test::refusalReply(u"need at least 2 friends for a group, not friends"_s), u"친구를 2명 이상 골라 주세요"_s},
         {test::refusalReply(u"blocked: no messages can be sent in this room (not friends)"_s),
          u"이 대화방에는 메시지를 보낼 수 없어요"_s},
+        {test::refusalReply(u"blocked: the proposer and you are parted by a block"_s),
+         u"이 약속에는 참석할 수 없어요"_s},
         {test::refusalReply(u"not friends"_s), u"친구가 아니라서 메시지를 보낼 수 없어요"_s},
         {test::refusalReply(u"Blocked by Group Limit"_s), u"처리하지 못했어요 (Blocked by Group Limit)"_s},
         {test::refusalReply(u"conversation not found"_s, 404), u"처리하지 못했어요 (conversation not found)"_s},

@@ -138,6 +138,7 @@ protected:
 
 TEST_F(SafetyOverBackend, BlockingListsTheUserAndUnblockingLiftsIt)
 {
+    test::makeFriends(ana, ben);
     EXPECT_TRUE(test::waitForTask(safety.blocks()).isEmpty());
     test::waitForTask(safety.block(ben.id()));
     const QList<BlockedUser> blocked = test::waitForTask(safety.blocks());
@@ -147,6 +148,16 @@ TEST_F(SafetyOverBackend, BlockingListsTheUserAndUnblockingLiftsIt)
     EXPECT_LT(qAbs(blocked.first().blockedAt.secsTo(QDateTime::currentDateTime())), 60);
     test::waitForTask(safety.unblock(ben.id()));
     EXPECT_TRUE(test::waitForTask(safety.blocks()).isEmpty());
+}
+
+// Knowing someone's id is not knowing their name: a stranger blocked comes without one.
+TEST_F(SafetyOverBackend, AStrangerBlockedIsListedWithoutAName)
+{
+    test::waitForTask(safety.block(ben.id()));
+    const QList<BlockedUser> blocked = test::waitForTask(safety.blocks());
+    ASSERT_EQ(blocked.size(), 1);
+    EXPECT_EQ(blocked.first().userId, ben.id());
+    EXPECT_EQ(blocked.first().nickname, QString());
 }
 
 TEST_F(SafetyOverBackend, OneselfCannotBeBlockedOrReported)

@@ -107,7 +107,7 @@ BlockedSettingsBody::BlockedSettingsBody(state::Container &container, QWidget *p
                 rows.append(KeyedItem(user.userId, spec, [this, user](const RowSpec &shown) {
                     auto *row = new Panel({.fill = &AppColorScheme::surface, .radius = 16});
                     row->setObjectName(u"blocked-"_s + shown.userId);
-                    auto *name = new TextView(shownName(shown.nickname, u"이름 없음"_s), kNameLook);
+                    auto *name = new TextView(shownName(shown.nickname, u"알 수 없는 사람"_s), kNameLook);
                     name->setElided(true);
                     auto *day = new TextView(koreanDate(shown.day, u"yyyy.M.d") + u" 차단"_s, kDateLook);
                     auto *texts = new QVBoxLayout;

@@ -28,6 +28,9 @@ using row_fields::rowsOf;
 constexpr RefusalWording kChatWordings[] = {
     {"group limit"_L1, u"단체방은 최대 20명까지예요"},
     {"need at least 2"_L1, u"친구를 2명 이상 골라 주세요"},
+    // An acceptance refused across a block in a group, where messages still go; it tells nothing
+    // of who blocked whom.
+    {"parted by a block"_L1, u"이 약속에는 참석할 수 없어요"},
     {"blocked"_L1, u"이 대화방에는 메시지를 보낼 수 없어요"},
     {"not friends"_L1, u"친구가 아니라서 메시지를 보낼 수 없어요"},
 };
