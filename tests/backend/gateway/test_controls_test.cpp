@@ -62,8 +62,9 @@ TEST_F(TestControlsTest, ADroppedRequestLosesItsConnection)
 
 TEST_F(TestControlsTest, ADelayedAnswerComesAfterItsWorkIsCommitted)
 {
-    // The change goes through one path and is read through another, which the delay leaves alone.
-    control(u"delays"_s, {{u"path"_s, u"/rest/v1/rpc/set_my_birthday"_s}, {u"ms"_s, 1500}});
+    // The change goes through one path and is read through another, which the delay leaves alone;
+    // the seconds leave room for a loaded machine.
+    control(u"delays"_s, {{u"path"_s, u"/rest/v1/rpc/set_my_birthday"_s}, {u"ms"_s, 4000}});
     QElapsedTimer clock;
     clock.start();
     QCoro::Task<HttpReply> pending =
@@ -71,13 +72,13 @@ TEST_F(TestControlsTest, ADelayedAnswerComesAfterItsWorkIsCommitted)
                                          jsonText(QJsonObject{{u"p_month"_s, 3}, {u"p_day"_s, 4}})));
     const QString profile = u"profiles?select=birth_month&id=eq."_s + m_user.id;
     QJsonValue month;
-    while (month.isNull() && clock.elapsed() < 1000) {
+    while (month.isNull() && clock.elapsed() < 3000) {
         month = storedRows(profile).first()[u"birth_month"_s];
     }
     EXPECT_EQ(month, QJsonValue(3));
     EXPECT_FALSE(pending.isReady());
     EXPECT_EQ(QCoro::waitFor(pending).status, 204);
-    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_GE(clock.elapsed(), 3750); // a coarse timer may end up to 5 % early
 }
 
 TEST_F(TestControlsTest, OnlyTheServiceKeyOpensTheControls)

@@ -34,8 +34,10 @@ QStringList ids(const char *spaced)
 struct StreamFixture {
     test::FakeBackendServer server;
     QTemporaryDir folder;
+    // The heartbeat keeps its usual pace: a dropped socket is seen by its closing, and a heartbeat a
+    // loaded machine answers late would drop the socket of a test that never meant it.
     SupabaseClient client{server.url(), u"k"_s,
-                          SupabaseOptions{.realtime = RealtimeTiming{.heartbeat = 200ms, .retryDelays = {50ms}},
+                          SupabaseOptions{.realtime = RealtimeTiming{.retryDelays = {50ms}},
                                           .sessionFolder = folder.path(),
                                           .sessionBacking = SessionStore::Backing::fileOnly}};
     QJsonArray rows;

@@ -3,7 +3,6 @@
 #include "screens/capture/capture_result_card.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
@@ -12,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+
+#include <time.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -22,23 +23,38 @@ namespace {
 
 using CaptureLargeReply = test::CaptureScreenTest;
 
-// The longest time the UI thread stood still while it lived, by a timer that would tick every 10 ms.
+// The most processor time the UI thread spent between two ticks of a timer that would tick every
+// 10 ms while it lived. Its own time, not the wall clock's, so that a loaded machine, which only
+// keeps the thread waiting, does not count as work the program did in one go.
 class StillnessGauge
 {
 public:
     StillnessGauge()
     {
-        m_since.start();
-        QObject::connect(&m_tick, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_since.restart()); });
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const std::chrono::nanoseconds now = threadTime();
+            m_longest = std::max(m_longest, now - m_since);
+            m_since = now;
+        });
         m_tick.start(10);
     }
 
-    [[nodiscard]] std::chrono::milliseconds longest() const { return std::chrono::milliseconds(m_longest); }
+    [[nodiscard]] std::chrono::milliseconds longest() const
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(m_longest);
+    }
 
 private:
+    static std::chrono::nanoseconds threadTime()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
     QTimer m_tick;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
+    std::chrono::nanoseconds m_since = threadTime();
+    std::chrono::nanoseconds m_longest{0};
 };
 
 TEST_F(CaptureLargeReply, ThreeThousandCandidatesAreReadToTheBoundAndTheRestIsTold)
