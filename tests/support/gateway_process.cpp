@@ -14,7 +14,8 @@ namespace velto::test {
 
 namespace {
 
-constexpr int kStartMs = 30'000;
+// Only a gateway that never comes up waits this long; a sanitized one on a loaded machine took over 30 s.
+constexpr int kStartMs = 120'000;
 constexpr int kStopMs = 30'000;
 
 } // namespace
