@@ -1,5 +1,6 @@
 #include "engine_facilities.h"
 
+#include "images/picture_kind.h"
 #include "services/system/photo_picker.h"
 
 // The engine and its plugins are the host's library, not a layer of ours.
@@ -21,6 +22,17 @@ namespace velto {
 
 namespace {
 
+// The kinds of picture the program reads, as the host's chooser offers them.
+[[nodiscard]] engine::FileKinds pictureKinds()
+{
+    engine::FileKinds kinds;
+    for (const PictureFileType &type : pictureFileTypes()) {
+        kinds.mimeTypes << type.mimeTypes;
+        kinds.endings << type.endings;
+    }
+    return kinds;
+}
+
 // The host's file dialog, over the main window.
 class EngineImagePicker : public ImagePicker
 {
@@ -34,7 +46,7 @@ public:
         auto promise = std::make_shared<QPromise<QStringList>>();
         QFuture<QStringList> chosen = promise->future();
         promise->start();
-        m_dialogs->pickImages([promise](const QStringList &paths) {
+        m_dialogs->pickImages(pictureKinds(), [promise](const QStringList &paths) {
             promise->addResult(paths);
             promise->finish();
         });

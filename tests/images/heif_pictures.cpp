@@ -15,20 +15,24 @@ heif_error appendTo(heif_context *, const void *data, size_t size, void *userdat
     return {heif_error_Ok, heif_suberror_Unspecified, "ok"};
 }
 
-} // namespace
-
-std::optional<QByteArray> encodedHeic(const QImage &image)
+// The picture as a HEIF file of pictures compressed so, by libheif; none where this machine has no
+// such encoder.
+std::optional<QByteArray> encodedHeif(const QImage &image, heif_compression_format compression)
 {
     const std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), heif_context_free);
     heif_encoder *rawEncoder = nullptr;
-    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code != heif_error_Ok)
+    if (heif_context_get_encoder_for_format(context.get(), compression, &rawEncoder).code != heif_error_Ok)
         return std::nullopt;
     const std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> encoder(rawEncoder, heif_encoder_release);
     heif_encoder_set_lossy_quality(rawEncoder, 90);
-    // Without worker threads: the sanitizer leg's leak checker has to stop every thread at exit,
-    // and x265's pool threads are still winding down then.
-    heif_encoder_set_parameter_string(rawEncoder, "x265:pools", "none");
-    heif_encoder_set_parameter_string(rawEncoder, "x265:frame-threads", "1");
+    if (compression == heif_compression_HEVC) {
+        // Without worker threads: the sanitizer leg's leak checker has to stop every thread at
+        // exit, and x265's pool threads are still winding down then.
+        heif_encoder_set_parameter_string(rawEncoder, "x265:pools", "none");
+        heif_encoder_set_parameter_string(rawEncoder, "x265:frame-threads", "1");
+    } else {
+        heif_encoder_set_parameter_integer(rawEncoder, "threads", 1);
+    }
 
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     heif_image *rawImage = nullptr;
@@ -49,6 +53,18 @@ std::optional<QByteArray> encodedHeic(const QImage &image)
     if (heif_context_write(context.get(), &writer, &bytes).code != heif_error_Ok)
         return std::nullopt;
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> encodedHeic(const QImage &image)
+{
+    return encodedHeif(image, heif_compression_HEVC);
+}
+
+std::optional<QByteArray> encodedAvif(const QImage &image)
+{
+    return encodedHeif(image, heif_compression_AV1);
 }
 
 } // namespace velto::test

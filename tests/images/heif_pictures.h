@@ -11,4 +11,8 @@ namespace velto::test {
 // such encoder.
 [[nodiscard]] std::optional<QByteArray> encodedHeic(const QImage &image);
 
+// The picture as an AVIF file, written by libheif's AV1 encoder; none where this machine has no
+// such encoder.
+[[nodiscard]] std::optional<QByteArray> encodedAvif(const QImage &image);
+
 } // namespace velto::test

@@ -20,17 +20,9 @@ namespace velto::engine {
 namespace {
 
 const QString kTitle = QStringLiteral("이미지 선택");
-const QString kFilterName = QStringLiteral("이미지");
-
-// The pictures the program reads, by type and by the endings their names carry.
-struct PictureKind {
-    const char *mimeType;
-    std::initializer_list<const char *> endings;
-};
-const PictureKind kPictureKinds[] = {
-    {"image/png", {"png"}}, {"image/jpeg", {"jpg", "jpeg"}}, {"image/gif", {"gif"}},   {"image/webp", {"webp"}},
-    {"image/bmp", {"bmp"}}, {"image/tiff", {"tif", "tiff"}}, {"image/heic", {"heic"}}, {"image/heif", {"heif"}},
-};
+const QString kPicturesName = QStringLiteral("이미지");
+const QString kAllFilesName = QStringLiteral("모든 파일");
+const QString kEveryFile = QStringLiteral("*");
 
 // Wanted, as the screen allows: room for the file names, their sizes, types and times.
 constexpr QSize kDialogSize{880, 580};
@@ -40,23 +32,37 @@ constexpr int kSizeColumnWidth = 90;
 constexpr int kTypeColumnWidth = 150;
 constexpr int kTimeColumnWidth = 170;
 
-[[nodiscard]] QString qtNameFilter()
+[[nodiscard]] QStringList patternsOf(const FileKinds &kinds)
 {
     QStringList patterns;
-    for (const PictureKind &kind : kPictureKinds) {
-        for (const char *ending : kind.endings)
-            patterns << QStringLiteral("*.") + QString::fromLatin1(ending);
-    }
-    return kFilterName + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    for (const QString &ending : kinds.endings)
+        patterns << QStringLiteral("*.") + ending;
+    return patterns;
 }
 
-// What the desktop's chooser is asked for: pictures by their types, several at once.
-[[nodiscard]] FileChoice imageChoice()
+[[nodiscard]] QString qtNameFilter(const QString &name, const QStringList &patterns)
 {
-    PortalFilter filter{.name = kFilterName, .rules = {}};
-    for (const PictureKind &kind : kPictureKinds)
-        filter.rules.append({.kind = PortalFilterRule::mimeType, .pattern = QString::fromLatin1(kind.mimeType)});
-    return {.title = kTitle, .filter = filter, .folder = picturesFolder(), .multiple = true};
+    return name + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+// The pictures first, then every file: a picture the desktop names otherwise is still there to pick.
+[[nodiscard]] QStringList qtNameFilters(const FileKinds &kinds)
+{
+    return {qtNameFilter(kPicturesName, patternsOf(kinds)), qtNameFilter(kAllFilesName, {kEveryFile})};
+}
+
+// What the desktop's chooser is asked for: the pictures by their types, and by their names for
+// those it has no type for, then every file; several at once.
+[[nodiscard]] FileChoice imageChoice(const FileKinds &kinds)
+{
+    PortalFilter pictures{.name = kPicturesName, .rules = {}};
+    for (const QString &type : kinds.mimeTypes)
+        pictures.rules.append({.kind = PortalFilterRule::mimeType, .pattern = type});
+    for (const QString &pattern : patternsOf(kinds))
+        pictures.rules.append({.kind = PortalFilterRule::glob, .pattern = pattern});
+    const PortalFilter everything{.name = kAllFilesName,
+                                  .rules = {{.kind = PortalFilterRule::glob, .pattern = kEveryFile}}};
+    return {.title = kTitle, .filters = {pictures, everything}, .folder = picturesFolder(), .multiple = true};
 }
 
 // The desktop's folders for pictures, first the one it opens in.
@@ -126,30 +132,31 @@ FileDialogs::FileDialogs(QWidget &window, BusSource bus, QObject *parent)
 {
 }
 
-void FileDialogs::pickImages(std::function<void(const QStringList &paths)> done)
+void FileDialogs::pickImages(const FileKinds &kinds, std::function<void(const QStringList &paths)> done)
 {
     if (m_portal == nullptr)
         m_portal = new PortalFileChooser(m_bus(), this);
-    m_portal->openFiles(imageChoice(), portalParent(m_window),
-                        [this, done = std::move(done)](PortalFileChooser::Outcome outcome, const QStringList &paths) {
-                            delete m_shield;
-                            if (outcome == PortalFileChooser::Outcome::unavailable)
-                                openOwnDialog(done);
-                            else
-                                done(paths);
-                        });
+    m_portal->openFiles(
+        imageChoice(kinds), portalParent(m_window),
+        [this, kinds, done = std::move(done)](PortalFileChooser::Outcome outcome, const QStringList &paths) {
+            delete m_shield;
+            if (outcome == PortalFileChooser::Outcome::unavailable)
+                openOwnDialog(kinds, done);
+            else
+                done(paths);
+        });
     if (m_portal->isOpen())
         m_shield = shield(m_window);
 }
 
-void FileDialogs::openOwnDialog(std::function<void(const QStringList &paths)> done)
+void FileDialogs::openOwnDialog(const FileKinds &kinds, std::function<void(const QStringList &paths)> done)
 {
     auto *dialog = new QFileDialog(&m_window, kTitle);
     dialog->setObjectName(QStringLiteral("pick-images"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setProxyModel(new LocalisedFileList(dialog));
     dialog->setFileMode(QFileDialog::ExistingFiles);
-    dialog->setNameFilter(qtNameFilter());
+    dialog->setNameFilters(qtNameFilters(kinds));
     dialog->setDirectory(picturesFolder());
     dialog->setSidebarUrls(places());
     dialog->setViewMode(QFileDialog::Detail);

@@ -120,14 +120,16 @@ void PortalFileChooser::openFiles(const FileChoice &choice, const QString &paren
 
     QByteArray folder = QFile::encodeName(choice.folder);
     folder.append('\0');
-    const QVariantMap options{
+    QVariantMap options{
         {QStringLiteral("handle_token"), token},
         {QStringLiteral("modal"), true},
         {QStringLiteral("multiple"), choice.multiple},
-        {QStringLiteral("filters"), QVariant::fromValue(QList<PortalFilter>{choice.filter})},
-        {QStringLiteral("current_filter"), QVariant::fromValue(choice.filter)},
         {QStringLiteral("current_folder"), folder},
     };
+    if (!choice.filters.isEmpty()) {
+        options.insert(QStringLiteral("filters"), QVariant::fromValue(choice.filters));
+        options.insert(QStringLiteral("current_filter"), QVariant::fromValue(choice.filters.constFirst()));
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("OpenFile"));
     call << parentWindow << choice.title << options;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);

@@ -39,7 +39,8 @@ VELTO_ENGINE_EXPORT const QDBusArgument &operator>>(const QDBusArgument &argumen
 // What to ask the chooser for.
 struct FileChoice {
     QString title;
-    PortalFilter filter;
+    // The filters it offers, the first one chosen as it opens.
+    QList<PortalFilter> filters;
     // The folder it opens in.
     QString folder;
     bool multiple = true;

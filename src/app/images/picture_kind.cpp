@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace velto {
 
 namespace {
@@ -82,6 +84,32 @@ std::optional<PictureKind> pictureKindOf(QByteArrayView bytes)
     if (isTga(bytes))
         return PictureKind::tga;
     return std::nullopt;
+}
+
+const std::vector<PictureFileType> &pictureFileTypes()
+{
+    // A HEIF file holds HEVC (HEIC) or AV1 (AVIF) pictures, which libheif reads alike.
+    static const std::vector<PictureFileType> types{
+        {PictureKind::jpeg, {u"image/jpeg"_s}, {u"jpg"_s, u"jpeg"_s, u"jpe"_s, u"jfif"_s}},
+        {PictureKind::png, {u"image/png"_s}, {u"png"_s}},
+        {PictureKind::gif, {u"image/gif"_s}, {u"gif"_s}},
+        {PictureKind::webp, {u"image/webp"_s}, {u"webp"_s}},
+        {PictureKind::tiff, {u"image/tiff"_s}, {u"tif"_s, u"tiff"_s}},
+        {PictureKind::bmp, {u"image/bmp"_s}, {u"bmp"_s}},
+        {PictureKind::pnm,
+         {u"image/x-portable-anymap"_s, u"image/x-portable-bitmap"_s, u"image/x-portable-graymap"_s,
+          u"image/x-portable-pixmap"_s},
+         {u"pnm"_s, u"pbm"_s, u"pgm"_s, u"ppm"_s}},
+        {PictureKind::tga, {u"image/x-tga"_s}, {u"tga"_s}},
+        {PictureKind::ico, {u"image/vnd.microsoft.icon"_s}, {u"ico"_s}},
+        {PictureKind::heif,
+         {u"image/heif"_s, u"image/heic"_s, u"image/avif"_s},
+         {u"heic"_s, u"heif"_s, u"hif"_s, u"avif"_s}},
+        {PictureKind::psd, {u"image/vnd.adobe.photoshop"_s}, {u"psd"_s}},
+        {PictureKind::exr, {u"image/x-exr"_s}, {u"exr"_s}},
+        {PictureKind::pvr, {}, {u"pvr"_s}},
+    };
+    return types;
 }
 
 } // namespace velto

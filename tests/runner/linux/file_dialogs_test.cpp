@@ -27,6 +27,11 @@ namespace velto {
 namespace {
 
 using engine::FileDialogs;
+using engine::FileKinds;
+
+// Kinds as a caller offers them: one the desktop names by type and by ending, one by ending alone.
+const FileKinds kKinds{.mimeTypes = {u"image/png"_s, u"image/jpeg"_s, u"image/x-exr"_s},
+                       .endings = {u"png"_s, u"jpg"_s, u"jpeg"_s, u"exr"_s, u"pvr"_s}};
 
 void makeFile(const QString &path)
 {
@@ -42,7 +47,7 @@ protected:
     // Opens the picker and gives its dialog once shown.
     QFileDialog *openPicker()
     {
-        m_dialogs.pickImages([this](const QStringList &paths) { m_picked = paths; });
+        m_dialogs.pickImages(kKinds, [this](const QStringList &paths) { m_picked = paths; });
         auto *dialog = m_window.findChild<QFileDialog *>(u"pick-images"_s);
         EXPECT_NE(dialog, nullptr);
         return dialog;
@@ -132,6 +137,26 @@ TEST_F(FileDialogsTest, IsLargeEnoughToReadItsList)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::Stretch) << "the names take what is left";
     EXPECT_GE(header->sectionSize(3), 160) << "a time is read whole";
+    dialog->reject();
+}
+
+// First the pictures of the kinds offered, in any case; then, chosen, every file.
+TEST_F(FileDialogsTest, OffersThePicturesOfTheKindsAskedForAndEveryFile)
+{
+    const QStringList pictures{u"a.png"_s, u"b.JPEG"_s, u"c.jpg"_s, u"d.exr"_s, u"e.PVR"_s};
+    for (const QString &name : pictures + QStringList{u"notes.txt"_s, u"f.gif"_s})
+        makeFile(QDir(m_home.pictures()).filePath(name));
+    QFileDialog *dialog = openPicker();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->nameFilters(), (QStringList{u"이미지 (*.png *.jpg *.jpeg *.exr *.pvr)"_s, u"모든 파일 (*)"_s}));
+    EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters().constFirst());
+    QStringList sorted = pictures;
+    sorted.sort();
+    EXPECT_EQ(listedNames(dialog), sorted);
+
+    dialog->selectNameFilter(u"모든 파일 (*)"_s);
+    EXPECT_TRUE(test::settleUntil([&] { return listedNames(dialog).size() == pictures.size() + 2; }))
+        << listedNames(dialog).join(u", "_s).toStdString();
     dialog->reject();
 }
 

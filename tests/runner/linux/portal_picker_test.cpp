@@ -23,8 +23,11 @@ namespace velto {
 namespace {
 
 using engine::FileDialogs;
+using engine::FileKinds;
 using engine::PortalFilter;
 using engine::PortalFilterRule;
+
+const FileKinds kKinds{.mimeTypes = {u"image/png"_s, u"image/x-exr"_s}, .endings = {u"png"_s, u"exr"_s, u"pvr"_s}};
 
 // The picker over a window, with the desktop's portal on a bus of the test's own.
 class PortalPickerTest : public testing::Test
@@ -39,7 +42,7 @@ protected:
 
     void pick()
     {
-        m_dialogs->pickImages([this](const QStringList &paths) { m_picked = paths; });
+        m_dialogs->pickImages(kKinds, [this](const QStringList &paths) { m_picked = paths; });
     }
 
     [[nodiscard]] bool portalAsked() const
@@ -80,17 +83,21 @@ TEST_F(PortalPickerTest, AsksTheDesktopsChooserForSeveralPicturesInThePicturesFo
     folder.append('\0');
     EXPECT_EQ(asked.options.value(u"current_folder"_s).toByteArray(), folder) << "a byte string ending in a zero";
 
+    // The pictures by their types and, for a kind the desktop has no type for, by their names;
+    // then every file.
     QList<PortalFilter> filters;
     asked.options.value(u"filters"_s).value<QDBusArgument>() >> filters;
-    ASSERT_EQ(filters.size(), 1);
-    EXPECT_EQ(filters.front().name, u"이미지"_s);
-    QStringList types;
-    for (const PortalFilterRule &rule : filters.front().rules) {
-        EXPECT_EQ(rule.kind, PortalFilterRule::mimeType);
-        types.append(rule.pattern);
-    }
-    for (const QString &type : {u"image/png"_s, u"image/jpeg"_s, u"image/webp"_s, u"image/heic"_s})
-        EXPECT_TRUE(types.contains(type)) << type.toStdString();
+    const PortalFilter pictures{.name = u"이미지"_s,
+                                .rules = {{PortalFilterRule::mimeType, u"image/png"_s},
+                                          {PortalFilterRule::mimeType, u"image/x-exr"_s},
+                                          {PortalFilterRule::glob, u"*.png"_s},
+                                          {PortalFilterRule::glob, u"*.exr"_s},
+                                          {PortalFilterRule::glob, u"*.pvr"_s}}};
+    const PortalFilter everything{.name = u"모든 파일"_s, .rules = {{PortalFilterRule::glob, u"*"_s}}};
+    EXPECT_EQ(filters, (QList<PortalFilter>{pictures, everything}));
+    PortalFilter current;
+    asked.options.value(u"current_filter"_s).value<QDBusArgument>() >> current;
+    EXPECT_EQ(current, pictures);
 
     EXPECT_EQ(m_window.findChild<QFileDialog *>(), nullptr) << "no dialog of Qt's as well";
     EXPECT_NE(QApplication::activeModalWidget(), nullptr) << "the window waits for the chooser";
@@ -147,7 +154,7 @@ TEST_F(PortalPickerTest, WithoutTheDesktopsChooserQtsDialogOpensInThePicturesFol
 TEST_F(PortalPickerTest, WithoutABusQtsDialogOpensAtOnce)
 {
     FileDialogs dialogs(m_window, [] { return QDBusConnection(u"no-such-bus"_s); });
-    dialogs.pickImages([this](const QStringList &paths) { m_picked = paths; });
+    dialogs.pickImages(kKinds, [this](const QStringList &paths) { m_picked = paths; });
     auto *dialog = m_window.findChild<QFileDialog *>(u"pick-images"_s);
     ASSERT_NE(dialog, nullptr);
     dialog->reject();

@@ -1,11 +1,8 @@
-#include "base/library_licenses.h"
 #include "base/license_registry.h"
 #include "screens/settings/about_settings_body.h"
 #include "settings_fixture.h"
 #include "support/gui/render_look.h"
-#include "theme/font_licenses.h"
 #include "widgets/frame/navigator.h"
-#include "widgets/icons/icon_license.h"
 #include "widgets/text_view.h"
 
 #include <QApplication>
@@ -21,15 +18,7 @@ namespace {
 class LicensePageTest : public test::SettingsTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // As the start-up of a new process does: programs started by earlier tests in this process
-        // have each added theirs.
-        licenseRegistry() = LicenseRegistry{};
-        registerLibraryLicenses();
-        registerFontLicenses();
-        registerIconLicense();
-    }
+    static void SetUpTestSuite() { registerLicensesAsAtStart(); }
 };
 
 TEST_F(LicensePageTest, ListsEveryComponentTheProgramShipsOrLinksWithItsText)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/library_licenses.h"
+#include "base/license_registry.h"
 #include "data/backend/server_checker.h"
 #include "providers/account/account_providers.h"
 #include "providers/photos/photo_providers.h"
@@ -17,6 +19,8 @@
 #include "support/scripted_account.h"
 #include "support/temp_app_data.h"
 #include "support/test_pictures.h"
+#include "theme/font_licenses.h"
+#include "widgets/icons/icon_license.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,6 +98,16 @@ class SettingsTest : public ScreenTest
 {
 protected:
     static inline const AppUser kUser{.id = QStringLiteral("u1"), .email = QStringLiteral("soyeon@example.com")};
+
+    // The licences the program carries, as the start-up of a new process registers them: programs
+    // started by earlier tests in this process have each added theirs.
+    static void registerLicensesAsAtStart()
+    {
+        licenseRegistry() = LicenseRegistry{};
+        registerLibraryLicenses();
+        registerFontLicenses();
+        registerIconLicense();
+    }
 
     // The container with `user` signed in (none: local-only use).
     state::Container &makeSettingsContainer(std::optional<AppUser> user, std::vector<state::Override> more = {})

@@ -9,16 +9,19 @@
 #include "theme_choice_tile.h"
 #include "unkept_setting.h"
 #include "widgets/buttons/segmented_control.h"
+#include "widgets/desktop/focus_ring.h"
 #include "widgets/frame/open_route.h"
 #include "widgets/panel.h"
 #include "widgets/rows/value_row.h"
 #include "widgets/text_view.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,7 +87,9 @@ protected:
 } // namespace
 
 DisplaySettingsBody::DisplaySettingsBody(state::Container &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_settings(new QWidget), m_box(new QVBoxLayout(this))
+    : QWidget(parent), m_container(container), m_settings(new QWidget),
+      m_fontRow(new ValueRow(u"글꼴"_s, kFontNameLook, ValueRow::Opens::page, kFontRowLook)),
+      m_box(new QVBoxLayout(this))
 {
     setObjectName(u"display-settings"_s);
     auto *tiles = new QHBoxLayout;
@@ -115,16 +120,15 @@ DisplaySettingsBody::DisplaySettingsBody(state::Container &container, QWidget *p
     cardColumn->addWidget(new TextView(u"화면 모드"_s, kHeadingLook));
     cardColumn->addWidget(modes);
 
-    auto *fontRow = new ValueRow(u"글꼴"_s, kFontNameLook, ValueRow::Opens::page, kFontRowLook);
-    fontRow->setObjectName(u"display-font-row"_s);
-    fontRow->setLeading(new FontBadge);
-    TextView *fontName = fontRow->valueView();
+    m_fontRow->setObjectName(u"display-font-row"_s);
+    m_fontRow->setLeading(new FontBadge);
+    TextView *fontName = m_fontRow->valueView();
     fontName->setObjectName(u"display-font-name"_s);
-    connect(fontRow, &QAbstractButton::clicked, this, [this] { openFont(); });
+    connect(m_fontRow, &QAbstractButton::clicked, this, [this] { openFont(); });
     auto *fontCard = new Panel({.fill = &AppColorScheme::surface, .radius = 18});
     auto *fontBox = new QVBoxLayout(fontCard);
     fontBox->setContentsMargins(0, 4, 0, 4);
-    fontBox->addWidget(fontRow);
+    fontBox->addWidget(m_fontRow);
 
     auto *column = new QVBoxLayout(m_settings);
     column->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +151,11 @@ void DisplaySettingsBody::openFont()
 {
     if (window()->width() >= fontInPlaceFrom) {
         m_fontWanted = true;
+        m_fontByKeyboard = showsFocusRing(*m_fontRow);
         arrange();
+        // As a page pushed does, it takes the keyboard, so that the back keys reach it wherever the
+        // focus was.
+        m_fontInPlace->setFocus(Qt::OtherFocusReason);
         return;
     }
     auto build = [&container = m_container] { return new FontSettingsScreen(container); };
@@ -164,23 +172,32 @@ void DisplaySettingsBody::resizeEvent(QResizeEvent *event)
 void DisplaySettingsBody::arrange()
 {
     const bool inPlace = m_fontWanted && window()->width() >= fontInPlaceFrom;
-    m_settings->setVisible(!inPlace);
-    if (!inPlace) {
-        // The back button asking for this is still in its click.
-        if (QWidget *font = m_fontInPlace.data()) {
-            m_fontInPlace = nullptr;
-            font->hide();
-            font->deleteLater();
-        }
+    if (inPlace == showsFontInPlace())
+        return;
+    // The keyboard on what goes moves to what comes, not on to whatever Tab would reach after it.
+    QWidget *const focused = QApplication::focusWidget();
+    const auto holdsFocus = [focused](const QWidget *part) {
+        return focused != nullptr && part->isAncestorOf(focused);
+    };
+    if (inPlace) {
+        m_fontInPlace = new FontSettingsBody(m_container, [this] {
+            m_fontWanted = false;
+            arrange();
+        });
+        m_box->addWidget(m_fontInPlace);
+        m_fontInPlace->show();
+        if (holdsFocus(m_settings))
+            m_fontInPlace->setFocus(Qt::OtherFocusReason);
+        m_settings->hide();
         return;
     }
-    if (m_fontInPlace)
-        return;
-    m_fontInPlace = new FontSettingsBody(m_container, [this] {
-        m_fontWanted = false;
-        arrange();
-    });
-    m_box->addWidget(m_fontInPlace);
+    m_settings->show();
+    QWidget *const font = std::exchange(m_fontInPlace, nullptr);
+    if (holdsFocus(font))
+        returnFocus(*m_fontRow, m_fontByKeyboard);
+    // The back button asking for this is still in its click.
+    font->hide();
+    font->deleteLater();
 }
 
 } // namespace velto

@@ -7,6 +7,8 @@ class QVBoxLayout;
 
 namespace velto {
 
+class ValueRow;
+
 namespace state {
 class Container;
 } // namespace state
@@ -35,7 +37,10 @@ private:
 
     state::Container &m_container;
     bool m_fontWanted = false;
+    // Whether the keyboard had brought the focus to the font row that opened the font page.
+    bool m_fontByKeyboard = false;
     QWidget *m_settings;
+    ValueRow *m_fontRow;
     QPointer<QWidget> m_fontInPlace;
     QVBoxLayout *m_box;
 };

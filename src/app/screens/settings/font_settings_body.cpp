@@ -8,6 +8,7 @@
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/divider_line.h"
+#include "widgets/frame/back_keys.h"
 #include "widgets/panel.h"
 #include "widgets/text_view.h"
 
@@ -128,8 +129,10 @@ FontSettingsBody::FontSettingsBody(state::Container &container, std::function<vo
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    if (onBack)
+    if (onBack) {
         column->addWidget(header(onBack));
+        setBackAction(this, onBack);
+    }
     column->addWidget(preview);
     column->addWidget(list);
     column->addWidget(footnote);

@@ -19,7 +19,8 @@ class FontRow;
 // The font page's content: a sample of the calendar in the font in use and the five fonts to
 // pick from, each name written in its own font. A pick takes effect at once, and the page keeps its
 // place with the picked row whole in sight as it reflows in the new font. With a back action it
-// brings its own header, for the display settings' place in a wide window.
+// brings its own header, for the display settings' place in a wide window, and the back keys call
+// it as its back arrow does.
 class FontSettingsBody : public QWidget
 {
     Q_OBJECT

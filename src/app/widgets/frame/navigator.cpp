@@ -1,39 +1,21 @@
 #include "navigator.h"
 
+#include "back_keys.h"
 #include "page_route.h"
 #include "widgets/desktop/focus_manners.h"
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/desktop/reading_order.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 
 #include <algorithm>
 
 namespace velto {
 
-namespace {
-
-// Alt+Left goes back from anywhere inside a route but the first. A shortcut of the route's own, not
-// a key the navigator waits for: a control inside would take the arrow for itself first (a scroll
-// area scrolls sideways). Only the route that holds the focus answers, so nested navigators never
-// both go back.
-void offerBackKey(Route *route)
-{
-    auto *back = new QAction(route->view());
-    back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(back, &QAction::triggered, route, [route] { (void)route->dismiss(); });
-    route->view()->addAction(back);
-}
-
-} // namespace
-
 Navigator::Navigator(QWidget *firstPage, QWidget *parent) : QWidget(parent)
 {
     FocusManners::keep();
+    BackKeys::keep();
     auto *first = new PageRoute;
     first->setContent(firstPage);
     adopt(first);
@@ -95,7 +77,6 @@ void Navigator::push(Route *route)
 {
     route->m_focusBefore = FocusBefore::now();
     adopt(route);
-    offerBackKey(route);
     m_routes.push_back(route);
     letGoOfCoveredFocus();
     showUncovered();
@@ -146,8 +127,6 @@ void Navigator::replace(Route *route, Route *next)
     }
     next->m_focusBefore = route->m_focusBefore;
     adopt(next);
-    if (found != m_routes.begin())
-        offerBackKey(next);
     *found = next;
     route->end({});
     route->deleteLater();
@@ -227,24 +206,6 @@ void Navigator::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     for (Route *route : m_routes)
         route->place(rect());
-}
-
-void Navigator::mousePressEvent(QMouseEvent *event)
-{
-    event->setAccepted(event->button() == Qt::BackButton && maybePop());
-}
-
-void Navigator::keyPressEvent(QKeyEvent *event)
-{
-    // Escape reaches the navigator only when no control inside took it for itself (an open list, a
-    // field, a sheet's layer). The first page stays, and leaves it to the navigator around.
-    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier || !canPop()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    // A close guard may keep the page: the key is still spent on it.
-    (void)maybePop();
 }
 
 bool Navigator::focusNextPrevChild(bool next)

@@ -17,6 +17,8 @@ class Route;
 // The program has one navigator around everything a window shows (sheets and dialogs open there,
 // over the whole window) and one more around each tab of the home shell (pages pushed from a tab
 // stay inside it). Screens open routes through the typed helpers (open_route.h), not push().
+// Escape, Alt+Left and the pointer's back button go back from every route but the first, as a
+// page's back arrow does (back_keys.h).
 class Navigator : public QWidget
 {
     Q_OBJECT
@@ -65,9 +67,6 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // The mouse's back button and Escape go back a page, as a page's back arrow does.
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
