@@ -85,5 +85,22 @@ TEST_F(FriendCodeFieldTest, TheBarsShowWhatIsFilledAndWhichSlotComesNextWhileFoc
     EXPECT_EQ(m_changes.back(), QString());
 }
 
+TEST_F(FriendCodeFieldTest, TypingDrawsNoCaretInThePrefix)
+{
+    // The box's outline and the bars follow the focus; the prefix stands in neither.
+    const QRect prefix(16, 4, find(u"code-underline-0"_s)->x() - 16, FriendCodeField::boxHeight - 8);
+    QTest::keyClicks(input(), u"ab"_s);
+    m_other->setFocus();
+    settle();
+    const QImage idle = m_field->grab(prefix).toImage();
+
+    input()->setFocus();
+    QTest::keyClicks(input(), u"1"_s);
+    settle();
+    ASSERT_TRUE(input()->hasFocus());
+    ASSERT_EQ(m_field->text(), u"AB1"_s);
+    EXPECT_EQ(m_field->grab(prefix).toImage(), idle);
+}
+
 } // namespace
 } // namespace velto

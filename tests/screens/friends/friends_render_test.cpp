@@ -3,6 +3,9 @@
 #include "support/long_texts.h"
 #include "widgets/text_view.h"
 
+#include <QLineEdit>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,6 +52,16 @@ TEST_P(FriendsRender, TheTabWithRequestsAndStatuses)
     EXPECT_EQ(find<TextView>(u"status-text-f카라"_s)->text(), u"오후 4시 30분까지 바쁨"_s);
     EXPECT_EQ(find<TextView>(u"status-text-f벤"_s)->text(), u"수영 하는 중"_s);
     EXPECT_EQ(colorAt(picture, u"status-dot-f벤"_s, {3, 3}), themeFor(GetParam()).velto.positive);
+}
+
+TEST_P(FriendsRender, TheTabWhileACodeIsTyped)
+{
+    auto *input = find<QLineEdit>(u"friend-code-input"_s);
+    input->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(input, u"ab1"_s);
+    render(u"friends-tab-typing"_s + suffix());
+    EXPECT_TRUE(input->hasFocus());
+    EXPECT_EQ(input->text(), u"AB1"_s);
 }
 
 TEST_P(FriendsRender, TheFriendSheet)

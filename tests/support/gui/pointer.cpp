@@ -5,7 +5,9 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace velto::test {
 
@@ -78,6 +80,19 @@ void Pointer::hover(QWidget *widget)
     const QPointF centre = widget->rect().center();
     QEnterEvent event(centre, widget->mapTo(widget->window(), centre), widget->mapToGlobal(centre));
     QApplication::sendEvent(widget, &event);
+}
+
+void Pointer::moveOver(QWidget *widget, std::optional<QPoint> at)
+{
+    QWidget *window = widget->window();
+    const QPoint point = widget->mapTo(window, pointIn(widget, at));
+    QWindow *handle = window->windowHandle();
+    if (!window->underMouse()) {
+        // Coming into the window, the desktop tells it first, and it tells the widgets under it.
+        QEnterEvent entered(point, point, window->mapToGlobal(point));
+        QApplication::sendEvent(handle, &entered);
+    }
+    QTest::mouseMove(handle, point);
 }
 
 void Pointer::leave(QWidget *widget)

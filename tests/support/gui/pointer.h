@@ -68,6 +68,10 @@ public:
     // Moves onto the widget without a button, and off it again.
     void hover(QWidget *widget);
     void leave(QWidget *widget);
+    // Moves without a button to `at` of the widget, its centre by default, as the desktop does:
+    // through the window, so that every widget the pointer leaves or enters is told, and those that
+    // watch it pass over them learn where it is.
+    void moveOver(QWidget *widget, std::optional<QPoint> at = {});
 
     // The parts of a gesture, for those the others do not make. Points are in the pressed widget's
     // terms as it stood at the press.

@@ -154,6 +154,86 @@ TEST_F(LazyKeyedListTest, WhileAtTheEndANewRowComesIntoViewAndScrolledUpTheViewS
     EXPECT_EQ(topInView(u"r250"_s), 0);
 }
 
+TEST_F(LazyKeyedListTest, AHeldWidgetStaysWhereItStandsWhileRowsAroundItChangeHeightUntilLetGo)
+{
+    struct Case {
+        const char *name;
+        int count;   // 40 rows more than fill the view; 3 stand at its bottom
+        bool atTop;  // scrolled to the top, where the view cannot go higher
+        int held;    // the row holding the widget held, by index
+        int changed; // the row that grows or shrinks
+        int by;
+    };
+    const Case cases[] = {
+        {"at the end, a row above grows", 40, false, 37, 36, 24},
+        {"at the end, a row below grows", 40, false, 37, 38, 24},
+        {"at the end, a row above shrinks", 40, false, 37, 36, -24},
+        {"at the end, a row below shrinks", 40, false, 37, 39, -24},
+        {"at the top, a row above shrinks", 40, true, 1, 0, -24},
+        {"at the top, a row below grows", 40, true, 1, 2, 24},
+        {"short, a row above grows", 3, false, 1, 0, 24},
+        {"short, a row below grows", 3, false, 1, 2, 24},
+        {"short, a row above shrinks", 3, false, 1, 0, -24},
+        {"short, a row below shrinks", 3, false, 1, 2, -24},
+    };
+    int from = 0;
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        from += 100;
+        QList<Sized> sized = rows(each.count, from);
+        list(sized);
+        m_list->followEnd();
+        test::settleEvents();
+        if (each.atTop) {
+            bar()->setValue(0);
+            test::settleEvents();
+        }
+        const QString key = sized.at(each.held).key;
+        ASSERT_TRUE(topInView(key));
+        const QPointer<TextButton> button = row(key)->button();
+        const QPoint place = button->mapTo(m_pane->viewport(), QPoint(0, 0));
+        m_list->holdInPlace(button);
+
+        sized[each.changed].height += each.by;
+        list(sized);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->mapTo(m_pane->viewport(), QPoint(0, 0)), place);
+
+        // Let go, the list leaves no room around its rows and goes back to the end it followed.
+        m_list->letGoOf(row(key));
+        test::settleEvents();
+        if (const LazyListRow *first = row(sized.first().key)) {
+            EXPECT_EQ(first->y(), 0) << "room left above";
+        }
+        if (const LazyListRow *last = row(sized.last().key)) {
+            EXPECT_EQ(last->geometry().bottom() + 1, m_list->height()) << "room left below";
+        }
+        if (!each.atTop) {
+            ASSERT_TRUE(topInView(sized.last().key));
+            EXPECT_EQ(*topInView(sized.last().key) + sized.last().height, kViewHeight);
+        }
+    }
+}
+
+TEST_F(LazyKeyedListTest, AHeldRowScrolledByTheUserStaysWhereTheyTookIt)
+{
+    QList<Sized> sized = rows(40);
+    list(sized);
+    LazyListRow *held = row(u"r37"_s);
+    ASSERT_TRUE(held);
+    m_list->holdInPlace(held);
+    bar()->setValue(bar()->value() - 20);
+    test::settleEvents();
+    const int top = *topInView(u"r37"_s);
+
+    sized[36].height += 24;
+    list(sized);
+    EXPECT_EQ(topInView(u"r37"_s), top);
+    m_list->letGoOf(held);
+    test::settleEvents();
+    EXPECT_EQ(topInView(u"r37"_s), top) << "scrolled away from the end, the view stays on its rows";
+}
+
 class PlainLazyKeyedListTest : public LazyKeyedListTest
 {
 protected:

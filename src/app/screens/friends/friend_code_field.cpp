@@ -48,21 +48,26 @@ private:
     int m_index;
 };
 
+// The input under the field, which takes the keys and draws nothing: the field draws the code. A
+// transparent palette would not do, as the caret is drawn by inverting what lies under it, and it
+// stands at the end of the input's own text, inside the prefix.
+class KeysOnlyInput final : public QLineEdit
+{
+public:
+    explicit KeysOnlyInput(QWidget *parent) : QLineEdit(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {}
+};
+
 } // namespace
 
-FriendCodeField::FriendCodeField(QWidget *parent) : QWidget(parent), m_input(new QLineEdit(this))
+FriendCodeField::FriendCodeField(QWidget *parent) : QWidget(parent), m_input(new KeysOnlyInput(this))
 {
     m_input->setObjectName(u"friend-code-input"_s);
     m_input->setFrame(false);
     m_input->setAccessibleName(u"친구 코드"_s);
     m_input->setInputMethodHints(Qt::ImhUppercaseOnly | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
-    // The field draws the code itself; the input only takes the keys.
-    QPalette invisible = m_input->palette();
-    for (const QPalette::ColorRole role :
-         {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText, QPalette::PlaceholderText})
-        invisible.setColor(role, Qt::transparent);
-    m_input->setPalette(invisible);
-    m_input->setAutoFillBackground(false);
     m_input->installEventFilter(this);
     for (int index = 0; index < kFriendCodeLength; ++index)
         m_bars[static_cast<std::size_t>(index)] = new CodeUnderline(this, index);

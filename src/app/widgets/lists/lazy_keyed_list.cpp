@@ -28,6 +28,9 @@ LazyKeyedList::LazyKeyedList(QAbstractScrollArea *scroll, Keeping keeping, QWidg
     connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
         if (m_keepingView)
             return;
+        // The user moved the held widget: it stays where they took it.
+        if (m_hold && !m_hold->widget.isNull())
+            m_hold->y = m_hold->widget->mapTo(m_scroll->viewport(), QPoint(0, 0)).y();
         if (m_keeping == Keeping::scrollValue) {
             // A plain list stays on a row it was taken to only until the user scrolls.
             m_anchor.reset();
@@ -35,12 +38,21 @@ LazyKeyedList::LazyKeyedList(QAbstractScrollArea *scroll, Keeping keeping, QWidg
             return;
         }
         // Scrolled by the user or an animation: the view stays where they took it.
-        m_followEnd = value >= bar->maximum() - kEndSlack;
+        m_followEnd = value >= bar->maximum() - m_trail - kEndSlack;
         m_anchor = m_followEnd ? std::nullopt : anchorInView();
         arrange();
     });
     connect(bar, &QScrollBar::rangeChanged, this, [this] { keepView(); });
     m_scroll->viewport()->installEventFilter(this);
+}
+
+LazyKeyedList *LazyKeyedList::of(const QWidget *widget)
+{
+    for (QWidget *walk = widget->parentWidget(); walk != nullptr; walk = walk->parentWidget()) {
+        if (auto *list = qobject_cast<LazyKeyedList *>(walk))
+            return list;
+    }
+    return nullptr;
 }
 
 void LazyKeyedList::setSpacing(int spacing)
@@ -75,6 +87,7 @@ void LazyKeyedList::setItems(QList<KeyedItem> items)
 
 void LazyKeyedList::followEnd()
 {
+    dropHold();
     if (m_keeping == Keeping::scrollValue) {
         // Kept on the last row, so that the rows made near the end measure before the view lands.
         if (count() > 0)
@@ -91,6 +104,7 @@ bool LazyKeyedList::scrollToKey(const QString &key, double alignment, std::chron
     const qsizetype index = m_items.indexOf(key);
     if (index < 0)
         return false;
+    dropHold();
     // Measured, not estimated, so that the row lands right at any alignment.
     (void)madeRow(index);
     const int free = m_scroll->viewport()->height() - heightOf(index);
@@ -111,6 +125,25 @@ bool LazyKeyedList::scrollToKey(const QString &key, double alignment, std::chron
     return true;
 }
 
+void LazyKeyedList::holdInPlace(QWidget *widget)
+{
+    if ((m_hold && m_hold->widget == widget) || rowHolding(widget) < 0)
+        return;
+    // The room left for the widget held before stays: taken back now, it would move the view.
+    m_hold = Hold{.widget = widget, .y = widget->mapTo(m_scroll->viewport(), QPoint(0, 0)).y()};
+}
+
+void LazyKeyedList::letGoOf(const QWidget *widget)
+{
+    if (!m_hold)
+        return;
+    const QWidget *held = m_hold->widget;
+    if (held != nullptr && held != widget && !widget->isAncestorOf(held))
+        return;
+    dropHold();
+    arrange();
+}
+
 QSize LazyKeyedList::sizeHint() const
 {
     return {0, m_hintedTotal};
@@ -126,7 +159,8 @@ bool LazyKeyedList::event(QEvent *event)
             if (QWidget *row = m_items.widgetAt(index))
                 changed = measure(*row, index) || changed;
         }
-        if (changed)
+        // A held widget may have moved inside its row without the row changing height.
+        if (changed || m_hold)
             arrange();
     }
     return QWidget::event(event);
@@ -178,6 +212,8 @@ void LazyKeyedList::arrange()
 {
     if (m_arranging)
         return;
+    if (m_hold && rowHolding(m_hold->widget) < 0)
+        dropHold();
     m_arranging = true;
     if (width() != m_measuredWidth) {
         // Rows wrap anew at another width: what was measured no longer holds.
@@ -329,7 +365,7 @@ void LazyKeyedList::layOutTops()
 {
     const QList<KeyedItem> &items = m_items.items();
     m_tops.resize(items.size());
-    int y = 0;
+    int y = m_lead;
     for (qsizetype index = 0; index < items.size(); ++index) {
         const ItemPlace &place = items.at(index).place();
         if (index > 0)
@@ -338,7 +374,7 @@ void LazyKeyedList::layOutTops()
         m_tops[index] = y;
         y += heightOf(index) + place.spaceAfter;
     }
-    m_total = y;
+    m_total = y + m_trail;
 }
 
 qsizetype LazyKeyedList::firstBelow(int y) const
@@ -355,6 +391,8 @@ int LazyKeyedList::listTopInContent() const
 
 int LazyKeyedList::targetViewTop() const
 {
+    if (const std::optional<int> held = heldViewTop())
+        return *held;
     const int viewHeight = m_scroll->viewport()->height();
     if (m_followEnd)
         return m_total - viewHeight;
@@ -374,18 +412,68 @@ std::optional<LazyKeyedList::Anchor> LazyKeyedList::anchorInView() const
     return Anchor{.key = m_items.items().at(index).key(), .offset = viewTop - m_tops.at(index)};
 }
 
+std::optional<int> LazyKeyedList::heldViewTop() const
+{
+    if (!m_hold)
+        return std::nullopt;
+    const qsizetype index = rowHolding(m_hold->widget);
+    if (index < 0)
+        return std::nullopt;
+    return m_tops.at(index) + m_hold->widget->mapTo(m_items.widgetAt(index), QPoint(0, 0)).y() - m_hold->y;
+}
+
+bool LazyKeyedList::makeRoomFor(int value)
+{
+    // Until the list stands as tall as it asks, the content's height is not yet what it will be.
+    if (height() != m_total)
+        return false;
+    const QWidget *content = this;
+    while (content->parentWidget() != nullptr && content->parentWidget() != m_scroll->viewport())
+        content = content->parentWidget();
+    const int most = content->height() - m_scroll->viewport()->height();
+    if (value < 0) {
+        // While the content fits the view, a stretch above the list may take the room first.
+        m_lead += -value + (most <= 0 ? listTopInContent() : 0);
+    } else if (value > most) {
+        m_trail += value - most;
+    } else {
+        return false;
+    }
+    arrange();
+    return true;
+}
+
+void LazyKeyedList::dropHold()
+{
+    if (!m_hold)
+        return;
+    m_hold.reset();
+    if (!m_followEnd)
+        m_anchor = anchorInView();
+    m_lead = 0;
+    m_trail = 0;
+}
+
 void LazyKeyedList::keepView()
 {
     if (m_arranging)
         return;
     QScrollBar *bar = m_scroll->verticalScrollBar();
-    m_keepingView = true;
-    if (m_followEnd)
-        bar->setValue(bar->maximum());
-    else if (m_anchor) {
+    std::optional<int> value;
+    if (const std::optional<int> held = heldViewTop()) {
+        value = listTopInContent() + *held;
+        if (makeRoomFor(*value))
+            return;
+    } else if (m_followEnd) {
+        value = bar->maximum();
+    } else if (m_anchor) {
         if (const qsizetype index = m_items.indexOf(m_anchor->key); index >= 0)
-            bar->setValue(listTopInContent() + m_tops.at(index) + m_anchor->offset);
+            value = listTopInContent() + m_tops.at(index) + m_anchor->offset;
     }
+    if (!value)
+        return;
+    m_keepingView = true;
+    bar->setValue(*value);
     m_keepingView = false;
 }
 

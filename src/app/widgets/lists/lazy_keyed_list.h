@@ -3,6 +3,7 @@
 #include "keyed_items.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -18,7 +19,8 @@ namespace velto {
 // the top of the view stays where it is when rows above it are added or change height, and while
 // the view shows the end of the list it follows the end as rows come (a history read from its end);
 // or the view keeps its scroll value, as a plain list does. Tab and Shift+Tab go through the rows in
-// the list's order, making a row not yet made when they reach it.
+// the list's order, making a row not yet made when they reach it. A widget inside a row can be held
+// where it stands in the view while the rows change (the one under the pointer, say).
 class LazyKeyedList : public QWidget
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     // `scroll` shows the list, itself or inside its content.
     explicit LazyKeyedList(QAbstractScrollArea *scroll, Keeping keeping = Keeping::rowInView,
                            QWidget *parent = nullptr);
+
+    // The list that shows `widget` in one of its rows; null when none does.
+    [[nodiscard]] static LazyKeyedList *of(const QWidget *widget);
 
     // The room between two items; none at first.
     void setSpacing(int spacing);
@@ -47,6 +52,15 @@ public:
     // Makes the key's row and scrolls the view so that the row stands at `alignment` of the view's
     // free height (0 top, 1 bottom): at once, or gliding over `duration`. False when not listed.
     bool scrollToKey(const QString &key, double alignment, std::chrono::milliseconds duration = {});
+    // Keeps `widget`, inside one of the rows, where it now stands in the view while rows come, go or
+    // change height: the view moves with it instead of following the end or its top row, and the
+    // list leaves blank room above or below its rows where the view could not move far enough. A
+    // scroll by the user keeps it where they took it; followEnd and scrollToKey let go of it. The
+    // widget held already stays held where it was.
+    void holdInPlace(QWidget *widget);
+    // Lets go of the widget held, if it is `widget` or inside it. The room left goes, and the view
+    // follows the end again if it did.
+    void letGoOf(const QWidget *widget);
 
     [[nodiscard]] QSize sizeHint() const override;
 
@@ -60,6 +74,10 @@ private:
     struct Anchor {
         QString key;
         int offset = 0; // from the row's top to the view's top
+    };
+    struct Hold {
+        QPointer<QWidget> widget;
+        int y = 0; // where it stands in the viewport
     };
 
     // Makes the rows in reach of the view, drops those far from it, places them and keeps the
@@ -85,7 +103,14 @@ private:
     // Where the view's top will stand, in the list's coordinates, once it is kept.
     [[nodiscard]] int targetViewTop() const;
     [[nodiscard]] std::optional<Anchor> anchorInView() const;
-    // Scrolls to the end or the anchor.
+    // Where the view's top must stand, in the list's coordinates, for the held widget to stay; none
+    // while nothing is held.
+    [[nodiscard]] std::optional<int> heldViewTop() const;
+    // Gives the view the room to scroll to `value` for the held widget; true when it made some, and
+    // so arranged the list anew.
+    bool makeRoomFor(int value);
+    void dropHold();
+    // Scrolls to keep the held widget, the end or the anchor.
     void keepView();
     [[nodiscard]] static bool holdsFocus(const QWidget *row);
 
@@ -107,6 +132,10 @@ private:
     bool m_arranging = false;
     bool m_keepingView = false;
     std::optional<Anchor> m_anchor;
+    std::optional<Hold> m_hold;
+    // Blank room above the first row and below the last, left only while a widget is held.
+    int m_lead = 0;
+    int m_trail = 0;
 };
 
 } // namespace velto

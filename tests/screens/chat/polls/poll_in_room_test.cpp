@@ -1,9 +1,12 @@
 #include "../chat_room_fixture.h"
 #include "screens/chat/polls/poll_bubble.h"
 #include "screens/chat/polls/poll_option_row.h"
+#include "widgets/lists/lazy_keyed_list.h"
+#include "widgets/scroll/scroll_pane.h"
 #include "widgets/text_view.h"
 
 #include <QPointer>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -19,32 +22,39 @@ class PollInRoom : public test::ChatRoomTest
 protected:
     // A group room over a chat service of its own, showing the poll at revision 1 with the
     // results where I chose `mine`.
-    void openWith(const OrderedSet<QString> &mine, bool multi = true)
+    void openWith(const OrderedSet<QString> &mine, bool multi = true) { openShowing(resultsWith(mine), multi); }
+
+    // The same room showing `results`, in a window of `size`.
+    void openShowing(const PollResults &results, bool multi = true, QSize size = {1280, 720},
+                     const AppTheme &theme = lightTheme())
     {
         chat = std::make_shared<test::FakeChatService>();
         chat->members = {GroupMember{.userId = u"me"_s, .nickname = u"나나"_s, .isMe = true},
                          GroupMember{.userId = u"ana"_s, .nickname = u"아나"_s},
                          GroupMember{.userId = u"ben"_s, .nickname = u"벤"_s}};
-        chat->pollAnswers.insert(u"p1"_s, resultsWith(mine));
-        open(group());
+        chat->pollAnswers.insert(u"p1"_s, results);
+        open(group(), size, theme);
         deliverPoll(1, multi);
     }
 
-    // The poll at `rev` as the room's messages carry it.
+    // The poll at `rev` as the room's messages carry it, after `m_before`.
     void deliverPoll(int rev, bool multi = true)
     {
-        deliver({ChatMessage{.id = u"p1"_s,
-                             .senderId = u"ana"_s,
-                             .createdAt = test::at(2026, 3, 7, 9),
-                             .kind = MessageKind::poll,
-                             .poll = Poll{.question = u"주말에 뭐 할까?"_s,
-                                          .options = {{u"o1"_s, u"영화"_s}, {u"o2"_s, u"산책"_s}, {u"o3"_s, u"전시"_s}},
-                                          .multi = multi,
-                                          .rev = rev}}});
+        deliver(m_before +
+                QList{ChatMessage{
+                    .id = u"p1"_s,
+                    .senderId = u"ana"_s,
+                    .createdAt = test::at(2026, 3, 7, 9),
+                    .kind = MessageKind::poll,
+                    .poll = Poll{.question = u"주말에 뭐 할까?"_s,
+                                 .options = {{u"o1"_s, u"영화"_s}, {u"o2"_s, u"산책"_s}, {u"o3"_s, u"전시"_s}},
+                                 .multi = multi,
+                                 .anonymous = m_anonymous,
+                                 .rev = rev}}});
     }
 
-    // Results where I chose `mine` and Ana chose o1.
-    static PollResults resultsWith(const OrderedSet<QString> &mine)
+    // Results where I chose `mine`, Ana chose o1 and Ben the options in `ben`.
+    static PollResults resultsWith(const OrderedSet<QString> &mine, const QStringList &ben = {})
     {
         PollResults results;
         for (const QString &option : {u"o1"_s, u"o2"_s, u"o3"_s}) {
@@ -53,11 +63,23 @@ protected:
                 voters.append(u"me"_s);
             if (option == u"o1"_s)
                 voters.append(u"ana"_s);
+            if (ben.contains(option))
+                voters.append(u"ben"_s);
             results.results.insert(option,
                                    {.voteCount = int(voters.size()), .mine = mine.contains(option), .voters = voters});
         }
-        results.voterTotal = mine.isEmpty() ? 1 : 2;
+        results.voterTotal = 1 + int(!mine.isEmpty()) + int(!ben.isEmpty());
         return results;
+    }
+
+    // Enough earlier messages to fill the room, so that its list stands at its foot.
+    static QList<ChatMessage> earlierMessages()
+    {
+        QList<ChatMessage> messages;
+        for (int minute = 0; minute < 30; ++minute)
+            messages.append(text(u"t%1"_s.arg(minute), minute % 2 == 0 ? u"ana"_s : u"me"_s,
+                                 test::at(2026, 3, 7, 8, minute), u"주말 이야기 %1"_s.arg(minute)));
+        return messages;
     }
 
     [[nodiscard]] int shownRevision() const
@@ -70,6 +92,10 @@ protected:
         const auto *view = m_window->findChild<TextView *>(key);
         return view != nullptr && view->isVisibleTo(m_window.get()) ? view->text() : QString();
     }
+
+    // The room's messages before the poll, and whether the poll shows no voters.
+    QList<ChatMessage> m_before;
+    bool m_anonymous = false;
 };
 
 TEST_F(PollInRoom, ANewRevisionKeepsTheResultsOnShowAndTheRowsInPlaceUntilItsOwnCome)
@@ -171,6 +197,93 @@ TEST_F(PollInRoom, ATapWhileANewRevisionLoadsTogglesTheUsersOwnChoice)
         EXPECT_EQ(chat->votes.last().second.values().join(u", "_s), each.sent.join(u", "_s));
     }
 }
+
+TEST_F(PollInRoom, TheOptionUnderThePointerStaysPutWhileLinesOfNamesComeAndGo)
+{
+    struct Change {
+        const char *name;
+        QString hovered;
+        QStringList benBefore; // Ben's votes, each giving its option a line of names
+        QStringList benAfter;
+    };
+    const Change changes[] = {
+        {"a line comes above", u"o3"_s, {}, {u"o2"_s}},
+        {"a line comes below", u"o1"_s, {}, {u"o2"_s}},
+        {"its own line comes", u"o2"_s, {}, {u"o2"_s}},
+        {"a line goes above", u"o3"_s, {u"o2"_s}, {}},
+        {"a line goes below", u"o1"_s, {u"o2"_s}, {}},
+        {"one goes below as one comes above", u"o2"_s, {u"o3"_s}, {u"o1"_s, u"o2"_s}},
+    };
+    for (const QSize size : {QSize(1280, 720), QSize(400, 800)}) {
+        for (const bool full : {true, false}) {
+            for (const bool anonymous : {false, true}) {
+                for (const Change &change : changes) {
+                    SCOPED_TRACE(QStringLiteral("%1x%2, %3, names %4: %5")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(full ? u"at the foot of a full room"_s : u"a short room"_s)
+                                     .arg(anonymous ? u"hidden"_s : u"shown"_s)
+                                     .arg(QString::fromUtf8(change.name))
+                                     .toStdString());
+                    m_before = full ? earlierMessages() : QList<ChatMessage>();
+                    m_anonymous = anonymous;
+                    openShowing(resultsWith({}, change.benBefore), true, size);
+                    const QScrollBar *bar = find<ScrollPane>(u"chat-list"_s)->verticalScrollBar();
+                    ASSERT_EQ(bar->maximum() > 0, full);
+                    ASSERT_EQ(bar->value(), bar->maximum()) << "held at its foot";
+                    const QWidget *viewport = find<ScrollPane>(u"chat-list"_s)->viewport();
+                    const auto *list = m_screen->findChild<LazyKeyedList *>();
+                    const QWidget *pollRow = find(u"row-p1"_s);
+                    const int foot = pollRow->mapTo(viewport, QPoint(0, pollRow->height())).y();
+
+                    auto *hovered = find<PollOptionRow>(u"poll-opt-"_s + change.hovered);
+                    m_pointer.moveOver(hovered);
+                    settle();
+                    ASSERT_TRUE(hovered->isHovered());
+                    const QPoint place = hovered->mapToGlobal(QPoint(0, 0));
+                    chat->pollAnswers.insert(u"p1"_s, resultsWith({}, change.benAfter));
+                    deliverPoll(2);
+                    settle();
+                    for (const QString &option : {u"o2"_s, u"o3"_s})
+                        EXPECT_EQ(textOf(u"poll-voters-"_s + option),
+                                  !anonymous && change.benAfter.contains(option) ? u"벤"_s : QString());
+                    EXPECT_EQ(hovered->mapToGlobal(QPoint(0, 0)), place);
+
+                    // Once the pointer leaves, the room settles at its foot with no room left over.
+                    m_pointer.moveOver(find(u"chat-poll"_s));
+                    settle();
+                    EXPECT_EQ(pollRow->mapTo(viewport, QPoint(0, pollRow->height())).y(), foot);
+                    EXPECT_EQ(pollRow->geometry().bottom() + 1, list->height()) << "room left below";
+                    if (!full) {
+                        EXPECT_EQ(pollRow->y(), 0) << "room left above";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The room while the pointer rests on an option and lines of names come below it, and once it left.
+class PollInRoomRender : public PollInRoom, public ::testing::WithParamInterface<test::RenderLook>
+{
+};
+
+TEST_P(PollInRoomRender, TheOptionUnderThePointerAsLinesOfNamesComeBelowAndOnceItLeft)
+{
+    m_before = earlierMessages();
+    openShowing(resultsWith({}), true, GetParam().size, themeFor(GetParam()));
+    m_pointer.moveOver(find(u"poll-opt-o1"_s));
+    settle();
+    EXPECT_TRUE(find<PollOptionRow>(u"poll-opt-o1"_s)->isHovered());
+    chat->pollAnswers.insert(u"p1"_s, resultsWith({}, {u"o2"_s, u"o3"_s}));
+    deliverPoll(2);
+    render(u"poll-under-pointer-held"_s + GetParam().suffix());
+    m_pointer.moveOver(find(u"chat-poll"_s));
+    render(u"poll-under-pointer-let-go"_s + GetParam().suffix());
+    EXPECT_EQ(textOf(u"poll-voters-o3"_s), u"벤"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PollInRoomRender, test::everyRenderLook());
 
 } // namespace
 } // namespace velto

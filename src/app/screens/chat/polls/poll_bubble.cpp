@@ -9,9 +9,11 @@
 #include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/lists/keyed_list.h"
+#include "widgets/lists/lazy_keyed_list.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
+#include <QHoverEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -67,6 +69,9 @@ PollBubble::PollBubble(state::Container &container, Setup setup, QWidget *parent
     m_card->setObjectName(u"poll-card-"_s + m_setup.messageId);
     m_card->setMaximumWidth(kMaxWidth);
     m_card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Told where the pointer is over any of its pieces.
+    m_card->setAttribute(Qt::WA_Hover);
+    m_card->installEventFilter(this);
     m_label->setObjectName(u"poll-label"_s);
     m_question->setObjectName(u"poll-question-text"_s);
     m_question->setWrapped(true);
@@ -240,6 +245,39 @@ KeyedItem PollBubble::votersItem(const QString &optionId, const QString &names)
                 line->setText(shown);
                 return line;
             }};
+}
+
+bool PollBubble::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_card) {
+        switch (event->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+            // From the global position: a hover event's own is not always in the card's terms.
+            holdPieceAt(m_card->mapFromGlobal(static_cast<QHoverEvent *>(event)->globalPosition().toPoint()));
+            break;
+        case QEvent::HoverLeave:
+            if (LazyKeyedList *list = LazyKeyedList::of(this))
+                list->letGoOf(m_card);
+            m_held = nullptr;
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PollBubble::holdPieceAt(QPoint at)
+{
+    QWidget *piece = m_card->childAt(at);
+    while (piece != nullptr && piece->parentWidget() != m_options && piece->parentWidget() != m_card)
+        piece = piece->parentWidget();
+    if (piece == nullptr || piece == m_options)
+        piece = m_held.isNull() ? m_card : m_held.data();
+    m_held = piece;
+    if (LazyKeyedList *list = LazyKeyedList::of(this))
+        list->holdInPlace(piece);
 }
 
 ScreenAction PollBubble::vote(QString optionId)

@@ -9,6 +9,7 @@
 #include "widgets/lists/keyed_item.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -27,7 +28,8 @@ class TextView;
 // A tap on an option votes; the results shown come from the backend, read again after each vote,
 // with the user's choice as their taps made it until results read after those votes have come.
 // Results once read stay on show while those of a newer revision load, the rows keep their widgets,
-// and a row held down stays under the pointer until it is let go.
+// and a row held down stays under the pointer until it is let go. While the pointer is over the
+// card, the room's list keeps the piece under it where it stands, whatever lines of names come or go.
 class PollBubble : public QWidget
 {
     Q_OBJECT
@@ -58,6 +60,9 @@ public:
     [[nodiscard]] const Poll &poll() const { return m_setup.poll; }
     [[nodiscard]] const PollResults &results() const { return m_results; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void takeStamp(QWidget *stamp);
     void watchResults();
@@ -66,6 +71,9 @@ private:
     [[nodiscard]] static KeyedItem votersItem(const QString &optionId, const QString &names);
     ScreenAction vote(QString optionId);
     ScreenAction askToClose();
+    // Has the room's list hold the piece of the card at `at`: an option, its names, the question,
+    // the footer. Between two pieces the one held stays held.
+    void holdPieceAt(QPoint at);
 
     state::Container &m_container;
     Setup m_setup;
@@ -75,6 +83,7 @@ private:
     std::optional<OrderedSet<QString>> m_chosen;
     // Results came while a row was held down, and wait for it to be let go.
     bool m_heldBack = false;
+    QPointer<QWidget> m_held;
     state::Subscription m_watch;
     state::Subscription m_votes;
     QHBoxLayout *m_line;
