@@ -88,12 +88,12 @@ const Way kWays[] = {
 };
 
 // Where the keyboard or the pointer is inside the page.
-struct Holder {
+struct Whereabouts {
     const char *name;
     QWidget *(*of)(InPlacePage &place);
 };
 
-const Holder kHolders[] = {
+const Whereabouts kHolders[] = {
     {"the page", [](InPlacePage &place) -> QWidget * { return &place; }},
     {"a field", [](InPlacePage &place) -> QWidget * { return place.field; }},
     {"a scroll area", [](InPlacePage &place) -> QWidget * { return place.scroll; }},
@@ -117,7 +117,7 @@ protected:
 TEST_F(BackKeysTest, APageInAnothersPlaceGoesBackBeforeTheRouteAroundIt)
 {
     for (const Way &way : kWays) {
-        for (const Holder &holder : kHolders) {
+        for (const Whereabouts &holder : kHolders) {
             SCOPED_TRACE(std::string(way.name) + " from " + holder.name);
             QPointer<PageWithPlace> page;
             const test::Awaited<NoResult> shown(pushPage(m_first, [&page] { return page = new PageWithPlace; }));
@@ -142,7 +142,7 @@ TEST_F(BackKeysTest, APageInAnothersPlaceOnAFirstPageGoesBack)
     test::settleEvents();
     int expected = 0;
     for (const Way &way : kWays) {
-        for (const Holder &holder : kHolders) {
+        for (const Whereabouts &holder : kHolders) {
             SCOPED_TRACE(std::string(way.name) + " from " + holder.name);
             way.use(*holder.of(*place));
             EXPECT_EQ(place->wentBack, ++expected);
