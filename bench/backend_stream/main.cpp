@@ -46,8 +46,8 @@ int main(int argc, char **argv)
         report.row(u"  A's write answered, while B watches"_s, write.writeWithStream);
         report.row(u"the same write through the client, nobody watching"_s, write.writeAlone);
         report.row(u"the same write as a bare HTTP request"_s, write.bareWrite);
-        report.ratio(u"stream emit / write through the client alone"_s, write.toStream, write.writeAlone);
-        report.ratio(u"stream emit / bare HTTP write"_s, write.toStream, write.bareWrite);
+        report.roundRatio(u"stream emit / write through the client alone"_s, write.toStream, write.writeAlone);
+        report.roundRatio(u"stream emit / bare HTTP write"_s, write.toStream, write.bareWrite);
         out.flush();
 
         const velto::bench::OneChangeFigures small = velto::bench::measureOneChange(backend, smallTable, repetitions);

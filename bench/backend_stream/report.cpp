@@ -39,6 +39,13 @@ void Report::ratio(const QString &label, const Samples &part, const Samples &who
           << QString::number(part.median() / whole.median(), 'f', 2).rightJustified(figureWidth) << u"×"_s << '\n';
 }
 
+void Report::roundRatio(const QString &label, const Samples &part, const Samples &whole)
+{
+    const Samples ratios = roundRatios(part, whole);
+    m_out << label.leftJustified(labelWidth) << figure(ratios.median()) << figure(ratios.min()) << figure(ratios.max())
+          << u"  ×, round by round"_s << '\n';
+}
+
 void Report::rate(const QString &label, qsizetype rows, const Samples &samples)
 {
     m_out << label.leftJustified(labelWidth)

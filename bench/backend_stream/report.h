@@ -16,8 +16,10 @@ public:
     void heading(const QString &text);
     void columns();
     void row(const QString &label, const Samples &samples);
-    // Median over median.
+    // Median over median, for figures measured apart.
     void ratio(const QString &label, const Samples &part, const Samples &whole);
+    // For figures measured side by side: median, least and most of their round-by-round ratios.
+    void roundRatio(const QString &label, const Samples &part, const Samples &whole);
     // So many rows in the median time, per second.
     void rate(const QString &label, qsizetype rows, const Samples &samples);
 

@@ -93,32 +93,34 @@ SmallTableFigures measureSmallTable(test::LocalBackend &backend, int repetitions
     const test::BackendUser user = backend.createUser();
     BenchClient a(backend, user);
     BenchClient b(backend, user);
+    // The writes nobody watches go to a user of their own, round by round with the watched one, so
+    // that a change of the machine's load between rounds meets both sides alike.
+    const test::BackendUser unwatched = backend.createUser();
+    BenchClient alone(backend, unwatched);
+    const QByteArray token = alone->auth().currentSession()->accessToken.toUtf8();
     SmallTableFigures figures;
-    int minute = 0;
-    {
-        ListWaiter stream(watchEvents(*b, user.id));
-        stream.expect(ofSize(0));
-        waitedFor(stream, "at the start");
-        for (int round = 0; round < warmUps + repetitions; ++round) {
-            const QString id = u"stream-%1"_s.arg(round);
-            stream.expect(holdingId(id));
-            const BenchClock::time_point start = BenchClock::now();
-            const BenchClock::duration write = timedWrite(*a, benchRow(user.id, id, ++minute));
-            const BenchClock::time_point emitted = waitedFor(stream, "with the new row");
-            if (round >= warmUps) {
-                figures.toStream.add(emitted - start);
-                figures.writeWithStream.add(write);
-            }
+    ListWaiter stream(watchEvents(*b, user.id));
+    stream.expect(ofSize(0));
+    waitedFor(stream, "at the start");
+    for (int round = 0; round < warmUps + repetitions; ++round) {
+        const int minute = round + 1;
+        const QString id = u"stream-%1"_s.arg(round);
+        stream.expect(holdingId(id));
+        const BenchClock::time_point start = BenchClock::now();
+        const BenchClock::duration write = timedWrite(*a, benchRow(user.id, id, minute));
+        const BenchClock::time_point emitted = waitedFor(stream, "with the new row");
+        const BenchClock::duration writeAlone =
+            timedWrite(*alone, benchRow(unwatched.id, u"alone-%1"_s.arg(round), minute));
+        const BenchClock::duration bareWrite =
+            timedBareWrite(backend, token, {benchRow(unwatched.id, u"bare-%1"_s.arg(round), minute)});
+        if (round >= warmUps) {
+            figures.toStream.add(emitted - start);
+            figures.writeWithStream.add(write);
+            figures.writeAlone.add(writeAlone);
+            figures.bareWrite.add(bareWrite);
         }
-        figures.tableRows = stream.latest().size();
     }
-    // Nobody watches from here on.
-    measure(figures.writeAlone, repetitions,
-            [&](int round) { return timedWrite(*a, benchRow(user.id, u"alone-%1"_s.arg(round), ++minute)); });
-    const QByteArray token = a->auth().currentSession()->accessToken.toUtf8();
-    measure(figures.bareWrite, repetitions, [&](int round) {
-        return timedBareWrite(backend, token, {benchRow(user.id, u"bare-%1"_s.arg(round), ++minute)});
-    });
+    figures.tableRows = stream.latest().size();
     return figures;
 }
 

@@ -7,12 +7,13 @@
 namespace velto::bench {
 
 // One user on two computers, client A writing events and client B watching them, over the
-// local test backend. Every figure is from the start of A's write.
+// local test backend. Every figure is from the start of its write; each round has one of each,
+// in the order below.
 struct SmallTableFigures {
     Samples toStream;        // until B's stream emits the list with the new row
     Samples writeWithStream; // until A has the answer to its write, while B watches
-    Samples writeAlone;      // the same write through the client, nobody watching
-    Samples bareWrite;       // the same write as a bare HTTP request
+    Samples writeAlone;      // the same write through the client, of a user nobody watches
+    Samples bareWrite;       // that write as a bare HTTP request
     qsizetype tableRows = 0; // rows in the watched table at the end
 };
 

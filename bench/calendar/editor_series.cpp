@@ -18,6 +18,7 @@
 #include "state/state.h"
 #include "support/fixed_now.h"
 #include "theme/theme_scope.h"
+#include "timed_saves.h"
 #include "widgets/feedback/message_bar.h"
 #include "widgets/frame/navigator.h"
 #include "widgets/frame/state_scope.h"
@@ -186,7 +187,13 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
     setAppDataFolder(folder.path());
     const test::FixedNow now(QDateTime(kToday, QTime(14, 20)));
     setReducedMotion(true);
-    state::Container container;
+    // The tap's own saveAll, timed within the tap: the rest of the tap is the screen's share. Less a
+    // saveAll of its own, which meets the disk at another moment, that share went below zero.
+    const auto tapSave = std::make_shared<SaveAllSpan>();
+    state::Container container({state::overrideWith(eventRepositoryProvider, [tapSave](state::Ref &ref) {
+        return std::shared_ptr<EventRepository>(
+            std::make_shared<SaveAllTimedEvents>(ref.watch(databaseProvider), tapSave));
+    })});
     const std::shared_ptr<EventRepository> events = container.read(eventRepositoryProvider);
     finish(u"the seed of %1 entries"_s.arg(entries), events->saveAll(seededEntries(entries)));
 
@@ -231,6 +238,7 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
                 committed = BenchClock::now();
         });
     Samples tapToGrid;
+    Samples tapSaveAll;
     Samples saveAll;
     Samples saveAllToList;
     Samples screenPart;
@@ -239,6 +247,7 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         const QString title = u"수영 %1"_s.arg(run);
         QAbstractButton *save = fillEditor(window, title);
         committed.reset();
+        *tapSave = {};
         const auto tapped = BenchClock::now();
         save->click();
         pumpUntil(u"the grid to show every copy of the series"_s,
@@ -247,6 +256,11 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         const auto tapTook = shown - tapped;
         const auto afterCommit = shown - committed.value_or(shown);
         pumpUntil(u"the editor to close"_s, [&] { return window.findChild<EventEditor *>() == nullptr; });
+        pumpUntil(u"the tap's saveAll to be answered"_s, [&] { return tapSave->ended.has_value(); });
+        if (!tapSave->began)
+            fail(u"the tap stores its series by no saveAll"_s);
+        // The store's part of this very tap, as far as it lay before the grid showed every copy.
+        const auto tapStoreTook = std::min(*tapSave->ended, shown) - *tapSave->began;
         restore(seriesOf(title));
 
         const QList<Event> rows = seriesRows(storeTitle);
@@ -260,9 +274,10 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
         restore(*rows.front().seriesId);
         if (run >= 2) {
             tapToGrid.add(tapTook);
+            tapSaveAll.add(tapStoreTook);
+            screenPart.add(tapTook - tapStoreTook);
             saveAll.add(saveTook);
             saveAllToList.add(listArrived - start);
-            screenPart.add(tapTook - saveTook);
             commitToGrid.add(afterCommit);
         }
     }
@@ -270,11 +285,10 @@ void timeEditorSeries(QTextStream &out, int runs, int entries)
 
     report(out, u"(c) \"담기\" with a 100-date weekly series until the grid shows every copy, %1 stored"_s.arg(entries),
            tapToGrid);
-    report(out, u"    the store's saveAll of the same 100 rows, in turn with it"_s, saveAll);
+    report(out, u"    of which the store's saveAll that the tap started"_s, tapSaveAll);
+    report(out, u"    the rest, the screen's share, run by run"_s, screenPart, 16);
+    report(out, u"    the store's saveAll of the same 100 rows alone, in turn with the tap"_s, saveAll);
     report(out, u"    that saveAll until the new list reaches a listener"_s, saveAllToList);
-    out << "    the screen adds " << tapToGrid.median() - saveAll.median()
-        << " ms on top of the store's saveAll (medians; aim: under 16 ms); run by run: median " << screenPart.median()
-        << " ms, min " << screenPart.min() << " ms, max " << screenPart.max() << " ms" << Qt::endl;
     report(out, u"    the tap's own write from its commit's report until the grid shows every copy"_s, commitToGrid);
     setReducedMotion(false);
     // Closed before the folder goes, rather than in the background as the graph goes.

@@ -3,9 +3,9 @@
 // whole list, its entries sorted by day once and every cell of the month and its neighbours
 // brought up to date; over 10,000 and over 100,000 entries, (b) one entry saved to the local store until the grid's
 // cell for its day holds it, through the store's watch, the events provider and the grid; (c) a tap on "담기" in the
-// editor with a 100-date weekly series until the calendar screen's grid shows every copy, next to
-// the store's own saveAll of 100 such rows. Offscreen. --quick: one run of each, (b) and (c) over a
-// store of 1,000, a smoke run that only has to finish.
+// editor with a 100-date weekly series until the calendar screen's grid shows every copy, split into
+// the saveAll it starts and the screen's share, next to the store's own saveAll of 100 such rows. Offscreen. --quick:
+// one run of each, (b) and (c) over a store of 1,000, a smoke run that only has to finish.
 //
 //   bench_calendar_month [--quick] [--runs N]
 

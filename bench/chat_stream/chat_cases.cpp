@@ -160,6 +160,9 @@ SendFigures measureSend(test::LocalBackend &backend, qsizetype roomMessages, int
     waiter.expect(u"first"_s);
     finish(u"the first message's send"_s, a.chat.send(room, u"first"_s, newMessageId()));
     (void)waiter.wait();
+    const QByteArray token = a.client->auth().currentSession()->accessToken.toUtf8();
+    // The send and the bare call take turns, so that a change of the machine's load between rounds
+    // meets both alike.
     for (int round = 0; round < warmUps + repetitions; ++round) {
         const QString body = u"message %1"_s.arg(round);
         waiter.expect(body);
@@ -167,18 +170,15 @@ SendFigures measureSend(test::LocalBackend &backend, qsizetype roomMessages, int
         finish(u"a message's send"_s, a.chat.send(room, body, newMessageId()));
         const BenchClock::time_point answered = BenchClock::now();
         const BenchClock::time_point arrived = waiter.wait();
+        const QString bareBody = u"bare %1"_s.arg(round);
+        waiter.expect(bareBody);
+        const BenchClock::duration bare = timedBareSend(backend, token, room, bareBody);
+        (void)waiter.wait(); // the room stream settles before the next write
         if (round >= warmUps) {
             figures.toStream.add(arrived - start);
             figures.sendAnswered.add(answered - start);
+            figures.bareWrite.add(bare);
         }
-    }
-    const QByteArray token = a.client->auth().currentSession()->accessToken.toUtf8();
-    for (int round = 0; round < warmUps + repetitions; ++round) {
-        waiter.expect(u"bare %1"_s.arg(round));
-        const BenchClock::duration took = timedBareSend(backend, token, room, u"bare %1"_s.arg(round));
-        (void)waiter.wait(); // the room stream settles before the next write
-        if (round >= warmUps)
-            figures.bareWrite.add(took);
     }
     return figures;
 }

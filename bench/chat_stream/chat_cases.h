@@ -7,7 +7,7 @@
 namespace velto::bench {
 
 // Two friends in a one-to-one room: A sends, B's room stream follows the room. Every figure is
-// from the start of A's send.
+// from the start of A's send; each round has one of each.
 struct SendFigures {
     qsizetype roomMessages = 0; // messages in the room before the measured sends
     Samples toStream;           // until B's stream emits the list with the new message

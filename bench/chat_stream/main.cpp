@@ -44,7 +44,7 @@ int main(int argc, char **argv)
             report.row(u"send → B's stream holds it (room of %1)"_s.arg(seeded), send.toStream);
             report.row(u"  A's send answered, while B watches"_s, send.sendAnswered);
             report.row(u"  the same call as a bare HTTP request"_s, send.bareWrite);
-            report.ratio(u"  stream holds it / bare HTTP write"_s, send.toStream, send.bareWrite);
+            report.roundRatio(u"  stream holds it / bare HTTP write"_s, send.toStream, send.bareWrite);
             out.flush();
         }
 

@@ -1,6 +1,7 @@
 #include "samples.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace velto::bench {
 
@@ -22,6 +23,16 @@ double Samples::min() const
 double Samples::max() const
 {
     return m_values.empty() ? 0 : std::ranges::max(m_values);
+}
+
+Samples roundRatios(const Samples &part, const Samples &whole)
+{
+    if (part.size() != whole.size())
+        throw std::logic_error("round ratios of samples from different rounds");
+    Samples ratios;
+    for (std::size_t round = 0; round < part.size(); ++round)
+        ratios.add(part.at(round) / whole.at(round));
+    return ratios;
 }
 
 } // namespace velto::bench

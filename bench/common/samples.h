@@ -8,7 +8,7 @@ namespace velto::bench {
 
 using BenchClock = std::chrono::steady_clock;
 
-// The milliseconds of one side's counted runs.
+// The milliseconds of one side's counted runs (or, from roundRatios, the ratios of two sides').
 class Samples
 {
 public:
@@ -27,5 +27,9 @@ public:
 private:
     std::vector<double> m_values;
 };
+
+// Each of part's runs over whole's run of the same round: for two figures measured side by side,
+// round by round, whose ratio a change of the machine's load between rounds leaves alone.
+[[nodiscard]] Samples roundRatios(const Samples &part, const Samples &whole);
 
 } // namespace velto::bench

@@ -1,6 +1,7 @@
 #include "support/pending.h"
 #include "support/state_fixture.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace velto::state {
@@ -241,6 +242,61 @@ TEST_F(AsyncProviderTest, AContainersFutureWaitsForTheComputationUnderWayOrTheOn
     calls.pending.back().resolve(3);
     settle();
     EXPECT_EQ(third->value, 3);
+}
+
+// A container may end while a computation awaits: the test's scheduler never runs again here, as
+// it never does once a test is over, and still nothing of the container is left.
+TEST_F(AsyncProviderTest, AContainersFutureAwaitedWhenItEndsEndsWithItAndKeepsNothing)
+{
+    struct Case {
+        const char *name;
+        bool answered; // the answer woke the future, whose turn had not come yet
+    };
+    for (const Case c : {Case{"waiting for the answer", false}, Case{"woken, its turn still to come", true}}) {
+        Calls calls;
+        const AsyncProvider<int> provider = calls.provider("future");
+        auto container = makeContainer();
+        auto outcome = std::make_shared<Outcome>();
+        (void)keepOutcome(container->future(provider), outcome);
+        if (c.answered)
+            calls.pending.back().resolve(1);
+        container.reset();
+
+        EXPECT_EQ(outcome->failure, "the container ended") << c.name;
+        EXPECT_EQ(outcome.use_count(), 1) << c.name << ": the waiting frame is gone";
+        EXPECT_EQ(scheduler.use_count(), 1) << c.name << ": the graph is gone";
+        if (!c.answered)
+            calls.pending.back().resolve(1);
+        settle(); // what the graph posted finds it gone
+    }
+}
+
+TEST_F(AsyncProviderTest, AComputationAwaitingAnotherWhenTheContainerEndsEndsWithIt)
+{
+    Calls calls;
+    const auto source = calls.provider("source");
+    std::weak_ptr<const int> held; // by the awaiting computation
+    bool outdated = false;
+    const auto doubled = asyncProvider<int>("doubled", [&](Ref &ref) -> QCoro::Task<int> {
+        const auto token = std::make_shared<const int>(0);
+        held = token;
+        try {
+            const int value = co_await ref.future(source);
+            co_return value * 2;
+        } catch (const OutdatedComputation &) {
+            outdated = true;
+            throw;
+        }
+    });
+    auto container = makeContainer();
+    (void)container->read(doubled);
+    ASSERT_FALSE(held.expired());
+    container.reset();
+
+    EXPECT_TRUE(outdated);
+    EXPECT_TRUE(held.expired());
+    calls.pending.back().resolve(1);
+    settle();
 }
 
 } // namespace

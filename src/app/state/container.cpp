@@ -26,6 +26,16 @@ Watcher *Container::watcher(QObject *owner)
     return new Watcher(*this, owner);
 }
 
+detail::NodeBase &Container::freshIn(const std::weak_ptr<detail::Graph> &graph,
+                                     const detail::DefinitionBase &definition)
+{
+    // Only while the container lives: it keeps the graph, and with it the node, after this returns.
+    const std::shared_ptr<detail::Graph> alive = graph.lock();
+    if (!alive || alive->closing())
+        throw OutdatedComputation("the container ended");
+    return alive->fresh(definition);
+}
+
 Scheduler &Container::scheduler() const
 {
     return m_container->scheduler();

@@ -60,12 +60,11 @@ public:
     template <typename T>
     [[nodiscard]] QCoro::Task<T> future(AsyncProvider<T> provider)
     {
+        // Weak across the awaits: the graph holds this frame while it waits, and a frame holding
+        // the graph would keep both once the container is gone.
         const std::weak_ptr<detail::Graph> graph = m_container;
         for (;;) {
-            const std::shared_ptr<detail::Graph> alive = graph.lock();
-            if (!alive)
-                throw OutdatedComputation("the container ended");
-            detail::NodeBase &source = alive->fresh(provider.definition());
+            detail::NodeBase &source = freshIn(graph, provider.definition());
             const AsyncValue<T> value = static_cast<detail::ValueNode<AsyncValue<T>> &>(source).current();
             if (!value.isLoading()) {
                 if (value.hasError())
@@ -90,6 +89,12 @@ public:
 
 private:
     friend class Watcher;
+
+    // The node of `definition` in the graph, brought up to date; OutdatedComputation once the
+    // container has ended.
+    [[nodiscard]] static detail::NodeBase &freshIn(const std::weak_ptr<detail::Graph> &graph,
+                                                   const detail::DefinitionBase &definition);
+
     std::shared_ptr<detail::Graph> m_container;
 };
 

@@ -247,8 +247,20 @@ void Graph::considerDisposal(NodeBase &node)
 
 void Graph::wakeWaiters(NodeBase &node)
 {
-    for (const std::coroutine_handle<> waiter : std::exchange(node.m_waiters, {}))
-        m_scheduler->post([waiter] { waiter.resume(); });
+    for (const std::coroutine_handle<> waiter : std::exchange(node.m_waiters, {})) {
+        m_woken.push_back(waiter);
+        m_scheduler->post([weak = weak_from_this(), waiter] {
+            // A graph gone has resumed it on closing.
+            if (const auto graph = weak.lock())
+                graph->resumeWoken(waiter);
+        });
+    }
+}
+
+void Graph::resumeWoken(std::coroutine_handle<> waiter)
+{
+    if (std::erase(m_woken, waiter) > 0)
+        waiter.resume();
 }
 
 void Graph::scheduleEndOfTurn()
@@ -329,7 +341,7 @@ void Graph::close()
     for (const auto &[key, node] : m_nodes) {
         endRun(*node); // what a cycle kept from ending above
         node->m_retryTimer.cancel();
-        wakeWaiters(*node);
+        m_woken.insert(m_woken.end(), node->m_waiters.begin(), node->m_waiters.end());
         for (const std::shared_ptr<ListenerBase> &listener : node->m_listeners)
             listener->detach();
     }
@@ -337,6 +349,11 @@ void Graph::close()
     m_notify.clear();
     m_disposeCandidates.clear();
     m_nodes.clear();
+    // Now rather than on a later turn, which a test's scheduler or the program's end may never run:
+    // a waiter left suspended would keep its frame, and whatever that holds, for ever. Each finds
+    // its container or computation ended and raises OutdatedComputation.
+    for (const std::coroutine_handle<> waiter : std::exchange(m_woken, {}))
+        waiter.resume();
 }
 
 } // namespace velto::state::detail

@@ -2,6 +2,7 @@
 
 #include "state/node.h"
 
+#include <coroutine>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,7 @@ public:
 
     [[nodiscard]] Container &container() const { return m_container; }
     [[nodiscard]] Scheduler &scheduler() const { return *m_scheduler; }
+    [[nodiscard]] bool closing() const { return m_closing; }
 
     // The node of `definition`, built on first use and brought up to date.
     [[nodiscard]] NodeBase &fresh(const DefinitionBase &definition);
@@ -54,7 +56,8 @@ public:
     void addListener(NodeBase &node, std::shared_ptr<ListenerBase> listener);
     void removeListener(ListenerBase &listener);
 
-    // Ends every computation, dependents before their sources, and drops all nodes.
+    // Ends every computation, dependents before their sources, and drops all nodes; then resumes
+    // every coroutine still waiting on one, which finds its computation or container ended.
     void close();
 
 private:
@@ -68,6 +71,7 @@ private:
     void enqueue(NodeBase &node);
     void considerDisposal(NodeBase &node);
     void wakeWaiters(NodeBase &node);
+    void resumeWoken(std::coroutine_handle<> waiter);
     void scheduleEndOfTurn();
     void endOfTurn();
     void disposeUnobserved();
@@ -80,6 +84,9 @@ private:
     std::vector<NodeBase *> m_refresh;
     std::vector<std::shared_ptr<ListenerBase>> m_notify;
     std::vector<NodeBase *> m_disposeCandidates;
+    // Waiters whose resumption is posted and has not run: close resumes them, as their turn may
+    // never come once the container is gone.
+    std::vector<std::coroutine_handle<>> m_woken;
     bool m_endOfTurnPosted = false;
     bool m_refreshing = false;
     bool m_closing = false;

@@ -39,7 +39,8 @@ public:
 
 namespace velto::state::detail {
 
-// Suspends until the node's value changes next (or the node goes away).
+// Suspends until the node's value changes next, or the node goes away; the graph's close resumes
+// it at once.
 struct NextChange {
     NodeBase &node;
     [[nodiscard]] bool await_ready() const noexcept { return false; }

@@ -21,8 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -58,10 +60,14 @@ protected:
     state::Container &makeContainer(std::vector<state::Override> overrides = {})
     {
         closeWindow();
-        overrides.insert(overrides.begin(), withoutAutomaticTours());
+        // The test's own overrides after the quiet tours, so that its tour prefs win.
+        std::vector<state::Override> all;
+        all.reserve(overrides.size() + 1);
+        all.push_back(withoutAutomaticTours());
+        std::ranges::move(overrides, std::back_inserter(all));
         if (m_container)
             m_earlierContainers.push_back(std::move(m_container));
-        m_container = std::make_unique<state::Container>(std::move(overrides), m_scheduler);
+        m_container = std::make_unique<state::Container>(std::move(all), m_scheduler);
         return *m_container;
     }
     [[nodiscard]] state::Container &container() const { return *m_container; }
