@@ -3,6 +3,7 @@
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 #include "widgets/marks/progress_ring.h"
+#include "widgets/photo/photo_label.h"
 
 #include <QPainter>
 
@@ -27,17 +28,18 @@ constexpr std::array<std::pair<int, double>, 7> kDone{
     {{2, 1.0}, {5, 0.4}, {9, 0.0}, {12, 0.5}, {15, 1.0}, {19, 0.7}, {22, 0.3}}};
 
 constexpr TextLook kTitleLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 16, QFont::Bold};
-constexpr TextLook kWeekdayLook{&AppTextTheme::labelSmall, &AppColorScheme::onSurface, 11};
+// Semi-bold, as the calendar's weekday names are over a picture.
+constexpr TextLook kWeekdayLook{&AppTextTheme::labelSmall, &AppColorScheme::onSurface, 11, QFont::DemiBold};
 constexpr TextLook kDayLook{&AppTextTheme::labelMedium, &AppColorScheme::onSurface, 12, QFont::DemiBold};
 
 const std::array<QString, 7> kWeekdays{u"일"_s, u"월"_s, u"화"_s, u"수"_s, u"목"_s, u"금"_s, u"토"_s};
 
-void drawText(QPainter &painter, const AppTheme &theme, const TextLook &look, const QRectF &box,
+void drawText(QPainter &painter, const QWidget &widget, const TextLook &look, const QRectF &box,
               Qt::Alignment alignment, const QString &text)
 {
-    painter.setFont(theme.font(look.styleIn(theme)));
-    painter.setPen(look.color.resolve(theme));
-    painter.drawText(box, alignment, text);
+    const AppTheme &theme = *themeOf(&widget);
+    paintLabel(painter, widget, box, static_cast<int>(alignment), text, theme.font(look.styleIn(theme)),
+               look.color.resolve(theme));
 }
 
 // The day numbers, above the rings that stand behind them.
@@ -52,10 +54,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const AppTheme &theme = *themeOf(this);
         QPainter painter(this);
         for (int day = 1; day <= kDays; ++day)
-            drawText(painter, theme, kDayLook, m_month.dayBox(day), Qt::AlignCenter, QString::number(day));
+            drawText(painter, *this, kDayLook, m_month.dayBox(day), Qt::AlignCenter, QString::number(day));
     }
 
 private:
@@ -110,12 +111,11 @@ void MiniMonth::resizeEvent(QResizeEvent *event)
 
 void MiniMonth::paintEvent(QPaintEvent *)
 {
-    const AppTheme &theme = *themeOf(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawText(painter, theme, kTitleLook, titleBox(), Qt::AlignLeft | Qt::AlignVCenter, u"2026년 10월"_s);
+    drawText(painter, *this, kTitleLook, titleBox(), Qt::AlignLeft | Qt::AlignVCenter, u"2026년 10월"_s);
     for (int column = 0; column < 7; ++column)
-        drawText(painter, theme, kWeekdayLook, weekdayBox(column), Qt::AlignCenter,
+        drawText(painter, *this, kWeekdayLook, weekdayBox(column), Qt::AlignCenter,
                  kWeekdays.at(static_cast<std::size_t>(column)));
 }
 

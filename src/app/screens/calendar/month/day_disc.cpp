@@ -1,10 +1,8 @@
 #include "day_disc.h"
 
-#include "theme/photo_theme.h"
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
-#include "widgets/paint/text_shadow.h"
-#include "widgets/photo/on_photo.h"
+#include "widgets/photo/photo_label.h"
 
 #include <QPainter>
 
@@ -39,16 +37,9 @@ void DayDisc::paintEvent(QPaintEvent *)
         return;
     const QFont font =
         veltoText(this, m_look.ink, m_look.fontSize, {.fontWeight = m_look.weight}).toFont(themeOf(this)->textScale);
-    const QRectF box(rect());
-    QList<TextShadow> shadows = m_look.shadows;
     // Whether it lies over a photo is learnt as it paints, so the halo follows a picture that comes or goes.
-    if (m_look.ownColour && OnPhoto::of(this))
-        shadows += photoLabelHalo(m_look.ink);
-    if (!shadows.isEmpty())
-        paintTextShadows(painter, box, Qt::AlignCenter, m_number, font, shadows);
-    painter.setFont(font);
-    painter.setPen(m_look.ink);
-    painter.drawText(box, Qt::AlignCenter, m_number);
+    paintLabel(painter, *this, QRectF(rect()), Qt::AlignCenter, m_number, font, m_look.ink, m_look.shadows,
+               m_look.fill);
 }
 
 } // namespace velto

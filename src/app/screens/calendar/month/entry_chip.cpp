@@ -1,6 +1,8 @@
 #include "entry_chip.h"
 
+#include "theme/photo_theme.h"
 #include "theme/theme_scope.h"
+#include "widgets/photo/on_photo.h"
 
 #include <QPainter>
 
@@ -40,6 +42,11 @@ void EntryChip::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
+        // Over a photo a shade under the tint keeps the chip's shape on a bright picture.
+        if (OnPhoto::of(this)) {
+            painter.setBrush(photoChipShade());
+            painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+        }
         painter.setBrush(withOpacity(m_color, 0.16));
         painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
         painter.setBrush(m_color);
