@@ -36,7 +36,9 @@ AppTheme onPhotoTheme(const AppTheme &theme)
     photo.velto = theme.velto.copyWith({
         {&VeltoColors::inkSoft, QColor::fromRgba(0xC7FFFFFF)},
         {&VeltoColors::inkMuted, QColor::fromRgba(0x8CFFFFFF)},
-        {&VeltoColors::ringTrack, QColor::fromRgba(0x59FFFFFF)},
+        // White at 40 %: on black, where the ring stands on its halo or the picture is black, it
+        // keeps the 3:1 a graphic needs (at 35 % it fell just short).
+        {&VeltoColors::ringTrack, QColor::fromRgba(0x66FFFFFF)},
     });
     return photo;
 }

@@ -7,6 +7,8 @@
 #include "support/gui/palette_look.h"
 #include "support/gui/render_look.h"
 #include "theme/photo_theme.h"
+#include "widgets/marks/progress_ring.h"
+#include "widgets/paint/color_math.h"
 #include "widgets/photo/calendar_photo_layer.h"
 
 #include <gtest/gtest.h>
@@ -23,28 +25,43 @@ namespace {
 class PreviewPictureContrast : public test::PictureSettingsTest, public ::testing::WithParamInterface<test::PaletteLook>
 {
 protected:
-    // The sample month's labels, by name, where the window shows them: the title, the weekdays'
-    // names and a few days' numbers, one of them over its ring.
-    [[nodiscard]] QList<std::pair<QString, QRect>> labels(const MiniMonth &month) const
+    // The sample month's labels where the window shows them: the title, the weekdays' names and a
+    // few days' numbers, one of them over its ring; and the rings' tracks, arcs and badges.
+    [[nodiscard]] QList<test::ShownLabel> labels(const MiniMonth &month, const AppTheme &theme) const
     {
-        const auto inWindow = [&](const QRectF &box) {
-            return QRect(month.mapTo(m_window.get(), box.topLeft().toPoint()), box.size().toSize());
+        const AppTheme photo = onPhotoTheme(theme);
+        const QColor ink = photo.colorScheme.onSurface;
+        const auto inWindow = [&](const QWidget &widget, const QRectF &box) {
+            return QRect(widget.mapTo(m_window.get(), box.topLeft().toPoint()), box.size().toSize());
         };
-        QList<std::pair<QString, QRect>> shown{{u"the title"_s, inWindow(month.titleBox())}};
+        QList<test::ShownLabel> shown{{u"the title"_s, inWindow(month, month.titleBox()), ink}};
         for (int column = 0; column < 7; ++column)
-            shown.append({u"weekday %1"_s.arg(column), inWindow(month.weekdayBox(column))});
+            shown.append({u"weekday %1"_s.arg(column), inWindow(month, month.weekdayBox(column)), ink});
         // A Thursday, a Sunday and a day with a ring behind it.
         for (const int day : {1, 4, 5})
-            shown.append({u"day %1"_s.arg(day), inWindow(month.dayBox(day))});
+            shown.append({u"day %1"_s.arg(day), inWindow(month, month.dayBox(day)), ink});
+        // A ring part of the way round at its top, where its arc starts, and a full one's badge,
+        // ringed in the page's colour.
+        const auto *ring = month.findChild<ProgressRing *>(u"mini-month-ring-5"_s);
+        const auto *full = month.findChild<ProgressRing *>(u"mini-month-ring-2"_s);
+        const auto *badge = full != nullptr ? full->findChild<QWidget *>(u"ring-badge"_s) : nullptr;
+        if (ring == nullptr || badge == nullptr) {
+            ADD_FAILURE() << "no rings";
+            return shown;
+        }
+        const QRect ringTop = test::topEdgeOf(inWindow(*ring, ring->ringBox()));
+        shown += {{u"a ring's track"_s, ringTop, alphaBlend(photo.velto.ringTrack, Qt::black), true},
+                  {u"a ring's arc"_s, ringTop, photo.velto.markGold, true},
+                  {u"a full ring's badge"_s, test::topEdgeOf(inWindow(*badge, badge->rect())), photo.scaffoldBackground,
+                   true}};
         return shown;
     }
 };
 
-TEST_P(PreviewPictureContrast, TheSampleMonthReadsOverAWhiteAndABlackPictureAtAnyDim)
+TEST_P(PreviewPictureContrast, TheSampleMonthAndItsRingsReadOverAWhiteAndABlackPictureAtAnyDim)
 {
     const test::PaletteLook palette = GetParam();
     const AppTheme theme = palette.theme();
-    const QColor ink = onPhotoTheme(theme).colorScheme.onSurface;
     openBody<CalendarBackgroundSettingsBody>();
     int stored = 0;
     for (const test::PlainPicture &picture : test::kWhiteAndBlack) {
@@ -66,8 +83,8 @@ TEST_P(PreviewPictureContrast, TheSampleMonthReadsOverAWhiteAndABlackPictureAtAn
                 const QImage shown = render(name);
                 const auto *month = m_window->findChild<MiniMonth *>();
                 ASSERT_NE(month, nullptr);
-                for (const auto &[label, box] : labels(*month))
-                    EXPECT_GE(test::labelContrast(shown, box, ink), test::kReadableText) << label.toStdString();
+                for (const test::ShownLabel &label : labels(*month, theme))
+                    EXPECT_GE(label.contrastIn(shown), label.needed()) << label.name.toStdString();
             }
         }
     }

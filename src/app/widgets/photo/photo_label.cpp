@@ -3,9 +3,11 @@
 #include "on_photo.h"
 #include "theme/photo_theme.h"
 #include "widgets/paint/color_math.h"
+#include "widgets/paint/shape_shadow.h"
 #include "widgets/paint/text_shadow.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace velto {
 
@@ -27,6 +29,14 @@ void paintLabel(QPainter &painter, const QWidget &widget, const QRectF &box, int
     painter.setFont(font);
     painter.setPen(label.ink);
     painter.drawText(box, flags, text);
+}
+
+void paintShape(QPainter &painter, const QWidget &widget, const QPainterPath &shape, const QColor &ink,
+                const std::optional<QColor> &ground)
+{
+    const PhotoLabel look = photoLabelAt(widget, ink, {}, ground);
+    paintShapeShadows(painter, shape, look.shadows);
+    painter.fillPath(shape, look.ink);
 }
 
 } // namespace velto

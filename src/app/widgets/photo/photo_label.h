@@ -9,6 +9,7 @@
 
 class QFont;
 class QPainter;
+class QPainterPath;
 class QRectF;
 class QString;
 class QWidget;
@@ -32,6 +33,11 @@ struct PhotoLabel {
 // One line of text in `box` placed by `flags`: its shadows, then the text, as photoLabelAt gives them.
 void paintLabel(QPainter &painter, const QWidget &widget, const QRectF &box, int flags, const QString &text,
                 const QFont &font, const QColor &ink, const QList<TextShadow> &shadows = {},
+                const std::optional<QColor> &ground = std::nullopt);
+
+// A shape (a bar, a dot) filled in `ink` as photoLabelAt gives it: over a background picture it
+// stands on the photo label halo. `ground` as for a label.
+void paintShape(QPainter &painter, const QWidget &widget, const QPainterPath &shape, const QColor &ink,
                 const std::optional<QColor> &ground = std::nullopt);
 
 } // namespace velto

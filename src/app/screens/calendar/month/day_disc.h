@@ -21,7 +21,7 @@ struct DayDiscLook {
 };
 
 // A disc filling the widget with a day number in its middle (or no number: a plain dot). Over a
-// photo a number the picture shows through stands on the photo label halo.
+// photo a solid disc stands on the photo label halo, and so does a number the picture shows through.
 class DayDisc : public QWidget
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "widgets/marks/progress_ring.h"
 #include "widgets/paint/strip_painting.h"
 #include "widgets/people/friend_dots.h"
+#include "widgets/photo/photo_halo.h"
 #include "widgets/photo/photo_label.h"
 #include "widgets/text_view.h"
 
@@ -161,7 +162,9 @@ void WideDayCell::relayout()
     const bool withCount = hasEntries && showsDoneCount(inner.width());
     double right = inner.right();
     if (auto *check = keepChild(m_allDone, withCount && count.allDone(), [this] {
-            return new IconView(Icon::check, kCheckSize, &VeltoColors::markGold, this);
+            auto *made = new IconView(Icon::check, kCheckSize, &VeltoColors::markGold, this);
+            standOnPhotoHalo(made, [made] { return made->inkColor(); });
+            return made;
         })) {
         check->setObjectName(u"wide-all-done"_s);
         right -= kCheckSize;
