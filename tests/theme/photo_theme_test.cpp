@@ -41,7 +41,7 @@ TEST(OnPhotoTheme, ColourSetChangesOnlyThreeFields)
             else if (row.field == &VeltoColors::inkMuted)
                 EXPECT_EQ(photo.inkMuted.rgba(), 0x8CFFFFFFU);
             else if (row.field == &VeltoColors::ringTrack)
-                EXPECT_EQ(photo.ringTrack.rgba(), 0x59FFFFFFU);
+                EXPECT_EQ(photo.ringTrack.rgba(), 0x66FFFFFFU);
             else
                 EXPECT_EQ(photo.*row.field, source.velto.*row.field) << row.name;
         }

@@ -8,9 +8,11 @@ namespace velto {
 
 namespace {
 
-constexpr double kHaloOpacity = 1;
-constexpr double kHaloSpread = 1.5;
-constexpr double kHaloBlur = 1;
+constexpr double kEdgeSpread = 1;
+constexpr double kShadeOpacity = 0.4;
+constexpr double kShadeSpread = 1.5;
+constexpr double kShadeBlur = 3;
+constexpr double kChipShadeOpacity = 0.45;
 
 // The WCAG contrast of two relative luminances.
 [[nodiscard]] double contrastOf(double a, double b)
@@ -34,16 +36,29 @@ AppTheme onPhotoTheme(const AppTheme &theme)
     photo.velto = theme.velto.copyWith({
         {&VeltoColors::inkSoft, QColor::fromRgba(0xC7FFFFFF)},
         {&VeltoColors::inkMuted, QColor::fromRgba(0x8CFFFFFF)},
-        {&VeltoColors::ringTrack, QColor::fromRgba(0x59FFFFFF)},
+        // White at 40 %: on black, where the ring stands on its halo or the picture is black, it
+        // keeps the 3:1 a graphic needs (at 35 % it fell just short).
+        {&VeltoColors::ringTrack, QColor::fromRgba(0x66FFFFFF)},
     });
     return photo;
 }
 
-QList<TextShadow> photoLabelHalo(const QColor &ink)
+QColor photoLabelShade(const QColor &ink)
 {
     const double luminance = relativeLuminance(ink);
-    const QColor shade = contrastOf(luminance, 1) >= contrastOf(luminance, 0) ? QColor(Qt::white) : QColor(Qt::black);
-    return {TextShadow{.color = withOpacity(shade, kHaloOpacity), .blurRadius = kHaloBlur, .spread = kHaloSpread}};
+    return contrastOf(luminance, 1) >= contrastOf(luminance, 0) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+QList<TextShadow> photoLabelHalo(const QColor &ink)
+{
+    const QColor shade = photoLabelShade(ink);
+    return {TextShadow{.color = withOpacity(shade, kShadeOpacity), .blurRadius = kShadeBlur, .spread = kShadeSpread},
+            TextShadow{.color = shade, .spread = kEdgeSpread}};
+}
+
+QColor photoChipShade()
+{
+    return withOpacity(Qt::black, kChipShadeOpacity);
 }
 
 } // namespace velto

@@ -1,7 +1,7 @@
 #include "text_view.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/paint/text_shadow.h"
+#include "widgets/photo/photo_label.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -255,15 +255,13 @@ void TextView::paintEvent(QPaintEvent *)
     const AppTextStyle style = m_look.styleIn(*theme);
     const QColor ink = m_ink.value_or(m_look.colorIn(*theme));
     QPainter painter(this);
+    // Over a background picture the text stands on the photo label halo.
     if (isParagraph()) {
-        laidOut(contentsRect().width()).draw(painter, contentsRect(), m_alignment, ink, style.shadows);
+        const PhotoLabel label = photoLabelAt(*this, ink, style.shadows);
+        laidOut(contentsRect().width()).draw(painter, contentsRect(), m_alignment, label.ink, label.shadows);
         return;
     }
-    painter.setFont(textFont());
-    const int flags = static_cast<int>(m_alignment);
-    paintTextShadows(painter, contentsRect(), flags, m_text, painter.font(), style.shadows);
-    painter.setPen(ink);
-    painter.drawText(contentsRect(), flags, m_text);
+    paintLabel(painter, *this, contentsRect(), static_cast<int>(m_alignment), m_text, textFont(), ink, style.shadows);
 }
 
 } // namespace velto

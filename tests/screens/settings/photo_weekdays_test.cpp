@@ -24,16 +24,20 @@ class PhotoWeekdays : public test::PictureSettingsTest
 protected:
     void SetUp() override { writePicture(u"camera.jpg"_s, {640, 480}); }
 
-    // Whether the column of the row shows a pixel of this colour: a label drawn in it.
+    // Whether the column of the row shows a pixel of this colour: a label drawn in it. The label
+    // stands on the dark edge of its halo over the picture, into which the thinnest strokes (목)
+    // blend by a step or two.
     [[nodiscard]] static bool columnShows(const QImage &row, int column, const QColor &ink)
     {
+        constexpr int kTolerance = 10;
         const int from = row.width() * column / 7;
         const int to = row.width() * (column + 1) / 7;
         for (int y = 0; y < row.height(); ++y) {
             for (int x = from; x < to; ++x) {
                 const QColor seen = row.pixelColor(x, y);
-                if (seen.alpha() == 255 && std::abs(seen.red() - ink.red()) <= 8 &&
-                    std::abs(seen.green() - ink.green()) <= 8 && std::abs(seen.blue() - ink.blue()) <= 8)
+                if (seen.alpha() == 255 && std::abs(seen.red() - ink.red()) <= kTolerance &&
+                    std::abs(seen.green() - ink.green()) <= kTolerance &&
+                    std::abs(seen.blue() - ink.blue()) <= kTolerance)
                     return true;
             }
         }

@@ -20,6 +20,10 @@ public:
 
     // The day shown in the cell at row r and column c (Sunday first); outside 1..31 the cell is empty.
     [[nodiscard]] static int dayAt(int row, int column) { return 7 * row + column - 3; }
+    // Where the title, a weekday's name (Sunday's 0) and a day's number are drawn.
+    [[nodiscard]] QRectF titleBox() const;
+    [[nodiscard]] QRectF weekdayBox(int column) const;
+    [[nodiscard]] QRectF dayBox(int day) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -37,12 +37,18 @@ void IconButton::setInkColor(const std::optional<QColor> &color)
     update();
 }
 
+QColor IconButton::ink() const
+{
+    const std::shared_ptr<const AppTheme> theme = themeOf(this);
+    const std::optional<QColor> fill = m_look.fill ? std::optional(m_look.fill->resolve(*theme)) : std::nullopt;
+    return m_look.inkColor.value_or(m_look.inkOnFill && fill ? friendInk(*fill) : m_look.ink.resolve(*theme));
+}
+
 void IconButton::paintEvent(QPaintEvent *)
 {
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     const std::optional<QColor> fill = m_look.fill ? std::optional(m_look.fill->resolve(*theme)) : std::nullopt;
-    const QColor ink =
-        m_look.inkColor.value_or(m_look.inkOnFill && fill ? friendInk(*fill) : m_look.ink.resolve(*theme));
+    const QColor ink = this->ink();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(enabledOpacity());

@@ -37,6 +37,8 @@ public:
     // A new name, as tooltip and for assistive technology.
     void setTip(const QString &tooltip);
     void setInkColor(const std::optional<QColor> &color);
+    // The colour the icon is drawn in.
+    [[nodiscard]] QColor ink() const;
 
     [[nodiscard]] QSize sizeHint() const override { return {m_look.size, m_look.size}; }
 

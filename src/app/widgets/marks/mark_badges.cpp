@@ -1,6 +1,7 @@
 #include "mark_badges.h"
 
 #include "theme/theme_scope.h"
+#include "widgets/photo/photo_halo.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -18,6 +19,12 @@ MarkShape::MarkShape(MarkGlyph glyph, Shape shape, double size, QWidget *parent)
     : QWidget(parent), m_glyph(glyph), m_shape(shape), m_size(size)
 {
     setFixedSize(qCeil(size), qCeil(size));
+    standOnPhotoHalo(this, [this] { return fill(); });
+}
+
+QColor MarkShape::fill() const
+{
+    return velto(this).*(m_glyph == MarkGlyph::cake ? &VeltoColors::birthday : &VeltoColors::memo);
 }
 
 void MarkShape::paintEvent(QPaintEvent *)
@@ -27,7 +34,7 @@ void MarkShape::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_glyph == MarkGlyph::cake ? colors.birthday : colors.memo);
+    painter.setBrush(fill());
     if (m_shape == Shape::tile) {
         painter.drawRoundedRect(box, kTileRadius * m_size, kTileRadius * m_size);
     } else {

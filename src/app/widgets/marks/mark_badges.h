@@ -9,7 +9,8 @@
 
 namespace velto {
 
-// A day mark's glyph on a disc or a rounded tile. The four marks below differ only in these.
+// A day mark's glyph on a disc or a rounded tile. The four marks below differ only in these. Over
+// a photo the mark stands on the photo label halo of its fill.
 class MarkShape : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The colour of the disc or tile.
+    [[nodiscard]] QColor fill() const;
+
     MarkGlyph m_glyph;
     Shape m_shape;
     double m_size;

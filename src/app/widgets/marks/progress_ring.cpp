@@ -3,6 +3,8 @@
 #include "models/friend.h"
 #include "theme/theme_scope.h"
 #include "widgets/icons/icon_view.h"
+#include "widgets/photo/photo_halo.h"
+#include "widgets/photo/photo_label.h"
 
 #include <QConicalGradient>
 #include <QPainter>
@@ -87,6 +89,7 @@ ProgressRing::ProgressRing(double size, RingDoneMark doneMark, double progress, 
       m_inset(inset), m_value(clampedProgress(progress), glide, QEasingCurve::OutCubic, this)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    standOnPhotoHalo(this, [this] { return velto(this).ringTrack; });
     const int margin = doneMark == RingDoneMark::badge ? badgeOverhang : 0;
     setFixedSize(qCeil(size) + 2 * margin, qCeil(size) + 2 * margin);
     if (doneMark == RingDoneMark::center) {
@@ -146,7 +149,7 @@ void ProgressRing::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.translate(ringBox().topLeft());
     paintProgressRing(painter, QSizeF(m_size, m_size),
-                      RingPaint{.track = colors.ringTrack,
+                      RingPaint{.track = photoLabelAt(*this, colors.ringTrack).ink,
                                 .gradient = {colors.markGold, kBlend, colors.markBlue},
                                 .value = m_value.value(),
                                 .inset = m_inset,

@@ -33,7 +33,8 @@ void paintProgressRing(QPainter &painter, QSizeF canvas, const RingPaint &ring);
 
 // How much of a day's entries are done, as a ring that fills clockwise from the top; a full ring
 // can show a check. The drawn value glides to each new progress, from 0 when first shown. With a
-// badge the widget keeps 4 pixels around the ring box for it.
+// badge the widget keeps 4 pixels around the ring box for it. Over a photo the ring and its marks
+// stand on the photo label halo of its track.
 class ProgressRing : public QWidget
 {
     Q_OBJECT

@@ -6,8 +6,10 @@
 #include "providers/look/calendar_background_providers.h"
 #include "providers/photos/photo_providers.h"
 #include "screens/calendar/month/month_grid.h"
+#include "screens/calendar/month/weekday_row.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "screens/photos/photo_attach_sheet.h"
+#include "support/calendar_picture.h"
 #include "support/fixed_now.h"
 #include "support/gui/local_store_fixture.h"
 #include "support/gui/render_look.h"
@@ -17,7 +19,6 @@
 #include "widgets/photo/calendar_backdrop.h"
 #include "widgets/photo/calendar_photo_layer.h"
 
-#include <QDir>
 #include <QImage>
 
 #include <algorithm>
@@ -104,15 +105,26 @@ protected:
     }
 
     // Lays the picture behind the calendar as the background settings store it: a file of its own
-    // in the photo folder, at the settings' dim.
-    void setCalendarPicture(const QImage &picture)
+    // in the photo folder, at the settings' dim unless another is given.
+    void setCalendarPicture(const QImage &picture, double dim = CalendarBackground().dim)
     {
         ASSERT_TRUE(settleUntil([this] { return m_container->read(photoDirProvider).hasValue(); }));
-        const QString name = QStringLiteral("cal_bg_%1.jpg").arg(m_picks++);
-        writeTestFile(QDir(*m_container->read(photoDirProvider).latest()).filePath(name), encoded(picture, "jpeg"));
-        EXPECT_TRUE(waitForTask(
-            m_container->notifier(calendarBackgroundProvider).update(CalendarBackground{.fileName = name})));
+        storeCalendarPicture(*m_container, picture, QStringLiteral("cal_bg_%1.jpg").arg(m_picks++), dim);
         settle();
+    }
+
+    // The top of the widget, `height` high at most, in the window.
+    [[nodiscard]] QRect topOf(const QWidget &widget, int height) const
+    {
+        return {widget.mapTo(m_window.get(), QPoint()), QSize(widget.width(), std::min(height, widget.height()))};
+    }
+
+    // The box of a weekday's name in the window.
+    [[nodiscard]] QRect weekdayBox(const WeekdayRow &row, int column) const
+    {
+        const int from = row.width() * column / 7;
+        const int to = row.width() * (column + 1) / 7;
+        return {row.mapTo(m_window.get(), QPoint(from, 0)), QSize(to - from, row.height())};
     }
 
     // Whether the screen's grid stands on the background picture, decoded for its present size.

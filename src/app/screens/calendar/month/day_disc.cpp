@@ -1,16 +1,23 @@
 #include "day_disc.h"
 
-#include "theme/photo_theme.h"
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
-#include "widgets/paint/text_shadow.h"
-#include "widgets/photo/on_photo.h"
+#include "widgets/photo/photo_halo.h"
+#include "widgets/photo/photo_label.h"
 
 #include <QPainter>
 
 namespace velto {
 
-DayDisc::DayDisc(QString number, QWidget *parent) : QWidget(parent), m_number(std::move(number)) {}
+DayDisc::DayDisc(QString number, QWidget *parent) : QWidget(parent), m_number(std::move(number))
+{
+    // A solid disc is a mark of its own; a tint leaves it to the number.
+    standOnPhotoHalo(this, [this]() -> std::optional<QColor> {
+        if (m_look.fill && m_look.fill->alpha() == 255)
+            return m_look.fill;
+        return std::nullopt;
+    });
+}
 
 void DayDisc::setNumber(const QString &number)
 {
@@ -39,16 +46,9 @@ void DayDisc::paintEvent(QPaintEvent *)
         return;
     const QFont font =
         veltoText(this, m_look.ink, m_look.fontSize, {.fontWeight = m_look.weight}).toFont(themeOf(this)->textScale);
-    const QRectF box(rect());
-    QList<TextShadow> shadows = m_look.shadows;
     // Whether it lies over a photo is learnt as it paints, so the halo follows a picture that comes or goes.
-    if (m_look.ownColour && OnPhoto::of(this))
-        shadows += photoLabelHalo(m_look.ink);
-    if (!shadows.isEmpty())
-        paintTextShadows(painter, box, Qt::AlignCenter, m_number, font, shadows);
-    painter.setFont(font);
-    painter.setPen(m_look.ink);
-    painter.drawText(box, Qt::AlignCenter, m_number);
+    paintLabel(painter, *this, QRectF(rect()), Qt::AlignCenter, m_number, font, m_look.ink, m_look.shadows,
+               m_look.fill);
 }
 
 } // namespace velto

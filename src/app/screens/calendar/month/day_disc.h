@@ -18,11 +18,10 @@ struct DayDiscLook {
     double fontSize = 13;
     QFont::Weight weight = QFont::Normal;
     QList<TextShadow> shadows;
-    // The number is in a colour of its own: over a photo it stands on the photo label halo too.
-    bool ownColour = false;
 };
 
-// A disc filling the widget with a day number in its middle (or no number: a plain dot).
+// A disc filling the widget with a day number in its middle (or no number: a plain dot). Over a
+// photo a solid disc stands on the photo label halo, and so does a number the picture shows through.
 class DayDisc : public QWidget
 {
     Q_OBJECT

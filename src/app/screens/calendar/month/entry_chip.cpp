@@ -1,8 +1,12 @@
 #include "entry_chip.h"
 
+#include "theme/photo_theme.h"
 #include "theme/theme_scope.h"
+#include "widgets/photo/on_photo.h"
+#include "widgets/photo/photo_label.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace velto {
 
@@ -40,11 +44,18 @@ void EntryChip::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(m_color, 0.16));
+        // Over a photo a shade under the tint keeps the chip's shape on a bright picture.
+        if (OnPhoto::of(this)) {
+            painter.setBrush(photoChipShade());
+            painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+        }
+        const QColor tint = withOpacity(m_color, 0.16);
+        painter.setBrush(tint);
         painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
-        painter.setBrush(m_color);
-        painter.drawRoundedRect(QRectF(kPadding, (height() - kBar.height()) / 2, kBar.width(), kBar.height()), 1.5,
-                                1.5);
+        // The picture shows through the tint: over it the bar stands on the halo, as the title does.
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(kPadding, (height() - kBar.height()) / 2, kBar.width(), kBar.height()), 1.5, 1.5);
+        paintShape(painter, *this, bar, m_color, tint);
     }
     TextView::paintEvent(event);
 }

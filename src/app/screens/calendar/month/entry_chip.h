@@ -8,7 +8,8 @@ namespace velto {
 
 // An entry's chip in a wide day cell: a box in the entry's colour at 16 %, a bar in the full colour
 // and the title on one line, cut with an ellipsis and then shown whole as the chip's tooltip. A done
-// entry's title is struck through and muted.
+// entry's title is struck through and muted. Over a photo the box lies on a shade and the bar on
+// the photo label halo.
 class EntryChip final : public TextView
 {
     Q_OBJECT

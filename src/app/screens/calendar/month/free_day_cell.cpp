@@ -4,6 +4,7 @@
 #include "models/korean_format.h"
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
+#include "widgets/photo/photo_label.h"
 
 #include <QPainter>
 
@@ -95,9 +96,9 @@ void FreeDayCell::paintEvent(QPaintEvent *)
         painter.setBrush(*paint.fill);
         painter.drawEllipse(disc);
     }
-    painter.setFont(veltoText(this, paint.ink, kNumberSize, {.fontWeight = paint.weight}).toFont(theme->textScale));
-    painter.setPen(paint.ink);
-    painter.drawText(disc, Qt::AlignCenter, QString::number(m_data.day.day()));
+    paintLabel(painter, *this, disc, Qt::AlignCenter, QString::number(m_data.day.day()),
+               veltoText(this, paint.ink, kNumberSize, {.fontWeight = paint.weight}).toFont(theme->textScale),
+               paint.ink, {}, paint.fill);
 }
 
 } // namespace velto

@@ -8,6 +8,7 @@
 #include "plain_day_cell.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/pager/horizontal_pager.h"
+#include "widgets/photo/photo_halo.h"
 #include "widgets/text_view.h"
 
 #include <QAbstractScrollArea>
@@ -47,6 +48,8 @@ MonthCalendarView::MonthCalendarView(const QDate &focused, Options options, QWid
 {
     m_previous->setObjectName(u"month-previous"_s);
     m_next->setObjectName(u"month-next"_s);
+    for (IconButton *button : {m_previous, m_next})
+        standOnPhotoHalo(button, [button] { return button->ink(); });
     m_title->setObjectName(u"month-title"_s);
     m_title->setAlignment(Qt::AlignCenter);
     m_pager->setWheelTurnsPages(false);

@@ -79,8 +79,7 @@ void NarrowDayCell::relayout()
     DayDiscLook look{.ink = sunday ? theme->velto.secondaryAccent : theme->colorScheme.onSurface,
                      .fontSize = side >= narrowCellFullSide ? 14.0 : 12.0,
                      .weight = numberWeight(m_data.bold, m_data.isSelected || m_data.isToday),
-                     .shadows = m_data.isSelected ? QList<TextShadow>{} : m_data.textShadows,
-                     .ownColour = sunday && !m_data.isSelected};
+                     .shadows = m_data.isSelected ? QList<TextShadow>{} : m_data.textShadows};
     if (m_data.isSelected) {
         look.fill = m_data.cellColor.value_or(theme->colorScheme.primary);
         look.ink = m_data.cellColor ? friendInk(*m_data.cellColor) : theme->colorScheme.onPrimary;

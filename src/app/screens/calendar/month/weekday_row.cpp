@@ -1,9 +1,8 @@
 #include "weekday_row.h"
 
-#include "theme/photo_theme.h"
 #include "theme/theme_scope.h"
-#include "widgets/paint/text_shadow.h"
 #include "widgets/photo/on_photo.h"
+#include "widgets/photo/photo_label.h"
 
 #include <QPainter>
 
@@ -26,6 +25,21 @@ const QColor kPlainWeekend = QColor::fromRgba(0xFF6A6A6A);
     return column == 0 || column == 6;
 }
 
+// The ink of a weekday's name. The wide labels' Sunday and the plain ones' weekend stand in a colour
+// of their own; over a photo the others are white, as faded ones would take on the photo's colour.
+[[nodiscard]] QColor inkOf(int index, const WeekdayRowLook &look, bool overPhoto, const AppTheme &theme)
+{
+    const QColor onSurface = theme.colorScheme.onSurface;
+    if (look.labels == WeekdayLabels::wide) {
+        if (index == 0)
+            return theme.velto.secondaryAccent;
+        return overPhoto ? onSurface : withOpacity(onSurface, 0.5);
+    }
+    if (!overPhoto)
+        return isWeekend(index) ? kPlainWeekend : kPlainWeekday;
+    return isWeekend(index) ? look.weekendOnPhoto.value_or(theme.velto.secondaryAccent) : QColor(Qt::white);
+}
+
 } // namespace
 
 WeekdayRow::WeekdayRow(WeekdayRowLook look, QWidget *parent) : QWidget(parent)
@@ -45,33 +59,17 @@ void WeekdayRow::paintEvent(QPaintEvent *)
     const std::shared_ptr<const AppTheme> theme = themeOf(this);
     const bool wide = m_look.labels == WeekdayLabels::wide;
     const bool overPhoto = OnPhoto::of(this);
-    const bool plainOnPhoto = !wide && overPhoto;
     AppTextStyle style = theme->textTheme.labelMedium;
-    if (plainOnPhoto)
+    if (!wide && overPhoto)
         style.weight = QFont::DemiBold;
     QPainter painter(this);
     const QFont font = theme->font(style);
-    painter.setFont(font);
     const int flags = wide ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
     const double padding = wide ? kWidePadding : 0;
     const double column = width() / 7.0;
-    for (int index = 0; index < 7; ++index) {
-        // The wide labels' Sunday and the plain ones' weekend stand in a colour of their own.
-        const bool ownColour = wide ? index == 0 : isWeekend(index);
-        QColor ink;
-        if (wide)
-            ink = ownColour ? theme->velto.secondaryAccent : withOpacity(theme->colorScheme.onSurface, 0.5);
-        else if (plainOnPhoto)
-            ink = ownColour ? m_look.weekendOnPhoto.value_or(theme->velto.secondaryAccent) : QColor(Qt::white);
-        else
-            ink = ownColour ? kPlainWeekend : kPlainWeekday;
-        const QRectF box(index * column + padding, 0, column - padding, height());
-        // A photo may be as dark or as bright as that colour.
-        if (overPhoto && ownColour)
-            paintTextShadows(painter, box, flags, kNames.at(index), font, photoLabelHalo(ink));
-        painter.setPen(ink);
-        painter.drawText(box, flags, kNames.at(index));
-    }
+    for (int index = 0; index < 7; ++index)
+        paintLabel(painter, *this, QRectF(index * column + padding, 0, column - padding, height()), flags,
+                   kNames.at(index), font, inkOf(index, m_look, overPhoto, *theme));
 }
 
 } // namespace velto

@@ -9,7 +9,8 @@ namespace velto {
 
 // How the row of weekday names over a month is drawn.
 enum class WeekdayLabels {
-    // The wide cells' own labels: left-aligned, Sunday in secondaryAccent, the rest faded.
+    // The wide cells' own labels: left-aligned, Sunday in secondaryAccent, the rest faded, or white
+    // over a background photo.
     wide,
     // Short names centred: in fixed greys, or, where the row lies over a background photo, in white
     // with the weekend in a colour of its own.

@@ -5,16 +5,15 @@
 #include "entry_chip.h"
 #include "models/friend.h"
 #include "optional_child.h"
-#include "theme/photo_theme.h"
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/marks/mark_badges.h"
 #include "widgets/marks/progress_ring.h"
 #include "widgets/paint/strip_painting.h"
-#include "widgets/paint/text_shadow.h"
 #include "widgets/people/friend_dots.h"
-#include "widgets/photo/on_photo.h"
+#include "widgets/photo/photo_halo.h"
+#include "widgets/photo/photo_label.h"
 #include "widgets/text_view.h"
 
 #include <QEvent>
@@ -163,7 +162,9 @@ void WideDayCell::relayout()
     const bool withCount = hasEntries && showsDoneCount(inner.width());
     double right = inner.right();
     if (auto *check = keepChild(m_allDone, withCount && count.allDone(), [this] {
-            return new IconView(Icon::check, kCheckSize, &VeltoColors::markGold, this);
+            auto *made = new IconView(Icon::check, kCheckSize, &VeltoColors::markGold, this);
+            standOnPhotoHalo(made, [made] { return made->inkColor(); });
+            return made;
         })) {
         check->setObjectName(u"wide-all-done"_s);
         right -= kCheckSize;
@@ -256,13 +257,8 @@ void WideDayCell::paintEvent(QPaintEvent *)
         const bool sunday = m_data.day.dayOfWeek() == Qt::Sunday;
         const QFont font = numberFont(this, false);
         const QColor ink = sunday ? theme->velto.secondaryAccent : theme->colorScheme.onSurface;
-        const QString number = QString::number(m_data.day.day());
-        constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter;
-        if (sunday && OnPhoto::of(this))
-            paintTextShadows(painter, m_numberBox, flags, number, font, photoLabelHalo(ink));
-        painter.setFont(font);
-        painter.setPen(ink);
-        painter.drawText(m_numberBox, flags, number);
+        paintLabel(painter, *this, m_numberBox, Qt::AlignLeft | Qt::AlignVCenter, QString::number(m_data.day.day()),
+                   font, ink);
     }
 }
 
