@@ -46,8 +46,8 @@ Trace readTrace(const QString &path)
 }
 
 // The start reads the chosen font's files and no other font file but the emoji font, which a
-// machine without an emoji font of its own needs registered before any text is drawn; no licence
-// text: those wait until a screen asks for them.
+// machine without a colour emoji font of its own needs registered before any text is drawn; no
+// licence text: those wait until a screen asks for them.
 TEST(HostStart, ReadsTheChosenFontAloneAndNoLicenceBeforeItsFirstFrame)
 {
     const QString strace = QStandardPaths::findExecutable(u"strace"_s);

@@ -90,7 +90,7 @@ TEST(FontLibrary, EachFontResolvesItsFamilyToTheFilesOwnFamily)
     }
 }
 
-TEST(FontLibrary, TheEmojiFontIsRegisteredOnceAndOnlyWhereTheSystemDrawsNoEmoji)
+TEST(FontLibrary, TheEmojiFontIsRegisteredOnceAndOnlyWhereTheDesktopHasNoColourOne)
 {
     // Noted, not registered: the program's own library decides what Qt gets.
     QStringList registered;
@@ -98,14 +98,18 @@ TEST(FontLibrary, TheEmojiFontIsRegisteredOnceAndOnlyWhereTheSystemDrawsNoEmoji)
         registered.append(QFileInfo(path).fileName());
         return QStringList{u"Noto Emoji"_s};
     };
-    FontLibrary withEmoji(fontsFolder(), note);
-    EXPECT_FALSE(withEmoji.loadEmoji(true));
-    EXPECT_TRUE(registered.isEmpty()) << "the system's own emoji font keeps its colours";
+    FontLibrary withColour(fontsFolder(), note, [] { return u"Noto Color Emoji"_s; });
+    EXPECT_EQ(withColour.emojiFamily(), u"Noto Color Emoji"_s);
+    EXPECT_TRUE(registered.isEmpty()) << "the desktop's colour emoji font draws the emoji";
 
-    FontLibrary without(fontsFolder(), note);
-    EXPECT_TRUE(without.loadEmoji(false));
-    EXPECT_TRUE(without.loadEmoji(false));
+    FontLibrary without(fontsFolder(), note, [] { return QString(); });
+    EXPECT_EQ(without.emojiFamily(), u"Noto Emoji"_s);
+    EXPECT_EQ(without.emojiFamily(), u"Noto Emoji"_s);
     EXPECT_EQ(registered, QStringList{u"NotoEmoji_400Regular.ttf"_s});
+
+    const QTemporaryDir empty;
+    FontLibrary neither(empty.path(), note, [] { return QString(); });
+    EXPECT_TRUE(neither.emojiFamily().isEmpty()) << "no emoji font: emoji are left to Qt's fallback";
 }
 
 // The reactions' glyphs and emoji typed into messages, in each of the program's fonts, are drawn

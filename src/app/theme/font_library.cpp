@@ -5,15 +5,14 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QRawFont>
 #include <QtDebug>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace velto {
 
-FontLibrary::FontLibrary(QString folder, Register registerFile)
-    : m_folder(std::move(folder)), m_register(std::move(registerFile))
+FontLibrary::FontLibrary(QString folder, Register registerFile, FindColourEmoji findColourEmoji)
+    : m_folder(std::move(folder)), m_register(std::move(registerFile)), m_findColourEmoji(std::move(findColourEmoji))
 {
 }
 
@@ -59,36 +58,32 @@ QString FontLibrary::loadFamily(const QString &family)
     return family;
 }
 
-bool FontLibrary::loadEmoji(bool systemDrawsEmoji)
+QString FontLibrary::emojiFamily()
 {
-    if (m_emoji)
-        return *m_emoji;
-    m_emoji = false;
-    if (systemDrawsEmoji)
-        return false;
+    if (m_emojiFamily)
+        return *m_emojiFamily;
+    m_emojiFamily = m_findColourEmoji();
+    if (!m_emojiFamily->isEmpty())
+        return *m_emojiFamily;
     const QDir folder(m_folder + u"/NotoEmoji"_s);
     for (const QString &file : folder.entryList({u"*.ttf"_s}, QDir::Files, QDir::Name)) {
-        if (m_register(folder.filePath(file)).isEmpty())
+        const QStringList families = m_register(folder.filePath(file));
+        if (families.isEmpty())
             qWarning() << "cannot register the font file" << folder.filePath(file);
         else
-            m_emoji = true;
+            m_emojiFamily = families.front();
     }
-    return *m_emoji;
-}
-
-bool FontLibrary::systemDrawsEmoji()
-{
-    // Font configuration's family for emoji: a colour emoji font where one is installed, else the
-    // default font, which has none of them.
-    return QRawFont::fromFont(QFont(u"emoji"_s)).supportsCharacter(char32_t(0x1F44D));
+    return *m_emojiFamily;
 }
 
 FontLibrary &appFontLibrary()
 {
-    static FontLibrary library(rootAssetBundle().path(u"assets/fonts"_s));
-    // Before any text is drawn: a font engine made earlier would not fall back to it.
-    static const bool emoji = library.loadEmoji(FontLibrary::systemDrawsEmoji());
-    (void)emoji;
+    static FontLibrary library = [] {
+        FontLibrary made(rootAssetBundle().path(u"assets/fonts"_s));
+        // Before any text is drawn: a font engine made earlier would not fall back to the bundled font.
+        made.emojiFamily();
+        return made;
+    }();
     return library;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop_emoji_family.h"
 #include "models/app_font.h"
 
 #include <QString>
@@ -20,8 +21,11 @@ class FontLibrary
 public:
     // Registers one file; gives the families it holds, none when it failed.
     using Register = std::function<QStringList(const QString &path)>;
+    // The family of the desktop's colour emoji font, empty when it has none.
+    using FindColourEmoji = std::function<QString()>;
 
-    explicit FontLibrary(QString folder, Register registerFile = addApplicationFont);
+    explicit FontLibrary(QString folder, Register registerFile = addApplicationFont,
+                         FindColourEmoji findColourEmoji = desktopColourEmojiFamily);
 
     // Whether the font's files are registered; registers them the first time.
     bool load(AppFont font);
@@ -29,12 +33,10 @@ public:
     // straight away; a family of none of the five is left alone and given back as it is.
     QString loadFamily(const QString &family);
 
-    // Registers the bundled emoji font once, so that emoji never show as empty boxes, unless the
-    // system draws emoji itself: a colour emoji font of the system's would lose to it. Gives
-    // whether the bundled font is registered.
-    bool loadEmoji(bool systemDrawsEmoji);
-    // Whether the system's own emoji family has a glyph for an emoji.
-    [[nodiscard]] static bool systemDrawsEmoji();
+    // The family emoji are drawn in: the desktop's colour emoji font where it has one, else the
+    // bundled one-colour font, registered the first time, so that emoji never show as empty boxes;
+    // empty when neither is there.
+    QString emojiFamily();
 
     [[nodiscard]] static QStringList addApplicationFont(const QString &path);
 
@@ -43,10 +45,12 @@ private:
     Register m_register;
     std::array<std::optional<bool>, AppFont::values().size()> m_loaded;
     std::array<QString, AppFont::values().size()> m_fileFamilies;
-    std::optional<bool> m_emoji;
+    FindColourEmoji m_findColourEmoji;
+    std::optional<QString> m_emojiFamily;
 };
 
-// The library over the program's assets/fonts folder, its emoji font loaded where needed.
+// The library over the program's assets/fonts folder, its emoji family found (and the bundled
+// font registered where needed) before any text is drawn.
 [[nodiscard]] FontLibrary &appFontLibrary();
 
 } // namespace velto

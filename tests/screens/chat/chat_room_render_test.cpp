@@ -5,6 +5,7 @@
 #include "screens/chat/input/chat_input_bar.h"
 #include "screens/chat/room/room_backdrop.h"
 #include "screens/chat/room/room_header.h"
+#include "support/emoji_texts.h"
 #include "support/long_texts.h"
 #include "support/wait_for_task.h"
 #include "widgets/gestures/reveal_swipe.h"
@@ -265,6 +266,33 @@ TEST_P(ChatRoomRender, APlanRefusedAcrossABlock)
     tap(u"plan-accept"_s);
     ASSERT_EQ(messageText(), u"이 약속에는 참석할 수 없어요"_s);
     render(u"chat-room-plan-refused"_s + suffix());
+}
+
+// A keycap, a joined pair and a skin tone in messages, in an event card's title and the reactions
+// under a message, each drawn whole ("chat-room-emoji-<size>-<look>.png").
+TEST_P(ChatRoomRender, EmojiInMessagesTitlesAndReactions)
+{
+    chat->pinnedId = std::nullopt;
+    open(oneToOne(), GetParam().size, themeFor(GetParam()));
+    const QString emoji = test::emojiTexts::sequences.join(u' ');
+    deliver({text(u"e1"_s, u"ben"_s, at(2026, 3, 7, 9), u"토요일 모임 "_s + emoji),
+             ChatMessage{.id = u"e2"_s,
+                         .senderId = u"ben"_s,
+                         .createdAt = at(2026, 3, 7, 9, 5),
+                         .kind = MessageKind::eventCard,
+                         .card = EventCard{.title = emoji + u" 한강 산책"_s,
+                                           .start = at(2026, 3, 8, 18),
+                                           .end = at(2026, 3, 8, 20),
+                                           .color = 0xFF5B8DEF}},
+             text(u"e3"_s, u"me"_s, at(2026, 3, 7, 9, 10), emoji + u" 좋아!"_s)});
+    chat->reactions[u"room"_s].add(
+        {MessageReaction{.messageId = u"e1"_s, .userId = u"me"_s, .kind = ReactionKind::heart},
+         MessageReaction{.messageId = u"e3"_s, .userId = u"ben"_s, .kind = ReactionKind::like},
+         MessageReaction{.messageId = u"e3"_s, .userId = u"ana"_s, .kind = ReactionKind::heart}});
+    settle();
+    ASSERT_TRUE(has(u"reaction-e1-heart"_s));
+    ASSERT_TRUE(has(u"event-card-e2"_s));
+    render(u"chat-room-emoji"_s + suffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ChatRoomRender, test::everyRenderLook());

@@ -35,6 +35,8 @@ TEST_F(LicensePageTest, ListsEveryComponentTheProgramShipsOrLinksWithItsText)
                                  u"라이브러리 · Imath"_s,
                                  u"라이브러리 · libpng"_s,
                                  u"라이브러리 · zlib"_s,
+                                 u"라이브러리 · Fontconfig"_s,
+                                 u"라이브러리 · ICU"_s,
                                  u"글꼴 · 고운바탕 (Gowun Batang)"_s,
                                  u"글꼴 · Pretendard"_s,
                                  u"글꼴 · 썬플라워 (Sunflower)"_s,

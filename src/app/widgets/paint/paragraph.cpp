@@ -1,6 +1,8 @@
 #include "paragraph.h"
 
+#include "line_shaper.h"
 #include "text_shadow.h"
+#include "theme/emoji_font.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -15,8 +17,6 @@
 namespace velto {
 
 namespace {
-
-constexpr QChar kEllipsis(0x2026);
 
 // A line without the spaces and the line break it ends with; spaces it starts with are the text's.
 [[nodiscard]] QString withoutTrailingSpace(QString line)
@@ -38,7 +38,7 @@ struct LastLine {
 // The last line allowed: the rest of its paragraph from `start`, with an ellipsis for whatever does
 // not fit in `width` and for any paragraph after it. A line that fits is measured once, not shaped
 // again to elide it and to measure what elision gave.
-[[nodiscard]] LastLine lastLine(const QFontMetricsF &metrics, const QString &text, qsizetype start, double width)
+[[nodiscard]] LastLine lastLine(const LineShaper &shaper, const QString &text, qsizetype start, double width)
 {
     qsizetype end = text.indexOf(QChar::LineSeparator, start);
     if (end < 0)
@@ -49,12 +49,12 @@ struct LastLine {
     // elides by its own rule.
     std::optional<double> ownWidth;
     if (!own.contains(QChar(0x9c)))
-        ownWidth = metrics.horizontalAdvance(own);
+        ownWidth = shaper.advance(own);
     const bool fits = ownWidth && *ownWidth <= std::round(width * 64) / 64;
-    QString shown = fits ? own : metrics.elidedText(own, Qt::ElideRight, width);
-    if (more && !shown.endsWith(kEllipsis))
-        shown = metrics.elidedText(own + kEllipsis, Qt::ElideRight, width);
-    const double shownWidth = shown == own && ownWidth ? *ownWidth : metrics.horizontalAdvance(shown);
+    QString shown = fits ? own : shaper.elided(own, width);
+    if (more && !shown.endsWith(LineShaper::ellipsis))
+        shown = shaper.elided(own + LineShaper::ellipsis, width);
+    const double shownWidth = shown == own && ownWidth ? *ownWidth : shaper.advance(shown);
     return {shown, shownWidth, more || shown != own};
 }
 
@@ -84,10 +84,10 @@ QSizeF Paragraph::layout(double width)
 {
     m_lines.clear();
     m_cut = false;
-    const QFontMetricsF metrics(m_font);
+    const LineShaper shaper(m_font);
     double widest = 0;
     const auto addLastLine = [&](qsizetype start) {
-        LastLine last = lastLine(metrics, m_text, start, width);
+        LastLine last = lastLine(shaper, m_text, start, width);
         m_cut = last.cut;
         m_lines.append(std::move(last.text));
         widest = std::max(widest, last.width);
@@ -97,6 +97,7 @@ QSizeF Paragraph::layout(double width)
         addLastLine(0);
     } else {
         QTextLayout layout(m_text, m_font);
+        layout.setFormats(appEmojiFont().formats(m_text, m_font));
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
@@ -113,7 +114,7 @@ QSizeF Paragraph::layout(double width)
         layout.endLayout();
     }
     // Without a line height of its own the last line ends at its glyphs, as Qt's text does.
-    const double trailing = m_lineHeight ? 0.0 : metrics.leading();
+    const double trailing = m_lineHeight ? 0.0 : shaper.metrics().leading();
     m_size = QSizeF(widest, m_lines.isEmpty() ? 0.0 : m_lines.size() * lineStep() - trailing);
     return m_size;
 }
@@ -131,7 +132,8 @@ void Paragraph::draw(QPainter &painter, QPointF topLeft, const QColor &color) co
 void Paragraph::draw(QPainter &painter, const QRectF &box, Qt::Alignment alignment, const QColor &color,
                      const QList<TextShadow> &shadows) const
 {
-    const QFontMetricsF metrics(m_font);
+    const LineShaper shaper(m_font);
+    const QFontMetricsF &metrics = shaper.metrics();
     const double step = lineStep();
     double top = box.top();
     if (alignment & Qt::AlignBottom)
@@ -144,10 +146,9 @@ void Paragraph::draw(QPainter &painter, const QRectF &box, Qt::Alignment alignme
     // Measuring a line shapes it again: only a line placed by its width or shadowed is measured.
     const bool measured = (alignment & (Qt::AlignRight | Qt::AlignHCenter)) || !shadows.isEmpty();
     painter.save();
-    painter.setFont(m_font);
     for (qsizetype index = 0; index < m_lines.size(); ++index) {
         const QString &line = m_lines[index];
-        const double lineWidth = measured ? metrics.horizontalAdvance(line) : 0;
+        const double lineWidth = measured ? shaper.advance(line) : 0;
         double left = box.left();
         if (alignment & Qt::AlignRight)
             left = box.right() - lineWidth;
@@ -158,7 +159,7 @@ void Paragraph::draw(QPainter &painter, const QRectF &box, Qt::Alignment alignme
             paintTextShadows(painter, QRectF(left, lineTop, lineWidth, step), Qt::AlignLeft | Qt::AlignVCenter, line,
                              m_font, shadows);
         painter.setPen(color);
-        painter.drawText(QPointF(left, lineTop + baseline), line);
+        shaper.draw(painter, QPointF(left, lineTop + baseline), line);
     }
     painter.restore();
 }

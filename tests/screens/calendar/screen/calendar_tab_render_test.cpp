@@ -9,6 +9,7 @@
 #include "screens/calendar/month/weekday_row.h"
 #include "screens/calendar/screen/calendar_screen.h"
 #include "screens/shell/home_shell.h"
+#include "support/emoji_texts.h"
 #include "support/gui/render_file.h"
 #include "support/long_texts.h"
 #include "widgets/pager/horizontal_pager.h"
@@ -165,6 +166,24 @@ TEST_P(CalendarTabRender, TheDaysPhotos)
     render(u"calendar-tab-photos"_s);
     scrollToTheDaysEnd(shell);
     render(u"calendar-tab-photos-day-end"_s);
+}
+
+// Entries whose titles hold a keycap, a joined pair and a skin tone, each drawn whole in the month's
+// chips and the day panel, whose first entry, the one a narrow window shows, holds all three
+// ("calendar-tab-emoji-<size>-<look>.png").
+TEST_P(CalendarTabRender, EmojiInTitles)
+{
+    namespace emojiTexts = test::emojiTexts;
+    store(themeRepositoryProvider, EventTheme{u"people"_s, u"사람"_s, 0xffe06c75, 0});
+    store({entry(u"all"_s, emojiTexts::sequences.join(u' ') + u" 모임"_s, kToday, u"people"_s, QTime(8, 0)),
+           entry(u"keycap"_s, emojiTexts::keycap + u" 회의"_s, kToday, u"people"_s, QTime(9, 0)),
+           entry(u"fire"_s, emojiTexts::heartOnFire + u" 운동"_s, kToday, u"people"_s, QTime(13, 0)),
+           entry(u"toned"_s, u"저녁 약속 "_s + emojiTexts::toned, kToday, u"people"_s, QTime(19, 0)),
+           entry(u"next"_s, emojiTexts::sequences.join(u' '), kToday.addDays(1), u"people"_s, QTime(10, 0))});
+    auto *shell = new HomeShell(*m_container);
+    show(shell, GetParam().size, test::calendarTabLook(GetParam()));
+    ASSERT_EQ(shell->selectedTab(), NavTab::calendar);
+    render(u"calendar-tab-emoji"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CalendarTabRender, test::everyRenderLook());

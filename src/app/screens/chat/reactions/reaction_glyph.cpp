@@ -3,8 +3,8 @@
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
 #include "widgets/icons/icon.h"
+#include "widgets/paint/line_shaper.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -26,8 +26,8 @@ QSizeF reactionGlyphSize(const QWidget &widget, ReactionKind kind, double size)
 {
     if (kind == ReactionKind::check)
         return {size + kIconGrowth, size + kIconGrowth};
-    const QFontMetricsF metrics(glyphFont(widget, size));
-    return {metrics.horizontalAdvance(kind.glyph()), metrics.height() * kLineHeight};
+    const LineShaper shaper(glyphFont(widget, size));
+    return {shaper.advance(kind.glyph()), shaper.metrics().height() * kLineHeight};
 }
 
 void paintReactionGlyph(QPainter &painter, const QWidget &widget, ReactionKind kind, double size, const QRectF &box)
@@ -38,10 +38,15 @@ void paintReactionGlyph(QPainter &painter, const QWidget &widget, ReactionKind k
         paintIcon(painter, Icon::checkCircleFilled, icon, velto(&widget).markBlue);
         return;
     }
+    // The heart asks for its emoji look: the shaper draws it in the emoji font, where Qt's fallback
+    // took a text font's heart.
+    const LineShaper shaper(glyphFont(widget, size));
+    const QFontMetricsF &metrics = shaper.metrics();
+    const QPointF baseline(box.center().x() - shaper.advance(kind.glyph()) / 2,
+                           box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
     painter.save();
-    painter.setFont(glyphFont(widget, size));
     painter.setPen(themeOf(&widget)->colorScheme.onSurface);
-    painter.drawText(box, Qt::AlignCenter, kind.glyph());
+    shaper.draw(painter, baseline, kind.glyph());
     painter.restore();
 }
 
