@@ -167,8 +167,8 @@ TEST(AppStartup, TheProgramsStepsLoadTheStoredSettingsInKoreanWithoutOpeningTheD
 
     EXPECT_EQ(QLocale().language(), QLocale::Korean);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"취소"_s) << "Qt's own texts in Korean";
-    EXPECT_EQ(licenseRegistry().entries().size(), licencesBefore + 19)
-        << "the twelve linked libraries' licences, the six fonts' and the icons' one";
+    EXPECT_EQ(licenseRegistry().entries().size(), licencesBefore + 21)
+        << "the fourteen linked libraries' licences, the six fonts' and the icons' one";
     EXPECT_FALSE(QFileInfo::exists(data.filePath(LocalDatabase::fileName)));
     EXPECT_EQ(startup.backendClient, nullptr) << "no backend is configured here";
 }
