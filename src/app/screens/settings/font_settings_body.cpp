@@ -8,6 +8,7 @@
 #include "state/state.h"
 #include "widgets/buttons/icon_button.h"
 #include "widgets/divider_line.h"
+#include "widgets/enclosing.h"
 #include "widgets/frame/back_keys.h"
 #include "widgets/panel.h"
 #include "widgets/text_view.h"
@@ -30,16 +31,6 @@ constexpr TextLook kFootnoteLook{&AppTextTheme::bodySmall, &VeltoColors::inkMute
 constexpr TextLook kHeaderLook{&AppTextTheme::titleMedium, &AppColorScheme::onSurface, 17, QFont::Bold};
 // Kept above and below the row just picked as it is brought into sight.
 constexpr int kPickedRoom = 12;
-
-// The scroll area the page stands in, if any.
-[[nodiscard]] QAbstractScrollArea *scrollAreaAround(QWidget *page)
-{
-    for (QWidget *outer = page->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(outer))
-            return area;
-    }
-    return nullptr;
-}
 
 // The same sample on every day: how an entry of the calendar looks in the font.
 [[nodiscard]] Event sampleEvent()
@@ -146,7 +137,7 @@ void FontSettingsBody::pick(FontRow *row, AppFont font)
 {
     m_picked = row;
     // Scrolled on by the user, the page is theirs again.
-    if (QAbstractScrollArea *area = scrollAreaAround(this); area != nullptr && !m_watchesScrolling) {
+    if (QAbstractScrollArea *area = enclosing<QAbstractScrollArea>(this); area != nullptr && !m_watchesScrolling) {
         m_watchesScrolling = true;
         connect(area->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_picked = nullptr; });
     }
@@ -158,7 +149,8 @@ bool FontSettingsBody::eventFilter(QObject *watched, QEvent *event)
     // The new font reflows the page: the row just picked stays in sight, whole.
     FontRow *picked = m_picked;
     if (picked != nullptr && watched == picked && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        if (auto *area = qobject_cast<QScrollArea *>(scrollAreaAround(this)); area != nullptr && area->widget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(enclosing<QAbstractScrollArea>(this));
+            area != nullptr && area->widget()) {
             const QRect box(picked->mapTo(area->widget(), QPoint()), picked->size());
             area->ensureVisible(box.center().x(), box.bottom(), 0, kPickedRoom);
             area->ensureVisible(box.center().x(), box.top(), 0, kPickedRoom);

@@ -5,6 +5,7 @@
 #include "widgets/desktop/focus_manners.h"
 #include "widgets/desktop/focus_ring.h"
 #include "widgets/desktop/reading_order.h"
+#include "widgets/enclosing.h"
 
 #include <QApplication>
 
@@ -32,11 +33,7 @@ Navigator::~Navigator()
 
 Navigator *Navigator::of(const QWidget *widget)
 {
-    for (QWidget *outer = widget->parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
-        if (auto *navigator = qobject_cast<Navigator *>(outer))
-            return navigator;
-    }
-    return nullptr;
+    return enclosing<Navigator>(widget);
 }
 
 Navigator *Navigator::rootOf(const QWidget *widget)

@@ -46,15 +46,6 @@ LazyKeyedList::LazyKeyedList(QAbstractScrollArea *scroll, Keeping keeping, QWidg
     m_scroll->viewport()->installEventFilter(this);
 }
 
-LazyKeyedList *LazyKeyedList::of(const QWidget *widget)
-{
-    for (QWidget *walk = widget->parentWidget(); walk != nullptr; walk = walk->parentWidget()) {
-        if (auto *list = qobject_cast<LazyKeyedList *>(walk))
-            return list;
-    }
-    return nullptr;
-}
-
 void LazyKeyedList::setSpacing(int spacing)
 {
     m_spacing = spacing;

@@ -32,9 +32,6 @@ public:
     explicit LazyKeyedList(QAbstractScrollArea *scroll, Keeping keeping = Keeping::rowInView,
                            QWidget *parent = nullptr);
 
-    // The list that shows `widget` in one of its rows; null when none does.
-    [[nodiscard]] static LazyKeyedList *of(const QWidget *widget);
-
     // The room between two items; none at first.
     void setSpacing(int spacing);
     // The height of an item not yet made while none has been measured; later the measured mean.

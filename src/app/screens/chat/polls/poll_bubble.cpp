@@ -6,6 +6,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/buttons/text_button.h"
 #include "widgets/dialogs/show_dialog.h"
+#include "widgets/enclosing.h"
 #include "widgets/gestures/long_press.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/lists/keyed_list.h"
@@ -257,7 +258,7 @@ bool PollBubble::eventFilter(QObject *watched, QEvent *event)
             holdPieceAt(m_card->mapFromGlobal(static_cast<QHoverEvent *>(event)->globalPosition().toPoint()));
             break;
         case QEvent::HoverLeave:
-            if (LazyKeyedList *list = LazyKeyedList::of(this))
+            if (LazyKeyedList *list = enclosing<LazyKeyedList>(this))
                 list->letGoOf(m_card);
             m_held = nullptr;
             break;
@@ -276,7 +277,7 @@ void PollBubble::holdPieceAt(QPoint at)
     if (piece == nullptr || piece == m_options)
         piece = m_held.isNull() ? m_card : m_held.data();
     m_held = piece;
-    if (LazyKeyedList *list = LazyKeyedList::of(this))
+    if (LazyKeyedList *list = enclosing<LazyKeyedList>(this))
         list->holdInPlace(piece);
 }
 
