@@ -3,6 +3,7 @@
 #include "theme/app_text_style.h"
 #include "theme/desktop_emoji_family.h"
 #include "theme/emoji_font.h"
+#include "theme/emoji_sequences.h"
 #include "theme/font_library.h"
 
 #include <QGlyphRun>
@@ -124,6 +125,33 @@ TEST(EmojiFont, LeavesTextAndEmojiItCannotDrawToQt)
     EXPECT_TRUE(EmojiFont(appFontLibrary().loadFamily(u"Gaegu"_s)).formats(withEmoji, text).isEmpty())
         << "a font without the emoji";
     EXPECT_TRUE(appEmojiFont().formats(u"벨토에서 만나요 ★"_s, text).isEmpty()) << "a text without emoji";
+}
+
+// A sequence goes to the family only when it has each picture the sequence joins: one joining a
+// picture the family lacks (a sequence newer than the font) is left to Qt's fallback, which may know
+// it, where the family alone drew that picture as a box. What only joins or marks the pictures needs
+// no glyph: Gowun Batang has a heart suit and the figures, but neither a joiner, a variation
+// selector, the keycap, tags nor fire.
+TEST(EmojiFont, TakesOnlySequencesItHasEachPictureOf)
+{
+    const EmojiFont emoji(appFontLibrary().loadFamily(u"GowunBatang"_s));
+    const QFont text = AppTextStyle{.family = u"Gaegu"_s, .size = 20}.toFont();
+    struct Case {
+        QString sequence;
+        bool taken;
+    };
+    const Case cases[] = {
+        {u"\u2665\uFE0F"_s, true},
+        {emojiTexts::keycap, true},
+        {u"\u2665\uFE0F\u200D\u2660\uFE0F"_s, true},
+        {u"\u2665\uFE0F\U000E0067\U000E007F"_s, true},
+        {u"\u2665\uFE0F\u200D\U0001F525"_s, false},
+    };
+    for (const Case &tried : cases) {
+        SCOPED_TRACE(tried.sequence.toStdString());
+        ASSERT_EQ(emojiSequences(tried.sequence).size(), 1) << "one emoji";
+        EXPECT_EQ(emoji.formats(u"모임 "_s + tried.sequence, text).size(), tried.taken ? 1 : 0);
+    }
 }
 
 TEST(EmojiFont, DrawsAtTheTextsSizeWithItsLinesUprightAndRegular)

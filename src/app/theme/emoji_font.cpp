@@ -5,6 +5,7 @@
 
 #include <QTextCharFormat>
 
+#include <algorithm>
 #include <utility>
 
 namespace velto {
@@ -25,11 +26,11 @@ bool EmojiFont::draws(QStringView sequence) const
 {
     if (!m_glyphs)
         m_glyphs = QRawFont::fromFont(fontFor(QFont()));
-    // Told by its first character: a font without that has no picture of the sequence.
-    const QChar first = sequence.front();
-    if (first.isHighSurrogate() && sequence.size() > 1)
-        return m_glyphs->supportsCharacter(QChar::surrogateToUcs4(first, sequence[1]));
-    return m_glyphs->supportsCharacter(first);
+    // Each picture it joins, not only its first: a joined sequence newer than the font may join one
+    // the font lacks, which drawn in this family alone would be a box.
+    const QList<uint> points = sequence.toUcs4();
+    return std::ranges::all_of(
+        points, [this](uint point) { return joinsOrMarks(point) || m_glyphs->supportsCharacter(point); });
 }
 
 QList<QTextLayout::FormatRange> EmojiFont::formats(const QString &text, const QFont &font) const

@@ -14,6 +14,8 @@ constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kKeycap = 0x20E3;
 constexpr char32_t kTextLook = 0xFE0E;
 constexpr char32_t kEmojiLook = 0xFE0F;
+constexpr char32_t kFirstTag = 0xE0020;
+constexpr char32_t kLastTag = 0xE007F;
 // The characters of the Basic Multilingual Plane shown as emoji by default lie between these.
 constexpr char16_t kFirstPlainEmoji = 0x231A;
 constexpr char16_t kLastPlainEmoji = 0x2B55;
@@ -60,6 +62,12 @@ QList<EmojiSequence> emojiSequences(QStringView text)
         start = end;
     }
     return found;
+}
+
+bool joinsOrMarks(char32_t point)
+{
+    return point == kJoiner || point == kTextLook || point == kEmojiLook || point == kKeycap ||
+           (point >= kFirstTag && point <= kLastTag);
 }
 
 } // namespace velto

@@ -19,4 +19,8 @@ struct EmojiSequence {
 // that asks for the text look (❤︎) and one shown as text by default (❤) stay text.
 [[nodiscard]] QList<EmojiSequence> emojiSequences(QStringView text);
 
+// Whether a character of a sequence only joins or marks its pictures: a joiner, a variation
+// selector, the keycap, a tag. A font shapes it into the picture without a glyph of its own.
+[[nodiscard]] bool joinsOrMarks(char32_t point);
+
 } // namespace velto

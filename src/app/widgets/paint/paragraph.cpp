@@ -36,8 +36,8 @@ struct LastLine {
 };
 
 // The last line allowed: the rest of its paragraph from `start`, with an ellipsis for whatever does
-// not fit in `width` and for any paragraph after it. A line that fits is measured once, not shaped
-// again to elide it and to measure what elision gave.
+// not fit in `width` and for any paragraph after it. The line is shaped once to measure and elide
+// it, and a line that fits is not shaped again to measure what elision gave.
 [[nodiscard]] LastLine lastLine(const LineShaper &shaper, const QString &text, qsizetype start, double width)
 {
     qsizetype end = text.indexOf(QChar::LineSeparator, start);
@@ -47,11 +47,12 @@ struct LastLine {
     const bool more = !text.mid(end).trimmed().isEmpty();
     // Whole when it fits as elision judges it, in Qt's fixed point; a text with length variants
     // elides by its own rule.
+    const ShapedLine ownLine = shaper.shaped(own);
     std::optional<double> ownWidth;
     if (!own.contains(QChar(0x9c)))
-        ownWidth = shaper.advance(own);
+        ownWidth = ownLine.width();
     const bool fits = ownWidth && *ownWidth <= std::round(width * 64) / 64;
-    QString shown = fits ? own : shaper.elided(own, width);
+    QString shown = fits ? own : ownLine.elided(width);
     if (more && !shown.endsWith(LineShaper::ellipsis))
         shown = shaper.elided(own + LineShaper::ellipsis, width);
     const double shownWidth = shown == own && ownWidth ? *ownWidth : shaper.advance(shown);
@@ -143,12 +144,14 @@ void Paragraph::draw(QPainter &painter, const QRectF &box, Qt::Alignment alignme
     // A line height of its own is shared above and below the glyphs; the font's own spacing
     // follows them, as Qt's text has it.
     const double baseline = m_lineHeight ? (step - metrics.height()) / 2 + metrics.ascent() : metrics.ascent();
-    // Measuring a line shapes it again: only a line placed by its width or shadowed is measured.
+    // Measuring a line without emoji costs its advance: only a line placed by its width or shadowed
+    // is measured.
     const bool measured = (alignment & (Qt::AlignRight | Qt::AlignHCenter)) || !shadows.isEmpty();
     painter.save();
     for (qsizetype index = 0; index < m_lines.size(); ++index) {
         const QString &line = m_lines[index];
-        const double lineWidth = measured ? shaper.advance(line) : 0;
+        const ShapedLine shaped = shaper.shaped(line);
+        const double lineWidth = measured ? shaped.width() : 0;
         double left = box.left();
         if (alignment & Qt::AlignRight)
             left = box.right() - lineWidth;
@@ -159,7 +162,7 @@ void Paragraph::draw(QPainter &painter, const QRectF &box, Qt::Alignment alignme
             paintTextShadows(painter, QRectF(left, lineTop, lineWidth, step), Qt::AlignLeft | Qt::AlignVCenter, line,
                              m_font, shadows);
         painter.setPen(color);
-        shaper.draw(painter, QPointF(left, lineTop + baseline), line);
+        shaped.draw(painter, QPointF(left, lineTop + baseline));
     }
     painter.restore();
 }

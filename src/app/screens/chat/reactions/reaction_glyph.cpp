@@ -41,12 +41,13 @@ void paintReactionGlyph(QPainter &painter, const QWidget &widget, ReactionKind k
     // The heart asks for its emoji look: the shaper draws it in the emoji font, where Qt's fallback
     // took a text font's heart.
     const LineShaper shaper(glyphFont(widget, size));
+    const ShapedLine glyph = shaper.shaped(kind.glyph());
     const QFontMetricsF &metrics = shaper.metrics();
-    const QPointF baseline(box.center().x() - shaper.advance(kind.glyph()) / 2,
+    const QPointF baseline(box.center().x() - glyph.width() / 2,
                            box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
     painter.save();
     painter.setPen(themeOf(&widget)->colorScheme.onSurface);
-    shaper.draw(painter, baseline, kind.glyph());
+    glyph.draw(painter, baseline);
     painter.restore();
 }
 
