@@ -3,7 +3,6 @@
 #include "blur.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
@@ -99,24 +98,6 @@ void paintShapeShadows(QPainter &painter, QPointF at, const QImage &picture, con
     const QImage shape = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const TextShadow &shadow : shadows)
         painter.drawImage(at + shadow.offset, shadowOf(shape, shadow));
-}
-
-void paintShapeShadows(QPainter &painter, const QPainterPath &shape, const QList<TextShadow> &shadows)
-{
-    if (shadows.isEmpty())
-        return;
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const int room = qCeil(shadowReach(shadows)) + 1;
-    const QRect box = shape.boundingRect().toAlignedRect().adjusted(-room, -room, room, room);
-    QImage picture(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter shapePainter(&picture);
-    shapePainter.setRenderHint(QPainter::Antialiasing);
-    shapePainter.translate(-box.topLeft());
-    shapePainter.fillPath(shape, Qt::black);
-    shapePainter.end();
-    paintShapeShadows(painter, box.topLeft(), picture, shadows);
 }
 
 } // namespace velto

@@ -7,7 +7,6 @@
 #include <QPointF>
 
 class QPainter;
-class QPainterPath;
 
 namespace velto {
 
@@ -19,8 +18,5 @@ namespace velto {
 // a halo around the shape (what paintTextShadows does for a line of text). The picture carries its
 // pixel ratio and room around its shape for the shadows to reach (shadowReach).
 void paintShapeShadows(QPainter &painter, QPointF at, const QImage &picture, const QList<TextShadow> &shadows);
-
-// The same for a shape that is then filled in the painter's coordinates.
-void paintShapeShadows(QPainter &painter, const QPainterPath &shape, const QList<TextShadow> &shadows);
 
 } // namespace velto
