@@ -6,12 +6,20 @@
 #include <QList>
 #include <QPointF>
 
+class QColor;
 class QPainter;
 
 namespace velto {
 
+// How far past a shape one shadow's spread and blur reach, before its offset, in logical pixels.
+[[nodiscard]] double spreadBlurReach(const TextShadow &shadow);
+
 // How far past a shape its shadows reach, in logical pixels: their blur, spread and offset.
 [[nodiscard]] double shadowReach(const QList<TextShadow> &shadows);
+
+// Colours a premultiplied picture's coverage: each pixel the colour, as covered as it was, the
+// colour's own alpha once over the whole.
+void paintCoverage(QImage &picture, const QColor &color);
 
 // Paints the shadows of a picture that is then drawn at `at`: each its pixels' coverage grown by the
 // shadow's spread, in the shadow's colour, blurred and moved by its offset, a shadow with a spread
