@@ -22,7 +22,8 @@ MarkShape::MarkShape(MarkGlyph glyph, Shape shape, double size, QWidget *parent)
 
 QColor MarkShape::haloInk() const
 {
-    return fill();
+    // A rim, where a disc has one, is what meets the picture.
+    return ringColor().value_or(fill());
 }
 
 QColor MarkShape::fill() const
