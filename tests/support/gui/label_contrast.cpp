@@ -72,7 +72,7 @@ constexpr int kFewest = 8;
     for (int v = square.top(); v <= square.bottom(); ++v) {
         for (int u = square.left(); u <= square.right(); ++u) {
             const QColor seen = render.pixelColor(u, v);
-            if (const double contrast = contrastOf(ink, seen); contrast > most) {
+            if (const double contrast = contrastRatio(ink, seen); contrast > most) {
                 most = contrast;
                 furthest = seen;
             }
@@ -149,20 +149,13 @@ constexpr int kFewest = 8;
 
 } // namespace
 
-double contrastOf(const QColor &a, const QColor &b)
-{
-    const double x = relativeLuminance(a);
-    const double y = relativeLuminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
 double labelContrast(const QImage &render, const QRect &box, const QColor &ink)
 {
     return medianContrast(render, box, groundOf(render, box & render.rect()),
                           [&](QPoint point) -> std::optional<double> {
                               if (!near(render.pixelColor(point), ink, kInkTolerance))
                                   return std::nullopt;
-                              return contrastOf(ink, furthestAround(render, point, ink, render.rect()));
+                              return contrastRatio(ink, furthestAround(render, point, ink, render.rect()));
                           });
 }
 
@@ -173,7 +166,7 @@ double graphicContrast(const QImage &render, const QRect &box, const QColor &ink
         const QColor against = furthestAround(render, point, ink, inside);
         if (!blendOf(render.pixelColor(point), ink, against))
             return std::nullopt;
-        return contrastOf(ink, against);
+        return contrastRatio(ink, against);
     });
 }
 
