@@ -25,14 +25,21 @@ constexpr int kFewest = 8;
            std::abs(seen.blue() - colour.blue()) <= tolerance;
 }
 
-// The colour most pixels of the box show.
-[[nodiscard]] QColor groundOf(const QImage &render, const QRect &box)
+// How many pixels of the box show each colour, opaque.
+[[nodiscard]] QHash<QRgb, int> colourCounts(const QImage &render, const QRect &box)
 {
     QHash<QRgb, int> counts;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x)
             ++counts[render.pixel(x, y) | 0xFF000000];
     }
+    return counts;
+}
+
+// The colour most pixels of the box show.
+[[nodiscard]] QColor groundOf(const QImage &render, const QRect &box)
+{
+    const QHash<QRgb, int> counts = colourCounts(render, box);
     const auto most = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
                                        [](const auto &a, const auto &b) { return a.second < b.second; });
     return most == counts.constKeyValueEnd() ? QColor() : QColor::fromRgb(most->first);
@@ -42,11 +49,7 @@ constexpr int kFewest = 8;
 // box than any one shade of the soft halo around it, though less than the halo's shades together.
 [[nodiscard]] QColor groundNearOf(const QImage &render, const QRect &box)
 {
-    QHash<QRgb, int> counts;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x)
-            ++counts[render.pixel(x, y) | 0xFF000000];
-    }
+    const QHash<QRgb, int> counts = colourCounts(render, box);
     QColor ground;
     int most = 0;
     for (auto colour = counts.constKeyValueBegin(); colour != counts.constKeyValueEnd(); ++colour) {
