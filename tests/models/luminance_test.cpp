@@ -14,5 +14,14 @@ TEST(Luminance, FollowsWcag)
     EXPECT_DOUBLE_EQ(relativeLuminance(QColor(255, 0, 0, 10)), 0.2126) << "alpha plays no part";
 }
 
+TEST(ContrastRatio, RunsFromOneToTwentyOneInEitherOrder)
+{
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::white, Qt::black), 21);
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21);
+    EXPECT_DOUBLE_EQ(contrastRatio(QColor::fromRgba(0xFFC8623A), QColor::fromRgba(0xFFC8623A)), 1);
+    EXPECT_DOUBLE_EQ(contrastRatio(QColor::fromRgba(0xFF9A4425), QColor::fromRgba(0xFFF7E6DA)),
+                     contrastRatio(QColor::fromRgba(0xFFF7E6DA), QColor::fromRgba(0xFF9A4425)));
+}
+
 } // namespace
 } // namespace velto

@@ -45,6 +45,6 @@ struct PlainPicture {
 
 inline const std::array<PlainPicture, 2> kWhiteAndBlack{{{"white", Qt::white}, {"black", Qt::black}}};
 // The settings' default dim and none.
-inline constexpr std::array<double, 2> kDefaultDimAndNone{0.35, 0};
+inline const std::array<double, 2> kDefaultDimAndNone{CalendarBackground().dim, 0};
 
 } // namespace velto::test

@@ -1,5 +1,6 @@
 #include "luminance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velto {
@@ -19,6 +20,13 @@ double relativeLuminance(const QColor &color)
 {
     return 0.2126 * linearChannel(color.red()) + 0.7152 * linearChannel(color.green()) +
            0.0722 * linearChannel(color.blue());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double first = relativeLuminance(a);
+    const double second = relativeLuminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 } // namespace velto

@@ -2,8 +2,6 @@
 
 #include "models/luminance.h"
 
-#include <algorithm>
-
 namespace velto {
 
 namespace {
@@ -13,12 +11,6 @@ constexpr double kShadeOpacity = 0.4;
 constexpr double kShadeSpread = 1.5;
 constexpr double kShadeBlur = 3;
 constexpr double kChipShadeOpacity = 0.45;
-
-// The WCAG contrast of two relative luminances.
-[[nodiscard]] double contrastOf(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 } // namespace
 
@@ -45,8 +37,9 @@ AppTheme onPhotoTheme(const AppTheme &theme)
 
 QColor photoLabelShade(const QColor &ink)
 {
-    const double luminance = relativeLuminance(ink);
-    return contrastOf(luminance, 1) >= contrastOf(luminance, 0) ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    return contrastRatio(ink, white) >= contrastRatio(ink, black) ? white : black;
 }
 
 QList<TextShadow> photoLabelHalo(const QColor &ink)

@@ -25,14 +25,21 @@ constexpr int kFewest = 8;
            std::abs(seen.blue() - colour.blue()) <= tolerance;
 }
 
-// The colour most pixels of the box show.
-[[nodiscard]] QColor groundOf(const QImage &render, const QRect &box)
+// How many pixels of the box show each colour, opaque.
+[[nodiscard]] QHash<QRgb, int> colourCounts(const QImage &render, const QRect &box)
 {
     QHash<QRgb, int> counts;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x)
             ++counts[render.pixel(x, y) | 0xFF000000];
     }
+    return counts;
+}
+
+// The colour most pixels of the box show.
+[[nodiscard]] QColor groundOf(const QImage &render, const QRect &box)
+{
+    const QHash<QRgb, int> counts = colourCounts(render, box);
     const auto most = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
                                        [](const auto &a, const auto &b) { return a.second < b.second; });
     return most == counts.constKeyValueEnd() ? QColor() : QColor::fromRgb(most->first);
@@ -42,11 +49,7 @@ constexpr int kFewest = 8;
 // box than any one shade of the soft halo around it, though less than the halo's shades together.
 [[nodiscard]] QColor groundNearOf(const QImage &render, const QRect &box)
 {
-    QHash<QRgb, int> counts;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x)
-            ++counts[render.pixel(x, y) | 0xFF000000];
-    }
+    const QHash<QRgb, int> counts = colourCounts(render, box);
     QColor ground;
     int most = 0;
     for (auto colour = counts.constKeyValueBegin(); colour != counts.constKeyValueEnd(); ++colour) {
@@ -72,7 +75,7 @@ constexpr int kFewest = 8;
     for (int v = square.top(); v <= square.bottom(); ++v) {
         for (int u = square.left(); u <= square.right(); ++u) {
             const QColor seen = render.pixelColor(u, v);
-            if (const double contrast = contrastOf(ink, seen); contrast > most) {
+            if (const double contrast = contrastRatio(ink, seen); contrast > most) {
                 most = contrast;
                 furthest = seen;
             }
@@ -149,20 +152,13 @@ constexpr int kFewest = 8;
 
 } // namespace
 
-double contrastOf(const QColor &a, const QColor &b)
-{
-    const double x = relativeLuminance(a);
-    const double y = relativeLuminance(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
 double labelContrast(const QImage &render, const QRect &box, const QColor &ink)
 {
     return medianContrast(render, box, groundOf(render, box & render.rect()),
                           [&](QPoint point) -> std::optional<double> {
                               if (!near(render.pixelColor(point), ink, kInkTolerance))
                                   return std::nullopt;
-                              return contrastOf(ink, furthestAround(render, point, ink, render.rect()));
+                              return contrastRatio(ink, furthestAround(render, point, ink, render.rect()));
                           });
 }
 
@@ -173,7 +169,7 @@ double graphicContrast(const QImage &render, const QRect &box, const QColor &ink
         const QColor against = furthestAround(render, point, ink, inside);
         if (!blendOf(render.pixelColor(point), ink, against))
             return std::nullopt;
-        return contrastOf(ink, against);
+        return contrastRatio(ink, against);
     });
 }
 

@@ -11,9 +11,6 @@ namespace velto::test {
 inline constexpr double kReadableText = 4.5;
 inline constexpr double kReadableGraphic = 3;
 
-// The WCAG contrast ratio of two colours, 1 to 21, in either order.
-[[nodiscard]] double contrastOf(const QColor &a, const QColor &b);
-
 // How a label drawn in `ink` (opaque, as it shows on screen) stands out where a render shows it in
 // `box`. What the label stands on is the colour most of the box shows; the label's strokes are the
 // pixels of the ink, but for those of that ground colour which lie open to the box's edge. For each

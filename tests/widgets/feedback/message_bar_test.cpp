@@ -30,13 +30,6 @@ private:
     QColor m_colour;
 };
 
-[[nodiscard]] double contrast(const QColor &a, const QColor &b)
-{
-    const double one = relativeLuminance(a) + 0.05;
-    const double other = relativeLuminance(b) + 0.05;
-    return std::max(one, other) / std::min(one, other);
-}
-
 // The bar under test is the one on the window.
 class MessageBarTest : public test::ScreenTest
 {
@@ -142,7 +135,7 @@ TEST_F(MessageBarTest, TheBubbleStandsApartFromAnyBackgroundUnderIt)
             for (int in = 0; in < 4; ++in) {
                 for (const QPoint at :
                      {QPoint(bubble.left() + in, bubble.center().y()), QPoint(bubble.center().x(), bubble.top() + in)})
-                    edge = std::max(edge, contrast(picture.pixelColor(at), under));
+                    edge = std::max(edge, contrastRatio(picture.pixelColor(at), under));
             }
             EXPECT_GE(edge, 3.0) << "over " << under.name().toStdString() << " in the look with ink "
                                  << fill.name().toStdString();

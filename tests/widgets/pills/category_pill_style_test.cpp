@@ -1,4 +1,5 @@
 #include "models/hsl_color.h"
+#include "models/luminance.h"
 #include "widget_fixture.h"
 #include "widgets/paint/color_math.h"
 #include "widgets/pills/category_pill_style.h"
@@ -13,15 +14,6 @@ using test::WidgetTest;
 QColor argb(QRgb value)
 {
     return QColor::fromRgba(value);
-}
-
-TEST(CategoryPillContrast, RunsFromOneToTwentyOneInEitherOrder)
-{
-    EXPECT_DOUBLE_EQ(CategoryPillStyle::contrast(Qt::white, Qt::black), 21);
-    EXPECT_DOUBLE_EQ(CategoryPillStyle::contrast(Qt::black, Qt::white), 21);
-    EXPECT_DOUBLE_EQ(CategoryPillStyle::contrast(argb(0xFFC8623A), argb(0xFFC8623A)), 1);
-    EXPECT_DOUBLE_EQ(CategoryPillStyle::contrast(argb(0xFF9A4425), argb(0xFFF7E6DA)),
-                     CategoryPillStyle::contrast(argb(0xFFF7E6DA), argb(0xFF9A4425)));
 }
 
 TEST(CategoryPillStyleLight, TheFourDefaultColoursKeepTheirOwnPairs)
@@ -59,7 +51,7 @@ TEST(CategoryPillStyleLight, OtherColoursGetATintAndALabelDarkEnoughToRead)
         EXPECT_EQ(style.background,
                   alphaBlend(QColor(qRed(colour), qGreen(colour), qBlue(colour), 43), theme.cardColor));
         EXPECT_EQ(style.foreground, CategoryPillStyle::deriveForeground(argb(colour), style.background));
-        const bool readable = CategoryPillStyle::contrast(style.foreground, style.background) >= 5.5;
+        const bool readable = contrastRatio(style.foreground, style.background) >= 5.5;
         EXPECT_TRUE(readable || HslColor::fromColor(style.foreground).lightness <= 0.06 + 0.005) << std::hex << colour;
         EXPECT_EQ(style.countColor, withOpacity(style.foreground, 0.7));
     }
@@ -78,11 +70,11 @@ TEST(CategoryPillStyleLight, DarkeningStopsAtTheFirstReadableStep)
     const HslColor found = HslColor::fromColor(label);
     EXPECT_NEAR(found.hue, start.hue, 1.0);
     EXPECT_LT(found.lightness, start.lightness * 0.74 - 0.01);
-    EXPECT_GE(CategoryPillStyle::contrast(label, background), 5.5);
+    EXPECT_GE(contrastRatio(label, background), 5.5);
     // One step lighter would not have read.
     HslColor lighter = found;
     lighter.lightness += 0.02;
-    EXPECT_LT(CategoryPillStyle::contrast(lighter.toColor(), background), 5.5);
+    EXPECT_LT(contrastRatio(lighter.toColor(), background), 5.5);
 
     // Already nearly black: taken as it comes out of the first step.
     const QColor black = CategoryPillStyle::deriveForeground(argb(0xFF0A0A0A), argb(0xFF000000));
@@ -106,7 +98,7 @@ TEST(CategoryPillStyleDark, ADarkColourIsLightenedUntilItReads)
     EXPECT_GT(reached, start);
     const double steps = (reached - start) / 0.03;
     EXPECT_NEAR(steps, std::round(steps), 0.2) << "raised in steps of 0.03";
-    EXPECT_TRUE(CategoryPillStyle::contrast(style.foreground, style.background) >= 4.5 || reached >= 0.96);
+    EXPECT_TRUE(contrastRatio(style.foreground, style.background) >= 4.5 || reached >= 0.96);
     // A colour that reads already stays as it is.
     const CategoryPillStyle light = CategoryPillStyle::resolve(theme, argb(0xFFF8F0E8), false, true);
     EXPECT_EQ(light.foreground, argb(0xFFF8F0E8));

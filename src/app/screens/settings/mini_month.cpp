@@ -3,6 +3,7 @@
 #include "theme/text_look.h"
 #include "theme/theme_scope.h"
 #include "widgets/marks/progress_ring.h"
+#include "widgets/photo/photo_halo.h"
 #include "widgets/photo/photo_label.h"
 
 #include <QPainter>
@@ -70,7 +71,7 @@ MiniMonth::MiniMonth(QWidget *parent) : QWidget(parent)
     setObjectName(u"mini-month"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     for (const auto &[day, progress] : kDone) {
-        auto *ring = new ProgressRing(kRing, RingDoneMark::badge, progress, kRingStroke, 0, this);
+        auto *ring = standingOnPhotoHalo(new ProgressRing(kRing, RingDoneMark::badge, progress, kRingStroke, 0, this));
         ring->setObjectName(u"mini-month-ring-"_s + QString::number(day));
         m_rings.push_back({day, ring});
     }

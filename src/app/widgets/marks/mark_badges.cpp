@@ -1,7 +1,6 @@
 #include "mark_badges.h"
 
 #include "theme/theme_scope.h"
-#include "widgets/photo/photo_halo.h"
 
 #include <QPainter>
 #include <QtMath>
@@ -19,7 +18,12 @@ MarkShape::MarkShape(MarkGlyph glyph, Shape shape, double size, QWidget *parent)
     : QWidget(parent), m_glyph(glyph), m_shape(shape), m_size(size)
 {
     setFixedSize(qCeil(size), qCeil(size));
-    standOnPhotoHalo(this, [this] { return fill(); });
+}
+
+QColor MarkShape::haloInk() const
+{
+    // A rim, where a disc has one, is what meets the picture.
+    return ringColor().value_or(fill());
 }
 
 QColor MarkShape::fill() const

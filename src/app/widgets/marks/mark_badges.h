@@ -9,8 +9,7 @@
 
 namespace velto {
 
-// A day mark's glyph on a disc or a rounded tile. The four marks below differ only in these. Over
-// a photo the mark stands on the photo label halo of its fill.
+// A day mark's glyph on a disc or a rounded tile. The four marks below differ only in these.
 class MarkShape : public QWidget
 {
     Q_OBJECT
@@ -22,6 +21,8 @@ public:
 
     // The ring around a disc; none for tiles.
     [[nodiscard]] virtual std::optional<QColor> ringColor() const = 0;
+    // The ink of its halo where it is placed over a photo to stand on it (standingOnPhotoHalo).
+    [[nodiscard]] QColor haloInk() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,7 +3,6 @@
 #include "models/friend.h"
 #include "theme/theme_scope.h"
 #include "widgets/icons/icon_view.h"
-#include "widgets/photo/photo_halo.h"
 #include "widgets/photo/photo_label.h"
 
 #include <QConicalGradient>
@@ -89,7 +88,6 @@ ProgressRing::ProgressRing(double size, RingDoneMark doneMark, double progress, 
       m_inset(inset), m_value(clampedProgress(progress), glide, QEasingCurve::OutCubic, this)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    standOnPhotoHalo(this, [this] { return velto(this).ringTrack; });
     const int margin = doneMark == RingDoneMark::badge ? badgeOverhang : 0;
     setFixedSize(qCeil(size) + 2 * margin, qCeil(size) + 2 * margin);
     if (doneMark == RingDoneMark::center) {
@@ -141,6 +139,11 @@ void ProgressRing::showEvent(QShowEvent *event)
     if (std::exchange(m_shown, true))
         return;
     m_value.run(0, clampedProgress(m_progress));
+}
+
+QColor ProgressRing::haloInk() const
+{
+    return velto(this).ringTrack;
 }
 
 void ProgressRing::paintEvent(QPaintEvent *)

@@ -33,8 +33,9 @@ void paintProgressRing(QPainter &painter, QSizeF canvas, const RingPaint &ring);
 
 // How much of a day's entries are done, as a ring that fills clockwise from the top; a full ring
 // can show a check. The drawn value glides to each new progress, from 0 when first shown. With a
-// badge the widget keeps 4 pixels around the ring box for it. Over a photo the ring and its marks
-// stand on the photo label halo of its track.
+// badge the widget keeps 4 pixels around the ring box for it. Over a photo the track is drawn in the
+// solid colour it shows on the photo label halo, which a ring placed there stands on with its marks
+// (standingOnPhotoHalo).
 class ProgressRing : public QWidget
 {
     Q_OBJECT
@@ -54,6 +55,8 @@ public:
     [[nodiscard]] double drawnValue() const { return m_value.value(); }
     // The ring's own square within the widget.
     [[nodiscard]] QRectF ringBox() const;
+    // The ink of its halo over a photo: its track's.
+    [[nodiscard]] QColor haloInk() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -3,7 +3,6 @@
 #include "blur.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
@@ -16,9 +15,11 @@ namespace {
 
 // The picture's coverage grown by `radius` device pixels: each pixel as covered as the most covered
 // one around it, less the distance between them beyond the radius, so that a grown edge keeps the
-// soft step of the edge it grew from.
-[[nodiscard]] std::vector<double> grownCoverage(const QImage &picture, double radius)
+// soft step of the edge it grew from. Only the alpha of the result counts.
+[[nodiscard]] QImage grownCoverage(const QImage &picture, double radius)
 {
+    if (radius <= 0)
+        return picture;
     const int width = picture.width();
     const int height = picture.height();
     std::vector<double> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -27,8 +28,6 @@ namespace {
         for (int x = 0; x < width; ++x)
             coverage[static_cast<std::size_t>(y * width + x)] = qAlpha(line[x]) / 255.0;
     }
-    if (radius <= 0)
-        return coverage;
     // The neighbours that can lend a pixel coverage, each with how far it lies beyond the radius.
     struct Neighbour {
         int dx;
@@ -43,8 +42,9 @@ namespace {
                 around.push_back({dx, dy, beyond});
         }
     }
-    std::vector<double> grown(coverage.size(), 0);
+    QImage grown(picture.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(grown.scanLine(y));
         for (int x = 0; x < width; ++x) {
             double most = 0;
             for (const Neighbour &neighbour : around) {
@@ -56,7 +56,7 @@ namespace {
                 if (most >= 1)
                     break;
             }
-            grown[static_cast<std::size_t>(y * width + x)] = std::clamp(most, 0.0, 1.0);
+            line[x] = qRgba(0, 0, 0, qRound(255 * std::clamp(most, 0.0, 1.0)));
         }
     }
     return grown;
@@ -66,17 +66,8 @@ namespace {
 [[nodiscard]] QImage shadowOf(const QImage &picture, const TextShadow &shadow)
 {
     const qreal ratio = picture.devicePixelRatio();
-    const std::vector<double> coverage = grownCoverage(picture, shadow.spread * ratio);
-    QImage shade(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    const QColor color = shadow.color;
-    for (int y = 0; y < shade.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(shade.scanLine(y));
-        for (int x = 0; x < shade.width(); ++x) {
-            const double alpha = color.alphaF() * coverage[static_cast<std::size_t>(y * shade.width() + x)];
-            line[x] = qRgba(qRound(color.red() * alpha), qRound(color.green() * alpha), qRound(color.blue() * alpha),
-                            qRound(255 * alpha));
-        }
-    }
+    QImage shade = grownCoverage(picture, shadow.spread * ratio);
+    paintCoverage(shade, shadow.color);
     QImage blurred = gaussianBlurred(shade, sigmaOfBlurRadius(shadow.blurRadius) * ratio);
     blurred.setDevicePixelRatio(ratio);
     return blurred;
@@ -84,14 +75,26 @@ namespace {
 
 } // namespace
 
+double spreadBlurReach(const TextShadow &shadow)
+{
+    return 3 * sigmaOfBlurRadius(shadow.blurRadius) + shadow.spread;
+}
+
 double shadowReach(const QList<TextShadow> &shadows)
 {
     double reach = 0;
     for (const TextShadow &shadow : shadows) {
         const double offset = std::max(std::abs(shadow.offset.x()), std::abs(shadow.offset.y()));
-        reach = std::max(reach, 3 * sigmaOfBlurRadius(shadow.blurRadius) + shadow.spread + offset);
+        reach = std::max(reach, spreadBlurReach(shadow) + offset);
     }
     return reach;
+}
+
+void paintCoverage(QImage &picture, const QColor &color)
+{
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(picture.rect(), color);
 }
 
 void paintShapeShadows(QPainter &painter, QPointF at, const QImage &picture, const QList<TextShadow> &shadows)
@@ -99,24 +102,6 @@ void paintShapeShadows(QPainter &painter, QPointF at, const QImage &picture, con
     const QImage shape = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (const TextShadow &shadow : shadows)
         painter.drawImage(at + shadow.offset, shadowOf(shape, shadow));
-}
-
-void paintShapeShadows(QPainter &painter, const QPainterPath &shape, const QList<TextShadow> &shadows)
-{
-    if (shadows.isEmpty())
-        return;
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const int room = qCeil(shadowReach(shadows)) + 1;
-    const QRect box = shape.boundingRect().toAlignedRect().adjusted(-room, -room, room, room);
-    QImage picture(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter shapePainter(&picture);
-    shapePainter.setRenderHint(QPainter::Antialiasing);
-    shapePainter.translate(-box.topLeft());
-    shapePainter.fillPath(shape, Qt::black);
-    shapePainter.end();
-    paintShapeShadows(painter, box.topLeft(), picture, shadows);
 }
 
 } // namespace velto

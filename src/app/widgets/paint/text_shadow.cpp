@@ -2,6 +2,7 @@
 
 #include "blur.h"
 #include "pixmap_cache.h"
+#include "shape_shadow.h"
 
 #include <QFontMetricsF>
 #include <QHashFunctions>
@@ -57,16 +58,15 @@ QPixmap blurredText(const ShadowKey &key, const QFont &font, qreal ratio, double
     const QColor color = QColor::fromRgba(key.color);
     if (spread > 0) {
         paintGrownText(painter, box, key.flags, key.text, font, spread);
+        painter.end();
         // The colour's own alpha once over the whole, not twice where the stroke and the fill meet.
-        painter.resetTransform();
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), color);
+        paintCoverage(image, color);
     } else {
         painter.setFont(font);
         painter.setPen(color);
         painter.drawText(box, key.flags, key.text);
+        painter.end();
     }
-    painter.end();
     QPixmap blurred = QPixmap::fromImage(gaussianBlurred(image, sigma));
     blurred.setDevicePixelRatio(ratio);
     return blurred;
@@ -81,7 +81,8 @@ void paintTextShadows(QPainter &painter, const QRectF &rect, int flags, const QS
     const qreal ratio = painter.device()->devicePixelRatioF();
     for (const TextShadow &shadow : shadows) {
         const double sigma = sigmaOfBlurRadius(shadow.blurRadius) * ratio;
-        const int margin = qCeil(3 * sigma + 2 * shadow.spread * ratio) + 1;
+        // Room for the strokes to stand a spread past the box as well.
+        const int margin = qCeil((spreadBlurReach(shadow) + shadow.spread) * ratio) + 1;
         const ShadowKey key{text,
                             font.key(),
                             flags,

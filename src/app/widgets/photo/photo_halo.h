@@ -18,4 +18,12 @@ namespace velto {
 // see-through ink draws it in the solid colour it shows on the halo (photoLabelAt).
 void standOnPhotoHalo(QWidget *graphic, std::function<std::optional<QColor>()> inkOf);
 
+// The same for a graphic that tells the ink of its halo (`haloInk()`); gives the graphic back.
+template <typename Graphic>
+Graphic *standingOnPhotoHalo(Graphic *graphic)
+{
+    standOnPhotoHalo(graphic, [graphic] { return graphic->haloInk(); });
+    return graphic;
+}
+
 } // namespace velto

@@ -3,7 +3,7 @@
 #include "on_photo.h"
 #include "theme/photo_theme.h"
 #include "widgets/paint/color_math.h"
-#include "widgets/paint/shape_shadow.h"
+#include "widgets/paint/soft_shadow.h"
 #include "widgets/paint/text_shadow.h"
 
 #include <QPainter>
@@ -31,12 +31,19 @@ void paintLabel(QPainter &painter, const QWidget &widget, const QRectF &box, int
     painter.drawText(box, flags, text);
 }
 
-void paintShape(QPainter &painter, const QWidget &widget, const QPainterPath &shape, const QColor &ink,
+void paintShape(QPainter &painter, const QWidget &widget, const QRectF &shape, double radius, const QColor &ink,
                 const std::optional<QColor> &ground)
 {
     const PhotoLabel look = photoLabelAt(widget, ink, {}, ground);
-    paintShapeShadows(painter, shape, look.shadows);
-    painter.fillPath(shape, look.ink);
+    // A shadow's spread grows the rectangle and its corners alike.
+    for (const TextShadow &shadow : look.shadows) {
+        const double spread = shadow.spread;
+        paintSoftShadow(painter, shape.adjusted(-spread, -spread, spread, spread), radius + spread,
+                        {shadow.color, shadow.offset, shadow.blurRadius});
+    }
+    QPainterPath path;
+    path.addRoundedRect(shape, radius, radius);
+    painter.fillPath(path, look.ink);
 }
 
 } // namespace velto

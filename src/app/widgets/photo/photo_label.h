@@ -9,7 +9,6 @@
 
 class QFont;
 class QPainter;
-class QPainterPath;
 class QRectF;
 class QString;
 class QWidget;
@@ -35,9 +34,9 @@ void paintLabel(QPainter &painter, const QWidget &widget, const QRectF &box, int
                 const QFont &font, const QColor &ink, const QList<TextShadow> &shadows = {},
                 const std::optional<QColor> &ground = std::nullopt);
 
-// A shape (a bar, a dot) filled in `ink` as photoLabelAt gives it: over a background picture it
+// A rounded rectangle (a bar) filled in `ink` as photoLabelAt gives it: over a background picture it
 // stands on the photo label halo. `ground` as for a label.
-void paintShape(QPainter &painter, const QWidget &widget, const QPainterPath &shape, const QColor &ink,
+void paintShape(QPainter &painter, const QWidget &widget, const QRectF &shape, double radius, const QColor &ink,
                 const std::optional<QColor> &ground = std::nullopt);
 
 } // namespace velto

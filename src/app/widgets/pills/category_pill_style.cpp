@@ -38,7 +38,7 @@ QColor lightenedForeground(const QColor &color, const QColor &background)
 {
     HslColor hsl = HslColor::fromColor(color);
     QColor foreground = color;
-    while (CategoryPillStyle::contrast(foreground, background) < kDarkTarget && hsl.lightness < kLightestLightness) {
+    while (contrastRatio(foreground, background) < kDarkTarget && hsl.lightness < kLightestLightness) {
         hsl.lightness = qBound(0.0, hsl.lightness + 0.03, 1.0);
         foreground = hsl.toColor();
     }
@@ -46,13 +46,6 @@ QColor lightenedForeground(const QColor &color, const QColor &background)
 }
 
 } // namespace
-
-double CategoryPillStyle::contrast(const QColor &a, const QColor &b)
-{
-    const double first = relativeLuminance(a);
-    const double second = relativeLuminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
 
 QColor CategoryPillStyle::deriveBackground(const QColor &color, const QColor &base)
 {
@@ -67,7 +60,7 @@ QColor CategoryPillStyle::deriveForeground(const QColor &color, const QColor &ba
     hsl.alpha = 1;
     for (;;) {
         const QColor candidate = hsl.toColor();
-        if (contrast(candidate, background) >= kLightTarget || hsl.lightness <= kDarkestLightness)
+        if (contrastRatio(candidate, background) >= kLightTarget || hsl.lightness <= kDarkestLightness)
             return candidate;
         hsl.lightness -= 0.02;
     }

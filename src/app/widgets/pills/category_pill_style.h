@@ -26,8 +26,6 @@ struct CategoryPillStyle {
     // The colour a little more saturated and darkened step by step until it reaches a contrast of
     // 5.5 against the background, or is nearly black.
     [[nodiscard]] static QColor deriveForeground(const QColor &color, const QColor &background);
-    // The WCAG contrast ratio of two colours, 1 to 21, in either order.
-    [[nodiscard]] static double contrast(const QColor &a, const QColor &b);
 
     friend bool operator==(const CategoryPillStyle &, const CategoryPillStyle &) = default;
 };

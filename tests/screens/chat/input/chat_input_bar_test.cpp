@@ -1,9 +1,9 @@
+#include "models/luminance.h"
 #include "screens/chat/input/chat_input_bar.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/typing.h"
 #include "support/long_texts.h"
 #include "widgets/frame/page.h"
-#include "widgets/pills/category_pill_style.h"
 #include "widgets/text/line_growth.h"
 
 #include <QAbstractButton>
@@ -179,7 +179,7 @@ TEST(InputLook, FollowsTheChatLookOnlyWhenThereIsOne)
     ASSERT_TRUE(own.barFill && own.fieldFill && own.icon && own.sendFill && own.sendInk && own.text);
     EXPECT_EQ(*own.sendFill, QColor(0xFF, 0xEB, 0x3B));
     EXPECT_EQ(*own.sendInk, QColor::fromRgba(0xFF2B241D)) << "dark ink on a light yellow";
-    EXPECT_LT(CategoryPillStyle::contrast(*own.sendFill, *own.barFill), 3);
+    EXPECT_LT(contrastRatio(*own.sendFill, *own.barFill), 3);
     EXPECT_EQ(*own.icon, QColor::fromRgba(0xFF2B241D)) << "a yellow icon would not read on its own tint";
 
     const InputLook overPhoto = InputLook::from(page, accent, true, ChatStyle{});

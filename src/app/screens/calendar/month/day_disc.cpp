@@ -2,21 +2,20 @@
 
 #include "theme/theme_scope.h"
 #include "theme/velto_text.h"
-#include "widgets/photo/photo_halo.h"
 #include "widgets/photo/photo_label.h"
 
 #include <QPainter>
 
 namespace velto {
 
-DayDisc::DayDisc(QString number, QWidget *parent) : QWidget(parent), m_number(std::move(number))
+DayDisc::DayDisc(QString number, QWidget *parent) : QWidget(parent), m_number(std::move(number)) {}
+
+std::optional<QColor> DayDisc::haloInk() const
 {
     // A solid disc is a mark of its own; a tint leaves it to the number.
-    standOnPhotoHalo(this, [this]() -> std::optional<QColor> {
-        if (m_look.fill && m_look.fill->alpha() == 255)
-            return m_look.fill;
-        return std::nullopt;
-    });
+    if (m_look.fill && m_look.fill->alpha() == 255)
+        return m_look.fill;
+    return std::nullopt;
 }
 
 void DayDisc::setNumber(const QString &number)

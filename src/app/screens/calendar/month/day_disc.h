@@ -21,7 +21,8 @@ struct DayDiscLook {
 };
 
 // A disc filling the widget with a day number in its middle (or no number: a plain dot). Over a
-// photo a solid disc stands on the photo label halo, and so does a number the picture shows through.
+// photo a number the picture shows through stands on the photo label halo, and so does a solid disc
+// placed there to stand on it (standingOnPhotoHalo).
 class DayDisc : public QWidget
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
     void setNumber(const QString &number);
     void setLook(const DayDiscLook &look);
     [[nodiscard]] const DayDiscLook &look() const { return m_look; }
+    // The ink of its halo over a photo: a solid fill; none for a tint.
+    [[nodiscard]] std::optional<QColor> haloInk() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,7 +6,6 @@
 #include "widgets/photo/photo_label.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace velto {
 
@@ -53,9 +52,8 @@ void EntryChip::paintEvent(QPaintEvent *event)
         painter.setBrush(tint);
         painter.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
         // The picture shows through the tint: over it the bar stands on the halo, as the title does.
-        QPainterPath bar;
-        bar.addRoundedRect(QRectF(kPadding, (height() - kBar.height()) / 2, kBar.width(), kBar.height()), 1.5, 1.5);
-        paintShape(painter, *this, bar, m_color, tint);
+        const QRectF bar(kPadding, (height() - kBar.height()) / 2, kBar.width(), kBar.height());
+        paintShape(painter, *this, bar, 1.5, m_color, tint);
     }
     TextView::paintEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "theme/theme_scope.h"
 #include "widgets/marks/mark_badges.h"
 #include "widgets/marks/progress_ring.h"
+#include "widgets/photo/photo_halo.h"
 
 #include <QEvent>
 
@@ -64,7 +65,8 @@ void NarrowDayCell::relayout()
 
     const DoneCount count = doneCountOf(m_data.events);
     if (auto *ring = keepChild(m_ring, count.total > 0, [&] {
-            return new ProgressRing(side, RingDoneMark::badge, count.progress(), kRingStroke, 0, this);
+            return standingOnPhotoHalo(
+                new ProgressRing(side, RingDoneMark::badge, count.progress(), kRingStroke, 0, this));
         })) {
         ring->setObjectName(u"narrow-ring-"_s + key);
         ring->setProgress(count.progress());
@@ -72,7 +74,7 @@ void NarrowDayCell::relayout()
         showPlaced(ring);
     }
 
-    DayDisc *circle = keepChild(m_circle, true, [this] { return new DayDisc({}, this); });
+    DayDisc *circle = keepChild(m_circle, true, [this] { return standingOnPhotoHalo(new DayDisc({}, this)); });
     circle->setObjectName(u"narrow-circle-"_s + key);
     circle->setNumber(QString::number(m_data.day.day()));
     const bool sunday = m_data.day.dayOfWeek() == Qt::Sunday;
@@ -92,7 +94,8 @@ void NarrowDayCell::relayout()
     circle->raise();
     showPlaced(circle);
 
-    if (auto *memo = keepChild(m_memo, m_data.hasMemo, [this] { return new MemoBadge(kBadge, {}, this); })) {
+    if (auto *memo = keepChild(m_memo, m_data.hasMemo,
+                               [this] { return standingOnPhotoHalo(new MemoBadge(kBadge, {}, this)); })) {
         memo->setObjectName(u"memo-mark-"_s + key);
         memo->setRingColor(m_data.memoRingColor);
         memo->setGeometry(
@@ -100,8 +103,8 @@ void NarrowDayCell::relayout()
         memo->raise();
         showPlaced(memo);
     }
-    if (auto *birthday =
-            keepChild(m_birthday, m_data.hasBirthday, [this] { return new BirthdayBadge(kBadge, this); })) {
+    if (auto *birthday = keepChild(m_birthday, m_data.hasBirthday,
+                                   [this] { return standingOnPhotoHalo(new BirthdayBadge(kBadge, this)); })) {
         birthday->setObjectName(u"birthday-mark-"_s + key);
         birthday->setGeometry(
             QRectF(box.right() + kBadgeOut - kBadge, box.top() - kBadgeOut, kBadge, kBadge).toAlignedRect());

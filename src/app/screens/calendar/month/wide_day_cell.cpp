@@ -119,7 +119,8 @@ void WideDayCell::relayout()
     const QString number = QString::number(m_data.day.day());
     double x = inner.left();
 
-    if (DayDisc *mark = keepChild(m_todayMark, m_data.isToday, [this, &number] { return new DayDisc(number, this); })) {
+    if (DayDisc *mark = keepChild(m_todayMark, m_data.isToday,
+                                  [this, &number] { return standingOnPhotoHalo(new DayDisc(number, this)); })) {
         mark->setObjectName(u"wide-today-mark"_s);
         mark->setNumber(number);
         mark->setLook({.fill = colors.secondaryAccent,
@@ -146,12 +147,13 @@ void WideDayCell::relayout()
         showPlaced(badge);
         x += measures.badge;
     };
-    if (auto *memo = keepChild(m_memo, m_data.hasMemo, [&] { return new MemoBadge(measures.badge, {}, this); })) {
+    if (auto *memo = keepChild(m_memo, m_data.hasMemo,
+                               [&] { return standingOnPhotoHalo(new MemoBadge(measures.badge, {}, this)); })) {
         memo->setObjectName(u"memo-mark-"_s + key);
         placeBadge(memo);
     }
-    if (auto *birthday =
-            keepChild(m_birthday, m_data.hasBirthday, [&] { return new BirthdayBadge(measures.badge, this); })) {
+    if (auto *birthday = keepChild(m_birthday, m_data.hasBirthday,
+                                   [&] { return standingOnPhotoHalo(new BirthdayBadge(measures.badge, this)); })) {
         birthday->setObjectName(u"birthday-mark-"_s + key);
         placeBadge(birthday);
     }
@@ -183,7 +185,8 @@ void WideDayCell::relayout()
         right -= 4;
     }
     if (auto *ring = keepChild(m_ring, hasEntries, [&] {
-            return new ProgressRing(measures.ring, RingDoneMark::none, count.progress(), measures.ringStroke, 0, this);
+            return standingOnPhotoHalo(
+                new ProgressRing(measures.ring, RingDoneMark::none, count.progress(), measures.ringStroke, 0, this));
         })) {
         ring->setObjectName(u"wide-ring-"_s + key);
         ring->setProgress(count.progress());
@@ -198,7 +201,8 @@ void WideDayCell::relayout()
     if (m_data.hasPhoto || hasFriends) {
         y += 2;
         double dotX = inner.left() + 3;
-        if (auto *dot = keepChild(m_photoDot, m_data.hasPhoto, [this] { return new DayDisc({}, this); })) {
+        if (auto *dot =
+                keepChild(m_photoDot, m_data.hasPhoto, [this] { return standingOnPhotoHalo(new DayDisc({}, this)); })) {
             dot->setObjectName(u"photo-dot-"_s + key);
             dot->setLook({.fill = colors.highlight});
             dot->setGeometry(QRectF(dotX, y + (kDotsRow - kPhotoDot) / 2, kPhotoDot, kPhotoDot).toRect());

@@ -1,10 +1,10 @@
 #include "theme_swatches.h"
 
 #include "models/friend.h"
+#include "models/luminance.h"
 #include "theme/theme_scope.h"
 #include "theme_rules.h"
 #include "widgets/icons/icon.h"
-#include "widgets/pills/category_pill_style.h"
 
 #include <QConicalGradient>
 #include <QPainter>
@@ -54,7 +54,7 @@ void ThemeSwatch::paintEvent(QPaintEvent *)
 {
     const AppTheme &theme = *themeOf(this);
     const QColor color = QColor::fromRgba(m_color);
-    const bool faint = CategoryPillStyle::contrast(color, theme.cardColor) < kVisibleContrast;
+    const bool faint = contrastRatio(color, theme.cardColor) < kVisibleContrast;
     const QPen hairline(theme.velto.outline, kHairline);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

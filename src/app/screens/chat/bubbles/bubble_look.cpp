@@ -1,7 +1,7 @@
 #include "bubble_look.h"
 
 #include "models/friend.h"
-#include "widgets/pills/category_pill_style.h"
+#include "models/luminance.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -16,7 +16,7 @@ constexpr double kDeletedInkOpacity = 0.7;
 std::optional<QColor> cardStripe(bool mine, const std::optional<QColor> &myColor, const QColor &surface,
                                  const std::optional<QColor> &theirColor)
 {
-    if (!mine && theirColor && CategoryPillStyle::contrast(*theirColor, surface) >= kStripeContrast)
+    if (!mine && theirColor && contrastRatio(*theirColor, surface) >= kStripeContrast)
         return theirColor;
     return myColor;
 }

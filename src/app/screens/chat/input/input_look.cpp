@@ -1,9 +1,9 @@
 #include "input_look.h"
 
 #include "models/friend.h"
+#include "models/luminance.h"
 #include "theme/app_theme.h"
 #include "widgets/paint/color_math.h"
-#include "widgets/pills/category_pill_style.h"
 
 namespace velto {
 
@@ -28,7 +28,7 @@ InputLook InputLook::from(const QColor &page, const QColor &accent, bool photo, 
         .text = friendInk(field),
         .sendFill = tint,
         .sendInk = friendInk(tint),
-        .icon = CategoryPillStyle::contrast(tint, bar) >= kIconContrast ? tint : friendInk(bar),
+        .icon = contrastRatio(tint, bar) >= kIconContrast ? tint : friendInk(bar),
     };
 }
 

@@ -1,10 +1,10 @@
 #include "pinned_banner.h"
 
 #include "models/friend.h"
+#include "models/luminance.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icon_view.h"
 #include "widgets/paint/color_math.h"
-#include "widgets/pills/category_pill_style.h"
 #include "widgets/text_view.h"
 
 #include <QHBoxLayout>
@@ -51,7 +51,7 @@ void PinnedBanner::setNotice(const QString &text, const QColor &accent, const QC
 {
     m_fill = alphaBlend(withOpacity(accent, kFillOpacity), page);
     m_ink = friendInk(m_fill);
-    const QColor mark = CategoryPillStyle::contrast(accent, m_fill) >= kReadableContrast ? accent : m_ink;
+    const QColor mark = contrastRatio(accent, m_fill) >= kReadableContrast ? accent : m_ink;
     m_pin->setInkColor(mark);
     m_label->setInkColor(mark);
     m_text->setText(text);

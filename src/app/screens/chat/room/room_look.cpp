@@ -1,7 +1,7 @@
 #include "room_look.h"
 
 #include "models/friend.h"
-#include "widgets/pills/category_pill_style.h"
+#include "models/luminance.h"
 
 namespace velto {
 
@@ -37,9 +37,8 @@ RoomLook roomLook(const ChatStyle &style, bool withPhoto, const AppTheme &theme)
     if (look.header)
         look.headerInk = friendInk(*look.header);
     look.myBubble = style.mineColor().value_or(theme.velto.accent);
-    look.accentOnPage = CategoryPillStyle::contrast(look.myBubble, look.page) >= kReadableContrast
-                            ? look.myBubble
-                            : friendInk(look.page);
+    look.accentOnPage =
+        contrastRatio(look.myBubble, look.page) >= kReadableContrast ? look.myBubble : friendInk(look.page);
     look.bubbles = BubbleLook{.mine = style.mineColor(),
                               .theirs = style.theirsColor(),
                               .overText = look.overText,
